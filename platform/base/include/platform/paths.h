@@ -1,0 +1,77 @@
+// Windows file names on Linux.
+//
+// The system names its files the Windows way ("temp\kuvprot.hd",
+// "c:\kuv_nt\auftrag.dat") and keeps them so in its records. They are turned
+// into host paths only here, when a file is opened, created, removed or listed:
+// backslashes become slashes; a drive letter maps to the folder named by the
+// environment variable KUV_DRIVE_<letter> (drive C defaults to "drive_c" in the
+// program folder, drive Z to the host root "/", the way Wine shows the host);
+// a name that does not exist as spelled is looked up component by component
+// without regard to case, as Windows would.
+#pragma once
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace plat {
+
+// The program folder: set by the program at start (and by tests); when never
+// set, the folder named by KUV_HOME, else the working folder at first use.
+void set_program_folder(const std::string& host_path);
+std::string program_folder();
+
+// Host root folder of a drive letter, empty when the drive is not mapped.
+std::string drive_root(char letter);
+
+// Host path of a Windows name (absolute, drive-relative or relative). Relative
+// names stay relative to the working folder. Existing components are matched
+// without regard to case; the rest is kept as spelled. Empty for a name on a
+// drive that is not mapped.
+std::string host_path(const char* windows_name);
+
+// Windows form ("C:\dir\file") of a host path, on the drive whose root holds it
+// (the longest root wins; the host root is drive Z).
+std::string windows_path(const std::string& host_path);
+
+// The working folder in Windows form, and changing it (a Windows name). The
+// working folder of every drive is remembered, as Windows does per drive.
+std::string current_folder();
+bool change_folder(const char* windows_name);
+// Current folder remembered for a drive (its root when never visited).
+std::string drive_current_folder(char letter);
+// Makes the remembered folder of a drive the working folder; false when the
+// drive is not mapped or its folder is gone.
+bool change_drive(char letter);
+
+// File operations on Windows names. They answer true on success.
+FILE* open_file(const char* windows_name, const char* mode);  // see textfile.h
+bool file_exists(const char* windows_name);
+bool folder_exists(const char* windows_name);
+bool make_folder(const char* windows_name);
+bool remove_folder(const char* windows_name);
+bool remove_file(const char* windows_name);
+// Renames like Windows: fails when the target already exists.
+bool rename_file(const char* from, const char* to);
+// Renames over an existing target in one step (for rewrites through a
+// temporary file).
+bool replace_file(const char* from, const char* to);
+// Copies a file; with overwrite false an existing target makes it fail.
+bool copy_file(const char* from, const char* to, bool overwrite);
+// Size in bytes, -1 when the file is missing.
+long long file_size(const char* windows_name);
+
+// File attributes as the system sets them (read-only, normal, archive).
+constexpr unsigned FILE_ATTRIBUTE_READONLY = 0x01;
+constexpr unsigned FILE_ATTRIBUTE_ARCHIVE = 0x20;
+constexpr unsigned FILE_ATTRIBUTE_NORMAL = 0x80;
+bool set_file_attributes(const char* windows_name, unsigned attributes);
+
+// Names (without folder) of the entries matching a Windows pattern such as
+// "lng\*.lng" or "*.db" ('*' and '?', without regard to case), sorted.
+// Folders are included only when folders is true.
+std::vector<std::string> list_folder(const char* windows_pattern, bool folders = false);
+
+// Matches a name against a Windows wildcard pattern without regard to case.
+bool wildcard_match(const char* pattern, const char* name);
+
+}  // namespace plat
