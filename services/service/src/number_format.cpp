@@ -60,12 +60,12 @@ size_t format_number(char* text, size_t capacity, double value, int width, int d
   std::string ip, fp;
   digits(value, decimals, &ip, &fp);
   std::string out;
-  int fill = width - static_cast<int>(ip.size()) - decimals - 2;
+  int fill = width - static_cast<int>(ip.size()) - (std::isfinite(value) ? decimals : 0) - 2;
   if (fill > 0) out.append(static_cast<size_t>(fill), ' ');
   // The sign follows the unrounded value; negative zero counts as 0.
   out += value < 0 ? '-' : (plus ? '+' : ' ');
   out += ip;
-  if (decimals > 0) {
+  if (decimals > 0 && std::isfinite(value)) {
     out += '.';
     out += fp;
   }
