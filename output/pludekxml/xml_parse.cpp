@@ -1,0 +1,325 @@
+// The element index of the XML document and the parser that builds it.
+//
+// The index holds one entry per element in segments of 65536 entries, so that
+// growth never moves an entry and entry numbers stay stable. The parser scans
+// the text node by node, hangs every start tag under the element open at that
+// point, matches end tags against the open elements from the innermost
+// outward, closes elements left open where an ancestor ends (or the text
+// does), and keeps the first problem as the document's message.
+#include <cstdlib>
+#include <cstring>
+
+#include "xml_doc.h"
+
+namespace pludekxml {
+
+XmlDoc::XmlDoc() {
+  SetText(nullptr);
+  flags_ = 0;
+}
+
+XmlDoc::~XmlDoc() {
+  for (int i = 0; i < index_.slots; ++i) free(index_.segments ? index_.segments[i] : nullptr);
+  free(index_.segments);
+}
+
+bool XmlDoc::SetText(const char* text) {
+  if (text)
+    text_.assign(text);
+  else
+    text_.clear();
+  result_.clear();
+  return ParseDocument();
+}
+
+bool XmlDoc::SetText(const std::string& text) { return SetText(text.c_str()); }
+
+ScanCursor XmlDoc::Cursor(int offset) const {
+  ScanCursor c(text_.data(), (int32_t)text_.size(), flags_);
+  c.pos = offset;
+  return c;
+}
+
+bool XmlDoc::GrowIndex(int wanted) {
+  if (wanted == 0) {
+    int64_t half = (int64_t)next_free_ + next_free_ / 2;
+    if (half <= index_.size) half = (int64_t)index_.size + 1;
+    if (half > INT32_MAX) half = INT32_MAX;
+    wanted = (int)half;
+  }
+  if (wanted <= index_.size) return true;
+  int s = index_.size == 0 ? 0 : (index_.size - 1) / kSegmentEntries;
+  int t = (wanted - 1) / kSegmentEntries;
+  if (t > s + 1) {
+    t = s + 1;
+    wanted = (t + 1) * kSegmentEntries;
+  }
+  if (t >= index_.slots) {
+    int slots = 2 * t + 4;
+    auto table = static_cast<ElementEntry**>(calloc((size_t)slots, sizeof(ElementEntry*)));
+    if (!table) return false;
+    if (index_.segments) memcpy(table, index_.segments, (size_t)index_.slots * sizeof(ElementEntry*));
+    free(index_.segments);
+    index_.segments = table;
+    index_.slots = slots;
+  }
+  int used_in_s = index_.size - s * kSegmentEntries;  // entries of segment s
+  if (t > s && index_.size > 0 && used_in_s < kSegmentEntries) {
+    auto full = static_cast<ElementEntry*>(malloc(kSegmentEntries * sizeof(ElementEntry)));
+    if (!full) return false;
+    memcpy(full, index_.segments[s], (size_t)used_in_s * sizeof(ElementEntry));
+    free(index_.segments[s]);
+    index_.segments[s] = full;
+  }
+  int count = wanted - kSegmentEntries * t;
+  auto last = static_cast<ElementEntry*>(malloc((size_t)count * sizeof(ElementEntry)));
+  if (!last) return false;
+  if (t == s && index_.size > 0) {
+    memcpy(last, index_.segments[s], (size_t)used_in_s * sizeof(ElementEntry));
+    free(index_.segments[s]);
+  }
+  index_.segments[t] = last;
+  index_.size = wanted;
+  return true;
+}
+
+int XmlDoc::AllocateEntry() {
+  if (next_free_ >= index_.size && !GrowIndex(0)) return 0;
+  if (next_free_ >= index_.size) return 0;
+  return next_free_++;
+}
+
+void XmlDoc::SetPosition(int parent, int current, int child) {
+  parent_ = parent;
+  current_ = current;
+  child_ = child;
+  node_type_ = current ? kNodeElement : 0;
+  node_offset_ = 0;
+  node_length_ = 0;
+}
+
+void XmlDoc::FreePositions() { maps_.clear(); }
+
+// Sets the depth of an element and of all its descendants.
+void XmlDoc::SetDepthSubtree(int entry, int depth) {
+  int e = entry;
+  int d = depth;
+  for (;;) {
+    E(e).flags = (E(e).flags & ~kEntryDepth) | ((uint32_t)d & kEntryDepth);
+    if (E(e).child) {
+      e = E(e).child;
+      ++d;
+      continue;
+    }
+    while (e != entry && E(e).next == 0) {
+      e = E(e).parent;
+      --d;
+    }
+    if (e == entry) return;
+    e = E(e).next;
+  }
+}
+
+// Closes an open element as not ended: it keeps only its start tag, and its
+// children become its following siblings under its parent.
+void XmlDoc::CloseNotEnded(int entry, int parent) {
+  ElementEntry& e = E(entry);
+  e.tag_lengths &= kMaxStartTag;
+  e.length = (int32_t)e.tag_lengths;
+  e.flags |= kEntryNotEnded;
+  if (e.flags & kEntryIllFormed) {
+    e.flags &= ~kEntryIllFormed;
+    E(parent).flags |= kEntryIllFormed;
+  }
+  int first = e.child;
+  if (!first) return;
+  int last = E(first).prev;
+  int depth = (int)(e.flags & kEntryDepth);
+  for (int c = first; c; c = E(c).next) {
+    E(c).parent = parent;
+    SetDepthSubtree(c, depth);
+  }
+  E(first).flags &= ~kEntryFirstChild;
+  E(first).prev = entry;
+  int after = e.next;
+  E(last).next = after;
+  e.next = first;
+  e.child = 0;
+  if (after)
+    E(after).prev = last;
+  else
+    E(E(parent).child).prev = last;
+}
+
+int XmlDoc::ParseElements(int parent, ScanCursor* cursor) {
+  result_.clear();
+  cursor->pos = 0;
+  int depth = 0;
+  int current_parent = parent;
+  int first = 0;
+  int base_depth = parent == 0 ? 0 : (int)(E(parent).flags & kEntryDepth) + 1;
+  auto fail = [&](const std::string& message) {
+    E(parent).flags |= kEntryParseFailed;
+    E(current_parent).flags |= kEntryIllFormed;
+    if (result_.empty()) result_ = message;
+  };
+  for (;;) {
+    if ((int)open_tags_.size() <= depth) {
+      size_t room = open_tags_.empty() ? 6 : open_tags_.size() * 2 + 6;
+      open_tags_.resize(room);
+      open_entries_.resize(room);
+    }
+    NodeToken& node = open_tags_[(size_t)depth];
+    int type = ScanNode(cursor, &node);
+    if (type == kNodeEndOfText) break;
+    if (type == kNodeElement && node.length > kMaxStartTag) {
+      type = kNodeBad;
+      node.text = "Element tag at offset " + std::to_string(node.start) + " too long";
+    } else if (type == kNodeEndTag && node.length > kMaxEndTag) {
+      type = kNodeBad;
+      node.text = "Element end tag at offset " + std::to_string(node.start) + " too long";
+    }
+    if (type == kNodeElement) {
+      int n = AllocateEntry();
+      if (!n) {
+        fail("Element tag at offset " + std::to_string(node.start) + " out of memory");
+        break;
+      }
+      if (!first) first = n;
+      ElementEntry& e = E(n);
+      e.start = node.start;
+      e.tag_lengths = (uint32_t)node.length;
+      e.flags = (uint32_t)(base_depth + depth) & kEntryDepth;
+      e.parent = current_parent;
+      e.child = 0;
+      e.next = 0;
+      ElementEntry& p = E(current_parent);
+      if (p.child) {
+        int last = E(p.child).prev;
+        E(last).next = n;
+        e.prev = last;
+        E(p.child).prev = n;
+      } else {
+        p.child = n;
+        e.flags |= kEntryFirstChild;
+        e.prev = n;
+      }
+      if (node.flags & kTokenEmpty) {
+        e.length = node.length;
+      } else {
+        e.length = node.length;  // until its end tag is found
+        open_entries_[(size_t)depth] = n;
+        current_parent = n;
+        ++depth;
+      }
+    } else if (type == kNodeEndTag) {
+      int match = -1;
+      for (int k = depth - 1; k >= 0; --k) {
+        if (cursor->NameMatches(open_tags_[(size_t)k].text.c_str()) &&
+            (int)open_tags_[(size_t)k].text.size() == cursor->token_end - cursor->token_start + 1) {
+          match = k;
+          break;
+        }
+      }
+      if (match < 0) {
+        fail("No start tag for end tag '" + cursor->TokenText() + "' at offset " +
+             std::to_string(node.start));
+        continue;
+      }
+      if (depth - 1 > match) {
+        E(parent).flags |= kEntryParseFailed;
+        if (result_.empty())
+          result_ = "End tag '" + cursor->TokenText() + "' at offset " + std::to_string(node.start + 1) +
+                    " does not match start tag '" + open_tags_[(size_t)depth - 1].text + "' at offset " +
+                    std::to_string(open_tags_[(size_t)depth - 1].start);
+        while (depth - 1 > match) {
+          int e = open_entries_[(size_t)depth - 1];
+          int up = E(e).parent;
+          CloseNotEnded(e, up);
+          current_parent = up;
+          --depth;
+        }
+      }
+      int e = open_entries_[(size_t)match];
+      E(e).length = node.start + node.length - E(e).start;
+      E(e).tag_lengths = (E(e).tag_lengths & kMaxStartTag) | ((uint32_t)node.length << 22);
+      current_parent = E(e).parent;
+      depth = match;
+    } else if (type == kNodeBad) {
+      fail(node.text);
+    }
+  }
+  if (depth > 0) {
+    E(parent).flags |= kEntryParseFailed;
+    if (result_.empty())
+      result_ = "Element '" + open_tags_[(size_t)depth - 1].text + "' at offset " +
+                std::to_string(open_tags_[(size_t)depth - 1].start) + " not ended";
+    while (depth > 0) {
+      int e = open_entries_[(size_t)depth - 1];
+      int up = E(e).parent;
+      CloseNotEnded(e, up);
+      current_parent = up;
+      --depth;
+    }
+  }
+  return first;
+}
+
+void XmlDoc::ClearIndex() {
+  next_free_ = 1;
+  free_list_ = 0;
+  memset(&E(0), 0, sizeof(ElementEntry));
+}
+
+bool XmlDoc::ParseDocument() {
+  std::string kept = result_;
+  SetPosition(0, 0, 0);
+  FreePositions();
+  int64_t want = (int64_t)text_.size() / 64 + 8;
+  if (want > INT32_MAX) want = INT32_MAX;
+  GrowIndex((int)want);
+  if (index_.size == 0) {
+    result_ = kept.empty() ? "Out of memory" : kept + " Out of memory";
+    return false;
+  }
+  ClearIndex();
+  std::string message;
+  if (text_.empty()) {
+    message = "Empty document";
+  } else if (text_.size() > (size_t)INT32_MAX) {
+    message = "Document too long";
+    E(0).flags |= kEntryParseFailed;
+  } else {
+    ScanCursor cursor(text_.data(), (int32_t)text_.size(), flags_);
+    int first = ParseElements(0, &cursor);
+    message = result_;
+    E(0).length = (int32_t)text_.size();
+    if (!first) {
+      message = "No root element";
+    } else {
+      E(0).child = first;
+      // Another element at the top level is the verdict only when the parse
+      // found nothing worse: "<a><b>" ends with b lifted beside a, and its
+      // message must stay the one about the element that is not ended.
+      if (E(first).next && message.empty()) message = "Root element has sibling";
+    }
+  }
+  SetPosition(0, 0, 0);
+  if (kept.empty())
+    result_ = message;
+  else if (message.empty())
+    result_ = kept;
+  else
+    result_ = kept + " " + message;
+  return DocumentValid();
+}
+
+bool XmlDoc::DocumentValid() const {
+  if (index_.size == 0) return false;
+  const ElementEntry& doc = Entry(0);
+  if (doc.flags & kEntryParseFailed) return false;
+  if (doc.child == 0) return false;
+  return Entry(doc.child).next == 0;
+}
+
+}  // namespace pludekxml
