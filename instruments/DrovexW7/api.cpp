@@ -4,6 +4,7 @@
 // shared state is one atomic value, and each frame goes to the port as one
 // unit, so no further locking is needed.
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 
 #include "DrovexW7.h"
@@ -341,11 +342,11 @@ const char* Drovex_GetSwitch(void) {
 
 const char* Drovex_GetMess(void) {
   try {
-    // Waits for the held force, within a time limit; without it the answer
-    // is the measuring state as it is, "".
-    for (uint32_t waited = 0; !unit().get_mess && waited < kMessWaitMs; waited += kMessPollMs) {
-      pause_ms(kMessPollMs);
-    }
+    // Waits for the held force, within a time limit on the clock (the
+    // probing run's ticks are not shortened by the sleep hook either);
+    // without it the answer is the measuring state as it is, "".
+    auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(kMessWaitMs);
+    while (!unit().get_mess && std::chrono::steady_clock::now() < end) pause_ms(kMessPollMs);
     return unit().get_mess ? "a" : "";
   } catch (...) {
     return "0";
