@@ -100,8 +100,13 @@ void on_byte(uint8_t byte) {
 bool open_port(int n) {
   char name[16];
   std::snprintf(name, sizeof name, "COM%d", n);
-  plat::serial_events::LineSettings settings;
+  plat::SerialSettings settings;
   settings.baud = 38400;
+  settings.data_bits = 8;
+  settings.parity = plat::Parity::none;
+  settings.stop_bits = 1;
+  settings.hw_flow = false;
+  settings.sw_flow = false;
   return unit().DrovexPort1.open(name, settings, on_byte);
 }
 

@@ -2,10 +2,7 @@
 // answers them and sends its unasked pump-state announcements.
 #include "sim/drovex_unit.h"
 
-#include <fcntl.h>
 #include <poll.h>
-#include <pty.h>
-#include <termios.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -17,26 +14,16 @@ static constexpr char STX = 0x02;
 static constexpr char CR = 0x0D;
 
 DrovexUnit::DrovexUnit() {
-  char name[256] = {};
-  if (::openpty(&master_, &slave_, name, nullptr, nullptr) != 0) {
-    throw std::runtime_error("openpty failed");
-  }
-  device_ = name;
-  // Raw line from the start, so that nothing is echoed or translated before
-  // the library sets its own line up.
-  termios t{};
-  tcgetattr(slave_, &t);
-  cfmakeraw(&t);
-  tcsetattr(slave_, TCSANOW, &t);
-  fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK);
+  // The pty starts raw, so that nothing is echoed or translated before the
+  // library sets its own line up.
+  if (!pty_.create()) throw std::runtime_error("no pseudo terminal");
+  master_ = pty_.master_fd();
   thread_ = std::thread(&DrovexUnit::run, this);
 }
 
 DrovexUnit::~DrovexUnit() {
   stop_ = true;
   if (thread_.joinable()) thread_.join();
-  if (master_ >= 0) ::close(master_);
-  if (slave_ >= 0) ::close(slave_);
 }
 
 std::string DrovexUnit::reply_frame(char state) {
@@ -78,11 +65,11 @@ void DrovexUnit::unplug() {
   std::lock_guard<std::mutex> lock(write_mutex_);
   if (unplugged_) return;
   unplugged_ = true;
-  ::close(master_);
+  pty_.close();
   master_ = -1;
-  ::close(slave_);
-  slave_ = -1;
 }
+
+bool DrovexUnit::line_settings(plat::SerialSettings* out) const { return pty_.line_settings(out); }
 
 std::vector<std::string> DrovexUnit::commands() const {
   std::lock_guard<std::mutex> lock(mutex_);

@@ -70,6 +70,14 @@ TEST_F(DrovexUnitTest, OpenFindsTheUnitOnItsPortAndParksIt) {
   EXPECT_EQ(u->commands(), (Commands{"0p", "0H", "0H", "0H"}));
   EXPECT_EQ(u->rejected(), 0);
   EXPECT_TRUE(eventually([] { return std::string(Drovex_GetPump()) == "p_off"; }));
+  plat::SerialSettings line;
+  ASSERT_TRUE(u->line_settings(&line));
+  EXPECT_EQ(line.baud, 38400u);
+  EXPECT_EQ(line.data_bits, 8);
+  EXPECT_EQ(line.parity, plat::Parity::none);
+  EXPECT_EQ(line.stop_bits, 1);
+  EXPECT_FALSE(line.hw_flow);
+  EXPECT_FALSE(line.sw_flow);
 }
 
 TEST_F(DrovexUnitTest, OpenSearchesFromCom3WhenTheGivenPortStaysSilent) {
@@ -241,10 +249,10 @@ TEST_F(DrovexUnitTest, ExportsLogUnderTheirLoggerWhenConfigured) {
   DrovexMoveDown_S();
   DrovexMove_M();
   std::string log = kuvtest::read_file(kuvtest::test_folder() + "/DrovexW7.log");
-  for (const char* line : {"DEBUG Drovex_C01 - Schnell runter() extern",
-                           "DEBUG Drovex_C01 - Schnell runter() +***",
-                           "DEBUG Drovex_C01 - Funktion Move_M()", "INFO  Drovex_C01 - get_mess: a",
-                           "DEBUG Drovex_C01 - Funktion Move_M() ausgef\xC3\xBChrt"}) {
+  for (const char* line : {"DEBUG Drovex_C01 - Schnell runter() extern\r\n",
+                           "DEBUG Drovex_C01 - Schnell runter() +***\r\n",
+                           "DEBUG Drovex_C01 - Funktion Move_M()\r\n", "INFO  Drovex_C01 - get_mess: a\r\n",
+                           "DEBUG Drovex_C01 - Funktion Move_M() ausgef\xC3\xBChrt\r\n"}) {
     EXPECT_NE(log.find(line), std::string::npos) << line << log;
   }
 }

@@ -17,19 +17,9 @@
 #include <string>
 #include <thread>
 
+#include "platform/serial.h"
+
 namespace plat::serial_events {
-
-// Host device of a Windows port name "COMn": the path that the environment
-// variable KUV_COMn names, else /dev/ttyS{n-1}. Empty for a name that is not
-// "COM" followed by a number from 1.
-std::string device_of_port(const char* port_name);
-
-struct LineSettings {
-  int baud = 38400;
-  int data_bits = 8;      // 5..8
-  char parity = 'N';      // 'N', 'O' or 'E'
-  int stop_bits = 1;      // 1 or 2
-};
 
 // One serial line: open, write whole frames, receive bytes on a thread.
 class SerialLine {
@@ -41,10 +31,11 @@ class SerialLine {
   SerialLine(const SerialLine&) = delete;
   SerialLine& operator=(const SerialLine&) = delete;
 
-  // Opens the port ("COMn") with the settings, no handshake, and starts the
-  // receive thread that calls on_byte for every byte received. False when the
-  // device cannot be opened or set up; the line stays closed then.
-  bool open(const char* port_name, const LineSettings& settings, ByteHandler on_byte);
+  // Opens the port ("COMn", through the serial port layer) with the line
+  // settings and starts the receive thread that calls on_byte for every byte
+  // received. False when the port cannot be opened or set up; the line stays
+  // closed then.
+  bool open(const char* port_name, const plat::SerialSettings& settings, ByteHandler on_byte);
   // Stops the receive thread and closes the device. Harmless when closed.
   void close();
   bool is_open() const;
@@ -53,21 +44,21 @@ class SerialLine {
   bool connected() const { return connected_.load(); }
 
   // Writes the bytes as one unit (writes from several threads never
-  // interleave), waiting at most timeout_ms for the device to take them.
-  // False when the line is closed, gone or the time limit passed.
-  bool write(const uint8_t* data, size_t count, int timeout_ms = kWriteTimeoutMs);
+  // interleave), within the port's write time limit. False when the line is
+  // closed, gone or the time limit passed.
+  bool write(const uint8_t* data, size_t count);
 
   // A frame of a few bytes at 38400 Bd leaves in well under a millisecond; a
   // device that takes no byte for a second is not there.
   static constexpr int kWriteTimeoutMs = 1000;
-  // The receive thread looks at its stop request this often.
+  // The receive thread looks at its stop request at least this often.
   static constexpr int kReceivePollMs = 20;
 
  private:
   void receive_loop(int fd);
 
-  mutable std::mutex write_mutex_;  // one frame at a time; guards fd_
-  int fd_ = -1;
+  mutable std::mutex write_mutex_;  // one frame at a time; guards port_
+  plat::SerialPort port_;
   int wake_[2] = {-1, -1};          // pipe that wakes the receive thread to stop
   std::thread receiver_;
   std::atomic<bool> connected_{false};

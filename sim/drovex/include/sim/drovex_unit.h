@@ -16,6 +16,8 @@
 #include <thread>
 #include <vector>
 
+#include "platform/serial.h"
+
 namespace sim {
 
 class DrovexUnit {
@@ -26,7 +28,9 @@ class DrovexUnit {
   DrovexUnit& operator=(const DrovexUnit&) = delete;
 
   // Host path of the pseudo terminal the library opens.
-  const std::string& device() const { return device_; }
+  const std::string& device() const { return pty_.path(); }
+  // Line settings the library applied to the terminal.
+  bool line_settings(plat::SerialSettings* out) const;
 
   // Sends the pump-state reply unasked every `ms` milliseconds; 0 keeps the
   // unit silent unless asked (a port where nothing announces itself).
@@ -62,9 +66,8 @@ class DrovexUnit {
   void handle(const std::string& frame);
   void write_bytes(const std::string& bytes);
 
+  plat::PtyDevice pty_;
   int master_ = -1;
-  int slave_ = -1;
-  std::string device_;
   std::atomic<int> announce_ms_{200};
   std::atomic<bool> answering_{true};
   std::atomic<int> piece_pause_ms_{0};
