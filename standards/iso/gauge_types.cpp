@@ -209,16 +209,13 @@ extern "C" int fii_Gageflag(int mode, int code, int index) {
 // Selection value of a key in row 0 ... 4; key 205 of row 2 answers its
 // sub-table at index 0 ... 9.
 extern "C" int fii_Auswahl(int row, int key, int index) {
-  int value = 0;
   switch (row) {
-    case 0: value = group_of(auswahl_row0, key); break;
-    case 1: value = group_of(auswahl_row1, key); break;
-    case 2: value = group_of(auswahl_row2, key); break;
-    case 3: value = group_of(auswahl_row3, key); break;
-    default: value = 0; break;
+    case 0: return group_of(auswahl_row0, key);
+    case 1: return group_of(auswahl_row1, key);
+    case 2: return key == 205 ? row_value(auswahl_205, index) : group_of(auswahl_row2, key);
+    case 3: return group_of(auswahl_row3, key);
+    default: return 0;
   }
-  if (row == 2 && key == 205) return row_value(auswahl_205, index);
-  return value;
 }
 
 // Class flag at position 1 ... 328.

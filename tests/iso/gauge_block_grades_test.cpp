@@ -134,6 +134,25 @@ TEST(Tolerances, NominalTextIsCopiedBounded) {
   EXPECT_EQ(t.plus, " 0.20");
 }
 
+TEST(Tolerances, TheLibrarysOwnNominalTextCanBeHandedBack) {
+  int table = 1, column = 2;
+  char start[] = "1500";
+  char* nominal = start;
+  char* plus = nullptr;
+  char* minus = nullptr;
+  char* second = nullptr;
+  ASSERT_EQ(fii_HoleParameter(0, 1, &table, &column, &nominal, &plus, &minus, &second), 1);
+  EXPECT_STREQ(start, "1500");  // the caller's text stays as it was
+  char* first = nominal;
+  table = 0;
+  ASSERT_EQ(fii_HoleParameter(0, 5, &table, &column, &nominal, &plus, &minus, &second), 1);
+  EXPECT_EQ(nominal, first);
+  EXPECT_STREQ(nominal, "   1000.0000");
+  EXPECT_STREQ(plus, " 4.00");
+  EXPECT_STREQ(minus, "-4.00");
+  EXPECT_STREQ(second, " 0.25");
+}
+
 TEST(AccuracyGrade, AtTheBordersOfTheSizeRanges) {
   struct Case {
     double nominal, variation, deviation;
