@@ -184,11 +184,12 @@ extern "C" int fii_Beide_gn(int code, int index) {
 
 // Flags of the dialog by mode: 1 the per-code flag (code 264 gives 0 for
 // index 1 and 3), 2 the used flag, 3 the both-sides value, 4 the special
-// flags; other modes and codes outside the catalogue give 0.
+// flags; other modes give 0, and so does mode 1 for a code outside the
+// catalogue.
 extern "C" int fii_Gageflag(int mode, int code, int index) {
-  if (!catalogue_code(code)) return 0;
   switch (mode) {
     case 1:
+      if (!catalogue_code(code)) return 0;
       if (code == 264 && (index == 1 || index == 3)) return 0;
       return group_of(gageflag_codes, code);
     case 2:

@@ -55,37 +55,41 @@ TEST(BothSides, ByCodeAndIndex) {
   }
 }
 
+// A lookup of three arguments and the answer it must give.
+struct Lookup3 {
+  int a, b, c, expected;
+};
+
+template <size_t N>
+void expect_answers(int (*lookup)(int, int, int), const Lookup3 (&cases)[N]) {
+  for (const Lookup3& k : cases) {
+    EXPECT_EQ(lookup(k.a, k.b, k.c), k.expected) << k.a << "/" << k.b << "/" << k.c;
+  }
+}
+
+// Cases: mode, code, index, answer.
 TEST(GaugeFlags, ByMode) {
-  struct Case {
-    int mode, code, index, expected;
-  } cases[] = {
+  const Lookup3 cases[] = {
       {1, 264, 1, 0}, {1, 264, 2, 1}, {1, 264, 3, 0}, {1, 0, 0, 1},    {1, 7, 0, 1},
       {1, 8, 0, 0},   {1, 203, 0, 1}, {1, 204, 0, 0}, {1, 272, 9, 1},  {1, 18, 0, 0},
       {2, 204, 12, 1}, {2, 271, 16, 0}, {3, 272, 15, 2}, {3, 8, 1, 2}, {4, 210, 0, 2},
       {4, 251, 11, 0}, {4, 252, 14, 1}, {4, 211, 15, 0}, {4, 211, 16, 0}, {4, 271, 15, 2},
       {4, 272, 16, 1}, {4, 271, 12, 0}, {4, 227, 0, 0}, {4, 0, 0, 0},   {0, 0, 0, 0},
-      {5, 0, 0, 0},   {-1, 204, 12, 0},
+      {5, 0, 0, 0},   {-1, 204, 12, 0}, {2, 18, 0, 1}, {3, 18, 0, 2}, {4, 18, 0, 0},
   };
-  for (const Case& c : cases) {
-    EXPECT_EQ(fii_Gageflag(c.mode, c.code, c.index), c.expected)
-        << c.mode << "/" << c.code << "/" << c.index;
-  }
+  expect_answers(fii_Gageflag, cases);
 }
 
+// Cases: row, key, index, answer.
 TEST(Selections, ByRowAndKey) {
-  struct Case {
-    int row, key, index, expected;
-  } cases[] = {
+  const Lookup3 cases[] = {
       {0, 200, 0, 1}, {0, 201, 0, 0}, {0, 226, 0, 1}, {0, 227, 0, 0}, {0, 272, 0, 1},
       {1, 210, 0, 0}, {1, 245, 0, 1}, {1, 271, 0, 0}, {2, 205, 0, 205}, {2, 205, 1, 1},
       {2, 205, 2, 0}, {2, 205, 9, 0}, {2, 205, 10, 0}, {2, 204, 0, 0}, {2, 271, 0, 1},
       {3, 213, 0, 0}, {3, 252, 0, 1}, {4, 200, 0, 0}, {5, 200, 0, 0}, {0, 199, 0, 0},
       {0, 273, 0, 0}, {-1, 200, 0, 0}, {3, 205, 1, 0},
   };
-  for (const Case& c : cases) {
-    EXPECT_EQ(fii_Auswahl(c.row, c.key, c.index), c.expected)
-        << c.row << "/" << c.key << "/" << c.index;
-  }
+  expect_answers(fii_Auswahl, cases);
 }
 
 TEST(ClassList, FlagsAtTheirPositions) {
