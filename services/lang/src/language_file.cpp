@@ -15,6 +15,7 @@
 // into the caller's buffer of width + 1 characters, whatever the file holds.
 #include <climits>
 #include <cstdarg>
+#include <cstdint>
 #include <cstdio>
 
 #include "lang/lang.h"
@@ -87,7 +88,7 @@ bool zahl_lesen(const char* text, int von, int bis, int& wert, int& fehler) {
     fehler = i;
     return false;
   }
-  long long v = 0;  // held at INT_MAX + 1 at most, so a long number cannot overflow
+  int64_t v = 0;  // held near INT_MAX at most, so a long number cannot overflow
   while (i < bis && text[i] >= '0' && text[i] <= '9') {
     if (v <= INT_MAX) v = v * 10 + (text[i] - '0');
     ++i;
