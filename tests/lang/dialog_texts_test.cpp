@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "fixture.h"
 #include "lang/lang.h"
 
 namespace {
@@ -125,6 +126,46 @@ TEST(DialogTexts, NextZeroRestartsAndThePastEndGivesTheEndRecordAgain) {
   EXPECT_EQ(r.breite, 0);
   EXPECT_EQ(adrsprachstruct(&r, 1), 339);
   EXPECT_EQ(r.breite, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The shell's walk over section 1: one entry per record with the record's
+// width and the cut flag. A section with fewer entries than the table has
+// records still gives every record its turn; the missing ones are logged.
+TEST(DialogTexts, WalkOverAShortSectionVisitsEveryRecord) {
+  kuvtest::write_file(kuvtest::test_folder() + "/short.lng",
+                      "#1\r\n1;57;\"Main title\"\r\n2;57;\"Parameters\"\r\n4;57;\"Measuring\"\r\n#2\r\n");
+  int nr = 0;
+  int line = 1;
+  char path[] = "short.lng";
+  ASSERT_EQ(sprachelesen(&nr, path, &line, 1, 0, 0), 0);
+  sprachstruct r{};
+  int k = adrsprachstruct(&r, 0);
+  std::vector<std::string> texts;
+  int found = 0;
+  while (r.breite != 0) {
+    char text[128] = "";
+    nr = k;
+    line = 1;
+    if (sprachelesen(&nr, text, &line, 1, r.breite, 1) == 0) ++found;
+    texts.push_back(text);
+    k = adrsprachstruct(&r, 1);
+  }
+  nr = -1;
+  sprachelesen(&nr, path, &line, 0, 0, 0);
+  ASSERT_EQ(texts.size(), 338u);
+  EXPECT_EQ(found, 3);
+  EXPECT_EQ(texts[0], "Main title");
+  EXPECT_EQ(texts[1], "Parameters");
+  EXPECT_EQ(texts[3], "Measuring");
+  std::string log = kuvtest::read_file(kuvtest::test_folder() + "/lang.log");
+  size_t missing = 0;
+  for (size_t at = log.find("nicht da"); at != std::string::npos; at = log.find("nicht da", at + 1)) ++missing;
+  EXPECT_EQ(missing, 335u);
+  EXPECT_NE(log.find("\r\nlfd. Nr. 3  nicht da\r\nlfd. Nr. 5  nicht da"), std::string::npos);
 }
 
 }  // namespace

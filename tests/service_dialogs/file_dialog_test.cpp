@@ -237,9 +237,6 @@ TEST_F(Dialogs, SiteFolderKindsStartInTheSiteFolders) {
       EXPECT_EQ(slot_text(dat, k).find("J:"), std::string::npos) << "slot " << k;
     }
   }
-  if (service_site_folder(1)[0] == '\0') {
-    GTEST_SKIP() << "the folder helpers do not hand out the site folders yet";
-  }
   EXPECT_EQ(std::string(service_site_folder(1)), w() + "\\site1");
   EXPECT_EQ(std::string(service_site_folder(2)), "H:\\site2");
 }

@@ -15,6 +15,7 @@
 // into the caller's buffer of width + 1 characters, whatever the file holds.
 #include <climits>
 #include <cstdarg>
+#include <cstdint>
 #include <cstdio>
 
 #include "lang/lang.h"
@@ -87,7 +88,7 @@ bool zahl_lesen(const char* text, int von, int bis, int& wert, int& fehler) {
     fehler = i;
     return false;
   }
-  long long v = 0;  // held at INT_MAX + 1 at most, so a long number cannot overflow
+  int64_t v = 0;  // held near INT_MAX at most, so a long number cannot overflow
   while (i < bis && text[i] >= '0' && text[i] <= '9') {
     if (v <= INT_MAX) v = v * 10 + (text[i] - '0');
     ++i;
@@ -138,7 +139,8 @@ int eintrag_lesen(int nr, char* text, int zeile_gewuenscht, int anzahl, int brei
   int ergebnis = SYNTAXFEHLER;
   int fehlerstelle = 0;
 
-  // Steps 1 to 3: find the entry line of number nr.
+  // Find the entry line of number nr; a "#" or the end of the file first
+  // means the entry is not there.
   int erstes = -1;
   int zweites = -1;
   for (;;) {
@@ -158,7 +160,7 @@ int eintrag_lesen(int nr, char* text, int zeile_gewuenscht, int anzahl, int brei
     if (nummer == nr) break;
   }
 
-  // Step 4: the length field, compared with the expected width.
+  // The length field, compared with the expected width (a warning only).
   {
     zweites = finde(zeile, erstes + 1, ';');
     if (zweites < 0) {
@@ -171,7 +173,7 @@ int eintrag_lesen(int nr, char* text, int zeile_gewuenscht, int anzahl, int brei
       protokoll("\nlfd. Nr. %d   Zeilenlaenge. %d jedoch hier: %d", nr, breite, laenge);
   }
 
-  // Step 5: a further line of a multi-line entry.
+  // A further line of a multi-line entry.
   if (zeile_gewuenscht != 1) {
     if (zeile_gewuenscht > anzahl) {
       if (zweites + 1 < zeile.laenge && zeile.text[zweites + 1] == '"') {
@@ -191,7 +193,8 @@ int eintrag_lesen(int nr, char* text, int zeile_gewuenscht, int anzahl, int brei
     }
   }
 
-  // Steps 6 to 8: the quoted text, cut or padded to the width.
+  // The quoted text, cut or padded to the width; only a closing quote
+  // makes the read good.
   {
     int anfuehrung = finde(*quelle, quelle == &zeile ? zweites + 1 : 0, '"');
     if (anfuehrung < 0) {
@@ -214,7 +217,7 @@ int eintrag_lesen(int nr, char* text, int zeile_gewuenscht, int anzahl, int brei
   }
 
 fertig:
-  // Step 9.
+  // Strip, put the position back where the next call needs it, and report.
   if (strip == 1) ohne_leerzeichen(text);
   if (ergebnis == NICHT_DA || zeile_gewuenscht != anzahl) std::fsetpos(sprachdatei, &start);
   if (ergebnis == NICHT_DA) {

@@ -18,13 +18,6 @@
 #include "service/file_dialog.h"
 #include "internal.h"
 
-// Site folder 1 or 2 as Edit_pfad mode 0 read them from nottel.ini and
-// pmm.ini. Until the folder helpers hand them out, this stand-in answers
-// empty folders (what the dialogs see before mode 0 ran); a definition of the
-// folder helpers replaces it.
-const char* service_site_folder(int n);
-__attribute__((weak)) const char* service_site_folder(int) { return ""; }
-
 namespace {
 
 constexpr int slotanzahl = 15;
