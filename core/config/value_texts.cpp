@@ -17,17 +17,22 @@ int textlaenge(const char* text, const char* ende) {
   return ende ? static_cast<int>(ende - text) : static_cast<int>(std::strlen(text));
 }
 
+// The unit index (0 mm, 1 inch, 2 µm, 3 µin, 4 degree) converts millimetres
+// to inches for the two inch units only; a micrometre or degree value is
+// written as given.
+bool zollunit(int unit) { return unit == 1 || unit == 3; }
+
 void semikolon_anhaengen(char* text) {
   if (kalk::glob.csvmodus) std::strcat(text, ";");
 }
 
 }  // namespace
 
-// Formats the value (millimetres) right-aligned to the width; a unit above 0
-// converts to inches first. Returns the length of the text.
+// Formats the value right-aligned to the width; the inch units convert
+// millimetres to inches first. Returns the length of the text.
 extern "C" int fni_WertText(char* text, double* value, int width, int decimals, int unit) {
   double x = *value;
-  if (unit > 0) x /= ZOLL;
+  if (zollunit(unit)) x /= ZOLL;
   return textlaenge(text, sprint2d(text, &x, width, decimals));
 }
 
@@ -41,7 +46,7 @@ extern "C" int fni_WertTextEinheit(char* text, double* value, int width, int dec
 // As fni_WertText with a "+" for values of 0 and above.
 extern "C" int fni_WertTextV(char* text, double* value, int width, int decimals, int unit) {
   double x = *value;
-  if (unit > 0) x /= ZOLL;
+  if (zollunit(unit)) x /= ZOLL;
   return textlaenge(text, sprint2dv(text, &x, width, decimals, 1));
 }
 

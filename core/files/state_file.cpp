@@ -406,7 +406,11 @@ int speichern() {
   bool gut = datei_schreiben(zustandspfad, bild);
   if (!gut && std::strcmp(zustandspfad, ERSATZDATEI) != 0) gut = datei_schreiben(ERSATZDATEI, bild);
   fnv_ArbeitsverzeichnisMerken(1);
-  if (!gut) return -1;
+  if (!gut) {
+    // Nothing was written: the temperature correction keeps its value.
+    if (akt.temperaturkorrektur > 1) akt.temperaturkorrektur = 1;
+    return -1;
+  }
   return 0;
 }
 
