@@ -171,9 +171,11 @@ TEST_F(Encoder, FootSwitchGivesThreeOncePerPress) {
   EXPECT_EQ(Dantrel_check(6, 0, 0, 0, &value), 1);  // held: the reference flag
   box.set_foot_switch("0 0 0");
   EXPECT_EQ(Dantrel_check(6, 0, 0, 0, &value), 1);
-  box.set_foot_switch("0 1 0");  // the second character does not count
+  box.set_foot_switch("0 1 0");  // the third character is the second switch
+  EXPECT_EQ(Dantrel_check(6, 0, 0, 0, &value), 3);
+  box.set_foot_switch("0 0 1");  // the fifth does not count: released
   EXPECT_EQ(Dantrel_check(6, 0, 0, 0, &value), 1);
-  box.set_foot_switch("0 0 1");  // the third does
+  box.set_foot_switch("1 0 0");
   EXPECT_EQ(Dantrel_check(6, 0, 0, 0, &value), 3);
   box.set_reply_mode(ReplyMode::silent);  // no answer: released
   EXPECT_EQ(Dantrel_check(6, 0, 0, 0, &value), 1);
