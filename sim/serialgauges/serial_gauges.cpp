@@ -6,7 +6,7 @@
 namespace simdev {
 
 namespace {
-constexpr char DC1 = 0x11, DC3 = 0x13, SO = 0x0E;
+constexpr char DC1 = 0x11, SO = 0x0E;
 }
 
 // ---- length gauge ----
@@ -59,10 +59,10 @@ void LengthGauge::on_byte(char c) {
       frame_bytes_ = 11;
     } else if (c == DC1) {
       ++releases_;
-      if (!released_ && !value_text_.empty()) answer = std::string(1, start_) + value_text_ + "\r";
-      released_ = true;
-    } else if (c == DC3) {
-      released_ = false;
+      // Every release sends one number. (Waiting for DC3 before the next one
+      // would make a DC3 that a reopening of the port discarded from the
+      // terminal's queue hold the gauge for good.)
+      if (!value_text_.empty()) answer = std::string(1, start_) + value_text_ + "\r";
     } else if (c == SO) {
       char text[16];
       std::snprintf(text, sizeof text, "P%07d\r", reference_);

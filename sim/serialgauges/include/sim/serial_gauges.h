@@ -7,8 +7,8 @@
 
 namespace simdev {
 
-// Length gauge: released with DC1 it sends one number after a start
-// character ('M', sign, digits, CR) and stops with DC3. In the
+// Length gauge: each release with DC1 sends one number after a start
+// character ('M', sign, digits, CR); DC3 stops it. In the
 // reference-and-difference mode SO asks for the reference and CR for the
 // value, both as 'P' and seven digits of 0.0001 mm. As partner of the
 // test-sender mode it answers every frame with one byte, 'N', or 'Y' once
@@ -38,7 +38,6 @@ class LengthGauge : public SerialDevice {
   int frames_ = 0;
   int frame_bytes_ = 0;
   int releases_ = 0;
-  bool released_ = false;
 };
 
 // Probe display answering "K" with 11 characters: 'M' and the value, or
