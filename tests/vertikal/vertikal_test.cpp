@@ -288,7 +288,7 @@ TEST_F(StandTest, QuarninitWithZeroOpensParksUpAndCloses) {
   u.set_announce_ms(20);
   attach_port(3, u.device());
   EXPECT_EQ(quarninit(0, 3), 1);
-  ASSERT_TRUE(u.wait_for_commands(5, 2000));
+  ASSERT_TRUE(u.wait_for_commands(8, 2000));
   // Open's park (pump off, fast up); fast up again is not sent; close's park.
   EXPECT_EQ(u.commands(), (Commands{"0p", "0H", "0H", "0H", "0H", "0H", "0H", "0p"}));
 }
