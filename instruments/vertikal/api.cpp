@@ -205,31 +205,20 @@ int truvofahren(int richtung, int aus) {
   bool down = richtung == 1;
   if ((s.tippStufe < 0 && down) || (s.tippStufe > 0 && !down)) s.tippStufe = 0;
   if (aus != 0) {
-    if (s.einheitOffen) {
-      DrovexMove_Stopp();
-    } else {
-      antriebHalt();
-    }
-    s.tippStufe = 0;
+    stop();  // also ends the jog state
     return 0;
   }
-  if (s.tippStufe == 0) {
-    if (down) {
-      s.tippStufe = 1;
-      s.einheitOffen ? (void)DrovexMoveDown_L() : antriebAb(1);
-    } else {
-      s.tippStufe = -1;
-      s.einheitOffen ? (void)DrovexMoveUp_L() : antriebAuf(1);
-    }
-    return 0;
-  }
-  if (s.antrieb > 0 && std::abs(s.tippStufe) > 1) return 0;
-  if (down) {
-    s.tippStufe = 2;
-    s.einheitOffen ? (void)DrovexMoveDown_S() : antriebAb(2);
+  // The first request moves slowly, a repeated one fast; on the board
+  // further requests while fast send nothing.
+  int stufe = s.tippStufe == 0 ? 1 : 2;
+  if (stufe == 2 && s.antrieb > 0 && std::abs(s.tippStufe) > 1) return 0;
+  s.tippStufe = down ? stufe : -stufe;
+  if (!s.einheitOffen) {
+    down ? antriebAb(stufe) : antriebAuf(stufe);
+  } else if (down) {
+    stufe == 1 ? DrovexMoveDown_L() : DrovexMoveDown_S();
   } else {
-    s.tippStufe = -2;
-    s.einheitOffen ? (void)DrovexMoveUp_S() : antriebAuf(2);
+    stufe == 1 ? DrovexMoveUp_L() : DrovexMoveUp_S();
   }
   return 0;
 }
