@@ -23,21 +23,23 @@ struct TextStream {
   off64_t pos = 0;  // translated position
 };
 
-// Reads translated bytes: CR LF becomes LF, a lone CR stays.
+// Next translated byte of the raw file: CR LF becomes LF, a lone CR stays.
+int next_translated(FILE* raw) {
+  int c = std::fgetc(raw);
+  if (c == '\r') {
+    int next = std::fgetc(raw);
+    if (next == '\n') return '\n';
+    if (next != EOF) std::ungetc(next, raw);
+  }
+  return c;
+}
+
 ssize_t text_read(void* cookie, char* buf, size_t size) {
   auto* t = static_cast<TextStream*>(cookie);
   size_t n = 0;
   while (n < size) {
-    int c = std::fgetc(t->raw);
+    int c = next_translated(t->raw);
     if (c == EOF) break;
-    if (c == '\r') {
-      int next = std::fgetc(t->raw);
-      if (next == '\n') {
-        c = '\n';
-      } else if (next != EOF) {
-        std::ungetc(next, t->raw);
-      }
-    }
     buf[n++] = static_cast<char>(c);
   }
   if (n == 0 && std::ferror(t->raw)) return -1;
@@ -72,15 +74,7 @@ off64_t translated_length(FILE* raw) {
 bool seek_translated(TextStream* t, off64_t target) {
   if (std::fseek(t->raw, 0, SEEK_SET) != 0) return false;
   off64_t logical = 0;
-  while (logical < target) {
-    int c = std::fgetc(t->raw);
-    if (c == EOF) break;
-    if (c == '\r') {
-      int next = std::fgetc(t->raw);
-      if (next != '\n' && next != EOF) std::ungetc(next, t->raw);
-    }
-    ++logical;
-  }
+  while (logical < target && next_translated(t->raw) != EOF) ++logical;
   // Writing past the end is not supported in text mode; reading there gives EOF.
   std::fseek(t->raw, std::ftell(t->raw), SEEK_SET);  // allow a switch to writing
   t->pos = logical;
