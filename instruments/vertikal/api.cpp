@@ -202,8 +202,8 @@ int vuddephase(unsigned state) {
 
 int truvofahren(int richtung, int aus) {
   Stand& s = stand();
-  bool down = richtung == 1;
-  if ((s.tippStufe < 0 && down) || (s.tippStufe > 0 && !down)) s.tippStufe = 0;
+  bool down = richtung == 1;  // any other direction moves up
+  if ((s.tippStufe < 0 && richtung == 1) || (s.tippStufe > 0 && richtung == 0)) s.tippStufe = 0;
   if (aus != 0) {
     stop();  // also ends the jog state
     return 0;
