@@ -100,7 +100,7 @@ TEST(DrovexReplies, LineReaderKeepsTheLastCompleteLine) {
   for (int i = 0; i < 5000; ++i) reader.feed('A');
   EXPECT_TRUE(reader.feed(0x0D));
   EXPECT_EQ(reader.field_count(), 7);
-  EXPECT_EQ(reader.fields()[0], 0x02);
+  EXPECT_EQ(reader.fields()[0], 'A');
 }
 
 }  // namespace
