@@ -145,9 +145,11 @@ TEST_F(StandTest, AStillTravellingStandGetsItsMoveAgainAtThe101stCall) {
 }
 
 TEST_F(StandTest, WithoutTheUnitTheContactStateWaits) {
-  EXPECT_EQ(vuddephase(25), 26);
-  EXPECT_EQ(vuddephase(26), 26);
-  EXPECT_EQ(lift_count(kLiftDown, 1), 1);  // the hold of state 25
+  EXPECT_EQ(vuddephase(25), 26);           // the hold, and the first wait
+  for (int i = 0; i < 99; ++i) ASSERT_EQ(vuddephase(26), 26);
+  EXPECT_EQ(lift_count(kLiftDown, 1), 1);  // without the unit the hold lowers
+  EXPECT_EQ(vuddephase(26), 26);           // the 101st waiting call holds again
+  EXPECT_EQ(lift_count(kLiftDown, 1), 2);
 }
 
 TEST_F(StandTest, JogOnTheLiftComponentGoesFastOnRepeatedRequests) {
