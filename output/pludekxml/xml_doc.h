@@ -265,7 +265,7 @@ class XmlDoc {
   ScanCursor Cursor(int offset) const;
   void ClearIndex();
   void FreePositions();
-  void CloseNotEnded(int entry, int parent);
+  void CloseOpen(int from, int to, int parent);
   void ShiftAfter(int parent, int after, int delta);
   void ShiftSubtree(int entry, int delta);
   void SetDepthSubtree(int entry, int depth);

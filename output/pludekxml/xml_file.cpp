@@ -65,7 +65,7 @@ std::string EncodingFromHeader(const char* text, int length) {
       target.pos = node.start + 2;
       target.ReadName();
       if (!target.NameMatches("xml")) continue;
-      target.pos = node.start + 1;
+      target.pos = node.start + 2;
       if (target.FindAttribute("encoding", 0)) return target.TokenText();
       return std::string();
     }
