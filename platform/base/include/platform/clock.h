@@ -1,6 +1,7 @@
 // The local clock with milliseconds, monotonic ticks and sleeps.
 // Tests replace the clock source to make time-dependent code repeatable.
 #pragma once
+#include <atomic>
 #include <cstdint>
 
 namespace plat {
@@ -41,14 +42,14 @@ class FakeClock : public ClockSource {
   void sleep_ms(uint32_t ms) override;
   void advance_ms(uint64_t ms);
   void set_step(uint32_t step_ms) { step_ = step_ms; }
-  uint64_t elapsed_ms() const { return elapsed_; }
-  unsigned long long readings() const { return readings_; }
+  uint64_t elapsed_ms() const { return elapsed_.load(); }
+  unsigned long long readings() const { return readings_.load(); }
 
  private:
   LocalTime start_;
-  uint64_t elapsed_ = 0;
-  uint32_t step_;
-  unsigned long long readings_ = 0;
+  std::atomic<uint64_t> elapsed_{0};
+  std::atomic<uint32_t> step_;
+  std::atomic<unsigned long long> readings_{0};
 };
 
 // Local time of a moment given as milliseconds after a start time (calendar

@@ -27,7 +27,6 @@ int polski(void);
 int russisch(void);
 int LesenIniInterpolation(void);
 int check_folder(const char* base, char* path, int create);
-int check_folder_gross(const char* base, char* path, int create);
 int Copy_File(const char* target, const char* source);
 const char* MyAktpar(int n, const char* prefix);
 int serv_Pfadtest(int unused, intptr_t* out);

@@ -1,0 +1,63 @@
+// Process start without waiting: posix_spawn, with the child reaped on a
+// thread of its own so that no finished program is left behind as a zombie.
+#include "platform/process.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <thread>
+
+#include "platform/paths.h"
+
+extern char** environ;
+
+namespace plat {
+
+std::vector<std::string> split_command_line(const char* command_line) {
+  std::vector<std::string> words;
+  if (!command_line) return words;
+  std::string word;
+  bool in_word = false, quoted = false;
+  for (const char* p = command_line; *p; ++p) {
+    char c = *p;
+    if (c == '"') {
+      quoted = !quoted;
+      in_word = true;
+    } else if ((c == ' ' || c == '\t') && !quoted) {
+      if (in_word) words.push_back(word);
+      word.clear();
+      in_word = false;
+    } else {
+      word += c;
+      in_word = true;
+    }
+  }
+  if (in_word) words.push_back(word);
+  return words;
+}
+
+int start_process(const char* command_line) {
+  std::vector<std::string> words = split_command_line(command_line);
+  if (words.empty()) return -1;
+  std::string program = words[0];
+  bool has_folder = program.find_first_of("\\/:") != std::string::npos;
+  std::string mapped = host_path(program.c_str());
+  bool use_path = !has_folder && ::access(mapped.c_str(), X_OK) != 0;
+  if (!use_path) program = mapped;
+  std::vector<char*> argv;
+  argv.push_back(program.data());
+  for (size_t i = 1; i < words.size(); ++i) argv.push_back(words[i].data());
+  argv.push_back(nullptr);
+  pid_t pid = 0;
+  int rc = use_path ? ::posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ)
+                    : ::posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ);
+  if (rc != 0) return -1;
+  std::thread([pid] {
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+  }).detach();
+  return static_cast<int>(pid);
+}
+
+}  // namespace plat

@@ -1,0 +1,16 @@
+// Values the parts of the service library share among themselves.
+#pragma once
+#include <cstddef>
+
+// Default file name of the file dialogs, set by Edit_pfad mode 3 (at most 40
+// characters; empty until set).
+const char* service_default_file_name();
+
+// The second form of check_folder: blanks removed and capitals, then the same.
+int check_folder_gross(const char* base, char* path, int create);
+
+namespace service {
+// Writes the number format into a buffer of the given capacity (cut there)
+// and returns the length of the full text.
+size_t format_number(char* text, size_t capacity, double value, int width, int decimals, bool plus);
+}  // namespace service

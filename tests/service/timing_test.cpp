@@ -1,0 +1,67 @@
+// The clock within the hour and the busy wait, on a replaced clock.
+#include <gtest/gtest.h>
+
+#include "platform/clock.h"
+#include "service/service.h"
+
+namespace {
+
+plat::LocalTime at(int minute, int second, int ms) {
+  plat::LocalTime t;
+  t.year = 2026;
+  t.month = 12;
+  t.day = 15;
+  t.hour = 9;
+  t.minute = minute;
+  t.second = second;
+  t.millisecond = ms;
+  return t;
+}
+
+TEST(Timing, ClockCountsSecondsOfTheHour) {
+  plat::FakeClock fake(at(12, 34, 567), 0);
+  plat::set_clock(&fake);
+  EXPECT_DOUBLE_EQ(12 * 60 + 34.567, uhrzeit());
+  plat::set_clock(nullptr);
+  double now = uhrzeit();
+  EXPECT_GE(now, 0.0);
+  EXPECT_LT(now, 3600.0);
+}
+
+TEST(Timing, WaitAcrossTheTurnOfTheHour) {
+  plat::FakeClock fake(at(59, 59, 500), 1);
+  plat::set_clock(&fake);
+  waitsecond(2.0);
+  plat::set_clock(nullptr);
+  // Ends at the first reading strictly beyond start + 2 s.
+  EXPECT_GE(fake.elapsed_ms(), 2001u);
+  EXPECT_LE(fake.elapsed_ms(), 2003u);
+}
+
+TEST(Timing, WaitEndsOnlyWhenStrictlyPast) {
+  plat::FakeClock fake(at(10, 0, 0), 1000);
+  plat::set_clock(&fake);
+  waitsecond(2.0);  // readings at 0, 1, 2 (not past), 3 s
+  plat::set_clock(nullptr);
+  EXPECT_EQ(4u, fake.readings());
+}
+
+TEST(Timing, ZeroOrNegativeReturnAtOnce) {
+  plat::FakeClock fake(at(1, 0, 0), 1);
+  plat::set_clock(&fake);
+  waitsecond(0.0);
+  waitsecond(-5.0);
+  plat::set_clock(nullptr);
+  EXPECT_EQ(0u, fake.readings());
+}
+
+TEST(Timing, WaitsOfAnHourOrMoreEnd) {
+  plat::FakeClock fake(at(30, 0, 0), 250);
+  plat::set_clock(&fake);
+  waitsecond(7300.0);
+  plat::set_clock(nullptr);
+  EXPECT_GT(fake.elapsed_ms(), 7300000u);
+  EXPECT_LE(fake.elapsed_ms(), 7300500u);
+}
+
+}  // namespace
