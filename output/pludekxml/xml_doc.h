@@ -127,6 +127,7 @@ struct ScanCursor {
   int32_t attribute_offset = 0;
   int32_t attribute_blanks = 0;
   const uint8_t* lead = nullptr;  // lead bytes of the ANSI code page
+  bool double_byte = false;       // the code page has lead bytes
 
   ScanCursor() = default;
   ScanCursor(const char* text, int32_t length, uint32_t flags);
