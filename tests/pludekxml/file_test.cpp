@@ -133,6 +133,18 @@ TEST(XmlFile, SaveWritesTheEncodingOfTheLoad) {
   XmlDoc back;
   ASSERT_TRUE(back.LoadFile(out8.c_str()));
   EXPECT_EQ("<a>\xE4</a>", back.Text());
+  // A declared UTF-16 without mark is written in 16-bit units.
+  XmlDoc declared;
+  declared.SetText("<?xml encoding='utf-16'?><a/>");
+  std::string outdecl = kuvtest::test_folder() + "/outdecl.xml";
+  ASSERT_TRUE(declared.SaveFile(outdecl.c_str()));
+  EXPECT_EQ(Utf16(u"<?xml encoding='utf-16'?><a/>", false), kuvtest::read_file(outdecl));
+  // Read back as bytes it declares UTF-16: whole units only are converted.
+  XmlDoc odd;
+  std::string oddpath = kuvtest::test_folder() + "/odd.xml";
+  kuvtest::write_file(oddpath, "<?xml encoding='utf-16'?><a/>");
+  EXPECT_FALSE(odd.LoadFile(oddpath.c_str()));
+  EXPECT_EQ(14u, odd.Text().size());
   // Big-endian with its mark.
   XmlDoc be;
   be.SetText("<b/>");
