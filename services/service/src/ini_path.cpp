@@ -62,6 +62,12 @@ int country() { return plat::profile_int("intl", "iCountry", 0); }
 
 const char* service_default_file_name() { return g_default_file_name; }
 
+const char* service_site_folder(int n) {
+  if (n == 1) return g_site_folder1;
+  if (n == 2) return g_site_folder2;
+  return "";
+}
+
 extern "C" {
 
 // Removes the trailing blanks of text in place; the first character stays.

@@ -1,0 +1,52 @@
+// Motor board register access through the PCI SDK, one device open per access.
+#include "board.h"
+
+#include "platform/clock.h"
+
+namespace kolvin {
+
+Board& board() {
+  static Board b;
+  return b;
+}
+
+int count_matches(DEVICE_LOCATION location) {
+  uint32_t limit = FIND_AMOUNT_MATCHED;
+  if (PlxPciDeviceFind(&location, &limit) != ApiSuccess) return -1;
+  return static_cast<int>(limit);
+}
+
+// Opens the selected device, makes one local-bus byte transfer, closes it.
+static int transfer(bool write, int reg, uint8_t* value) {
+  PLX_HANDLE handle = 0;
+  if (PlxPciDeviceOpen(&board().location, &handle) != ApiSuccess) return -1;
+  uint8_t buffer = write ? *value : 0;
+  if (write) {
+    PlxBusIopWrite(handle, IopSpace0, static_cast<uint32_t>(reg), false, &buffer, 1, BitSize8);
+  } else {
+    PlxBusIopRead(handle, IopSpace0, static_cast<uint32_t>(reg), false, &buffer, 1, BitSize8);
+    *value = buffer;
+  }
+  PlxPciDeviceClose(handle);
+  return 1;
+}
+
+int read_register(int reg, uint8_t* value) {
+  if (reg != kEndFlagRegister && reg != kStatusRegister) return 0;
+  return transfer(false, reg, value);
+}
+
+int write_register(int reg, uint8_t value) {
+  if (reg != kSpeedRegister && reg != kOffsetRegister && reg != kControlRegister) return 0;
+  return transfer(true, reg, &value);
+}
+
+int write_control() { return write_register(kControlRegister, board().control); }
+
+void wait_seconds(int seconds) {
+  uint64_t start = plat::ticks_ms() / 1000;
+  while (plat::ticks_ms() / 1000 - start <= static_cast<uint64_t>(seconds < 0 ? 0 : seconds)) {
+  }
+}
+
+}  // namespace kolvin

@@ -1,0 +1,55 @@
+// Handles of the two outside libraries and the bind-before-each-use rule.
+#include "device_library.h"
+
+#include <cmath>
+
+namespace laser2 {
+namespace {
+plat::LibraryHandle sios_handle = nullptr;
+plat::LibraryHandle temp_handle = nullptr;
+}  // namespace
+
+plat::LibraryHandle& sios_library() { return sios_handle; }
+plat::LibraryHandle& temp_library() { return temp_handle; }
+
+void load_into(plat::LibraryHandle& slot, const char* name) {
+  plat::LibraryHandle older = slot;
+  slot = plat::load_library(name);
+  plat::free_library(older);
+}
+
+void release(plat::LibraryHandle& slot) {
+  plat::free_library(slot);
+  slot = nullptr;
+}
+
+void* bind(plat::LibraryHandle& slot, const char* name, int* status) {
+  if (!slot) {
+    *status = NO_LIBRARY;
+    return nullptr;
+  }
+  void* f = plat::library_symbol(slot, name);
+  if (!f) {
+    release(slot);
+    *status = NO_FUNCTION;
+    return nullptr;
+  }
+  *status = 0;
+  return f;
+}
+
+int truncate_int(double v) {
+  if (std::isnan(v)) return 0;
+  if (v >= 2147483647.0) return INT32_MAX;
+  if (v <= -2147483648.0) return INT32_MIN;
+  return static_cast<int>(v);
+}
+
+int64_t truncate64(double v) {
+  if (std::isnan(v)) return 0;
+  if (v >= 9.2233720368547758e18) return INT64_MAX;
+  if (v <= -9.2233720368547758e18) return INT64_MIN;
+  return static_cast<int64_t>(v);
+}
+
+}  // namespace laser2

@@ -1,0 +1,275 @@
+// Serial ports of thermio: the channel table of plain ports opened by
+// IniRS232, the raw write export WriteRS232, the small send and receive
+// steps with their fixed waits, the encoder box's port class, and thermio's
+// reader of the options file with its 21 keys.
+#include "ports.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "platform/text.h"
+#include "service/ini_line.h"
+#include "service/service.h"
+#include "thermio/thermio.h"
+
+namespace thermio {
+namespace {
+
+struct Channel {
+  int open = CHANNEL_CLOSED;
+  plat::SerialPort port;
+};
+Channel channels[CHANNELS];
+
+// Time limits of a plain port: nothing between bytes, 500 ms for a read in
+// all (2 ms in mode 2, for displays that are polled), 1000 ms for a write.
+constexpr int READ_LIMIT_MS = 500;
+constexpr int SHORT_READ_LIMIT_MS = 2;
+constexpr int WRITE_LIMIT_MS = 1000;
+constexpr double SEND_PAUSE_S = 0.02;
+constexpr size_t WRITE_TEXT_MAX = 29;
+
+// Result codes of IniRS232.
+constexpr int OPEN_FAILED = -30;
+constexpr int NO_DATA_LOGGER = -31;
+constexpr int SETTINGS_NOT_READ = -40;
+constexpr int SETTINGS_NOT_APPLIED = -50;
+
+void close_channel(Channel& ch) {
+  ch.port.close();
+  ch.open = CHANNEL_CLOSED;
+}
+
+plat::Parity parity_of(int code) {
+  return code == 1 ? plat::Parity::none : code == 2 ? plat::Parity::odd : plat::Parity::even;
+}
+
+}  // namespace
+
+double last_value[CHANNELS];
+double last_reading_time[CHANNELS];
+
+bool channel_open(int channel) { return channel_port(channel) != nullptr; }
+
+plat::SerialPort* channel_port(int channel) {
+  if (channel < 0 || channel >= CHANNELS) return nullptr;
+  Channel& ch = channels[channel];
+  return ch.open != CHANNEL_CLOSED && ch.port.is_open() ? &ch.port : nullptr;
+}
+
+int open_channel(int port, int baud, int parity, int databits, int stopbits, unsigned flow,
+                 int mode, int check) {
+  char name[24];
+  std::snprintf(name, sizeof name, "COM%d", port);
+  const int c = channel_of_port(port);
+  Channel& ch = channels[c];
+  if (ch.open != CHANNEL_CLOSED) close_channel(ch);
+
+  if (ch.port.open(name) != plat::SERIAL_OK) return OPEN_FAILED;
+  ch.open = 1;
+  // The queue sizes of 582 bytes have no counterpart on a terminal.
+
+  plat::SerialSettings settings;
+  if (!ch.port.get_settings(&settings)) {
+    close_channel(ch);
+    return SETTINGS_NOT_READ;
+  }
+  settings.baud = baud > 0 ? static_cast<uint32_t>(baud) : 0;
+  settings.data_bits = databits;
+  settings.parity = parity_of(parity);
+  settings.stop_bits = stopbits == 1 ? 1 : 2;
+  settings.hw_flow = (flow & 1u) != 0;
+  if (!ch.port.set_settings(settings)) {
+    close_channel(ch);
+    return SETTINGS_NOT_APPLIED;
+  }
+  ch.port.purge(true, true);
+
+  plat::SerialTimeouts limits;
+  limits.read_interval_ms = -1;
+  limits.read_per_byte_ms = 0;
+  limits.read_constant_ms = mode == 2 ? SHORT_READ_LIMIT_MS : READ_LIMIT_MS;
+  limits.write_per_byte_ms = 0;
+  limits.write_constant_ms = WRITE_LIMIT_MS;
+  ch.port.set_timeouts(limits);
+
+  // The data logger is asked for once the port speaks its settings, so that
+  // its request and reply travel at the rate and limits set above.
+  if (check == -1 && Ahlborn_check(c) == 0) {
+    close_channel(ch);
+    return NO_DATA_LOGGER;
+  }
+  if (mode == 1) probe_display_init(c);
+  return c + 1;
+}
+
+int raw_write(int channel, const char* text, int count) {
+  plat::SerialPort* port = channel_port(channel);
+  if (port && text && count > 0) port->write(text, static_cast<size_t>(count));
+  return 1;
+}
+
+int raw_read(int channel, char* buffer, int count, int* got) {
+  if (got) *got = 0;
+  plat::SerialPort* port = channel_port(channel);
+  if (!port || !buffer || count <= 0) return 0;
+  int n = port->read(buffer, static_cast<size_t>(count));
+  if (n < 0) return 0;
+  if (got) *got = n;
+  return 1;
+}
+
+int send_char(int channel, const char* text) {
+  raw_write(channel, text, 1);
+  waitsecond(SEND_PAUSE_S);
+  return 1;
+}
+
+int send_line(int channel, const char* text) {
+  raw_write(channel, text, static_cast<int>(std::strlen(text)));
+  raw_write(channel, "\r\n", 2);
+  waitsecond(SEND_PAUSE_S);
+  return 1;
+}
+
+int send_after_purge(int channel, const char* text) {
+  if (plat::SerialPort* port = channel_port(channel)) port->purge(true, true);
+  return raw_write(channel, text, static_cast<int>(std::strlen(text)));
+}
+
+void discard_input(int channel) {
+  if (plat::SerialPort* port = channel_port(channel)) port->purge(true, false);
+}
+
+// ---- RS232Port ----
+
+RS232Port dantrelPort;
+RS232Port dantrelPort2;
+
+void encoder_device_name(int port, char* out, size_t capacity) {
+  std::snprintf(out, capacity, port > 9 ? "\\\\.\\COM%d" : "COM%d", port);
+}
+
+unsigned char RS232Port::Oeffnen(int port, int baud) {
+  if (opened_) return 1;
+  char name[32];
+  encoder_device_name(port, name, sizeof name);
+  if (port_.open(name) != plat::SERIAL_OK) return 0;
+  plat::SerialTimeouts limits;
+  limits.read_interval_ms = -1;
+  limits.read_per_byte_ms = 200;
+  limits.read_constant_ms = 500;
+  limits.write_per_byte_ms = 200;
+  limits.write_constant_ms = 500;
+  port_.set_timeouts(limits);
+  plat::SerialSettings settings;
+  bool ok = port_.get_settings(&settings);
+  settings.baud = baud > 0 ? static_cast<uint32_t>(baud) : 0;
+  settings.data_bits = 8;
+  settings.parity = plat::Parity::none;
+  settings.stop_bits = 1;
+  ok = ok && port_.set_settings(settings) && port_.set_modem_lines(true, false);
+  if (!ok) {
+    port_.close();
+    return 0;
+  }
+  opened_ = 1;
+  return 1;
+}
+
+void RS232Port::Schliessen() {
+  if (!opened_) return;
+  port_.close();
+  opened_ = 0;
+}
+
+void RS232Port::SendeZeichen(char c) {
+  if (!opened_) return;
+  plat::SerialTimeouts limits = port_.timeouts();
+  plat::SerialTimeouts one_byte = limits;
+  one_byte.write_per_byte_ms = 0;
+  one_byte.write_constant_ms = 1000;
+  port_.set_timeouts(one_byte);
+  port_.write(&c, 1);  // a byte that does not go out within the wait is dropped
+  port_.set_timeouts(limits);
+}
+
+int RS232Port::SendeText(const char* text, int length) {
+  if (!opened_ || !text) return 0;
+  for (int i = 0; i < length; ++i) SendeZeichen(text[i]);
+  return length > 0 ? length : 0;
+}
+
+int RS232Port::AnzahlEmpfangen() {
+  if (!opened_) return 0;
+  int n = port_.available();
+  return n > 0 ? n : 0;
+}
+
+int RS232Port::LeseZeile(char* buffer, int max) {
+  if (!opened_ || !buffer) return 0;
+  if (AnzahlEmpfangen() == 0) {
+    buffer[0] = '\0';
+    return 0;
+  }
+  int n = 0;
+  while (n < max) {
+    // Each byte is waited for only as long as the port's limits for one
+    // byte allow: a line without its CR ends there.
+    if (!port_.wait_readable(LINE_BYTE_WAIT_MS)) break;
+    char c;
+    if (port_.read_for(&c, 1, 0) != 1) break;
+    if (c == '\r') break;
+    buffer[n++] = c;
+  }
+  buffer[n] = '\0';
+  return n;
+}
+
+bool RS232Port::WarteAufEmpfang() { return opened_ && port_.wait_readable(REPLY_WAIT_MS); }
+
+void RS232Port::discard_input() {
+  if (opened_) port_.purge(true, false);
+}
+
+// ---- options ----
+
+namespace {
+constexpr const char* kOptionKeys[OPTION_KEYS] = {
+    "CHINA=",     "ALMEMO_CHECKTIME=", "S_COM=",     "S_BAUD=",          "S_DAT=",
+    "S_STOP=",    "S_PAR=",            "TESTSENDEN=", "Almemo_for_two=", "X-ENCODER2=",
+    "Air_sensor=", "Temp-Info=",       "SSI=",       "WAIT_Z-MIKE=",     "E-BOX-SN=",
+    "QE_OUT=",    "QE_LOG=",           "PEXAL_ZR=",  "PEXAL_REF=",       "ENCODER1-PERIOD=",
+    "ENCODER2-PERIOD="};
+}  // namespace
+
+int option(OptionKey key) {
+  if (key < 0 || key >= OPTION_KEYS) return 0;
+  service::IniLineRule rule;  // first match, 80-character pieces, 42 counted, blanks dropped
+  return service::ini_int("kuvxp.ini", kOptionKeys[key], rule, 0);
+}
+
+double seconds_since(double start) {
+  double d = uhrzeit() - start;
+  if (d < -1.0) d += 3600.0;  // the hour turned
+  return d < 0 ? 0 : d;
+}
+
+}  // namespace thermio
+
+using namespace thermio;
+
+extern "C" int IniRS232(int port, int baud, int parity, int databits, int stopbits, unsigned flow,
+                        int mode, int check) {
+  if (check != 0 && check != -1) return encoder_open(port);
+  return open_channel(port, baud, parity, databits, stopbits, flow, mode, check);
+}
+
+extern "C" int WriteRS232(int channel, char* text, int count) {
+  if (!text) return 1;
+  if (std::strlen(text) >= WRITE_TEXT_MAX + 1) text[WRITE_TEXT_MAX] = '\0';
+  // Never more than the text holds.
+  int length = static_cast<int>(std::strlen(text));
+  raw_write(channel, text, count < length ? count : length);
+  return 1;
+}

@@ -1,0 +1,79 @@
+// Drive operations of the stand: the generic moves go to the PCI motor board
+// once it has been set up, before that to the lift component; the step
+// machine's up, stop and hold go to the motor and pump unit while it is open.
+#include "DrovexW7.h"
+#include "KolvinW7.h"
+#include "stand.h"
+#include "tolbu.h"
+
+namespace vertikal {
+
+Stand& stand() {
+  static Stand s;
+  return s;
+}
+
+// A board move pauses 1 s per pulse and makes at most 5 steps.
+constexpr int kBoardPause = 1;
+constexpr unsigned kBoardSteps = 5;
+
+void antriebAuf(int stufe) {
+  Stand& s = stand();
+  if (s.antrieb > 0) {
+    MoveUp(stufe == 1 ? s.V1UP : s.V2UP, kBoardPause, kBoardSteps);
+  } else {
+    tolbuAuf(stufe);
+  }
+}
+
+void antriebAb(int stufe) {
+  Stand& s = stand();
+  if (s.antrieb > 0) {
+    MoveDown(stufe == 1 ? s.V1DOWN : s.V2DOWN, kBoardPause, 0, kBoardSteps);
+  } else {
+    tolbuAb(stufe);
+  }
+}
+
+void antriebHalt() {
+  if (stand().antrieb > 0) {
+    SetKolvin(0);
+  } else {
+    tolbuHalt();
+  }
+}
+
+int antriebStatus() {
+  if (stand().antrieb > 0) {
+    unsigned char status = 0;
+    return GetByte(128, &status) >= 1 ? status : 0;
+  }
+  return tolbuStatus(1);
+}
+
+void up() {
+  if (stand().einheitOffen) {
+    DrovexMoveUp_L();
+  } else {
+    antriebAuf(1);
+  }
+}
+
+void stop() {
+  if (stand().einheitOffen) {
+    DrovexMove_Stopp();
+  } else {
+    antriebHalt();
+  }
+  stand().tippStufe = 0;
+}
+
+void hold() {
+  if (stand().einheitOffen) {
+    DrovexMove_M();
+  } else {
+    antriebAb(1);
+  }
+}
+
+}  // namespace vertikal

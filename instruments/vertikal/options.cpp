@@ -1,0 +1,46 @@
+// The stand's keys of the options file kuvxp.ini, read by the system's ini
+// line rule with the last matching line winning.
+#include "service/ini_line.h"
+#include "stand.h"
+
+namespace vertikal {
+
+namespace {
+
+constexpr const char* kOptionsFile = "kuvxp.ini";
+
+service::IniLineRule rule() {
+  service::IniLineRule r;
+  r.last_match_wins = true;
+  r.read_buffer = 80;
+  r.counted_chars = 42;
+  r.drop_blanks = true;
+  r.create_missing = true;
+  return r;
+}
+
+// A board speed value: a byte for the speed register. A value outside 0..255
+// is refused and the current one kept, since the register would take only
+// its low byte (300 would become 44, a speed in the other direction).
+void read_speed(const char* key, int* value) {
+  char rest[96];
+  if (!service::ini_find(kOptionsFile, key, rule(), rest, sizeof rest)) return;
+  int v = service::parse_int(rest);
+  if (v >= 0 && v <= 255) *value = v;
+}
+
+}  // namespace
+
+void read_options() {
+  Stand& s = stand();
+  read_speed("V1UP=", &s.V1UP);
+  read_speed("V2UP=", &s.V2UP);
+  read_speed("V1DOWN=", &s.V1DOWN);
+  read_speed("V2DOWN=", &s.V2DOWN);
+  char rest[96];
+  if (service::ini_find(kOptionsFile, "FTIME=", rule(), rest, sizeof rest)) {
+    s.FTIME = service::parse_int(rest) * 0.001;
+  }
+}
+
+}  // namespace vertikal

@@ -1,0 +1,165 @@
+// Component automation: registry, running-object table and client calls.
+#include "platform/com.h"
+
+#include <map>
+#include <mutex>
+
+namespace plat::com {
+
+namespace {
+
+struct Registered {
+  ClassId id;
+  Factory factory;
+};
+
+struct Layer {
+  std::mutex mutex;
+  std::map<std::string, Registered> classes;
+  std::map<ClassId, Object*> running;
+  ClassId next_id = 1;
+  int initialize_calls = 0;
+  int uninitialize_calls = 0;
+};
+
+Layer& layer() {
+  static Layer* l = new Layer;  // lives to the end of the process
+  return *l;
+}
+
+}  // namespace
+
+void Object::release() {
+  if (--refs_ == 0) delete this;
+}
+
+Result Object::query_interface(Interface which, Object** out) {
+  if (!out) return kFail;
+  *out = nullptr;
+  if (which == Interface::Dispatch && !has_dispatch()) return kNoInterface;
+  add_ref();
+  *out = this;
+  return kOk;
+}
+
+ClassId register_class(const char* prog_id, Factory factory) {
+  Layer& l = layer();
+  std::lock_guard<std::mutex> lock(l.mutex);
+  auto it = l.classes.find(prog_id);
+  ClassId id = it != l.classes.end() ? it->second.id : l.next_id++;
+  l.classes[prog_id] = Registered{id, std::move(factory)};
+  return id;
+}
+
+void unregister_class(const char* prog_id) {
+  Layer& l = layer();
+  std::lock_guard<std::mutex> lock(l.mutex);
+  l.classes.erase(prog_id);
+}
+
+void register_active(ClassId id, Object* object) {
+  if (!object) return;
+  object->add_ref();
+  Object* old = nullptr;
+  {
+    Layer& l = layer();
+    std::lock_guard<std::mutex> lock(l.mutex);
+    auto it = l.running.find(id);
+    if (it != l.running.end()) old = it->second;
+    l.running[id] = object;
+  }
+  if (old) old->release();
+}
+
+void revoke_active(ClassId id) {
+  Object* old = nullptr;
+  {
+    Layer& l = layer();
+    std::lock_guard<std::mutex> lock(l.mutex);
+    auto it = l.running.find(id);
+    if (it == l.running.end()) return;
+    old = it->second;
+    l.running.erase(it);
+  }
+  old->release();
+}
+
+Result class_from_prog_id(const char* prog_id, ClassId* id) {
+  if (!id) return kFail;
+  *id = 0;
+  if (!prog_id) return kInvalidClassString;
+  Layer& l = layer();
+  std::lock_guard<std::mutex> lock(l.mutex);
+  auto it = l.classes.find(prog_id);
+  if (it == l.classes.end()) return kInvalidClassString;
+  *id = it->second.id;
+  return kOk;
+}
+
+Result get_active_object(ClassId id, Object** out) {
+  if (!out) return kFail;
+  *out = nullptr;
+  Layer& l = layer();
+  std::lock_guard<std::mutex> lock(l.mutex);
+  auto it = l.running.find(id);
+  if (it == l.running.end()) return kUnavailable;
+  it->second->add_ref();
+  *out = it->second;
+  return kOk;
+}
+
+Result create_instance(ClassId id, Interface which, Object** out) {
+  if (!out) return kFail;
+  *out = nullptr;
+  Factory factory;
+  {
+    Layer& l = layer();
+    std::lock_guard<std::mutex> lock(l.mutex);
+    for (const auto& [name, reg] : l.classes) {
+      if (reg.id == id) factory = reg.factory;
+    }
+  }
+  if (!factory) return kClassNotRegistered;
+  Object* made = factory();
+  if (!made) return kFail;
+  Result r = made->query_interface(which, out);
+  made->release();
+  return r;
+}
+
+Result initialize() {
+  Layer& l = layer();
+  std::lock_guard<std::mutex> lock(l.mutex);
+  ++l.initialize_calls;
+  return kOk;
+}
+
+void uninitialize() {
+  Layer& l = layer();
+  std::lock_guard<std::mutex> lock(l.mutex);
+  ++l.uninitialize_calls;
+}
+
+int initialize_calls() {
+  std::lock_guard<std::mutex> lock(layer().mutex);
+  return layer().initialize_calls;
+}
+
+int uninitialize_calls() {
+  std::lock_guard<std::mutex> lock(layer().mutex);
+  return layer().uninitialize_calls;
+}
+
+void reset() {
+  std::map<ClassId, Object*> running;
+  {
+    Layer& l = layer();
+    std::lock_guard<std::mutex> lock(l.mutex);
+    l.classes.clear();
+    running.swap(l.running);
+    l.initialize_calls = l.uninitialize_calls = 0;
+  }
+  for (auto& [id, object] : running) object->release();
+}
+
+}  // namespace plat::com

@@ -1,0 +1,65 @@
+// Simulated lift component: records its calls and keeps a small travel model.
+#include "sim/lift_component.h"
+
+namespace sim {
+
+LiftState& lift_state() {
+  static LiftState* s = new LiftState;  // lives to the end of the process
+  return *s;
+}
+
+namespace {
+
+using plat::com::Value;
+
+class LiftComponent : public plat::com::Object {
+ public:
+  LiftComponent() {
+    std::lock_guard<std::mutex> lock(lift_state().mutex);
+    ++lift_state().instances;
+  }
+
+  plat::com::Result invoke(int32_t id, const Value* args, int count, Value* result) override {
+    LiftState& s = lift_state();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    s.calls.push_back({id, count > 0 ? args[0] : Value{}});
+    if (s.fail) return plat::com::kFail;
+    int16_t answer = s.result;
+    switch (id) {
+      case 0x60030001:
+      case 0x60030008:
+        if (count != 0) return plat::com::kBadParameterCount;
+        if (id == 0x60030008) s.travel_bit = 0, s.reads_left = 0;
+        break;
+      case 0x60030004:
+        if (count != 1 || args[0].type != Value::Type::Int16) return plat::com::kBadParameterCount;
+        answer = static_cast<int16_t>(s.base_status | (s.reads_left > 0 ? s.travel_bit : 0));
+        if (s.reads_left > 0 && --s.reads_left == 0) s.travel_bit = 0;
+        break;
+      case 0x60030005:
+      case 0x60030006:
+        if (count != 1 || args[0].type != Value::Type::Int32) return plat::com::kBadParameterCount;
+        s.travel_bit = id == 0x60030006 ? 0x08 : 0x04;
+        s.reads_left = s.travel_reads;
+        break;
+      default:
+        return plat::com::kUnknownName;
+    }
+    if (result) *result = Value::int16(answer);
+    return plat::com::kOk;
+  }
+};
+
+}  // namespace
+
+plat::com::ClassId install_lift(bool running) {
+  plat::com::ClassId id = plat::com::register_class(kLiftProgId, [] { return new LiftComponent; });
+  if (running) {
+    auto* object = new LiftComponent;
+    plat::com::register_active(id, object);
+    object->release();
+  }
+  return id;
+}
+
+}  // namespace sim

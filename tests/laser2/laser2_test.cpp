@@ -1,0 +1,257 @@
+// The laser wrapper against the simulated device library and temperature
+// module, which each test puts into the program folder (or leaves out).
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "fixture.h"
+#include "laser2/laser2.h"
+#include "sim/laser_control.h"
+
+namespace {
+
+using Calls = std::vector<std::string>;
+
+// Copies a simulated library from the build into the program folder under
+// the name the wrapper loads.
+void install(const std::string& built, const std::string& as) {
+  kuvtest::write_file(kuvtest::test_folder() + "/" + as,
+                      kuvtest::read_file(std::string(SIMLIB_DIR) + "/" + built));
+}
+
+class Laser : public ::testing::Test {
+ protected:
+  void SetUp() override { simlaser::reset(); }
+  int64_t call(int aktion, double wert = 0.0) {
+    error = 77;
+    return usb_laser(aktion, wert, &error);
+  }
+  int32_t error = 0;
+};
+
+TEST_F(Laser, ReadBeforeConfigurationGivesMinus8888WithoutAnyCall) {
+  install("libsiosusb.so", "libsiosusb.so");
+  EXPECT_EQ(call(2), -8888);
+  EXPECT_EQ(error, 1);
+  EXPECT_TRUE(simlaser::calls().empty());
+}
+
+TEST_F(Laser, MissingDeviceLibraryAnswersMinusOne) {
+  EXPECT_EQ(call(0), -1);
+  EXPECT_EQ(error, 77);  // left as it was
+  EXPECT_EQ(call(1), 0);
+  EXPECT_EQ(call(2), -8888);
+  EXPECT_EQ(error, 1);
+  EXPECT_EQ(call(3), 0);
+}
+
+TEST_F(Laser, MissingFunctionAnswersMinusTwoAndReleasesTheLibrary) {
+  install("libsiosusb_nocount.so", "libsiosusb.so");
+  EXPECT_EQ(call(0), -2);
+  EXPECT_EQ(simlaser::calls(), (Calls{"siosusb:load", "siosusb:unload"}));
+  EXPECT_EQ(call(1), 0);  // no library any more: the search gives -1 and nothing follows
+  EXPECT_EQ(simlaser::calls().size(), 2u);
+}
+
+TEST_F(Laser, OpenConfigureReadZeroAndClose) {
+  install("libsiosusb.so", "libsiosusb.so");
+  simlaser::sios().max_devices = 2;
+  EXPECT_EQ(call(0), 2);
+  EXPECT_EQ(call(1), 0);
+  EXPECT_EQ(simlaser::sios().search_text, "SIOS");
+  EXPECT_EQ(simlaser::sios().configured, 1);
+  const simlaser::MeasuringParameters& p = simlaser::sios().parameters;
+  EXPECT_EQ(p.a, 1);
+  EXPECT_EQ(p.b, 1);
+  EXPECT_EQ(p.c, 12000);
+  EXPECT_EQ(p.d, 2);
+
+  struct Case {
+    int64_t raw;
+    double scale, offset;
+    uint16_t status;
+    uint8_t filled;
+    int64_t result;
+    int32_t error;
+  } cases[] = {
+      {1000, 0.5, 100.0, 0, 1, 400, 0},
+      {-7, 1.5, 0.0, 0, 1, -10, 0},          // truncation toward zero
+      {123, 1.0, 0.0, 0x1000, 1, -9999, 1},  // reading in error
+      {123, 1.0, 0.0, 0x0FFF, 1, 123, 0},    // other status bits do not count
+      {123, 1.0, 0.0, 0, 0, 0, 1},           // no reading record
+      {5000000000LL, 1.0, 0.0, 0, 1, 5000000000LL, 0},
+  };
+  for (const Case& c : cases) {
+    simlaser::sios().raw = c.raw;
+    simlaser::sios().record = {c.status, c.scale, c.offset};
+    simlaser::sios().read_answer = c.filled;
+    EXPECT_EQ(call(2), c.result) << c.raw << " " << c.status;
+    EXPECT_EQ(error, c.error);
+  }
+
+  EXPECT_EQ(call(4, 830.9), 0);
+  EXPECT_EQ(simlaser::sios().zero_value, 830);
+
+  simlaser::calls().clear();
+  EXPECT_EQ(call(3), 0);
+  EXPECT_EQ(simlaser::calls(),
+            (Calls{"siosusb:UnConfigUSBDevice", "siosusb:CloseSIOSDeviceList", "siosusb:unload"}));
+  EXPECT_EQ(simlaser::sios().configured, 0);
+  EXPECT_EQ(call(2), -8888);  // forgotten until 0 and 1 run again
+  EXPECT_EQ(call(0), 2);
+  EXPECT_EQ(call(1), 0);
+  simlaser::sios().read_answer = 1;
+  simlaser::sios().record = {0, 1.0, 0.0};
+  simlaser::sios().raw = 42;
+  EXPECT_EQ(call(2), 42);
+}
+
+TEST_F(Laser, SearchWithoutDeviceLeavesItUnconfigured) {
+  install("libsiosusb.so", "libsiosusb.so");
+  simlaser::sios().devices_found = 0;
+  call(0);
+  call(1);
+  EXPECT_EQ(call(4, 830), 0);
+  EXPECT_EQ(call(2), -8888);
+  EXPECT_EQ(simlaser::calls(), (Calls{"siosusb:load", "siosusb:GetMAXDevicesNumber",
+                                      "siosusb:SearchForSIOSDevices"}));
+  call(3);  // not configured: only the list is closed
+  EXPECT_EQ(simlaser::calls().back(), "siosusb:unload");
+  EXPECT_EQ(simlaser::calls()[simlaser::calls().size() - 2], "siosusb:CloseSIOSDeviceList");
+}
+
+TEST_F(Laser, MissingReadFunctionReleasesTheLibraryMidRead) {
+  install("libsiosusb_noread.so", "libsiosusb.so");
+  call(0);
+  call(1);
+  simlaser::sios().record = {0, 2.0, 3.0};
+  EXPECT_EQ(call(2), -3);  // raw count 0 when unbound
+  EXPECT_EQ(error, 0);
+  EXPECT_EQ(simlaser::calls().back(), "siosusb:unload");
+  EXPECT_EQ(call(2), 0);  // no library: no reading record
+  EXPECT_EQ(error, 1);
+}
+
+TEST_F(Laser, DiagnosticSequenceRunsEveryStepAndKeepsTheFlag) {
+  install("libsiosusb.so", "libsiosusb.so");
+  simlaser::sios().raw = 250;
+  simlaser::sios().record = {0, 2.0, 0.0};
+  EXPECT_EQ(call(7), 500);
+  EXPECT_EQ(error, 77);
+  EXPECT_EQ(simlaser::calls(),
+            (Calls{"siosusb:load", "siosusb:GetMAXDevicesNumber", "siosusb:SearchForSIOSDevices",
+                   "siosusb:GetDeviceSerialNumber", "siosusb:ConfigUSBDevice", "siosusb:GetMParam",
+                   "siosusb:ReadLengthValues", "siosusb:ReadNextBufValue",
+                   "siosusb:UnConfigUSBDevice", "siosusb:CloseSIOSDeviceList", "siosusb:unload"}));
+  EXPECT_EQ(call(2), -8888);
+  EXPECT_EQ(call(-1), 500);  // negative actions fall to the sequence too
+}
+
+TEST_F(Laser, SimulationTakesOverFromThe502ndCall) {
+  kuvtest::write_file("kuvxp.ini", "  laser_off = 1\r\n");
+  for (int i = 0; i < 501; ++i) ASSERT_EQ(call(2), -8888);
+  EXPECT_EQ(call(2), 123456780 + 793);
+  EXPECT_EQ(error, 0);
+  EXPECT_EQ(call(2), 123456780 + 2 * 793);
+  EXPECT_EQ(call(3), 0);
+  EXPECT_EQ(error, 0);
+  int64_t last = 123456780 + 3 * 793;
+  while (last <= 200000000) last = call(2);
+  EXPECT_EQ(call(2), last + 793 - 793 * 2);  // the step turned at the value past the limit
+  EXPECT_EQ(call(2), last - 2 * 793);
+  EXPECT_TRUE(simlaser::calls().empty());
+}
+
+TEST_F(Laser, OptionsFileIsCreatedWhenMissing) {
+  call(2);
+  EXPECT_TRUE(kuvtest::exists(kuvtest::test_folder() + "/kuvxp.ini"));
+}
+
+TEST_F(Laser, LogStartsAtThe21stZeroCallAndKeepsTheLastEntries) {
+  install("libsiosusb.so", "libsiosusb.so");
+  const std::string log = kuvtest::test_folder() + "/asios.log";
+  const std::string rewrite = "--------log>20-----------------\r\n ";
+  for (int i = 0; i < 20; ++i) call(4, 830);
+  EXPECT_FALSE(kuvtest::exists(log));
+  call(4, 830);
+  EXPECT_EQ(kuvtest::read_file(log), rewrite);
+  call(0);
+  EXPECT_EQ(kuvtest::read_file(log),
+            rewrite + "usb_laser aktion=0:  nlog=0\r\n  GetMAXDevicesNumber=1: \r\n "
+                      "ende usb_laser aktion=0  return=1 wert=      0.0000 *error=77 \r\n---\r\n ");
+  for (int i = 0; i < 18; ++i) call(2);
+  std::string full = kuvtest::read_file(log);
+  EXPECT_NE(full.find("nlog=18"), std::string::npos);
+  EXPECT_NE(full.find("-------------------------\r\n "), std::string::npos);
+  call(2);  // the 20th call after the rewrite
+  EXPECT_EQ(kuvtest::read_file(log), rewrite);
+}
+
+class Temperature : public ::testing::Test {
+ protected:
+  void SetUp() override { simlaser::reset(); }
+  double call(int type, double x = 0.0) {
+    out = 77;
+    return temp12gn(type, x, &out);
+  }
+  int32_t out = 0;
+};
+
+TEST_F(Temperature, ReadWithoutModuleGivesMinusOne) {
+  EXPECT_EQ(call(3, 0), 0.0);
+  EXPECT_EQ(out, -1);
+  EXPECT_EQ(call(4), 0.0);
+  EXPECT_EQ(out, -1);
+  EXPECT_EQ(call(2), 0.0);
+  EXPECT_EQ(out, -1);  // library cannot be loaded
+}
+
+TEST_F(Temperature, InitCheckReadAndClose) {
+  install("libtemp12.so", "libtemp12.so");
+  simlaser::temp().init_answer = 220000;
+  EXPECT_EQ(call(2), 0.0);
+  EXPECT_EQ(out, 220000);
+  simlaser::temp().check_answer = 5;
+  call(1);
+  EXPECT_EQ(out, 5);
+  EXPECT_EQ(simlaser::temp().loads, 1);  // a new load keeps the same library
+  EXPECT_EQ(simlaser::temp().unloads, 0);
+
+  struct Case {
+    double reading;
+    double result;
+    int32_t out;
+  } cases[] = {{70.0, 70.0, 0}, {0.0, 0.0, 0}, {21.25, 21.25, 0},
+               {70.5, 0.0, 70}, {-0.5, 0.0, 0}, {-12.7, 0.0, -12}};
+  for (const Case& c : cases) {
+    simlaser::temp().channel[2] = c.reading;
+    EXPECT_EQ(call(3, 2.9), c.result) << c.reading;
+    EXPECT_EQ(out, c.out) << c.reading;
+  }
+  EXPECT_EQ(simlaser::temp().last_first_argument, 1);
+  EXPECT_EQ(simlaser::temp().last_channel, 2);
+
+  simlaser::temp().close_answer = 3;
+  call(4);
+  EXPECT_EQ(out, 3);
+  EXPECT_EQ(simlaser::temp().unloads, 0);  // closing leaves the library loaded
+  simlaser::temp().channel[0] = 20.5;
+  EXPECT_EQ(call(3, 0), 20.5);
+}
+
+TEST_F(Temperature, MissingFunctionsAnswerMinusTwoAndRelease) {
+  install("libtemp12_partial.so", "libtemp12.so");
+  call(2);
+  EXPECT_EQ(out, -2);
+  EXPECT_EQ(simlaser::temp().unloads, 1);
+  call(1);
+  EXPECT_EQ(out, 1);
+  EXPECT_EQ(call(3, 1), 0.0);
+  EXPECT_EQ(out, -2);
+  EXPECT_EQ(simlaser::temp().unloads, 2);
+  call(4);
+  EXPECT_EQ(out, -1);
+}
+
+}  // namespace
