@@ -1,0 +1,112 @@
+// Shared state and calls of the measuring-parameter sources of the core: the
+// parameter fields and their editing, the heading lines, the serial channels,
+// the temperature instruments and the set-up check.
+//
+// The values kept here are plain globals of the core that no state-file
+// record holds. The calls at the end are answered by other parts of the core
+// (units and angles, method choice and application limits, geometry, the
+// measuring run); where those parts are not yet in the library a weak
+// stand-in answers as a machine without them would
+// (parameter_placeholders.cpp).
+#pragma once
+#include <cstdint>
+
+namespace kalk {
+
+// ------------------------------------------------ work lines and texts ----
+constexpr int ZEILENPUFFER = 160;
+extern char zeilenpuffer[ZEILENPUFFER];  // the core's single work line
+extern char wertpuffer[32];              // one formatted value with its unit
+extern char feldtrenner[4];              // " " or ";" (CSV mode)
+extern char datumscode[8];              // date code "yymmdd "
+
+// A language text by section and number; "" when the core keeps no slot.
+const char* sprache(int abschnitt, int nummer);
+
+// ------------------------------------------------ parameter-field state ----
+struct parameterzustand_t {
+  int32_t wahl70;               // choice of field 70
+  int32_t auswertungsschalter;  // read by the series evaluation
+  int32_t anzeigeart;           // display kind of the instrument task 0..2
+  int32_t anzeigevorgabe;       // display kind preset (2 after the set-up)
+  int32_t fehlervorgabe[7];     // error terms asked by an outside task: fe fu fges ft fw fmax fme
+  int32_t vorgabefest;          // an outside task fixes the task
+  int32_t kennunggeaendert;     // the identifier was changed under a fixed task
+  char ergebnistext[64];        // text handed back by the field editing
+  char feld29text[ZEILENPUFFER];  // probing positions of taper method 4
+  // Values of the set-up check that the measuring run reads.
+  double zwischenendmass;       // intermediate gauge-block size
+  int32_t richtungsvorzeichen;  // +1 or -1
+  int32_t onlinez;              // on-line Z display flag
+  int32_t hoehenfenster;        // height-window flag
+  int32_t kegelflag;            // taper flag of the task
+  int32_t bereichsflag;         // instrument-range flag
+  int32_t grobabstandflag;      // the coarse spacing was set by the check
+  int32_t reihenfortsetzung;    // series-continuation flag
+  int32_t nachmesspunkt;        // re-measure point, 0 none
+  int32_t ilvanneu;             // new-result flag of the special evaluation
+  int32_t normalschalter;       // 0: measuring without a setting standard
+  int32_t zanzeige;             // Z display switch
+  int32_t messmittelart;        // instrument kind of the instrument screen
+  int32_t reihe_ausgewertet;    // evaluated-series flag
+  double serienstart[2];        // starts of series 0 and 1
+  char kennungtext[27];         // identifier text of the protocol
+};
+extern parameterzustand_t par;
+
+// Machine set-up values that the measuring-system set-up writes and the
+// temperature instruments, the encoder box and the serial dialog read.
+struct einrichtung_t {
+  int32_t typ7schalter;         // type-7 switch
+  int32_t typ6variante;         // type-6 variant
+  int32_t typ9variante;         // type-9 variant
+  int32_t kanalquelle;          // channel source (3..5 use a second encoder axis)
+  int32_t layoutzustand;        // layout state
+  int32_t encoderbox;           // encoder box present
+  int32_t ausgabeport;          // serial output port (above 0 active)
+};
+extern einrichtung_t einrichtung;
+
+// Temperature instrument readings beyond the state-file record.
+extern double kanalwerte[15];
+
+// The core's π of every trigonometric computation.
+constexpr double PI = 3.14159265359;
+
+// Nominal size of the method (field rules of the parameter editing).
+double& nennmass_des_verfahrens();
+
+// -------------------------------------------- other parts of the core ----
+// Application limits of the method (mm).
+extern double anwendungsmin;
+extern double anwendungsmax;
+extern double anwendungstol;
+
+}  // namespace kalk
+
+extern "C" {
+// Units, angles and presets.
+void fnv_WinkelText(char* text, double radians);
+double fnv_WinkelLesen(const char* text, int sign_mode);
+void fnv_KraftTextLbf(double newtons, double* pounds, double* ounces, char* text);
+void fnv_Messmodus3Pruefen(void);
+// Method choice, application limits and method codes.
+void fnv_Kegelverfahren(void);
+void fnv_PruefeAnwendungsgrenzen(void);
+void fnv_Anwendungsgrenzen(int method);
+char* fncp_KegelPositionen(void);
+char* fncp_AufbiegungText(void);
+int fni_Intervall(double seconds);
+void fnv_WarteSekunden(double seconds);
+// Geometry.
+void fnv_BesteKugelWaehlen(void);
+void fnv_TTasterWaehlen(void);
+void fnv_BestenDrahtWaehlen(void);
+void fnv_BereichsPositionen(int series);
+void fnv_NennmassAusGrenzmassen(void);
+int fnl_ZahnradGrenzmasse(void);
+// Measuring run.
+void fnv_MessaufgabeText(int variant);
+double fnd_TemperaturAusIni(int channel);
+int fni_IniMesshardware(void);
+}

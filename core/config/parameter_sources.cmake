@@ -1,0 +1,12 @@
+# Measuring parameters of the core: parameter fields and their editing, the
+# set-up check, heading lines, serial channels, temperature instruments and
+# the single-answer exports.
+target_sources(kalk PRIVATE
+  config/parameter_fields.cpp
+  config/field_editing.cpp
+  config/setup_check.cpp
+  config/parameter_placeholders.cpp
+  files/heading_lines.cpp
+  files/serial_settings.cpp
+  files/temperature_instruments.cpp
+  files/small_exports.cpp)

@@ -1,0 +1,349 @@
+// The core's service for the temperature instruments: the serial temperature
+// unit (5, 10 or 15 channels), the temperature module of the laser unit (its
+// values through the temperature-lab program's file) and the ALMEMO data
+// logger. Detection, set-up, presence check and reading go through thermio
+// and laser2; the settings dialog and its twin for the encoder-box screen,
+// and the encoder box's start-up search, live here too.
+#include <cstdlib>
+
+#include "../config/parameter_internal.h"
+#include "kalk/kalk.h"
+#include "kalk/parameters.h"
+#include "kalk/records.h"
+#include "laser2/laser2.h"
+#include "platform/text.h"
+#include "service/service.h"
+#include "thermio/thermio.h"
+
+namespace kalk {
+double kanalwerte[15];
+void kanal_fuer_temperatur(int c);
+}  // namespace kalk
+
+using namespace kalk;
+
+namespace {
+
+// Instrument kinds.
+constexpr int TEMPERATURGERAET = 1;  // serial temperature unit
+constexpr int TEMPERATURMODUL = 2;   // module of the laser unit
+constexpr int DATENLOGGER = 3;       // ALMEMO data logger
+
+constexpr unsigned MODUS_TEMPERATUR = 1225;  // mode flags of the temperature unit
+constexpr int MODUL_GROESSTE_ANTWORT = 220000;  // a present module answers at most this
+constexpr int LETZTER_PORT = 39;
+constexpr int MINDESTKANAELE = 5;
+
+char zyklustext[16];
+char differenztext[16];
+
+int& art() { return bericht.temperaturgeraet; }
+double* t() { return tempeinst.temperatur; }
+
+// Opens a port for a temperature instrument: 9600 Bd, no parity, 8 data
+// bits, 1 stop bit, no handshake. True when the port opened.
+bool port_oeffnen(int port) { return IniRS232(port, 9600, 1, 8, 1, 0, 0, 0) > 0; }
+
+// Channels of the temperature unit on port p after setting its mode: status,
+// mode 1225, status again.
+int kanaele_fragen(int p, double warten) {
+  port_oeffnen(p);
+  fnv_WarteSekunden(warten);
+  int status[4] = {0, 0, 0, 0};
+  Temp10_status(p, status);
+  Temp10_modus(p, MODUS_TEMPERATUR);
+  status[1] = 0;
+  Temp10_status(p, status);
+  return status[1];
+}
+
+// Placeholder readings: the channels read 0..14 and T1..T6 0..5.
+void platzhalter() {
+  for (int i = 0; i < 15; ++i) kanalwerte[i] = i;
+  for (int i = 0; i < 6; ++i) t()[i] = kanalwerte[i];
+}
+
+// Asks the data logger on a port; the logger's channel is the port's index.
+bool logger_fragen(int port) {
+  if (!port_oeffnen(port)) return false;
+  return Ahlborn_check(port - 1) != 0;
+}
+
+// Present check by kind without changing unit, logger port or the present
+// switch. mit82: option 82 = 3 makes the temperature unit present.
+int anwesend(bool mit82) {
+  platzhalter();
+  switch (art()) {
+    case TEMPERATURGERAET: {
+      int k = kanaele_fragen(tempeinst.port, 0.1);
+      return (k >= MINDESTKANAELE || (mit82 && fnl_OptionWert(82) == 3)) ? 1 : 0;
+    }
+    case TEMPERATURMODUL: {
+      int32_t antwort = -1;
+      temp12gn(4, 0, &antwort);
+      antwort = -1;
+      temp12gn(2, 0, &antwort);
+      // -1 (library missing) and -2 (function missing) are failures.
+      return (antwort >= 0 && antwort <= MODUL_GROESSTE_ANTWORT) ? 1 : 0;
+    }
+    case DATENLOGGER:
+      return logger_fragen(messsystem.loggerport) ? 1 : 0;
+    default:
+      return 0;
+  }
+}
+
+// Searches the data logger: its stored port first, then ports 1..39; a
+// search that meets more than five ports that do not open beyond port 10
+// gives up. The port found becomes unit and logger port.
+bool logger_suchen() {
+  if (messsystem.loggerport > 0 && logger_fragen(messsystem.loggerport)) {
+    tempeinst.port = messsystem.loggerport;
+    return true;
+  }
+  int fehler = 0;
+  for (int p = 1; p <= LETZTER_PORT; ++p) {
+    if (!port_oeffnen(p)) {
+      ++fehler;
+    } else if (Ahlborn_check(p - 1) != 0) {
+      tempeinst.port = p;
+      messsystem.loggerport = p;
+      return true;
+    }
+    if (p > 10 && fehler > 5) break;
+  }
+  return false;
+}
+
+// Reads all temperatures of the instrument found (modes 0, 1 and 4).
+void lesen(unsigned mode) {
+  switch (art()) {
+    case TEMPERATURGERAET: {
+      if (mode == 4 && !fni_Intervall(30)) break;
+      int status = 0;
+      Temp10_orlepp(tempeinst.port, tempeinst.kanalzahl, 0, kanalwerte, &status);
+      int luft = fnl_OptionWert(97);
+      for (int i = 1; i <= 5; ++i) {
+        t()[i - 1] = fnl_OptionWert(82) == 3 ? 20 + 0.1 * (i - 1) : kanalwerte[i - 1];
+        if (luft == i) {
+          t()[5] = t()[i - 1];
+          t()[i - 1] = -1;
+        }
+      }
+      break;
+    }
+    case TEMPERATURMODUL:
+      for (int i = 1; i <= 5; ++i) {
+        int32_t out = 0;
+        temp12gn(3, i - 1, &out);
+        t()[i - 1] = fnd_TemperaturAusIni(i);
+      }
+      break;
+    case DATENLOGGER: {
+      double intervall = tempeinst.zykluszeit;
+      if (mode == 4 && intervall < 30) intervall = 30;
+      int loggermodus = einrichtung.typ6variante + einrichtung.typ9variante;
+      if (loggermodus > 0 && einrichtung.kanalquelle != 0) loggermodus += 10;
+      if (einrichtung.layoutzustand) loggermodus = 3;
+      Ahlborn_werte(tempeinst.port - 1, &t()[0], &t()[1], &t()[2], &t()[3], &t()[4], &t()[5],
+                    intervall, loggermodus);
+      if (fnl_OptionWert(30) == 1 && t()[4] > 1 && t()[2] < 1 && t()[3] < 1) {
+        t()[2] = t()[3] = t()[4];
+      }
+      break;
+    }
+    default:
+      break;
+  }
+  if (fnl_OptionWert(30) == 1) t()[4] = 0;
+  if (einrichtung.layoutzustand && (t()[1] < 1 || t()[1] > 150)) t()[1] = t()[4];
+  lauf.lufttemperatur = t()[5];
+}
+
+// Detects and sets up the instrument of the stored kind.
+void erkennen() {
+  platzhalter();
+  if (!akt.temperaturkorrektur) {
+    tempeinst.vorhanden = 0;
+    return;
+  }
+  tempeinst.port = 1;
+  int kanaele = 0;
+  switch (art()) {
+    case TEMPERATURGERAET:
+      kanaele = kanaele_fragen(1, 0.05);
+      if (kanaele < MINDESTKANAELE) {
+        tempeinst.port = 2;
+        kanaele = kanaele_fragen(2, 0.05);
+      }
+      tempeinst.vorhanden = kanaele >= MINDESTKANAELE ? 1 : 0;
+      if (fnl_OptionWert(82) == 3) tempeinst.vorhanden = 1;
+      break;
+    case TEMPERATURMODUL:
+      tempeinst.vorhanden = fnd_TemperaturAusIni(1) >= 5 ? 1 : 0;
+      break;
+    case DATENLOGGER:
+      tempeinst.vorhanden = logger_suchen() ? 1 : 0;
+      break;
+    default:
+      tempeinst.vorhanden = 0;
+      break;
+  }
+  if (!tempeinst.vorhanden) return;
+  int c = tempeinst.port - 1 < 1 ? tempeinst.port - 1 : 1;
+  kanal_fuer_temperatur(c < 0 ? 0 : c);
+  if (art() == TEMPERATURGERAET) {
+    tempeinst.kanalzahl = kanaele;
+    int alt = 0;
+    Temp10_zykluszeit(tempeinst.port, 0, &alt);
+    Temp10_break(tempeinst.port);
+    int z = tempeinst.zykluszeit;
+    Temp10_zykluszeit(tempeinst.port, 1, &z);
+    tempeinst.zykluszeit = z;
+    Temp10_cont(tempeinst.port);
+  }
+}
+
+// The cycle time goes to the temperature unit.
+void zyklus_senden() {
+  fnv_WarteSekunden(0.1);
+  Temp10_break(tempeinst.port);
+  int z = tempeinst.zykluszeit;
+  Temp10_zykluszeit(tempeinst.port, 1, &z);
+  fnv_WarteSekunden(0.1);
+  Temp10_cont(tempeinst.port);
+}
+
+// Store action of the two dialogs.
+void speichern(int* kind, char** zyklus, char** differenz) {
+  if (*kind != 0) {
+    akt.temperaturkorrektur = 1;
+    if (*kind == 4) tempeinst.vorhanden = 0;
+  } else {
+    akt.temperaturkorrektur = 0;
+    tempeinst.vorhanden = 0;
+  }
+  if (*kind >= 1 && *kind <= 3) {
+    if (tempeinst.vorhanden && art() == *kind) {
+      int z = (zyklus && *zyklus) ? std::atoi(*zyklus) : 0;
+      if (z >= 6 && z <= 60) tempeinst.zykluszeit = z;
+      double d = (differenz && *differenz) ? std::atof(*differenz) : 0;
+      if (d > 0.005) tempeinst.temperaturdifferenz = d;
+    } else {
+      art() = *kind;
+      fnl_IniTempInstrument(0);
+      if (!tempeinst.vorhanden) *kind = 4;
+    }
+  }
+  if (*kind < 1 || *kind > 3) {
+    tempeinst.vorhanden = 0;
+  } else {
+    art() = *kind;
+  }
+}
+
+// Hands out the cycle and difference texts, or the texts without an
+// instrument.
+void texte(char** zyklus, char** differenz, const char* ohne_z, const char* ohne_d) {
+  if (tempeinst.vorhanden) {
+    double z = tempeinst.zykluszeit;
+    sprint2d(zyklustext, &z, 3, 0);
+    double d = tempeinst.temperaturdifferenz;
+    sprint2d(differenztext, &d, 4, 2);
+  } else {
+    plat::copy_text(zyklustext, ohne_z);
+    plat::copy_text(differenztext, ohne_d);
+  }
+  if (zyklus) *zyklus = zyklustext;
+  if (differenz) *differenz = differenztext;
+}
+
+void dialog(int action, int* kind, char** zyklus, char** differenz, bool encoder) {
+  if (action == 0) {
+    if (encoder) {
+      fnl_IniDantrel(0);
+    } else {
+      *kind = 4;
+      if (akt.temperaturkorrektur && tempeinst.vorhanden) fnl_IniTempInstrument(0);
+      if (tempeinst.vorhanden) *kind = art();
+      if (!akt.temperaturkorrektur) *kind = 0;
+    }
+  } else if (action == 1) {
+    if (art() == TEMPERATURGERAET && *kind == 1) zyklus_senden();
+  } else if (action == 2) {
+    speichern(kind, zyklus, differenz);
+  }
+}
+
+}  // namespace
+
+// The temperature-instrument service: 0 detect, set up and read; 1 read; 2
+// presence check; 3 nothing; 4 read at most every 30 s.
+extern "C" int fnl_IniTempInstrument(unsigned mode) {
+  if (fnl_OptionWert(102) > 0) {
+    akt.temperaturkorrektur = 1;
+    messsystem.loggerport = fnl_OptionWert(102);
+  }
+  switch (mode) {
+    case 0:
+      erkennen();
+      if (tempeinst.vorhanden) lesen(mode);
+      return -1;
+    case 1:
+    case 4:
+      if (tempeinst.vorhanden) lesen(mode);
+      return -1;
+    case 2:
+      return anwesend(true);
+    case 3:
+      return 0;
+    default:
+      return -1;
+  }
+}
+
+extern "C" void fnv_TempPar(int action, int* kind, char** cycle, char** difference, int* unit) {
+  dialog(action, kind, cycle, difference, false);
+  texte(cycle, difference, " ", " ");
+  if (unit) *unit = tempeinst.port;
+}
+
+extern "C" void fnv_Dantrel(int action, int* kind, char** cycle, char** difference, int* unit) {
+  dialog(action, kind, cycle, difference, true);
+  texte(cycle, difference, "+", "-");
+  if (unit) *unit = amp.encoderport;
+}
+
+// The encoder box: 0 search and set up; 2 presence check of the temperature
+// instrument; 3 answers 0; any other mode -1.
+extern "C" int fnl_IniDantrel(int mode) {
+  if (mode == 2) return anwesend(false);
+  if (mode == 3) return 0;
+  if (mode != 0) return -1;
+  int aktion = amp.geraetetyp[0] == 5 ? 4 : 1;
+  if (einrichtung.kanalquelle == 3) aktion += 10;
+  int test = fnl_OptionWert(95) != 0 ? 1 : 0;
+  int skala1 = geraet.massstabindex[0] - 1, richtung1 = geraet.zaehlrichtung[0] > 1 ? 1 : 0;
+  int skala2 = geraet.massstabindex[1] - 1, richtung2 = geraet.zaehlrichtung[1] > 1 ? 1 : 0;
+  int gefunden = 0;
+  double wert = 0;
+  for (int p = 3; p <= LETZTER_PORT && !gefunden; ++p) {
+    if (IniRS232(p, 115200, 1, 8, 1, 0, 0, 1) <= 0) continue;
+    if (Dantrel_check(aktion, skala1, richtung1, test, &wert) == 0) continue;
+    int quelle = einrichtung.kanalquelle;
+    if (quelle >= 3 && quelle <= 5) Dantrel_check(5, skala2, richtung2, test, &wert);
+    gefunden = p;
+  }
+  if (einrichtung.layoutzustand) {
+    for (int p = gefunden > 0 ? gefunden : 3; p <= LETZTER_PORT; ++p) {
+      if (IniRS232_Dantrel2(p, 115200, 1, 8, 1, 0, 0, 1) == 0) continue;
+      if (Dantrel_check_pexal(aktion, skala1, richtung1, test, &wert) != 0) break;
+    }
+  }
+  if (gefunden) {
+    einrichtung.encoderbox = 1;
+    amp.encoderport = gefunden;
+    Dantrel_check(2, 0, 0, test, &wert);
+  }
+  return -1;
+}
