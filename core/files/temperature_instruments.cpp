@@ -120,8 +120,8 @@ void lesen(unsigned mode) {
   switch (art()) {
     case TEMPERATURGERAET: {
       if (mode == 4 && !fni_Intervall(30)) break;
-      int status = 0;
-      Temp10_orlepp(tempeinst.port, tempeinst.kanalzahl, 0, kanalwerte, &status);
+      int status[3] = {0, 0, 0};
+      Temp10_orlepp(tempeinst.port, tempeinst.kanalzahl, 0, kanalwerte, status);
       int luft = fnl_OptionWert(97);
       for (int i = 1; i <= 5; ++i) {
         t()[i - 1] = fnl_OptionWert(82) == 3 ? 20 + 0.1 * (i - 1) : kanalwerte[i - 1];

@@ -1,0 +1,217 @@
+// The set-up check: one case per error number, the order of the tests, the
+// range spacing of the instrument methods and the values it prepares.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+
+#include "kalk/kalk.h"
+#include "kalk/parameters.h"
+#include "kalk/records.h"
+#include "task_state.h"
+
+namespace {
+
+using kalk::akt;
+using kalk::amp;
+
+// A valid task of the method: identifier, sizes inside the limits, a fitting
+// wire and ball for a 1.5 mm pitch, 60 degree thread.
+void gueltig(int mv, int uv) {
+  paramtest::grundzustand();
+  kalk::anwendungsmin = 0;
+  kalk::anwendungsmax = 4064;
+  kalk::anwendungstol = 410;
+  akt.temperaturkorrektur = 0;
+  kalk::konf.einstellnormalliste = 0;
+  amp.mv = mv;
+  amp.uv = uv;
+  std::strcpy(amp.kennung, "G-17");
+  akt.mitabweichung = 0;
+  akt.massc = 10;
+  akt.massa = 10;
+  akt.massb = 1.5;
+  akt.flankenwinkel = 60;
+  akt.draht = 0.866;
+  akt.meku = 0.866;
+  akt.einstellmass = 10;
+  akt.referenznormal = 10;
+  akt.kontaktkugel = 5;
+  kalk::serie.bereichsanfang = 0;
+  kalk::serie.bereichsende = 10;
+  kalk::serie.mindestschritt = 0.5;
+  kalk::bericht.kugelwahl = 2;
+  kalk::bericht.kugelnenn = 2;
+  kalk::bericht.kugelmass_unten = 30;
+  kalk::bericht.kugelmass_oben = 31;
+  kalk::bericht.teilkreis = 28;
+}
+
+struct Fall {
+  const char* was;
+  int mv, uv;
+  std::function<void()> aendern;
+  int fehler;
+};
+
+TEST(SetupCheck, OneCasePerErrorNumber) {
+  const Fall faelle[] = {
+      {"valid", 1, 0, [] {}, 0},
+      {"valid thread", 3, 1, [] {}, 0},
+      {"valid gear", 12, 0, [] {}, 0},
+      {"nominal 0", 1, 0, [] { akt.massc = 0; }, 1},
+      {"nominal below MIN", 2, 0, [] { kalk::anwendungsmin = 11; }, 1},
+      {"nominal above MAX", 13, 0, [] { akt.massc = 5000; }, 2},
+      {"range end at start", 10, 0, [] { kalk::serie.bereichsende = 0; }, 3},
+      {"step 0", 9, 0, [] { kalk::serie.mindestschritt = 0; }, 3},
+      {"gear limits crossed", 12, 0, [] { kalk::bericht.kugelmass_oben = 29; }, 3},
+      {"roller missing", 12, 1, [] { kalk::konf.rollendurchmesser = 0; }, 3},
+      {"setting standard above A+TOL", 3, 1, [] { akt.einstellmass = 421; }, 4},
+      {"setting standard below A-TOL", 3, 1, [] { akt.massa = 500; akt.einstellmass = 50; }, 5},
+      {"setting standard above range start", 10, 0, [] { akt.einstellmass = 411; }, 4},
+      {"setting standard below range end", 10, 0, [] {
+         kalk::serie.bereichsende = 500;
+         akt.einstellmass = 50;
+       }, 5},
+      {"reference too large", 2, 0, [] { akt.referenznormal = 421; }, 6},
+      {"reference too small", 15, 0, [] { akt.referenznormal = 0; }, 7},
+      {"reference too large for a thread", 8, 0, [] { akt.referenznormal = 5000; }, 6},
+      {"ball too small", 4, 0, [] { akt.meku = 0.1; }, 8},
+      {"contact ball too small", 2, 2, [] {
+         akt.massc = 500;
+         akt.kontaktkugel = 500 - 410 - 0.001;
+       }, 8},
+      {"gear ball missing", 12, 0, [] { kalk::bericht.kugelwahl = 0; }, 8},
+      {"ball too large", 16, 1, [] { akt.meku = 5; }, 9},
+      {"contact ball as large as N", 2, 2, [] { akt.massc = 500; akt.kontaktkugel = 500; }, 9},
+      {"diameter 0", 3, 0, [] { akt.massa = 0; }, 10},
+      {"diameter above MAX", 8, 0, [] { akt.massa = 5000; }, 11},
+      {"pitch below 0.15", 3, 0, [] { akt.massb = 0.1; }, 12},
+      {"pitch above 20", 3, 0, [] { akt.massb = 25; }, 13},
+      {"pitch of method 5 above MAX", 5, 0, [] { akt.massb = 5000; }, 13},
+      {"small ball and large pitch: the later test wins", 4, 0, [] {
+         akt.meku = 0.1;
+         akt.massb = 25;
+       }, 13},
+      {"wire too small", 3, 0, [] { akt.draht = 0.1; }, 14},
+      {"wire too large", 3, 0, [] { akt.draht = 5; }, 15},
+      {"flank angle of method 4", 4, 0, [] { akt.flankenwinkel = 9; }, 16},
+      {"flank angle 95 of method 8 is no error", 8, 0, [] { akt.flankenwinkel = 95; }, 0},
+      {"identifier empty", 1, 0, [] { amp.kennung[0] = 0; akt.massc = 0; }, 17},
+      {"identifier empty, nominal too small", 2, 0, [] {
+         amp.kennung[0] = 0;
+         kalk::anwendungsmin = 11;
+       }, 1},
+      {"deviations crossed", 1, 0, [] {
+         akt.mitabweichung = 1;
+         akt.abmass_oben = -0.01;
+         akt.abmass_unten = 0.01;
+       }, 18},
+      {"method 6", 6, 0, [] {}, 19},
+  };
+  for (const Fall& f : faelle) {
+    gueltig(f.mv, f.uv);
+    f.aendern();
+    int hw = 77;
+    EXPECT_EQ(fnl_CheckMessbed(&hw), f.fehler) << f.was;
+    if (f.fehler != 0 && f.fehler != 16) {
+      EXPECT_EQ(hw, 0) << f.was;  // not restarted
+    }
+  }
+}
+
+TEST(SetupCheck, FlankAngleReturnsAtOnce) {
+  gueltig(3, 0);
+  akt.flankenwinkel = 95;
+  kalk::einrichtung.ausgabeport = 2;
+  kalk::tempeinst.temperatur[0] = 0;
+  int hw = 77;
+  EXPECT_EQ(fnl_CheckMessbed(&hw), 16);
+  EXPECT_EQ(hw, 77);
+  EXPECT_EQ(kalk::tempeinst.temperatur[0], 0);  // nothing of the completion ran
+}
+
+TEST(SetupCheck, OutputPortMarksTheHardwareReady) {
+  gueltig(1, 0);
+  amp.kennung[0] = 0;
+  kalk::einrichtung.ausgabeport = 1;
+  int hw = 0;
+  EXPECT_EQ(fnl_CheckMessbed(&hw), 17);
+  EXPECT_EQ(hw, 1);
+}
+
+TEST(SetupCheck, RangeSpacingNeverZero) {
+  struct Abstand {
+    double step, grob, erwartet;
+  } faelle[] = {
+      {0.5, 20, 5.0},       // a third, then ten steps, then whole steps
+      {2, 20, 2.0},         // ten steps do not fit: whole steps of a third
+      {4, 20, 4.0},         // a step above a third: one step, not 0
+      {20, 20, 10.0},       // a step beyond the range: the range
+      {0.5, 0, 5.0},        // no spacing yet
+      {0.5, 3, 3.0},        // a spacing that fits stays
+  };
+  for (const Abstand& a : faelle) {
+    gueltig(10, 0);
+    kalk::serie.mindestschritt = a.step;
+    kalk::serie.schritt[0] = a.grob;
+    int hw = 0;
+    fnl_CheckMessbed(&hw);
+    EXPECT_DOUBLE_EQ(kalk::serie.schritt[0], a.erwartet) << a.step << " " << a.grob;
+    EXPECT_GT(kalk::serie.schritt[0], 0);
+  }
+  gueltig(11, 0);
+  kalk::messsystem.startoffset[0] = 2;
+  kalk::messsystem.startoffset[1] = 20;
+  int hw = 0;
+  EXPECT_EQ(fnl_CheckMessbed(&hw), 0);
+  EXPECT_EQ(kalk::serie.startpos[0], 2);
+  EXPECT_EQ(kalk::serie.startpos[1], 0);  // beyond the end: the start
+}
+
+TEST(SetupCheck, PreparedValues) {
+  gueltig(1, 0);
+  std::strcpy(amp.kennung, "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123");
+  kalk::innenmessung = 1;
+  int hw = 0;
+  EXPECT_EQ(fnl_CheckMessbed(&hw), 0);
+  EXPECT_STREQ(kalk::par.kennungtext, "ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+  EXPECT_EQ(kalk::par.richtungsvorzeichen, -1);
+  EXPECT_EQ(kalk::tempeinst.temperatur[0], 20.0);  // no temperature instrument
+  EXPECT_EQ(akt.nennmass, 10);
+  EXPECT_EQ(kalk::par.ilvanneu, 1);
+
+  gueltig(2, 0);
+  fnl_CheckMessbed(&hw);
+  EXPECT_EQ(kalk::par.richtungsvorzeichen, -1);
+  gueltig(19, 0);
+  fnl_CheckMessbed(&hw);
+  EXPECT_EQ(kalk::par.hoehenfenster, 1);
+
+  // Measuring without a setting standard clears its size.
+  gueltig(14, 0);
+  kalk::par.normalschalter = 0;
+  fnl_CheckMessbed(&hw);
+  EXPECT_EQ(akt.einstellmass, 0);
+  kalk::par.normalschalter = 1;
+
+  // The second standard list gives the setting standard.
+  gueltig(3, 1);
+  kalk::konf.einstellnormalliste = 1;
+  kalk::konf.normal1wahl = 421;
+  EXPECT_EQ(fnl_CheckMessbed(&hw), 4);
+  EXPECT_EQ(akt.einstellmass, 421);
+}
+
+TEST(SetupCheck, GaugeBlockSetInInchSwitchesToMillimetres) {
+  gueltig(14, 0);
+  amp.satzart = 4;
+  akt.zoll = 1;
+  int hw = 0;
+  EXPECT_EQ(fnl_CheckMessbed(&hw), 0);
+  EXPECT_EQ(akt.zoll, 0);
+  EXPECT_EQ(akt.nachkommastellen, 5);
+  EXPECT_EQ(kalk::nachkomma, 5);
+}
+
+}  // namespace
