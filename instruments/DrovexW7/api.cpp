@@ -100,6 +100,7 @@ void on_byte(uint8_t byte) {
 bool open_port(int n) {
   char name[16];
   std::snprintf(name, sizeof name, "COM%d", n);
+  unit().inByte.restart();  // the receive thread of the last port has ended
   plat::SerialSettings settings;
   settings.baud = 38400;
   settings.data_bits = 8;

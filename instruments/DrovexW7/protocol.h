@@ -56,6 +56,8 @@ class LineReader {
  public:
   // Takes one received byte; true when it completed a line.
   bool feed(uint8_t byte);
+  // Drops a line in progress (a line never spans two ports).
+  void restart() { current_count_ = 0; }
   // The fields of the last complete line and their number (at most 7).
   const int* fields() const { return last_; }
   int field_count() const { return last_count_; }

@@ -85,6 +85,17 @@ int select_location(const char* serial, int* count) {
   return 1;
 }
 
+// Pump and motor bits are active low: a low byte of exactly 1 switches on
+// (clears the bit), anything else off; the control register is written.
+int switch_control(uint8_t bit, int on) {
+  if ((on & 0xFF) == 1) {
+    board().control &= static_cast<uint8_t>(~bit);
+  } else {
+    board().control |= bit;
+  }
+  return write_control();
+}
+
 char file_error[101];
 
 }  // namespace
@@ -128,23 +139,9 @@ int GetFussSchalter(char* pressed) {
   return r;
 }
 
-int SetPumpe(int on) {
-  if ((on & 0xFF) == 1) {
-    board().control &= static_cast<uint8_t>(~kControlPump);
-  } else {
-    board().control |= kControlPump;
-  }
-  return write_control();
-}
+int SetPumpe(int on) { return switch_control(kControlPump, on); }
 
-int SetKolvin(int on) {
-  if ((on & 0xFF) == 1) {
-    board().control &= static_cast<uint8_t>(~kControlMotor);
-  } else {
-    board().control |= kControlMotor;
-  }
-  return write_control();
-}
+int SetKolvin(int on) { return switch_control(kControlMotor, on); }
 
 int MoveUp(int speed, int pause, unsigned step_limit) {
   Board& b = board();

@@ -479,8 +479,10 @@ extern "C" int Messwert_ND281B(int channel, double* value, int) {
   waitsecond(STX_PAUSE_S);
   char reply[ND281B_REPLY + 1];
   int n = read_reply(0, reply, ND281B_REPLY, ND281B_TEXT);
+  // The first character is the sign: '-' makes the value negative; a '+'
+  // is blanked as well, since blanks after it would stop the conversion.
   bool minus = n > 0 && reply[0] == '-';
-  if (minus) reply[0] = ' ';
+  if (n > 0 && (reply[0] == '-' || reply[0] == '+')) reply[0] = ' ';
   double v = service::parse_double(reply);
   if (minus) v = -v;
   // A display that sent no number has not been read.

@@ -25,26 +25,24 @@ constexpr int kDefaultUnitPort = 3;
 
 bool both_down_bits(int status) { return (status & kSecondDown) && (status & kDownTravel); }
 
-// Counts one more call waiting in a state; true on the 101st call in a row,
-// after which the count starts again.
-bool reissue_due() {
+// The counter check of a waiting state: every call counts first; the 101st
+// call in a row that still finds the stand travelling (the count held 100
+// before this call) re-issues the move, and the count starts again.
+void count_call() { ++stand().wartezaehler; }
+bool due_again() {
   Stand& s = stand();
-  bool due = s.wartezaehler == kReissueAfter;
-  ++s.wartezaehler;
-  if (due) s.wartezaehler = 0;
-  return due;
+  if (s.wartezaehler != kReissueAfter + 1) return false;
+  s.wartezaehler = 0;
+  return true;
 }
 
-// States 3, 5, 7 and 8: waiting while a travel bit stays set, re-issuing the
-// move every 101st call.
+// States 3, 5, 7 and 8: waiting while a travel bit stays set.
 unsigned wait_travel(int bit, unsigned done, unsigned waiting, void (*move)(int)) {
-  Stand& s = stand();
-  ++s.wartezaehler;
+  count_call();
   if (!(antriebStatus() & bit)) return done;
-  if (s.wartezaehler == kReissueAfter + 1) {
+  if (due_again()) {
     waitsecond(kSettle);
     move(1);
-    s.wartezaehler = 0;
   }
   return waiting;
 }
@@ -53,11 +51,10 @@ unsigned wait_travel(int bit, unsigned done, unsigned waiting, void (*move)(int)
 // open there is no status to read: the lift counts as done at the 101st call.
 unsigned wait_lifted(unsigned done, unsigned waiting) {
   Stand& s = stand();
-  ++s.wartezaehler;
+  count_call();
   bool travelling = s.einheitOffen ? true : (antriebStatus() & kUpTravel) != 0;
   if (!travelling) return done;
-  if (s.wartezaehler == kReissueAfter + 1) {
-    s.wartezaehler = 0;
+  if (due_again()) {
     waitsecond(kSettle);
     if (s.einheitOffen) return done;
     antriebAuf(1);
@@ -67,10 +64,10 @@ unsigned wait_lifted(unsigned done, unsigned waiting) {
 
 // State 26: holding the force until the unit reports contact.
 unsigned wait_contact() {
-  Stand& s = stand();
-  if (reissue_due()) {
+  count_call();
+  if (due_again()) {
     hold();
-    waitsecond(s.FTIME);
+    waitsecond(stand().FTIME);
   }
   const char* answer = Drovex_GetSwitch();
   return answer && answer[0] == 'e' ? 266 : 26;
@@ -202,34 +199,23 @@ int vuddephase(unsigned state) {
 
 int truvofahren(int richtung, int aus) {
   Stand& s = stand();
-  bool down = richtung == 1;
-  if ((s.tippStufe < 0 && down) || (s.tippStufe > 0 && !down)) s.tippStufe = 0;
+  bool down = richtung == 1;  // any other direction moves up
+  if ((s.tippStufe < 0 && richtung == 1) || (s.tippStufe > 0 && richtung == 0)) s.tippStufe = 0;
   if (aus != 0) {
-    if (s.einheitOffen) {
-      DrovexMove_Stopp();
-    } else {
-      antriebHalt();
-    }
-    s.tippStufe = 0;
+    stop();  // also ends the jog state
     return 0;
   }
-  if (s.tippStufe == 0) {
-    if (down) {
-      s.tippStufe = 1;
-      s.einheitOffen ? (void)DrovexMoveDown_L() : antriebAb(1);
-    } else {
-      s.tippStufe = -1;
-      s.einheitOffen ? (void)DrovexMoveUp_L() : antriebAuf(1);
-    }
-    return 0;
-  }
-  if (s.antrieb > 0 && std::abs(s.tippStufe) > 1) return 0;
-  if (down) {
-    s.tippStufe = 2;
-    s.einheitOffen ? (void)DrovexMoveDown_S() : antriebAb(2);
+  // The first request moves slowly, a repeated one fast; on the board
+  // further requests while fast send nothing.
+  int stufe = s.tippStufe == 0 ? 1 : 2;
+  if (stufe == 2 && s.antrieb > 0 && std::abs(s.tippStufe) > 1) return 0;
+  s.tippStufe = down ? stufe : -stufe;
+  if (!s.einheitOffen) {
+    down ? antriebAb(stufe) : antriebAuf(stufe);
+  } else if (down) {
+    stufe == 1 ? DrovexMoveDown_L() : DrovexMoveDown_S();
   } else {
-    s.tippStufe = -2;
-    s.einheitOffen ? (void)DrovexMoveUp_S() : antriebAuf(2);
+    stufe == 1 ? DrovexMoveUp_L() : DrovexMoveUp_S();
   }
   return 0;
 }

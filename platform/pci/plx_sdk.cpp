@@ -50,6 +50,16 @@ Board* board_of(PLX_HANDLE handle) {
 
 int number_of(const Board* b) { return static_cast<int>(b - sdk().boards.data()); }
 
+// The board of a local-bus transfer (its number into *n), or the failure.
+RETURN_CODE local_board(PLX_HANDLE handle, IOP_SPACE space, uint32_t address, uint32_t bytes,
+                        const void* buffer, int* n) {
+  Board* b = board_of(handle);
+  if (!b || !buffer) return ApiInvalidHandle;
+  if (space != IopSpace0 || address + bytes > sizeof b->local) return ApiInvalidAddress;
+  *n = number_of(b);
+  return ApiSuccess;
+}
+
 bool valid(int board) { return board >= 0 && static_cast<size_t>(board) < sdk().boards.size(); }
 
 }  // namespace
@@ -126,10 +136,8 @@ RETURN_CODE PlxBusIopRead(PLX_HANDLE handle, IOP_SPACE space, uint32_t address, 
                           void* buffer, uint32_t bytes, ACCESS_TYPE /*access*/) {
   Sdk& s = sdk();
   std::lock_guard<std::recursive_mutex> lock(s.mutex);
-  Board* b = board_of(handle);
-  if (!b || !buffer) return ApiInvalidHandle;
-  if (space != IopSpace0 || address + bytes > sizeof b->local) return ApiInvalidAddress;
-  int n = number_of(b);
+  int n = -1;
+  if (RETURN_CODE rc = local_board(handle, space, address, bytes, buffer, &n); rc != ApiSuccess) return rc;
   auto* out = static_cast<uint8_t*>(buffer);
   for (uint32_t i = 0; i < bytes; ++i) {
     if (s.hook) s.hook(n, false, address + i, 0);
@@ -143,10 +151,8 @@ RETURN_CODE PlxBusIopWrite(PLX_HANDLE handle, IOP_SPACE space, uint32_t address,
                            const void* buffer, uint32_t bytes, ACCESS_TYPE /*access*/) {
   Sdk& s = sdk();
   std::lock_guard<std::recursive_mutex> lock(s.mutex);
-  Board* b = board_of(handle);
-  if (!b || !buffer) return ApiInvalidHandle;
-  if (space != IopSpace0 || address + bytes > sizeof b->local) return ApiInvalidAddress;
-  int n = number_of(b);
+  int n = -1;
+  if (RETURN_CODE rc = local_board(handle, space, address, bytes, buffer, &n); rc != ApiSuccess) return rc;
   const auto* in = static_cast<const uint8_t*>(buffer);
   for (uint32_t i = 0; i < bytes; ++i) {
     s.boards[n].local[address + i] = in[i];

@@ -107,7 +107,10 @@ void DrovexUnit::handle(const std::string& frame) {
   {
     std::lock_guard<std::mutex> lock(mutex_);
     commands_.push_back(command);
-    if ((command == "0r" || command == "0R" || command == "0Fr58" || command.rfind("0G-", 0) == 0) &&
+    // Downward moves, and holding the measuring force (which lowers the
+    // probe onto the workpiece), bring the probe to contact.
+    if ((command == "0r" || command == "0R" || command == "0m" || command == "0Fr58" ||
+         command.rfind("0G-", 0) == 0) &&
         contact_after_ms_ >= 0) {
       contact_pending_ = true;
       contact_due_ = std::chrono::steady_clock::now() + std::chrono::milliseconds(contact_after_ms_);

@@ -91,11 +91,16 @@ TEST(DrovexReplies, LineReaderKeepsTheLastCompleteLine) {
   reader.feed(0x02);
   reader.feed('x');
   EXPECT_EQ(reader.fields()[4], 'e');
+  // A line cut off by a new port is dropped.
+  reader.restart();
+  for (int b : std::vector<int>{0x02, '7', '0', '$', 'P', 0x16}) reader.feed(static_cast<uint8_t>(b));
+  EXPECT_TRUE(reader.feed(0x0D));
+  EXPECT_EQ(drovex::evaluate(reader.fields(), reader.field_count()), drovex::Reply::PumpOn);
   // A very long line keeps its first fields only.
   for (int i = 0; i < 5000; ++i) reader.feed('A');
   EXPECT_TRUE(reader.feed(0x0D));
   EXPECT_EQ(reader.field_count(), 7);
-  EXPECT_EQ(reader.fields()[0], 0x02);
+  EXPECT_EQ(reader.fields()[0], 'A');
 }
 
 }  // namespace

@@ -240,6 +240,17 @@ TEST_F(DrovexUnitTest, AnUnpluggedUnitFailsTheExportsWithoutHanging) {
   EXPECT_STREQ(DrovexOpen(5), "");
 }
 
+TEST_F(DrovexUnitTest, AUnitUnpluggedDuringTheProbingRunEndsTheRunWithoutHanging) {
+  auto u = opened_unit();
+  EXPECT_EQ(DrovexMove_A(), 1);
+  ASSERT_TRUE(u->wait_for_commands(1, 2000));  // the first slow-down frame
+  u->unplug();
+  // The run still ends at its last tick; the held force cannot be sent.
+  EXPECT_TRUE(eventually([] { return std::string(Drovex_GetSwitch()) == "e"; }, 6000));
+  EXPECT_EQ(DrovexMove_M(), 0);
+  EXPECT_EQ(DrovexMoveUp_L(), 0);
+}
+
 TEST_F(DrovexUnitTest, ExportsLogUnderTheirLoggerWhenConfigured) {
   auto u = opened_unit();
   EXPECT_FALSE(kuvtest::exists(kuvtest::test_folder() + "/DrovexW7.log"));

@@ -4,7 +4,8 @@
 // making the byte sum 0, CR) and answers with '$' frames of the same form:
 // "$P"/"$p" for the pump state (after a pump command, on the pump-state query
 // "$P", and unasked every announce interval, the way the unit makes itself
-// known), "$e" when the probe touches down during a downward move. Tests
+// known), "$e" when the probe touches down during a downward move or while
+// the measuring force is held. Tests
 // point KUV_COMn at device() and steer the unit: silence, replies in pieces,
 // garbage, unplugging.
 #pragma once
@@ -39,7 +40,8 @@ class DrovexUnit {
   void set_answering(bool on) { answering_ = on; }
   // Sends replies byte by byte with this pause between the bytes.
   void set_piece_pause_ms(int ms) { piece_pause_ms_ = ms; }
-  // Reports contact ("$e") this long after a downward move frame; -1 never.
+  // Reports contact ("$e") this long after a downward move or hold-force
+  // frame; -1 never.
   void set_contact_after_ms(int ms) { contact_after_ms_ = ms; }
 
   // Sends raw bytes to the library, or a '$' reply with its right check byte.

@@ -1,0 +1,53 @@
+// Simulated ALMEMO data logger.
+#include "sim/almemo.h"
+
+#include <cstdio>
+
+namespace simdev {
+
+DataLogger::DataLogger(int port_number, plat::SerialSettings settings) : SerialDevice(port_number) {
+  expect_settings(settings);
+  start();
+}
+DataLogger::~DataLogger() { stop(); }
+
+std::string DataLogger::record(int element, int connector, double celsius) {
+  char text[40];
+  std::snprintf(text, sizeof text, "%d%d: %+08.2f C\r\n", element, connector, celsius);
+  return text;
+}
+
+void DataLogger::set_points(const std::vector<Point>& points) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  points_ = points;
+}
+void DataLogger::set_reply_text(const std::string& reply) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  override_ = reply;
+}
+int DataLogger::requests() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return requests_;
+}
+
+void DataLogger::on_byte(char c) {
+  std::string answer;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    seen_ += c;
+    if (seen_.size() > 2) seen_.erase(0, seen_.size() - 2);
+    if (seen_ != "S1") return;
+    seen_.clear();
+    ++requests_;
+    if (!override_.empty()) {
+      answer = override_;
+    } else {
+      answer = "S 12:00:00\r\n";  // 'S' and nine bytes
+      for (const Point& p : points_) answer += record(p.element, p.connector, p.celsius);
+      answer += '\x03';
+    }
+  }
+  reply(answer);
+}
+
+}  // namespace simdev

@@ -1,0 +1,39 @@
+// Simulated ALMEMO data logger: on "S1" it sends a header ('S' and nine
+// bytes), one record per measuring point ("<element><connector>:" value
+// "C", CR LF) and ETX.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "sim/serial_device.h"
+
+namespace simdev {
+
+class DataLogger : public SerialDevice {
+ public:
+  struct Point {
+    int element;    // 0 first, 1 second element of the connector
+    int connector;  // 0..4
+    double celsius;
+  };
+  explicit DataLogger(int port_number,
+                      plat::SerialSettings settings = {9600, 8, plat::Parity::none, 1, false, false});
+  ~DataLogger() override;
+  void set_points(const std::vector<Point>& points);
+  // The reply as sent, for records written by hand.
+  void set_reply_text(const std::string& reply);
+  int requests() const;
+
+  static std::string record(int element, int connector, double celsius);
+
+ protected:
+  void on_byte(char c) override;
+
+ private:
+  std::vector<Point> points_;
+  std::string override_;
+  std::string seen_;
+  int requests_ = 0;
+};
+
+}  // namespace simdev

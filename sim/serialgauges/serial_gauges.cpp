@@ -1,0 +1,226 @@
+// Simulated length gauge, probe displays and value requester.
+#include "sim/serial_gauges.h"
+
+#include <cstdio>
+
+namespace simdev {
+
+namespace {
+constexpr char DC1 = 0x11, SO = 0x0E;
+}
+
+// ---- length gauge ----
+
+LengthGauge::LengthGauge(int port_number, plat::SerialSettings settings) : SerialDevice(port_number) {
+  expect_settings(settings);
+  start();
+}
+LengthGauge::~LengthGauge() { stop(); }
+
+void LengthGauge::set_value_text(const std::string& text) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  value_text_ = text;
+}
+void LengthGauge::set_start(char start) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  start_ = start;
+}
+void LengthGauge::set_reference(int counts) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  reference_ = counts;
+}
+void LengthGauge::set_difference_value(int counts) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  difference_ = counts;
+}
+void LengthGauge::set_yes_after(int frames) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  yes_after_ = frames;
+}
+int LengthGauge::frames() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return frames_;
+}
+int LengthGauge::releases() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return releases_;
+}
+
+void LengthGauge::on_byte(char c) {
+  std::string answer;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (frame_bytes_ > 0) {  // inside a test-sender frame of 12 bytes
+      if (--frame_bytes_ == 0) {
+        ++frames_;
+        answer = yes_after_ > 0 && frames_ >= yes_after_ ? "Y" : "N";
+      }
+    } else if (c == 'M') {
+      frame_bytes_ = 11;
+    } else if (c == DC1) {
+      ++releases_;
+      // Every release sends one number. (Waiting for DC3 before the next one
+      // would make a DC3 that a reopening of the port discarded from the
+      // terminal's queue hold the gauge for good.)
+      if (!value_text_.empty()) answer = std::string(1, start_) + value_text_ + "\r";
+    } else if (c == SO) {
+      char text[16];
+      std::snprintf(text, sizeof text, "P%07d\r", reference_);
+      answer = text;
+    } else if (c == '\r') {
+      char text[16];
+      std::snprintf(text, sizeof text, "P%07d\r", difference_);
+      answer = text;
+    }
+  }
+  if (!answer.empty()) reply(answer);
+}
+
+// ---- probe display ----
+
+ProbeDisplay::ProbeDisplay(int port_number) : SerialDevice(port_number) { start(); }
+ProbeDisplay::~ProbeDisplay() { stop(); }
+
+std::string ProbeDisplay::value_reply(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "M%+010.4f", value);
+  return std::string(text).substr(0, 11);
+}
+
+void ProbeDisplay::set_value(double value) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  value_ = value;
+}
+void ProbeDisplay::press_key() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  key_ = true;
+}
+void ProbeDisplay::set_reply_text(const std::string& eleven) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  override_ = eleven;
+}
+int ProbeDisplay::queries() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return queries_;
+}
+
+void ProbeDisplay::on_byte(char c) {
+  if (c != 'K') return;  // set-up characters change nothing here
+  std::string answer;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    ++queries_;
+    std::string value = override_.empty() ? value_reply(value_) : override_;
+    if (key_) answer = "T" + value.substr(1);
+    answer += value;
+    key_ = false;
+  }
+  reply(answer);
+}
+
+// ---- frame display ----
+
+FrameDisplay::FrameDisplay(int port_number) : SerialDevice(port_number) {
+  expect_settings({19200, 7, plat::Parity::odd, 1, false, false});
+  start();
+}
+FrameDisplay::~FrameDisplay() { stop(); }
+
+void FrameDisplay::set_value(double value) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  value_ = value;
+}
+void FrameDisplay::set_frame(const std::string& frame) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  frame_ = frame;
+}
+void FrameDisplay::press_key() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  key_ = true;
+}
+int FrameDisplay::requests() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return requests_;
+}
+
+void FrameDisplay::on_byte(char c) {
+  std::string answer;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    line_ += c;
+    if (line_.size() > 8) line_.erase(0, line_.size() - 8);
+    if (line_.size() < 3 || line_.compare(line_.size() - 3, 3, "?\r\n") != 0) return;
+    line_.clear();
+    ++requests_;
+    if (key_) answer = "T  \r\n";
+    key_ = false;
+    if (!frame_.empty()) {
+      answer += frame_;
+    } else {
+      char text[40];
+      std::snprintf(text, sizeof text, "R  X= %.4fmm\r\n", value_);
+      answer += text;
+    }
+  }
+  reply(answer);
+}
+
+// ---- displays answering a trigger ----
+
+TriggeredDisplay::TriggeredDisplay(int port_number, const std::string& trigger,
+                                   plat::SerialSettings settings)
+    : SerialDevice(port_number), trigger_(trigger) {
+  expect_settings(settings);
+  start();
+}
+TriggeredDisplay::~TriggeredDisplay() { stop(); }
+
+plat::SerialSettings TriggeredDisplay::heidenhain_settings() {
+  return {38400, 7, plat::Parity::even, 2, false, false};
+}
+
+std::string TriggeredDisplay::nd281b_reply(const std::string& thirteen) {
+  std::string r = thirteen;
+  r.resize(13, ' ');
+  r += "   mm        ";
+  r += "\r\n";
+  return r;  // 28 bytes
+}
+
+std::string TriggeredDisplay::three_axis_reply(const std::string& x, const std::string& y,
+                                               const std::string& z) {
+  return "X= " + x + " Y= " + y + " Z= " + z + "\r\n";
+}
+
+void TriggeredDisplay::set_reply(const std::string& reply) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  reply_ = reply;
+}
+int TriggeredDisplay::triggers() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return triggers_;
+}
+
+void TriggeredDisplay::on_byte(char c) {
+  std::string answer;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    seen_ += c;
+    if (seen_.size() > trigger_.size()) seen_.erase(0, seen_.size() - trigger_.size());
+    if (seen_ != trigger_) return;
+    seen_.clear();
+    ++triggers_;
+    answer = reply_;
+  }
+  if (!answer.empty()) reply(answer);
+}
+
+// ---- value requester ----
+
+ValueRequester::ValueRequester(int port_number) : SerialDevice(port_number) {
+  expect_settings({2400, 7, plat::Parity::even, 2, false, false});
+  start();
+}
+ValueRequester::~ValueRequester() { stop(); }
+
+}  // namespace simdev

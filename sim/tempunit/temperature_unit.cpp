@@ -1,0 +1,94 @@
+// Simulated serial temperature unit.
+#include "sim/temperature_unit.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace simdev {
+
+TemperatureUnit::TemperatureUnit(int port_number) : SerialDevice(port_number) {
+  expect_settings({9600, 8, plat::Parity::none, 1, false, false});
+  for (int i = 0; i < 15; ++i) celsius_[i] = 20.0 + i * 0.1;
+  start();
+}
+
+TemperatureUnit::~TemperatureUnit() { stop(); }
+
+void TemperatureUnit::set_status(const std::string& nine_bytes) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  status_ = nine_bytes;
+}
+void TemperatureUnit::set_channels(int count) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  channels_ = count;
+}
+void TemperatureUnit::set_temperature(int channel, double celsius) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (channel >= 0 && channel < 15) celsius_[channel] = celsius;
+}
+void TemperatureUnit::set_reading_kind(char first, const std::string& extra8) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  first_ = first;
+  extra_ = extra8;
+}
+void TemperatureUnit::set_cycle(int seconds) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  cycle_ = seconds;
+}
+std::string TemperatureUnit::mode_command() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return mode_;
+}
+int TemperatureUnit::cycle() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return cycle_;
+}
+bool TemperatureUnit::paused() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return paused_;
+}
+int TemperatureUnit::requests(char letter) const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return counts_[letter & 0x7F];
+}
+
+void TemperatureUnit::on_byte(char c) {
+  std::string answer;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (!pending_.empty()) {
+      pending_ += c;
+      if (pending_[0] == 'V' && pending_.size() == 7) {
+        mode_ = pending_;
+        pending_.clear();
+      } else if (pending_[0] == 'Z' && pending_.size() == 6) {
+        cycle_ = std::atoi(pending_.c_str() + 1);
+        pending_.clear();
+      }
+      return;
+    }
+    ++counts_[c & 0x7F];
+    switch (c) {
+      case 'S': answer = status_; break;
+      case 'V':
+      case 'Z': pending_ = c; break;
+      case 'b': paused_ = true; break;
+      case 'c': paused_ = false; break;
+      case 'z': {
+        char text[8];
+        std::snprintf(text, sizeof text, "z%05d", cycle_ % 100000);
+        answer = text;
+        break;
+      }
+      case 'T':
+        answer = first_;
+        for (int i = 0; i < channels_ && i < 15; ++i) answer += fixed_digits(celsius_[i], 10000.0, 7);
+        if (first_ != 'T') answer += extra_.substr(0, 8);
+        break;
+      default: break;
+    }
+  }
+  if (!answer.empty()) reply(answer);
+}
+
+}  // namespace simdev
