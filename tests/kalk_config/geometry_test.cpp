@@ -135,7 +135,7 @@ TEST(Geometry, InvoluteAndItsInverse) {
   EXPECT_NEAR(fnd_Involut(a), fnd_Involut(0.349066), 5e-8);
   EXPECT_NEAR(fnd_InvolutUmkehr(20.0), 1.5, 1e-6);
   EXPECT_NEAR(fnd_Bogenmass(180.0), PI_KERN, 1e-15);  // the core's pi, not M_PI
-  EXPECT_NEAR(fnd_Bogenmass(180.0) - M_PI, 2.07e-12, 1e-13);
+  EXPECT_NEAR(fnd_Bogenmass(180.0) - M_PI, 2.07e-13, 1e-14);
 }
 
 // Spur gears m = 2, 20 degrees, no profile shift (tooth thickness pi m / 2):

@@ -55,7 +55,7 @@ int fnl_KonfMesskraft(int action, int line, int* count, char** unitText, char** 
 void fnv_WinkelText(char* text, double radians);
 double fnv_WinkelLesen(const char* text, int signMode);
 void fnv_Kegelwinkel4(int action, int* kind, char** numerator, char** denominator, char** angle);
-int fnl_Voreinstellungen(int action, int* text, char** first, char** second);
+int fnl_Voreinstellungen(int action, char** text, char** first, char** second);
 int fnl_AskSpezi(int argc, char** caption1, char** caption2);
 void fnv_Radio(int sub, int* p1, int* p2, int* p3, int* p4, int* p5, int* p6);
 void fnv_Messmodus3Pruefen(void);
