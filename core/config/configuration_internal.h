@@ -25,6 +25,9 @@ extern double zahnradabplattung;
 // ball and T-probe selections.
 void bestwahl_vergessen(int welche);
 
+// Names of the roller set (entry 0 the number in use); kept for the run.
+extern char rollennamen[4][28];
+
 // The core's single work line.
 extern char zeilenpuffer[160];
 
