@@ -69,6 +69,11 @@ char messsystembeschreibung[5][SATZNAME];
 char zahnradsatznamen[4][28];
 char referenzsatznamen[4][28];
 
+messerg_t messerg[PUNKTSAETZE];
+double messpunkt[PUNKTSAETZE][5];
+double achswert[7] = {999.9999, 999.9999, 999.9999, 999.9999, 999.9999, 999.9999, 999.9999};
+double streuung[4];
+
 glob_t glob;
 laufzustand_t lauf;
 int32_t nachkomma = 4;

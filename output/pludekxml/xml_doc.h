@@ -127,6 +127,7 @@ struct ScanCursor {
   int32_t attribute_offset = 0;
   int32_t attribute_blanks = 0;
   const uint8_t* lead = nullptr;  // lead bytes of the ANSI code page
+  bool double_byte = false;       // the code page has lead bytes
 
   ScanCursor() = default;
   ScanCursor(const char* text, int32_t length, uint32_t flags);
@@ -265,7 +266,7 @@ class XmlDoc {
   ScanCursor Cursor(int offset) const;
   void ClearIndex();
   void FreePositions();
-  void CloseNotEnded(int entry, int parent);
+  void CloseOpen(int from, int to, int parent);
   void ShiftAfter(int parent, int after, int delta);
   void ShiftSubtree(int entry, int delta);
   void SetDepthSubtree(int entry, int depth);

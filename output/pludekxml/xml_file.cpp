@@ -41,6 +41,12 @@ void NoteLost(std::string* note, bool lost) {
   if (lost) *note += "(chars lost in conversion!) ";
 }
 
+// Bytes per unit of an encoding: 2 for UTF-16, 4 for UTF-32, else 1.
+int UnitBytes(const char* encoding) {
+  int cp = CodePageOf(encoding);
+  return cp == kCodePageUtf16 ? 2 : cp == kCodePageUtf32 ? 4 : 1;
+}
+
 }  // namespace
 
 std::string EncodingFromHeader(const char* text) {
@@ -65,7 +71,7 @@ std::string EncodingFromHeader(const char* text, int length) {
       target.pos = node.start + 2;
       target.ReadName();
       if (!target.NameMatches("xml")) continue;
-      target.pos = node.start + 1;
+      target.pos = node.start + 2;
       if (target.FindAttribute("encoding", 0)) return target.TokenText();
       return std::string();
     }
@@ -280,7 +286,9 @@ bool ReadDecodedText(std::string* out, TextFile* f) {
         r.target = "";
         r.source = f->encoding;
         r.source_units = buffer.data();
-        r.source_count = f->units;
+        // A declared UTF-16 or UTF-32 in a file of bytes: whole units only,
+        // so that the conversion never reads past the bytes read.
+        r.source_count = f->units / UnitBytes(f->encoding.c_str());
         int n = ConvertText(&r, nullptr);
         out->assign((size_t)n + (size_t)n / 100 + 1, '\0');
         r.output_size = (int)out->size();
@@ -387,15 +395,17 @@ bool WriteEncodedText(const std::string& text, TextFile* f) {
     note = Number("from byte length %d ", (int)text.size());
     ok = WriteRawUnits(wide.data(), f);
   } else if (CodePagesDiffer(f->encoding.c_str(), "")) {
+    int unit = UnitBytes(f->encoding.c_str());
     EncodingConverter r;
     r.target = f->encoding;
     r.source = "";
     r.source_units = text.data();
     r.source_count = (int)text.size();
     int n = ConvertText(&r, nullptr);
-    std::string converted((size_t)n + (size_t)n / 100 + 1, '\0');
-    r.output_size = (int)converted.size();
+    std::string converted(((size_t)n + (size_t)n / 100 + 1) * (size_t)unit, '\0');
+    r.output_size = (int)(converted.size() / (size_t)unit);
     n = ConvertText(&r, converted.data());
+    f->unit_size = unit;
     f->units = n;
     note = Number("from length %d ", (int)text.size());
     NoteLost(&note, r.lost);

@@ -77,7 +77,7 @@ bool XmlDoc::NodeText(int type, int offset, int length, std::string* out) {
 std::string XmlDoc::TextOf(int entry) {
   std::string out;
   if (index_.size == 0 || entry < 0 || entry >= next_free_) return out;
-  if (entry == current_ && entry != 0 && node_length_ != 0) {
+  if (entry == current_ && node_length_ != 0) {
     NodeText(node_type_, node_offset_, node_length_, &out);
     return out;
   }
@@ -188,7 +188,7 @@ std::string XmlDoc::AttributeNameAt(int n) {
   int end;
   if (node_length_ != 0) {
     if (node_type_ != kNodeProcessing) return std::string();
-    at = node_offset_ + 1;
+    at = node_offset_ + 2;  // after "<?": the target is the first word
     end = node_offset_ + node_length_;
   } else {
     if (!current_) return std::string();
@@ -214,7 +214,7 @@ std::string XmlDoc::AttributeValue(int entry, const char* name) {
   int end;
   if (node_length_ != 0 && entry == current_) {
     if (node_type_ != kNodeProcessing) return std::string();
-    at = node_offset_ + 1;
+    at = node_offset_ + 2;  // after "<?": the target is the first word
     end = node_offset_ + node_length_;
   } else {
     if (entry <= 0 || entry >= next_free_ || index_.size == 0) return std::string();

@@ -120,35 +120,52 @@ void XmlDoc::SetDepthSubtree(int entry, int depth) {
   }
 }
 
-// Closes an open element as not ended: it keeps only its start tag, and its
-// children become its following siblings under its parent.
-void XmlDoc::CloseNotEnded(int entry, int parent) {
-  ElementEntry& e = E(entry);
-  e.tag_lengths &= kMaxStartTag;
-  e.length = (int32_t)e.tag_lengths;
-  e.flags |= kEntryNotEnded;
-  if (e.flags & kEntryIllFormed) {
-    e.flags &= ~kEntryIllFormed;
-    E(parent).flags |= kEntryIllFormed;
+// Closes the open elements from..to-1 of the open-tag stack (innermost
+// last) as not ended, as if one after the other from the innermost: each
+// keeps only its start tag, and its children become its following siblings,
+// so that all of them end up as children of `parent` in the order of the
+// text; an ill-formed mark moves up to the parent. One pass over the moved
+// elements, however deep the open elements are nested.
+void XmlDoc::CloseOpen(int from, int to, int parent) {
+  int first = open_entries_[(size_t)from];
+  uint32_t depth = E(first).flags & kEntryDepth;
+  bool ill = false;
+  int last = 0;  // the last element linked so far
+  for (int j = from; j < to; ++j) {
+    int e = open_entries_[(size_t)j];
+    int inner = j + 1 < to ? open_entries_[(size_t)j + 1] : 0;
+    ElementEntry& x = E(e);
+    x.tag_lengths &= kMaxStartTag;
+    x.length = (int32_t)x.tag_lengths;
+    x.flags = (x.flags & ~kEntryDepth) | kEntryNotEnded | depth;
+    if (x.flags & kEntryIllFormed) {
+      x.flags &= ~kEntryIllFormed;
+      ill = true;
+    }
+    x.parent = parent;
+    int c = x.child;
+    x.child = 0;
+    if (last) {
+      E(last).next = e;
+      x.prev = last;
+      x.flags &= ~kEntryFirstChild;
+    }
+    last = e;
+    // Its closed children follow it; the open one (its last child) comes next.
+    for (; c && c != inner;) {
+      int next = E(c).next;
+      E(c).parent = parent;
+      E(c).flags &= ~kEntryFirstChild;
+      SetDepthSubtree(c, (int)depth);
+      E(last).next = c;
+      E(c).prev = last;
+      last = c;
+      c = next;
+    }
   }
-  int first = e.child;
-  if (!first) return;
-  int last = E(first).prev;
-  int depth = (int)(e.flags & kEntryDepth);
-  for (int c = first; c; c = E(c).next) {
-    E(c).parent = parent;
-    SetDepthSubtree(c, depth);
-  }
-  E(first).flags &= ~kEntryFirstChild;
-  E(first).prev = entry;
-  int after = e.next;
-  E(last).next = after;
-  e.next = first;
-  e.child = 0;
-  if (after)
-    E(after).prev = last;
-  else
-    E(E(parent).child).prev = last;
+  E(last).next = 0;
+  E(E(parent).child).prev = last;
+  if (ill) E(parent).flags |= kEntryIllFormed;
 }
 
 int XmlDoc::ParseElements(int parent, ScanCursor* cursor) {
@@ -232,13 +249,8 @@ int XmlDoc::ParseElements(int parent, ScanCursor* cursor) {
           result_ = "End tag '" + cursor->TokenText() + "' at offset " + std::to_string(node.start + 1) +
                     " does not match start tag '" + open_tags_[(size_t)depth - 1].text + "' at offset " +
                     std::to_string(open_tags_[(size_t)depth - 1].start);
-        while (depth - 1 > match) {
-          int e = open_entries_[(size_t)depth - 1];
-          int up = E(e).parent;
-          CloseNotEnded(e, up);
-          current_parent = up;
-          --depth;
-        }
+        CloseOpen(match + 1, depth, open_entries_[(size_t)match]);
+        depth = match + 1;
       }
       int e = open_entries_[(size_t)match];
       E(e).length = node.start + node.length - E(e).start;
@@ -254,13 +266,8 @@ int XmlDoc::ParseElements(int parent, ScanCursor* cursor) {
     if (result_.empty())
       result_ = "Element '" + open_tags_[(size_t)depth - 1].text + "' at offset " +
                 std::to_string(open_tags_[(size_t)depth - 1].start) + " not ended";
-    while (depth > 0) {
-      int e = open_entries_[(size_t)depth - 1];
-      int up = E(e).parent;
-      CloseNotEnded(e, up);
-      current_parent = up;
-      --depth;
-    }
+    CloseOpen(0, depth, parent);
+    depth = 0;
   }
   return first;
 }

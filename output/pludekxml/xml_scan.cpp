@@ -24,8 +24,33 @@ static inline bool IsNameSign(unsigned char c) {
   }
 }
 
+// Whether a lead-byte table has any lead byte: every double-byte code page
+// has some in each of these rows.
+static bool HasLeadBytes(const uint8_t* lead) {
+  for (int b = 0x81; b < 0x100; b += 0x10)
+    if (lead[b]) return true;
+  return false;
+}
+
 ScanCursor::ScanCursor(const char* t, int32_t len, uint32_t f)
-    : text(t), length(len), flags(f), lead(plat::lead_byte_table(0)) {}
+    : text(t), length(len), flags(f), lead(plat::lead_byte_table(0)), double_byte(HasLeadBytes(lead)) {}
+
+// Character classes of the single-byte fast paths.
+namespace {
+constexpr uint8_t kNameEnd = 1;   // ends a tag name: blank, "/", ">"
+constexpr uint8_t kTagSign = 2;   // matters inside a start tag: ">", "/", "="
+constexpr uint8_t kValueEnd = 4;  // ends an unquoted value: blank, ">"
+struct Classes {
+  uint8_t of[256] = {};
+  constexpr Classes() {
+    for (unsigned char c : {' ', '\t', '\n', '\r'}) of[c] |= kNameEnd | kValueEnd;
+    of[(unsigned char)'/'] |= kNameEnd | kTagSign;
+    of[(unsigned char)'>'] |= kNameEnd | kTagSign | kValueEnd;
+    of[(unsigned char)'='] |= kTagSign;
+  }
+};
+constexpr Classes kClasses;
+}  // namespace
 
 bool ScanCursor::SkipBlanks() {
   while (pos < length && IsBlank((unsigned char)text[pos])) ++pos;
@@ -300,51 +325,63 @@ int Scan(ScanCursor* cursor, NodeToken* node) {
   if ((c2 >= 'A' && c2 <= 'Z') || c2 > 0x60 || c2 == '_' || c2 == ':') {
     // Start tag: the name, then the attributes up to ">".
     int32_t q = p + 1;
-    while (q < n) {
-      unsigned char d = (unsigned char)s[q];
-      if (IsBlank(d) || d == '/' || d == '>') break;
-      q += DB ? c.CharLength(q) : 1;
+    if (DB) {
+      while (q < n) {
+        unsigned char d = (unsigned char)s[q];
+        if (IsBlank(d) || d == '/' || d == '>') break;
+        q += c.CharLength(q);
+      }
+      if (q > n) q = n;
+    } else {
+      while (q < n && !(kClasses.of[(unsigned char)s[q]] & kNameEnd)) ++q;
     }
-    if (q > n) q = n;
     int32_t name_end = q;
     node->text.assign(s + p + 1, (size_t)(name_end - p - 1));
-    int32_t slash = -1;  // a "/" that may make the element empty
-    unsigned char prev = 0;
     while (q < n) {
+      if (DB) {
+        unsigned char d = (unsigned char)s[q];
+        if (!(kClasses.of[d] & kTagSign)) {
+          q += c.CharLength(q);
+          continue;
+        }
+      } else {
+        while (q < n && !(kClasses.of[(unsigned char)s[q]] & kTagSign)) ++q;
+        if (q >= n) break;
+      }
       unsigned char d = (unsigned char)s[q];
+      // The character before: the end of the name, a blank, a closing quote,
+      // the end of a value.
+      unsigned char prev = (unsigned char)s[q - 1];
       if (d == '>') {
-        if (slash == q - 1) node->flags |= kTokenEmpty;
+        // "/>" makes an empty element when the "/" follows the name, a blank
+        // or a quote; after other characters it belongs to a value.
+        if (q - 1 > p && prev == '/') {
+          unsigned char before = (unsigned char)s[q - 2];
+          if (q - 1 == name_end || IsBlank(before) || before == '"' || before == '\'') node->flags |= kTokenEmpty;
+        }
         return finish(kNodeElement, q + 1);
       }
       if (d == '/') {
-        if (q == name_end || IsBlank(prev) || prev == '"' || prev == '\'') slash = q;
-        prev = d;
         ++q;
         continue;
       }
-      if (d == '=' && prev != '=') {
-        ++q;
-        while (q < n && IsBlank((unsigned char)s[q])) ++q;
-        if (q >= n) break;
-        unsigned char v = (unsigned char)s[q];
-        if (v == '"' || v == '\'') {
-          int32_t close = FindChar<DB>(c, q + 1, (char)v);
-          if (close < 0) break;
-          prev = v;
-          q = close + 1;
-          continue;
-        }
-        // An unquoted value runs to the next blank (or the tag's ">").
-        while (q < n) {
-          unsigned char w = (unsigned char)s[q];
-          if (IsBlank(w) || w == '>') break;
-          prev = w;
-          q += DB ? c.CharLength(q) : 1;
-        }
+      // "=": a value follows, unless directly after another "=".
+      ++q;
+      if (prev == '=') continue;
+      while (q < n && IsBlank((unsigned char)s[q])) ++q;
+      if (q >= n) break;
+      unsigned char v = (unsigned char)s[q];
+      if (v == '"' || v == '\'') {
+        int32_t close = FindChar<DB>(c, q + 1, (char)v);
+        if (close < 0) break;
+        q = close + 1;
         continue;
       }
-      prev = d;
-      q += DB ? c.CharLength(q) : 1;
+      // An unquoted value runs to the next blank (or the tag's ">"); a "/"
+      // in it is part of it.
+      while (q < n && !(kClasses.of[(unsigned char)s[q]] & kValueEnd)) q += DB ? c.CharLength(q) : 1;
+      if (q > n) q = n;
+      if (q < n && s[q] == '>' && s[q - 1] == '/') return finish(kNodeElement, q + 1);
     }
     return unterminated("Element tag");
   }
@@ -436,12 +473,11 @@ int Scan(ScanCursor* cursor, NodeToken* node) {
 }  // namespace
 
 int ScanNode(ScanCursor* cursor, NodeToken* node) {
-  if (cursor->lead == nullptr) cursor->lead = plat::lead_byte_table(0);
-  // A single-byte code page has no lead bytes: its first entry above 0x7F
-  // tells, since every double-byte code page has lead bytes there.
-  bool double_byte = false;
-  for (int b = 0x81; b < 0x100 && !double_byte; b += 0x10) double_byte = cursor->lead[b] != 0;
-  return double_byte ? Scan<true>(cursor, node) : Scan<false>(cursor, node);
+  if (cursor->lead == nullptr) {
+    cursor->lead = plat::lead_byte_table(0);
+    cursor->double_byte = HasLeadBytes(cursor->lead);
+  }
+  return cursor->double_byte ? Scan<true>(cursor, node) : Scan<false>(cursor, node);
 }
 
 }  // namespace pludekxml

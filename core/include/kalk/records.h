@@ -619,6 +619,38 @@ extern char messsystembeschreibung[5][SATZNAME];
 extern char zahnradsatznamen[4][28];
 extern char referenzsatznamen[4][28];
 
+// ---------------------------------------------------- per-point results ----
+// One result record per measuring point (point 0 is the reference point);
+// not stored in the state file.
+struct messerg_t {
+  double anzeige[4];             // 0 mean reading of each series
+  int32_t anzahl[4];             // 32 sample count of each series
+  double temperatur;             // 48 object temperature
+  double temperatur2;            // 56 second temperature (scale X)
+  double zusatz;                 // 64 second-axis reading
+  double relativ;                // 72 auxiliary result
+  double streuung[4];            // 80 standard deviation of each series, -1 none
+  double abweichung;             // 112 deviation from the nominal size
+  int32_t gaenge;                // 120 method 5: pitches from the reference
+  char frei_124[4];
+  double gesamtstreuung;         // 128 spread of the result, -1 none
+  double verfahrenswert;         // 136 method value (second table column of methods 7..11, 16)
+  double tabellenergebnis;       // 144 evaluated result of the table (third column)
+  double zweitergebnis;          // 152 second result; negative means none
+  char frei_160[16];
+};
+static_assert(sizeof(messerg_t) == 176);
+static_assert(offsetof(messerg_t, anzahl) == 32 && offsetof(messerg_t, temperatur) == 48);
+static_assert(offsetof(messerg_t, streuung) == 80 && offsetof(messerg_t, abweichung) == 112);
+static_assert(offsetof(messerg_t, gaenge) == 120 && offsetof(messerg_t, gesamtstreuung) == 128);
+static_assert(offsetof(messerg_t, verfahrenswert) == 136);
+
+constexpr int PUNKTSAETZE = 201;             // largest point-record limit
+extern messerg_t messerg[PUNKTSAETZE];
+extern double messpunkt[PUNKTSAETZE][5];     // 1-based by point; element 1 the result
+extern double achswert[7];                   // current axis and probe values, 999.9999 none
+extern double streuung[4];                   // spread of points 1..3 (1-based)
+
 // ---------------------------------------------------------------- glob ----
 // Run-time settings and plain values of the core (not in the state file).
 struct glob_t {

@@ -1,0 +1,83 @@
+// Code-page conversions with the Windows rules: default characters, the
+// lost-character flag, lead bytes, counting passes and the ANSI code page.
+#include <gtest/gtest.h>
+#include <platform/codepage.h>
+
+#include <string>
+
+namespace {
+
+std::u16string to_wide(int cp, const std::string& bytes) {
+  int n = plat::multibyte_to_wide(cp, bytes.data(), (int)bytes.size(), nullptr, 0);
+  std::u16string out((size_t)n, u'\0');
+  EXPECT_EQ(n, plat::multibyte_to_wide(cp, bytes.data(), (int)bytes.size(), out.data(), n));
+  return out;
+}
+
+std::string to_bytes(int cp, const std::u16string& wide, bool* lost) {
+  int n = plat::wide_to_multibyte(cp, wide.data(), (int)wide.size(), nullptr, 0, lost);
+  std::string out((size_t)n, '\0');
+  EXPECT_EQ(n, plat::wide_to_multibyte(cp, wide.data(), (int)wide.size(), out.data(), n, lost));
+  return out;
+}
+
+TEST(CodePage, AnsiDefaultsTo1252AndCanBeChanged) {
+  EXPECT_EQ(1252, plat::ansi_code_page());
+  plat::set_ansi_code_page(1251);
+  EXPECT_EQ(1251, plat::ansi_code_page());
+  plat::set_ansi_code_page(0);
+  EXPECT_EQ(1252, plat::ansi_code_page());
+}
+
+TEST(CodePage, Windows1252ToWideAndBack) {
+  std::u16string w = to_wide(1252, "A\xE4\x80\x81");
+  EXPECT_EQ(u"A\u00E4\u20AC\u0081", w);  // undefined 0x81 maps to U+0081 as on Windows
+  bool lost = true;
+  EXPECT_EQ("A\xE4\x80", to_bytes(1252, u"A\u00E4\u20AC", &lost));
+  EXPECT_FALSE(lost);
+}
+
+TEST(CodePage, UnmappableCharacterGivesDefaultAndLostFlag) {
+  bool lost = false;
+  EXPECT_EQ("a?b", to_bytes(1252, u"a\u4E2Db", &lost));
+  EXPECT_TRUE(lost);
+  lost = false;
+  EXPECT_EQ("?", to_bytes(0, u"\xD800", &lost));  // lone surrogate
+  EXPECT_TRUE(lost);
+}
+
+TEST(CodePage, Utf8NeverReportsLostAndReplacesBadBytes) {
+  bool lost = false;
+  EXPECT_EQ("\xE4\xB8\xAD", to_bytes(plat::CP_UTF8, u"\u4E2D", &lost));
+  EXPECT_FALSE(lost);
+  EXPECT_EQ(u"a\uFFFDb", to_wide(plat::CP_UTF8, "a\xFF" "b"));
+}
+
+TEST(CodePage, DoubleByteLeadBytes) {
+  EXPECT_TRUE(plat::is_lead_byte(932, 0x81));
+  EXPECT_TRUE(plat::is_lead_byte(932, 0xE0));
+  EXPECT_FALSE(plat::is_lead_byte(932, 0xA1));  // half-width katakana
+  EXPECT_TRUE(plat::is_lead_byte(936, 0xFE));
+  EXPECT_TRUE(plat::is_lead_byte(1361, 0x84));
+  EXPECT_FALSE(plat::is_lead_byte(1361, 0x83));
+  EXPECT_FALSE(plat::is_lead_byte(1252, 0x81));
+  // A Shift-JIS pair is one character.
+  EXPECT_EQ(u"\u3042", to_wide(932, "\x82\xA0"));
+}
+
+TEST(CodePage, TooSmallOutputFailsAndUnknownCodePagesAreRefused) {
+  char16_t small[1];
+  EXPECT_EQ(0, plat::multibyte_to_wide(1252, "abc", 3, small, 1));
+  EXPECT_FALSE(plat::code_page_supported(720));
+  EXPECT_FALSE(plat::code_page_supported(12345));
+  EXPECT_EQ(0, plat::multibyte_to_wide(12345, "abc", 3, nullptr, 0));
+  EXPECT_TRUE(plat::code_page_supported(20866));
+  EXPECT_TRUE(plat::code_page_supported(1201));
+}
+
+TEST(CodePage, LengthMinusOneIncludesTheEndingZero) {
+  EXPECT_EQ(4, plat::multibyte_to_wide(1252, "abc", -1, nullptr, 0));
+  EXPECT_EQ(3, plat::wide_to_multibyte(1252, u"ab", -1, nullptr, 0, nullptr));
+}
+
+}  // namespace
