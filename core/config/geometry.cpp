@@ -22,12 +22,6 @@ namespace kalk {
 
 double zahnradabplattung = 0.0;
 
-// Per-point results (element 1 the point's result). The working records
-// own them; this definition stands in while they are not part of the
-// library.
-constexpr int PUNKTE = 201;
-__attribute__((weak)) double messpunkt[PUNKTE][5];
-
 // The configured second step and fixed value of series 1 of a range run
 // (measuring-instrument settings). The instrument tasks answer them; until
 // they are part of the library both are 0.
@@ -337,7 +331,7 @@ extern "C" int fnl_ZahnradGrenzmasse(void) {
 // into the dimension over the nominal ball, without flattening.
 extern "C" void fnv_ZahnradPunktUmrechnen(int n) {
   if (!aktuelle_kugel_gelesen || aktuelle_kugel != 0) return;
-  if (n < 0 || n >= PUNKTE) return;
+  if (n < 0 || n >= PUNKTSAETZE) return;
   const int s = vorzeichen();
   const int z = static_cast<int>(bericht.zaehnezahl);
   const double an = bogen(bericht.zahnradwinkel);

@@ -32,9 +32,6 @@ char spezitext[10][2][27];
 // Edit unit of the configuration editors (set_editors.cpp).
 int editoreinheit();
 
-// Per-point results (element 1 the point's result).
-extern double messpunkt[201][5];
-
 }  // namespace kalk
 
 using namespace kalk;

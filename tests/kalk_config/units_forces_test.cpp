@@ -13,10 +13,6 @@
 #include "kalk/kalk.h"
 #include "kalk/records.h"
 
-namespace kalk {
-extern double messpunkt[201][5];
-}
-
 using namespace kalk;
 
 namespace {
