@@ -1,0 +1,42 @@
+// Values and helpers shared by the configuration sources of the core: the
+// method codes and method choice, the set editors, units and forces and the
+// wire, ball and involute geometry.
+#pragma once
+#include <cstdint>
+
+namespace kalk {
+
+// The core's own pi, used in every trigonometric computation.
+constexpr double PI_KERN = 3.14159265359;
+
+// Application limits of the current method (mm).
+extern double anwendungsmin;
+extern double anwendungsmax;
+extern double anwendungstol;
+
+// The last method code fni_AskMvCode computed.
+extern int32_t letzter_mvcode;
+
+// Flattening correction of the gear task (mm), added to the measured
+// dimension by the per-point evaluation.
+extern double zahnradabplattung;
+
+// Forces the next best-size selection to run: 0 the wire selection, 1 the
+// ball and T-probe selections.
+void bestwahl_vergessen(int welche);
+
+// Names of the roller set (entry 0 the number in use); kept for the run.
+extern char rollennamen[4][28];
+
+// The core's single work line.
+extern char zeilenpuffer[160];
+
+// A language text of the core by section and number; "" when the core keeps
+// no slot for it.
+const char* kerntext(int abschnitt, int nummer);
+
+// Copies a text into a caller's buffer the way the editors hand texts back
+// (no size is given by the caller; texts the core writes fit 100 bytes).
+void text_zurueck(char** ziel, const char* text);
+
+}  // namespace kalk

@@ -1,0 +1,29 @@
+// Language texts of the configuration services by section and number: the
+// labels of the sub-method buttons, the captions of the special option and
+// the label of the taper probing positions. The texts live in the slots of
+// the core's language texts; this table says which slot holds which text.
+#include <cstring>
+
+#include "configuration_internal.h"
+#include "kalk/records.h"
+#include "platform/text.h"
+
+namespace kalk {
+
+// The core's single work line. The heading-line builders own it; this
+// definition stands in while they are not part of the library.
+__attribute__((weak)) char zeilenpuffer[160];
+
+const char* kerntext(int abschnitt, int nummer) {
+  if (abschnitt == 6 && nummer >= 25 && nummer <= 35) return variantentext[nummer - 25];
+  if (abschnitt == 5 && nummer >= 17 && nummer <= 23) return messmittelaufgabe[nummer - 17];
+  if (abschnitt == 1 && nummer == 188) return feldtext[31];
+  if (const char* t = sprachtext(abschnitt, nummer)) return t;
+  return "";
+}
+
+void text_zurueck(char** ziel, const char* text) {
+  if (ziel && *ziel) plat::copy_text(*ziel, 100, text);
+}
+
+}  // namespace kalk
