@@ -24,6 +24,10 @@ parameterzustand_t par = [] {
   return p;
 }();
 einrichtung_t einrichtung{};
+int einrichtung_typ7schalter() { return einrichtung.typ7schalter; }
+int einrichtung_typ6variante() { return einrichtung.typ6variante; }
+int einrichtung_typ9variante() { return einrichtung.typ9variante; }
+int einrichtung_layoutzustand() { return einrichtung.layoutzustand; }
 }  // namespace kalk
 
 using namespace kalk;
@@ -177,10 +181,10 @@ void arten() {
   art(74, 1);
   art(75, 0, "/1000000 K");
   label(76, "-->");
-  label_anhaengen(76, sprache(4, 15));
+  label_anhaengen(76, kerntext(4, 15));
   for (int n : {77, 78}) {
     art(n, 4);
-    label(n, sprache(6, n - 77 + 34));
+    label(n, kerntext(6, n - 77 + 34));
     label_anhaengen(n, ":");
   }
   art(80, 1);
@@ -201,35 +205,35 @@ void arten() {
   if (mv == 13) {
     for (int n : {3, 55, 56}) {
       label_anhaengen(n, " (");
-      label_anhaengen(n, sprache(4, 14));
+      label_anhaengen(n, kerntext(4, 14));
       label_anhaengen(n, ")");
     }
   }
   if (mv == 12) {
-    label(9, sprache(9, uv == 0 ? 2 : 4));
-    label(10, sprache(9, uv == 0 ? 1 : 3));
-    if (uv != 0) label(49, sprache(9, 5));
+    label(9, kerntext(9, uv == 0 ? 2 : 4));
+    label(10, kerntext(9, uv == 0 ? 1 : 3));
+    if (uv != 0) label(49, kerntext(9, 5));
   }
-  if (akt.gangprozoll) label(16, sprache(4, 78));
-  if (glob.maschinentyp >= 8) label(23, sprache(8, 25));
-  if (mv == 3) label(29, sprache(3, 32));
+  if (akt.gangprozoll) label(16, kerntext(4, 78));
+  if (glob.maschinentyp >= 8) label(23, kerntext(8, 25));
+  if (mv == 3) label(29, kerntext(3, 32));
   if (mv == 4) {
-    label(29, sprache(3, 33));
+    label(29, kerntext(3, 33));
     if (uv != 1 && std::strlen(F(29).text) < 45) label_anhaengen(29, ":");
   }
   if (mv == 7 && uv == 2) label(29, fncp_KegelPositionen());
   if (kv == 1 && fnl_OptionWert(32) != 0) label_anhaengen(33, "/2");
   if (kv == 4) {
-    label(33, sprache(1, 188));
+    label(33, kerntext(1, 188));
     label_anhaengen(33, " / 2");
   }
-  if (bericht.zahnradart == 1) label(51, sprache(6, 39));
+  if (bericht.zahnradart == 1) label(51, kerntext(6, 39));
   if (mv == 7) {
-    if (uv == 0) label(54, sprache(8, innenmessung ? 2 : 1));
-    else label(54, sprache(4, innenmessung ? 44 : 43));
+    if (uv == 0) label(54, kerntext(8, innenmessung ? 2 : 1));
+    else label(54, kerntext(4, innenmessung ? 44 : 43));
     if (kv != 4) {
-      label(4, sprache(6, 62));
-      label(5, sprache(6, 63));
+      label(4, kerntext(6, 62));
+      label(5, kerntext(6, 63));
       if (kv == 1 && fnl_OptionWert(32) != 0 && geraet.kegelgrenzwinkel) {
         label_anhaengen(4, "/2");
         label_anhaengen(5, "/2");
@@ -286,10 +290,10 @@ void werte() {
   laenge(24, akt.massd);
   laenge(25, akt.massb);
   zahl(27, akt.gangzahl, 5, 0);
-  wert(28, sprache(6, akt.feld28schalter ? 54 : 55));
+  wert(28, kerntext(6, akt.feld28schalter ? 54 : 55));
   laenge(30, akt.pruefebene);
   wert(31, akt.kegeltext);
-  wert(32, sprache(6, akt.kegelflag1 ? 53 : 52));
+  wert(32, kerntext(6, akt.kegelflag1 ? 53 : 52));
   if (kv == 4) {
     if (akt.kegelvj > 0.6) akt.kegelvj = 0;
     seriell.winkelanzeige = 1;
@@ -314,19 +318,19 @@ void werte() {
   zahl(51, bericht.zahnradwinkel, 7, 2);
   static const int zahnradtext[3][2] = {{6, 37}, {6, 38}, {8, 18}};
   if (bericht.zahnradart >= 0 && bericht.zahnradart <= 2)
-    wert(52, sprache(zahnradtext[bericht.zahnradart][0], zahnradtext[bericht.zahnradart][1]));
+    wert(52, kerntext(zahnradtext[bericht.zahnradart][0], zahnradtext[bericht.zahnradart][1]));
   wert(53, bericht.satzname);
   double nenn = grenz_nennmass();
   laenge(55, nenn + akt.abmass_oben);
   laenge(56, nenn + akt.abmass_unten);
   if (mv == 12) {
-    wert(57, sprache(7, innenmessung ? 9 : 8));
+    wert(57, kerntext(7, innenmessung ? 9 : 8));
   } else if (kv == 1) {
-    wert(57, sprache(8, innenmessung ? 7 : 6));
+    wert(57, kerntext(8, innenmessung ? 7 : 6));
   } else if (kv == 2) {
-    wert(57, sprache(2, 22));
+    wert(57, kerntext(2, 22));
   } else if (kv == 3) {
-    wert(57, sprache(1, 208));
+    wert(57, kerntext(1, 208));
   } else if (kv >= 4 && kv <= 6) {
     wert(57, lauf.teilenummer[kv - 4]);
   }
@@ -340,11 +344,11 @@ void werte() {
   laenge(68, konf.normal1wahl);
   static const int wahl70text[4][2] = {{6, 49}, {6, 50}, {8, 15}, {8, 16}};
   if (par.wahl70 >= 0 && par.wahl70 <= 3)
-    wert(70, sprache(wahl70text[par.wahl70][0], wahl70text[par.wahl70][1]));
+    wert(70, kerntext(wahl70text[par.wahl70][0], wahl70text[par.wahl70][1]));
   laenge(71, geraet.feld71);
   laenge(72, geraet.feld72);
   laenge(73, geraet.feld73);
-  wert(74, sprache(1, geraet.aufbiegungsmodus ? 239 : 238));
+  wert(74, kerntext(1, geraet.aufbiegungsmodus ? 239 : 238));
   zahl(75, glob.ausdehnung_lehre, 7, 2);
   if (mv == 13) wert(76, fncp_AufbiegungText());
   laenge(81, messsystem.objekthoehe);

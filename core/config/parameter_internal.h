@@ -3,25 +3,25 @@
 // the temperature instruments and the set-up check.
 //
 // The values kept here are plain globals of the core that no state-file
-// record holds. The calls at the end are answered by other parts of the core
-// (units and angles, method choice and application limits, geometry, the
-// measuring run); where those parts are not yet in the library a weak
-// stand-in answers as a machine without them would
-// (parameter_placeholders.cpp).
+// record holds. Units and angles, method choice, application limits and
+// geometry come from the configuration sources; the calls at the end are
+// answered by the measuring run, or by a weak stand-in while it is not part
+// of the library (parameter_placeholders.cpp).
 #pragma once
 #include <cstdint>
+
+#include "configuration_internal.h"
+#include "kalk/configuration.h"
 
 namespace kalk {
 
 // ------------------------------------------------ work lines and texts ----
 constexpr int ZEILENPUFFER = 160;
 extern char zeilenpuffer[ZEILENPUFFER];  // the core's single work line
+static_assert(sizeof zeilenpuffer == 160);
 extern char wertpuffer[32];              // one formatted value with its unit
 extern char feldtrenner[4];              // " " or ";" (CSV mode)
 extern char datumscode[8];              // date code "yymmdd "
-
-// A language text by section and number; "" when the core keeps no slot.
-const char* sprache(int abschnitt, int nummer);
 
 // ------------------------------------------------ parameter-field state ----
 struct parameterzustand_t {
@@ -66,46 +66,26 @@ struct einrichtung_t {
   int32_t ausgabeport;          // serial output port (above 0 active)
 };
 extern einrichtung_t einrichtung;
+// The same values as the method choice and application limits ask for them.
+int einrichtung_typ7schalter();
+int einrichtung_typ6variante();
+int einrichtung_typ9variante();
+int einrichtung_layoutzustand();
 
 // Temperature instrument readings beyond the state-file record.
 extern double kanalwerte[15];
 
 // The core's π of every trigonometric computation.
-constexpr double PI = 3.14159265359;
+constexpr double PI = PI_KERN;
 
 // Nominal size of the method (field rules of the parameter editing).
 double& nennmass_des_verfahrens();
 
-// -------------------------------------------- other parts of the core ----
-// Application limits of the method (mm).
-extern double anwendungsmin;
-extern double anwendungsmax;
-extern double anwendungstol;
-
 }  // namespace kalk
 
 extern "C" {
-// Units, angles and presets.
-void fnv_WinkelText(char* text, double radians);
-double fnv_WinkelLesen(const char* text, int sign_mode);
-void fnv_KraftTextLbf(double newtons, double* pounds, double* ounces, char* text);
-void fnv_Messmodus3Pruefen(void);
-// Method choice, application limits and method codes.
-void fnv_Kegelverfahren(void);
-void fnv_PruefeAnwendungsgrenzen(void);
-void fnv_Anwendungsgrenzen(int method);
-char* fncp_KegelPositionen(void);
-char* fncp_AufbiegungText(void);
-int fni_Intervall(double seconds);
-void fnv_WarteSekunden(double seconds);
-// Geometry.
-void fnv_BesteKugelWaehlen(void);
-void fnv_TTasterWaehlen(void);
-void fnv_BestenDrahtWaehlen(void);
-void fnv_BereichsPositionen(int series);
-void fnv_NennmassAusGrenzmassen(void);
-int fnl_ZahnradGrenzmasse(void);
-// Measuring run.
+// Measuring run: the task title into the label of field 79; a temperature of
+// the temperature-lab program's file; the start of the measuring hardware.
 void fnv_MessaufgabeText(int variant);
 double fnd_TemperaturAusIni(int channel);
 int fni_IniMesshardware(void);

@@ -61,7 +61,7 @@ void bereich(int& e) {
       G = t * std::trunc(G / t);
       // A step larger than a third of the range leaves no whole multiple:
       // the spacing becomes one step, never 0.
-      if (G <= 0) G = std::min(t, X2 - X1);
+      if (G <= 0) G = t;
     }
     par.grobabstandflag = 1;
   }

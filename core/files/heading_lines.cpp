@@ -21,11 +21,6 @@ char wertpuffer[32];
 char feldtrenner[4] = " ";
 char datumscode[8];
 
-const char* sprache(int abschnitt, int nummer) {
-  const char* t = sprachtext(abschnitt, nummer);
-  return t ? t : "";
-}
-
 }  // namespace kalk
 
 using namespace kalk;
@@ -198,8 +193,8 @@ extern "C" char* fncp_WinkelText(char* out, double radians) {
 }
 
 extern "C" char* fncp_KugelRolleZeile(int unit) {
-  if (amp.uv < 2) return fncp_WertZeile(sprache(6, 19), akt.meku, unit, 16);
-  return fncp_WertZeile(sprache(9, 6), konf.rollendurchmesser, unit, 16);
+  if (amp.uv < 2) return fncp_WertZeile(kerntext(6, 19), akt.meku, unit, 16);
+  return fncp_WertZeile(kerntext(9, 6), konf.rollendurchmesser, unit, 16);
 }
 
 extern "C" char* fncp_PruefmassZeile(int unit) {
@@ -213,18 +208,18 @@ extern "C" char* fncp_SollmassZeile(int unit, int method) {
   char winkel[32];
   if (method == 0) {
     char label[64];
-    plat::copy_text(label, sprache(1, 188));
+    plat::copy_text(label, kerntext(1, 188));
     plat::append_text(label, "/2");
     fncp_WinkelText(winkel, std::atan(akt.kegelvj / 2));
     fnv_LeerzeichenEntfernen(winkel);
     return fncp_TextZeile(label, winkel, 16);
   }
-  if (method == 5) return fncp_WertZeile(sprache(6, 9), akt.nennmass, unit, 16);
+  if (method == 5) return fncp_WertZeile(kerntext(6, 9), akt.nennmass, unit, 16);
   if (method == 7) {
-    if (glob.kegelverfahren == 4) return fncp_WertZeile(sprache(4, 28), akt.nennmass, unit, 16);
+    if (glob.kegelverfahren == 4) return fncp_WertZeile(kerntext(4, 28), akt.nennmass, unit, 16);
     if (seriell.winkelanzeige) {
       char label[64];
-      plat::copy_text(label, sprache(8, 4));
+      plat::copy_text(label, kerntext(8, 4));
       if (glob.kegelverfahren == 1 && fnl_OptionWert(32) != 0) plat::append_text(label, "/2  ");
       fncp_WinkelText(winkel, 2 * std::atan(akt.kegelvj / 2));
       fnv_LeerzeichenEntfernen(winkel);
@@ -233,10 +228,10 @@ extern "C" char* fncp_SollmassZeile(int unit, int method) {
     double v = akt.kegelvj;
     sprint2d(winkel, &v, 10, 5);
     fnv_LeerzeichenEntfernen(winkel);
-    return fncp_TextZeile(sprache(6, 14), winkel, 16);
+    return fncp_TextZeile(kerntext(6, 14), winkel, 16);
   }
-  if (method == 3 || method == 4) return fncp_WertZeile(sprache(1, 258), akt.nennmass, unit, 16);
-  return fncp_WertZeile(sprache(4, 28), akt.nennmass, unit, 16);
+  if (method == 3 || method == 4) return fncp_WertZeile(kerntext(1, 258), akt.nennmass, unit, 16);
+  return fncp_WertZeile(kerntext(4, 28), akt.nennmass, unit, 16);
 }
 
 namespace {
@@ -266,7 +261,7 @@ extern "C" char* fncp_GrenzmassZeilen(int unit) {
   if ((mv < 9 || mv == 16) && (glob.toleranzart == 2 || glob.toleranzart == 3)) k = glob.toleranzart;
   if (mv != 5) {
     zeilenpuffer[0] = 0;
-    kurzlabel(sprache(6, 60), 20, false);
+    kurzlabel(kerntext(6, 60), 20, false);
     anhaengen(feldtrenner);
     int kv = glob.kegelverfahren;
     if (kv >= 1 && kv <= 6 && kv != 4) akt.nennmass = 0;
@@ -276,9 +271,9 @@ extern "C" char* fncp_GrenzmassZeilen(int unit) {
     if (k != 3) {
       if (k == 2) {
         zeilenpuffer[0] = 0;
-        kurzlabel(sprache(6, 59), 19, true);
+        kurzlabel(kerntext(6, 59), 19, true);
       } else {
-        anhaengen(sprache(6, 59));
+        anhaengen(kerntext(6, 59));
         anhaengen(": ");
       }
       anhaengen(feldtrenner);
@@ -288,7 +283,7 @@ extern "C" char* fncp_GrenzmassZeilen(int unit) {
     return zeilenpuffer;
   }
   zeilenpuffer[0] = 0;
-  kurzlabel(sprache(8, 9), 19, false);
+  kurzlabel(kerntext(8, 9), 19, false);
   anhaengen(feldtrenner);
   wert_mit_einheit(akt.abmass_unten, unit);
   anhaengen("/ ");

@@ -136,7 +136,7 @@ TEST(HeadingLines, LimitSizeLineByLimitKind) {
   kalk::akt.nennmass = 10;
   kalk::akt.abmass_oben = 0.01;
   kalk::akt.abmass_unten = -0.02;
-  std::string unten = kalk::sprache(6, 60), oben = kalk::sprache(6, 59);
+  std::string unten = kalk::kerntext(6, 60), oben = kalk::kerntext(6, 59);
   auto spalte = [](std::string l, size_t w) {
     l += ":";
     if (l.size() < 20) l.resize(w, ' ');

@@ -40,11 +40,14 @@ void gueltig(int mv, int uv) {
   kalk::serie.bereichsanfang = 0;
   kalk::serie.bereichsende = 10;
   kalk::serie.mindestschritt = 0.5;
-  kalk::bericht.kugelwahl = 2;
-  kalk::bericht.kugelnenn = 2;
-  kalk::bericht.kugelmass_unten = 30;
-  kalk::bericht.kugelmass_oben = 31;
-  kalk::bericht.teilkreis = 28;
+  // Spur gear of 20 teeth, module 2, over balls of 3.5 mm.
+  kalk::bericht.zaehnezahl = 20;
+  kalk::bericht.zahnradwinkel = 20;
+  kalk::bericht.teilkreis = 40;
+  kalk::bericht.kugelwahl = 3.5;
+  kalk::bericht.kugelnenn = 3.5;
+  kalk::bericht.kugelmass_unten = 44.6;
+  kalk::bericht.kugelmass_oben = 44.7;
 }
 
 struct Fall {
@@ -64,7 +67,8 @@ TEST(SetupCheck, OneCasePerErrorNumber) {
       {"nominal above MAX", 13, 0, [] { akt.massc = 5000; }, 2},
       {"range end at start", 10, 0, [] { kalk::serie.bereichsende = 0; }, 3},
       {"step 0", 9, 0, [] { kalk::serie.mindestschritt = 0; }, 3},
-      {"gear limits crossed", 12, 0, [] { kalk::bericht.kugelmass_oben = 29; }, 3},
+      {"gear limits crossed", 12, 0, [] { kalk::bericht.kugelmass_oben = 44.5; }, 3},
+      {"gear without teeth", 12, 0, [] { kalk::bericht.zaehnezahl = 0; }, 3},
       {"roller missing", 12, 1, [] { kalk::konf.rollendurchmesser = 0; }, 3},
       {"setting standard above A+TOL", 3, 1, [] { akt.einstellmass = 421; }, 4},
       {"setting standard below A-TOL", 3, 1, [] { akt.massa = 500; akt.einstellmass = 50; }, 5},
@@ -147,7 +151,7 @@ TEST(SetupCheck, RangeSpacingNeverZero) {
       {0.5, 20, 5.0},       // a third, then ten steps, then whole steps
       {2, 20, 2.0},         // ten steps do not fit: whole steps of a third
       {4, 20, 4.0},         // a step above a third: one step, not 0
-      {20, 20, 10.0},       // a step beyond the range: the range
+      {20, 20, 20.0},       // a step beyond the range: one step
       {0.5, 0, 5.0},        // no spacing yet
       {0.5, 3, 3.0},        // a spacing that fits stays
   };
