@@ -163,6 +163,12 @@ void sortieren() {
   ed.anzahl = behalten;
 }
 
+// Highest entry of the edit list that the table being edited has room for.
+int hoechster_eintrag() {
+  if (const Satztyp* t = satztyp(ed.typ)) return t->breite - 1;
+  return LISTE;
+}
+
 void liste_leeren() {
   for (int i = 0; i <= LISTE; ++i) ed.wert[i] = ed.zweit[i] = 0.0;
 }
@@ -468,7 +474,10 @@ extern "C" void fnv_KonfSortimente(int type, int deleteSet) {
 // Gauge block `index` of the edit list: nominal and deviation.
 extern "C" void fnv_EndmassEingabe(int index, char** nominal, char** deviation) {
   static char solltext[40], abwtext[40];
-  if (index < 1 || index > LISTE || ed.typ != 2) return;
+  if (ed.typ != 2 || index < 1 || index > hoechster_eintrag()) {
+    ed.status = -1;
+    return;
+  }
   double soll = in_mm(nominal ? *nominal : nullptr, ed.einheit);
   double abw = zahl(deviation ? *deviation : nullptr);
   abw = ed.einheit ? abw * ZOLL : abw / 1000.0;
@@ -491,7 +500,10 @@ extern "C" void fnv_EndmassEingabe(int index, char** nominal, char** deviation) 
 // Diameter `index` of the edit list (wire series and ball sets).
 extern "C" void fnv_DrahtKugelEingabe(int index, char** text) {
   char ohne[100] = "";
-  if (index < 1 || index > LISTE || ed.typ < 0) return;
+  if (!satztyp(ed.typ) || index < 1 || index > hoechster_eintrag()) {
+    ed.status = -1;
+    return;
+  }
   if (text && *text) {
     size_t j = 0;
     for (const char* p = *text; *p && j + 1 < sizeof ohne; ++p)

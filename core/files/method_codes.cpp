@@ -31,6 +31,7 @@ using namespace kalk;
 namespace {
 
 constexpr double STUNDE = 3600.0;
+constexpr int ENDMASSBLOECKE = 152;  // rows of the result table of a set
 
 // Interval gate: armed flag and the time of the last opening.
 int32_t tor_scharf = 0;
@@ -163,10 +164,11 @@ extern "C" int fni_Verfahrensgruppe(void) {
   return 2 * gruppe;
 }
 
-// Stores the value as result index 0..7 of gauge block `block` (1-based) of
-// the open set; other blocks and indexes change nothing.
+// Stores the value as result index 0..7 of gauge block `block` (1-based,
+// at most the 152 rows of the table) of the open set; other blocks and
+// indexes change nothing.
 extern "C" void fnv_EndmassErgebnisSetzen(int block, int index, double value) {
-  if (block < 1 || index < 0 || index > 7) return;
+  if (block < 1 || block > ENDMASSBLOECKE || index < 0 || index > 7) return;
   if (double* zeile = satzergebniszeile(block)) zeile[index] = value;
 }
 

@@ -222,6 +222,15 @@ TEST(AccessorySets, NoSetBeyondTheCapacity) {
   fnv_KonfSortimentBelegen(1, 0, 2, &name, &u);
   EXPECT_EQ(std::atoi(kugelsatznamen[0]), 6);
   EXPECT_EQ(kugelsaetze[125], letzter);
+  // An entry beyond the width of a set is refused.
+  fnv_KonfSortimentBelegen(0, 1, 0, &name, &u);
+  char d[] = "1.5";
+  char* t = d;
+  fnv_DrahtKugelEingabe(31, &t);
+  EXPECT_EQ(t, d);
+  fnv_KonfSortimentBelegen(0, 1, 2, &name, &u);
+  EXPECT_EQ(drahtreihen[31], 21);  // series 2 is untouched
+  EXPECT_EQ(drahtreihen[32], 0.17);
   // A set number outside the table is not loaded.
   fnv_KonfSortimentBelegen(0, 4, 0, &name, &u);
   fnv_KonfSortimentBelegen(0, 0, 0, &name, &u);
