@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <map>
 #include <pugixml.hpp>
+#include <set>
 #include <string>
 
 #include "xml_doc.h"
@@ -64,9 +65,15 @@ BENCHMARK(BM_pugixml)->Arg(100)->Arg(1024)->Arg(10240)->Unit(benchmark::kMillise
 class TableReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& r : runs)
-      if (r.run_type == Run::RT_Iteration && r.iterations > 0)
-        seconds_[r.benchmark_name()] = r.real_accumulated_time / (double)r.iterations;
+    // With repetitions the median counts, else the single run.
+    for (const Run& r : runs) {
+      if (r.run_type == Run::RT_Iteration && r.iterations > 0 && !medians_.count(r.run_name.str()))
+        seconds_[r.run_name.str()] = r.real_accumulated_time / (double)r.iterations;
+      if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median") {
+        seconds_[r.run_name.str()] = r.real_accumulated_time / (double)r.iterations;
+        medians_.insert(r.run_name.str());
+      }
+    }
     ConsoleReporter::ReportRuns(runs);
   }
   void Table() const {
@@ -85,6 +92,7 @@ class TableReporter : public benchmark::ConsoleReporter {
 
  private:
   std::map<std::string, double> seconds_;
+  std::set<std::string> medians_;
 };
 
 }  // namespace

@@ -336,7 +336,9 @@ int Scan(ScanCursor* cursor, NodeToken* node) {
       while (q < n && !(kClasses.of[(unsigned char)s[q]] & kNameEnd)) ++q;
     }
     int32_t name_end = q;
-    node->text.assign(s + p + 1, (size_t)(name_end - p - 1));
+    node->name_start = p + 1;
+    node->name_length = name_end - p - 1;
+    if (!c.names_by_offset) node->text.assign(s + p + 1, (size_t)(name_end - p - 1));
     while (q < n) {
       if (DB) {
         unsigned char d = (unsigned char)s[q];
