@@ -1,0 +1,106 @@
+// The options store: 104 integer positions read once per process from the
+// options file kuvxp.ini, served to the whole core by fnl_OptionWert.
+//
+// Each position is the value of one key of the core's fixed key list. The
+// file is read by the system's ini-line rule in the core's variant: lines in
+// pieces of 80 characters, only the first 42 count and lose their blanks,
+// keys matched without regard to case, the last matching line wins.
+#include <cstdio>
+
+#include "kalk/kalk.h"
+#include "kalk/records.h"
+#include "platform/textfile.h"
+#include "service/ini_line.h"
+
+namespace kalk {
+namespace {
+
+constexpr int OPTIONEN = 104;
+constexpr const char* OPTIONSDATEI = "kuvxp.ini";
+
+// The key list: position n (1..104) holds the value of key n. Positions 58,
+// 67 and 78 hold no key. "LogFile" has no equals sign.
+const char* const schluessel[OPTIONEN + 1] = {
+    nullptr,
+    "Z-on-line=", "Inductive_Probe=", "Test=", "Instrument=", "GainTest=",            // 1-5
+    "Wait=", "No_LMM=", "W_RING=", "Wait_Multi=", "OutputCom=",                      // 6-10
+    "KOPP=", "Logvorlix=", "XML=", "Gorvat=", "RecordTime=",                         // 11-15
+    "Points_RS232=", "Last_Pos_RS232=", "File_RS232=", "Hard_Byte1=", "No_Reference=",  // 16-20
+    "CSV_Input=", "IBRStart=", "TEST_KEG_FALSCH=", "Testpunkte_einlesen=", "ZMYA=",  // 21-25
+    "LogFile", "Latch_Delay=", "UNIT=", "Moveable=", "SPECIAL_OPTION=",              // 26-30
+    "IK220_SignalCheck=", "KEGEL/2=", "IK121_Address=", "VUDDE250_Address=",         // 31-34
+    "Question_Out_Tol=",                                                             // 35
+    "Warning_File=", "Warning_Record=", "Top_Technolfree?=", "HOLTRAB7162=",         // 36-39
+    "Delay_AE1IH_Ref=",                                                              // 40
+    "KEGEL_SET_K=", "Serial_No=", "DB_OLD=", "Current_Ball=", "Firm=",               // 41-45
+    "MOBRANT=", "Filter=", "FANU_BED=", "Z_END1=", "Z_END2=",                        // 46-50
+    "TUXA_KAL=", "Fanu_Count_Direction=", "SILD_BED=", "TASTSTIFT=", "RANGE=",       // 51-55
+    "FREE=", "REVERSALPOINT=", nullptr, "RS232AN=", "INT.METHOD=",                   // 56-60
+    "SPEED=", "FANU_PCT=", "TESTNO=", "Z_YOKE=", "PROBE_TYPE=",                      // 61-65
+    "PRUEFMASS=", nullptr, "ZORVIKAN=", "G45DEMO=", "TAPER_DEV=",                    // 66-70
+    "Wait_vudde250=", "EXTERN.PMM=", "MITEC=", "BAUDRATE=", "DATABITS=",             // 71-75
+    "PARITY=", "STOPBITS=", nullptr, "REF_SET=", "TESTMODUL=",                       // 76-80
+    "Laser_check=", "Temp-Info=", "Zahnrad_log=", "Schwingungstest=", "Mahr828_Test=",  // 81-85
+    "SIOSLOG=", "PELTRIX=", "SNAP_GAUGE=", "FARBE=", "No_Ref_X2=",                   // 86-90
+    "Duvmo=", "Almemo_for_two=", "Export_excel=", "USB_Start_Rate=", "Dantrel_test=",  // 91-95
+    "X-Encoder2=", "Air_sensor=", "Harvel=", "Bending_up=", "Velkar=",               // 96-100
+    "Tarnwig=", "Almemokanal=", "ENCODER1-PERIOD=", "MK-EXPORT=",                    // 101-104
+};
+
+// The store keeps its positions in storage of its own.
+int32_t optionen[OPTIONEN + 1];
+int geladen = 0;
+
+bool datei_lesbar(const char* name) {
+  FILE* f = plat::open_file(name, "r");
+  if (!f) return false;
+  std::fclose(f);
+  return true;
+}
+
+}  // namespace
+}  // namespace kalk
+
+using namespace kalk;
+
+// Reads the options file into the store and applies the fix-ups. Called by
+// fnl_OptionWert on first use.
+extern "C" void fnv_OptionenLesen(void) {
+  // A missing file is created empty.
+  if (FILE* f = plat::open_file(OPTIONSDATEI, "a")) std::fclose(f);
+  geladen = 1;
+  for (int n = 1; n <= OPTIONEN; ++n) optionen[n] = 0;
+
+  service::IniLineRule regel;
+  regel.last_match_wins = true;
+  regel.read_buffer = 80;
+  regel.counted_chars = 42;
+  regel.drop_blanks = true;
+  regel.create_missing = false;
+  // Each key includes its equals sign, so a line matches at most one key and
+  // looking the keys up one by one gives what a single pass in key order gives.
+  for (int n = 1; n <= OPTIONEN; ++n)
+    if (schluessel[n]) optionen[n] = service::ini_int(OPTIONSDATEI, schluessel[n], regel, 0);
+
+  if (optionen[45] == 2 && !datei_lesbar("lms_prot.txt")) optionen[45] = 0;
+  if (optionen[56] < 2) optionen[56] = 2;
+  if (optionen[56] > 20) optionen[56] = 20;
+  if (optionen[28] == 232 && (optionen[4] == 4 || optionen[4] == 6 || optionen[4] > 8))
+    optionen[28] = 0;
+  if (optionen[28] == 0) optionen[28] = 220;
+  asioslog = optionen[86] != 0 ? 1 : 0;
+  mv16variante = optionen[100] == 0 ? 1 : 0;
+}
+
+// The value at option position n; the file is read on the first call. A
+// position outside 0..104 answers 0.
+extern "C" int fnl_OptionWert(int n) {
+  if (!geladen) fnv_OptionenLesen();
+  if (n < 0 || n > OPTIONEN) return 0;
+  return optionen[n];
+}
+
+namespace kalk {
+int32_t asioslog;
+int32_t mv16variante;
+}  // namespace kalk

@@ -1,0 +1,458 @@
+// The application state file: the core's configuration tables, measuring-
+// system and instrument settings and current task, kept between runs as 49
+// raw record images (65,288 bytes, no header). fnl_KuvDaten(1) loads it at
+// start-up and starts the hardware; fnl_KuvDaten(0) closes the devices and
+// saves it at exit.
+//
+// The file's folder comes from the path file "path_all.dat"; without a
+// usable one the file is "kuv_v6.dat" in the working folder. A file is
+// loaded only when it is complete: a short or otherwise foreign file is
+// refused as a whole and the defaults stay. Saving writes a temporary file
+// and renames it into place, so a failed save leaves the old file whole.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "kalk/kalk.h"
+#include "kalk/records.h"
+#include "outside.h"
+#include "platform/msgbox.h"
+#include "platform/paths.h"
+#include "platform/text.h"
+#include "platform/textfile.h"
+#include "state_file.h"
+
+namespace kalk {
+namespace {
+
+constexpr const char* PFADDATEI = "path_all.dat";
+constexpr const char* ERSATZDATEI = "kuv_v6.dat";
+constexpr const char* DATEINAME = "\\kuv_xp.dat";
+constexpr int PFADPUFFER = 360;
+
+// Block sizes and offsets of the file, in file order.
+constexpr size_t blockgroesse[ZUSTANDSBLOECKE] = {
+    2424, 2424, 744, 1008, 48, 48, 88, 4, 4, 44,         // 1-10
+    16, 16, 28, 1128, 840, 6688, 16, 32, 32, 4,           // 11-20
+    4, 20, 1440, 1440, 744, 16, 112, 376, 160, 28,        // 21-30
+    120, 88, 808, 3440, 48, 48, 112, 248, 16, 808,        // 31-40
+    1832, 24192, 3640, 5632, 3624, 16, 496, 80, 64};      // 41-49
+constexpr size_t blockoffset_tabelle[ZUSTANDSBLOECKE] = {
+    0, 2424, 4848, 5592, 6600, 6648, 6696, 6784, 6788, 6792,
+    6836, 6852, 6868, 6896, 8024, 8864, 15552, 15568, 15600, 15632,
+    15636, 15640, 15660, 17100, 18540, 19284, 19300, 19412, 19788, 19948,
+    19976, 20096, 20184, 20992, 24432, 24480, 24528, 24640, 24888, 24904,
+    25712, 27544, 51736, 55376, 61008, 64632, 64648, 65144, 65224};
+
+constexpr bool offsets_stimmen() {
+  size_t summe = 0;
+  for (int i = 0; i < ZUSTANDSBLOECKE; ++i) {
+    if (blockoffset_tabelle[i] != summe) return false;
+    summe += blockgroesse[i];
+  }
+  return summe == ZUSTANDSDATEI;
+}
+static_assert(offsets_stimmen(), "state-file blocks must follow each other without gaps");
+
+// Each block's storage: the record or table and where in it the block starts.
+struct Block {
+  void* daten;
+  size_t groesse;
+};
+
+// Sizes of the storage behind the blocks that cover a whole record or table.
+static_assert(sizeof(akt) == 1128 && sizeof(serie) == 6688 && sizeof(bericht) == 376);
+static_assert(sizeof(tempeinst) == 160 && sizeof(seriell) == 120 && sizeof(konf) == 3440);
+static_assert(sizeof(geraet) == 1832 && sizeof(korrtab) == 24192 && sizeof(messsystem) == 3640);
+static_assert(sizeof(amp) == 5632 && sizeof(referenzsaetze) == 3624);
+static_assert(sizeof(tprobe) == 496 && sizeof(ergebniswahl) == 80 && sizeof(textaenderung) == 64);
+static_assert(sizeof(satznamenblock) == 840 && sizeof(zahnradnamenblock) == 112);
+static_assert(sizeof(referenznamenblock) == 112 && sizeof(normal1) == 808 && sizeof(normal2) == 808);
+static_assert(sizeof(endmasssoll) == 2424 + 1440 && sizeof(endmassist) == 2424 + 1440);
+static_assert(sizeof(messkraefte) == 88, "block 5 holds the first six of the eleven values");
+
+const Block* bloecke() {
+  static const Block tabelle[ZUSTANDSBLOECKE] = {
+      {endmasssoll, 2424},
+      {endmassist, 2424},
+      {drahtreihen, sizeof drahtreihen},
+      {kugelsaetze, sizeof kugelsaetze},
+      {messkraefte, 48},
+      {tabelle6, sizeof tabelle6},
+      {einstellnormale, sizeof einstellnormale},
+      {&frei8, sizeof frei8},
+      {&normal2einheit, sizeof normal2einheit},
+      {frei10, sizeof frei10},
+      {endmasswahl, sizeof endmasswahl},
+      {drahtwahl, sizeof drahtwahl},
+      {kugelwahl, sizeof kugelwahl},
+      {&akt, sizeof akt},
+      {satznamenblock, sizeof satznamenblock},
+      {&serie, sizeof serie},
+      {zwischenendmassflag, sizeof zwischenendmassflag},
+      {zwischengrenze1, sizeof zwischengrenze1},
+      {zwischengrenze2, sizeof zwischengrenze2},
+      {&innenmessung, sizeof innenmessung},
+      {&feldauswahl, sizeof feldauswahl},
+      {frei22, sizeof frei22},
+      {endmasssoll + 303, 1440},
+      {endmassist + 303, 1440},
+      {zahnradkugeln, sizeof zahnradkugeln},
+      {zahnradkugelwahl, sizeof zahnradkugelwahl},
+      {zahnradnamenblock, sizeof zahnradnamenblock},
+      {&bericht, sizeof bericht},
+      {&tempeinst, sizeof tempeinst},
+      {satzflags, sizeof satzflags},
+      {&seriell, sizeof seriell},
+      {messkraefte, sizeof messkraefte},
+      {normal2, sizeof normal2},
+      {&konf, sizeof konf},
+      {massstabausdehnung, sizeof massstabausdehnung},
+      {proportionalkorrektur, sizeof proportionalkorrektur},
+      {referenznamenblock, sizeof referenznamenblock},
+      {rollen, sizeof rollen},
+      {rollenwahl, sizeof rollenwahl},
+      {normal1, sizeof normal1},
+      {&geraet, sizeof geraet},
+      {korrtab, sizeof korrtab},
+      {&messsystem, sizeof messsystem},
+      {&amp, sizeof amp},
+      {referenzsaetze, sizeof referenzsaetze},
+      {referenzeinheit, sizeof referenzeinheit},
+      {tprobe, sizeof tprobe},
+      {ergebniswahl, sizeof ergebniswahl},
+      {&textaenderung, sizeof textaenderung},
+  };
+  return tabelle;
+}
+
+// The path of the state file chosen by the path handling of this call.
+char zustandspfad[PFADPUFFER + 16];
+
+// Chooses the state file's path from "path_all.dat". The path file is
+// written with the working folder only when it is missing; a path file that
+// names an unreachable or read-only folder stays as it is, and this run uses
+// "kuv_v6.dat" in the working folder.
+void pfad_bestimmen() {
+  plat::copy_text(zustandspfad, ERSATZDATEI);
+  FILE* pf = plat::open_file(PFADDATEI, "r");
+  if (!pf) {
+    if (FILE* neu = plat::open_file(PFADDATEI, "w")) {
+      char ordner[201];
+      plat::copy_text(ordner, plat::current_folder().c_str());
+      std::fprintf(neu, "%s\n", ordner);
+      std::fclose(neu);
+    }
+    return;
+  }
+  char zeile[PFADPUFFER + 1] = {0};
+  if (!std::fgets(zeile, PFADPUFFER, pf)) zeile[0] = '\0';
+  std::fclose(pf);
+  for (int i = 0; i < PFADPUFFER && zeile[i]; ++i)
+    if (zeile[i] == '\n') zeile[i] = '\0';
+  char pfad[sizeof zustandspfad];
+  plat::copy_text(pfad, zeile);
+  plat::append_text(pfad, DATEINAME);
+  if (FILE* test = plat::open_file(pfad, "ab")) {
+    std::fclose(test);
+    plat::copy_text(zustandspfad, pfad);
+  }
+}
+
+// Copies the set-name tables into blocks 15, 27 and 37.
+void satznamen_speichern() {
+  for (int i = 0; i < 4; ++i) plat::copy_text(satznamenblock[9 + i], endmasssatznamen[i]);
+  for (int i = 0; i < 4; ++i) plat::copy_text(satznamenblock[13 + i], drahtreihennamen[i]);
+  for (int i = 0; i < 7; ++i) plat::copy_text(satznamenblock[17 + i], kugelsatznamen[i]);
+  for (int i = 0; i < 4; ++i) plat::copy_text(satznamenblock[24 + i], messsystembeschreibung[i]);
+  for (int i = 0; i < 4; ++i) plat::copy_text(zahnradnamenblock[i], zahnradsatznamen[i]);
+  for (int i = 0; i < 4; ++i) plat::copy_text(referenznamenblock[i], referenzsatznamen[i]);
+}
+
+// Copies the set names back from the blocks, with the range fixes of the
+// two set counts. The block texts are taken up to their own width even when
+// the file holds no terminator.
+void satznamen_laden() {
+  auto hole = [](char* ziel, size_t kapazitaet, const char* quelle, size_t breite) {
+    plat::copy_text_n(ziel, kapazitaet, quelle, breite);
+  };
+  for (int i = 0; i < 4; ++i) hole(endmasssatznamen[i], SATZNAME, satznamenblock[9 + i], 30);
+  for (int i = 0; i < 4; ++i) hole(drahtreihennamen[i], SATZNAME, satznamenblock[13 + i], 30);
+  for (int i = 0; i < 7; ++i) hole(kugelsatznamen[i], SATZNAME, satznamenblock[17 + i], 30);
+  for (int i = 0; i < 4; ++i) hole(messsystembeschreibung[i], SATZNAME, satznamenblock[24 + i], 30);
+  for (int i = 0; i < 4; ++i) hole(zahnradsatznamen[i], 28, zahnradnamenblock[i], 28);
+  for (int i = 0; i < 4; ++i) hole(referenzsatznamen[i], 28, referenznamenblock[i], 28);
+  int kugeln = std::atoi(kugelsatznamen[0]);
+  if (kugeln < 1 || kugeln > 6) plat::copy_text(kugelsatznamen[0], SATZNAME, "4");
+  int zahnrad = std::atoi(zahnradsatznamen[0]);
+  if (zahnrad < 1 || zahnrad > 3) plat::copy_text(zahnradsatznamen[0], 28, "1");
+}
+
+// Makes sure every text field read from the file ends within its field.
+void texte_abschliessen() {
+  auto ende = [](char* feld, size_t n) { feld[n - 1] = '\0'; };
+  ende(amp.kennung, sizeof amp.kennung);
+  ende(amp.bediener, sizeof amp.bediener);
+  ende(amp.kegeltext, sizeof amp.kegeltext);
+  for (auto& t : amp.freitext) ende(t, sizeof t);
+  ende(amp.basispfad, sizeof amp.basispfad);
+  ende(amp.kennungvorsatz, sizeof amp.kennungvorsatz);
+  ende(amp.kennungnummer, sizeof amp.kennungnummer);
+  for (auto& t : amp.bedienername) ende(t, sizeof t);
+  ende(amp.dat, sizeof amp.dat);
+  for (char* t : {amp.wordprogramm, amp.wordordner, amp.worddokument, amp.excelprogramm,
+                  amp.excelordner, amp.excelmappe, amp.vorlagenordner, amp.vorlage})
+    ende(t, 250);
+  ende(amp.referenzsatzname, sizeof amp.referenzsatzname);
+  ende(akt.temperaturtext1, sizeof akt.temperaturtext1);
+  ende(akt.temperaturtext2, sizeof akt.temperaturtext2);
+  ende(akt.kugelsatzname, sizeof akt.kugelsatzname);
+  ende(akt.drahtreihename, sizeof akt.drahtreihename);
+  ende(akt.feld8text, sizeof akt.feld8text);
+  ende(akt.kegeltext, sizeof akt.kegeltext);
+  ende(akt.prot, sizeof akt.prot);
+  ende(akt.datum, sizeof akt.datum);
+  ende(akt.uhrzeit, sizeof akt.uhrzeit);
+  ende(messsystem.unsicherheit, sizeof messsystem.unsicherheit);
+  ende(messsystem.kennung1, sizeof messsystem.kennung1);
+  ende(messsystem.kennung2, sizeof messsystem.kennung2);
+  for (auto& t : messsystem.kopfkurztext) ende(t, sizeof t);
+  ende(messsystem.auftragstext, sizeof messsystem.auftragstext);
+  ende(messsystem.gueltigbis, sizeof messsystem.gueltigbis);
+  ende(messsystem.kalibrierdatum, sizeof messsystem.kalibrierdatum);
+  ende(konf.lasername, sizeof konf.lasername);
+  for (auto& t : konf.normal1namen) ende(t, sizeof t);
+  for (auto& t : konf.normal2namen) ende(t, sizeof t);
+  ende(bericht.berichtordner, sizeof bericht.berichtordner);
+  ende(bericht.satzname, sizeof bericht.satzname);
+  ende(seriell.helixtext, sizeof seriell.helixtext);
+  ende(textaenderung.alt1, sizeof textaenderung.alt1);
+  ende(textaenderung.alt2, sizeof textaenderung.alt2);
+  ende(textaenderung.alt3, sizeof textaenderung.alt3);
+}
+
+// Reads the whole state file. Returns 1 when it was complete and was taken,
+// 0 when it was empty (nothing taken), -1 when it could not be opened or was
+// refused (short, too long); a refused file changes nothing.
+int datei_lesen(const char* pfad) {
+  FILE* f = plat::open_file(pfad, "rb");
+  if (!f) f = plat::open_file(ERSATZDATEI, "rb");
+  if (!f) return -1;
+  std::vector<unsigned char> bild(ZUSTANDSDATEI + 1);
+  size_t gelesen = std::fread(bild.data(), 1, bild.size(), f);
+  std::fclose(f);
+  if (gelesen == 0) return 0;
+  if (gelesen != ZUSTANDSDATEI) return -1;
+  const Block* b = bloecke();
+  size_t pos = 0;
+  for (int i = 0; i < ZUSTANDSBLOECKE; ++i) {
+    std::memcpy(b[i].daten, bild.data() + pos, b[i].groesse);
+    pos += b[i].groesse;
+    // The eleven setting standards of block 7 start setting-standard table 2.
+    if (i == 6) std::memcpy(normal2, einstellnormale, sizeof einstellnormale);
+  }
+  texte_abschliessen();
+  return 1;
+}
+
+// Writes the image to a temporary file beside the target and renames it into
+// place. Returns false (and leaves the target as it was) on any failure.
+bool datei_schreiben(const char* pfad, const std::vector<unsigned char>& bild) {
+  char temp[sizeof zustandspfad + 8];
+  plat::copy_text(temp, pfad);
+  plat::append_text(temp, ".tmp");
+  FILE* f = plat::open_file(temp, "wb");
+  if (!f) return false;
+  bool gut = std::fwrite(bild.data(), 1, bild.size(), f) == bild.size();
+  if (std::fflush(f) != 0) gut = false;
+  if (std::fclose(f) != 0) gut = false;
+  if (gut) gut = plat::replace_file(temp, pfad);
+  if (!gut) plat::remove_file(temp);
+  return gut;
+}
+
+void schlussschritte() {
+  if (akt.temperaturkorrektur > 1) {
+    akt.temperaturkorrektur = 1;
+    tempeinst.vorhanden = 1;
+  }
+  geraet.zweitachsanzeige = 0;
+  plat::copy_text_n(lauf.kegeltexte[3], sizeof lauf.kegeltexte[3], amp.kegeltext,
+                    sizeof amp.kegeltext);
+}
+
+void kopfdatei_anlegen(const char* name) {
+  if (plat::file_exists(name)) return;
+  if (FILE* f = plat::open_file(name, "w")) {
+    std::fputs(" \n", f);
+    std::fclose(f);
+  }
+}
+
+void fehlerkoepfe_waehlen(int satz) {
+  static const char* const g[6] = {"Gges", "Ge", "Gt", "r", "Gme", "G"};
+  static const char* const f[6] = {"fges", "fe", "ft", "fw", "fme", "fmax"};
+  for (int i = 0; i < 6; ++i) plat::copy_text(lauf.fehlerkopf[i], satz == 1 ? g[i] : f[i]);
+}
+
+int laden() {
+  fnv_ArbeitsverzeichnisMerken(0);
+  plat::make_folder("temp");
+  plat::make_folder("DBF");
+  plat::make_folder("SETS");
+  kopfdatei_anlegen("temp\\kuvprot.hd");
+  kopfdatei_anlegen("temp\\kuvprotf.hd");
+  fnv_AktStandard();
+  // The blocks of the set names start with the defaults, so a file that
+  // brings nothing leaves the names as they are.
+  satznamen_speichern();
+  int ergebnis = datei_lesen(zustandspfad);
+
+  if (ergebnis >= 0) {
+    amp.mv = 17;
+    if (amp.antastrichtung != 1) amp.antastrichtung = -1;
+    amp.satzname[0] = '\0';
+    geraet.zweitkennung[0] = '\0';
+    geraet.zaehlrichtung[0] = 2;
+    geraet.massstabindex[0] = 4;
+    akt.kegelvj = 0.5;
+    if (messsystem.zweikartenwert < 0.0001) messsystem.zweikartenwert = 0.004;
+    int logger = fnl_OptionWert(102);
+    if (logger > 0) {
+      akt.temperaturkorrektur = 1;
+      messsystem.loggerport = logger;
+    }
+    glob.serienmodus = fnl_OptionWert(80);
+    if (fnl_OptionWert(13) != 0) fnv_XmlTest();
+  }
+
+  fni_IniMesshardware();
+  fehlerkoepfe_waehlen(messsystem.fehlersatz);
+  fnv_FehlerspaltenSetzen(messsystem.fehlersatz);
+  char ordner[201];
+  plat::copy_text(ordner, plat::current_folder().c_str());
+  plat::copy_text(bericht.berichtordner, ordner);
+  plat::append_text(bericht.berichtordner, "\\REP");
+
+  if (akt.messsystemmodus < 0) {
+    lauf.onlinemodus = -akt.messsystemmodus;
+    akt.messsystemmodus = 4;
+  } else {
+    lauf.onlinemodus = akt.messsystemmodus;
+  }
+  if (fnl_OptionWert(28) != 220) {
+    geraet.zaehlkanal[1] = 0;
+    geraet.zaehlkanal[2] = 0;
+  }
+  if (seriell.kanalmarke != 1) {
+    for (auto& s : seriell.zwischenendmass) s = 0;
+    seriell.kanalmarke = 1;
+    seriell.kanalint = 1;
+  }
+  if (ergebnis < 0) return -1;
+
+  satznamen_laden();
+  akt.parameterquelle = 0;
+  serie.gemessen[0] = 0;
+  serie.gemessen[1] = 0;
+  for (int i = 0; i < 5; ++i) glob.instrumentflags[i] = messsystem.instrumentflags[i];
+
+  if (messsystem.standart >= 2 && messsystem.standart <= 4) {
+    if (quarninit(1, 1) < 1)
+      plat::message_box("Cannot find measuring probe", "Error", plat::MB_OK | plat::MB_ICONERROR);
+  }
+  return 0;
+}
+
+void vertikalstand_hochfahren() {
+  if (akt.messsystemmodus != 4 && lauf.vertikalstand && glob.zaehlertyp != 1 &&
+      glob.maschinentyp != 11 && fnl_OptionWert(65) == 0)
+    truvofahren(0, 0);
+}
+
+void geraete_schliessen() {
+  if (lauf.lasermessung) {
+    int32_t fehler = 0;
+    fnd_LaserMesswert(&fehler, 1);
+  }
+  tasterkarte_schliessen();
+  kommentardatei_rotieren();
+  IBR_wert(2, 0);
+  if (bericht.temperaturgeraet == 2) {
+    int32_t aus = 0;
+    temp12gn(4, 0.0, &aus);
+  }
+  if (messsystem.standart == 2)
+    quarninit(2, 2);
+  else if (messsystem.standart == 3 || messsystem.standart == 4)
+    quarninit(2, 3);
+}
+
+int speichern() {
+  fnv_ArbeitsverzeichnisMerken(1);
+  vertikalstand_hochfahren();
+  satznamen_speichern();
+  geraete_schliessen();
+
+  if (akt.temperaturkorrektur != 0 && tempeinst.vorhanden != 0) akt.temperaturkorrektur = 2;
+  int32_t modus = akt.messsystemmodus;
+  if (modus == 4) akt.messsystemmodus = -lauf.onlinemodus;
+  std::vector<unsigned char> bild = zustandsbild();
+  // The record in memory keeps the off-line mode; only the file holds the
+  // negative on-line mode.
+  akt.messsystemmodus = modus;
+
+  bool gut = datei_schreiben(zustandspfad, bild);
+  if (!gut && std::strcmp(zustandspfad, ERSATZDATEI) != 0) gut = datei_schreiben(ERSATZDATEI, bild);
+  fnv_ArbeitsverzeichnisMerken(1);
+  if (!gut) {
+    // Nothing was written: the temperature correction keeps its value.
+    if (akt.temperaturkorrektur > 1) akt.temperaturkorrektur = 1;
+    return -1;
+  }
+  return 0;
+}
+
+}  // namespace
+
+std::vector<unsigned char> zustandsbild() {
+  std::vector<unsigned char> bild(ZUSTANDSDATEI);
+  const Block* b = bloecke();
+  size_t pos = 0;
+  for (int i = 0; i < ZUSTANDSBLOECKE; ++i) {
+    std::memcpy(bild.data() + pos, b[i].daten, b[i].groesse);
+    pos += b[i].groesse;
+  }
+  return bild;
+}
+
+size_t blockoffset(int nummer) {
+  return nummer >= 1 && nummer <= ZUSTANDSBLOECKE ? blockoffset_tabelle[nummer - 1] : 0;
+}
+
+const char* zustandsdatei_pfad() { return zustandspfad; }
+
+}  // namespace kalk
+
+using namespace kalk;
+
+// a = 1: prepare and load; a = 0: close the devices and save. A value below
+// 0 runs the path handling and the first three saving steps without closing
+// devices or writing; a value above 1 only returns to the start folder.
+extern "C" int fnl_KuvDaten(int a) {
+  pfad_bestimmen();
+  if (a == 1) {
+    if (laden() < 0) return -1;
+  } else if (a == 0) {
+    if (speichern() < 0) return -1;
+  } else if (a < 0) {
+    fnv_ArbeitsverzeichnisMerken(1);
+    vertikalstand_hochfahren();
+    satznamen_speichern();
+  } else {
+    fnv_ArbeitsverzeichnisMerken(1);
+  }
+  schlussschritte();
+  return 0;
+}

@@ -1,0 +1,87 @@
+// The options store: the key list of kuvxp.ini, the line rule of the core
+// (42 counted characters without blanks, case ignored, last line wins) and
+// the fix-ups after reading. Each test runs in a fresh process and folder.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "fixture.h"
+#include "kalk/kalk.h"
+#include "kalk/records.h"
+
+namespace {
+
+void ini(const std::string& text) { kuvtest::write_file(kuvtest::test_folder() + "/kuvxp.ini", text); }
+
+TEST(Options, MissingFileIsCreatedAndGivesTheFixUps) {
+  EXPECT_EQ(fnl_OptionWert(28), 220);
+  EXPECT_EQ(fnl_OptionWert(56), 2);
+  EXPECT_EQ(fnl_OptionWert(1), 0);
+  EXPECT_EQ(fnl_OptionWert(104), 0);
+  EXPECT_EQ(kalk::mv16variante, 1);
+  EXPECT_EQ(kalk::asioslog, 0);
+  EXPECT_TRUE(kuvtest::exists(kuvtest::test_folder() + "/kuvxp.ini"));
+}
+
+TEST(Options, KeysAreMatchedByTheCoreRule) {
+  ini("unit=121\r\n"
+      "Wait=3\r\n"
+      "Wait=5\r\n"
+      "FREE=1 0\r\n"
+      "TESTNO=7\r\n"
+      "LogFile=1\r\n"
+      "SIOSLOG=1\r\n"
+      "Velkar=4\r\n"
+      "                                           Test=9\r\n"
+      "Air_sensor=\t6\r\n"
+      "0123456789012345678901234567890123456789012345678901234567890123456789012345678"
+      "KOPP=4\r\n");
+  EXPECT_EQ(fnl_OptionWert(28), 121);
+  EXPECT_EQ(fnl_OptionWert(6), 5);   // the last line wins
+  EXPECT_EQ(fnl_OptionWert(9), 0);   // "Wait=" does not set "Wait_Multi="
+  EXPECT_EQ(fnl_OptionWert(56), 10);  // blanks inside a value are closed up
+  EXPECT_EQ(fnl_OptionWert(63), 7);
+  EXPECT_EQ(fnl_OptionWert(3), 0);   // key after 42 characters of blanks; TESTNO is not Test
+  EXPECT_EQ(fnl_OptionWert(80), 0);
+  EXPECT_EQ(fnl_OptionWert(26), 0);  // "LogFile" has no equals sign
+  EXPECT_EQ(fnl_OptionWert(97), 6);
+  EXPECT_EQ(fnl_OptionWert(11), 4);  // a piece of a long line that starts with a key
+  EXPECT_EQ(kalk::asioslog, 1);
+  EXPECT_EQ(kalk::mv16variante, 0);
+}
+
+TEST(Options, LogFileDirectlyFollowedByTheDigit) {
+  ini("LogFile 1\r\n");
+  EXPECT_EQ(fnl_OptionWert(26), 1);
+}
+
+TEST(Options, UnitWithBlanksAndInstrumentFixUp) {
+  ini("UNIT = 2 3 2\r\nInstrument=6\r\nFREE=50\r\n");
+  EXPECT_EQ(fnl_OptionWert(28), 220);  // 232 with instrument 6 is dropped, then 0 becomes 220
+  EXPECT_EQ(fnl_OptionWert(56), 20);
+}
+
+TEST(Options, UnitStaysWithInstrumentFive) {
+  ini("UNIT = 2 3 2\r\nInstrument=5\r\nFirm=2\r\n");
+  EXPECT_EQ(fnl_OptionWert(28), 232);
+  EXPECT_EQ(fnl_OptionWert(45), 0);  // no lms_prot.txt
+}
+
+TEST(Options, FirmTwoStaysWithTheProtocolFile) {
+  ini("Firm=2\r\n");
+  kuvtest::write_file(kuvtest::test_folder() + "/lms_prot.txt", "x");
+  EXPECT_EQ(fnl_OptionWert(45), 2);
+}
+
+TEST(Options, FileIsReadOnceAndPositionsOutsideTheListAnswerZero) {
+  ini("Wait=3\r\n");
+  EXPECT_EQ(fnl_OptionWert(6), 3);
+  ini("Wait=8\r\n");
+  EXPECT_EQ(fnl_OptionWert(6), 3);
+  EXPECT_EQ(fnl_OptionWert(0), 0);
+  EXPECT_EQ(fnl_OptionWert(-1), 0);
+  EXPECT_EQ(fnl_OptionWert(105), 0);
+  EXPECT_EQ(fnl_OptionWert(1 << 30), 0);
+}
+
+}  // namespace
