@@ -180,7 +180,11 @@ static bool SameName(const ScanCursor& c, const NodeToken& tag) {
   if (n != tag.name_length) return false;
   const char* a = c.text + c.token_start;
   const char* b = c.text + tag.name_start;
-  if (!(c.flags & kDocIgnoreCase)) return memcmp(a, b, (size_t)n) == 0;
+  if (!(c.flags & kDocIgnoreCase)) {
+    for (int i = 0; i < n; ++i)
+      if (a[i] != b[i]) return false;
+    return true;
+  }
   bool exact = false;
   for (int i = 0; i < n; ++i) {
     unsigned char x = (unsigned char)a[i], y = (unsigned char)b[i];
