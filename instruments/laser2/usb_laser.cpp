@@ -35,13 +35,10 @@ const MeasuringParameters kMeasuringParameters = {1, 1, 12000, 2};
 void write_log(const char* format, ...) __attribute__((format(printf, 1, 2)));
 void write_log(const char* format, ...) {
   if (log_counter >= LOG_ENTRIES) return;
-  FILE* f = plat::open_file(LOG_FILE, "a");
-  if (!f) return;
   va_list args;
   va_start(args, format);
-  std::vfprintf(f, format, args);
+  plat::append_log_v(LOG_FILE, format, args);
   va_end(args);
-  std::fclose(f);
 }
 
 void rewrite_log() {

@@ -68,13 +68,10 @@ int main_index() { return box.x_encoder2 == 1 ? 1 : box.x_encoder2 == 2 ? 2 : 0;
 void box_log(const char* format, ...) __attribute__((format(printf, 1, 2)));
 void box_log(const char* format, ...) {
   if (!box.qe_log) return;
-  FILE* f = plat::open_file(LOG_FILE, "a");
-  if (!f) return;
   va_list args;
   va_start(args, format);
-  std::vfprintf(f, format, args);
+  plat::append_log_v(LOG_FILE, format, args);
   va_end(args);
-  std::fclose(f);
 }
 
 void send(RS232Port& port, const char* text) { port.SendeText(text, static_cast<int>(std::strlen(text))); }

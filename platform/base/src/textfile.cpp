@@ -8,6 +8,7 @@
 #include "platform/textfile.h"
 
 #include <cerrno>
+#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -145,6 +146,20 @@ FILE* open_host_file(const char* host, const char* mode) {
     delete t;
   }
   return f;
+}
+
+void append_log_v(const char* windows_name, const char* format, va_list args) {
+  FILE* f = open_file(windows_name, "a");
+  if (!f) return;
+  std::vfprintf(f, format, args);
+  std::fclose(f);
+}
+
+void append_log(const char* windows_name, const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  append_log_v(windows_name, format, args);
+  va_end(args);
 }
 
 FILE* open_file(const char* windows_name, const char* mode) {

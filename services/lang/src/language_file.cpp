@@ -14,7 +14,6 @@
 // still found. Every line goes into a buffer of fixed size and every text
 // into the caller's buffer of width + 1 characters, whatever the file holds.
 #include <climits>
-#include <cstdarg>
 #include <cstdint>
 #include <cstdio>
 
@@ -49,16 +48,7 @@ enum class Lesestopp {
 };
 
 // Appends one message to "lang.log"; the file is opened and closed per message.
-void protokoll(const char* format, ...) __attribute__((format(printf, 1, 2)));
-void protokoll(const char* format, ...) {
-  FILE* log = plat::open_file(logdatei, "a+");
-  if (log == nullptr) return;
-  va_list args;
-  va_start(args, format);
-  std::vfprintf(log, format, args);
-  va_end(args);
-  std::fclose(log);
-}
+#define protokoll(...) plat::append_log(logdatei, __VA_ARGS__)
 
 // Reads one line from the current position of the language file.
 Lesestopp zeile_lesen(Zeile& zeile) {

@@ -8,6 +8,7 @@
 // The callers keep their own fixed read-buffer sizes (fgets); a longer line
 // arrives in pieces.
 #pragma once
+#include <cstdarg>
 #include <cstdio>
 
 namespace plat {
@@ -16,5 +17,11 @@ FILE* open_file(const char* windows_name, const char* mode);
 
 // Text-mode stream over an already mapped host path.
 FILE* open_host_file(const char* host_path, const char* mode);
+
+// Appends one printf-formatted text to a log file (text mode, opened and
+// closed for this message, as the system's logs are); a log that cannot be
+// opened is skipped.
+void append_log(const char* windows_name, const char* format, ...) __attribute__((format(printf, 2, 3)));
+void append_log_v(const char* windows_name, const char* format, va_list args);
 
 }  // namespace plat
