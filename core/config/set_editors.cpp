@@ -73,7 +73,7 @@ int in_gebrauch(const Satztyp& t) {
 }
 
 void setze_in_gebrauch(const Satztyp& t, int n) {
-  char text[8];
+  char text[12];
   std::snprintf(text, sizeof text, "%2d", n);
   plat::copy_text(satzname(t, 0), t.namenbreite, text);
 }

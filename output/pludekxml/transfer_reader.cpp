@@ -9,7 +9,6 @@
 #include <platform/text.h>
 #include <platform/textfile.h>
 
-#include <cstdio>
 #include <string>
 
 #include "xml_doc.h"
@@ -28,14 +27,6 @@ void show(const std::string& text, const char* caption) {
 // Shows "true" or "false" under the caption of a step.
 void xmlstep(const char* caption, bool ok) { show(ok ? "true" : "false", caption); }
 
-// Appends one line to adraso.log; a log that cannot be opened is skipped.
-void log_line(const char* format, int value) {
-  FILE* log = plat::open_file(kLogFile, "a");
-  if (!log) return;
-  fprintf(log, format, value);
-  fclose(log);
-}
-
 }  // namespace
 
 extern "C" int xmlfile(int a, aktxml record) {
@@ -52,7 +43,7 @@ extern "C" int xmlfile(int a, aktxml record) {
   } catch (...) {
     // Out of memory: nothing more is shown.
   }
-  log_line("xmlfile  aktxml%d\n", record.first);
+  plat::append_log(kLogFile, "xmlfile  aktxml%d\n", record.first);
   return kResult;
 }
 
@@ -85,11 +76,11 @@ extern "C" int xmlfile1(int a, aktxml* record) {
     // Out of memory: nothing more is shown.
   }
   if (record) {
-    log_line("xmlfile  paktxml%d\n", record->first);
+    plat::append_log(kLogFile, "xmlfile  paktxml%d\n", record->first);
     plat::copy_text(record->text, "abcd");
     record->first = 17;
   } else {
-    log_line("xmlfile  paktxml%d\n", 0);
+    plat::append_log(kLogFile, "xmlfile  paktxml%d\n", 0);
   }
   return kResult;
 }

@@ -128,6 +128,7 @@ struct ScanCursor {
   int32_t attribute_blanks = 0;
   const uint8_t* lead = nullptr;  // lead bytes of the ANSI code page
   bool double_byte = false;       // the code page has lead bytes
+  bool names_by_offset = false;   // start-tag names only as offsets (the parser)
 
   ScanCursor() = default;
   ScanCursor(const char* text, int32_t length, uint32_t flags);
@@ -149,6 +150,8 @@ struct NodeToken {
   int32_t length = 0;
   uint32_t flags = 0;  // 0x10000: empty element
   std::string text;    // tag name, target, or the error message of a bad node
+  int32_t name_start = 0;   // where the name of a start tag lies in the text
+  int32_t name_length = 0;
 };
 constexpr uint32_t kTokenEmpty = 0x10000;
 

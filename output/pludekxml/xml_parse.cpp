@@ -168,9 +168,42 @@ void XmlDoc::CloseOpen(int from, int to, int parent) {
   if (ill) E(parent).flags |= kEntryIllFormed;
 }
 
+// The name of an open start tag, from the text it was scanned in.
+static std::string NameOf(const ScanCursor& c, const NodeToken& tag) {
+  return std::string(c.text + tag.name_start, (size_t)tag.name_length);
+}
+
+// Whether the end tag just scanned (the cursor's token) closes the start tag:
+// equal names, or equal but for ASCII letter case with document flag 0x8.
+static bool SameName(const ScanCursor& c, const NodeToken& tag) {
+  int n = c.token_end - c.token_start + 1;
+  if (n != tag.name_length) return false;
+  const char* a = c.text + c.token_start;
+  const char* b = c.text + tag.name_start;
+  if (!(c.flags & kDocIgnoreCase)) {
+    for (int i = 0; i < n; ++i)
+      if (a[i] != b[i]) return false;
+    return true;
+  }
+  bool exact = false;
+  for (int i = 0; i < n; ++i) {
+    unsigned char x = (unsigned char)a[i], y = (unsigned char)b[i];
+    if (exact || x >= 0x80 || y >= 0x80) {
+      if (x != y) return false;
+      if (x >= 0x80) exact = true;
+    } else {
+      if (x >= 'A' && x <= 'Z') x = (unsigned char)(x + 32);
+      if (y >= 'A' && y <= 'Z') y = (unsigned char)(y + 32);
+      if (x != y) return false;
+    }
+  }
+  return true;
+}
+
 int XmlDoc::ParseElements(int parent, ScanCursor* cursor) {
   result_.clear();
   cursor->pos = 0;
+  cursor->names_by_offset = true;
   int depth = 0;
   int current_parent = parent;
   int first = 0;
@@ -232,8 +265,7 @@ int XmlDoc::ParseElements(int parent, ScanCursor* cursor) {
     } else if (type == kNodeEndTag) {
       int match = -1;
       for (int k = depth - 1; k >= 0; --k) {
-        if (cursor->NameMatches(open_tags_[(size_t)k].text.c_str()) &&
-            (int)open_tags_[(size_t)k].text.size() == cursor->token_end - cursor->token_start + 1) {
+        if (SameName(*cursor, open_tags_[(size_t)k])) {
           match = k;
           break;
         }
@@ -247,7 +279,7 @@ int XmlDoc::ParseElements(int parent, ScanCursor* cursor) {
         E(parent).flags |= kEntryParseFailed;
         if (result_.empty())
           result_ = "End tag '" + cursor->TokenText() + "' at offset " + std::to_string(node.start + 1) +
-                    " does not match start tag '" + open_tags_[(size_t)depth - 1].text + "' at offset " +
+                    " does not match start tag '" + NameOf(*cursor, open_tags_[(size_t)depth - 1]) + "' at offset " +
                     std::to_string(open_tags_[(size_t)depth - 1].start);
         CloseOpen(match + 1, depth, open_entries_[(size_t)match]);
         depth = match + 1;
@@ -264,7 +296,7 @@ int XmlDoc::ParseElements(int parent, ScanCursor* cursor) {
   if (depth > 0) {
     E(parent).flags |= kEntryParseFailed;
     if (result_.empty())
-      result_ = "Element '" + open_tags_[(size_t)depth - 1].text + "' at offset " +
+      result_ = "Element '" + NameOf(*cursor, open_tags_[(size_t)depth - 1]) + "' at offset " +
                 std::to_string(open_tags_[(size_t)depth - 1].start) + " not ended";
     CloseOpen(0, depth, parent);
     depth = 0;

@@ -40,10 +40,14 @@ namespace {
 constexpr uint8_t kNameEnd = 1;   // ends a tag name: blank, "/", ">"
 constexpr uint8_t kTagSign = 2;   // matters inside a start tag: ">", "/", "="
 constexpr uint8_t kValueEnd = 4;  // ends an unquoted value: blank, ">"
+constexpr uint8_t kTextStop = 8;  // ends a text node: "<", ">"
+constexpr uint8_t kBlank = 16;    // blank, tab, line feed, carriage return
 struct Classes {
   uint8_t of[256] = {};
   constexpr Classes() {
-    for (unsigned char c : {' ', '\t', '\n', '\r'}) of[c] |= kNameEnd | kValueEnd;
+    for (unsigned char c : {' ', '\t', '\n', '\r'}) of[c] |= kNameEnd | kValueEnd | kBlank;
+    of[(unsigned char)'<'] |= kTextStop;
+    of[(unsigned char)'>'] |= kTextStop;
     of[(unsigned char)'/'] |= kNameEnd | kTagSign;
     of[(unsigned char)'>'] |= kNameEnd | kTagSign | kValueEnd;
     of[(unsigned char)'='] |= kTagSign;
@@ -217,6 +221,11 @@ namespace {
 template <bool DB>
 inline int32_t FindChar(const ScanCursor& c, int32_t p, char ch) {
   if (!DB) {
+    // Most values and tags are short: a few bytes inline before memchr.
+    int32_t stop = c.length - p < 16 ? c.length : p + 16;
+    for (; p < stop; ++p)
+      if (c.text[p] == ch) return p;
+    if (p >= c.length) return -1;
     const void* hit = memchr(c.text + p, ch, (size_t)(c.length - p));
     return hit ? (int32_t)(static_cast<const char*>(hit) - c.text) : -1;
   }
@@ -233,6 +242,16 @@ template <bool DB>
 inline int32_t TextEnd(const ScanCursor& c, int32_t p, bool* at_end) {
   *at_end = false;
   if (!DB) {
+    // Short texts inline, long ones with memchr.
+    int32_t stop = c.length - p < 64 ? c.length : p + 64;
+    for (; p < stop; ++p) {
+      unsigned char ch = (unsigned char)c.text[p];
+      if (kClasses.of[ch] & kTextStop) return ch == '>' ? p + 1 : p;
+    }
+    if (p >= c.length) {
+      *at_end = true;
+      return c.length;
+    }
     const char* s = c.text + p;
     const char* end = c.text + c.length;
     const char* lt = static_cast<const char*>(memchr(s, '<', (size_t)(end - s)));
@@ -314,7 +333,7 @@ int Scan(ScanCursor* cursor, NodeToken* node) {
     node->text.clear();
     int32_t q = p;
     if (IsBlank(ch)) {
-      while (q < n && IsBlank((unsigned char)s[q])) ++q;
+      while (q < n && (kClasses.of[(unsigned char)s[q]] & kBlank)) ++q;
       if (q >= n || s[q] == '<') return finish(kNodeWhitespace, q);
     }
     bool at_end;
@@ -336,7 +355,9 @@ int Scan(ScanCursor* cursor, NodeToken* node) {
       while (q < n && !(kClasses.of[(unsigned char)s[q]] & kNameEnd)) ++q;
     }
     int32_t name_end = q;
-    node->text.assign(s + p + 1, (size_t)(name_end - p - 1));
+    node->name_start = p + 1;
+    node->name_length = name_end - p - 1;
+    if (!c.names_by_offset) node->text.assign(s + p + 1, (size_t)(name_end - p - 1));
     while (q < n) {
       if (DB) {
         unsigned char d = (unsigned char)s[q];
@@ -388,12 +409,16 @@ int Scan(ScanCursor* cursor, NodeToken* node) {
   if (c2 == '/') {
     // End tag: its name stays as the cursor's token.
     int32_t q = p + 2;
-    while (q < n) {
-      unsigned char d = (unsigned char)s[q];
-      if (IsBlank(d) || d == '/' || d == '>') break;
-      q += DB ? c.CharLength(q) : 1;
+    if (DB) {
+      while (q < n) {
+        unsigned char d = (unsigned char)s[q];
+        if (IsBlank(d) || d == '/' || d == '>') break;
+        q += c.CharLength(q);
+      }
+      if (q > n) q = n;
+    } else {
+      while (q < n && !(kClasses.of[(unsigned char)s[q]] & kNameEnd)) ++q;
     }
-    if (q > n) q = n;
     cursor->token_start = p + 2;
     cursor->token_end = q - 1;
     node->text.clear();

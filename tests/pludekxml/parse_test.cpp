@@ -223,6 +223,17 @@ TEST(XmlParse, NameHelpersOnACursor) {
   EXPECT_FALSE(c.NameMatches("ite"));
 }
 
+TEST(XmlParse, TagsTooLongForTheirFieldsAreBadNodes) {
+  XmlDoc doc;
+  std::string start = "<r><a x='" + std::string(4194304, 'y') + "'/></r>";
+  EXPECT_FALSE(doc.SetText(start));
+  EXPECT_EQ("Element tag at offset 3 too long", doc.Result());
+  EXPECT_EQ(0, doc.Entry(1).child);
+  std::string end = "<r><a></a" + std::string(1020, ' ') + "></r>";
+  EXPECT_FALSE(doc.SetText(end));
+  EXPECT_EQ("Element end tag at offset 6 too long", doc.Result());
+}
+
 TEST(XmlParse, DoubleByteCodePageTrailBytesAreNoMarkup) {
   // In Johab a trail byte may be "<": with it the element stays whole.
   plat::set_ansi_code_page(1361);
