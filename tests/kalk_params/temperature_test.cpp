@@ -78,6 +78,21 @@ TEST_F(Temperatures, UnitWithTenChannelsOnPortOne) {
   EXPECT_NEAR(tempeinst.temperatur[0], 24.5, 1e-9);
 }
 
+TEST_F(Temperatures, ModeFourReadsAtMostEveryThirtySeconds) {
+  simdev::TemperatureUnit unit(1);
+  unit.set_status("S2BPCS125");
+  unit.set_channels(5);
+  kalk::bericht.temperaturgeraet = 1;
+  fnl_IniTempInstrument(0);
+  ASSERT_EQ(tempeinst.vorhanden, 1);
+  int vorher = unit.requests('T');
+  fnl_IniTempInstrument(4);
+  fnl_IniTempInstrument(4);
+  EXPECT_EQ(unit.requests('T'), vorher + 1);
+  fnl_IniTempInstrument(1);  // mode 1 always reads
+  EXPECT_EQ(unit.requests('T'), vorher + 2);
+}
+
 TEST_F(Temperatures, UnitOnPortTwoWhenPortOneHasTooFewChannels) {
   simdev::TemperatureUnit eins(1);
   simdev::TemperatureUnit zwei(2);
