@@ -596,6 +596,48 @@ extern "C" void fnv_KonfSinustisch(int action, char** value, char** unitText) {
 // A typed value in mm (times 25.4 when the task's unit is inch).
 extern "C" double fnd_EingabeMm(char** text) { return in_mm(text ? *text : nullptr, akt.zoll); }
 
+// The steps the length tables (contact balls, setting standards) share:
+// action 2 takes the count on line 1 (2..most) or a length on lines
+// 2..most+1 that valid() accepts (a refused one becomes 0), 3 sorts, 4 takes
+// the unit from *unitText; every action hands back the count and the unit.
+template <class Valid>
+int length_table_step(int action, int line, int* count, char** unitText, int most, int count_digits,
+                      Valid valid) {
+  switch (action) {
+    case 2:
+      if (line == 1) {
+        int n = std::atoi(zeile(1));
+        if (n >= 2 && n <= most) ed.anzahl = n;
+        else ed.status = -1;
+        zaehler_zeile(count_digits);
+      } else if (line >= 2 && line <= most + 1) {
+        double d = in_mm(zeile(line), ed.einheit);
+        if (!valid(d)) {
+          d = 0.0;
+          ed.status = -1;
+        }
+        ed.wert[line - 1] = d;
+        tabellenzeile(line - 1);
+      } else {
+        ed.status = -1;
+      }
+      break;
+    case 3:
+      sortieren();
+      if (ed.anzahl < 2) ed.anzahl = 2;
+      zaehler_zeile(count_digits);
+      break;
+    case 4:
+      ed.einheit = einheit_aus(unitText ? *unitText : nullptr);
+      for (int i = 1; i <= most; ++i) tabellenzeile(i);
+      break;
+    default: break;
+  }
+  if (count) *count = std::atoi(zeile(1));
+  if (unitText) *unitText = const_cast<char*>(einheitstext(ed.einheit));
+  return ed.status;
+}
+
 // The two contact-ball tables (count on line 1, up to five balls).
 extern "C" int fnl_KonfKontaktkugel(int action, int line, int* count, char** unitText, int table) {
   ed.status = 0;
@@ -628,38 +670,10 @@ extern "C" int fnl_KonfKontaktkugel(int action, int line, int* count, char** uni
       if (table == 0) akt.kontaktkugel = tab[1];
       break;
     }
-    case 2:
-      if (line == 1) {
-        int n = std::atoi(zeile(1));
-        if (n >= 2 && n <= 5) ed.anzahl = n;
-        else ed.status = -1;
-        zaehler_zeile(2);
-      } else if (line >= 2 && line <= 6) {
-        double d = in_mm(zeile(line), ed.einheit);
-        if (d < 0.0 || d > 20.0) {
-          d = 0.0;
-          ed.status = -1;
-        }
-        ed.wert[line - 1] = d;
-        tabellenzeile(line - 1);
-      } else {
-        ed.status = -1;
-      }
-      break;
-    case 3:
-      sortieren();
-      if (ed.anzahl < 2) ed.anzahl = 2;
-      zaehler_zeile(2);
-      break;
-    case 4:
-      ed.einheit = einheit_aus(unitText ? *unitText : nullptr);
-      for (int i = 1; i <= 5; ++i) tabellenzeile(i);
-      break;
     default: break;
   }
-  if (count) *count = std::atoi(zeile(1));
-  if (unitText) *unitText = const_cast<char*>(einheitstext(ed.einheit));
-  return ed.status;
+  return length_table_step(action, line, count, unitText, 5, 2,
+                           [](double d) { return d >= 0.0 && d <= 20.0; });
 }
 
 // The setting standards (count on line 1, up to ten standards).
@@ -695,40 +709,12 @@ extern "C" int fnl_KonfEinstellnormal(int action, int line, int* count, char** u
       akt.referenznormalnr = 1;
       break;
     }
-    case 2:
-      if (line == 1) {
-        int n = std::atoi(zeile(1));
-        if (n >= 2 && n <= 10) ed.anzahl = n;
-        else ed.status = -1;
-        zaehler_zeile(3);
-      } else if (line >= 2 && line <= 11) {
-        const int typ = glob.maschinentyp;
-        const double grenze = typ == 2 ? 203.2 : typ == 3 ? 1016.0 : 609.6;
-        double w = in_mm(zeile(line), ed.einheit);
-        if (!(w > 0.0 && w <= grenze)) {
-          w = 0.0;
-          ed.status = -1;
-        }
-        ed.wert[line - 1] = w;
-        tabellenzeile(line - 1);
-      } else {
-        ed.status = -1;
-      }
-      break;
-    case 3:
-      sortieren();
-      if (ed.anzahl < 2) ed.anzahl = 2;
-      zaehler_zeile(3);
-      break;
-    case 4:
-      ed.einheit = einheit_aus(unitText ? *unitText : nullptr);
-      for (int i = 1; i <= 10; ++i) tabellenzeile(i);
-      break;
     default: break;
   }
-  if (count) *count = std::atoi(zeile(1));
-  if (unitText) *unitText = const_cast<char*>(einheitstext(ed.einheit));
-  return ed.status;
+  const int typ = glob.maschinentyp;
+  const double grenze = typ == 2 ? 203.2 : typ == 3 ? 1016.0 : 609.6;
+  return length_table_step(action, line, count, unitText, 10, 3,
+                           [grenze](double w) { return w > 0.0 && w <= grenze; });
 }
 
 // The measuring-force table (count on line 1, up to ten forces in N).
