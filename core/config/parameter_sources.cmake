@@ -10,3 +10,5 @@ target_sources(kalk PRIVATE
   files/serial_settings.cpp
   files/temperature_instruments.cpp
   files/small_exports.cpp)
+# The service password forms are kept as crypt(3) hashes.
+target_link_libraries(kalk PRIVATE crypt)

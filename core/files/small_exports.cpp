@@ -3,6 +3,8 @@
 // check, the identification texts, the values of the measuring-condition
 // window, the special two-point evaluation with its log file and the test
 // routine of the parameter hand-over between the dialog and the core.
+#include <crypt.h>
+
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -23,7 +25,10 @@ using namespace kalk;
 namespace {
 
 // The service password forms are configured by the installation in the
-// options file under these keys (the whole line counts, blanks kept).
+// options file under these keys (the whole line counts, blanks kept), never
+// in the clear: each value is a crypt(3) hash ("$6$salt$..." or "$y$...",
+// e.g. from "openssl passwd -6") of the form in lower case, since the check
+// ignores case.
 constexpr const char* OPTIONSDATEI = "kuvxp.ini";
 constexpr const char* PASSWORTSCHLUESSEL[2] = {"SERVICEPASS1=", "SERVICEPASS2="};
 constexpr int KENNUNG_GESAMT = 18;   // prefix and number of the joined identifier
@@ -34,13 +39,25 @@ char urteil[2];
 char testtext[6][32];
 
 // Equal lengths and every character equal after ASCII lower-casing.
-bool gleich_ohne_gross(const char* a, const char* b) {
-  if (std::strlen(a) != std::strlen(b)) return false;
-  for (; *a; ++a, ++b) {
-    if (std::tolower(static_cast<unsigned char>(*a)) != std::tolower(static_cast<unsigned char>(*b)))
-      return false;
-  }
-  return true;
+// True when the typed text, in lower case (ASCII), hashes to the configured
+// hash. A value that is not a crypt hash matches nothing.
+bool passwort_passt(const char* getippt, const char* hash) {
+  if (hash[0] != '$') return false;
+  char klein[128];
+  size_t n = std::strlen(getippt);
+  if (n >= sizeof klein) return false;
+  for (size_t i = 0; i <= n; ++i)
+    klein[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(getippt[i])));
+  crypt_data daten;
+  std::memset(&daten, 0, sizeof daten);
+  const char* ergebnis = crypt_r(klein, hash, &daten);
+  std::memset(klein, 0, sizeof klein);
+  if (!ergebnis || ergebnis[0] == '*') return false;
+  size_t laenge = std::strlen(hash);
+  if (std::strlen(ergebnis) != laenge) return false;
+  unsigned char unterschied = 0;  // compared in full, whatever matches first
+  for (size_t i = 0; i < laenge; ++i) unterschied |= static_cast<unsigned char>(ergebnis[i] ^ hash[i]);
+  return unterschied == 0;
 }
 
 // Number text cut to 18 characters minus the prefix, joined after the prefix.
@@ -87,12 +104,13 @@ extern "C" int fnl_PasswordWensk(char** text) {
   if (!text || !*text) return 1;
   service::IniLineRule regel;
   regel.counted_chars = 0;
+  regel.read_buffer = 256;  // a hash line is longer than the options' 80
   regel.drop_blanks = false;
   regel.create_missing = false;
   for (const char* schluessel : PASSWORTSCHLUESSEL) {
-    char form[80] = "";
+    char form[256] = "";
     if (!service::ini_find(OPTIONSDATEI, schluessel, regel, form, sizeof form)) continue;
-    if (form[0] && gleich_ohne_gross(*text, form)) return 0;
+    if (form[0] && passwort_passt(*text, form)) return 0;
   }
   return 1;
 }

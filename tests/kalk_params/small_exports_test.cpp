@@ -1,6 +1,7 @@
 // Single-answer exports: switches, the service password, identification
 // texts, the measuring-condition window, the special two-point evaluation
 // and the parameter hand-over test.
+#include <crypt.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -35,7 +36,10 @@ TEST(SmallExports, CompanyNormOption) {
 }
 
 TEST(SmallExports, ServicePasswordInEitherFormAndAnyCase) {
-  paramtest::optionen("SERVICEPASS1=ab-cd\r\nSERVICEPASS2=abcd\r\n");
+  // The options file holds only hashes of the lower-case forms.
+  std::string hash1 = crypt("ab-cd", "$6$kuvtest1$");
+  std::string hash2 = crypt("abcd", "$6$kuvtest2$");
+  paramtest::optionen("SERVICEPASS1=" + hash1 + "\r\nSERVICEPASS2=" + hash2 + "\r\n");
   struct Fall {
     const char* typed;
     int answer;
@@ -46,6 +50,13 @@ TEST(SmallExports, ServicePasswordInEitherFormAndAnyCase) {
     char* p = text;
     EXPECT_EQ(fnl_PasswordWensk(&p), f.answer) << f.typed;
   }
+}
+
+TEST(SmallExports, PasswordInTheClearIsNotAccepted) {
+  paramtest::optionen("SERVICEPASS1=ab-cd\r\n");
+  char text[] = "ab-cd";
+  char* p = text;
+  EXPECT_EQ(fnl_PasswordWensk(&p), 1);
 }
 
 TEST(SmallExports, NoPasswordConfiguredAcceptsNothing) {
