@@ -120,6 +120,29 @@ int numbers_of(const char* line, double* out, int max) {
   return n;
 }
 
+// Asks the position of one axis ("?pos x\r"): the answer's first number
+// becomes the axis's last position; without an answer it stays.
+double read_position(RS232Port& port, char letter, double* last) {
+  char command[16];
+  std::snprintf(command, sizeof command, "?pos %c\r", letter);
+  char line[LINE_MAX + 1];
+  if (query(port, command, line)) {
+    double v;
+    if (numbers_of(line, &v, 1) == 1) *last = v;
+  }
+  return *last;
+}
+
+// Asks all three positions ("?pos\r"): true when the one of the axis index
+// stands within +-3 (not inclusive) of the reference.
+bool near_reference(RS232Port& port, int index) {
+  char line[LINE_MAX + 1];
+  query(port, "?pos\r", line);
+  double three[3] = {1e9, 1e9, 1e9};
+  numbers_of(line, three, 3);
+  return three[index] > -REFERENCE_WINDOW && three[index] < REFERENCE_WINDOW;
+}
+
 // "!enctype 3 3 3\r"; on the PROFILER ST model the axes of "SSI=" get type 4.
 void send_encoder_types(RS232Port& port, const char* version) {
   char command[] = "!enctype 3 3 3\r";
@@ -229,14 +252,7 @@ int position_main(int a, int b, double* value) {
   const int axis = a >= 0 && a <= 2 ? a : 0;
   if (axis == 0) signal_diagnostics(port);
   const char letter = axis == 0 ? main_letter() : axis == 1 ? second_letter() : 'z';
-  char command[16];
-  std::snprintf(command, sizeof command, "?pos %c\r", letter);
-  double position = box.last_position[axis];
-  if (query(port, command, line)) {
-    double v;
-    if (numbers_of(line, &v, 1) == 1) position = v;
-  }
-  box.last_position[axis] = position;
+  const double position = read_position(port, letter, &box.last_position[axis]);
 
   const double difference = position - box.last_main;
   if (std::fabs(difference) > 0 && std::fabs(difference) < LOGGED_JUMP) {
@@ -254,11 +270,7 @@ int position_main(int a, int b, double* value) {
     std::snprintf(status_command, sizeof status_command, "?encrefstatusl %c\r", main_letter());
     query(port, status_command, line);
     if (axis == 0 && line[0] == '1') {
-      query(port, "?pos\r", line);
-      double three[3] = {1e9, 1e9, 1e9};
-      numbers_of(line, three, 3);
-      const double at = three[main_index()];
-      if (at > -REFERENCE_WINDOW && at < REFERENCE_WINDOW) {
+      if (near_reference(port, main_index())) {
         box.reference_pending = 0;
         send(port, "!originacc 1\r");
         box_log("Setze-D originacc 1\n");
@@ -330,23 +342,14 @@ int position_second(int a, double* value) {
   char line[LINE_MAX + 1];
   const int axis = a == 1 ? 1 : 0;
   const char letter = axis == 1 ? 'y' : 'x';
-  char command[24];
-  std::snprintf(command, sizeof command, "?pos %c\r", letter);
-  double position = box2.last_position[axis];
-  if (query(port, command, line)) {
-    double v;
-    if (numbers_of(line, &v, 1) == 1) position = v;
-  }
-  box2.last_position[axis] = position;
+  const double position = read_position(port, letter, &box2.last_position[axis]);
   int& pending = axis == 1 ? box2.y_pending : box2.x_pending;
   if (pending) {
+    char command[24];
     std::snprintf(command, sizeof command, "?encrefstatusl %c\r", letter);
     query(port, command, line);
     if (line[0] == '1') {
-      query(port, "?pos\r", line);
-      double three[3] = {1e9, 1e9, 1e9};
-      numbers_of(line, three, 3);
-      if (three[axis] > -REFERENCE_WINDOW && three[axis] < REFERENCE_WINDOW) {
+      if (near_reference(port, axis)) {
         pending = 0;
         send(port, "!originacc 1\r");
         sendf(port, "!originref %c 0\r", letter);
