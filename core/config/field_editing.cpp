@@ -149,10 +149,7 @@ extern "C" void fnv_ZahnWinkelText(void) {
   plat::append_text(text, " /");
   plat::append_text(text, b);
   plat::append_text(text, "\xB0");
-  size_t n = 0;
-  for (const char* p = text; *p; ++p)
-    if (*p != ' ') text[n++] = *p;
-  text[n] = 0;
+  fnv_LeerzeichenEntfernen(text);
   plat::copy_text(seriell.helixtext, text);
 }
 
