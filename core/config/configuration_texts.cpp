@@ -10,10 +10,6 @@
 
 namespace kalk {
 
-// The core's single work line. The heading-line builders own it; this
-// definition stands in while they are not part of the library.
-__attribute__((weak)) char zeilenpuffer[160];
-
 const char* kerntext(int abschnitt, int nummer) {
   if (abschnitt == 6 && nummer >= 25 && nummer <= 35) return variantentext[nummer - 25];
   if (abschnitt == 5 && nummer >= 17 && nummer <= 23) return messmittelaufgabe[nummer - 17];

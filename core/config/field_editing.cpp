@@ -42,6 +42,20 @@ void winkeltext(double a) {
   plat::copy_text(zeilenpuffer, text);
 }
 
+// Error limit (codes 40..46), and the length form of the deviations: typed
+// in micrometres (mm) or inches, held in mm.
+void fehlergrenze(double x, double& grenze) {
+  const double max = anwendungsmax;
+  if (std::fabs(x) > (akt.zoll ? max : max * 1000)) x = 0;
+  if (akt.zoll) {
+    grenze = x * 25.4;
+    fni_WertText(zeilenpuffer, &grenze, std::min(feldbreite, 60), nachkomma, 1);
+  } else {
+    grenze = x / 1000;
+    form(x, 7, 2);
+  }
+}
+
 // Upper or lower deviation (codes 4, 5, 103, 104). oben: the upper one;
 // zweitform: the angle mode whenever the limits are angles and no taper
 // method forces the value to 0.
@@ -57,28 +71,7 @@ void abmass(double x, bool oben, bool zweitform) {
     return;
   }
   if (!zweitform && kv == 1 && !geraet.kegelgrenzwinkel && (innenmessung != 0) == oben) x = 0;
-  const double max = anwendungsmax;
-  if (std::fabs(x) > (akt.zoll ? max : max * 1000)) x = 0;
-  if (akt.zoll) {
-    ziel = x * 25.4;
-    fni_WertText(zeilenpuffer, &ziel, std::min(feldbreite, 60), nachkomma, 1);
-  } else {
-    ziel = x / 1000;
-    form(x, 7, 2);
-  }
-}
-
-// Error limit (codes 40..46).
-void fehlergrenze(double x, double& grenze) {
-  const double max = anwendungsmax;
-  if (std::fabs(x) > (akt.zoll ? max : max * 1000)) x = 0;
-  if (akt.zoll) {
-    grenze = x * 25.4;
-    fni_WertText(zeilenpuffer, &grenze, std::min(feldbreite, 60), nachkomma, 1);
-  } else {
-    grenze = x / 1000;
-    form(x, 7, 2);
-  }
+  fehlergrenze(x, ziel);
 }
 
 // Stores v into the variable when the condition holds; the text is the
@@ -149,10 +142,7 @@ extern "C" void fnv_ZahnWinkelText(void) {
   plat::append_text(text, " /");
   plat::append_text(text, b);
   plat::append_text(text, "\xB0");
-  size_t n = 0;
-  for (const char* p = text; *p; ++p)
-    if (*p != ' ') text[n++] = *p;
-  text[n] = 0;
+  fnv_LeerzeichenEntfernen(text);
   plat::copy_text(seriell.helixtext, text);
 }
 

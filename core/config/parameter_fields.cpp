@@ -20,7 +20,6 @@ parameterzustand_t par = [] {
   p.anzeigevorgabe = 2;
   p.anzeigeart = 2;
   p.richtungsvorzeichen = 1;
-  p.normalschalter = 1;
   return p;
 }();
 einrichtung_t einrichtung{};

@@ -45,7 +45,6 @@ struct parameterzustand_t {
   int32_t reihenfortsetzung;    // series-continuation flag
   int32_t nachmesspunkt;        // re-measure point, 0 none
   int32_t ilvanneu;             // new-result flag of the special evaluation
-  int32_t normalschalter;       // 0: measuring without a setting standard
   int32_t zanzeige;             // Z display switch
   int32_t messmittelart;        // instrument kind of the instrument screen
   int32_t reihe_ausgewertet;    // evaluated-series flag

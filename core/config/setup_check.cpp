@@ -80,7 +80,9 @@ int methode(int e) {
   const double N = akt.nennmass, MIN = anwendungsmin, MAX = anwendungsmax, TOL = anwendungstol;
   double& S = akt.einstellmass;
   const double R = akt.referenznormal;
-  const bool ohne_normal = par.normalschalter == 0;
+  // Measuring without a setting standard: the setting-standard mode of the
+  // measuring system is off.
+  const bool ohne_normal = messsystem.mitreferenz == 0;
   switch (mv) {
     case 1:
       if (e > 0) break;

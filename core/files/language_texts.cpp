@@ -444,15 +444,22 @@ extern "C" void fnv_SprachtexteNachladen(int set) {
   fnv_FehlerspaltenSetzen(set);
 }
 
+namespace kalk {
+const char* fehlerkopfname(int satz, int i) {
+  static const char* const g[6] = {"Gges", "Ge", "Gt", "r", "Gme", "G"};
+  static const char* const f[6] = {"fges", "fe", "ft", "fw", "fme", "fmax"};
+  if (i < 0 || i > 5) return "";
+  return satz == 1 ? g[i] : f[i];
+}
+}  // namespace kalk
+
 // The six error-term captions of a set (1 the G names, else the f names),
 // each right behind 14 blanks.
 extern "C" void fnv_FehlerspaltenSetzen(int set) {
   static const int eintrag[6] = {40, 42, 43, 44, 45, 46};
-  static const char* const g[6] = {"Gges", "Ge", "Gt", "r", "Gme", "G"};
-  static const char* const f[6] = {"fges", "fe", "ft", "fw", "fme", "fmax"};
   for (int i = 0; i < 6; ++i) {
     plat::copy_text(feldtext[eintrag[i]], "              ");
-    plat::append_text(feldtext[eintrag[i]], set == 1 ? g[i] : f[i]);
+    plat::append_text(feldtext[eintrag[i]], fehlerkopfname(set, i));
   }
 }
 

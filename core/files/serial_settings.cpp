@@ -82,10 +82,7 @@ namespace kalk {
 void kanal_fuer_temperatur(int c) {
   kanalsatz_t& k = seriell.kanal[c];
   k.verwendung = 1;
-  k.baud = bericht.temperaturgeraet == 2 ? 4 : 3;
-  k.paritaet = 1;
-  k.datenbits = 2;
-  k.stoppbits = 1;
+  feste_einstellungen(k, 1);
   kanalsatz_t& andere = seriell.kanal[1 - c];
   if (andere.verwendung == 1) andere.verwendung = NICHTS;
 }

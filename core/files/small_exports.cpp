@@ -38,7 +38,6 @@ char ilvanwert[2][16];
 char urteil[2];
 char testtext[6][32];
 
-// Equal lengths and every character equal after ASCII lower-casing.
 // True when the typed text, in lower case (ASCII), hashes to the configured
 // hash. A value that is not a crypt hash matches nothing.
 bool passwort_passt(const char* getippt, const char* hash) {

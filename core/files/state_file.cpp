@@ -291,9 +291,7 @@ void kopfdatei_anlegen(const char* name) {
 }
 
 void fehlerkoepfe_waehlen(int satz) {
-  static const char* const g[6] = {"Gges", "Ge", "Gt", "r", "Gme", "G"};
-  static const char* const f[6] = {"fges", "fe", "ft", "fw", "fme", "fmax"};
-  for (int i = 0; i < 6; ++i) plat::copy_text(lauf.fehlerkopf[i], satz == 1 ? g[i] : f[i]);
+  for (int i = 0; i < 6; ++i) plat::copy_text(lauf.fehlerkopf[i], fehlerkopfname(satz, i));
 }
 
 int laden() {

@@ -287,6 +287,24 @@ inline int32_t FindTerminator(const ScanCursor& c, int32_t from, int32_t node_st
   }
 }
 
+// The end of a tag name or processing-instruction target that starts at p:
+// the first blank, "/" or ">" (a multi-byte character is passed whole).
+template <bool DB>
+inline int32_t NameEnd(const ScanCursor& c, int32_t p) {
+  const char* s = c.text;
+  const int32_t n = c.length;
+  if (!DB) {
+    while (p < n && !(kClasses.of[(unsigned char)s[p]] & kNameEnd)) ++p;
+    return p;
+  }
+  while (p < n) {
+    unsigned char d = (unsigned char)s[p];
+    if (IsBlank(d) || d == '/' || d == '>') break;
+    p += c.CharLength(p);
+  }
+  return p > n ? n : p;
+}
+
 void Message(NodeToken* node, const char* kind, int32_t offset, const char* tail) {
   node->text = kind;
   node->text += " at offset ";
@@ -343,17 +361,7 @@ int Scan(ScanCursor* cursor, NodeToken* node) {
   unsigned char c2 = (unsigned char)s[p + 1];
   if ((c2 >= 'A' && c2 <= 'Z') || c2 > 0x60 || c2 == '_' || c2 == ':') {
     // Start tag: the name, then the attributes up to ">".
-    int32_t q = p + 1;
-    if (DB) {
-      while (q < n) {
-        unsigned char d = (unsigned char)s[q];
-        if (IsBlank(d) || d == '/' || d == '>') break;
-        q += c.CharLength(q);
-      }
-      if (q > n) q = n;
-    } else {
-      while (q < n && !(kClasses.of[(unsigned char)s[q]] & kNameEnd)) ++q;
-    }
+    int32_t q = NameEnd<DB>(c, p + 1);
     int32_t name_end = q;
     node->name_start = p + 1;
     node->name_length = name_end - p - 1;
@@ -408,17 +416,7 @@ int Scan(ScanCursor* cursor, NodeToken* node) {
   }
   if (c2 == '/') {
     // End tag: its name stays as the cursor's token.
-    int32_t q = p + 2;
-    if (DB) {
-      while (q < n) {
-        unsigned char d = (unsigned char)s[q];
-        if (IsBlank(d) || d == '/' || d == '>') break;
-        q += c.CharLength(q);
-      }
-      if (q > n) q = n;
-    } else {
-      while (q < n && !(kClasses.of[(unsigned char)s[q]] & kNameEnd)) ++q;
-    }
+    int32_t q = NameEnd<DB>(c, p + 2);
     cursor->token_start = p + 2;
     cursor->token_end = q - 1;
     node->text.clear();
@@ -427,13 +425,7 @@ int Scan(ScanCursor* cursor, NodeToken* node) {
     return finish(kNodeEndTag, gt + 1);
   }
   if (c2 == '?') {
-    int32_t q = p + 2;
-    while (q < n) {
-      unsigned char d = (unsigned char)s[q];
-      if (IsBlank(d) || d == '/' || d == '>') break;
-      q += DB ? c.CharLength(q) : 1;
-    }
-    if (q > n) q = n;
+    int32_t q = NameEnd<DB>(c, p + 2);
     node->text.assign(s + p + 2, (size_t)(q - p - 2));
     int32_t gt = FindTerminator<DB>(c, p + 2, p, "?>", 2);
     if (gt < 0) return unterminated("Processing instruction");

@@ -193,11 +193,16 @@ TEST(SetupCheck, PreparedValues) {
   EXPECT_EQ(kalk::par.hoehenfenster, 1);
 
   // Measuring without a setting standard clears its size.
+  // The setting-standard mode is the one the special option and the
+  // parameter rows show.
   gueltig(14, 0);
-  kalk::par.normalschalter = 0;
+  kalk::messsystem.mitreferenz = 1;
+  fnl_CheckMessbed(&hw);
+  EXPECT_EQ(akt.einstellmass, 10);
+  gueltig(14, 0);
+  kalk::messsystem.mitreferenz = 0;
   fnl_CheckMessbed(&hw);
   EXPECT_EQ(akt.einstellmass, 0);
-  kalk::par.normalschalter = 1;
 
   // The second standard list gives the setting standard.
   gueltig(3, 1);

@@ -10,7 +10,6 @@
 #include "fixture.h"
 #include "platform/filedialog.h"
 #include "platform/paths.h"
-#include "service/file_dialog.h"
 #include "service/service.h"
 
 // Site folder 1 or 2 of the folder helpers, as the file dialogs see them.

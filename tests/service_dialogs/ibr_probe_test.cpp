@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "fixture.h"
-#include "service/ibr_probe.h"
+#include "service/service.h"
 #include "sim/ibr.h"
 
 namespace service {

@@ -786,4 +786,8 @@ extern int32_t druckzeichensatz;
 // no slot for it). The slot holds at least its maximum length plus one.
 char* sprachtext(int abschnitt, int nummer);
 
+// Name i (0..5) of the six error-column heads of a naming set: 1 the G names
+// ("Gges", "Ge", "Gt", "r", "Gme", "G"), any other value the f names.
+const char* fehlerkopfname(int satz, int i);
+
 }  // namespace kalk

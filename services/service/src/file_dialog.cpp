@@ -15,7 +15,7 @@
 #include "platform/filedialog.h"
 #include "platform/paths.h"
 #include "platform/text.h"
-#include "service/file_dialog.h"
+#include "service/service.h"
 #include "internal.h"
 
 namespace {

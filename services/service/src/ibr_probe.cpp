@@ -11,7 +11,6 @@
 #include <cstring>
 
 #include "ibr_ddk.h"
-#include "service/ibr_probe.h"
 #include "service/service.h"
 
 namespace {
