@@ -9,8 +9,8 @@
 
 #include "device_library.h"
 #include "laser2/laser2.h"
+#include "options.h"
 #include "platform/textfile.h"
-#include "service/ini_line.h"
 
 namespace laser2 {
 namespace {
@@ -221,7 +221,7 @@ extern "C" int64_t usb_laser(int aktion, double wert, int32_t* error) {
   if (!error) error = &no_error_slot;
 
   if (simulation_switch == -1) {
-    simulation_switch = service::ini_int("kuvxp.ini", "LASER_OFF=", service::IniLineRule{});
+    simulation_switch = ini_value("kuvxp.ini", "LASER_OFF=");
     if (simulation_switch == -1) simulation_switch = 0;  // keeps "read" apart from "not read"
     simulated_value = 123456780;
     simulated_step = 793;
