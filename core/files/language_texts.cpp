@@ -14,6 +14,7 @@
 #include "platform/text.h"
 #include "platform/textfile.h"
 #include "service/ini_line.h"
+#include "service/service.h"
 
 namespace kalk {
 
@@ -505,11 +506,7 @@ extern "C" int fnb_EinheitenzeichenBehalten(void) {
 }
 
 // Removes trailing blanks in place, never the first character.
-extern "C" void fnv_LeerzeichenAbschneiden(char* text) {
-  if (!text) return;
-  size_t n = std::strlen(text);
-  while (n > 1 && text[n - 1] == ' ') text[--n] = '\0';
-}
+extern "C" void fnv_LeerzeichenAbschneiden(char* text) { ohne_leerzeichen(text); }
 
 // Pads the three short column texts to 12 characters and puts the chosen
 // entry of field 8's list into the value text of field 8.
