@@ -2,6 +2,8 @@
 # set-up check, heading lines, serial channels, temperature instruments and
 # the single-answer exports.
 target_sources(kalk PRIVATE
+  config/parameter_table.cpp
+  config/parameter_rows.cpp
   config/parameter_fields.cpp
   config/field_editing.cpp
   config/setup_check.cpp
