@@ -11,7 +11,6 @@
 // NaN as "inf" and "nan". So a text has at most 42 characters, or the width
 // when that is more.
 #include <algorithm>
-#include <cinttypes>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -40,23 +39,24 @@ std::string ziffern(double wert, int nachkomma) {
   const double betrag = std::fabs(wert);
   if (std::isnan(betrag)) return "nan";
   if (std::isinf(betrag)) return "inf";
-  char puffer[64];
   const double skaliert = betrag * std::pow(10.0, nachkomma);
   if (skaliert < groesster_skalierter_betrag) {
     const double zusatz = wert >= 0 ? 0.500001 : 0.499999;
     const uint64_t n = static_cast<uint64_t>(skaliert + zusatz);
     uint64_t zehnerpotenz = 1;
     for (int i = 0; i < nachkomma; ++i) zehnerpotenz *= 10u;
-    std::snprintf(puffer, sizeof puffer, "%" PRIu64, n / zehnerpotenz);
-    std::string text = puffer;
+    std::string text = std::to_string(n / zehnerpotenz);
     if (nachkomma > 0) {
-      std::snprintf(puffer, sizeof puffer, ".%0*" PRIu64, nachkomma, n % zehnerpotenz);
-      text += puffer;
+      const std::string bruch = std::to_string(n % zehnerpotenz);
+      text += '.';
+      text.append(static_cast<size_t>(nachkomma) - bruch.size(), '0');
+      text += bruch;
     }
     return text;
   }
   // At most 21 integer digits, the point and 19 decimals, or a mantissa with
   // 19 decimals and a three-digit exponent: the buffer holds either.
+  char puffer[64];
   std::snprintf(puffer, sizeof puffer, betrag < kleinster_exponentenbetrag ? "%.*f" : "%.*e",
                 nachkomma, betrag);
   return puffer;
