@@ -7,6 +7,7 @@
 // polling; channel 2 closes the kit; channel 10 reports the status event of
 // channel 4. Probes "IMB-im" go to channels 1 and 8, modules "IMB-mi" to
 // channel 3 (and a reserve slot), modules "IMB-dm" to channels 4 to 7.
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -28,6 +29,10 @@ double rohwert[kanalzahl] = {};  // the kit's last answer per channel
 int32_t aufrufzaehler = -1;      // calls since the last read, shared by all channels
 int32_t lesezaehler[kanalzahl] = {};
 int32_t schwelle = 0;
+// Highest threshold: past it the call counter climbs by at most 7 x 8 + 1
+// more calls (until one channel's own counter passes the skip count) before a
+// read sets it back to 0, so it stays below the top of its range.
+constexpr int32_t hoechste_schwelle = INT32_MAX - 1000;
 int32_t auslassen = 8;
 
 double faktor4 = 1.0;  // channel 4 is divided by it: 1.28 for 128-fold interpolation
@@ -108,7 +113,11 @@ void abfragemodus(int m) {
     rohwert[k] = 0.0;
     lesezaehler[k] = 0;
   }
-  schwelle = 50 * (m - 4);
+  // Computed in 64 bits and kept clear of the counter's top, so that neither
+  // the threshold of an extreme mode nor the call counter climbing to it
+  // overflows.
+  schwelle = static_cast<int32_t>(
+      std::clamp<int64_t>(50 * (static_cast<int64_t>(m) - 4), INT32_MIN, hoechste_schwelle));
   switch (m) {
     case 0: schwelle = 400; break;
     case 1:

@@ -14,7 +14,7 @@ const char* service_site_folder(int n);
 int check_folder_gross(const char* base, char* path, int create);
 
 namespace service {
-// Writes the number format into a buffer of the given capacity (cut there)
+// Writes the number format into a buffer of platz characters (cut there)
 // and returns the length of the full text.
-size_t format_number(char* text, size_t capacity, double value, int width, int decimals, bool plus);
+size_t zahltext(char* text, size_t platz, double wert, int breite, int nachkomma, bool plus);
 }  // namespace service

@@ -11,7 +11,11 @@ extern "C" {
 
 /* Number formatting. The value goes right-aligned into text: fill blanks, a
  * sign column, the integer digits, "." and the decimals (no point for 0
- * decimals). Returns the end (the NUL) of the text written. */
+ * decimals). Returns the end (the NUL) of the text written. Decimals count
+ * 0..19 and the width 0..255 (values outside count as the nearest); a
+ * magnitude of 1e21 or more is written in exponent form, infinities and NaN
+ * as "inf" and "nan": a text has at most 42 characters, or the width when
+ * that is more. */
 char* sprint2d(char* text, double* value, int width, int decimals);
 char* sprint2dv(char* text, double* value, int width, int decimals, int plus);
 int fprint(FILE* file, double* value, int width, int decimals);
