@@ -1,6 +1,6 @@
 // Simulated motor and pump unit: a thread reads frames from the pty master,
 // answers them and sends its unasked pump-state announcements.
-#include "sim/drovex_unit.h"
+#include "sim/drovex.h"
 
 #include <poll.h>
 #include <unistd.h>

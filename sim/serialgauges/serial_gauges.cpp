@@ -1,9 +1,9 @@
 // Simulated length gauge, probe displays and value requester.
-#include "sim/serial_gauges.h"
+#include "sim/serialgauges.h"
 
 #include <cstdio>
 
-namespace simdev {
+namespace sim {
 
 namespace {
 constexpr char DC1 = 0x11, SO = 0x0E;
@@ -223,4 +223,4 @@ ValueRequester::ValueRequester(int port_number) : SerialDevice(port_number) {
 }
 ValueRequester::~ValueRequester() { stop(); }
 
-}  // namespace simdev
+}  // namespace sim

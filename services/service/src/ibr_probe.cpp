@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "ibr_ddk.h"
+#include "interfaces/ibr.h"
 #include "service/service.h"
 
 namespace {
@@ -56,9 +56,9 @@ void initialisieren() {
   int16_t* const im[] = {&modul[1], &modul[8]};
   for (int bus = 1; bus <= 8; ++bus) {
     for (int position = 1; position <= 7; ++position) {
-      char name[IBR_DDK_NAME_MAX + 1] = {};
+      char name[ibr_name_max + 1] = {};
       if (Device_GetName(2, ddkdatei, bus, 2, position, name) != 0) continue;
-      name[IBR_DDK_NAME_MAX] = '\0';
+      name[ibr_name_max] = '\0';
       const int16_t nummer = static_cast<int16_t>(position);
       if (std::strcmp(name, "IMB-dm") == 0) {
         zuordnen(dm, 4, nummer);
