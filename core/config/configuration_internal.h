@@ -14,6 +14,13 @@ extern double anwendungsmin;
 extern double anwendungsmax;
 extern double anwendungstol;
 
+// Values of the measuring-system set-up that decide the buttons and the
+// limits of some machines (answered from the set-up record).
+int einrichtung_typ7schalter();
+int einrichtung_typ6variante();
+int einrichtung_typ9variante();
+int einrichtung_layoutzustand();
+
 // The last method code fni_AskMvCode computed.
 extern int32_t letzter_mvcode;
 

@@ -5,7 +5,6 @@ target_sources(kalk PRIVATE
   config/parameter_fields.cpp
   config/field_editing.cpp
   config/setup_check.cpp
-  config/parameter_placeholders.cpp
   files/heading_lines.cpp
   files/serial_settings.cpp
   files/temperature_instruments.cpp
