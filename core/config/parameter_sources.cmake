@@ -8,6 +8,11 @@ target_sources(kalk PRIVATE
   files/heading_lines.cpp
   files/serial_settings.cpp
   files/temperature_instruments.cpp
-  files/small_exports.cpp)
+  files/small_exports.cpp
+  files/service_password.cpp
+  files/identification_texts.cpp
+  files/condition_window.cpp
+  files/two_point_evaluation.cpp
+  files/parameter_handover.cpp)
 # The service password forms are kept as crypt(3) hashes.
 target_link_libraries(kalk PRIVATE crypt)
