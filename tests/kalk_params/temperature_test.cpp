@@ -232,4 +232,22 @@ TEST_F(Temperatures, EncoderScreenWithoutDevices) {
   EXPECT_EQ(fnl_IniDantrel(1), -1);
 }
 
+// Without a kind there is no choice to act on: load hands nothing out,
+// apply and store do nothing; the other null pointers get nothing.
+TEST_F(Temperatures, SettingsDialogsWithoutPointersChangeNothing) {
+  kalk::bericht.temperaturgeraet = 1;
+  tempeinst.vorhanden = 0;
+  for (int action : {0, 1, 2, 3}) {
+    fnv_TempPar(action, nullptr, nullptr, nullptr, nullptr);
+    fnv_Dantrel(action, nullptr, nullptr, nullptr, nullptr);
+  }
+  EXPECT_EQ(kalk::akt.temperaturkorrektur, 1);  // a store without a kind
+  EXPECT_EQ(kalk::bericht.temperaturgeraet, 1);
+  EXPECT_EQ(tempeinst.zykluszeit, 10);
+  int kind = 0;
+  fnv_TempPar(0, &kind, nullptr, nullptr, nullptr);
+  EXPECT_EQ(kind, 4);
+}
+
 }  // namespace
+
