@@ -6,6 +6,9 @@
 
 namespace kalk {
 
+// Millimetres per inch, for every conversion between the two units.
+constexpr double zoll_mm = 25.4;
+
 // The core's own pi, used in every trigonometric computation.
 constexpr double PI_KERN = 3.14159265359;
 

@@ -33,7 +33,7 @@ using namespace kalk;
 namespace {
 
 constexpr double UNZEN_JE_NEWTON = 3.596754217059441;
-constexpr double ZOLL = 25.4;
+constexpr double ZOLL = zoll_mm;
 
 // Presets of the point counts.
 char voreinstellungstext[80] = "";
