@@ -35,10 +35,10 @@ bool faktor4_gesetzt = false;
 bool statusereignis = false;
 
 // Puts a module into the first empty slot of a list.
-void zuordnen(int16_t* const* slots, int anzahl, int16_t position) {
+void zuordnen(int16_t* const* plaetze, int anzahl, int16_t position) {
   for (int i = 0; i < anzahl; ++i) {
-    if (*slots[i] == 0) {
-      *slots[i] = position;
+    if (*plaetze[i] == 0) {
+      *plaetze[i] = position;
       return;
     }
   }
@@ -155,9 +155,9 @@ double IBR_wert_reihum(int kanal) {
 
 }  // namespace service
 
-extern "C" double IBR_wert(int channel, int argument) {
-  if (lesekanal(channel)) return abfragen(channel);
-  switch (channel) {
+extern "C" double IBR_wert(int kanal, int argument) {
+  if (lesekanal(kanal)) return abfragen(kanal);
+  switch (kanal) {
     case 0:
       initialisieren();
       return kein_wert;
