@@ -4,13 +4,14 @@
 // number formatter sprint2d / sprint2dv. The caller's value is never changed.
 #include <cstring>
 
+#include "configuration_internal.h"
 #include "kalk/kalk.h"
 #include "kalk/records.h"
 #include "service/service.h"
 
 namespace {
 
-constexpr double ZOLL = 25.4;  // millimetres per inch
+constexpr double ZOLL = kalk::zoll_mm;
 
 // Length of the text sprint2d wrote, from the end it hands back.
 int textlaenge(const char* text, const char* ende) {

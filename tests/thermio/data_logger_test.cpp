@@ -13,8 +13,8 @@
 
 namespace {
 
-using simdev::DataLogger;
-using simdev::ReplyMode;
+using sim::DataLogger;
+using sim::ReplyMode;
 
 struct Six {
   double t[6] = {-9, -9, -9, -9, -9, -9};

@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "ibr_ddk.h"
+#include "interfaces/ibr.h"
 #include "service/service.h"
 
 namespace {
@@ -40,10 +40,10 @@ bool faktor4_gesetzt = false;
 bool statusereignis = false;
 
 // Puts a module into the first empty slot of a list.
-void zuordnen(int16_t* const* slots, int anzahl, int16_t position) {
+void zuordnen(int16_t* const* plaetze, int anzahl, int16_t position) {
   for (int i = 0; i < anzahl; ++i) {
-    if (*slots[i] == 0) {
-      *slots[i] = position;
+    if (*plaetze[i] == 0) {
+      *plaetze[i] = position;
       return;
     }
   }
@@ -61,9 +61,9 @@ void initialisieren() {
   int16_t* const im[] = {&modul[1], &modul[8]};
   for (int bus = 1; bus <= 8; ++bus) {
     for (int position = 1; position <= 7; ++position) {
-      char name[IBR_DDK_NAME_MAX + 1] = {};
+      char name[ibr_name_max + 1] = {};
       if (Device_GetName(2, ddkdatei, bus, 2, position, name) != 0) continue;
-      name[IBR_DDK_NAME_MAX] = '\0';
+      name[ibr_name_max] = '\0';
       const int16_t nummer = static_cast<int16_t>(position);
       if (std::strcmp(name, "IMB-dm") == 0) {
         zuordnen(dm, 4, nummer);
@@ -164,9 +164,9 @@ double IBR_wert_reihum(int kanal) {
 
 }  // namespace service
 
-extern "C" double IBR_wert(int channel, int argument) {
-  if (lesekanal(channel)) return abfragen(channel);
-  switch (channel) {
+extern "C" double IBR_wert(int kanal, int argument) {
+  if (lesekanal(kanal)) return abfragen(kanal);
+  switch (kanal) {
     case 0:
       initialisieren();
       return kein_wert;

@@ -60,9 +60,9 @@ int country() { return plat::profile_int("intl", "iCountry", 0); }
 
 }  // namespace
 
-const char* service_default_file_name() { return g_default_file_name; }
+const char* standarddateiname() { return g_default_file_name; }
 
-const char* service_site_folder(int n) {
+const char* standortordner(int n) {
   if (n == 1) return g_site_folder1;
   if (n == 2) return g_site_folder2;
   return "";

@@ -4,11 +4,11 @@
 
 // Default file name of the file dialogs, set by Edit_pfad mode 3 (at most 40
 // characters; empty until set).
-const char* service_default_file_name();
+const char* standarddateiname();
 
 // Site folder 1 (the absolute folder of nottel.ini) or 2 (pmm.ini's folder
 // as read), as Edit_pfad mode 0 read them; empty before that.
-const char* service_site_folder(int n);
+const char* standortordner(int n);
 
 // The second form of check_folder: blanks removed and capitals, then the same.
 int check_folder_gross(const char* base, char* path, int create);
