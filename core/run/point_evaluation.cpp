@@ -336,6 +336,8 @@ void verfahren_7(int a) {
       messpunkt[a][0] = akt.kegellaenge * d / L + messpunkt[a][1];
       if (flag_gesetzt(5)) M.abweichung = 2.0 * (s * gamma - std::atan(akt.kegelvj / 2.0));
       else M.abweichung = akt.kegellaenge * d / L - akt.kegellaenge * akt.kegelvj * s;
+      // Two single readings give no spread of the result.
+      M.gesamtstreuung = -1.0;
       return;
     }
     case 3:
