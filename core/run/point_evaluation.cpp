@@ -107,7 +107,7 @@ void verfahren_1_14(int a) {
   if (referenzblock) {
     messpunkt[a][1] = delta + glob.referenzmass;
     const double objekt = glob.ausdehnung_lehre;
-    if (a == 6) glob.ausdehnung_lehre = glob.ausdehnung_normal;
+    if (a == 6) glob.ausdehnung_lehre = lauf.referenzblockausdehnung;
     fnv_ErgebnisAuf20Grad(a);
     glob.ausdehnung_lehre = objekt;
     messpunkt[a][1] = wert_gerundet(messpunkt[a][1]);

@@ -345,6 +345,33 @@ TEST_F(EvalPoint, IntermediateBlockCountsTheSameInCentreDistanceAndTestDimension
   }
 }
 
+TEST_F(EvalPoint, NoResultShowsADashOnTheQualitySystemScreen) {
+  amp.mv = 6;
+  akt.punkte = 2;
+  messpunkt[2][1] = 4.5;
+  fnv_PunktAuswerten(1);
+  EXPECT_EQ(fnv_QsysWerte(), 5);
+  EXPECT_STREQ(kalk::seitenzeile[1], "     -");
+  EXPECT_STREQ(kalk::seitenzeile[2], "      4.5000");
+  for (int i = 0; i < 22; ++i) kalk::seitenzeile[i][0] = 0;
+}
+
+TEST_F(EvalPoint, PointSixOfAReferenceBlockSetTakesTheBlockCoefficient) {
+  amp.mv = 14;
+  glob.satzmessart = 1;
+  glob.referenzmass = 10.0;
+  akt.temperaturkorrektur = 1;
+  lauf.referenzblockausdehnung = 8.0;
+  for (int p : {5, 6}) messerg[p].temperatur = 21.0;
+  fnv_PunktAuswerten(5);
+  fnv_PunktAuswerten(6);
+  // 10 - 0.000115 and 10 - 0.00008, rounded to five decimals.
+  EXPECT_NEAR(messpunkt[5][1], 9.99989, 1e-9);
+  EXPECT_NEAR(messpunkt[6][1], 9.99992, 1e-9);
+  EXPECT_EQ(glob.ausdehnung_lehre, 11.5);
+  EXPECT_EQ(glob.ausdehnung_normal, 8.0);
+}
+
 TEST_F(EvalPoint, PitchCountRoundsHalfAwayFromZero) {
   amp.mv = 5;
   akt.massb = 1.0;

@@ -167,6 +167,51 @@ TEST_F(EvalTaper, ThreadStoreKeepsTwentyPointsPerSlot) {
   EXPECT_EQ(fni_Kegelgewinde(5, nullptr, nullptr, 0, &g), -1);
 }
 
+// A taper thread with straight flanks x = +-(5 + 0.05 z) about the Z axis,
+// the second probed 0.3 mm higher, and a face series at z = 10: the flank
+// length gives the pitch count (2.9 P counts 3 pitches, 2.4 P counts 2),
+// the pitch p the offset v = p/2 - 0.3 of the two flanks; the first flank
+// moves down by v, the face line by half of it and up by the probe height.
+TEST_F(EvalTaper, TaperThreadPitchCountAndFaceLine) {
+  struct Fall {
+    double laenge;
+    int gaenge;
+  } faelle[] = {{2.9, 3}, {2.4, 2}};
+  for (const Fall& f : faelle) {
+    TearDown();
+    SetUp();
+    akt.massb = 1.0;
+    akt.kegelvj = 0.1;
+    amp.tprobe_h = 0.5;
+    kegelgeraden_t g{};
+    Reihe stirn, l, r;
+    for (double x : {-3.0, -1.0, 1.0, 3.0}) stirn.add(x, 10.0);
+    for (int i = 0; i <= 4; ++i) {
+      const double z = f.laenge * i / 4.0;
+      l.add(5.0 + 0.05 * z, z);
+      r.add(-5.0 - 0.05 * (z + 0.3), z + 0.3);
+    }
+    ASSERT_EQ(fni_Kegelgewinde(0, stirn.x.data(), stirn.z.data(), stirn.n(), &g), 0);
+    ASSERT_EQ(fni_Kegelgewinde(1, stirn.x.data(), stirn.z.data(), stirn.n(), &g), 0);
+    // The stores hold points 0..n; point 0 is not a probing point.
+    l.x[0] = l.x[1];
+    l.z[0] = l.z[1];
+    r.x[0] = r.x[1];
+    r.z[0] = r.z[1];
+    ASSERT_EQ(fni_Kegelgewinde(2, l.x.data(), l.z.data(), l.n(), &g), 0);
+    ASSERT_EQ(fni_Kegelgewinde(3, r.x.data(), r.z.data(), r.n(), &g), 0);
+    ASSERT_EQ(fni_Kegelgewinde(5, nullptr, nullptr, 0, &g), 0);
+    const double p = f.laenge / f.gaenge, v = p / 2.0 - 0.3;
+    EXPECT_NEAR(g.linie[0].z, 10.0 - v / 2.0 + 0.5, 1e-9) << f.laenge;
+    EXPECT_NEAR(g.linie[0].x, 0.0, 1e-9);
+    EXPECT_NEAR(g.linie[1].z, f.laenge / 2.0 - v, 1e-9) << f.laenge;
+    EXPECT_NEAR(lauf.kegelwinkel_gemessen, 2.0 * std::atan(0.05), 1e-9);
+    EXPECT_NEAR(g.linie[1].dx, std::sin(std::atan(0.05)), 1e-12);
+    EXPECT_NEAR(g.linie[2].dx, -std::sin(std::atan(0.05)), 1e-12);
+    EXPECT_NEAR(g.linie[1].dz, std::cos(std::atan(0.05)), 1e-12);
+  }
+}
+
 TEST_F(EvalTaper, FaceDistanceByProbingArrangement) {
   akt.pruefebene = 7.0;
   lauf.kegelabstand64 = 30.0;
