@@ -372,6 +372,31 @@ TEST_F(EvalPoint, PointSixOfAReferenceBlockSetTakesTheBlockCoefficient) {
   EXPECT_EQ(glob.ausdehnung_normal, 8.0);
 }
 
+// Method 4 with the ring probed at three places: the mean of the two
+// upper readings less the lower one, plus K, over the ball (B 0.866025,
+// P 1.5): E = w + 2 B - 0.866025 P + the inner lead term 0.0000967. With
+// the test dimension on, point 1 also finds the centre distance of the
+// nominal pitch diameter 40 by iteration: 40 - 2 B + 0.866025 P - 0.0000967.
+TEST_F(EvalPoint, RingGaugeProbedAtThreePlaces) {
+  evaltest::options("PRUEFMASS=1\r\n");
+  amp.mv = 4;
+  amp.uv = 1;
+  akt.massa = 40.0;
+  akt.massb = 1.5;
+  akt.meku = 0.866025;
+  akt.kugelsatz = 1;
+  kalk::konf.kugelsatzflags[1] = 1;  // no flattening
+  lesung(0, 0, 0.0, 39.5669875, 39.5669875);
+  messerg[1].streuung[0] = 0.0004;
+  fnv_PunktAuswerten(1);
+  EXPECT_NEAR(messpunkt[1][1], 39.13407, 0.00001);
+  EXPECT_EQ(messerg[1].streuung[0], -1.0);
+  EXPECT_EQ(messerg[1].gesamtstreuung, -1.0);
+  const double s = 40.0 - 2.0 * 0.866025 + 0.866025 * 1.5 - 0.0000967;
+  EXPECT_NEAR(lauf.pruefmass_p0, s + 0.866025, 0.00003);
+  EXPECT_NEAR(lauf.pruefmass, s + 0.866025, 0.00003);
+}
+
 TEST_F(EvalPoint, PitchCountRoundsHalfAwayFromZero) {
   amp.mv = 5;
   akt.massb = 1.0;
