@@ -387,7 +387,7 @@ void verfahren_8(int a) {
       (p * k * h + M.anzeige[1] - M.anzeige[3] - (K - akt.meku) * p) / std::cos(gamma);
   const double tb = std::tan(beta), tg = std::tan(gamma);
   double r;
-  if (lauf.kegelformel)
+  if (akt.kegelflag1)  // the formula switch of the taper thread
     r = p * (g.steigung / 2.0 / tb) * (1.0 - tb * tb * tg * tg) + v - p * akt.meku / std::sin(beta);
   else
     r = v - p * (akt.meku * std::cos(gamma) / std::sin(beta) - (g.steigung / 2.0) / tb);

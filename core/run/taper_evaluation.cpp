@@ -234,7 +234,7 @@ extern "C" double fnd_KugelKorrekturGewinde(double ball, double angle, int direc
   const double H = std::sin(v) * std::sin(o) / (std::sin(t) * std::sin(alpha) * std::cos(b));
   const double L = direction * ball * std::tan(b);
   double u;
-  if (lauf.kegelformel) u = (ball / std::sin(alpha / 2.0) - H * P) * s + L;
+  if (akt.kegelflag1) u = (ball / std::sin(alpha / 2.0) - H * P) * s + L;
   else u = (ball / std::sin(alpha / 2.0) - P / (2.0 * std::tan(alpha / 2.0))) * s / std::cos(b) + L;
   const double d = diameter + u;
   double T = 0.0;
@@ -259,7 +259,7 @@ void mittel(const double* x, const double* z, int n, double* mx, double* mz) {
 int kegelgewinde_auswerten(kegelgeraden_t* g) {
   auto& st = lauf.kegelgewindepunkte;
   for (int j = 2; j <= 3; ++j)
-    if (st[j].anzahl < 2) return -1;
+    if (st[j].anzahl < 2 || st[j].anzahl > gewinde_slot_max) return -1;
   const double P = akt.massb;
   if (!(P > 0.0)) return -1;
   fni_AusgleichsgeradeOrthogonal(1, st[2].x, st[2].z, st[2].anzahl, g);
@@ -272,7 +272,7 @@ int kegelgewinde_auswerten(kegelgeraden_t* g) {
   double X[4][gewinde_slot_max + 1] = {}, Z[4][gewinde_slot_max + 1] = {};
   int n[4];
   for (int j = 0; j < 4; ++j) {
-    n[j] = st[j].anzahl;
+    n[j] = st[j].anzahl < 0 ? 0 : st[j].anzahl > gewinde_slot_max ? gewinde_slot_max : st[j].anzahl;
     for (int i = 0; i <= n[j]; ++i) {
       X[j][i] = az * st[j].x[i] - ax * st[j].z[i];
       Z[j][i] = ax * st[j].x[i] + az * st[j].z[i];

@@ -181,6 +181,17 @@ const Zeile zeilen[] = {
        akt.nennmass = 19.5;
        lesung(0, 0, 0, 20.0, 0.0, 1.0);
      }, 19.58747, 0.08747, -1.0},
+    {"M8_taper_thread_by_the_flank_formula", [] {
+       // (P/2 / tan b)(1 - tan^2 b tan^2 g) + 20 / cos g - 1 / sin b
+       amp.mv = 8;
+       akt.kegelflag1 = 1;
+       akt.kegelverhaeltnis = 0.0625;
+       akt.flankenwinkel = 55.0;
+       akt.massb = 1.814;
+       akt.meku = 1.0;
+       akt.nennmass = 19.5;
+       lesung(0, 0, 0, 20.0, 0.0, 1.0);
+     }, 19.58595, 0.08595, -1.0},
     {"M12_gear_outside_the_tolerance", [] {
        amp.mv = 12;
        akt.einstellmass = 50.0;
