@@ -47,6 +47,19 @@ void streuungen() {
   messerg[1].streuung[1] = 0.0003;
 }
 
+// A BSPT-like taper thread of method 8 (1:16, 55 degrees, pitch 1.814,
+// ball 1) with the formula switch given; readings 20 upper, 1 lower.
+void kegelgewinde_8(int formel) {
+  amp.mv = 8;
+  akt.kegelflag1 = formel;
+  akt.kegelverhaeltnis = 0.0625;
+  akt.flankenwinkel = 55.0;
+  akt.massb = 1.814;
+  akt.meku = 1.0;
+  akt.nennmass = 19.5;
+  lesung(0, 0, 0, 20.0, 0.0, 1.0);
+}
+
 struct Zeile {
   const char* name;
   std::function<void()> aufgabe;
@@ -173,24 +186,11 @@ const Zeile zeilen[] = {
      }, 31.00922, 0.00922, -1.0},
     {"M8_taper_thread", [] {
        // 20 / cos g - (cos g / sin b - 0.907 / tan b), g = atan(1/32), b 27.5 deg
-       amp.mv = 8;
-       akt.kegelverhaeltnis = 0.0625;
-       akt.flankenwinkel = 55.0;
-       akt.massb = 1.814;
-       akt.meku = 1.0;
-       akt.nennmass = 19.5;
-       lesung(0, 0, 0, 20.0, 0.0, 1.0);
+       kegelgewinde_8(0);
      }, 19.58747, 0.08747, -1.0},
     {"M8_taper_thread_by_the_flank_formula", [] {
        // (P/2 / tan b)(1 - tan^2 b tan^2 g) + 20 / cos g - 1 / sin b
-       amp.mv = 8;
-       akt.kegelflag1 = 1;
-       akt.kegelverhaeltnis = 0.0625;
-       akt.flankenwinkel = 55.0;
-       akt.massb = 1.814;
-       akt.meku = 1.0;
-       akt.nennmass = 19.5;
-       lesung(0, 0, 0, 20.0, 0.0, 1.0);
+       kegelgewinde_8(1);
      }, 19.58595, 0.08595, -1.0},
     {"M12_gear_outside_the_tolerance", [] {
        amp.mv = 12;
