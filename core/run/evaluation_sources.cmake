@@ -5,5 +5,4 @@ target_sources(kalk PRIVATE
   run/evaluation_formulas.cpp
   run/series_fits.cpp
   run/point_evaluation.cpp
-  run/taper_evaluation.cpp
-  run/evaluation_placeholders.cpp)
+  run/taper_evaluation.cpp)
