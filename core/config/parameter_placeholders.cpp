@@ -5,9 +5,3 @@
 
 #define SCHWACH __attribute__((weak))
 
-extern "C" {
-// No task title is built: the label of field 79 keeps its language text.
-SCHWACH void fnv_MessaufgabeText(int) {}
-// No temperature file: no value.
-SCHWACH double fnd_TemperaturAusIni(int) { return 0.0; }
-}
