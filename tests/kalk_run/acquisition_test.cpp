@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/clock.h"
 #include "run_fixture.h"
 
 namespace {
@@ -166,6 +167,61 @@ TEST_F(Acquisition, BuiltInSimulationMovesOnlyWithItsSpeed) {
   EXPECT_LT(kalk::lauf.simposition[0], 1.0);
   EXPECT_DOUBLE_EQ(read(&error, 1, 2), 1.234);
   EXPECT_DOUBLE_EQ(kalk::lauf.simposition[1], 1.234);  // moves only for a negative speed
+}
+
+}  // namespace
+
+namespace {
+
+class LaserAndGauge : public runtest::RunTest {
+ protected:
+  void TearDown() override {
+    plat::set_clock(nullptr);
+    RunTest::TearDown();
+  }
+};
+
+TEST_F(LaserAndGauge, LaserCountsAsStartingForThreeSeconds) {
+  plat::FakeClock clock(plat::LocalTime{2026, 5, 4, 1, 10, 20, 30, 0}, 1);
+  plat::set_clock(&clock);
+  kalk::lauf.laserzustand = 0;
+  kalk::lauf.laserrichtung = -1;
+  runtest::device_answers().laser_count = 12345678;  // 12.345678 mm
+  int32_t error = -1;
+  double v = fnd_LaserMesswert(&error, 0);
+  EXPECT_EQ(error, 0);
+  EXPECT_EQ(kalk::lauf.laserzustand, 2);
+  EXPECT_NEAR(v, -12.345678, 1e-12);
+  EXPECT_STREQ(kalk::lauf.lasertext, "    12.34568");
+  EXPECT_EQ(runtest::device_calls(), (std::vector<std::string>{"usb_laser(0)", "usb_laser(1)", "usb_laser(2)"}));
+  clock.advance_ms(3500);
+  fnd_LaserMesswert(&error, 0);
+  EXPECT_EQ(kalk::lauf.laserzustand, 1);
+  // An error closes the laser and asks for a restart.
+  runtest::device_answers().laser_error = 1;
+  kalk::lauf.laserneustart = 0;
+  fnd_LaserMesswert(&error, 0);
+  EXPECT_EQ(error, 1);
+  EXPECT_STREQ(kalk::lauf.lasertext, "-");
+  EXPECT_EQ(kalk::lauf.laserzustand, 0);
+  EXPECT_EQ(kalk::lauf.laserneustart, 1);
+  EXPECT_EQ(runtest::device_calls().back(), "usb_laser(3)");
+}
+
+TEST_F(LaserAndGauge, SerialGaugeWithoutValueKeepsTheNoValueMark) {
+  kalk::glob.zaehlertyp = 232;
+  kalk::akt.temperaturkorrektur = 0;
+  runtest::device_answers().gauge_value = 0.0;
+  runtest::device_answers().gauge_answer = 1;
+  int32_t error = 0;
+  EXPECT_DOUBLE_EQ(fnd_AchsMesswert(0, &error, 1), 999.9999);
+  EXPECT_EQ(error, 2);
+  EXPECT_DOUBLE_EQ(kalk::achswert[0], 999.9999);
+  runtest::device_answers().gauge_value = 4.5;
+  runtest::device_answers().gauge_answer = 0;
+  EXPECT_DOUBLE_EQ(fnd_AchsMesswert(0, &error, 1), 4.5);
+  EXPECT_EQ(error, 0);
+  EXPECT_DOUBLE_EQ(kalk::achswert[0], 4.5);
 }
 
 }  // namespace

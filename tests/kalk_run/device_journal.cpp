@@ -1,7 +1,8 @@
-// The serial-port opening and the IK121 card calls as the test program
-// answers them: each call is noted in a journal and answered as an opened
-// port or a card that does nothing. Exported by the test program, they take
-// the place of thermio's and IK121Dll's for the core.
+// The serial-port opening, the IK121 card calls, the laser and one serial
+// gauge as the test program answers them: each call is noted in a journal
+// and answered as an opened port, a card that does nothing, or with the
+// answers the case set. Exported by the test program, they take the place of
+// thermio's, IK121Dll's and laser2's for the core.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -13,6 +14,11 @@ namespace runtest {
 std::vector<std::string>& device_calls() {
   static std::vector<std::string> calls;
   return calls;
+}
+
+DeviceAnswers& device_answers() {
+  static DeviceAnswers answers;
+  return answers;
 }
 
 namespace {
@@ -53,5 +59,15 @@ int IKStart(uint16_t axis) {
 int IKStop(uint16_t axis) {
   note("IKStop", {axis});
   return 0;
+}
+int64_t usb_laser(int action, double, int32_t* error) {
+  note("usb_laser", {action});
+  if (error) *error = action == 2 ? runtest::device_answers().laser_error : 0;
+  return action == 2 ? runtest::device_answers().laser_count : 0;
+}
+int Messwert_AE1IH(int channel, double* value, int delay) {
+  note("Messwert_AE1IH", {channel, delay});
+  if (value) *value = runtest::device_answers().gauge_value;
+  return runtest::device_answers().gauge_answer;
 }
 }

@@ -22,6 +22,16 @@ namespace runtest {
 // Calls of the serial-port opening and the IK121 card seen by the test
 // program, as "Name(arg,...)".
 std::vector<std::string>& device_calls();
+// What the laser and the serial gauge answer the test program's stand-ins:
+// the laser's count (nm) and error, the gauge's value and answer (0 value
+// read, 1 none).
+struct DeviceAnswers {
+  long long laser_count = 0;
+  int laser_error = 0;
+  double gauge_value = 0.0;
+  int gauge_answer = 0;
+};
+DeviceAnswers& device_answers();
 
 class RunTest : public ::testing::Test {
  protected:
@@ -46,6 +56,7 @@ class RunTest : public ::testing::Test {
     sim::machine::reset();
     sim::ik220::reset();
     device_calls().clear();
+    device_answers() = DeviceAnswers{};
     plat::clear_message_box_log();
     kalk::signalwarnungen_neue_aufgabe();
     options("");
