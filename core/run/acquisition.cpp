@@ -98,7 +98,7 @@ bool ik220_wert(int axis, int skala, double& wert) {
     return lauf.lesefehler == 0;
   }
   bool gut = fni_IK220Lesen(axis, 0) == 0 && lauf.lesefehler == 0;
-  if (gut) wert = achswert[axis >= 0 && axis < 4 ? axis : 0];
+  if (gut) wert = achswert[axis >= 0 && axis < 7 ? axis : 0];
   if (gut && axis == 0 && !lauf.lasermessung) laserpruefung(wert, 2);
   if (lauf.laserpruefmodus) laserpruefung(gut ? wert : 0.0, 12);
   return gut;
@@ -112,7 +112,7 @@ bool stichprobe(int axis, int skala, double& wert) {
       return true;
     case ZAEHLER_IK121: {
       bool gut = fni_IK121Lesen(axis) == 0 && lauf.lesefehler == 0;
-      if (gut) wert = achswert[axis >= 0 && axis < 4 ? axis : 0];
+      if (gut) wert = achswert[axis >= 0 && axis < 7 ? axis : 0];
       return gut;
     }
     case ZAEHLER_IK220:

@@ -202,9 +202,8 @@ extern "C" int fnl_IK121LatchStatus(int axis, int latch) {
 // failed; sets `lesefehler`. A failed read leaves `achswert` of the axis at
 // the no-value mark.
 extern "C" int fni_IK220Lesen(int axis, int /*ignored*/) {
-  bool eigener_platz = axis >= 0 && axis < 4;
-  int k = eigener_platz ? axis : 0;
-  double& wert = achswert[eigener_platz ? axis : 0];
+  int k = axis >= 0 && axis < 4 ? axis : 0;
+  double& wert = achswert[axis >= 0 && axis < 7 ? axis : 0];
   wert = KEIN_WERT;
   auto kanal = static_cast<uint16_t>(k);
   bool ohne_signal = fnl_OptionWert(89) == 2;  // counter signal errors ignored
@@ -298,7 +297,7 @@ extern "C" int fni_IK220Lesen(int axis, int /*ignored*/) {
 extern "C" int fni_IK121Lesen(int axis) {
   int k = axis != 0 ? 1 : 0;
   auto kanal = static_cast<uint16_t>(k);
-  double& wert = achswert[axis >= 0 && axis < 4 ? axis : 0];
+  double& wert = achswert[axis >= 0 && axis < 7 ? axis : 0];
   wert = KEIN_WERT;
   uint32_t status = 0;
   IKStatus(kanal, &status);

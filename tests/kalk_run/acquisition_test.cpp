@@ -225,3 +225,45 @@ TEST_F(LaserAndGauge, SerialGaugeWithoutValueKeepsTheNoValueMark) {
 }
 
 }  // namespace
+
+namespace {
+
+class MeasuringHead : public runtest::RunTest {
+ protected:
+  void SetUp() override {
+    RunTest::SetUp();
+    for (int n = 1; n <= 8; ++n) *kalk::zaehlkanalflag(n) = 1;
+    fnl_IniIK220Kanaele(-1);
+    sim::machine::apply(sim::machine::parse("workpiece=100\n"));
+    sim::machine::place(2, 0.5);
+    sim::machine::place(3, 0.2);
+    kalk::lauf.messkopfmodus = 1;
+    kalk::lauf.simulationsbetrieb = 0;
+    kalk::geraet.tasterkanal[2] = 1;
+    kalk::geraet.tasterkanal[3] = 1;
+  }
+};
+
+TEST_F(MeasuringHead, ProbeChannelsAreAddedToTheXAxis) {
+  int32_t error = -1;
+  EXPECT_NEAR(fnd_AchsMesswert(0, &error, 1), 100.0 + 0.5 - 0.2, 1e-9);
+  EXPECT_EQ(error, 0);
+  EXPECT_NEAR(kalk::lauf.tasteranteil, 0.3, 1e-9);
+  kalk::geraet.tasterkanal[3] = 0;
+  EXPECT_NEAR(fnd_AchsMesswert(0, &error, 1), 100.5, 1e-9);
+  EXPECT_DOUBLE_EQ(kalk::achswert[3], 0.0);  // an absent channel
+  sim::ik220::set_fault(2, sim::ik220::Fault::status_error);
+  EXPECT_NEAR(fnd_AchsMesswert(0, &error, 1), 100.0, 1e-9);
+  EXPECT_EQ(error, 11);
+}
+
+TEST_F(MeasuringHead, OtherCounterUnitsGiveErrorEleven) {
+  kalk::glob.zaehlertyp = 1;
+  kalk::lauf.simposition[0] = 7.0;
+  kalk::lauf.simgeschwindigkeit = 0.0;
+  int32_t error = 0;
+  EXPECT_DOUBLE_EQ(fnd_AchsMesswert(0, &error, 1), 7.0);
+  EXPECT_EQ(error, 11);
+}
+
+}  // namespace

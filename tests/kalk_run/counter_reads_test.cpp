@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "interfaces/ik220.h"
 #include "run_fixture.h"
 
 namespace {
@@ -270,6 +271,40 @@ TEST_F(CounterReads, NoAnswerSwitchesOneWarningOffForTheRun) {
   read();
   read();
   EXPECT_EQ(plat::message_box_log().size(), 2u);
+}
+
+TEST_F(CounterReads, SlowLatchWithinThePollBudgetGivesAValue) {
+  fnl_IniIK220Kanaele(-1);
+  sim::ik220::set_latch_polls(40);
+  sim::ik220::clear_calls();
+  EXPECT_EQ(read(), 0);
+  EXPECT_NEAR(kalk::achswert[0], 100.0, 1e-9);
+  size_t polls = 0;
+  for (const auto& c : sim::ik220::calls()) polls += c == "IK220Latched(0,0)";
+  EXPECT_EQ(polls, 41u);
+}
+
+TEST_F(CounterReads, DriverLatchesInternallyAndByTheExternalInput) {
+  fnl_IniIK220Kanaele(-1);
+  sim::ik220::clear_calls();
+  // Acceptance-run order: internal latch, polls, read of latch 0.
+  IK220LatchInt(0);
+  EXPECT_EQ(fnl_IK220LatchStatus(0, 0), 1);
+  double count = 0.0;
+  IK220Read48(0, 0, &count);
+  EXPECT_NEAR(count, 5000.0, 1e-9);
+  // Trigger poll: latch 1 only holds once the external input fired.
+  EXPECT_EQ(fnl_IK220LatchStatus(0, 1), 0);
+  sim::machine::place(0, 120.0);
+  sim::ik220::trigger_latch(0, 1);
+  sim::machine::place(0, 130.0);
+  EXPECT_EQ(fnl_IK220LatchStatus(0, 1), 1);
+  IK220Read48(0, 1, &count);
+  EXPECT_NEAR(count, 6000.0, 1e-9);
+  EXPECT_EQ(fnl_IK220LatchStatus(0, 1), 0);  // reading clears the flag
+  EXPECT_EQ(sim::ik220::calls(),
+            (Calls{"IK220LatchInt(0)", "IK220Latched(0,0)", "IK220Read48(0,0)", "IK220Latched(0,1)",
+                   "IK220Latched(0,1)", "IK220Read48(0,1)", "IK220Latched(0,1)"}));
 }
 
 TEST_F(CounterReads, IK121ReadWithoutLatchFailsWithTheNoValueMark) {
