@@ -302,7 +302,19 @@ extern "C" int fnb_Messaufgabe(intptr_t* title, char** line1, char** line2, intp
   if (mv == 5) a = 0;
   if (a != mv) a = 0;
   akt.ausgewertet = a;
-  akt.mstelle = a != 0 || ((mv == 2 || mv == 13 || mv == 15) && uv > 1) ? 1 : 0;
+  bool gueltig = a != 0 || ((mv == 2 || mv == 13 || mv == 15) && uv > 1);
+  if (mv == 16 && gueltig) {
+    // Method 16 keeps its results only for the layout they were taken in.
+    int layout = einrichtung.layoutzustand;
+    if (uv == layout || layout == 4) {
+      akt.mstelle = 1;
+    } else {
+      akt.mstelle = 0;
+      lauf.reihe = 2;
+    }
+  } else {
+    akt.mstelle = gueltig ? 1 : 0;
+  }
 
   if (fnl_OptionWert(101) != 0) fnv_WarteSekunden(TARNWIG_WARTEN_S);
 

@@ -199,4 +199,42 @@ TEST_F(TaskStart, ReferenceTitleAndPointCount) {
   EXPECT_EQ(kalk::akt.mstelle, 1);
 }
 
+struct ValidCase {
+  const char* name;
+  int mv;
+  int uv;
+  int before;
+  int after;
+  int point;
+};
+
+std::string valid_name(const ::testing::TestParamInfo<ValidCase>& info) { return info.param.name; }
+
+class ResultsKept : public TaskStart, public ::testing::WithParamInterface<ValidCase> {};
+
+TEST_P(ResultsKept, EarlierResultsOfTheMethodStayValid) {
+  const ValidCase& c = GetParam();
+  options("UNIT=1\r\n");
+  kalk::amp.mv = c.mv;
+  kalk::amp.uv = c.uv;
+  kalk::akt.ausgewertet = c.before;
+  kalk::akt.mstelle = 9;
+  intptr_t title = 0, picture = 0;
+  char *l1 = nullptr, *l2 = nullptr;
+  int32_t online = 0;
+  fnb_Messaufgabe(&title, &l1, &l2, &picture, &online);
+  EXPECT_EQ(kalk::akt.ausgewertet, c.after);
+  EXPECT_EQ(kalk::akt.mstelle, c.point);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Methods, ResultsKept,
+    ::testing::Values(ValidCase{"SameMethodStays", 4, 0, 4, 4, 1},
+                      ValidCase{"MethodOneTakesMethodThrees", 1, 0, 3, 1, 1},
+                      ValidCase{"MethodThreeTakesMethodOnes", 3, 1, 1, 3, 1},
+                      ValidCase{"MethodFiveClears", 5, 0, 5, 0, 0},
+                      ValidCase{"OtherMethodClears", 4, 0, 8, 0, 0},
+                      ValidCase{"StandOfMethodTwoStartsAtPointOne", 2, 2, 0, 0, 1}),
+    valid_name);
+
 }  // namespace
