@@ -224,7 +224,7 @@ extern "C" int fnl_ThermoFarbe(int32_t* alarmScale, int32_t* alarmObject, char**
 
   double grenze = tempeinst.temperaturdifferenz;
   char ts[TEXT_MAX * 2] = "", ds[TEXT_MAX * 2] = "", to[TEXT_MAX] = "", d_o[TEXT_MAX] = "";
-  char tf[TEXT_MAX * 2] = "", df[TEXT_MAX] = "", teil[TEXT_MAX];
+  char tf[TEXT_MAX * 2] = "", df[TEXT_MAX * 2] = "", teil[TEXT_MAX];
   temperatur_text(ts, aktuell()[C_SKALA_X], 5, 2, 0);
   double d = aktuell()[C_SKALA_X] - lauf.starttemperatur[S_SKALA_X];
   temperatur_text(ds, d, 5, 2, 1);
