@@ -35,6 +35,13 @@ void signalwarnungen_neue_aufgabe();
 // temperature check).
 void arbeitstemperaturen_setzen();
 
+// A periodic line of the temperature control log from a live reading: the
+// value before correction, the corrected value's text, the frame correction
+// and its explanation. Written when the interval has passed since the last
+// line, or when a new hour has begun; true when a line was written.
+bool kontrollzeile(double vorher, const char* nachher, double gestellkorrektur,
+                   const char* erklaerung);
+
 }  // namespace kalk
 
 extern "C" {

@@ -10,6 +10,7 @@
 
 #include "../config/parameter_internal.h"
 #include "kalk/parameters.h"
+#include "platform/clock.h"
 #include "platform/text.h"
 #include "platform/textfile.h"
 #include "run_internal.h"
@@ -49,6 +50,9 @@ constexpr int F_SKALA = 0, F_OBJEKT = 1, F_FUENFTER = 2;
 bool datei_angelegt = false;
 char logname[LOGNAME_MAX + 1] = "temptest.dat";
 double intervall_min = 5.0;
+double letzte_zeile_s = 0.0;              // seconds of the hour of the last log line
+constexpr double NEUE_STUNDE_S = 0.1;     // the clock went back this much: a new hour
+constexpr int LOGZEILE = 400;
 int optionen_wring = -1;
 
 double* arbeit() { return lauf.arbeitstemperatur; }
@@ -123,6 +127,44 @@ void arbeitstemperaturen_setzen() {
   aktuell()[C_LUFT] = arbeit()[LUFT] = lesung(6);
   if (lesung(6) > lauf.luftmax) lauf.luftmax = lesung(6);
   if (lesung(6) < lauf.luftmin || lauf.luftmin == 0.0) lauf.luftmin = lesung(6);
+}
+
+bool kontrollzeile(double vorher, const char* nachher, double gestellkorrektur,
+                   const char* erklaerung) {
+  double jetzt = uhrzeit();
+  if (!(jetzt > letzte_zeile_s + intervall_min * 60.0 || jetzt < letzte_zeile_s - NEUE_STUNDE_S))
+    return false;
+  letzte_zeile_s = jetzt;
+  plat::LocalTime t = plat::local_time();
+  char zeile[LOGZEILE];
+  std::snprintf(zeile, sizeof zeile, "%02d:%02d:%02d   ", t.hour, t.minute, t.second);
+  // The part from the sensors to the frame correction carries decimal commas.
+  char teil[LOGZEILE] = " temp: ";
+  if (!lauf.lasermessung && !lauf.messkopfvariante) {
+    for (int i = 0; i < 5; ++i) {
+      char wert[32];
+      double r = tempeinst.temperatur[i];
+      sprint2d(wert, &r, 6, 2);
+      plat::append_text(teil, wert);
+      if (i > 0) plat::append_text(teil, " ");
+    }
+  }
+  char wert[48];
+  plat::append_text(teil, " Messwert vor: ");
+  fni_WertText(wert, &vorher, 12, 5, 0);
+  plat::append_text(teil, wert);
+  plat::append_text(teil, " nach: ");
+  plat::append_text(teil, nachher ? nachher : "");
+  plat::append_text(teil, "  gbkw= ");
+  sprint2d(wert, &gestellkorrektur, 12, 5);
+  plat::append_text(teil, wert);
+  for (char* c = teil; *c; ++c)
+    if (*c == '.') *c = ',';
+  plat::append_text(zeile, teil);
+  plat::append_text(zeile, " ");
+  plat::append_text(zeile, erklaerung ? erklaerung : "");
+  plat::append_log(logname, "%s\n", zeile);
+  return true;
 }
 
 }  // namespace kalk

@@ -3,6 +3,7 @@
 // interval, the off-line entry and the text comparison of the live displays.
 #include <string>
 
+#include "platform/clock.h"
 #include "run_fixture.h"
 #include "run_internal.h"
 
@@ -136,6 +137,34 @@ TEST_F(Temperatures, TextComparisonAndOptions) {
   EXPECT_EQ(fni_MitReferenz(), 1);
   kalk::amp.mv = 5;
   EXPECT_EQ(fni_MitReferenz(), 0);
+}
+
+TEST_F(Temperatures, ControlLogLinesFollowTheIntervalAndTheNewHour) {
+  plat::FakeClock clock(plat::LocalTime{2026, 5, 4, 1, 10, 59, 59, 0}, 1);
+  plat::set_clock(&clock);
+  readings(20.25, 21, 22, 23, 24, 20);
+  char name[] = "ctl.dat";
+  char* text = name;
+  fnv_Kontrolldatei(1, &text);
+  EXPECT_TRUE(kalk::kontrollzeile(100.123456, "   100.12350", 0.00012, "GB=1"));
+  clock.advance_ms(500);
+  EXPECT_FALSE(kalk::kontrollzeile(100.0, "x", 0.0, ""));
+  clock.advance_ms(500);  // 11:00:00: a new hour, whatever the interval
+  EXPECT_TRUE(kalk::kontrollzeile(100.0, "   100.00000", 0.0, ""));
+  clock.advance_ms(4 * 60 * 1000);
+  EXPECT_FALSE(kalk::kontrollzeile(100.0, "x", 0.0, ""));
+  clock.advance_ms(61 * 1000);
+  EXPECT_TRUE(kalk::kontrollzeile(100.0, "   100.00000", 0.0, ""));
+  plat::set_clock(nullptr);
+  std::string log = kuvtest::read_file(kuvtest::test_folder() + "/ctl.dat");
+  EXPECT_EQ(log.substr(0, log.find("\r\n") + 2),
+            "10:59:59    temp:  20,25 21,00  22,00  23,00  24,00  Messwert vor:    100,12346 nach: "
+            "   100,12350  gbkw=      0,00012 GB=1\r\n");
+  EXPECT_NE(log.find("\r\n11:00:00 "), std::string::npos);
+  EXPECT_NE(log.find("\r\n11:05:0"), std::string::npos);
+  char back[] = "temptest.dat";
+  text = back;
+  fnv_Kontrolldatei(1, &text);
 }
 
 }  // namespace
