@@ -267,3 +267,57 @@ TEST_F(MeasuringHead, OtherCounterUnitsGiveErrorEleven) {
 }
 
 }  // namespace
+
+namespace {
+
+class Ik220Devices : public runtest::RunTest {
+ protected:
+  void SetUp() override {
+    RunTest::SetUp();
+    kalk::akt.temperaturkorrektur = 0;
+  }
+};
+
+TEST_F(Ik220Devices, IbrProbeGivesTheSampleOfItsChannel) {
+  kalk::amp.geraetetyp[0] = 6;
+  runtest::device_answers().ibr_value = 2.5;
+  int32_t error = -1;
+  EXPECT_DOUBLE_EQ(fnd_AchsMesswert(0, &error, 1), 2.5);
+  EXPECT_EQ(error, 0);
+  EXPECT_EQ(runtest::device_calls(), std::vector<std::string>{"IBR_wert(4,0)"});
+  EXPECT_TRUE(sim::ik220::calls().empty());
+}
+
+TEST_F(Ik220Devices, EncoderBoxWithoutTheBoxIsNoValue) {
+  kalk::amp.geraetetyp[0] = 4;
+  kalk::einrichtung.encoderbox = 0;
+  int32_t error = 0;
+  EXPECT_DOUBLE_EQ(fnd_AchsMesswert(0, &error, 1), 999.9999);
+  EXPECT_NE(error, 0);
+  kalk::einrichtung.encoderbox = 1;
+  runtest::device_answers().box_value = 3.25;
+  EXPECT_DOUBLE_EQ(fnd_AchsMesswert(0, &error, 1), 3.25);
+  EXPECT_EQ(error, 0);
+  runtest::device_answers().box_answer = 5;
+  EXPECT_DOUBLE_EQ(fnd_AchsMesswert(0, &error, 1), 999.9999);
+  EXPECT_EQ(error, 5);
+  EXPECT_EQ(runtest::device_calls().back(), "Dantrel_check(2,0,0,0)");
+}
+
+TEST_F(Ik220Devices, MeanOfTheSelectedPointsIsSentSigned) {
+  kalk::akt.punkte = 3;
+  kalk::akt.nachkommastellen = 4;
+  for (int p = 0; p < 20; ++p) kalk::ergebniswahl[p] = 0;
+  kalk::ergebniswahl[0] = kalk::ergebniswahl[2] = 1;
+  kalk::ergebniswahl[4] = 1;  // beyond the points measured
+  kalk::messpunkt[1][1] = -1.5;
+  kalk::messpunkt[3][1] = -2.5;
+  kalk::messpunkt[5][1] = 100.0;
+  EXPECT_EQ(fni_MittelwertSenden(1), 0);
+  EXPECT_DOUBLE_EQ(kalk::lauf.gesendetermittelwert, -2.0);
+  EXPECT_EQ(runtest::device_answers().sent, "-    2.0000");
+  for (int p = 0; p < 20; ++p) kalk::ergebniswahl[p] = 0;
+  kalk::messpunkt[1][1] = kalk::messpunkt[3][1] = kalk::messpunkt[5][1] = 0.0;
+}
+
+}  // namespace

@@ -22,7 +22,7 @@ namespace runtest {
 // Calls of the serial-port opening and the IK121 card seen by the test
 // program, as "Name(arg,...)".
 std::vector<std::string>& device_calls();
-// What the laser and the serial gauge answer the test program's stand-ins:
+// What the laser, the serial gauge, the IBR probes and the encoder box answer the test program's stand-ins:
 // the laser's count (nm) and error, the gauge's value and answer (0 value
 // read, 1 none).
 struct DeviceAnswers {
@@ -30,6 +30,10 @@ struct DeviceAnswers {
   int laser_error = 0;
   double gauge_value = 0.0;
   int gauge_answer = 0;
+  double ibr_value = 0.0;
+  double box_value = 0.0;
+  int box_answer = 0;
+  std::string sent;  // the last text sent to the outside device
 };
 DeviceAnswers& device_answers();
 
