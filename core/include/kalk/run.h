@@ -38,7 +38,8 @@ int fnb_Messaufgabe(intptr_t* title, char** line1, char** line2, intptr_t* pictu
 void fnv_MessaufgabeText(int variant);
 int fni_PunktzahlLesen(void);
 
-/* Temperature readings and corrections. */
+/* Temperature readings and corrections. The six texts of the status display
+ * point to caller buffers of at least 32 characters. */
 double fnd_TemperaturAusIni(int channel);
 void fnv_Kontrolldatei(int type, char** text);
 int fnb_MwOfflineXZ(char* x, char* z);
