@@ -298,6 +298,12 @@ bool Model::get(Object& o, const AttrInfo& attr, int index, Value& out) {
     log_line("get: object %s (%s) has no attribute .%s", describe(o), class_info(o.kind).word, attr.name);
     return false;
   }
+  bool indexed = attr.vector || o.kind == Kind::ListBox || o.kind == Kind::PopupList;
+  if (index != 0 && (!indexed || ((attr.code == AT_text || attr.code == AT_content) && !is_list(o) &&
+                                  o.kind != Kind::EditText))) {
+    log_line("get: .%s of %s takes no index (%d)", attr.name, describe(o), index);
+    return false;
+  }
   AttrType type = attr.type;
   if (attr.code == AT_value && o.string_variable) type = AttrType::String;
   out = Value{};

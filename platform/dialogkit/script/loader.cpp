@@ -58,6 +58,7 @@ std::string where(lua_State* L) {
   luaL_where(L, 1);
   std::string w = lua_tostring(L, -1);
   lua_pop(L, 1);
+  while (!w.empty() && w.back() == ' ') w.pop_back();
   return w;
 }
 
