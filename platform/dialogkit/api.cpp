@@ -67,6 +67,15 @@ Object* object_for(DM_ID id, const char* call) {
   return o;
 }
 
+// The object and the attribute row of a set or get, nullptr (and a log
+// line) when either is unknown.
+Object* object_and_attribute(DM_ID id, DM_Attribute code, const char* call, const AttrInfo*& attr) {
+  Object* o = object_for(id, call);
+  attr = o ? attr_by_code(code) : nullptr;
+  if (o && !attr) log_line("%s: %s: unknown attribute %u", call, o->label.c_str(), code);
+  return attr ? o : nullptr;
+}
+
 }  // namespace
 
 namespace dialogkit {
@@ -206,13 +215,9 @@ DM_ID DM_PathToID(DM_ID scope, const char* path) {
 // Sets one attribute from a value record.
 DM_Boolean DM_SetValue(DM_ID object, DM_Attribute attribute, int index, DM_Value* value, int options) {
   (void)options;
-  Object* o = object_for(object, "DM_SetValue");
+  const AttrInfo* attr = nullptr;
+  Object* o = object_and_attribute(object, attribute, "DM_SetValue", attr);
   if (!o) return 0;
-  const AttrInfo* attr = attr_by_code(attribute);
-  if (!attr) {
-    log_line("DM_SetValue: %s: unknown attribute %u", o->label.c_str(), attribute);
-    return 0;
-  }
   Value v;
   if (!value || !from_record(*value, v)) {
     log_line("DM_SetValue: %s .%s: no value", o->label.c_str(), attr->name);
@@ -225,13 +230,9 @@ DM_Boolean DM_SetValue(DM_ID object, DM_Attribute attribute, int index, DM_Value
 DM_Boolean DM_GetValue(DM_ID object, DM_Attribute attribute, int index, DM_Value* value, int options) {
   (void)options;
   if (!value) return 0;
-  Object* o = object_for(object, "DM_GetValue");
+  const AttrInfo* attr = nullptr;
+  Object* o = object_and_attribute(object, attribute, "DM_GetValue", attr);
   if (!o) return 0;
-  const AttrInfo* attr = attr_by_code(attribute);
-  if (!attr) {
-    log_line("DM_GetValue: %s: unknown attribute %u", o->label.c_str(), attribute);
-    return 0;
-  }
   Value v;
   if (!Model::get().get(*o, *attr, index, v)) return 0;
   value->type = v.type;

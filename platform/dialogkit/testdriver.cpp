@@ -64,48 +64,42 @@ bool Driver::screen() const { return Model::get().view != nullptr; }
 
 DM_ID Driver::id(const std::string& path) const { return Model::get().path_to_id(0, path.c_str()); }
 
-bool Driver::click(const std::string& label) {
+// Runs one operator input on an object: through the view's widget when a
+// screen is there, else straight to the model; then runs until idle.
+template <typename OnScreen, typename Headless>
+bool input(Driver& driver, const std::string& label, OnScreen on_screen, Headless headless) {
   Object* o = object(label);
   if (!o) return false;
   Model& m = Model::get();
-  bool done = m.view ? m.view->click(*o) : user_click(*o);
-  run_until_idle();
+  bool done = m.view ? on_screen(*m.view, *o) : headless(*o);
+  driver.run_until_idle();
   return done;
+}
+
+bool Driver::click(const std::string& label) {
+  return input(*this, label, [](View& v, Object& o) { return v.click(o); }, [](Object& o) { return user_click(o); });
 }
 
 bool Driver::type(const std::string& label, const std::string& text) {
-  Object* o = object(label);
-  if (!o) return false;
-  Model& m = Model::get();
-  bool done = m.view ? m.view->type_text(*o, text) : user_type(*o, text);
-  run_until_idle();
-  return done;
+  return input(
+      *this, label, [&](View& v, Object& o) { return v.type_text(o, text); },
+      [&](Object& o) { return user_type(o, text); });
 }
 
 bool Driver::choose(const std::string& label, int item) {
-  Object* o = object(label);
-  if (!o) return false;
-  Model& m = Model::get();
-  bool done = m.view ? m.view->choose(*o, item) : user_choose(*o, item);
-  run_until_idle();
-  return done;
+  return input(
+      *this, label, [&](View& v, Object& o) { return v.choose(o, item); },
+      [&](Object& o) { return user_choose(o, item); });
 }
 
 bool Driver::close(const std::string& label) {
-  Object* o = object(label);
-  if (!o) return false;
-  Model& m = Model::get();
-  bool done = m.view ? m.view->close_window(*o) : user_close(*o);
-  run_until_idle();
-  return done;
+  return input(
+      *this, label, [](View& v, Object& o) { return v.close_window(o); }, [](Object& o) { return user_close(o); });
 }
 
 bool Driver::canvas_input(const std::string& label, DM_CanvasEvent event) {
-  Object* o = object(label);
-  if (!o) return false;
-  bool done = user_canvas(*o, event);
-  run_until_idle();
-  return done;
+  auto send = [&](Object& o) { return user_canvas(o, event); };
+  return input(*this, label, [&](View&, Object& o) { return send(o); }, send);
 }
 
 // Without a screen the key goes straight to the hooks, as the view would

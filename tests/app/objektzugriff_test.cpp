@@ -6,6 +6,7 @@
 #include <dlfcn.h>
 
 #include <cstring>
+#include <ostream>
 #include <string>
 
 #include "app/objektzugriff.h"
@@ -75,6 +76,9 @@ struct ListCase {
   int items;   // items afterwards
 };
 
+// The case prints as its name, so test names stay readable and stable.
+void PrintTo(const ListCase& c, std::ostream* os) { *os << c.name; }
+
 class FuelleListeCases : public Objektzugriff, public ::testing::WithParamInterface<ListCase> {};
 
 TEST_P(FuelleListeCases, FillsChoosesAndShows) {
@@ -107,6 +111,9 @@ struct OptionCase {
   int option;
 };
 
+// The case prints as its name, so test names stay readable and stable.
+void PrintTo(const OptionCase& c, std::ostream* os) { *os << c.name; }
+
 class SetOptions : public Objektzugriff, public ::testing::WithParamInterface<OptionCase> {};
 
 TEST_P(SetOptions, FlagOneGivesTheKitsOptionTwo) {
@@ -132,6 +139,9 @@ struct PairCase {
   int (*getter)(const char*);
   int value;
 };
+
+// The case prints as its name, so test names stay readable and stable.
+void PrintTo(const PairCase& c, std::ostream* os) { *os << c.name; }
 
 class SetterGetterPairs : public Objektzugriff, public ::testing::WithParamInterface<PairCase> {};
 

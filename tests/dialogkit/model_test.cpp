@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ostream>
 
 #include "fixture.h"
 #include "kit_fixture.h"
@@ -49,6 +50,9 @@ struct PathCase {
   const char* path;
   const char* label;  // label of the object found; "" for a default object; nullptr: none
 };
+
+// The case prints as its name, so test names stay readable and stable.
+void PrintTo(const PathCase& c, std::ostream* os) { *os << c.name; }
 
 class PathNames : public KitTest, public ::testing::WithParamInterface<PathCase> {};
 
@@ -109,6 +113,9 @@ struct BadCall {
   bool text;  // a text value, else the integer 3
   const char* logged;
 };
+
+// The case prints as its name, so test names stay readable and stable.
+void PrintTo(const BadCall& c, std::ostream* os) { *os << c.name; }
 
 class BadCalls : public KitTest, public ::testing::WithParamInterface<BadCall> {};
 
@@ -407,6 +414,9 @@ struct BadFile {
   const char* logged;
 };
 
+// The case prints as its name, so test names stay readable and stable.
+void PrintTo(const BadFile& c, std::ostream* os) { *os << c.name; }
+
 class LoaderRefuses : public ::testing::TestWithParam<BadFile> {};
 
 TEST_P(LoaderRefuses, WithTheFilesLine) {
@@ -469,6 +479,9 @@ struct ScreenCase {
   int width;
   int height;
 };
+
+// The case prints as its name, so test names stay readable and stable.
+void PrintTo(const ScreenCase& c, std::ostream* os) { *os << c.name; }
 
 class ScreenSize : public ::testing::TestWithParam<ScreenCase> {};
 

@@ -1,6 +1,8 @@
 // The canvas calls: each canvas keeps a display list of a logical size
 // (y downward) whose items carry the graphic context set before them; the
 // view paints the list scaled to the canvas, and tests read it back.
+#include <utility>
+
 #include "model.h"
 
 namespace dialogkit {
@@ -36,6 +38,15 @@ DM_ID resource(DM_ID id, Kind kind, const char* what) {
     return 0;
   }
   return id;
+}
+
+// Adds an item with the canvas's graphic context; answers 1, 0 without a list.
+int add_item(DM_ID canvas, const char* call, DrawItem item) {
+  Object* o = drawing_canvas(canvas, call);
+  if (!o) return 0;
+  item.context = o->canvas.context;
+  o->canvas.items.push_back(std::move(item));
+  return 1;
 }
 
 }  // namespace
@@ -100,40 +111,30 @@ int FG_GrCtxt(DM_ID canvas, int line_width, int line_style, DM_ID foreground, DM
 
 // Adds a line.
 int FG_Line(DM_ID canvas, int x1, int y1, int x2, int y2) {
-  Object* o = drawing_canvas(canvas, "FG_Line");
-  if (!o) return 0;
   DrawItem item;
   item.type = DrawItem::Line;
   item.x1 = x1;
   item.y1 = y1;
   item.x2 = x2;
   item.y2 = y2;
-  item.context = o->canvas.context;
-  o->canvas.items.push_back(item);
-  return 1;
+  return add_item(canvas, "FG_Line", std::move(item));
 }
 
 // Adds a text (bytes in the language file's code page) at its left baseline.
 int FG_Text(DM_ID canvas, int x, int y, const char* text) {
-  Object* o = drawing_canvas(canvas, "FG_Text");
-  if (!o) return 0;
   DrawItem item;
   item.type = DrawItem::Text;
   item.x1 = x;
   item.y1 = y;
   item.text = text ? text : "";
-  item.context = o->canvas.context;
-  o->canvas.items.push_back(item);
-  return 1;
+  return add_item(canvas, "FG_Text", std::move(item));
 }
 
 // Adds an icon (an icon or tile resource) with its top left corner at x, y.
 int FG_Icon(DM_ID canvas, int x, int y, DM_ID icon) {
-  Object* o = drawing_canvas(canvas, "FG_Icon");
-  if (!o) return 0;
   Object* r = Model::get().find(icon);
   if (icon != 0 && (!r || (r->kind != Kind::Icon && r->kind != Kind::Tile))) {
-    log_line("FG_Icon: canvas %s: %lu is no icon", o->label.c_str(), static_cast<unsigned long>(icon));
+    log_line("FG_Icon: %lu is no icon", static_cast<unsigned long>(icon));
     return 0;
   }
   DrawItem item;
@@ -141,9 +142,7 @@ int FG_Icon(DM_ID canvas, int x, int y, DM_ID icon) {
   item.x1 = x;
   item.y1 = y;
   item.icon = icon;
-  item.context = o->canvas.context;
-  o->canvas.items.push_back(item);
-  return 1;
+  return add_item(canvas, "FG_Icon", std::move(item));
 }
 
 // Repaints a canvas from its display list.

@@ -439,17 +439,10 @@ class QtView : public QObject, public View {
       case Kind::Window: w = new WindowWidget(id); break;
       case Kind::GroupBox: w = new QGroupBox(parent); break;
       case Kind::StaticText: w = new QLabel(parent); break;
-      case Kind::PushButton: {
-        auto* b = new QPushButton(parent);
-        QObject::connect(b, &QPushButton::clicked, [id] {
-          if (Object* x = Model::get().find(id)) user_click(*x);
-        });
-        w = b;
-        break;
-      }
+      case Kind::PushButton:
       case Kind::Image: {
         auto* b = new QPushButton(parent);
-        b->setFlat(true);
+        b->setFlat(o.kind == Kind::Image);
         QObject::connect(b, &QPushButton::clicked, [id] {
           if (Object* x = Model::get().find(id)) user_click(*x);
         });
@@ -580,7 +573,15 @@ class QtView : public QObject, public View {
     }
     QString text = to_screen(m.text(o, AT_text));
     switch (o.kind) {
-      case Kind::Window: w->setWindowTitle(to_screen(m.text(o, AT_title))); break;
+      case Kind::Window:
+        w->setWindowTitle(to_screen(m.text(o, AT_title)));
+        if (m.integer(o, AT_sizeable)) {
+          w->setMinimumSize(0, 0);
+          w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        } else {
+          w->setFixedSize(w->size());
+        }
+        break;
       case Kind::GroupBox: static_cast<QGroupBox*>(w)->setTitle(to_screen(m.text(o, AT_title))); break;
       case Kind::StaticText: static_cast<QLabel*>(w)->setText(text); break;
       case Kind::PushButton:
