@@ -304,6 +304,19 @@ TEST_F(KitTest, TimerRunsItsRuleOnEachTickWhileActive) {
   EXPECT_EQ(kit->integer("Takte", AT_value), now);
 }
 
+TEST_F(KitTest, EventLoopRunsTimersUntilARuleStopsTheDialog) {
+  DM_Value v{};
+  v.type = DT_integer;
+  v.value.integer = 3;
+  ASSERT_EQ(DM_SetValue(kit->id("Stopp"), AT_value, 0, &v, 0), 1);
+  v.type = DT_boolean;
+  v.value.boolean = 1;
+  ASSERT_EQ(DM_SetValue(kit->id("TimTakt"), AT_active, 0, &v, 0), 1);
+  EXPECT_EQ(DM_EventLoop(0), 1);
+  EXPECT_EQ(kit->integer("Takte", AT_value), 3);
+  EXPECT_EQ(calls.beendet, 1);
+}
+
 TEST_F(KitTest, CanvasKeepsItsDisplayListWithTheContextOfEachItem) {
   ASSERT_TRUE(kit->click("MItemZweit"));
   ASSERT_TRUE(kit->click("PushZeichne"));
@@ -392,20 +405,23 @@ TEST_F(KitTest, UnboundOrMistypedCallsAreLoggedAndTheRuleGoesOn) {
                       "    NichtGebunden(1)\n"
                       "    TestText(\"kein int\")\n"
                       "    TestHalb(1.0, 2.0)\n"
+                      "    TextAufrufTest(1)\n"
                       "    Fertig.value = 1\n"
                       "  end,\n"
                       "  variable \"Fertig\" { value = 0 },\n"
                       "}\n"
                       "extern \"NichtGebunden\" \"integer(integer)\"\n"
                       "extern \"TestText\" \"string(integer)\"\n"
-                      "extern \"TestHalb\" \"double(double)\"\n");
+                      "extern \"TestHalb\" \"double(double)\"\n"
+                      "extern \"TextAufrufTest\" \"integer(integer)\"\n");
   Driver d(false);
-  ASSERT_TRUE(d.load("aufrufe.lua", kittest::functions()));
+  ASSERT_TRUE(d.load("aufrufe.lua", kittest::functions(), kittest::record_functions()));
   ASSERT_TRUE(d.start());
   EXPECT_EQ(d.integer("Fertig", AT_value), 1);
   EXPECT_TRUE(log_has(d, "aufrufe.lua:3: NichtGebunden is not bound"));
   EXPECT_TRUE(log_has(d, "aufrufe.lua:4: TestText: argument 1 is no integer"));
   EXPECT_TRUE(log_has(d, "aufrufe.lua:5: TestHalb takes 1 arguments, 2 given"));
+  EXPECT_TRUE(log_has(d, "aufrufe.lua:6: TextAufrufTest is bound as a record function"));
 }
 
 struct BadFile {

@@ -20,7 +20,11 @@ dialog "TESTDLG" {
   record "RecText" { ".T1", ".T2", ".T3" },
   message "MsgGruss" { text = "Guten Tag" },
   timer "TimTakt" { interval = 20, active = false,
-    on_tick = function(self) Takte.value = Takte.value + 1 end },
+    on_tick = function(self)
+      Takte.value = Takte.value + 1
+      if Stopp.value > 0 and Takte.value >= Stopp.value then stop() end
+    end },
+  variable "Stopp" { type = "integer", value = 0 },
   variable "Takte" { type = "integer", value = 0 },
   messagebox "Messagebox1" { title = "Frage", text = "Weiter?", buttons = { 3, 4, 2 }, icon = 4, defbutton = 2 },
 

@@ -285,7 +285,11 @@ bool Model::set(Object& o, const AttrInfo& attr, int index, const Value& v) {
         if (view) view->changed(*sibling, AT_active);
       }
   }
-  if (attr.code == AT_active && o.kind == Kind::Timer && stored.integer) o.next_tick = 0;
+  if (o.kind == Kind::Timer && (attr.code == AT_active || attr.code == AT_interval)) {
+    // The loop learns of the timer's new state and counts its ticks from now.
+    o.next_tick = 0;
+    if (view) view->wake(0);
+  }
   if (view) view->changed(o, attr.code);
   return true;
 }

@@ -121,6 +121,10 @@ int call_external(lua_State* L, const std::string& name, const Signature& sig, i
     log_line("%s %s is not bound", where.c_str(), name.c_str());
     return 0;
   }
+  if (b->record && (sig.arguments.empty() || sig.arguments[0] != CType::Record)) {
+    log_line("%s %s is bound as a record function: its first argument is a record", where.c_str(), name.c_str());
+    return 0;
+  }
   int given = lua_gettop(L) - first + 1;
   if (given != static_cast<int>(sig.arguments.size())) {
     log_line("%s %s takes %zu arguments, %d given", where.c_str(), name.c_str(), sig.arguments.size(), given);
