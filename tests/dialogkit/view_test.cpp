@@ -6,7 +6,9 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QWidget>
 
 #include <cstdlib>
@@ -168,4 +170,30 @@ TEST_F(ScreenTest, QtLoopRunsTimersAndQueuedEventsUntilARuleStopsTheDialog) {
   EXPECT_EQ(kit->integer("Takte", AT_value), 2);
   EXPECT_EQ(calls.events, (std::vector<int>{5}));
   EXPECT_EQ(calls.beendet, 1);
+}
+
+TEST_F(ScreenTest, CanvasInputReachesItsFunctionInLogicalUnits) {
+  ASSERT_TRUE(kit->click("MItemZweit"));
+  ASSERT_TRUE(kit->click("PushZeichne"));  // a display list of 100 x 50 on 140 x 120 pixels
+  QWidget* canvas = widget_of("CnvGrafik");
+  ASSERT_NE(canvas, nullptr);
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(70, 60), canvas->mapToGlobal(QPointF(70, 60)), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(canvas, &press);
+  canvas->setFocus();
+  QKeyEvent up(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
+  QApplication::sendEvent(canvas, &up);
+  kit->run_until_idle();
+  ASSERT_EQ(calls.canvas_events.size(), 2u);
+  EXPECT_EQ(calls.canvas_events[0].kind, FG_EV_button_press);
+  EXPECT_EQ(calls.canvas_events[0].code, 1);
+  EXPECT_EQ(calls.canvas_events[0].x, 50);
+  EXPECT_EQ(calls.canvas_events[0].y, 25);
+  EXPECT_EQ(calls.canvas_events[1].kind, FG_EV_cursor);
+  EXPECT_EQ(calls.canvas_events[1].code, FG_CURSOR_up);
+}
+
+TEST_F(ScreenTest, WindowFocusNamesTheFocusedObject) {
+  ASSERT_TRUE(kit->type("EdtEingabe", "x"));
+  EXPECT_EQ(kit->object_label("FHaupt", AT_focus), "EdtEingabe");
 }

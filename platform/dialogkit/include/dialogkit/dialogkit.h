@@ -182,8 +182,9 @@ enum {
 enum { FG_CURSOR_up = 7, FG_CURSOR_down = 8 };
 typedef int (*DM_CanvasFunc)(DM_ID canvas, DM_CanvasEvent* event);
 
-/* Start and stop. DM_Initialize removes the kit's own options ("-IDM..."
- * with their value) from argc and argv; answers 1. */
+/* Start and stop. DM_Initialize removes the kit's own options ("-IDMfont"
+ * with its value, "-IDMnoscreen") from argc and argv, and starts the Qt view
+ * when a screen can be opened (else the kit runs headless); answers 1. */
 int DM_Initialize(int* argc, char** argv, int options);
 /* Loads a dialog file; the file with the same stem and the extension ".lua"
  * beside the name given is the kit's form of it. Answers the dialog's id, 0
