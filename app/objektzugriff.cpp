@@ -59,8 +59,10 @@ int hole_zahl(const char* name, DM_Attribute attribut) {
 
 }  // namespace
 
+// Setzt .text, .content, .title oder den Textwert einer Variablen.
 int SetzeText(const char* name, const char* text, int index) { return setze_text(name, AT_text, text, index); }
 
+// Setzt einen Text unter der Attributnummer aus der Sprachtabelle.
 void SetzeAttr(const char* name, const char* text, int index, int attribut) {
   setze_text(name, static_cast<DM_Attribute>(attribut), text, index);
 }
@@ -71,16 +73,20 @@ int SetzeTitle(const char* name, const char* text, int index) { return setze_tex
 
 void SetzeValueText(const char* name, const char* text) { setze_text(name, AT_value, text, 0); }
 
+// Setzt .value; Option 1 gibt dem Kit die Setzoption 2.
 int SetzeValue(const char* name, int wert, int option) {
   return setze_zahl(name, AT_value, DT_integer, wert, 0, setzoption(option));
 }
 
+// Liest .value als Ganzzahl.
 int HoleValue(const char* name) { return hole_zahl(name, AT_value); }
 
+// Setzt .visible; Option 1 gibt dem Kit die Setzoption 2.
 int SetzeVisible(const char* name, int wert, int option) {
   return setze_zahl(name, AT_visible, DT_boolean, wert != 0, 0, setzoption(option));
 }
 
+// Die übrigen Setzer und Leser: je ein Attribut mit seinem Typ, Setzoption 0.
 int HoleVisible(const char* name) { return hole_zahl(name, AT_visible); }
 int SetzeSensitive(const char* name, int wert) { return setze_zahl(name, AT_sensitive, DT_boolean, wert != 0, 0, 0); }
 int SetzeActive(const char* name, int wert) { return setze_zahl(name, AT_active, DT_boolean, wert != 0, 0, 0); }
@@ -102,10 +108,12 @@ int HoleXraster(const char* name) { return hole_zahl(name, AT_xraster); }
 int SetzeYraster(const char* name, int wert) { return setze_zahl(name, AT_yraster, DT_integer, wert, 0, 0); }
 int HoleYraster(const char* name) { return hole_zahl(name, AT_yraster); }
 
+// Setzt .userdata; Option 1 gibt dem Kit die Setzoption 2.
 int SetzeUserdata(const char* name, int wert, int option) {
   return setze_zahl(name, AT_userdata, DT_integer, wert, 0, setzoption(option));
 }
 
+// Liest .userdata; die weiteren Setzer und Leser wie oben.
 int HoleUserdata(const char* name) { return hole_zahl(name, AT_userdata); }
 int SetzeActiveitem(const char* name, int wert) { return setze_zahl(name, AT_activeitem, DT_integer, wert, 0, 0); }
 int HoleActiveitem(const char* name) { return hole_zahl(name, AT_activeitem); }

@@ -199,6 +199,7 @@ void DM_ShutDown(void) {
   g_exit_rule_done = false;
 }
 
+// Accepted without effect: the options it set have no meaning here.
 int DM_Control(DM_ID dialog, int what, int value) {
   (void)dialog;
   (void)what;
@@ -206,6 +207,7 @@ int DM_Control(DM_ID dialog, int what, int value) {
   return 1;
 }
 
+// The id of a path name; 0 (and a log line) for an unknown name.
 DM_ID DM_PathToID(DM_ID scope, const char* path) {
   DM_ID id = Model::get().path_to_id(scope, path);
   if (!id) log_line("DM_PathToID: no object %s", path ? path : "(null)");
@@ -350,16 +352,19 @@ DM_Boolean DM_PutRecord(DM_ID record, const DM_RecordField* fields, unsigned cou
   return result;
 }
 
+// Installs a hook of a kind; answers the one it replaces.
 DM_HookFunc DM_InstallHook(int kind, DM_HookFunc hook, void* argument) {
   return Model::get().install_hook(kind, hook, argument);
 }
 
+// The kit's own handling of a hook message.
 int DM_DefaultHook(int kind, void* argument, DM_Message* message) {
   return Model::get().default_hook(kind, argument, message);
 }
 
 int DM_SendHookMessage(int kind, DM_Message* message) { return Model::get().send_hook(kind, message); }
 
+// Shows a message-box object modally.
 int DM_ShowMessageBox(DM_ID messagebox) {
   Object* o = object_for(messagebox, "DM_ShowMessageBox");
   if (!o || o->kind != Kind::MessageBox) return 0;

@@ -13,11 +13,13 @@ namespace {
 
 constexpr int idle_rounds = 200;  // most rounds of run_until_idle before it gives up
 
+// The object of a label or path, nullptr when none.
 Object* object(const std::string& label) {
   Model& m = Model::get();
   return m.find(m.path_to_id(0, label.c_str()));
 }
 
+// The label of an object id, empty when none.
 std::string label_of(DM_ID id) {
   Object* o = Model::get().find(id);
   return o ? o->label : std::string();
@@ -54,6 +56,7 @@ bool Driver::load(const std::string& path, std::vector<DM_FuncMap> functions,
   return true;
 }
 
+// Starts the dialog and runs until nothing is pending.
 bool Driver::start() {
   if (!DM_StartDialog(dialog_, 0)) return false;
   run_until_idle();
@@ -76,27 +79,32 @@ bool input(Driver& driver, const std::string& label, OnScreen on_screen, Headles
   return done;
 }
 
+// A click on a button, box or menu item.
 bool Driver::click(const std::string& label) {
   return input(*this, label, [](View& v, Object& o) { return v.click(o); }, [](Object& o) { return user_click(o); });
 }
 
+// Text typed into an edit text, replacing its text.
 bool Driver::type(const std::string& label, const std::string& text) {
   return input(
       *this, label, [&](View& v, Object& o) { return v.type_text(o, text); },
       [&](Object& o) { return user_type(o, text); });
 }
 
+// Item (1-based) chosen in a list or popup.
 bool Driver::choose(const std::string& label, int item) {
   return input(
       *this, label, [&](View& v, Object& o) { return v.choose(o, item); },
       [&](Object& o) { return user_choose(o, item); });
 }
 
+// The window's close button.
 bool Driver::close(const std::string& label) {
   return input(
       *this, label, [](View& v, Object& o) { return v.close_window(o); }, [](Object& o) { return user_close(o); });
 }
 
+// Input on a canvas, handed to its function as the view would.
 bool Driver::canvas_input(const std::string& label, DM_CanvasEvent event) {
   auto send = [&](Object& o) { return user_canvas(o, event); };
   return input(*this, label, [&](View&, Object& o) { return send(o); }, send);
@@ -121,6 +129,7 @@ bool Driver::key(const std::string& label, int virtual_key, bool press, bool aut
   return done;
 }
 
+// Runs screen events, queued events and due timers until none is pending.
 void Driver::run_until_idle() {
   Model& m = Model::get();
   for (int round = 0; round < idle_rounds; ++round) {
@@ -131,6 +140,7 @@ void Driver::run_until_idle() {
   }
 }
 
+// Runs the loop for a time, timers ticking as they fall due.
 void Driver::run_for(int milliseconds) {
   Model& m = Model::get();
   uint64_t end = plat::ticks_ms() + static_cast<uint64_t>(milliseconds);
@@ -142,6 +152,7 @@ void Driver::run_for(int milliseconds) {
   run_until_idle();
 }
 
+// Runs an active timer's rule once.
 bool Driver::fire_timer(const std::string& label) {
   Object* o = object(label);
   Model& m = Model::get();
@@ -151,26 +162,31 @@ bool Driver::fire_timer(const std::string& label) {
   return true;
 }
 
+// An attribute's integer or boolean, 0 when the object has none.
 int32_t Driver::integer(const std::string& label, DM_Attribute attribute, int index) const {
   Object* o = object(label);
   return o ? Model::get().integer(*o, attribute, index) : 0;
 }
 
+// An attribute's text, empty when the object has none.
 std::string Driver::text(const std::string& label, DM_Attribute attribute, int index) const {
   Object* o = object(label);
   return o ? Model::get().text(*o, attribute, index) : std::string();
 }
 
+// The label of the object (resource) an attribute names.
 std::string Driver::object_label(const std::string& label, DM_Attribute attribute, int index) const {
   Object* o = object(label);
   return o ? label_of(Model::get().object_value(*o, attribute, index)) : std::string();
 }
 
+// A list's items.
 std::vector<std::string> Driver::items(const std::string& label) const {
   Object* o = object(label);
   return o ? o->items : std::vector<std::string>();
 }
 
+// A record's field.
 std::string Driver::field(const std::string& record, const std::string& field) const {
   Object* o = object(record);
   if (!o) return std::string();
@@ -179,6 +195,7 @@ std::string Driver::field(const std::string& record, const std::string& field) c
   return std::string();
 }
 
+// A canvas's display list, its resources by label.
 Canvas Driver::canvas(const std::string& label) const {
   Canvas c;
   Object* o = object(label);
@@ -207,6 +224,7 @@ Canvas Driver::canvas(const std::string& label) const {
   return c;
 }
 
+// Grabs a window into a PNG file.
 bool Driver::grab(const std::string& label, const std::string& png_path) {
   Object* o = object(label);
   Model& m = Model::get();

@@ -176,6 +176,7 @@ void Model::bind(const std::string& name, DM_FuncPtr function, bool record) {
   bindings_[name] = Binding{function, record};
 }
 
+// The binding of a name, nullptr when it is not bound.
 const Binding* Model::binding(const std::string& name) const {
   auto it = bindings_.find(name);
   return it == bindings_.end() ? nullptr : &it->second;

@@ -8,11 +8,13 @@ namespace dialogkit {
 
 namespace {
 
+// Sets an integer or boolean attribute from the operator's side.
 void set_integer(Object& o, DM_Attribute code, int32_t value) {
   Value v{DT_integer, value, 0, {}, {}};
   Model::get().set(o, *attr_by_code(code), 0, v);
 }
 
+// Runs an object's rule for an event.
 void run_rule(Object& o, const char* event) {
   Model& m = Model::get();
   if (m.script) m.script->run(o, event, {});

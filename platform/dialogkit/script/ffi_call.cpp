@@ -29,6 +29,7 @@ const TypeName type_names[] = {
     {"integer*", CType::IntegerRef}, {"string*", CType::StringRef}, {"record", CType::Record},
 };
 
+// The text without its leading and trailing blanks.
 std::string trim(const std::string& s) {
   size_t a = s.find_first_not_of(" \t");
   if (a == std::string::npos) return std::string();
@@ -36,6 +37,7 @@ std::string trim(const std::string& s) {
   return s.substr(a, b - a + 1);
 }
 
+// The type of a signature word ("integer*").
 bool type_of(const std::string& word, CType& out) {
   std::string w;
   for (char c : word)
@@ -48,6 +50,7 @@ bool type_of(const std::string& word, CType& out) {
   return false;
 }
 
+// libffi's type of a declared type.
 ffi_type* ffi_of(CType t) {
   switch (t) {
     case CType::Void: return &ffi_type_void;

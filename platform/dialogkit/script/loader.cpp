@@ -46,6 +46,7 @@ struct ObjectBox {
   DM_ID id;
 };
 
+// The dialog being loaded or run.
 Object* current_dialog(lua_State* L) {
   lua_getfield(L, LUA_REGISTRYINDEX, dialog_key);
   DM_ID id = static_cast<DM_ID>(lua_tointeger(L, -1));
@@ -249,11 +250,13 @@ int object_queue(lua_State* L) {
   return 0;
 }
 
+// Two Lua values of one object are equal.
 int object_eq(lua_State* L) {
   lua_pushboolean(L, to_object(L, 1) == to_object(L, 2));
   return 1;
 }
 
+// An object prints as its label.
 int object_tostring(lua_State* L) {
   Object* o = Model::get().find(to_object(L, 1));
   lua_pushstring(L, o ? o->label.c_str() : "(gone)");
@@ -421,6 +424,7 @@ int call_bound(lua_State* L) {
   return call_external(L, name, *sig, 1, where(L));
 }
 
+// Frees an external function's signature with its Lua value.
 int signature_gc(lua_State* L) {
   static_cast<Signature*>(lua_touserdata(L, 1))->~Signature();
   return 0;
@@ -446,6 +450,7 @@ int extern_with_signature(lua_State* L) {
   return 0;
 }
 
+// The first call of `extern "Name"`: answers the function that takes the signature.
 int extern_declare(lua_State* L) {
   luaL_checkstring(L, 1);
   lua_pushvalue(L, 1);
@@ -559,6 +564,7 @@ Object* Script::load(const std::string& host_path) {
   return d;
 }
 
+// Whether the object has a rule for the event.
 bool Script::has_rule(Object& object, const char* event) const {
   return state_ && object.rules.count(event) != 0;
 }

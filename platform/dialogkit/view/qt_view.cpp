@@ -115,6 +115,7 @@ std::string from_screen(const QString& text) {
   return out;
 }
 
+// The screen colour of a colour resource; invalid for none.
 QColor colour_of(DM_ID id) {
   Object* c = Model::get().find(id);
   if (!c || c->kind != Kind::Color) return QColor();
@@ -122,6 +123,7 @@ QColor colour_of(DM_ID id) {
                 static_cast<int>(c->rgb & 0xFF));
 }
 
+// The picture of a tile or icon resource, from its file.
 QPixmap picture_of(DM_ID id) {
   Object* t = Model::get().find(id);
   if (!t || t->file.empty()) return QPixmap();
@@ -134,6 +136,7 @@ class WindowWidget : public QWidget {
   explicit WindowWidget(DM_ID id) : id_(id) {}
 
  protected:
+  // The close button: the model decides.
   void closeEvent(QCloseEvent* event) override {
     event->ignore();
     if (Object* o = Model::get().find(id_)) user_close(*o);
@@ -150,6 +153,7 @@ class CanvasWidget : public QWidget {
   explicit CanvasWidget(DM_ID id, QWidget* parent) : QWidget(parent), id_(id) { setFocusPolicy(Qt::StrongFocus); }
 
  protected:
+  // Paints the display list scaled from its logical size to the widget.
   void paintEvent(QPaintEvent*) override {
     Object* o = Model::get().find(id_);
     if (!o) return;
@@ -190,6 +194,7 @@ class CanvasWidget : public QWidget {
   void mousePressEvent(QMouseEvent* e) override { send(FG_EV_button_press, e->button(), e->position()); }
   void mouseReleaseEvent(QMouseEvent* e) override { send(FG_EV_button_release, e->button(), e->position()); }
   void mouseDoubleClickEvent(QMouseEvent* e) override { send(FG_EV_double_click, e->button(), e->position()); }
+  // Cursor keys and characters go to the canvas function.
   void keyPressEvent(QKeyEvent* e) override {
     Object* o = Model::get().find(id_);
     if (!o) return;
@@ -209,6 +214,7 @@ class CanvasWidget : public QWidget {
   }
 
  private:
+  // A mouse event in the display list's logical units.
   void send(int kind, Qt::MouseButton button, QPointF at) {
     Object* o = Model::get().find(id_);
     if (!o) return;
@@ -234,6 +240,7 @@ class QtView : public QObject, public View {
     if (platform != "offscreen" && platform != "minimal") install_screen_dialogs();
   }
 
+  // The model changed: the widget follows (see View for each call).
   void changed(Object& o, DM_Attribute attribute) override {
     (void)attribute;
     if (QWidget* w = widget(o.id)) sync(o, w);
@@ -398,6 +405,7 @@ class QtView : public QObject, public View {
   }
 
  private:
+  // Runs the model's pending work and arms the timer for the next tick.
   void pump() {
     int delay = Model::get().pump();
     if (Model::get().stopped()) {
@@ -407,12 +415,14 @@ class QtView : public QObject, public View {
     if (delay >= 0) pump_timer_.start(delay);
   }
 
+  // Gives a widget the keyboard focus.
   static void focus(QWidget* w) {
     w->window()->activateWindow();
     w->setFocus(Qt::OtherFocusReason);
     QCoreApplication::processEvents();
   }
 
+  // The widget, action and object of each other.
   QWidget* widget(DM_ID id) {
     auto it = widgets_.find(id);
     return it == widgets_.end() ? nullptr : it->second.data();
@@ -421,6 +431,7 @@ class QtView : public QObject, public View {
     auto it = actions_.find(id);
     return it == actions_.end() ? nullptr : it->second.data();
   }
+  // The object of a widget or of the nearest widget above it that has one.
   Object* object_of(QWidget* w) {
     for (; w; w = w->parentWidget()) {
       bool ok = false;
@@ -540,6 +551,7 @@ class QtView : public QObject, public View {
     sync(o, w);
   }
 
+  // Applies a menu item's attributes to its action.
   void sync_action(Object& o, QAction* a) {
     Model& m = Model::get();
     a->setText(to_screen(m.text(o, AT_text)));
@@ -703,6 +715,7 @@ class QtView : public QObject, public View {
   QEventLoop* loop_ = nullptr;
 };
 
+// Whether a screen can be opened: Qt is told a platform or a display is there.
 bool screen_possible() {
   for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
     const char* v = std::getenv(name);
