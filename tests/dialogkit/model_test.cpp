@@ -406,6 +406,7 @@ TEST_F(KitTest, UnboundOrMistypedCallsAreLoggedAndTheRuleGoesOn) {
                       "    TestText(\"kein int\")\n"
                       "    TestHalb(1.0, 2.0)\n"
                       "    TextAufrufTest(1)\n"
+                      "    TestText(4294967296)\n"
                       "    Fertig.value = 1\n"
                       "  end,\n"
                       "  variable \"Fertig\" { value = 0 },\n"
@@ -422,6 +423,7 @@ TEST_F(KitTest, UnboundOrMistypedCallsAreLoggedAndTheRuleGoesOn) {
   EXPECT_TRUE(log_has(d, "aufrufe.lua:4: TestText: argument 1 is no integer"));
   EXPECT_TRUE(log_has(d, "aufrufe.lua:5: TestHalb takes 1 arguments, 2 given"));
   EXPECT_TRUE(log_has(d, "aufrufe.lua:6: TextAufrufTest is bound as a record function"));
+  EXPECT_TRUE(log_has(d, "aufrufe.lua:7: TestText: argument 1 is no integer"));
 }
 
 struct BadFile {
@@ -466,6 +468,31 @@ INSTANTIATE_TEST_SUITE_P(
                 "kaputt.lua:2: extern F: unknown argument type \"long\""},
         BadFile{"Missing", nullptr, "cannot be opened"}),
     [](const ::testing::TestParamInfo<BadFile>& i) { return std::string(i.param.name); });
+
+TEST(KitRules, RunawayRuleIsEndedAndFilesAndProcessesAreOutOfReach) {
+  kuvtest::write_file(kuvtest::test_folder() + "/schleife.lua",
+                      "dialog \"SCHLEIFE\" {\n"
+                      "  variable \"Danach\" { value = 0 },\n"
+                      "  variable \"Bibliotheken\" { value = 0 },\n"
+                      "  window \"FA\" { visible = true,\n"
+                      "    pushbutton \"PushEwig\" { xleft = 0, ytop = 0, width = 10, height = 10,\n"
+                      "      on_select = function(self) while true do end end },\n"
+                      "    pushbutton \"PushDanach\" { xleft = 0, ytop = 20, width = 10, height = 10,\n"
+                      "      on_select = function(self) Danach.value = 1 end },\n"
+                      "  },\n"
+                      "  on_start = function(self)\n"
+                      "    Bibliotheken.value = (io == nil and os == nil and dofile == nil and loadfile == nil) and 1 or 0\n"
+                      "  end,\n"
+                      "}\n");
+  Driver d(false);
+  ASSERT_TRUE(d.load("schleife.lua", {}));
+  ASSERT_TRUE(d.start());
+  EXPECT_EQ(d.integer("Bibliotheken", AT_value), 1);
+  EXPECT_TRUE(d.click("PushEwig"));
+  EXPECT_TRUE(log_has(d, "schleife.lua:6: the rule runs too long and is ended")) << d.log().back();
+  EXPECT_TRUE(d.click("PushDanach"));
+  EXPECT_EQ(d.integer("Danach", AT_value), 1);
+}
 
 TEST(KitLoader, LabelOf24CharactersIsAccepted) {
   kuvtest::write_file(kuvtest::test_folder() + "/lang.lua",

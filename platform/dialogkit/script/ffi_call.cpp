@@ -9,6 +9,7 @@
 #include <lua5.4/lauxlib.h>
 #include <lua5.4/lua.h>
 
+#include <cstdint>
 #include <cstring>
 #include <memory>
 
@@ -145,7 +146,8 @@ int call_external(lua_State* L, const std::string& name, const Signature& sig, i
     bool ok = true;
     switch (t) {
       case CType::Integer:
-        if (lua_isinteger(L, idx)) s.i32 = static_cast<int32_t>(lua_tointeger(L, idx));
+        if (lua_isinteger(L, idx) && lua_tointeger(L, idx) >= INT32_MIN && lua_tointeger(L, idx) <= INT32_MAX)
+          s.i32 = static_cast<int32_t>(lua_tointeger(L, idx));
         else if (lua_isboolean(L, idx)) s.i32 = lua_toboolean(L, idx);
         else ok = false;
         values[k] = &s.i32;

@@ -41,6 +41,35 @@ namespace {
 const char object_meta[] = "dialogkit.object";
 const char dialog_key[] = "dialogkit.dialog";  // registry: the dialog being loaded or run
 constexpr int max_rule_arguments = 16;
+// A rule (or the loading of the file) that runs more Lua instructions than
+// this is ended as a runaway, so that a loop in a rule cannot hang the program.
+constexpr int instruction_check = 1000000;   // instructions between two checks
+constexpr int instruction_checks_max = 100;  // checks before the rule is ended
+int g_checks = 0;
+
+// Counts the instructions of the running rule and ends it when it runs away.
+void runaway_hook(lua_State* L, lua_Debug*) {
+  if (++g_checks <= instruction_checks_max) return;
+  luaL_where(L, 0);  // in a hook the running rule is level 0
+  lua_pushstring(L, "the rule runs too long and is ended");
+  lua_concat(L, 2);
+  lua_error(L);
+}
+
+// The libraries a dialog file's rules get: no files, no processes.
+void open_safe_libraries(lua_State* L) {
+  const luaL_Reg libraries[] = {{LUA_GNAME, luaopen_base},       {LUA_TABLIBNAME, luaopen_table},
+                                {LUA_STRLIBNAME, luaopen_string}, {LUA_MATHLIBNAME, luaopen_math},
+                                {LUA_UTF8LIBNAME, luaopen_utf8}};
+  for (const luaL_Reg& lib : libraries) {
+    luaL_requiref(L, lib.name, lib.func, 1);
+    lua_pop(L, 1);
+  }
+  for (const char* name : {"dofile", "loadfile", "load", "require"}) {
+    lua_pushnil(L);
+    lua_setglobal(L, name);
+  }
+}
 
 struct ObjectBox {
   DM_ID id;
@@ -502,7 +531,8 @@ Object* Script::load(const std::string& host_path) {
   close();
   lua_State* L = luaL_newstate();
   state_ = L;
-  luaL_openlibs(L);
+  open_safe_libraries(L);
+  lua_sethook(L, runaway_hook, LUA_MASKCOUNT, instruction_check);
   luaL_newmetatable(L, object_meta);
   const luaL_Reg methods[] = {{"__index", object_index}, {"__newindex", object_newindex}, {"__eq", object_eq},
                               {"__tostring", object_tostring}, {"get", object_get}, {"set", object_set},
@@ -543,6 +573,7 @@ Object* Script::load(const std::string& host_path) {
   while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) source.append(buf, n);
   std::fclose(f);
   lua_pushcfunction(L, rule_error);
+  g_checks = 0;
   int rc = luaL_loadbuffer(L, source.data(), source.size(), ("@" + name).c_str());
   if (rc == LUA_OK) rc = lua_pcall(L, 0, 0, -2);
   if (rc != LUA_OK) {
@@ -585,7 +616,11 @@ int Script::run(Object& object, const char* event, const std::vector<Value>& arg
     ++count;
   }
   int result = 0;
-  if (lua_pcall(L, count, 1, base + 1) != LUA_OK) {
+  int outer_checks = g_checks;  // a rule may run inside another's call into the program
+  g_checks = 0;
+  int rc = lua_pcall(L, count, 1, base + 1);
+  g_checks = outer_checks;
+  if (rc != LUA_OK) {
     const char* msg = lua_tostring(L, -1);
     std::string text = msg ? msg : "(error)";
     log_line("rule %s.on_%s: %s", object.label.c_str(), event, text.substr(0, text.find('\n')).c_str());
