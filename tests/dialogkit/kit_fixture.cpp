@@ -136,6 +136,16 @@ void KitTest::SetUp() {
   ASSERT_TRUE(kit->start());
 }
 
+bool KitTest::start_timer_stopping_after(int ticks) {
+  DM_Value v{};
+  v.type = DT_integer;
+  v.value.integer = ticks;
+  if (DM_SetValue(kit->id("Stopp"), AT_value, 0, &v, 0) != 1) return false;
+  v.type = DT_boolean;
+  v.value.boolean = 1;
+  return DM_SetValue(kit->id("TimTakt"), AT_active, 0, &v, 0) == 1;
+}
+
 void KitTest::TearDown() {
   kit.reset();
   plat::set_message_box_policy(nullptr);

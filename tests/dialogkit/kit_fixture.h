@@ -55,6 +55,8 @@ class KitTest : public ::testing::Test {
   explicit KitTest(bool screen = false) : screen_(screen) {}
   void SetUp() override;
   void TearDown() override;
+  // Switches the test dialog's timer on; its rule stops the dialog at the tick.
+  bool start_timer_stopping_after(int ticks);
   std::unique_ptr<dialogkit::test::Driver> kit;
   bool screen_;
 };

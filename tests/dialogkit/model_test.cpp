@@ -305,13 +305,7 @@ TEST_F(KitTest, TimerRunsItsRuleOnEachTickWhileActive) {
 }
 
 TEST_F(KitTest, EventLoopRunsTimersUntilARuleStopsTheDialog) {
-  DM_Value v{};
-  v.type = DT_integer;
-  v.value.integer = 3;
-  ASSERT_EQ(DM_SetValue(kit->id("Stopp"), AT_value, 0, &v, 0), 1);
-  v.type = DT_boolean;
-  v.value.boolean = 1;
-  ASSERT_EQ(DM_SetValue(kit->id("TimTakt"), AT_active, 0, &v, 0), 1);
+  ASSERT_TRUE(start_timer_stopping_after(3));
   EXPECT_EQ(DM_EventLoop(0), 1);
   EXPECT_EQ(kit->integer("Takte", AT_value), 3);
   EXPECT_EQ(calls.beendet, 1);
@@ -492,6 +486,13 @@ TEST(KitRules, RunawayRuleIsEndedAndFilesAndProcessesAreOutOfReach) {
   EXPECT_TRUE(log_has(d, "schleife.lua:6: the rule runs too long and is ended")) << d.log().back();
   EXPECT_TRUE(d.click("PushDanach"));
   EXPECT_EQ(d.integer("Danach", AT_value), 1);
+}
+
+TEST(KitLoader, WindowsNameOfTheDialogFileFindsTheKitsFileWithoutRegardToCase) {
+  kuvtest::write_file(kuvtest::test_folder() + "/kleiner.lua", "dialog \"KLEIN\" {}\n");
+  Driver d(false);
+  EXPECT_TRUE(d.load("KLEINER.DLL", {}));
+  EXPECT_NE(d.id("KLEIN"), 0u);
 }
 
 TEST(KitLoader, LabelOf24CharactersIsAccepted) {

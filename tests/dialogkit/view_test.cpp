@@ -159,13 +159,7 @@ TEST_F(ScreenTest, QtLoopRunsTimersAndQueuedEventsUntilARuleStopsTheDialog) {
   args[0].type = DT_integer;
   args[0].value.integer = 9;
   ASSERT_EQ(DM_QueueExtEvent(kit->id("FHaupt"), 5, 1, args, 0), 1);
-  DM_Value v{};
-  v.type = DT_integer;
-  v.value.integer = 2;
-  ASSERT_EQ(DM_SetValue(kit->id("Stopp"), AT_value, 0, &v, 0), 1);
-  v.type = DT_boolean;
-  v.value.boolean = 1;
-  ASSERT_EQ(DM_SetValue(kit->id("TimTakt"), AT_active, 0, &v, 0), 1);
+  ASSERT_TRUE(start_timer_stopping_after(2));
   EXPECT_EQ(DM_EventLoop(0), 1);
   EXPECT_EQ(kit->integer("Takte", AT_value), 2);
   EXPECT_EQ(calls.events, (std::vector<int>{5}));
