@@ -25,6 +25,16 @@
 // (buttons, menu items, a chosen list item), change (typed text, a toggled
 // box), tick (timers), close (windows), extevent (queued events: the event
 // number and its arguments follow the object).
+//
+// Further in rules: obj:get("text", i) and obj:set("text", i, value) for
+// vector attributes, a list's .content as a table of texts, record fields as
+// Rec[".T1"], messagebox:show() (the position of the button pressed),
+// obj:queue(event, ...) and stop(). Declaring keys beside the attributes:
+// type ("integer" or "string") of a variable, rgb of a colour, file of a tile
+// or icon, family and size of a font, items of a list, buttons of a message
+// box, multiline of an edit text, canvasfunc (the bound canvas function) of a
+// canvas. The rules get Lua's base, table, string, math and utf8 libraries
+// only; a rule that runs away is ended and logged.
 #include <lua5.4/lauxlib.h>
 #include <lua5.4/lua.h>
 #include <lua5.4/lualib.h>
