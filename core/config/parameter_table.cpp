@@ -651,6 +651,26 @@ constexpr bool geordnet() {
 }
 static_assert(geordnet());
 
+// Rows whose value or edit rule reads the row's variable name one of the
+// right kind.
+constexpr bool mit_ort() {
+  for (const parameterfeld_t& f : felder) {
+    const bool zahl = f.ort.zahl != nullptr, ganz = f.ort.ganz != nullptr, text = f.ort.text != nullptr;
+    for (wertregel_t w : {laengenwert, abmasswert, abweichungswert, kraftwert})
+      if (f.wert == w && !zahl) return false;
+    if (f.wert == formwert && !zahl && !ganz) return false;
+    if ((f.wert == textwert || f.wert == feld8wert) && !text) return false;
+    for (editregel_t e : {laengenregel, gradregel, flankenregel, zahnwinkelregel, fehlergrenzenregel,
+                          abweichungsregel, ausdehnungsregel, steigungsregel, zahnscheibenregel})
+      if (f.edit == e && !zahl) return false;
+    if (f.edit == zaehlregel && !zahl && !ganz) return false;
+    for (editregel_t e : {erstkennungsregel, kennungsregel, bezeichnungsregel})
+      if (f.edit == e && !text) return false;
+  }
+  return true;
+}
+static_assert(mit_ort());
+
 }  // namespace
 
 // The text of a unit rule in the current display.
