@@ -655,7 +655,8 @@ static_assert(geordnet());
 // right kind.
 constexpr bool mit_ort() {
   for (const parameterfeld_t& f : felder) {
-    const bool zahl = f.ort.zahl != nullptr, ganz = f.ort.ganz != nullptr, text = f.ort.text != nullptr;
+    const bool zahl = f.ort.art == Ortart::zahl, ganz = f.ort.art == Ortart::ganz,
+               text = f.ort.art == Ortart::text;
     for (wertregel_t w : {laengenwert, abmasswert, abweichungswert, kraftwert})
       if (f.wert == w && !zahl) return false;
     if (f.wert == formwert && !zahl && !ganz) return false;
