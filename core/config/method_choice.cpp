@@ -79,16 +79,20 @@ void sperren(int knopf) {
   uvknopf[knopf].text[0] = '\0';
 }
 
+// Work text of one value: the formatter writes any double (up to 309
+// integer digits) in full before it is appended bounded.
+constexpr int werttext = 400;
+
 // One value with width 7 in the display unit.
 void wert_anhaengen(double wert) {
-  char text[40];
+  char text[werttext];
   fni_WertText(text, &wert, 7, 3 + 2 * akt.zoll, akt.zoll);
   plat::append_text(zeilenpuffer, sizeof zeilenpuffer, text);
 }
 
 // A value of the bending text, corrected for bending, in the standard form.
 void biegewert_anhaengen(double x) {
-  char text[40];
+  char text[werttext];
   double c = x - fnd_Aufbiegungskorrektur(x);
   fni_WertText(text, &c, feldbreite, nachkomma, akt.zoll);
   plat::append_text(zeilenpuffer, sizeof zeilenpuffer, text);

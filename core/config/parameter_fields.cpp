@@ -13,7 +13,6 @@
 #include "parameter_internal.h"
 #include "parameter_table.h"
 #include "platform/text.h"
-#include "service/service.h"
 
 namespace kalk {
 parameterzustand_t par = [] {

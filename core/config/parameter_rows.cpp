@@ -15,6 +15,9 @@ namespace {
 constexpr int S = einstellfeld;
 
 // ------------------------------------------------------- conditions ----
+// Each reads the task state: no-go side, temperature correction, machine
+// type 16, deviations, reference, inside measurement, sub-method, limit
+// sizes entered, taper method.
 bool ausschuss() { return glob.ausschussseite == 1; }
 bool gutseite() { return !ausschuss(); }
 bool tk() { return akt.temperaturkorrektur == 1; }
@@ -255,6 +258,7 @@ constexpr zeile_t verfahren19[] = {
 };
 
 // ------------------------------------------- set before the rows ----
+// Nothing to set; the choice of field 70 of methods 2 and 15.
 void keine() {}
 void wahl70_0() { par.wahl70 = 0; }
 void wahl70_1() { par.wahl70 = 1; }
@@ -287,6 +291,7 @@ void satzart() {
   if (amp.satzart == 1) messsystem.mitreferenz = 1;
 }
 
+// The bit of sub-method n in the evaluation mask.
 constexpr uint32_t uv(int n) { return 1u << n; }
 
 constexpr verfahren_t verfahren_tabelle[] = {
@@ -311,6 +316,7 @@ constexpr verfahren_t verfahren_tabelle[] = {
 
 }  // namespace
 
+// The method's entry of the table, nullptr when it has none.
 const verfahren_t* verfahren(int mv) {
   for (const verfahren_t& v : verfahren_tabelle)
     if (v.mv == mv) return &v;

@@ -21,10 +21,13 @@ namespace kalk {
 // ------------------------------------------------------ value texts ----
 
 namespace {
+// Decimals and width as the formatter and the work text take them.
 int stellen_begrenzt(int d) { return std::clamp(d, 0, groesste_stellen); }
 int breite_begrenzt(int w) { return std::min(w, groesste_breite); }
 }  // namespace
 
+// The value texts and the conversions declared in the header: each formats
+// into a work text that holds any double and copies it cut to the target.
 void standardtext(char* ziel, size_t groesse, double wert, int einheit) {
   char text[werttext];
   fni_WertText(text, &wert, breite_begrenzt(feldbreite), stellen_begrenzt(nachkomma), einheit);
@@ -37,10 +40,10 @@ void formtext(char* ziel, size_t groesse, double wert, int breite, int stellen) 
   plat::copy_text(ziel, groesse, text);
 }
 
-// An angle that is no number or infinite has no degrees: it is shown as the
-// number formatter writes it.
+// An angle that is no number, or too large to turn into degrees, has no
+// degrees: it is shown as the number formatter writes it.
 void winkeltext(char* ziel, size_t groesse, double radiant) {
-  if (!std::isfinite(radiant)) {
+  if (!std::isfinite(radiant * 180.0)) {
     formtext(ziel, groesse, radiant, 10, 0);
     return;
   }
@@ -77,12 +80,14 @@ constexpr int erstkennung = 47;   // characters kept of the first instrument tex
 constexpr int bezeichnung = 24;   // characters kept of the designation
 
 // ------------------------------------------------ the record of a code ----
+// The record of code n and bounded writes of its label, value and unit.
 parfeld_t& F(int n) { return parfeld[n]; }
 void label(int n, const char* text) { plat::copy_text(F(n).text, text ? text : ""); }
 void label_anhaengen(int n, const char* text) { plat::append_text(F(n).text, text ? text : ""); }
 void wert(int n, const char* text) { plat::copy_text(F(n).wert, text ? text : ""); }
 void einheit(int n, const char* text) { plat::copy_text(F(n).einheit, text ? text : ""); }
 
+// Length unit of the display; unit of a set by its own unit flag.
 const char* laengeneinheit() { return akt.zoll ? "in. " : mmtext; }
 const char* satzeinheit(int flag) { return flag ? "in. " : mmtext; }
 
@@ -136,6 +141,7 @@ void kraftwert(const parameterfeld_t& f) {
     formwert(f);
   }
 }
+// The chosen text of field 8, or the task's own text.
 void feld8wert(const parameterfeld_t& f) {
   if (akt.feld8wahl >= 1 && akt.feld8wahl <= 3) wert(f.code, feld8auswahl[akt.feld8wahl]);
   else textwert(f);
@@ -150,9 +156,11 @@ void steigungswert(const parameterfeld_t& f) {
     formtext(F(f.code).wert, sizeof F(f.code).wert, zoll_mm / akt.massb, 8, 4);
   else laengenwert(f);
 }
+// Lead: pitch times the number of starts.
 void steigungshoehewert(const parameterfeld_t& f) {
   standardtext(F(f.code).wert, sizeof F(f.code).wert, akt.massb * akt.gangzahl, akt.zoll);
 }
+// The texts chosen by the task switches of fields 28 and 32.
 void feld28wert(const parameterfeld_t& f) { wert(f.code, kerntext(6, akt.feld28schalter ? 54 : 55)); }
 void feld32wert(const parameterfeld_t& f) { wert(f.code, kerntext(6, akt.kegelflag1 ? 53 : 52)); }
 // The taper: half angle for taper method 4 (which shows angles from now on),
@@ -170,11 +178,13 @@ void kegelwert(const parameterfeld_t& f) {
     formtext(ziel, n, akt.kegelvj, feldbreite, 5);
   }
 }
+// Gear kind: spur involute, straight-sided flanks or helical involute.
 void zahnradartwert(const parameterfeld_t& f) {
   static const int text[3][2] = {{6, 37}, {6, 38}, {8, 18}};
   const int a = bericht.zahnradart;
   if (a >= 0 && a <= 2) wert(f.code, kerntext(text[a][0], text[a][1]));
 }
+// Upper and lower limit size: nominal size plus deviation.
 void obergrenzwert(const parameterfeld_t& f) {
   standardtext(F(f.code).wert, sizeof F(f.code).wert, grenz_nennmass() + akt.abmass_oben, akt.zoll);
 }
@@ -193,10 +203,12 @@ void variantenwert(const parameterfeld_t& f) {
     plat::copy_text_n(F(f.code).wert, sizeof F(f.code).wert, t, sizeof lauf.teilenummer[0] - 1);
   }
 }
+// The list text of the choice of field 70.
 void wahl70wert(const parameterfeld_t& f) {
   static const int text[4][2] = {{6, 49}, {6, 50}, {8, 15}, {8, 16}};
   if (par.wahl70 >= 0 && par.wahl70 <= 3) wert(f.code, kerntext(text[par.wahl70][0], text[par.wahl70][1]));
 }
+// Bending mode, and the bending-correction text of method 13.
 void biegemoduswert(const parameterfeld_t& f) { wert(f.code, kerntext(1, geraet.aufbiegungsmodus ? 239 : 238)); }
 void biegewert(const parameterfeld_t& f) {
   if (amp.mv == 13) wert(f.code, fncp_AufbiegungText());
@@ -229,14 +241,17 @@ void kugelgrenze(const parameterfeld_t& f) {
   else if (f.code == 10) label(10, kerntext(9, uv == 0 ? 1 : 3));
   else if (uv != 0) label(f.code, kerntext(9, 5));
 }
+// Threads per inch: no length unit and a label of its own.
 void steigung(const parameterfeld_t& f) {
   if (!akt.gangprozoll) return;
   einheit(f.code, " ");
   label(f.code, kerntext(4, 78));
 }
+// The roller's label on machines of type 8 and above.
 void rolle(const parameterfeld_t& f) {
   if (glob.maschinentyp >= 8) label(f.code, kerntext(8, 25));
 }
+// The empty row is not shown.
 void leerzeile(const parameterfeld_t& f) { F(f.code).sichtbar = 0; }
 // The intermediate gauge-block note: per method, for taper method 4 the
 // probing positions.
@@ -249,6 +264,8 @@ void zwischenmass(const parameterfeld_t& f) {
   }
   if (mv == 7 && amp.uv == 2) label(f.code, fncp_KegelPositionen());
 }
+// The taper: angle unit with the angle display or taper method 4, marked
+// except for taper method 4; "/2" with option KEGEL/2 on taper method 1.
 void kegel(const parameterfeld_t& f) {
   const int kv = glob.kegelverfahren;
   einheit(f.code, (kv == 4 || seriell.winkelanzeige) ? winkeleinheit : " ");
@@ -259,15 +276,19 @@ void kegel(const parameterfeld_t& f) {
     label_anhaengen(f.code, " / 2");
   }
 }
+// Straight-sided flanks name their angle otherwise.
 void flankenart(const parameterfeld_t& f) {
   if (bericht.zahnradart == 1) label(f.code, kerntext(6, 39));
 }
+// The heading row of method 7: outside or inside, by sub-method.
 void kopfzeile(const parameterfeld_t& f) {
   if (amp.mv != 7) return;
   if (amp.uv == 0) label(f.code, kerntext(8, innenmessung ? 2 : 1));
   else label(f.code, kerntext(4, innenmessung ? 44 : 43));
 }
+// Method 19 offers the variant in the second choice object too.
 void variante(const parameterfeld_t& f) { F(f.code).benutzt = amp.mv == 19 ? 3 : 0; }
+// "-->" and the bending-correction caption; the captions of 77 and 78.
 void biegung(const parameterfeld_t& f) { label_anhaengen(f.code, kerntext(4, 15)); }
 void zusatztext(const parameterfeld_t& f) {
   label(f.code, kerntext(6, f.code == 77 ? 34 : 35));
@@ -282,6 +303,7 @@ void spannrichtung(const parameterfeld_t& f) {
 }
 
 // ------------------------------------------------------- edit rules ----
+// The handed-back text in the work line: standard form, or (w,d).
 void standard(double v) { standardtext(zeilenpuffer, sizeof zeilenpuffer, v, akt.zoll); }
 void form(double v, int w, int d) { formtext(zeilenpuffer, sizeof zeilenpuffer, v, w, d); }
 
@@ -469,6 +491,7 @@ int kegelwinkelregel(const parameterfeld_t& f, double, double, const char* getip
   return folge(f);
 }
 
+// Short names and the common ranges of the table.
 using E = Einheit;
 using R = Folge;
 constexpr bereich_t bis_max = ueber(0, anwendungsgrenze);
@@ -628,8 +651,30 @@ constexpr bool geordnet() {
 }
 static_assert(geordnet());
 
+// Rows whose value or edit rule reads the row's variable name one of the
+// right kind.
+constexpr bool mit_ort() {
+  for (const parameterfeld_t& f : felder) {
+    const bool zahl = f.ort.art == Ortart::zahl, ganz = f.ort.art == Ortart::ganz,
+               text = f.ort.art == Ortart::text;
+    for (wertregel_t w : {laengenwert, abmasswert, abweichungswert, kraftwert})
+      if (f.wert == w && !zahl) return false;
+    if (f.wert == formwert && !zahl && !ganz) return false;
+    if ((f.wert == textwert || f.wert == feld8wert) && !text) return false;
+    for (editregel_t e : {laengenregel, gradregel, flankenregel, zahnwinkelregel, fehlergrenzenregel,
+                          abweichungsregel, ausdehnungsregel, steigungsregel, zahnscheibenregel})
+      if (f.edit == e && !zahl) return false;
+    if (f.edit == zaehlregel && !zahl && !ganz) return false;
+    for (editregel_t e : {erstkennungsregel, kennungsregel, bezeichnungsregel})
+      if (f.edit == e && !text) return false;
+  }
+  return true;
+}
+static_assert(mit_ort());
+
 }  // namespace
 
+// The text of a unit rule in the current display.
 const char* einheitstext(Einheit e) {
   switch (e) {
     case Einheit::keine: return "";
@@ -648,6 +693,7 @@ const char* einheitstext(Einheit e) {
   return "";
 }
 
+// The table, a row by code, and the result of a row's Folge.
 std::span<const parameterfeld_t> parameterfelder() { return felder; }
 
 const parameterfeld_t* parameterfeld(int code) {

@@ -93,15 +93,17 @@ using editregel_t = int (*)(const parameterfeld_t& f, double x, double v, const 
 
 // The task variable that a field's value shows and its edit stores: a
 // double, an int or a text of `groesse` bytes.
+enum class Ortart : uint8_t { keiner, zahl, ganz, text };
 struct ort_t {
   double* zahl = nullptr;
   int32_t* ganz = nullptr;
   char* text = nullptr;
   size_t groesse = 0;
+  Ortart art = Ortart::keiner;   // which of the three it is
 };
-constexpr ort_t in(double& d) { return {&d, nullptr, nullptr, 0}; }
-constexpr ort_t in(int32_t& n) { return {nullptr, &n, nullptr, 0}; }
-template <size_t N> constexpr ort_t in(char (&t)[N]) { return {nullptr, nullptr, t, N}; }
+constexpr ort_t in(double& d) { return {&d, nullptr, nullptr, 0, Ortart::zahl}; }
+constexpr ort_t in(int32_t& n) { return {nullptr, &n, nullptr, 0, Ortart::ganz}; }
+template <size_t N> constexpr ort_t in(char (&t)[N]) { return {nullptr, nullptr, t, N, Ortart::text}; }
 
 // One field code: the catalogue entry of its record and its edit rule.
 struct parameterfeld_t {
