@@ -125,6 +125,23 @@ TEST(Geometry, TProbeSelectionTakesTheHeight) {
   EXPECT_DOUBLE_EQ(amp.tprobe_h, 5.0);
 }
 
+// The gear task of a spur gear, module 2, 20 teeth, 20 degrees, limits
+// 44.90 and 44.95 over 3.5 mm balls, measured outside over balls of the
+// diameter given.
+void stirnrad(double kugel) {
+  bericht.zahnradart = 0;
+  bericht.zaehnezahl = 20;
+  bericht.zahnradwinkel = 20.0;
+  bericht.teilkreis = 40.0;
+  bericht.kugelnenn = 3.5;
+  bericht.kugelwahl = kugel;
+  bericht.kugelmass_oben = 44.95;
+  bericht.kugelmass_unten = 44.90;
+  amp.uv = 0;
+  innenmessung = 0;
+  akt.messkraft = 1.5;
+}
+
 TEST(Geometry, InvoluteAndItsInverse) {
   EXPECT_NEAR(fnd_Involut(0.349066), 0.0149044, 1e-7);
   double a = fnd_InvolutUmkehr(fnd_Involut(0.349066));
@@ -175,17 +192,7 @@ TEST(Geometry, BallTooSmallForTheInvoluteIsAnError) {
   const bericht_t vorher = bericht;
   const double abmass_oben = akt.abmass_oben, abmass_unten = akt.abmass_unten;
   const double nennmass = akt.nennmass, messkraft = akt.messkraft;
-  bericht.zahnradart = 0;
-  bericht.zaehnezahl = 20;
-  bericht.zahnradwinkel = 20.0;
-  bericht.teilkreis = 40.0;
-  bericht.kugelnenn = 3.5;
-  bericht.kugelwahl = 1.0;
-  bericht.kugelmass_oben = 44.95;
-  bericht.kugelmass_unten = 44.90;
-  amp.uv = 0;
-  innenmessung = 0;
-  akt.messkraft = 1.5;
+  stirnrad(1.0);
   EXPECT_EQ(fnl_ZahnradGrenzmasse(), 1);
   bericht = vorher;
   akt.abmass_oben = abmass_oben;
@@ -267,17 +274,7 @@ TEST(Geometry, FlatteningCorrection) {
 
 TEST(Geometry, GearLimitsForTheBallUsed) {
   // Option 44 off: limits stay those of the nominal ball.
-  bericht.zahnradart = 0;
-  bericht.zaehnezahl = 20;
-  bericht.zahnradwinkel = 20.0;
-  bericht.teilkreis = 40.0;
-  bericht.kugelnenn = 3.5;
-  bericht.kugelwahl = 3.0;
-  bericht.kugelmass_oben = 44.95;
-  bericht.kugelmass_unten = 44.90;
-  amp.uv = 0;
-  innenmessung = 0;
-  akt.messkraft = 1.5;
+  stirnrad(3.0);
   EXPECT_EQ(fnl_ZahnradGrenzmasse(), 0);
   EXPECT_NEAR(akt.nennmass, 44.925, 1e-12);
   EXPECT_NEAR(akt.abmass_oben, 0.025, 1e-12);
