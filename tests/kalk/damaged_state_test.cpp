@@ -196,6 +196,8 @@ TEST_F(DamagedStateFile, SeededRandomBytesLoadAndWalk) {
     SCOPED_TRACE("random file " + std::to_string(file));
     load_and_walk(image);
   }
+  // The files were taken: their out-of-range fields were replaced.
+  EXPECT_NE(kuvtest::read_file(plat::host_path("akuvdaten.log")), "");
 }
 
 // The damage of the kind: one field of the defaults at a time,
