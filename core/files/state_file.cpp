@@ -221,13 +221,13 @@ const Feldbereich bereiche[] = {
     GANZ(amp.tprobeindex, 0, 30, 0),
     GANZ(amp.stiftwiederholungen, 1, 100, 5),
     GANZ(amp.aufbiegungsart, 0, 1, 1),
-    // Series and range record (block 16).
+    // Series and range record (block 16): up to 401 positions per column.
     GANZ(serie.fehlerart, 0, 6, 0),
     GANZ(serie.fwanzahl, 0, 3, 1),
-    GANZ(serie.anzahl[0], 0, 400, 3),
-    GANZ(serie.anzahl[1], 0, 400, 0),
-    GANZ(serie.gemessen[2], 0, 400, 0),
-    GANZ(serie.gemessen[3], 0, 400, 0),
+    GANZ(serie.anzahl[0], 0, 401, 3),
+    GANZ(serie.anzahl[1], 0, 401, 0),
+    GANZ(serie.gemessen[2], 0, 401, 0),
+    GANZ(serie.gemessen[3], 0, 401, 0),
     GANZ(serie.messungenpropunkt, 0, 999, 0),
     // Measuring-system configuration (block 43).
     GANZ(messsystem.spannrichtung, 0, 4, 0),
