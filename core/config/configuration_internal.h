@@ -6,6 +6,9 @@
 
 namespace kalk {
 
+// Millimetres per inch, for every conversion between the two units.
+constexpr double zoll_mm = 25.4;
+
 // The core's own pi, used in every trigonometric computation.
 constexpr double PI_KERN = 3.14159265359;
 
@@ -13,6 +16,13 @@ constexpr double PI_KERN = 3.14159265359;
 extern double anwendungsmin;
 extern double anwendungsmax;
 extern double anwendungstol;
+
+// Values of the measuring-system set-up that decide the buttons and the
+// limits of some machines (answered from the set-up record).
+int einrichtung_typ7schalter();
+int einrichtung_typ6variante();
+int einrichtung_typ9variante();
+int einrichtung_layoutzustand();
 
 // The last method code fni_AskMvCode computed.
 extern int32_t letzter_mvcode;

@@ -17,16 +17,11 @@
 #include "kalk/configuration.h"
 #include "kalk/kalk.h"
 #include "kalk/records.h"
+#include "placeholders.h"
 
 namespace kalk {
 
 double zahnradabplattung = 0.0;
-
-// The configured second step and fixed value of series 1 of a range run
-// (measuring-instrument settings). The instrument tasks answer them; until
-// they are part of the library both are 0.
-__attribute__((weak)) double messmittel_zweitschritt() { return 0.0; }
-__attribute__((weak)) double messmittel_festwert() { return 0.0; }
 
 }  // namespace kalk
 

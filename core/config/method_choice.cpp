@@ -11,6 +11,7 @@
 #include "kalk/configuration.h"
 #include "kalk/kalk.h"
 #include "kalk/records.h"
+#include "placeholders.h"
 #include "platform/text.h"
 
 namespace kalk {
@@ -18,19 +19,6 @@ namespace kalk {
 double anwendungsmin = 0.0;
 double anwendungsmax = 4064.0;
 double anwendungstol = 410.0;
-
-// Values of the measuring-system set-up that decide the buttons and the
-// limits of some machines. The set-up answers them; until it is part of the
-// library no such switch is set.
-__attribute__((weak)) int einrichtung_typ7schalter() { return 0; }
-__attribute__((weak)) int einrichtung_typ6variante() { return 0; }
-__attribute__((weak)) int einrichtung_typ9variante() { return 0; }
-__attribute__((weak)) int einrichtung_layoutzustand() { return 0; }
-
-// A method change marks the identifier of an outside task as changed and
-// drops a value taken over from its record. The outside-task handling does
-// that; until it is part of the library there is nothing to mark.
-__attribute__((weak)) void aussenauftrag_methodenwechsel() {}
 
 }  // namespace kalk
 

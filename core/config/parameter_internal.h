@@ -4,9 +4,8 @@
 //
 // The values kept here are plain globals of the core that no state-file
 // record holds. Units and angles, method choice, application limits and
-// geometry come from the configuration sources; the calls at the end are
-// answered by the measuring run, or by a weak stand-in while it is not part
-// of the library (parameter_placeholders.cpp).
+// geometry come from the configuration sources; the measuring run's exports
+// they call are declared in kalk/kalk.h.
 #pragma once
 #include <cstdint>
 
@@ -65,11 +64,6 @@ struct einrichtung_t {
   int32_t ausgabeport;          // serial output port (above 0 active)
 };
 extern einrichtung_t einrichtung;
-// The same values as the method choice and application limits ask for them.
-int einrichtung_typ7schalter();
-int einrichtung_typ6variante();
-int einrichtung_typ9variante();
-int einrichtung_layoutzustand();
 
 // Temperature instrument readings beyond the state-file record.
 extern double kanalwerte[15];
@@ -81,11 +75,3 @@ constexpr double PI = PI_KERN;
 double& nennmass_des_verfahrens();
 
 }  // namespace kalk
-
-extern "C" {
-// Measuring run: the task title into the label of field 79; a temperature of
-// the temperature-lab program's file; the start of the measuring hardware.
-void fnv_MessaufgabeText(int variant);
-double fnd_TemperaturAusIni(int channel);
-int fni_IniMesshardware(void);
-}

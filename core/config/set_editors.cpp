@@ -33,7 +33,7 @@ using namespace kalk;
 
 namespace {
 
-constexpr double ZOLL = 25.4;
+constexpr double ZOLL = zoll_mm;
 constexpr int LISTE = 160;     // largest edit list
 constexpr int NAMENLAENGE = 15;  // significant characters of a set name
 

@@ -13,18 +13,12 @@
 #include "kalk/configuration.h"
 #include "kalk/kalk.h"
 #include "kalk/records.h"
+#include "placeholders.h"
 #include "platform/text.h"
 #include "service/service.h"
 #include "value_texts.h"
 
 namespace kalk {
-
-// Configuration flags A and B of the measuring-system set-up and its probe
-// settings (1 to 3). The set-up answers them; until it is part of the
-// library none is set.
-__attribute__((weak)) int einrichtung_flag_a() { return 0; }
-__attribute__((weak)) int einrichtung_flag_b() { return 0; }
-__attribute__((weak)) int einrichtung_tastereinstellung(int /*n*/) { return 0; }
 
 // Caption pairs of the special option (27 characters each), filled from
 // the language file by the language loader; empty until then.
@@ -40,7 +34,7 @@ using namespace kalk;
 namespace {
 
 constexpr double UNZEN_JE_NEWTON = 3.596754217059441;
-constexpr double ZOLL = 25.4;
+constexpr double ZOLL = zoll_mm;
 
 // Presets of the point counts.
 char voreinstellungstext[80] = "";

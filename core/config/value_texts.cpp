@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "configuration_internal.h"
 #include "kalk/kalk.h"
 #include "kalk/records.h"
 #include "platform/text.h"
@@ -54,7 +55,7 @@ int zahltext(char* text, size_t capacity, double value, int width, int decimals,
 
 namespace {
 
-constexpr double ZOLL = 25.4;  // millimetres per inch
+constexpr double ZOLL = kalk::zoll_mm;
 
 // Room of a caller's text for a value text of this width: the field and
 // the longest number beyond it, with the terminator.

@@ -9,7 +9,7 @@
 
 #include "kalk/kalk.h"
 #include "kalk/records.h"
-#include "outside.h"
+#include "lang/lang.h"
 #include "platform/profile.h"
 #include "platform/text.h"
 #include "platform/textfile.h"

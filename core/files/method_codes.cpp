@@ -15,15 +15,11 @@
 #include "kalk/configuration.h"
 #include "kalk/kalk.h"
 #include "kalk/records.h"
+#include "placeholders.h"
 #include "platform/clock.h"
 
 namespace kalk {
 int32_t letzter_mvcode;
-
-// Result row of one block of the open gauge-block set (8 doubles), nullptr
-// when no set is open. The gauge-block set records answer it; until they
-// are part of the library no set is open.
-__attribute__((weak)) double* satzergebniszeile(int /*block*/) { return nullptr; }
 }  // namespace kalk
 
 using namespace kalk;

@@ -92,24 +92,36 @@ void kanal_fuer_temperatur(int c) {
 // The serial settings dialog: 0 load, 1 store, 2 choose a kind from the
 // combined list, 5 select a channel for editing, 6 store the edited line
 // settings; every action but 5 then hands out the result codes and texts of
-// both channels.
+// both channels. k1, k2, r1 and r2 are read and written; one that is null
+// is not touched and counts as unchanged (the kinds last shown, the line
+// setting of the working copy); out, text1 and text2 are only written.
 extern "C" void fnv_EinstellungenSeriell(unsigned action, int* k1, int* k2, int* r1, int* r2,
                                          int* out, char** text1, char** text2) {
+  int art1 = k1 ? *k1 : zuletzt[0];
+  int art2 = k2 ? *k2 : zuletzt[1];
+  int rueck1 = r1 ? *r1 : 0;
+  int rueck2 = r2 ? *r2 : 0;
+  auto aushaendigen = [&]() {
+    if (k1) *k1 = art1;
+    if (k2) *k2 = art2;
+    if (r1) *r1 = rueck1;
+    if (r2) *r2 = rueck2;
+  };
   switch (action) {
     case 0:
       zaehlertyp_setzen();
-      *k1 = seriell.kanal[0].verwendung;
-      *k2 = seriell.kanal[1].verwendung;
+      art1 = seriell.kanal[0].verwendung;
+      art2 = seriell.kanal[1].verwendung;
       arbeitskopie[0] = seriell.kanal[0];
       arbeitskopie[1] = seriell.kanal[1];
       if (out) *out = glob.zaehlertyp == ZAEHLER_RS232 ? 2 : 0;
-      if (tempeinst.vorhanden && tempeinst.port == 1 && *k1 != 3) {
-        *k1 = 1;
-        if (*k2 == 1) *k2 = NICHTS;
+      if (tempeinst.vorhanden && tempeinst.port == 1 && art1 != 3) {
+        art1 = 1;
+        if (art2 == 1) art2 = NICHTS;
       }
-      if (tempeinst.vorhanden && tempeinst.port == 2 && *k2 != 3) {
-        *k2 = 1;
-        if (*k1 == 1) *k1 = NICHTS;
+      if (tempeinst.vorhanden && tempeinst.port == 2 && art2 != 3) {
+        art2 = 1;
+        if (art1 == 1) art1 = NICHTS;
       }
       break;
     case 1:
@@ -123,57 +135,59 @@ extern "C" void fnv_EinstellungenSeriell(unsigned action, int* k1, int* k2, int*
       for (int c = 0; c < 2; ++c) {
         seriell.kanal[c] = arbeitskopie[c];
       }
-      seriell.kanal[0].verwendung = *k1;
-      seriell.kanal[1].verwendung = *k2;
+      seriell.kanal[0].verwendung = art1;
+      seriell.kanal[1].verwendung = art2;
       if (glob.zaehlertyp == ZAEHLER_RS232) {
         akt.messsystemmodus = 4;
-        if (*k1 == 3) akt.messsystemmodus = 1;
-        else if (*k2 == 3) akt.messsystemmodus = 2;
+        if (art1 == 3) akt.messsystemmodus = 1;
+        else if (art2 == 3) akt.messsystemmodus = 2;
       }
       break;
     case 2: {
-      int wahl = *k1;
+      int wahl = k1 ? art1 : 0;
       if (wahl >= 1 && wahl <= 4) {
-        *k1 = wahl;
-        *k2 = zuletzt[1] == wahl ? NICHTS : zuletzt[1];
+        art1 = wahl;
+        art2 = zuletzt[1] == wahl ? NICHTS : zuletzt[1];
       } else if (wahl >= 5 && wahl <= 8) {
-        *k2 = wahl - 4;
-        *k1 = zuletzt[0] == wahl - 4 ? NICHTS : zuletzt[0];
+        art2 = wahl - 4;
+        art1 = zuletzt[0] == wahl - 4 ? NICHTS : zuletzt[0];
       } else {
-        *k1 = zuletzt[0];
-        *k2 = zuletzt[1];
+        art1 = zuletzt[0];
+        art2 = zuletzt[1];
       }
       break;
     }
     case 5: {
-      gewaehlt = *k1 == 1 ? 1 : 0;
+      gewaehlt = k1 && art1 == 1 ? 1 : 0;
       const kanalsatz_t& k = arbeitskopie[gewaehlt];
-      *k1 = k.baud;
-      *k2 = k.paritaet;
-      *r1 = k.datenbits;
-      *r2 = k.stoppbits;
+      art1 = k.baud;
+      art2 = k.paritaet;
+      rueck1 = k.datenbits;
+      rueck2 = k.stoppbits;
+      aushaendigen();
       return;
     }
     case 6: {
       kanalsatz_t& k = arbeitskopie[gewaehlt];
-      k.baud = *k1;
-      k.paritaet = *k2;
-      k.datenbits = *r1;
-      k.stoppbits = *r2;
-      *k1 = zuletzt[0];
-      *k2 = zuletzt[1];
+      if (k1) k.baud = art1;
+      if (k2) k.paritaet = art2;
+      if (r1) k.datenbits = rueck1;
+      if (r2) k.stoppbits = rueck2;
+      art1 = zuletzt[0];
+      art2 = zuletzt[1];
       break;
     }
     default:
       break;
   }
-  *r1 = kanal_pruefen(0, *k1);
-  *r2 = kanal_pruefen(1, *k2);
-  for (int c = 0; c < 2; ++c) arbeitskopie[c].verwendung = c == 0 ? *k1 : *k2;
-  einstellungstext(kanaltext[0], sizeof kanaltext[0], arbeitskopie[0], *k1);
-  einstellungstext(kanaltext[1], sizeof kanaltext[1], arbeitskopie[1], *k2);
+  rueck1 = kanal_pruefen(0, art1);
+  rueck2 = kanal_pruefen(1, art2);
+  for (int c = 0; c < 2; ++c) arbeitskopie[c].verwendung = c == 0 ? art1 : art2;
+  einstellungstext(kanaltext[0], sizeof kanaltext[0], arbeitskopie[0], art1);
+  einstellungstext(kanaltext[1], sizeof kanaltext[1], arbeitskopie[1], art2);
   if (text1) *text1 = kanaltext[0];
   if (text2) *text2 = kanaltext[1];
-  zuletzt[0] = *k1;
-  zuletzt[1] = *k2;
+  zuletzt[0] = art1;
+  zuletzt[1] = art2;
+  aushaendigen();
 }

@@ -6,12 +6,12 @@
 #include "../config/configuration_internal.h"
 #include "kalk/kalk.h"
 #include "kalk/records.h"
-#include "outside.h"
 #include "platform/paths.h"
 #include "platform/process.h"
 #include "platform/profile.h"
 #include "platform/text.h"
 #include "platform/textfile.h"
+#include "pludekxml/pludekxml.h"
 
 using namespace kalk;
 
@@ -333,7 +333,7 @@ extern "C" int fnl_MitSeriennummer(void) { return fnl_OptionWert(42) != 0 ? 1 : 
 
 // The test call of the XML transfer reader.
 extern "C" void fnv_XmlTest(void) {
-  kalk_xmlsatz satz{11, 22, {0}};
+  aktxml satz{11, 22, {0}};
   plat::copy_text(satz.text, "ident");
   xmlfile(0, satz);
   xmlfile1(0, &satz);

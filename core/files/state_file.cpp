@@ -23,12 +23,15 @@
 
 #include "kalk/kalk.h"
 #include "kalk/records.h"
-#include "outside.h"
+#include "laser2/laser2.h"
+#include "placeholders.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
 #include "platform/text.h"
 #include "platform/textfile.h"
+#include "service/service.h"
 #include "state_file.h"
+#include "vertikal.h"
 
 namespace kalk {
 namespace {

@@ -258,20 +258,24 @@ void texte(char** zyklus, char** differenz, const char* ohne_z, const char* ohne
   if (differenz) *differenz = differenztext;
 }
 
+// Load, apply and store actions of the two dialogs. The kind is the
+// caller's: without one, load hands nothing out and apply and store do
+// nothing, since there is no choice to act on.
 void dialog(int action, int* kind, char** zyklus, char** differenz, bool encoder) {
   if (action == 0) {
     if (encoder) {
       fnl_IniDantrel(0);
     } else {
-      *kind = 4;
+      int gezeigt = 4;
       if (akt.temperaturkorrektur && tempeinst.vorhanden) fnl_IniTempInstrument(0);
-      if (tempeinst.vorhanden) *kind = art();
-      if (!akt.temperaturkorrektur) *kind = 0;
+      if (tempeinst.vorhanden) gezeigt = art();
+      if (!akt.temperaturkorrektur) gezeigt = 0;
+      if (kind) *kind = gezeigt;
     }
   } else if (action == 1) {
-    if (art() == TEMPERATURGERAET && *kind == 1) zyklus_senden();
+    if (kind && art() == TEMPERATURGERAET && *kind == 1) zyklus_senden();
   } else if (action == 2) {
-    speichern(kind, zyklus, differenz);
+    if (kind) speichern(kind, zyklus, differenz);
   }
 }
 

@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-#include "platform/plx_sdk.h"
+#include "interfaces/plx.h"
 
 namespace kolvin {
 

@@ -6,37 +6,17 @@
 // without calling anything; a missing name releases the library and gives
 // the failure value.
 #pragma once
-#include <cstddef>
 #include <cstdint>
 
+#include "interfaces/siosusb.h"
+#include "interfaces/temp12.h"
 #include "platform/dynload.h"
 
 namespace laser2 {
 
-// Measuring-parameter record passed by value to "SetMParam" (six bytes).
-struct MeasuringParameters {
-  uint8_t first;
-  uint8_t second;
-  uint16_t rate;
-  uint16_t mode;
-};
-static_assert(sizeof(MeasuringParameters) == 6);
-static_assert(offsetof(MeasuringParameters, rate) == 2);
-static_assert(offsetof(MeasuringParameters, mode) == 4);
-
-// Reading record filled by "ReadLengthValues", packed without gaps.
-#pragma pack(push, 1)
-struct ReadingRecord {
-  uint16_t status;  // bit 0x1000: the reading is in error
-  double scale;
-  double offset;
-};
-#pragma pack(pop)
-static_assert(sizeof(ReadingRecord) == 18);
-static_assert(offsetof(ReadingRecord, scale) == 2);
-static_assert(offsetof(ReadingRecord, offset) == 10);
-
-constexpr uint16_t READING_IN_ERROR = 0x1000;
+// The records exchanged with siosusb.
+using siosusb::MeasuringParameters;
+using siosusb::ReadingRecord;
 
 // Failure values of a bound call.
 constexpr int NO_LIBRARY = -1;

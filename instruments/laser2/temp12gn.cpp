@@ -13,13 +13,13 @@ constexpr double HIGHEST_TEMPERATURE = 70.0;
 // loaded library, -2 when the name is missing (the library is released).
 int module_call(const char* name) {
   int status;
-  auto f = reinterpret_cast<int (*)()>(bind(temp_library(), name, &status));
+  auto f = reinterpret_cast<decltype(&TEMP12_Check)>(bind(temp_library(), name, &status));
   return f ? f() : status;
 }
 
 double channel_read(int channel) {
   int status;
-  auto f = reinterpret_cast<double (*)(int, int)>(bind(temp_library(), "TEMP12_ChannelRead", &status));
+  auto f = reinterpret_cast<decltype(&TEMP12_ChannelRead)>(bind(temp_library(), "TEMP12_ChannelRead", &status));
   return f ? f(1, channel) : status;
 }
 

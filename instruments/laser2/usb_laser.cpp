@@ -54,13 +54,13 @@ void rewrite_log() {
 int bind_and_count() {
   load_into(sios_library(), "siosusb");
   int status;
-  auto f = reinterpret_cast<int (*)()>(bind(sios_library(), "GetMAXDevicesNumber", &status));
+  auto f = reinterpret_cast<decltype(&GetMAXDevicesNumber)>(bind(sios_library(), "GetMAXDevicesNumber", &status));
   return f ? f() : status;
 }
 
 int search_devices() {
   int status;
-  auto f = reinterpret_cast<int (*)(const char*)>(bind(sios_library(), "SearchForSIOSDevices", &status));
+  auto f = reinterpret_cast<decltype(&SearchForSIOSDevices)>(bind(sios_library(), "SearchForSIOSDevices", &status));
   return f ? f("SIOS") : status;
 }
 
@@ -68,7 +68,7 @@ const char* serial_number() {
   static char none[255];
   std::memset(none, 0, sizeof none);
   int status;
-  auto f = reinterpret_cast<const char* (*)(int)>(bind(sios_library(), "GetDeviceSerialNumber", &status));
+  auto f = reinterpret_cast<decltype(&GetDeviceSerialNumber)>(bind(sios_library(), "GetDeviceSerialNumber", &status));
   const char* text = f ? f(0) : nullptr;
   return text ? text : none;
 }
@@ -76,51 +76,50 @@ const char* serial_number() {
 // The functions answering a boolean byte, 0 when unbound.
 uint8_t device_call(const char* name) {
   int status;
-  auto f = reinterpret_cast<uint8_t (*)(int)>(bind(sios_library(), name, &status));
+  auto f = reinterpret_cast<decltype(&ConfigUSBDevice)>(bind(sios_library(), name, &status));
   return f ? f(0) : 0;
 }
 
 uint8_t set_parameters() {
   int status;
-  auto f = reinterpret_cast<uint8_t (*)(int, MeasuringParameters)>(bind(sios_library(), "SetMParam", &status));
+  auto f = reinterpret_cast<decltype(&SetMParam)>(bind(sios_library(), "SetMParam", &status));
   return f ? f(0, kMeasuringParameters) : 0;
 }
 
 uint8_t get_parameters(void* area) {
   int status;
-  auto f = reinterpret_cast<uint8_t (*)(int, void*)>(bind(sios_library(), "GetMParam", &status));
+  auto f = reinterpret_cast<decltype(&GetMParam)>(bind(sios_library(), "GetMParam", &status));
   return f ? f(0, area) : 0;
 }
 
 uint8_t read_length_values(int32_t* count, ReadingRecord* record) {
   int status;
-  auto f = reinterpret_cast<uint8_t (*)(int, int32_t*, ReadingRecord*)>(
-      bind(sios_library(), "ReadLengthValues", &status));
+  auto f = reinterpret_cast<decltype(&ReadLengthValues)>(bind(sios_library(), "ReadLengthValues", &status));
   return f ? f(0, count, record) : 0;
 }
 
 int64_t next_raw_count() {
   int status;
-  auto f = reinterpret_cast<int64_t (*)(int)>(bind(sios_library(), "ReadNextBufValue", &status));
+  auto f = reinterpret_cast<decltype(&ReadNextBufValue)>(bind(sios_library(), "ReadNextBufValue", &status));
   return f ? f(0) : 0;
 }
 
 uint8_t set_to_zero(int value) {
   int status;
-  auto f = reinterpret_cast<uint8_t (*)(int, int)>(bind(sios_library(), "SetToZero", &status));
+  auto f = reinterpret_cast<decltype(&SetToZero)>(bind(sios_library(), "SetToZero", &status));
   return f ? f(0, value) : 0;
 }
 
 void unconfigure() {
   int status;
-  auto f = reinterpret_cast<void (*)(int)>(bind(sios_library(), "UnConfigUSBDevice", &status));
+  auto f = reinterpret_cast<decltype(&UnConfigUSBDevice)>(bind(sios_library(), "UnConfigUSBDevice", &status));
   if (f) f(0);
 }
 
 // Closes the device list and releases the library (also when the name is missing).
 void close_device_list() {
   int status;
-  auto f = reinterpret_cast<void (*)()>(bind(sios_library(), "CloseSIOSDeviceList", &status));
+  auto f = reinterpret_cast<decltype(&CloseSIOSDeviceList)>(bind(sios_library(), "CloseSIOSDeviceList", &status));
   if (f) f();
   release(sios_library());
 }
@@ -158,7 +157,7 @@ int64_t read_length(int32_t* error) {
   int64_t raw = next_raw_count();
   write_log(" ReadNextBufValue=%d: \n ", static_cast<int32_t>(raw));
   int64_t result;
-  if (record.status & READING_IN_ERROR) {
+  if (record.status & siosusb::reading_in_error) {
     *error = 1;
     result = -9999;
   } else {

@@ -78,6 +78,34 @@ void apply_record(double* w, int e, int q, double v, int mode, bool second_rule)
   if (option(KEY_TEMP_INFO) == 3 && w[5] < 1) w[5] = w[1] - air;
 }
 
+// Missing mark of a working value: no reading.
+constexpr double fehlwert = -1;
+
+// The value of a record in the logger's own number form: blanks, a sign,
+// digits with at most one decimal point, blanks. Any other text (an
+// exponent, "inf", "nan", hexadecimal digits) is no reading and gives the
+// missing mark, so that no infinite or unreadable value counts as a
+// temperature.
+double geraetewert(const char* text) {
+  const char* zeichen = text;
+  while (*zeichen == ' ') ++zeichen;
+  if (*zeichen == '+' || *zeichen == '-') ++zeichen;
+  int ziffern = 0;
+  bool punkt = false;
+  for (; *zeichen; ++zeichen) {
+    if (*zeichen >= '0' && *zeichen <= '9') {
+      ++ziffern;
+    } else if (*zeichen == '.' && !punkt) {
+      punkt = true;
+    } else {
+      break;
+    }
+  }
+  while (*zeichen == ' ') ++zeichen;
+  if (ziffern == 0 || *zeichen != '\0') return fehlwert;
+  return service::parse_double(text);
+}
+
 // Reads and parses one reply; see the record form in apply_record's caller.
 Parse parse_reply(int channel, int mode) {
   Parse p;
@@ -136,7 +164,7 @@ Parse parse_reply(int channel, int mode) {
         if (c == 'C') {
           // The value is what stood between ':' and 'C', less its last character.
           value[value_length > 0 ? value_length - 1 : 0] = '\0';
-          apply_record(p.w, element, connector, service::parse_double(value), mode, second_rule);
+          apply_record(p.w, element, connector, geraetewert(value), mode, second_rule);
           p.last_connector = connector;
           state = RECORD_START;
         } else if (value_length + 1 < sizeof value) {
@@ -166,7 +194,9 @@ Parse parse_reply(int channel, int mode) {
     t[1] = w[4];
     if (logger.for_two == 1) {
       if (p.last_connector == 1) w[1] = w[4];
-      t[2] = t[3] = w[1];
+      // Only a reading of w1 is copied: a missing one (-1) is no workpiece
+      // temperature, and t3 and t4 keep what they hold.
+      if (counts(w[1])) t[2] = t[3] = w[1];
     }
   }
   if (counts(w[5])) t[5] = w[5];

@@ -90,7 +90,7 @@ void sendf(RS232Port& port, const char* format, ...) {
 // late answer to an earlier command left in the input is dropped first.
 bool query(RS232Port& port, const char* text, char* line) {
   line[0] = '\0';
-  port.discard_input();
+  port.eingang_verwerfen();
   send(port, text);
   if (!port.WarteAufEmpfang()) return false;
   port.LeseZeile(line, LINE_MAX);

@@ -151,85 +151,85 @@ void encoder_device_name(int port, char* out, size_t capacity) {
 }
 
 unsigned char RS232Port::Oeffnen(int port, int baud) {
-  if (opened_) return 1;
-  char name[32];
-  encoder_device_name(port, name, sizeof name);
-  if (port_.open(name) != plat::SERIAL_OK) return 0;
-  plat::SerialTimeouts limits;
-  limits.read_interval_ms = -1;
-  limits.read_per_byte_ms = 200;
-  limits.read_constant_ms = 500;
-  limits.write_per_byte_ms = 200;
-  limits.write_constant_ms = 500;
-  port_.set_timeouts(limits);
-  plat::SerialSettings settings;
-  bool ok = port_.get_settings(&settings);
-  settings.baud = baud > 0 ? static_cast<uint32_t>(baud) : 0;
-  settings.data_bits = 8;
-  settings.parity = plat::Parity::none;
-  settings.stop_bits = 1;
-  ok = ok && port_.set_settings(settings) && port_.set_modem_lines(true, false);
-  if (!ok) {
-    port_.close();
+  if (geoeffnet_) return 1;
+  char geraetename[32];
+  encoder_device_name(port, geraetename, sizeof geraetename);
+  if (anschluss_.open(geraetename) != plat::SERIAL_OK) return 0;
+  plat::SerialTimeouts grenzen;
+  grenzen.read_interval_ms = -1;
+  grenzen.read_per_byte_ms = 200;
+  grenzen.read_constant_ms = 500;
+  grenzen.write_per_byte_ms = 200;
+  grenzen.write_constant_ms = 500;
+  anschluss_.set_timeouts(grenzen);
+  plat::SerialSettings einstellungen;
+  bool gut = anschluss_.get_settings(&einstellungen);
+  einstellungen.baud = baud > 0 ? static_cast<uint32_t>(baud) : 0;
+  einstellungen.data_bits = 8;
+  einstellungen.parity = plat::Parity::none;
+  einstellungen.stop_bits = 1;
+  gut = gut && anschluss_.set_settings(einstellungen) && anschluss_.set_modem_lines(true, false);
+  if (!gut) {
+    anschluss_.close();
     return 0;
   }
-  opened_ = 1;
+  geoeffnet_ = 1;
   return 1;
 }
 
 void RS232Port::Schliessen() {
-  if (!opened_) return;
-  port_.close();
-  opened_ = 0;
+  if (!geoeffnet_) return;
+  anschluss_.close();
+  geoeffnet_ = 0;
 }
 
 void RS232Port::SendeZeichen(char c) {
-  if (!opened_) return;
-  plat::SerialTimeouts limits = port_.timeouts();
-  plat::SerialTimeouts one_byte = limits;
-  one_byte.write_per_byte_ms = 0;
-  one_byte.write_constant_ms = 1000;
-  port_.set_timeouts(one_byte);
-  port_.write(&c, 1);  // a byte that does not go out within the wait is dropped
-  port_.set_timeouts(limits);
+  if (!geoeffnet_) return;
+  plat::SerialTimeouts grenzen = anschluss_.timeouts();
+  plat::SerialTimeouts ein_byte = grenzen;
+  ein_byte.write_per_byte_ms = 0;
+  ein_byte.write_constant_ms = 1000;
+  anschluss_.set_timeouts(ein_byte);
+  anschluss_.write(&c, 1);  // a byte that does not go out within the wait is dropped
+  anschluss_.set_timeouts(grenzen);
 }
 
-int RS232Port::SendeText(const char* text, int length) {
-  if (!opened_ || !text) return 0;
-  for (int i = 0; i < length; ++i) SendeZeichen(text[i]);
-  return length > 0 ? length : 0;
+int RS232Port::SendeText(const char* text, int laenge) {
+  if (!geoeffnet_ || !text) return 0;
+  for (int i = 0; i < laenge; ++i) SendeZeichen(text[i]);
+  return laenge > 0 ? laenge : 0;
 }
 
 int RS232Port::AnzahlEmpfangen() {
-  if (!opened_) return 0;
-  int n = port_.available();
+  if (!geoeffnet_) return 0;
+  int n = anschluss_.available();
   return n > 0 ? n : 0;
 }
 
-int RS232Port::LeseZeile(char* buffer, int max) {
-  if (!opened_ || !buffer) return 0;
+int RS232Port::LeseZeile(char* puffer, int max) {
+  if (!geoeffnet_ || !puffer) return 0;
   if (AnzahlEmpfangen() == 0) {
-    buffer[0] = '\0';
+    puffer[0] = '\0';
     return 0;
   }
   int n = 0;
   while (n < max) {
-    // Each byte is waited for only as long as the port's limits for one
+    // Each byte is waited for only as long as the port's grenzen for one
     // byte allow: a line without its CR ends there.
-    if (!port_.wait_readable(LINE_BYTE_WAIT_MS)) break;
+    if (!anschluss_.wait_readable(LINE_BYTE_WAIT_MS)) break;
     char c;
-    if (port_.read_for(&c, 1, 0) != 1) break;
+    if (anschluss_.read_for(&c, 1, 0) != 1) break;
     if (c == '\r') break;
-    buffer[n++] = c;
+    puffer[n++] = c;
   }
-  buffer[n] = '\0';
+  puffer[n] = '\0';
   return n;
 }
 
-bool RS232Port::WarteAufEmpfang() { return opened_ && port_.wait_readable(REPLY_WAIT_MS); }
+bool RS232Port::WarteAufEmpfang() { return geoeffnet_ && anschluss_.wait_readable(REPLY_WAIT_MS); }
 
-void RS232Port::discard_input() {
-  if (opened_) port_.purge(true, false);
+void RS232Port::eingang_verwerfen() {
+  if (geoeffnet_) anschluss_.purge(true, false);
 }
 
 // ---- options ----

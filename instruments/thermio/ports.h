@@ -64,20 +64,21 @@ class RS232Port {
   // Writes one byte (waits up to 1000 ms for it to go out).
   void SendeZeichen(char c);
   // Sends a text byte by byte; the count sent, 0 when not open.
-  int SendeText(const char* text, int length);
+  int SendeText(const char* text, int laenge);
   // Bytes waiting in the input queue; 0 when not open.
   int AnzahlEmpfangen();
   // Reads one line of at most max bytes up to CR (not stored); returns its
   // length. Closed port: 0, buffer untouched; nothing waiting: 0, empty text.
-  int LeseZeile(char* buffer, int max);
+  int LeseZeile(char* puffer, int max);
   // True as soon as a byte waits, at most REPLY_WAIT_MS.
   bool WarteAufEmpfang();
-  bool offen() const { return opened_ != 0; }
-  void discard_input();
+  bool offen() const { return geoeffnet_ != 0; }
+  // Discards what waits in the input (a late answer to an earlier query).
+  void eingang_verwerfen();
 
  private:
-  unsigned char opened_ = 0;
-  plat::SerialPort port_;
+  unsigned char geoeffnet_ = 0;
+  plat::SerialPort anschluss_;
 };
 
 extern RS232Port dantrelPort;

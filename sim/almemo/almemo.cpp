@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-namespace simdev {
+namespace sim {
 
 DataLogger::DataLogger(int port_number, plat::SerialSettings settings) : SerialDevice(port_number) {
   expect_settings(settings);
@@ -50,4 +50,4 @@ void DataLogger::on_byte(char c) {
   reply(answer);
 }
 
-}  // namespace simdev
+}  // namespace sim

@@ -1,6 +1,6 @@
 // Simulated motor and pump unit: a thread reads frames from the pty master,
 // answers them and sends its unasked pump-state announcements.
-#include "sim/drovex_unit.h"
+#include "sim/drovex.h"
 
 #include <poll.h>
 #include <unistd.h>
@@ -10,8 +10,8 @@
 
 namespace sim {
 
-static constexpr char STX = 0x02;
-static constexpr char CR = 0x0D;
+constexpr char stx = 0x02;
+constexpr char cr = 0x0D;
 
 DrovexUnit::DrovexUnit() {
   // The pty starts raw, so that nothing is echoed or translated before the
@@ -27,11 +27,11 @@ DrovexUnit::~DrovexUnit() {
 }
 
 std::string DrovexUnit::reply_frame(char state) {
-  std::string f = {STX, '7', '0', '$', state};
-  unsigned sum = CR;
+  std::string f = {stx, '7', '0', '$', state};
+  unsigned sum = cr;
   for (char c : f) sum += static_cast<unsigned char>(c);
   f += static_cast<char>((256 - (sum & 0xFF)) & 0xFF);
-  f += CR;
+  f += cr;
   return f;
 }
 
@@ -98,7 +98,7 @@ bool DrovexUnit::wait_for_commands(size_t n, int timeout_ms) const {
 void DrovexUnit::handle(const std::string& frame) {
   unsigned sum = 0;
   for (char c : frame) sum += static_cast<unsigned char>(c);
-  if (frame.size() < 5 || frame[0] != STX || frame[1] != static_cast<char>('0' + frame.size()) ||
+  if (frame.size() < 5 || frame[0] != stx || frame[1] != static_cast<char>('0' + frame.size()) ||
       (sum & 0xFF) != 0) {
     ++rejected_;
     return;
@@ -132,12 +132,12 @@ void DrovexUnit::run() {
       char buffer[256];
       ssize_t n = ::read(master_, buffer, sizeof buffer);
       for (ssize_t i = 0; i < n; ++i) {
-        if (pending.empty() && buffer[i] != STX) {
+        if (pending.empty() && buffer[i] != stx) {
           ++rejected_;
           continue;
         }
         pending += buffer[i];
-        if (buffer[i] == CR) {
+        if (buffer[i] == cr) {
           handle(pending);
           pending.clear();
         } else if (pending.size() > 16) {

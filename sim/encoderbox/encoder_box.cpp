@@ -1,9 +1,9 @@
 // Simulated encoder box.
-#include "sim/encoder_box.h"
+#include "sim/encoderbox.h"
 
 #include <cstdio>
 
-namespace simdev {
+namespace sim {
 
 EncoderBox::EncoderBox(int port_number) : SerialDevice(port_number) {
   expect_settings({115200, 8, plat::Parity::none, 1, false, false});
@@ -79,4 +79,4 @@ void EncoderBox::on_byte(char c) {
   if (!answer.empty()) reply(answer + "\r");
 }
 
-}  // namespace simdev
+}  // namespace sim

@@ -1,5 +1,5 @@
 // Simulated lift component: records its calls and keeps a small travel model.
-#include "sim/lift_component.h"
+#include "sim/lift.h"
 
 namespace sim {
 
@@ -53,7 +53,7 @@ class LiftComponent : public plat::com::Object {
 }  // namespace
 
 plat::com::ClassId install_lift(bool running) {
-  plat::com::ClassId id = plat::com::register_class(kLiftProgId, [] { return new LiftComponent; });
+  plat::com::ClassId id = plat::com::register_class(lift_prog_id, [] { return new LiftComponent; });
   if (running) {
     auto* object = new LiftComponent;
     plat::com::register_active(id, object);

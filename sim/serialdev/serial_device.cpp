@@ -1,12 +1,12 @@
 // The device thread, reply modes and settings check of the simulated serial devices.
-#include "sim/serial_device.h"
+#include "sim/serialdev.h"
 
 #include <chrono>
 #include <cinttypes>
 #include <cmath>
 #include <cstdio>
 
-namespace simdev {
+namespace sim {
 
 using namespace std::chrono_literals;
 
@@ -135,4 +135,4 @@ std::string fixed_digits(double value, double scale, int width) {
   return text;
 }
 
-}  // namespace simdev
+}  // namespace sim

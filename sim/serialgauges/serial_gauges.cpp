@@ -1,12 +1,12 @@
 // Simulated length gauge, probe displays and value requester.
-#include "sim/serial_gauges.h"
+#include "sim/serialgauges.h"
 
 #include <cstdio>
 
-namespace simdev {
+namespace sim {
 
 namespace {
-constexpr char DC1 = 0x11, SO = 0x0E;
+constexpr char dc1 = 0x11, shift_out = 0x0E;
 }
 
 // ---- length gauge ----
@@ -57,13 +57,13 @@ void LengthGauge::on_byte(char c) {
       }
     } else if (c == 'M') {
       frame_bytes_ = 11;
-    } else if (c == DC1) {
+    } else if (c == dc1) {
       ++releases_;
       // Every release sends one number. (Waiting for DC3 before the next one
       // would make a DC3 that a reopening of the port discarded from the
       // terminal's queue hold the gauge for good.)
       if (!value_text_.empty()) answer = std::string(1, start_) + value_text_ + "\r";
-    } else if (c == SO) {
+    } else if (c == shift_out) {
       char text[16];
       std::snprintf(text, sizeof text, "P%07d\r", reference_);
       answer = text;
@@ -223,4 +223,4 @@ ValueRequester::ValueRequester(int port_number) : SerialDevice(port_number) {
 }
 ValueRequester::~ValueRequester() { stop(); }
 
-}  // namespace simdev
+}  // namespace sim

@@ -1,10 +1,10 @@
 // Simulated serial temperature unit.
-#include "sim/temperature_unit.h"
+#include "sim/tempunit.h"
 
 #include <cstdio>
 #include <cstdlib>
 
-namespace simdev {
+namespace sim {
 
 TemperatureUnit::TemperatureUnit(int port_number) : SerialDevice(port_number) {
   expect_settings({9600, 8, plat::Parity::none, 1, false, false});
@@ -91,4 +91,4 @@ void TemperatureUnit::on_byte(char c) {
   if (!answer.empty()) reply(answer);
 }
 
-}  // namespace simdev
+}  // namespace sim

@@ -3,26 +3,14 @@
 // starts the probe's pump through the probe starter library quarntast.
 #include "iso/iso.h"
 #include "platform/msgbox.h"
-
-// The probe starter's one export. When the build links quarntast, the routine
-// below calls it; otherwise the reference stays weak and unresolved, and the
-// routine does nothing but answer.
-#ifdef ISO_LINKS_QUARNTAST
-extern "C" int quarn(void);
-#else
-extern "C" int quarn(void) __attribute__((weak));
-#endif
+#include "quarntast.h"
 
 namespace iso {
 
 // Starts the probe's motor and pump unit through the probe starter and
 // answers 1. Not exported; nothing calls it.
 __attribute__((visibility("hidden"))) int start_probe_pump() {
-#ifdef ISO_LINKS_QUARNTAST
   quarn();
-#else
-  if (quarn != nullptr) quarn();
-#endif
   return 1;
 }
 

@@ -185,9 +185,11 @@ extern "C" int fii_HoleParameter(int, int kind, int* table, int* column, char** 
 
 // Accuracy grade 0 ... 5 (grades " 0" ... " 5" of list 1) of a block: the
 // best grade whose variation tolerance covers the variation and whose limit
-// deviation covers the magnitude of the deviation. -1 when none does or the
-// nominal lies beyond the table.
+// deviation covers the magnitude of the deviation. -1 when none does, when
+// the nominal lies beyond the table, or when a value is not a number (a
+// comparison with NaN is false, which would pass every limit).
 extern "C" int fii_Accuracygrade(int, double nominal, double variation, double deviation) {
+  if (std::isnan(variation) || std::isnan(deviation)) return -1;
   int row = row_at_least(table_b, nominal);
   if (row < 0) return -1;
   const double* values = table_b[row];
@@ -204,8 +206,10 @@ extern "C" int fii_Accuracygrade(int, double nominal, double variation, double d
 // Order category 3 or 4 of a block by its variation; a category 3 becomes 4
 // when the magnitude of the uncertainty reaches 0.1 + nominal/1000 um, a
 // category 4 becomes -1 when it reaches 0.2 + 2 x nominal/1000 um. -1 also
-// when the variation exceeds category 4 or the nominal lies beyond the table.
+// when the variation exceeds category 4, the nominal lies beyond the table,
+// or a value is not a number.
 extern "C" int fii_Orderkategorie(int, double nominal, double variation, double uncertainty) {
+  if (std::isnan(variation) || std::isnan(uncertainty)) return -1;
   int row = row_at_least(category_table, nominal);
   if (row < 0) return -1;
   int category = -1;

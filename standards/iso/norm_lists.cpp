@@ -156,12 +156,15 @@ const char* old_compilation[category_rows][old_list_length + 1] = {
 // end mark only.
 const char* empty_list[1] = {nullptr};
 
-// Category row of a category and variant; -1 outside the tables.
+// Category row of a category and variant; -1 outside the tables. Both are
+// checked before they are added, so no argument can overflow the sum.
 int category_row(int category, int variant) {
   if (category == 4 || category == 8 || category == 10) variant = 0;
-  int row = category + variant;
-  if (category < 0 || variant < 0 || row >= category_rows) return -1;
-  return row;
+  if (category < 0 || variant < 0 || category >= category_rows ||
+      variant >= category_rows - category) {
+    return -1;
+  }
+  return category + variant;
 }
 
 // Norm list of a category row and selection; -1 outside the tables.

@@ -14,7 +14,7 @@
 #include "DrovexW7.h"
 #include "fixture.h"
 #include "platform/serial_events.h"
-#include "sim/drovex_unit.h"
+#include "sim/drovex.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "KolvinW7.h"
 #include "fixture.h"
 #include "platform/clock.h"
-#include "platform/plx_sdk.h"
+#include "sim/plx.h"
 
 namespace {
 
@@ -16,31 +16,31 @@ constexpr int kSpeed = 8, kControl = 32, kEndFlags = 64, kStatus = 128;
 class KolvinTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    plat::pci::sim_reset();
+    sim::plx::reset();
     plat::set_clock(&clock_);
   }
   void TearDown() override {
     plat::set_clock(nullptr);
-    plat::pci::sim_reset();
+    sim::plx::reset();
   }
 
   // Board 0 selected and enabled, with the status given, nothing recorded yet.
   void ready_board(uint8_t status) {
-    plat::pci::sim_add_board("Pci9054-0");
+    sim::plx::add_board("Pci9054-0");
     ASSERT_EQ(PciBoardSelect(0), 1);
     ASSERT_EQ(KolvinFreigabe(), 1);
-    plat::pci::sim_set_local(0, kStatus, status);
-    plat::pci::sim_clear_accesses();
+    sim::plx::set_local(0, kStatus, status);
+    sim::plx::clear_accesses();
   }
 
   // Motor pulses made so far: control writes that switch the motor on.
   static int pulses() {
     int n = 0;
-    for (const auto& a : plat::pci::sim_accesses(0)) n += a.write && a.address == kControl && !(a.value & 0x80);
+    for (const auto& a : sim::plx::accesses(0)) n += a.write && a.address == kControl && !(a.value & 0x80);
     return n;
   }
   static bool wrote(int reg) {
-    for (const auto& a : plat::pci::sim_accesses(0)) {
+    for (const auto& a : sim::plx::accesses(0)) {
       if (a.write && a.address == static_cast<uint32_t>(reg)) return true;
     }
     return false;
@@ -55,8 +55,8 @@ TEST_F(KolvinTest, SearchCountsAndSelectsBoardsBySerial) {
   EXPECT_EQ(PciBoardAnzahl(&count), -2);
   EXPECT_EQ(count, 77);
   EXPECT_EQ(PciBoardSelect(0), -2);
-  plat::pci::sim_add_board("Pci9054-0");
-  plat::pci::sim_add_board("Pci9054-1");
+  sim::plx::add_board("Pci9054-0");
+  sim::plx::add_board("Pci9054-1");
   EXPECT_EQ(PciBoardAnzahl(&count), 1);
   EXPECT_EQ(count, 2);
   EXPECT_EQ(PciBoardSelect(1), 1);
@@ -66,22 +66,22 @@ TEST_F(KolvinTest, SearchCountsAndSelectsBoardsBySerial) {
 }
 
 TEST_F(KolvinTest, EnableClearsTheBridgeBitAndStopsTheMotor) {
-  plat::pci::sim_add_board("Pci9054-0");
-  plat::pci::sim_set_bridge(0, 0x6C, 0xFFFFFFFF);
+  sim::plx::add_board("Pci9054-0");
+  sim::plx::set_bridge(0, 0x6C, 0xFFFFFFFF);
   ASSERT_EQ(PciBoardSelect(0), 1);
   EXPECT_EQ(KolvinFreigabe(), 1);
-  EXPECT_EQ(plat::pci::sim_bridge(0, 0x6C), 0xFFFEFFFFu);
-  EXPECT_EQ(plat::pci::sim_local(0, kSpeed), 128);
-  EXPECT_EQ(plat::pci::sim_local(0, kControl), 0x81);
-  EXPECT_EQ(plat::pci::sim_open_now(), 0);
+  EXPECT_EQ(sim::plx::bridge(0, 0x6C), 0xFFFEFFFFu);
+  EXPECT_EQ(sim::plx::local(0, kSpeed), 128);
+  EXPECT_EQ(sim::plx::local(0, kControl), 0x81);
+  EXPECT_EQ(sim::plx::open_now(), 0);
   EXPECT_EQ(DrehzahlOffset(0x105), 1);
-  EXPECT_EQ(plat::pci::sim_local(0, 12), 0x05);
+  EXPECT_EQ(sim::plx::local(0, 12), 0x05);
 }
 
 TEST_F(KolvinTest, ADeviceThatDoesNotOpenFailsEveryAccess) {
-  plat::pci::sim_add_board("Pci9054-0");
+  sim::plx::add_board("Pci9054-0");
   ASSERT_EQ(PciBoardSelect(0), 1);
-  plat::pci::sim_set_open_fails(0, true);
+  sim::plx::set_open_fails(0, true);
   unsigned char byte = 9;
   char pressed = 9;
   EXPECT_EQ(KolvinFreigabe(), -1);
@@ -102,16 +102,16 @@ TEST_F(KolvinTest, ByteAccessServesOnlyItsRegisters) {
   EXPECT_EQ(GetByte(kSpeed, &byte), 0);
   EXPECT_EQ(GetByte(kStatus, &byte), 1);
   EXPECT_EQ(byte, 0x90);
-  plat::pci::sim_set_local(0, kEndFlags, 0x02);
+  sim::plx::set_local(0, kEndFlags, 0x02);
   EXPECT_EQ(GetByte(kEndFlags, &byte), 1);
   EXPECT_EQ(byte, 0x02);
   EXPECT_EQ(SetByte(kEndFlags, 1), 0);
   EXPECT_EQ(SetByte(kSpeed, 0x1AB), 1);
-  EXPECT_EQ(plat::pci::sim_local(0, kSpeed), 0xAB);
+  EXPECT_EQ(sim::plx::local(0, kSpeed), 0xAB);
   char pressed = 0;
   EXPECT_EQ(GetFussSchalter(&pressed), 1);
   EXPECT_EQ(pressed, 1);
-  EXPECT_EQ(plat::pci::sim_open_now(), 0);
+  EXPECT_EQ(sim::plx::open_now(), 0);
 }
 
 TEST_F(KolvinTest, PumpAndMotorAreOnOnlyForALowByteOfOne) {
@@ -122,19 +122,19 @@ TEST_F(KolvinTest, PumpAndMotorAreOnOnlyForALowByteOfOne) {
   } cases[] = {{1, true}, {0x101, true}, {0, false}, {2, false}, {0x100, false}, {-1, false}};
   for (const auto& c : cases) {
     EXPECT_EQ(SetPumpe(c.argument), 1);
-    EXPECT_EQ((plat::pci::sim_local(0, kControl) & 0x01) == 0, c.on) << c.argument;
+    EXPECT_EQ((sim::plx::local(0, kControl) & 0x01) == 0, c.on) << c.argument;
     EXPECT_EQ(SetKolvin(c.argument), 1);
-    EXPECT_EQ((plat::pci::sim_local(0, kControl) & 0x80) == 0, c.on) << c.argument;
+    EXPECT_EQ((sim::plx::local(0, kControl) & 0x80) == 0, c.on) << c.argument;
   }
 }
 
 TEST_F(KolvinTest, UpMoveWithoutUpTravelOnlyClearsTheDownFlag) {
   ready_board(0x10);
   EXPECT_EQ(MoveDown(88, 1, 1, 5), 1);  // sets the down flag; no travel bit: no pulse
-  EXPECT_EQ(plat::pci::sim_local(0, kControl) & 0x20, 0x20);
-  plat::pci::sim_clear_accesses();
+  EXPECT_EQ(sim::plx::local(0, kControl) & 0x20, 0x20);
+  sim::plx::clear_accesses();
   EXPECT_EQ(MoveUp(168, 1, 5), 1);
-  EXPECT_EQ(plat::pci::sim_local(0, kControl) & 0x20, 0);
+  EXPECT_EQ(sim::plx::local(0, kControl) & 0x20, 0);
   EXPECT_FALSE(wrote(kSpeed));
   EXPECT_EQ(pulses(), 0);
 }
@@ -143,55 +143,55 @@ TEST_F(KolvinTest, TheStepLimitStopsAMoveAfterLimitPlusOnePulses) {
   ready_board(0x18);
   EXPECT_EQ(MoveUp(168, 1, 5), -6);
   EXPECT_EQ(pulses(), 6);
-  EXPECT_EQ(plat::pci::sim_local(0, kControl) & 0x80, 0x80);
-  EXPECT_EQ(plat::pci::sim_local(0, kSpeed), 128);
+  EXPECT_EQ(sim::plx::local(0, kControl) & 0x80, 0x80);
+  EXPECT_EQ(sim::plx::local(0, kSpeed), 128);
 }
 
 TEST_F(KolvinTest, AnEndFlagStopsTheMoveAfterItsPulse) {
   ready_board(0x14);
-  plat::pci::sim_set_local(0, kEndFlags, 0x01);  // upper end: does not stop a down move
-  plat::pci::sim_set_hook([](int, bool write, uint32_t address, uint8_t value) {
-    if (write && address == kControl && !(value & 0x80)) plat::pci::sim_set_local(0, kEndFlags, 0x03);
+  sim::plx::set_local(0, kEndFlags, 0x01);  // upper end: does not stop a down move
+  sim::plx::set_hook([](int, bool write, uint32_t address, uint8_t value) {
+    if (write && address == kControl && !(value & 0x80)) sim::plx::set_local(0, kEndFlags, 0x03);
   });
   EXPECT_EQ(MoveDown(88, 1, 0, 5), -3);
   EXPECT_EQ(pulses(), 1);
-  EXPECT_EQ(plat::pci::sim_local(0, kControl) & 0x80, 0x80);
-  EXPECT_EQ(plat::pci::sim_local(0, kSpeed), 128);
+  EXPECT_EQ(sim::plx::local(0, kControl) & 0x80, 0x80);
+  EXPECT_EQ(sim::plx::local(0, kSpeed), 128);
 }
 
 TEST_F(KolvinTest, AMoveEndsByItsRunOrTravelBit) {
   // The run bit clears after the third pulse: the motor bit stays cleared.
   ready_board(0x18);
   int n = 0;
-  plat::pci::sim_set_hook([&n](int, bool write, uint32_t address, uint8_t value) {
-    if (write && address == kControl && !(value & 0x80) && ++n == 3) plat::pci::sim_set_local(0, kStatus, 0x08);
+  sim::plx::set_hook([&n](int, bool write, uint32_t address, uint8_t value) {
+    if (write && address == kControl && !(value & 0x80) && ++n == 3) sim::plx::set_local(0, kStatus, 0x08);
   });
   EXPECT_EQ(MoveUp(188, 1, 5), 1);
   EXPECT_EQ(pulses(), 3);
-  EXPECT_EQ(plat::pci::sim_local(0, kControl) & 0x80, 0);
-  EXPECT_EQ(plat::pci::sim_local(0, kSpeed), 188);
+  EXPECT_EQ(sim::plx::local(0, kControl) & 0x80, 0);
+  EXPECT_EQ(sim::plx::local(0, kSpeed), 188);
 
   // The travel bit clears with the run bit still set: motor off, speed 124.
-  plat::pci::sim_set_local(0, kStatus, 0x18);
-  plat::pci::sim_clear_accesses();
+  sim::plx::set_local(0, kStatus, 0x18);
+  sim::plx::clear_accesses();
   n = 0;
-  plat::pci::sim_set_hook([&n](int, bool write, uint32_t address, uint8_t value) {
-    if (write && address == kControl && !(value & 0x80) && ++n == 2) plat::pci::sim_set_local(0, kStatus, 0x10);
+  sim::plx::set_hook([&n](int, bool write, uint32_t address, uint8_t value) {
+    if (write && address == kControl && !(value & 0x80) && ++n == 2) sim::plx::set_local(0, kStatus, 0x10);
   });
   EXPECT_EQ(MoveUp(168, 1, 5), 1);
   EXPECT_EQ(pulses(), 2);
-  EXPECT_EQ(plat::pci::sim_local(0, kControl) & 0x80, 0x80);
-  EXPECT_EQ(plat::pci::sim_local(0, kSpeed), 124);
+  EXPECT_EQ(sim::plx::local(0, kControl) & 0x80, 0x80);
+  EXPECT_EQ(sim::plx::local(0, kSpeed), 124);
 }
 
 TEST_F(KolvinTest, ADownMoveWithItsFlagWatchesTheSecondDownBit) {
   ready_board(0x14);  // down travel, but not the second down bit
   EXPECT_EQ(MoveDown(68, 1, 1, 5), 1);
-  EXPECT_EQ(plat::pci::sim_local(0, kControl) & 0x20, 0x20);
+  EXPECT_EQ(sim::plx::local(0, kControl) & 0x20, 0x20);
   EXPECT_EQ(pulses(), 0);
-  plat::pci::sim_set_local(0, kStatus, 0x12);
+  sim::plx::set_local(0, kStatus, 0x12);
   EXPECT_EQ(MoveDown(68, 1, 0x100, 5), 1);  // low byte 0: no flag, bit 2 clear
-  EXPECT_EQ(plat::pci::sim_local(0, kControl) & 0x20, 0);
+  EXPECT_EQ(sim::plx::local(0, kControl) & 0x20, 0);
   EXPECT_EQ(pulses(), 0);
   EXPECT_EQ(MoveDown(68, 1, 1, 2), -6);
   EXPECT_EQ(pulses(), 3);

@@ -3,6 +3,8 @@
 // undersize blocks, and the answers outside the tables.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -179,6 +181,25 @@ TEST(AccuracyGrade, UndersizeBlocksAreGradedByTheSizeOfTheirDeviation) {
   EXPECT_EQ(fii_Accuracygrade(1, 10, 0.1, -0.15), 1);
   EXPECT_EQ(fii_Accuracygrade(1, 10, 0.1, -0.12), 0);
   EXPECT_EQ(fii_Accuracygrade(1, 10, 0.1, -3.0), 5);
+}
+
+// A value that is not a number is never graded: no grade, no category.
+TEST(Grading, ValuesThatAreNotNumbersAreNotGraded) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  struct Case {
+    double nominal, variation, deviation;
+  } cases[] = {
+      {10, nan, 0.0},  {10, 0.0, nan}, {10, nan, nan},   {nan, 0.0, 0.0},
+      {10, -nan, 0.0}, {10, 0.0, -nan}, {10, inf, 0.0}, {10, 0.0, inf},
+      {10, 0.0, -inf},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(fii_Accuracygrade(1, c.nominal, c.variation, c.deviation), -1)
+        << c.nominal << " " << c.variation << " " << c.deviation;
+    EXPECT_EQ(fii_Orderkategorie(1, c.nominal, c.variation, c.deviation), -1)
+        << c.nominal << " " << c.variation << " " << c.deviation;
+  }
 }
 
 TEST(OrderCategory, ByVariationAndUncertainty) {

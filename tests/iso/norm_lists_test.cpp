@@ -3,6 +3,7 @@
 // GOST country word and the older compilation.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,23 @@ TEST(NormLists, OutsideTheTablesGiveAnEmptyList) {
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list[0], nullptr) << c[0] << "/" << c[1] << "/" << c[2];
     EXPECT_EQ(fii_Standardcode(c[0], c[1], c[2], 1), 0);
+  }
+}
+
+// The largest and smallest arguments lie outside the tables too; the category
+// row is found without overflowing the sum of category and variant.
+TEST(NormLists, ExtremeArgumentsGiveAnEmptyList) {
+  const int cases[][2] = {{1, INT_MAX},       {INT_MAX, 1}, {INT_MAX, INT_MAX}, {13, INT_MAX},
+                          {INT_MAX, 0},       {INT_MIN, 0}, {0, INT_MIN},       {INT_MIN, INT_MIN},
+                          {INT_MAX, INT_MIN}, {2, INT_MAX - 1}};
+  for (const auto& c : cases) {
+    const char** list = ficpp_StandardZusammenstellung2(c[0], c[1], 1);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list[0], nullptr) << c[0] << "/" << c[1];
+    EXPECT_EQ(fii_Standardcode(c[0], c[1], 1, 1), 0) << c[0] << "/" << c[1];
+    list = ficpp_StandardZusammenstellung(c[0], c[1]);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list[0], nullptr) << c[0] << "/" << c[1];
   }
 }
 

@@ -116,7 +116,7 @@ TEST_F(FieldEditing, DeviationsInMicrometresOrInches) {
 TEST_F(FieldEditing, IdentifierAndDesignationAreCut) {
   std::string sechzig(60, 'k'), shown;
   EXPECT_EQ(edit(2, sechzig, &shown), 0);
-  EXPECT_EQ(shown, std::string(42, 'k'));
+  EXPECT_EQ(shown, std::string(41, 'k'));  // what the record holds
   EXPECT_EQ(std::strlen(kalk::amp.kennung), sizeof kalk::amp.kennung - 1);
   EXPECT_EQ(std::string(kalk::amp.bediener).find('k'), std::string::npos);
   EXPECT_EQ(edit(14, std::string(40, 'b'), &shown), 0);
@@ -124,6 +124,27 @@ TEST_F(FieldEditing, IdentifierAndDesignationAreCut) {
   EXPECT_STREQ(kalk::amp.satzname, std::string(24, 'b').c_str());
   EXPECT_EQ(edit(1, std::string(200, 'f'), &shown), 0);
   EXPECT_EQ(shown, std::string(63, 'f'));  // the text handed back holds 63
+}
+
+// A longer identifier: the text handed back, the record and the row's value
+// are the same 41 characters, and typing again what the record already holds
+// is no change under a fixed task.
+TEST_F(FieldEditing, IdentifierRowShowsWhatTheRecordHolds) {
+  const std::string lang = std::string(30, 'a') + std::string(20, 'b');
+  const std::string gehalten = lang.substr(0, sizeof kalk::amp.kennung - 1);
+  std::string shown;
+  EXPECT_EQ(edit(2, lang, &shown), 0);
+  EXPECT_EQ(shown, gehalten);
+  EXPECT_EQ(std::string(kalk::amp.kennung), gehalten);
+  EXPECT_EQ(std::string(kalk::parfeld[2].wert), gehalten);
+  kalk::par.vorgabefest = 1;
+  kalk::par.kennunggeaendert = 0;
+  EXPECT_EQ(edit(2, lang + "c", &shown), 0);
+  EXPECT_EQ(kalk::par.kennunggeaendert, 0);
+  EXPECT_EQ(edit(2, "neu", &shown), 0);
+  EXPECT_EQ(kalk::par.kennunggeaendert, 1);
+  kalk::par.vorgabefest = 0;
+  kalk::par.kennunggeaendert = 0;
 }
 
 TEST_F(FieldEditing, ThreadsPerInchWithFractions) {

@@ -119,4 +119,25 @@ TEST(SerialSettings, SerialCounterUnitSetsTheMeasuringSystemMode) {
   EXPECT_EQ(kalk::akt.messsystemmodus, 4);
 }
 
+// A null pointer is not touched: the kinds count as last shown, the line
+// settings as in the working copy.
+TEST(SerialSettings, NullPointersAreLeftAlone) {
+  kanal(0, 2, 1, 3, 1, 2);
+  kanal(1, 4, 3, 1, 2, 1);
+  Dialog d;
+  d(0);
+  for (unsigned action : {0u, 2u, 5u, 6u, 1u, 9u})
+    fnv_EinstellungenSeriell(action, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+  EXPECT_EQ(seriell.kanal[0].verwendung, 2);
+  EXPECT_EQ(seriell.kanal[0].baud, 1);
+  EXPECT_EQ(seriell.kanal[1].verwendung, 4);
+  int k1 = 6;  // channel 2, kind 2: channel 1 gives up kind 2
+  fnv_EinstellungenSeriell(2, &k1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+  EXPECT_EQ(k1, 4);
+  d(0);
+  EXPECT_EQ(d.k1, 2);
+  EXPECT_EQ(d.k2, 4);
+  EXPECT_STREQ(d.t1, " 2400,E,7,2");
+}
+
 }  // namespace

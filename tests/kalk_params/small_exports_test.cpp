@@ -91,6 +91,35 @@ TEST(SmallExports, IdentificationTexts) {
   EXPECT_STREQ(q, "1234567890");
 }
 
+// A null text pointer is neither read nor written: a missing text counts as
+// empty, a missing out-pointer gets nothing.
+TEST(SmallExports, IdentificationTextsLeaveNullPointersAlone) {
+  for (int a = 0; a <= 4; ++a) fnv_SetIdentifikation(a, nullptr, nullptr, nullptr);
+  char obj[] = "Objekt";
+  char gauge[] = "L-200";
+  char* p = obj;
+  char* q = gauge;
+  fnv_SetIdentifikation(1, nullptr, &q, nullptr);
+  q = nullptr;
+  fnv_SetIdentifikation(0, nullptr, &q, nullptr);
+  EXPECT_STREQ(q, "L-200");
+  EXPECT_STREQ(kalk::geraet.zweitkennung, "");
+  fnv_SetIdentifikation(1, &p, nullptr, nullptr);
+  p = nullptr;
+  fnv_SetIdentifikation(0, &p, nullptr, nullptr);
+  EXPECT_STREQ(p, "Objekt");
+  EXPECT_STREQ(kalk::amp.kennung, "");
+  char ident[] = "Instr";
+  char prefix[] = "AB";
+  p = ident;
+  char* r = prefix;
+  fnv_SetIdentifikation(3, &p, nullptr, &r);
+  EXPECT_STREQ(kalk::messsystem.kennung2, "AB");  // no number part
+  q = nullptr;
+  fnv_SetIdentifikation(2, nullptr, &q, nullptr);
+  EXPECT_STREQ(q, "");
+}
+
 TEST(SmallExports, MeasuringConditionWindow) {
   intptr_t t[4] = {0, 0, 0, 0};
   for (int i = 0; i < 20; ++i) kalk::feldcode[i] = 26;
@@ -189,6 +218,22 @@ TEST(SmallExports, ParameterHandOver) {
   EXPECT_STREQ(text_at(p), "vier");
   EXPECT_STREQ(text_at(out), "sechs");
   EXPECT_EQ(fni_ParameterTransfer(9, 0, 0, 0, &p, &q, &out), 1);
+}
+
+// Null pointers are neither read nor written, for every type.
+TEST(SmallExports, ParameterHandOverLeavesNullPointersAlone) {
+  for (int type : {1, 2, 4, 9}) EXPECT_EQ(fni_ParameterTransfer(type, 0, 0, 0, nullptr, nullptr, nullptr), 1) << type;
+  char* q = nullptr;
+  fni_ParameterTransfer(1, 0, 0, 0, nullptr, &q, nullptr);
+  EXPECT_STREQ(q, "34");
+  char neu4[] = "vier";
+  intptr_t p = reinterpret_cast<intptr_t>(neu4);
+  fni_ParameterTransfer(4, 0, 0, 0, &p, nullptr, nullptr);  // no sixth text: empty
+  intptr_t out = 0;
+  p = 0;
+  fni_ParameterTransfer(2, 0, 0, 0, &p, nullptr, &out);
+  EXPECT_STREQ(text_at(p), "vier");
+  EXPECT_STREQ(text_at(out), "");
 }
 
 }  // namespace

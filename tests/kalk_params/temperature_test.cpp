@@ -14,8 +14,8 @@
 #include "kalk/parameters.h"
 #include "kalk/records.h"
 #include "sim/almemo.h"
-#include "sim/laser_control.h"
-#include "sim/temperature_unit.h"
+#include "sim/laser.h"
+#include "sim/tempunit.h"
 #include "task_state.h"
 
 namespace {
@@ -56,7 +56,7 @@ TEST_F(Temperatures, CorrectionOffFindsNothing) {
 }
 
 TEST_F(Temperatures, UnitWithTenChannelsOnPortOne) {
-  simdev::TemperatureUnit unit(1);
+  sim::TemperatureUnit unit(1);
   ASSERT_TRUE(unit.ok());
   unit.set_status("S1EMds07A");  // 10 channels
   unit.set_channels(10);
@@ -79,7 +79,7 @@ TEST_F(Temperatures, UnitWithTenChannelsOnPortOne) {
 }
 
 TEST_F(Temperatures, ModeFourReadsAtMostEveryThirtySeconds) {
-  simdev::TemperatureUnit unit(1);
+  sim::TemperatureUnit unit(1);
   unit.set_status("S2BPCS125");
   unit.set_channels(5);
   kalk::bericht.temperaturgeraet = 1;
@@ -94,9 +94,9 @@ TEST_F(Temperatures, ModeFourReadsAtMostEveryThirtySeconds) {
 }
 
 TEST_F(Temperatures, UnitOnPortTwoWhenPortOneHasTooFewChannels) {
-  simdev::TemperatureUnit eins(1);
-  simdev::TemperatureUnit zwei(2);
-  eins.set_reply_mode(simdev::ReplyMode::silent);
+  sim::TemperatureUnit eins(1);
+  sim::TemperatureUnit zwei(2);
+  eins.set_reply_mode(sim::ReplyMode::silent);
   zwei.set_status("S3wxDd99F");  // 15 channels
   zwei.set_channels(15);
   zwei.set_temperature(2, 21.0);
@@ -113,7 +113,7 @@ TEST_F(Temperatures, UnitOnPortTwoWhenPortOneHasTooFewChannels) {
 
 TEST_F(Temperatures, AirSensorOption) {
   paramtest::optionen("Air_sensor=3\r\n");
-  simdev::TemperatureUnit unit(1);
+  sim::TemperatureUnit unit(1);
   unit.set_status("S2BPCS125");  // 5 channels
   unit.set_channels(5);
   unit.set_temperature(2, 19.5);
@@ -126,7 +126,7 @@ TEST_F(Temperatures, AirSensorOption) {
 }
 
 TEST_F(Temperatures, DataLoggerOnAHigherPortIsFoundByItsPort) {
-  simdev::DataLogger logger(5);
+  sim::DataLogger logger(5);
   ASSERT_TRUE(logger.ok());
   logger.set_points({{0, 0, 25.0}, {0, 1, 21.5}});
   kalk::bericht.temperaturgeraet = 3;
@@ -160,12 +160,12 @@ TEST_F(Temperatures, MissingModuleIsNotPresent) {
 }
 
 TEST_F(Temperatures, PresentModuleAnswersAtMost220000) {
-  simlaser::reset();
+  sim::laser::reset();
   modul("libtemp12.so");
   kalk::bericht.temperaturgeraet = 2;
-  simlaser::temp().init_answer = 220000;
+  sim::laser::temp().init_answer = 220000;
   EXPECT_EQ(fnl_IniTempInstrument(2), 1);
-  simlaser::temp().init_answer = 220001;
+  sim::laser::temp().init_answer = 220001;
   EXPECT_EQ(fnl_IniTempInstrument(2), 0);
   // Detection takes the temperature file, which this machine has not.
   fnl_IniTempInstrument(0);
@@ -173,7 +173,7 @@ TEST_F(Temperatures, PresentModuleAnswersAtMost220000) {
 }
 
 TEST_F(Temperatures, SettingsDialogTakesTextsInRange) {
-  simdev::TemperatureUnit unit(1);
+  sim::TemperatureUnit unit(1);
   unit.set_status("S1EMds07A");
   kalk::bericht.temperaturgeraet = 1;
   tempeinst.temperaturdifferenz = 0.5;
@@ -232,4 +232,22 @@ TEST_F(Temperatures, EncoderScreenWithoutDevices) {
   EXPECT_EQ(fnl_IniDantrel(1), -1);
 }
 
+// Without a kind there is no choice to act on: load hands nothing out,
+// apply and store do nothing; the other null pointers get nothing.
+TEST_F(Temperatures, SettingsDialogsWithoutPointersChangeNothing) {
+  kalk::bericht.temperaturgeraet = 1;
+  tempeinst.vorhanden = 0;
+  for (int action : {0, 1, 2, 3}) {
+    fnv_TempPar(action, nullptr, nullptr, nullptr, nullptr);
+    fnv_Dantrel(action, nullptr, nullptr, nullptr, nullptr);
+  }
+  EXPECT_EQ(kalk::akt.temperaturkorrektur, 1);  // a store without a kind
+  EXPECT_EQ(kalk::bericht.temperaturgeraet, 1);
+  EXPECT_EQ(tempeinst.zykluszeit, 10);
+  int kind = 0;
+  fnv_TempPar(0, &kind, nullptr, nullptr, nullptr);
+  EXPECT_EQ(kind, 4);
+}
+
 }  // namespace
+

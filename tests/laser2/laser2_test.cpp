@@ -7,7 +7,7 @@
 
 #include "fixture.h"
 #include "laser2/laser2.h"
-#include "sim/laser_control.h"
+#include "sim/laser.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ void install(const std::string& built, const std::string& as) {
 
 class Laser : public ::testing::Test {
  protected:
-  void SetUp() override { simlaser::reset(); }
+  void SetUp() override { sim::laser::reset(); }
   int64_t call(int aktion, double wert = 0.0) {
     error = 77;
     return usb_laser(aktion, wert, &error);
@@ -34,7 +34,7 @@ TEST_F(Laser, ReadBeforeConfigurationGivesMinus8888WithoutAnyCall) {
   install("libsiosusb.so", "libsiosusb.so");
   EXPECT_EQ(call(2), -8888);
   EXPECT_EQ(error, 1);
-  EXPECT_TRUE(simlaser::calls().empty());
+  EXPECT_TRUE(sim::laser::calls().empty());
 }
 
 TEST_F(Laser, MissingDeviceLibraryAnswersMinusOne) {
@@ -49,23 +49,23 @@ TEST_F(Laser, MissingDeviceLibraryAnswersMinusOne) {
 TEST_F(Laser, MissingFunctionAnswersMinusTwoAndReleasesTheLibrary) {
   install("libsiosusb_nocount.so", "libsiosusb.so");
   EXPECT_EQ(call(0), -2);
-  EXPECT_EQ(simlaser::calls(), (Calls{"siosusb:load", "siosusb:unload"}));
+  EXPECT_EQ(sim::laser::calls(), (Calls{"siosusb:load", "siosusb:unload"}));
   EXPECT_EQ(call(1), 0);  // no library any more: the search gives -1 and nothing follows
-  EXPECT_EQ(simlaser::calls().size(), 2u);
+  EXPECT_EQ(sim::laser::calls().size(), 2u);
 }
 
 TEST_F(Laser, OpenConfigureReadZeroAndClose) {
   install("libsiosusb.so", "libsiosusb.so");
-  simlaser::sios().max_devices = 2;
+  sim::laser::sios().max_devices = 2;
   EXPECT_EQ(call(0), 2);
   EXPECT_EQ(call(1), 0);
-  EXPECT_EQ(simlaser::sios().search_text, "SIOS");
-  EXPECT_EQ(simlaser::sios().configured, 1);
-  const simlaser::MeasuringParameters& p = simlaser::sios().parameters;
-  EXPECT_EQ(p.a, 1);
-  EXPECT_EQ(p.b, 1);
-  EXPECT_EQ(p.c, 12000);
-  EXPECT_EQ(p.d, 2);
+  EXPECT_EQ(sim::laser::sios().search_text, "SIOS");
+  EXPECT_EQ(sim::laser::sios().configured, 1);
+  const sim::laser::MeasuringParameters& p = sim::laser::sios().parameters;
+  EXPECT_EQ(p.first, 1);
+  EXPECT_EQ(p.second, 1);
+  EXPECT_EQ(p.rate, 12000);
+  EXPECT_EQ(p.mode, 2);
 
   struct Case {
     int64_t raw;
@@ -83,63 +83,63 @@ TEST_F(Laser, OpenConfigureReadZeroAndClose) {
       {5000000000LL, 1.0, 0.0, 0, 1, 5000000000LL, 0},
   };
   for (const Case& c : cases) {
-    simlaser::sios().raw = c.raw;
-    simlaser::sios().record = {c.status, c.scale, c.offset};
-    simlaser::sios().read_answer = c.filled;
+    sim::laser::sios().raw = c.raw;
+    sim::laser::sios().record = {c.status, c.scale, c.offset};
+    sim::laser::sios().read_answer = c.filled;
     EXPECT_EQ(call(2), c.result) << c.raw << " " << c.status;
     EXPECT_EQ(error, c.error);
   }
 
   EXPECT_EQ(call(4, 830.9), 0);
-  EXPECT_EQ(simlaser::sios().zero_value, 830);
+  EXPECT_EQ(sim::laser::sios().zero_value, 830);
 
-  simlaser::calls().clear();
+  sim::laser::calls().clear();
   EXPECT_EQ(call(3), 0);
-  EXPECT_EQ(simlaser::calls(),
+  EXPECT_EQ(sim::laser::calls(),
             (Calls{"siosusb:UnConfigUSBDevice", "siosusb:CloseSIOSDeviceList", "siosusb:unload"}));
-  EXPECT_EQ(simlaser::sios().configured, 0);
+  EXPECT_EQ(sim::laser::sios().configured, 0);
   EXPECT_EQ(call(2), -8888);  // forgotten until 0 and 1 run again
   EXPECT_EQ(call(0), 2);
   EXPECT_EQ(call(1), 0);
-  simlaser::sios().read_answer = 1;
-  simlaser::sios().record = {0, 1.0, 0.0};
-  simlaser::sios().raw = 42;
+  sim::laser::sios().read_answer = 1;
+  sim::laser::sios().record = {0, 1.0, 0.0};
+  sim::laser::sios().raw = 42;
   EXPECT_EQ(call(2), 42);
 }
 
 TEST_F(Laser, SearchWithoutDeviceLeavesItUnconfigured) {
   install("libsiosusb.so", "libsiosusb.so");
-  simlaser::sios().devices_found = 0;
+  sim::laser::sios().devices_found = 0;
   call(0);
   call(1);
   EXPECT_EQ(call(4, 830), 0);
   EXPECT_EQ(call(2), -8888);
-  EXPECT_EQ(simlaser::calls(), (Calls{"siosusb:load", "siosusb:GetMAXDevicesNumber",
+  EXPECT_EQ(sim::laser::calls(), (Calls{"siosusb:load", "siosusb:GetMAXDevicesNumber",
                                       "siosusb:SearchForSIOSDevices"}));
   call(3);  // not configured: only the list is closed
-  EXPECT_EQ(simlaser::calls().back(), "siosusb:unload");
-  EXPECT_EQ(simlaser::calls()[simlaser::calls().size() - 2], "siosusb:CloseSIOSDeviceList");
+  EXPECT_EQ(sim::laser::calls().back(), "siosusb:unload");
+  EXPECT_EQ(sim::laser::calls()[sim::laser::calls().size() - 2], "siosusb:CloseSIOSDeviceList");
 }
 
 TEST_F(Laser, MissingReadFunctionReleasesTheLibraryMidRead) {
   install("libsiosusb_noread.so", "libsiosusb.so");
   call(0);
   call(1);
-  simlaser::sios().record = {0, 2.0, 3.0};
+  sim::laser::sios().record = {0, 2.0, 3.0};
   EXPECT_EQ(call(2), -3);  // raw count 0 when unbound
   EXPECT_EQ(error, 0);
-  EXPECT_EQ(simlaser::calls().back(), "siosusb:unload");
+  EXPECT_EQ(sim::laser::calls().back(), "siosusb:unload");
   EXPECT_EQ(call(2), 0);  // no library: no reading record
   EXPECT_EQ(error, 1);
 }
 
 TEST_F(Laser, DiagnosticSequenceRunsEveryStepAndKeepsTheFlag) {
   install("libsiosusb.so", "libsiosusb.so");
-  simlaser::sios().raw = 250;
-  simlaser::sios().record = {0, 2.0, 0.0};
+  sim::laser::sios().raw = 250;
+  sim::laser::sios().record = {0, 2.0, 0.0};
   EXPECT_EQ(call(7), 500);
   EXPECT_EQ(error, 77);
-  EXPECT_EQ(simlaser::calls(),
+  EXPECT_EQ(sim::laser::calls(),
             (Calls{"siosusb:load", "siosusb:GetMAXDevicesNumber", "siosusb:SearchForSIOSDevices",
                    "siosusb:GetDeviceSerialNumber", "siosusb:ConfigUSBDevice", "siosusb:GetMParam",
                    "siosusb:ReadLengthValues", "siosusb:ReadNextBufValue",
@@ -160,7 +160,7 @@ TEST_F(Laser, SimulationTakesOverFromThe502ndCall) {
   while (last <= 200000000) last = call(2);
   EXPECT_EQ(call(2), last + 793 - 793 * 2);  // the step turned at the value past the limit
   EXPECT_EQ(call(2), last - 2 * 793);
-  EXPECT_TRUE(simlaser::calls().empty());
+  EXPECT_TRUE(sim::laser::calls().empty());
 }
 
 TEST_F(Laser, OptionsFileIsCreatedWhenMissing) {
@@ -190,7 +190,7 @@ TEST_F(Laser, LogStartsAtThe21stZeroCallAndKeepsTheLastEntries) {
 
 class Temperature : public ::testing::Test {
  protected:
-  void SetUp() override { simlaser::reset(); }
+  void SetUp() override { sim::laser::reset(); }
   double call(int type, double x = 0.0) {
     out = 77;
     return temp12gn(type, x, &out);
@@ -209,14 +209,14 @@ TEST_F(Temperature, ReadWithoutModuleGivesMinusOne) {
 
 TEST_F(Temperature, InitCheckReadAndClose) {
   install("libtemp12.so", "libtemp12.so");
-  simlaser::temp().init_answer = 220000;
+  sim::laser::temp().init_answer = 220000;
   EXPECT_EQ(call(2), 0.0);
   EXPECT_EQ(out, 220000);
-  simlaser::temp().check_answer = 5;
+  sim::laser::temp().check_answer = 5;
   call(1);
   EXPECT_EQ(out, 5);
-  EXPECT_EQ(simlaser::temp().loads, 1);  // a new load keeps the same library
-  EXPECT_EQ(simlaser::temp().unloads, 0);
+  EXPECT_EQ(sim::laser::temp().loads, 1);  // a new load keeps the same library
+  EXPECT_EQ(sim::laser::temp().unloads, 0);
 
   struct Case {
     double reading;
@@ -225,18 +225,18 @@ TEST_F(Temperature, InitCheckReadAndClose) {
   } cases[] = {{70.0, 70.0, 0}, {0.0, 0.0, 0}, {21.25, 21.25, 0},
                {70.5, 0.0, 70}, {-0.5, 0.0, 0}, {-12.7, 0.0, -12}};
   for (const Case& c : cases) {
-    simlaser::temp().channel[2] = c.reading;
+    sim::laser::temp().channel[2] = c.reading;
     EXPECT_EQ(call(3, 2.9), c.result) << c.reading;
     EXPECT_EQ(out, c.out) << c.reading;
   }
-  EXPECT_EQ(simlaser::temp().last_first_argument, 1);
-  EXPECT_EQ(simlaser::temp().last_channel, 2);
+  EXPECT_EQ(sim::laser::temp().last_first_argument, 1);
+  EXPECT_EQ(sim::laser::temp().last_channel, 2);
 
-  simlaser::temp().close_answer = 3;
+  sim::laser::temp().close_answer = 3;
   call(4);
   EXPECT_EQ(out, 3);
-  EXPECT_EQ(simlaser::temp().unloads, 0);  // closing leaves the library loaded
-  simlaser::temp().channel[0] = 20.5;
+  EXPECT_EQ(sim::laser::temp().unloads, 0);  // closing leaves the library loaded
+  sim::laser::temp().channel[0] = 20.5;
   EXPECT_EQ(call(3, 0), 20.5);
 }
 
@@ -244,12 +244,12 @@ TEST_F(Temperature, MissingFunctionsAnswerMinusTwoAndRelease) {
   install("libtemp12_partial.so", "libtemp12.so");
   call(2);
   EXPECT_EQ(out, -2);
-  EXPECT_EQ(simlaser::temp().unloads, 1);
+  EXPECT_EQ(sim::laser::temp().unloads, 1);
   call(1);
   EXPECT_EQ(out, 1);
   EXPECT_EQ(call(3, 1), 0.0);
   EXPECT_EQ(out, -2);
-  EXPECT_EQ(simlaser::temp().unloads, 2);
+  EXPECT_EQ(sim::laser::temp().unloads, 2);
   call(4);
   EXPECT_EQ(out, -1);
 }

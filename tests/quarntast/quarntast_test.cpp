@@ -10,7 +10,7 @@
 #include "fixture.h"
 #include "platform/serial_events.h"
 #include "quarntast.h"
-#include "sim/drovex_unit.h"
+#include "sim/drovex.h"
 
 namespace {
 

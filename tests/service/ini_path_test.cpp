@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "fixture.h"
 #include "platform/paths.h"
@@ -132,6 +135,43 @@ TEST_F(CheckFolder, BadDrivePartsAndLongPaths) {
   std::strcpy(long_name, (l + "\\y").c_str());
   EXPECT_EQ(-1, check_folder("C:\\work", long_name, 1));  // rewritten path would not fit
   EXPECT_STREQ((l + "\\y").c_str(), long_name);
+}
+
+// Every folder below a folder, as relative paths.
+std::vector<std::string> folders_below(const std::string& top) {
+  std::vector<std::string> found;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(top))
+    found.push_back(std::filesystem::relative(entry.path(), top).string());
+  std::sort(found.begin(), found.end());
+  return found;
+}
+
+// A path whose rewritten form would not fit, or with a component too long to
+// walk, is refused before anything is created or the working folder moves.
+TEST_F(CheckFolder, TooLongPathsAreRefusedBeforeAnyFolderIsCreated) {
+  const std::string x70(70, 'x');
+  const std::string cases[] = {
+      "new\\" + x70 + "\\y",             // relative: C:\work\ in front makes 82
+      "C:new\\" + x70 + "\\y",           // drive-relative, the same
+      "\\new\\" + x70 + "xxxxxx",       // rooted: C: in front makes 81
+      "new\\" + std::string(80, 'y'),    // a component of 80 characters
+      "C:\\work\\new\\" + std::string(80, 'y'),
+      "D:\\new\\" + std::string(80, 'y'),  // on the other drive
+  };
+  const std::vector<std::string> before_c = folders_below(test_folder() + "/drive_c");
+  const std::vector<std::string> before_d = folders_below(test_folder() + "/ddrive");
+  for (const std::string& c : cases) {
+    for (int create : {1, 0}) {
+      char path[120];
+      std::strcpy(path, c.c_str());
+      EXPECT_EQ(-1, check_folder("C:\\work", path, create)) << c;
+      EXPECT_EQ(c, path);
+      EXPECT_EQ(before_c, folders_below(test_folder() + "/drive_c")) << c;
+      EXPECT_EQ(before_d, folders_below(test_folder() + "/ddrive")) << c;
+      EXPECT_EQ("C:\\work", plat::current_folder()) << c;
+      EXPECT_EQ("D:\\prog", plat::drive_current_folder('D')) << c;
+    }
+  }
 }
 
 TEST_F(CheckFolder, RootedPathsAndOtherDrives) {

@@ -1,8 +1,11 @@
 // The system's number format and rounding.
 #include <gtest/gtest.h>
 
+#include <cfloat>
+#include <climits>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <string>
 
 #include "fixture.h"
@@ -54,6 +57,62 @@ TEST(NumberFormat, ValuesBeyondTheIntegerRangeStayReadable) {
   EXPECT_EQ(" 100000000000000000000.00", fmt(1e20, 3, 2));
   EXPECT_EQ(" inf", fmt(INFINITY, 2, 3));
   EXPECT_EQ("-inf", fmt(-INFINITY, 2, 3));
+}
+
+// Decimals beyond 19 (10^20 no longer fits 64 bits) and negative decimals
+// count as the nearest of 0..19; magnitudes of 22 integer digits and more
+// are written in exponent form.
+TEST(NumberFormat, DecimalsAndMagnitudesAreHeldToWhatTheFormatWrites) {
+  struct Case {
+    double value;
+    int width, decimals;
+    const char* text;
+  } cases[] = {
+      {0.08, 0, 20, " 0.0800000000000000000"},    // 19 decimals, not 1.0023...
+      {0.005, 0, 21, " 0.0050000000000000000"},
+      {-0.08, 0, 64, "-0.0800000000000000000"},
+      {0.08, 0, INT_MAX, " 0.0800000000000000000"},
+      {1.25, 0, 25, " 1.2500000000000000000"},
+      {0.1, 0, 19, " 0.1000000000000000000"},
+      {2.5, 3, -1, " 3"},                         // negative decimals count as 0
+      {-2.5, 3, INT_MIN, "-2"},
+      {999999999999999868928.0, 0, 0, " 999999999999999868928"},  // 21 digits in full
+      {1e21, 0, 0, " 1e+21"},
+      {1e300, 10, 2, " 1.00e+300"},
+      {-1e300, 0, 2, "-1.00e+300"},
+      {DBL_MAX, 0, 3, " 1.798e+308"},
+      {std::numeric_limits<double>::quiet_NaN(), 6, 2, "  nan"},
+      {-INFINITY, 6, 1, " -inf"},
+      {3.14159, INT_MIN, 3, " 3.142"},           // a negative width has no fill
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(c.text, fmt(c.value, c.width, c.decimals)) << c.value << " " << c.decimals;
+}
+
+// Whatever the value, width and decimals, the text is at most 42 characters
+// long, or the width up to 255 when that is more, and nothing is written
+// beyond it.
+TEST(NumberFormat, EveryTextIsBounded) {
+  const double values[] = {0.0,     -0.0,     1.0,      -1.0,     0.08,     1e-300,
+                           DBL_TRUE_MIN, 123.456, 9.2e18, -9.2e18, 1e20,  9.99e20,
+                           1e21,    -1e21,    1e300,    DBL_MAX,  -DBL_MAX, INFINITY,
+                           -INFINITY, std::numeric_limits<double>::quiet_NaN()};
+  const int decimals[] = {INT_MIN, -1, 0, 1, 6, 18, 19, 20, 21, 64, 300, INT_MAX};
+  const int widths[] = {INT_MIN, -1, 0, 10, 42, 43, 100, 255, 256, INT_MAX};
+  for (double v : values) {
+    for (int d : decimals) {
+      for (int w : widths) {
+        char buf[300];
+        std::memset(buf, '#', sizeof buf);
+        char* end = sprint2dv(buf, &v, w, d, 1);
+        size_t bound = w > 255 ? 255 : (w > 42 ? static_cast<size_t>(w) : 42);
+        size_t n = static_cast<size_t>(end - buf);
+        EXPECT_LE(n, bound) << v << " " << w << " " << d;
+        EXPECT_EQ(std::strlen(buf), n) << v << " " << w << " " << d;
+        EXPECT_EQ(buf[n + 1], '#') << v << " " << w << " " << d;
+      }
+    }
+  }
 }
 
 TEST(NumberFormat, FprintWritesOneLine) {

@@ -46,6 +46,33 @@ TEST(Timing, WaitEndsOnlyWhenStrictlyPast) {
   EXPECT_EQ(4u, fake.readings());
 }
 
+// The wait is counted in whole milliseconds of the clock: it ends at the
+// first reading more milliseconds after the start than asked, wherever in
+// the second or hour it starts (in doubles, start + s rounds below the
+// reading that equals it, which ended these waits one clock step early).
+TEST(Timing, WaitNeverEndsBeforeItsTime) {
+  struct Case {
+    int minute, second, ms;
+    double seconds;
+    unsigned long long asked_ms;
+  } cases[] = {
+      {10, 0, 1, 0.3, 300},    {10, 0, 2, 0.02, 20},   {10, 0, 2, 0.011, 11},
+      {10, 0, 1, 0.04, 40},    {10, 0, 7, 2.3, 2300},  {10, 0, 0, 1.005, 1005},
+      {59, 59, 990, 0.04, 40}, {59, 59, 999, 0.3, 300}, {0, 0, 0, 0.0005, 0},
+      {33, 17, 611, 0.1, 100},
+  };
+  for (const Case& c : cases) {
+    plat::FakeClock fake(at(c.minute, c.second, c.ms), 1);
+    plat::set_clock(&fake);
+    waitsecond(c.seconds);
+    plat::set_clock(nullptr);
+    // Readings at 0, 1, ... ms: the last one is the first beyond the time asked.
+    EXPECT_EQ(fake.readings(), c.asked_ms + 2)
+        << "start " << c.minute << " min " << c.second << " s " << c.ms << " ms, wait "
+        << c.seconds << " s";
+  }
+}
+
 TEST(Timing, ZeroOrNegativeReturnAtOnce) {
   plat::FakeClock fake(at(1, 0, 0), 1);
   plat::set_clock(&fake);

@@ -13,7 +13,7 @@
 #include "service/service.h"
 
 // Site folder 1 or 2 of the folder helpers, as the file dialogs see them.
-const char* service_site_folder(int n);
+const char* standortordner(int n);
 
 namespace {
 
@@ -224,10 +224,10 @@ TEST_F(Dialogs, SiteFolderKindsStartInTheSiteFolders) {
   char* p = buffer;
   Edit_pfad(0, &p);
   answer({"J:\\r7\\a.txt", "", "J:\\r8\\b.txt", ""});
-  EXPECT_EQ(show(7).initial_folder, service_site_folder(1));
-  EXPECT_EQ(show(7).initial_folder, service_site_folder(1));  // kind 7 remembers nothing
-  EXPECT_EQ(show(8).initial_folder, service_site_folder(2));
-  EXPECT_EQ(show(8).initial_folder, service_site_folder(2));  // kind 8 remembers in slot 7
+  EXPECT_EQ(show(7).initial_folder, standortordner(1));
+  EXPECT_EQ(show(7).initial_folder, standortordner(1));  // kind 7 remembers nothing
+  EXPECT_EQ(show(8).initial_folder, standortordner(2));
+  EXPECT_EQ(show(8).initial_folder, standortordner(2));  // kind 8 remembers in slot 7
   FilebOpen(nullptr, &path_, 1, -1, &title_);
   std::string dat = kuvtest::read_file(host("path.dat"));
   EXPECT_EQ(slot_text(dat, 7), "J:\\r8");
@@ -236,8 +236,8 @@ TEST_F(Dialogs, SiteFolderKindsStartInTheSiteFolders) {
       EXPECT_EQ(slot_text(dat, k).find("J:"), std::string::npos) << "slot " << k;
     }
   }
-  EXPECT_EQ(std::string(service_site_folder(1)), w() + "\\site1");
-  EXPECT_EQ(std::string(service_site_folder(2)), "H:\\site2");
+  EXPECT_EQ(std::string(standortordner(1)), w() + "\\site1");
+  EXPECT_EQ(std::string(standortordner(2)), "H:\\site2");
 }
 
 TEST_F(Dialogs, CancelChangesNothing) {

@@ -3,6 +3,8 @@
 // event, and the channels that do nothing.
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -98,6 +100,9 @@ struct ModeCase {
   std::vector<int> gaps;  // calls between reads, from the change of mode on
 };
 
+// Printed as the mode, so that the test names stay the same from run to run.
+void PrintTo(const ModeCase& c, std::ostream* os) { *os << "mode " << c.mode; }
+
 class PollingMode : public Ibr, public ::testing::WithParamInterface<ModeCase> {};
 
 TEST_P(PollingMode, ReadsComeAtTheModesIntervals) {
@@ -114,6 +119,21 @@ INSTANTIATE_TEST_SUITE_P(Modes, PollingMode,
                                            ModeCase{5, {59, 59}}, ModeCase{6, {109, 109}},
                                            ModeCase{0, {409, 409}}),
                          [](const auto& info) { return "Mode" + std::to_string(info.param.mode); });
+
+// Modes far outside 0..99: the threshold 50 x (mode - 4) is computed without
+// overflow, so a huge mode reads (almost) never and a very negative one at
+// every ninth call, as a negative threshold does.
+INSTANTIATE_TEST_SUITE_P(ExtremeModes, PollingMode,
+                         ::testing::Values(ModeCase{INT_MAX, {-1}}, ModeCase{50000000, {-1}},
+                                           ModeCase{-50000000, {9, 9}}, ModeCase{INT_MIN, {9, 9}}),
+                         [](const auto& info) {
+                           const int mode = info.param.mode;
+                           std::string name = mode == INT_MAX   ? "Largest"
+                                              : mode == INT_MIN ? "Smallest"
+                                              : mode > 0        ? "Huge"
+                                                                : "HugeNegative";
+                           return name;
+                         });
 
 TEST_F(Ibr, PollingModeClearsTheCachedValuesButKeepsTheModules) {
   sim::ibr::add_module(1, 2, "IMB-im", 3.0);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -12,8 +13,8 @@
 
 namespace {
 
-using simdev::DataLogger;
-using simdev::ReplyMode;
+using sim::DataLogger;
+using sim::ReplyMode;
 
 struct Six {
   double t[6] = {-9, -9, -9, -9, -9, -9};
@@ -38,6 +39,31 @@ TEST(DataLogger, RecordOfConnectorOneFirstElement) {
   EXPECT_EQ(FuehlerMerkTemp(6), -1);
   EXPECT_EQ(FuehlerMerkTemp(-1), -1);
   EXPECT_EQ(logger.wrong_settings(), 0);
+}
+
+// A value is read in the logger's own number form (blanks, sign, digits, a
+// point); an exponent, "inf", "nan" or any other text is no reading, so no
+// infinite value counts as a temperature.
+TEST(DataLogger, ValuesOnlyInTheLoggersNumberForm) {
+  struct Case {
+    const char* value;  // between ':' and 'C', with the character dropped before 'C'
+    double probe;       // w1, -1 when missing
+  } cases[] = {
+      {" +0021.50 ", 21.5}, {" -0005.00 ", -1},  {"21.5 ", 21.5},     {" +21 ", 21.0},
+      {"  22. ", 22.0},     {" +1e999 ", -1},    {" +2.15e1 ", -1},   {" inf ", -1},
+      {" -inf ", -1},       {" nan ", -1},       {" 0x15 ", -1},      {" +21.5.0 ", -1},
+      {" +21,5 ", -1},      {" + ", -1},         {" . ", -1},         {" 2 1 ", -1},
+  };
+  DataLogger logger(1);
+  ASSERT_EQ(IniRS232(1, 9600, 1, 8, 1, 0, 0, 0), 1);
+  for (const Case& c : cases) {
+    logger.set_reply_text(std::string("S 12:00:00\r\n") + "01:" + c.value + "C\r\n" + "\x03");
+    Six s = read_logger(0, 0, 0);
+    EXPECT_DOUBLE_EQ(FuehlerMerkTemp(1), c.probe) << "'" << c.value << "'";
+    double t1 = c.probe > 12 ? c.probe : 0.0;
+    EXPECT_DOUBLE_EQ(s.t[0], t1) << "'" << c.value << "'";
+    EXPECT_DOUBLE_EQ(s.t[1], t1) << "'" << c.value << "'";
+  }
 }
 
 TEST(DataLogger, CachedWithinTheIntervalAndMissingValues) {
@@ -109,6 +135,7 @@ TEST(DataLogger, OpeningWithoutLoggerFails) {
 
 // Assignment of the records to the six temperatures, by options and mode.
 struct Assignment {
+  const char* name;
   const char* options;
   int mode;
   std::vector<DataLogger::Point> points;
@@ -131,22 +158,34 @@ TEST_P(DataLoggerAssignment, GivesTheTemperatures) {
   }
 }
 
+// Printed as its name, so that the test names stay the same from run to run.
+void PrintTo(const Assignment& a, std::ostream* os) { *os << a.name; }
+
 INSTANTIATE_TEST_SUITE_P(
     Rules, DataLoggerAssignment,
     ::testing::Values(
         // Object on connector 0 moves to the third place.
-        Assignment{"", 0, {{0, 0, 25.0}, {0, 1, 21.5}}, {25, 21.5, -1, -1, -1, -1}, {21.5, 21.5, 25, 25, 0, 0}},
+        Assignment{"ObjectOnConnectorZero", "", 0, {{0, 0, 25.0}, {0, 1, 21.5}}, {25, 21.5, -1, -1, -1, -1}, {21.5, 21.5, 25, 25, 0, 0}},
         // Mode 3: no second temperature; without w3 and w4 the third goes to t5.
-        Assignment{"", 3, {{0, 0, 25.0}, {0, 1, 21.5}}, {25, 21.5, -1, -1, -1, -1}, {21.5, 0, 0, 0, 25, 0}},
+        Assignment{"ModeThree", "", 3, {{0, 0, 25.0}, {0, 1, 21.5}}, {25, 21.5, -1, -1, -1, -1}, {21.5, 0, 0, 0, 25, 0}},
         // Air sensor on connector 3.
-        Assignment{"Air_sensor=3\r\n", 0, {{0, 1, 21.5}, {0, 3, 22.0}}, {-1, 21.5, -1, -1, -1, 22}, {21.5, 21.5, 0, 0, 0, 22}},
+        Assignment{"AirSensorOnConnectorThree", "Air_sensor=3\r\n", 0, {{0, 1, 21.5}, {0, 3, 22.0}}, {-1, 21.5, -1, -1, -1, 22}, {21.5, 21.5, 0, 0, 0, 22}},
         // Second element of connector 1 goes to the fourth place.
-        Assignment{"", 0, {{0, 1, 21.5}, {1, 1, 23.0}}, {-1, 21.5, -1, 23, -1, -1}, {21.5, 21.5, 0, 23, 0, 0}},
+        Assignment{"SecondElementFourth", "", 0, {{0, 1, 21.5}, {1, 1, 23.0}}, {-1, 21.5, -1, 23, -1, -1}, {21.5, 21.5, 0, 23, 0, 0}},
         // With the second-element rule (mode above 10) it stays fifth.
-        Assignment{"", 11, {{0, 1, 21.5}, {1, 1, 23.0}}, {-1, 21.5, -1, -1, 23, -1}, {21.5, 23, 0, 0, 0, 0}},
+        Assignment{"SecondElementRule", "", 11, {{0, 1, 21.5}, {1, 1, 23.0}}, {-1, 21.5, -1, -1, 23, -1}, {21.5, 23, 0, 0, 0, 0}},
         // A missing air value derived from the first temperature.
-        Assignment{"Temp-Info=3\r\nAir_sensor=2\r\n", 0, {{0, 1, 21.5}}, {-1, 21.5, -1, -1, -1, 19.5}, {21.5, 21.5, 0, 0, 0, 19.5}},
+        Assignment{"DerivedAirValue", "Temp-Info=3\r\nAir_sensor=2\r\n", 0, {{0, 1, 21.5}}, {-1, 21.5, -1, -1, -1, 19.5}, {21.5, 21.5, 0, 0, 0, 19.5}},
         // Negative values are values too (and count as missing, being below 12).
-        Assignment{"", 0, {{0, 1, 21.5}, {0, 2, -5.0}}, {-1, 21.5, -1, -1, -1, -1}, {21.5, 21.5, 0, 0, 0, 0}}));
+        Assignment{"NegativeValue", "", 0, {{0, 1, 21.5}, {0, 2, -5.0}}, {-1, 21.5, -1, -1, -1, -1}, {21.5, 21.5, 0, 0, 0, 0}},
+        // Two probes: the second element of connector 1, read last, is w1 too
+        // and goes to the third and fourth temperatures.
+        Assignment{"TwoProbesCopyW1", "Almemo_for_two=1\r\n", 11, {{0, 0, 25.0}, {1, 1, 23.0}}, {25, -1, -1, -1, 23, -1}, {0, 23, 23, 23, 25, 0}},
+        // Two probes, connector 1 not read last and no w1: nothing is copied
+        // (a missing w1 is no workpiece temperature of -1).
+        Assignment{"TwoProbesMissingW1", "Almemo_for_two=1\r\n", 11, {{1, 1, 23.0}, {0, 0, 25.0}}, {25, -1, -1, -1, 23, -1}, {0, 23, 0, 0, 25, 0}},
+        // ... and the third and fourth keep what w2 gave them.
+        Assignment{"TwoProbesMissingW1KeepsW2", "Almemo_for_two=1\r\n", 11, {{1, 1, 23.0}, {0, 0, 25.0}, {0, 2, 24.0}}, {25, -1, 24, -1, 23, -1}, {0, 23, 24, 24, 25, 0}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -8,14 +8,14 @@
 
 #include "fixture.h"
 #include "platform/paths.h"
-#include "sim/encoder_box.h"
+#include "sim/encoderbox.h"
 #include "thermio/thermio.h"
 
 namespace {
 
 using Commands = std::vector<std::string>;
-using simdev::EncoderBox;
-using simdev::ReplyMode;
+using sim::EncoderBox;
+using sim::ReplyMode;
 
 // Commands the box took since the last clear, once the last one has come.
 Commands settled(EncoderBox& box) {

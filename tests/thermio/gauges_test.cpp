@@ -7,13 +7,13 @@
 #include <thread>
 
 #include "fixture.h"
-#include "sim/serial_gauges.h"
+#include "sim/serialgauges.h"
 #include "thermio/thermio.h"
 
 namespace {
 
-using simdev::ReplyMode;
-using simdev::TriggeredDisplay;
+using sim::ReplyMode;
+using sim::TriggeredDisplay;
 
 double seconds_of(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -22,7 +22,7 @@ double seconds_of(std::chrono::steady_clock::time_point start) {
 // ---- length gauge ----
 
 TEST(LengthGauge, ReadsTheNumberAfterTheStartCharacter) {
-  simdev::LengthGauge gauge(1);
+  sim::LengthGauge gauge(1);
   struct Case {
     const char* text;
     double value;
@@ -43,7 +43,7 @@ TEST(LengthGauge, ReadsTheNumberAfterTheStartCharacter) {
 }
 
 TEST(LengthGauge, NoStartCharacterWithinTheLimitIsNoValue) {
-  simdev::LengthGauge gauge(1);
+  sim::LengthGauge gauge(1);
   gauge.set_reply_mode(ReplyMode::garbage);
   double value = 5;
   auto start = std::chrono::steady_clock::now();
@@ -54,7 +54,7 @@ TEST(LengthGauge, NoStartCharacterWithinTheLimitIsNoValue) {
 }
 
 TEST(LengthGauge, PortAndLineSettingsFromTheOptionsFile) {
-  simdev::LengthGauge gauge(3, {9600, 7, plat::Parity::odd, 2, false, false});
+  sim::LengthGauge gauge(3, {9600, 7, plat::Parity::odd, 2, false, false});
   kuvtest::write_file("kuvxp.ini", "S_COM=3\r\nS_BAUD=9600\r\nS_DAT=7\r\nS_STOP=2\r\nS_PAR=2\r\n");
   double value = 0;
   EXPECT_EQ(Messwert_SIP(0, &value, 0), 0);
@@ -63,7 +63,7 @@ TEST(LengthGauge, PortAndLineSettingsFromTheOptionsFile) {
 }
 
 TEST(LengthGauge, BaudWithoutDataBitsCannotOpenThePort) {
-  simdev::LengthGauge gauge(1);
+  sim::LengthGauge gauge(1);
   kuvtest::write_file("kuvxp.ini", "  s_baud = 9600\r\n");
   double value = 5;
   auto start = std::chrono::steady_clock::now();
@@ -73,7 +73,7 @@ TEST(LengthGauge, BaudWithoutDataBitsCannotOpenThePort) {
 }
 
 TEST(LengthGauge, ReferenceAndDifferenceMode) {
-  simdev::LengthGauge gauge(1);
+  sim::LengthGauge gauge(1);
   gauge.set_start('P');
   gauge.set_reference(123456);
   gauge.set_difference_value(125000);
@@ -88,7 +88,7 @@ TEST(LengthGauge, ReferenceAndDifferenceMode) {
 }
 
 TEST(LengthGauge, TestSenderSweepEndsAtYesOrAtTheLimit) {
-  simdev::LengthGauge gauge(1);
+  sim::LengthGauge gauge(1);
   kuvtest::write_file("kuvxp.ini", "TESTSENDEN=1\r\n");
   gauge.set_value_text("");  // the partner sends no number, only its 'Y'
   gauge.set_yes_after(5);
@@ -106,7 +106,7 @@ TEST(LengthGauge, TestSenderSweepEndsAtYesOrAtTheLimit) {
 }
 
 TEST(LengthGauge, TestSenderFramesCarryTheSweepValues) {
-  simdev::LengthGauge gauge(1);
+  sim::LengthGauge gauge(1);
   kuvtest::write_file("kuvxp.ini", "TESTSENDEN=1\r\n");
   gauge.set_value_text("");
   gauge.set_yes_after(3);
@@ -124,7 +124,7 @@ TEST(LengthGauge, TestSenderFramesCarryTheSweepValues) {
 class ProbeDisplay : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_EQ(IniRS232(1, 9600, 1, 8, 1, 0, 0, 0), 1); }
-  simdev::ProbeDisplay display{1};
+  sim::ProbeDisplay display{1};
 };
 
 TEST_F(ProbeDisplay, ValueKeepsItsSign) {
@@ -201,7 +201,7 @@ TEST_F(ProbeDisplay, InitialisationOnOpening) {
 // ---- second display type ----
 
 TEST(FrameDisplay, AsksWhenNoFrameComesAndKeepsTheSign) {
-  simdev::FrameDisplay display(1);
+  sim::FrameDisplay display(1);
   display.set_value(-12.3456);
   double value = 0;
   EXPECT_EQ(Messwert_AE1I_Mitec(0, &value, 0), 0);
@@ -216,7 +216,7 @@ TEST(FrameDisplay, AsksWhenNoFrameComesAndKeepsTheSign) {
 }
 
 TEST(FrameDisplay, FramesOfTheWrongShapeAreNoValue) {
-  simdev::FrameDisplay display(1);
+  sim::FrameDisplay display(1);
   double value = 0;
   display.set_frame("R- X= 1.0000mm\r\n");  // no blanks after the start
   EXPECT_EQ(Messwert_AE1I_Mitec(0, &value, 0), 1);
@@ -300,7 +300,7 @@ TEST(SingleValueDisplay, FirstBytesMakeTheValue) {
 // ---- answers to an outside program ----
 
 TEST(ValueAnswer, AnswersARequestWithTheValueText) {
-  simdev::ValueRequester partner(1);
+  sim::ValueRequester partner(1);
   ASSERT_EQ(IniRS232(1, 2400, 0, 7, 2, 0, 0, 0), 1);
   char text[] = "+0012.34560";
   EXPECT_EQ(Messwert_Tarnwig(0, 0, 0, text), 1);  // nothing asked: nothing sent

@@ -4,12 +4,12 @@
 #include <chrono>
 #include <thread>
 
-#include "sim/temperature_unit.h"
+#include "sim/tempunit.h"
 #include "thermio/thermio.h"
 
 namespace {
 
-using simdev::ReplyMode;
+using sim::ReplyMode;
 
 class TemperatureUnit : public ::testing::Test {
  protected:
@@ -17,7 +17,7 @@ class TemperatureUnit : public ::testing::Test {
     ASSERT_TRUE(unit.ok());
     ASSERT_EQ(IniRS232(1, 9600, 1, 8, 1, 0, 0, 0), 1);
   }
-  simdev::TemperatureUnit unit{1};
+  sim::TemperatureUnit unit{1};
 };
 
 TEST_F(TemperatureUnit, StatusRecordIsDecodedFromAFreshReply) {

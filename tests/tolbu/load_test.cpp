@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "platform/com.h"
-#include "sim/lift_component.h"
+#include "sim/lift.h"
 
 namespace {
 

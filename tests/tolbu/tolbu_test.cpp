@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/com.h"
-#include "sim/lift_component.h"
+#include "sim/lift.h"
 #include "tolbu.h"
 
 namespace {

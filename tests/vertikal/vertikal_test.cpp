@@ -13,10 +13,10 @@
 #include "fixture.h"
 #include "platform/clock.h"
 #include "platform/com.h"
-#include "platform/plx_sdk.h"
 #include "platform/serial_events.h"
-#include "sim/drovex_unit.h"
-#include "sim/lift_component.h"
+#include "sim/drovex.h"
+#include "sim/lift.h"
+#include "sim/plx.h"
 #include "tolbu.h"
 #include "vertikal.h"
 
@@ -33,8 +33,8 @@ class StandTest : public ::testing::Test {
     plat::serial_events::set_sleep_hook(
         [](uint32_t ms) { std::this_thread::sleep_for(std::chrono::microseconds(ms * 50)); });
     for (int n = 1; n <= 27; ++n) attach_port(n, "/nonexistent/tty");
-    plat::pci::sim_reset();
-    plat::pci::sim_add_board("Pci9054-0");
+    sim::plx::reset();
+    sim::plx::add_board("Pci9054-0");
     plat::com::reset();
     sim::install_lift(true);
     tolbu::attach();
@@ -64,25 +64,25 @@ class StandTest : public ::testing::Test {
   // Speeds written to the board's speed register, standstill left out.
   static std::vector<int> board_speeds() {
     std::vector<int> speeds;
-    for (const auto& a : plat::pci::sim_accesses(0)) {
+    for (const auto& a : sim::plx::accesses(0)) {
       if (a.write && a.address == 8 && a.value != 128 && a.value != 124) speeds.push_back(a.value);
     }
     return speeds;
   }
   static int status_reads() {
     int n = 0;
-    for (const auto& a : plat::pci::sim_accesses(0)) n += !a.write && a.address == 128;
+    for (const auto& a : sim::plx::accesses(0)) n += !a.write && a.address == 128;
     return n;
   }
   // The board set up, with a stand that travels for two motor pulses after
   // each move and then stops (run bit staying set).
   void board_drive() {
     ASSERT_EQ(vuddeinit(640), 1);
-    plat::pci::sim_set_local(0, 128, 0x10);
-    plat::pci::sim_set_hook([this](int, bool write, uint32_t address, uint8_t value) {
-      if (write && address == 32 && !(value & 0x80) && ++pulses_ % 2 == 0) plat::pci::sim_set_local(0, 128, 0x10);
+    sim::plx::set_local(0, 128, 0x10);
+    sim::plx::set_hook([this](int, bool write, uint32_t address, uint8_t value) {
+      if (write && address == 32 && !(value & 0x80) && ++pulses_ % 2 == 0) sim::plx::set_local(0, 128, 0x10);
     });
-    plat::pci::sim_clear_accesses();
+    sim::plx::clear_accesses();
   }
 
   // A unit on COM3 opened by the stand's start-up call.
@@ -180,16 +180,16 @@ TEST_F(StandTest, JogOnTheBoardSendsNothingOnceFast) {
     std::vector<int> speeds;
   } steps[] = {{1, {88, 88}}, {1, {68, 68}}, {1, {}}, {0, {168, 168}}, {0, {188, 188}}, {0, {}}};
   for (const auto& step : steps) {
-    plat::pci::sim_set_local(0, 128, 0x1C);
-    plat::pci::sim_clear_accesses();
+    sim::plx::set_local(0, 128, 0x1C);
+    sim::plx::clear_accesses();
     EXPECT_EQ(truvofahren(step.richtung, 0), 0);
     EXPECT_EQ(board_speeds(), step.speeds);
   }
   // A stop ends the fast state: the next request is slow again.
   EXPECT_EQ(truvofahren(0, 1), 0);
-  EXPECT_EQ(plat::pci::sim_local(0, 32) & 0x80, 0x80);
-  plat::pci::sim_set_local(0, 128, 0x1C);
-  plat::pci::sim_clear_accesses();
+  EXPECT_EQ(sim::plx::local(0, 32) & 0x80, 0x80);
+  sim::plx::set_local(0, 128, 0x1C);
+  sim::plx::clear_accesses();
   EXPECT_EQ(truvofahren(0, 0), 0);
   EXPECT_EQ(board_speeds(), (std::vector<int>{168, 168}));
   EXPECT_EQ(truvofuss(), 0);
@@ -201,8 +201,8 @@ TEST_F(StandTest, BoardSetUpReadsTheSpeedKeysLastMatchWinning) {
   board_drive();
   std::vector<int> speeds;
   for (int richtung : {0, 0, 1, 1}) {
-    plat::pci::sim_set_local(0, 128, 0x1C);
-    plat::pci::sim_clear_accesses();
+    sim::plx::set_local(0, 128, 0x1C);
+    sim::plx::clear_accesses();
     truvofahren(richtung, 0);
     speeds.push_back(board_speeds().at(0));
   }
@@ -224,11 +224,11 @@ TEST_F(StandTest, AMissingOptionsFileIsCreatedAndTheDefaultsStay) {
   vuddephase(21);
   EXPECT_GE(clock_.elapsed_ms() - before, 100u);
   // After the set-up the board is the drive, enabled with speed offset 0.
-  EXPECT_EQ(plat::pci::sim_local(0, 12), 0);
+  EXPECT_EQ(sim::plx::local(0, 12), 0);
   lift_calls().clear();
   vuddephase(13);
   EXPECT_TRUE(lift_calls().empty());
-  EXPECT_EQ(plat::pci::sim_local(0, 32) & 0x80, 0x80);
+  EXPECT_EQ(sim::plx::local(0, 32) & 0x80, 0x80);
 }
 
 TEST_F(StandTest, QuarninitOpensTheUnitOnPort3AndWritesItsAnswer) {
@@ -298,7 +298,7 @@ TEST_F(StandTest, QuarninitWithZeroOpensParksUpAndCloses) {
 TEST_F(StandTest, WithTheUnitTheLiftStatesCountInsteadOfReadingTheStatus) {
   board_drive();
   auto u = open_unit();
-  plat::pci::sim_clear_accesses();
+  sim::plx::clear_accesses();
   for (unsigned state : {12u, 24u, 28u}) {
     for (int i = 0; i < 100; ++i) ASSERT_EQ(vuddephase(state), static_cast<int>(state)) << state;
     uint64_t before = clock_.elapsed_ms();
@@ -310,7 +310,7 @@ TEST_F(StandTest, WithTheUnitTheLiftStatesCountInsteadOfReadingTheStatus) {
 
 TEST_F(StandTest, ProbingSequencesOnBoardAndUnitTogether) {
   board_drive();
-  plat::pci::sim_set_local(0, 128, 0x18);  // the stand is still lifting at the start
+  sim::plx::set_local(0, 128, 0x18);  // the stand is still lifting at the start
   auto u = open_unit();
   // Lift-and-probe: board moves up to the probe position, the unit lifts off.
   std::vector<int> states;

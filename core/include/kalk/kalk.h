@@ -49,6 +49,15 @@ int fni_WertTextKomma(char* text, double* value, int width, int decimals, int un
 void fnv_TemperaturText(char* text, double* value, int width, int decimals, int difference);
 double fnd_ZollFaktor(int flag);
 
+/* Measuring run, called by the other parts: the start of the measuring
+ * hardware; one laser reading (an action above 0 closes the laser); the task
+ * title into the label of field 79; a temperature of the temperature-lab
+ * program's file. */
+int fni_IniMesshardware(void);
+double fnd_LaserMesswert(int32_t* error, int action);
+void fnv_MessaufgabeText(int variant);
+double fnd_TemperaturAusIni(int channel);
+
 #ifdef __cplusplus
 }
 #endif

@@ -152,57 +152,57 @@ void filter_bauen(const Art& art, char* filter, size_t kapazitaet) {
 
 }  // namespace
 
-extern "C" int FilebOpen(void* owner, char** path, int open, int kind, char** title) {
+extern "C" int FilebOpen(void* fenster, char** pfad, int oeffnen, int artnummer, char** titel) {
   einrichten();
-  if (kind == -1) {
+  if (artnummer == -1) {
     if (!schreiben(pfaddat_im_arbeitsordner())) schreiben(pfaddat);
     return 0;
   }
 
-  const Art& art = (kind >= 1 && kind <= 25) ? arten[kind] : arten[0];
+  const Art& art = (artnummer >= 1 && artnummer <= 25) ? arten[artnummer] : arten[0];
   char filter[96];
   filter_bauen(art, filter, sizeof filter);
 
   if (art.standardname) {
-    plat::copy_text(dateiname, service_default_file_name());
+    plat::copy_text(dateiname, standarddateiname());
   } else {
-    plat::copy_text(dateiname, path != nullptr ? *path : nullptr);
+    plat::copy_text(dateiname, pfad != nullptr ? *pfad : nullptr);
   }
   plat::copy_text(dateititel, " ");
   if (art.startort != 0) {
-    plat::copy_text(startordner, service_site_folder(art.startort));
+    plat::copy_text(startordner, standortordner(art.startort));
   } else {
     plat::copy_text(startordner, slottext(art.startslot).c_str());
   }
 
-  plat::OpenFileName ofn;
-  ofn.owner = owner;
-  ofn.filter = filter;
-  ofn.filter_index = 1;
-  ofn.file = dateiname;
-  ofn.file_capacity = sizeof dateiname;
-  ofn.file_title = dateititel;
-  ofn.file_title_capacity = sizeof dateititel;
-  ofn.initial_folder = startordner;
-  ofn.title = nullptr;
-  ofn.default_extension = standardendung;
+  plat::OpenFileName dialog;
+  dialog.owner = fenster;
+  dialog.filter = filter;
+  dialog.filter_index = 1;
+  dialog.file = dateiname;
+  dialog.file_capacity = sizeof dateiname;
+  dialog.file_title = dateititel;
+  dialog.file_title_capacity = sizeof dateititel;
+  dialog.initial_folder = startordner;
+  dialog.title = nullptr;
+  dialog.default_extension = standardendung;
   int ergebnis;
-  if (open != 0) {
-    ofn.flags = plat::OFN_FILEMUSTEXIST | plat::OFN_HIDEREADONLY;
-    ergebnis = plat::get_open_file_name(ofn);
+  if (oeffnen != 0) {
+    dialog.flags = plat::OFN_FILEMUSTEXIST | plat::OFN_HIDEREADONLY;
+    ergebnis = plat::get_open_file_name(dialog);
   } else {
-    ofn.flags = plat::OFN_OVERWRITEPROMPT | plat::OFN_HIDEREADONLY;
-    ergebnis = plat::get_save_file_name(ofn);
+    dialog.flags = plat::OFN_OVERWRITEPROMPT | plat::OFN_HIDEREADONLY;
+    ergebnis = plat::get_save_file_name(dialog);
   }
   if (ergebnis == 0) return 0;
 
   // A record head chosen for saving exists from now on.
-  if (open == 0 && kind == 4) {
+  if (oeffnen == 0 && artnummer == 4) {
     FILE* neu = plat::open_file(dateiname, "a");
     if (neu != nullptr) std::fclose(neu);
   }
 
-  // The folder of the chosen file: the path cut to 200 characters, then at
+  // The folder of the chosen file: the pfad cut to 200 characters, then at
   // its last "\" (no "\": an empty folder).
   plat::copy_text(gewaehlt, merklaenge + 1, dateiname);
   char ganz[merklaenge + 1];
@@ -217,7 +217,7 @@ extern "C" int FilebOpen(void* owner, char** path, int open, int kind, char** ti
     plat::copy_text(ordner[art.merkslot - 1], slotlaenge, art.ganzer_pfad ? ganz : gewaehlt);
   }
 
-  if (path != nullptr) *path = art.ordner_zurueck ? gewaehlt : dateiname;
-  if (title != nullptr) *title = dateititel;
+  if (pfad != nullptr) *pfad = art.ordner_zurueck ? gewaehlt : dateiname;
+  if (titel != nullptr) *titel = dateititel;
   return ergebnis;
 }

@@ -7,10 +7,11 @@
 // polling; channel 2 closes the kit; channel 10 reports the status event of
 // channel 4. Probes "IMB-im" go to channels 1 and 8, modules "IMB-mi" to
 // channel 3 (and a reserve slot), modules "IMB-dm" to channels 4 to 7.
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
-#include "ibr_ddk.h"
+#include "interfaces/ibr.h"
 #include "service/service.h"
 
 namespace {
@@ -28,6 +29,10 @@ double rohwert[kanalzahl] = {};  // the kit's last answer per channel
 int32_t aufrufzaehler = -1;      // calls since the last read, shared by all channels
 int32_t lesezaehler[kanalzahl] = {};
 int32_t schwelle = 0;
+// Highest threshold: past it the call counter climbs by at most 7 x 8 + 1
+// more calls (until one channel's own counter passes the skip count) before a
+// read sets it back to 0, so it stays below the top of its range.
+constexpr int32_t hoechste_schwelle = INT32_MAX - 1000;
 int32_t auslassen = 8;
 
 double faktor4 = 1.0;  // channel 4 is divided by it: 1.28 for 128-fold interpolation
@@ -35,10 +40,10 @@ bool faktor4_gesetzt = false;
 bool statusereignis = false;
 
 // Puts a module into the first empty slot of a list.
-void zuordnen(int16_t* const* slots, int anzahl, int16_t position) {
+void zuordnen(int16_t* const* plaetze, int anzahl, int16_t position) {
   for (int i = 0; i < anzahl; ++i) {
-    if (*slots[i] == 0) {
-      *slots[i] = position;
+    if (*plaetze[i] == 0) {
+      *plaetze[i] = position;
       return;
     }
   }
@@ -56,9 +61,9 @@ void initialisieren() {
   int16_t* const im[] = {&modul[1], &modul[8]};
   for (int bus = 1; bus <= 8; ++bus) {
     for (int position = 1; position <= 7; ++position) {
-      char name[IBR_DDK_NAME_MAX + 1] = {};
+      char name[ibr_name_max + 1] = {};
       if (Device_GetName(2, ddkdatei, bus, 2, position, name) != 0) continue;
-      name[IBR_DDK_NAME_MAX] = '\0';
+      name[ibr_name_max] = '\0';
       const int16_t nummer = static_cast<int16_t>(position);
       if (std::strcmp(name, "IMB-dm") == 0) {
         zuordnen(dm, 4, nummer);
@@ -108,7 +113,11 @@ void abfragemodus(int m) {
     rohwert[k] = 0.0;
     lesezaehler[k] = 0;
   }
-  schwelle = 50 * (m - 4);
+  // Computed in 64 bits and kept clear of the counter's top, so that neither
+  // the threshold of an extreme mode nor the call counter climbing to it
+  // overflows.
+  schwelle = static_cast<int32_t>(
+      std::clamp<int64_t>(50 * (static_cast<int64_t>(m) - 4), INT32_MIN, hoechste_schwelle));
   switch (m) {
     case 0: schwelle = 400; break;
     case 1:
@@ -155,9 +164,9 @@ double IBR_wert_reihum(int kanal) {
 
 }  // namespace service
 
-extern "C" double IBR_wert(int channel, int argument) {
-  if (lesekanal(channel)) return abfragen(channel);
-  switch (channel) {
+extern "C" double IBR_wert(int kanal, int argument) {
+  if (lesekanal(kanal)) return abfragen(kanal);
+  switch (kanal) {
     case 0:
       initialisieren();
       return kein_wert;

@@ -60,9 +60,9 @@ int country() { return plat::profile_int("intl", "iCountry", 0); }
 
 }  // namespace
 
-const char* service_default_file_name() { return g_default_file_name; }
+const char* standarddateiname() { return g_default_file_name; }
 
-const char* service_site_folder(int n) {
+const char* standortordner(int n) {
   if (n == 1) return g_site_folder1;
   if (n == 2) return g_site_folder2;
   return "";
@@ -157,6 +157,18 @@ int walk_folders(const char* start, int create) {
   return 0;
 }
 
+// Length of the longest component of a path, the parts between "\\".
+size_t longest_component(const char* path) {
+  size_t longest = 0;
+  while (*path) {
+    size_t len = std::strcspn(path, "\\");
+    if (len > longest) longest = len;
+    path += len;
+    if (*path) ++path;
+  }
+  return longest;
+}
+
 void drive_root_name(char letter, char* out) {
   out[0] = letter;
   out[1] = ':';
@@ -171,11 +183,35 @@ extern "C" {
 // Makes sure the folder path exists (creating it when create is not 0) and
 // rewrites a path that is not absolute into one built on base, the caller's
 // working folder. Returns 0, -1 for a bad drive part, a drive that cannot be
-// selected or a folder that cannot be created, -2 for a missing folder.
+// selected, a folder that cannot be created or a path too long (a component
+// above 79 characters, a rewritten path above 79; nothing is then done), -2
+// for a missing folder.
 int check_folder(const char* base, char* path, int create) {
   if (!base || !path) return -1;
   const char* colon = std::strchr(path, ':');
   if (colon && colon != path + 1) return -1;
+
+  // Paths that are not absolute are rewritten onto base. A rewritten path
+  // that does not fit the caller's 80 characters would name another folder
+  // when cut: it is refused before any folder is created or the working
+  // folder changes, the path is left as it was and the call fails.
+  std::string rewritten;
+  bool base_slash = base[0] && base[std::strlen(base) - 1] == '\\';
+  bool rewrite = true;
+  if (path[0] == '\\') {
+    rewritten = std::string(1, base[0]) + ":" + path;
+  } else if (!colon) {
+    rewritten = std::string(base) + (base_slash ? "" : "\\") + path;
+  } else if (path[0] == base[0] && path[2] != '\\') {
+    rewritten = std::string(base) + (base_slash ? "" : "\\") + (path + 2);
+  } else {
+    rewrite = false;
+  }
+  if (rewrite && rewritten.size() > kMaxCheckPath) return -1;
+  // A component too long to walk is refused before the walk, too, so that
+  // the folders in front of it are not created first.
+  if (longest_component(path) > kMaxComponent) return -1;
+
   char root[4];
   int result = 0;
   bool switched = false;
@@ -206,22 +242,7 @@ int check_folder(const char* base, char* path, int create) {
   }
   plat::change_folder(base);
 
-  // Paths that are not absolute are rewritten onto base.
-  std::string rewritten;
-  bool base_slash = base[0] && base[std::strlen(base) - 1] == '\\';
-  if (path[0] == '\\') {
-    rewritten = std::string(1, base[0]) + ":" + path;
-  } else if (!colon) {
-    rewritten = std::string(base) + (base_slash ? "" : "\\") + path;
-  } else if (path[0] == base[0] && path[2] != '\\') {
-    rewritten = std::string(base) + (base_slash ? "" : "\\") + (path + 2);
-  } else {
-    return result;
-  }
-  // A rewritten path that does not fit the caller's 80 characters would name
-  // another folder when cut: the path is left as it was and the call fails.
-  if (rewritten.size() > kMaxCheckPath) return -1;
-  plat::copy_text(path, kMaxCheckPath + 1, rewritten.c_str());
+  if (rewrite) plat::copy_text(path, kMaxCheckPath + 1, rewritten.c_str());
   return result;
 }
 

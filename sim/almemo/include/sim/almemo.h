@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "sim/serial_device.h"
+#include "sim/serialdev.h"
 
-namespace simdev {
+namespace sim {
 
 class DataLogger : public SerialDevice {
  public:
@@ -36,4 +36,4 @@ class DataLogger : public SerialDevice {
   int requests_ = 0;
 };
 
-}  // namespace simdev
+}  // namespace sim

@@ -1,0 +1,34 @@
+// Calls of the core into its own parts that a later stage builds: the
+// measuring-system set-up, the instrument tasks, the gauge-block set records,
+// the outside-task handling, the inductive-probe card and the parameter
+// record comment file. Until a part is built, placeholders.cpp answers for
+// it (each a weak definition) as a machine without that part would.
+#pragma once
+
+namespace kalk {
+
+// Configuration flags A and B of the measuring-system set-up and its probe
+// settings (1 to 3).
+int einrichtung_flag_a();
+int einrichtung_flag_b();
+int einrichtung_tastereinstellung(int n);
+
+// The configured second step and fixed value of series 1 of a range run
+// (measuring-instrument settings).
+double messmittel_zweitschritt();
+double messmittel_festwert();
+
+// Result row of one block of the open gauge-block set (8 doubles), nullptr
+// when no set is open.
+double* satzergebniszeile(int block);
+
+// A method change marks the identifier of an outside task as changed and
+// drops a value taken over from its record.
+void aussenauftrag_methodenwechsel();
+
+// Closes the inductive-probe card.
+void tasterkarte_schliessen();
+// Rotates the transfer comment file of the parameter records.
+void kommentardatei_rotieren();
+
+}  // namespace kalk
