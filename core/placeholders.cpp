@@ -25,6 +25,14 @@ __attribute__((weak)) void fnv_MessaufgabeText(int /*variant*/) {}
 // No temperature file: no value.
 __attribute__((weak)) double fnd_TemperaturAusIni(int /*channel*/) { return 0.0; }
 
+// ------------------------------------------------ gauge-block sets ----
+// No set is kept: a point's result is stored as no block reading; 0 as for
+// a stored reading.
+__attribute__((weak)) int fnl_SatzAktion(int /*action*/, int /*index*/, int /*b*/, int /*c*/,
+                                         int /*d*/, char** /*text*/, int /*e*/) {
+  return 0;
+}
+
 }  // extern "C"
 
 namespace kalk {

@@ -465,10 +465,11 @@ extern "C" int fnl_WertFormatieren(int cls, char** text) {
   return 0;
 }
 
-// The result values of up to 22 points for the quality-system screen.
+// The result values of up to 22 points for the quality-system screen; a
+// point without a result shows a dash as one not measured.
 extern "C" int fnv_QsysWerte(void) {
   for (int i = 0; i < 22; ++i) {
-    if (i <= akt.punkte) {
+    if (i <= akt.punkte && !fnb_PunktOhneErgebnis(i)) {
       fni_WertText(seitenzeile[i], &messpunkt[i][1], 12, 4, 0);
     } else {
       plat::copy_text(seitenzeile[i], ZEILENBREITE, "     -");

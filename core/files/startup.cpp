@@ -306,6 +306,9 @@ extern "C" void fnv_AktStandard(void) {
   static const double arbeit[9] = {20.0, 20.0, 20.0, 20.0, 20.0, 11.5, 11.5, 20.0, 20.0};
   for (int i = 0; i < 9; ++i) lauf.arbeitstemperatur[i] = arbeit[i];
   lauf.lehrentemperatur = 20.0;
+  lauf.referenzblockausdehnung = 11.5;
+  lauf.kegelabstand80 = 10.0;
+  lauf.kegelvorzeichen = 1;
 
   leer_anlegen("header\\lasercheck.txt");
   leer_anlegen("header\\check1.txt");

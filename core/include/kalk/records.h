@@ -740,6 +740,47 @@ struct laufzustand_t {
   int32_t reihe_ausgewertet;
   int32_t punktzaehler;
   char aufgabentitel[160];
+  // Evaluation of the points and series.
+  int32_t bezugsschalter;        // 1: the reference offset comes from the reference point
+  double bezugsversatz;          // reference offset K of the run
+  double bezugsversatz_fest;     // fixed K used while the reference switch is off
+  double letztes_bezugsmass;     // reference size the last correction to 20 degrees used
+  double referenzblockausdehnung;  // own coefficient of the set's reference block
+  int32_t pruefmittelart;        // instrument kind 0..6 of methods 9 to 11
+  int32_t pruefmittelbezug;      // instrument reference mode 0..2
+  int32_t pruefmittelumkehr;     // reverse flag of methods 9 to 11
+  double pruefmittelmass;        // instrument reference sizes
+  double pruefmittelmass2;
+  double laufnull;               // running zero of method 10, instrument kind 5
+  double pruefmass;              // test dimension of methods 3 and 4
+  double pruefmass_p0;           // its shown copy P0
+  int32_t kreisanpassung;        // circle-fit flag (method 15)
+  double kreisdurchmesser[PUNKTSAETZE];  // circle-fit value per point
+  int32_t ohneergebnis[PUNKTSAETZE];     // 1: the point's geometry gave no result
+  int32_t drahtohneabplattung[4];  // per wire series 1..3: its wires need no flattening
+  double ebene[6];               // current plane: point and normal
+  double bezugsebene[6];         // plane of the first series of the point
+  double schwerpunkt[3];         // reference centroid
+  // Taper evaluation.
+  double kegeldurchmesser[PUNKTSAETZE];  // per point: diameter, angle, direction
+  double kegelwinkel[PUNKTSAETZE];
+  int32_t kegelrichtung[PUNKTSAETZE];
+  double kegelzusatz;            // extra diameter offset of taper method 6
+  int32_t kegelvorzeichen;       // taper direction sign
+  int32_t kegelebenenvorzeichen; // taper-plane sign of the regression
+  double kegelwinkel_gemessen;   // measured taper angle of the taper thread
+  double kegel_zmittel;          // mean Z of the reference series
+  double kegeltaster;            // taper probe value r of taper method 2
+  double kegelabstand64;         // length of the taper-5 switch (0..400)
+  double kegelabstand80;         // second probing length (default 10)
+  int32_t antastseite;           // probing side of the current series: +1, -1, 0
+  int32_t antastanordnung;       // probing arrangement 0..4 of the taper thread
+  // Taper-thread point store: slots 0 and 1 the face series, 2 and 3 the
+  // flank series; index 0..20 of corrected X, Z and raw X, and the count.
+  struct {
+    double x[21], z[21], roh[21];
+    int32_t anzahl;
+  } kegelgewindepunkte[4];
 };
 extern laufzustand_t lauf;
 
