@@ -172,7 +172,7 @@ void pfad_bestimmen() {
 
 // ------------------------------------------------------ range checks ----
 
-constexpr const char* PRUEFLOG = "akuvdaten.log";
+constexpr const char* prueflog = "akuvdaten.log";
 
 // One field of the file that counts, indexes or chooses something: its
 // name in the log, where it lies, its range and its default.
@@ -323,7 +323,7 @@ const Feldbereich namenbereiche[] = {
 
 // Appends one replacement to the log of the state file.
 void ersetzung_melden(const Feldbereich& b, const char* wert) {
-  FILE* f = plat::open_file(PRUEFLOG, "a");
+  FILE* f = plat::open_file(prueflog, "a");
   if (!f) return;
   std::fprintf(f, "%s: %s=%s ausserhalb %.0f..%.0f, ersetzt durch %.0f\n", zustandspfad, b.name,
                wert, b.min, b.max, b.vorgabe);
