@@ -4,26 +4,24 @@
 #include <cstdint>
 
 #include "kalk/kalk.h"
+#include "kalk/records.h"
+#include "run/run_internal.h"
 #include "placeholders.h"
 
 // ------------------------------------------------------ measuring run ----
 extern "C" {
 
-// Measuring hardware start: no counter hardware is started; no serial
-// sensor channel in mode 2.
-__attribute__((weak)) int fni_IniMesshardware(void) { return 0; }
-
-// Laser reading: no laser, no value.
-__attribute__((weak)) double fnd_LaserMesswert(int32_t* error, int /*action*/) {
-  if (error) *error = 1;
-  return 0.0;
+// Laser start: only the restart request (typ 2) is kept; no laser is set.
+__attribute__((weak)) int fnb_StarteLaser(int typ) {
+  if (typ == 2) kalk::lauf.laserneustart = 1;
+  return 0;
 }
-
-// No task title is built: the label of field 79 keeps its language text.
-__attribute__((weak)) void fnv_MessaufgabeText(int /*variant*/) {}
-
-// No temperature file: no value.
-__attribute__((weak)) double fnd_TemperaturAusIni(int /*channel*/) { return 0.0; }
+// Correction-value run of the laser: nothing is recorded.
+__attribute__((weak)) int fnl_LaserCheck2(int /*type*/, int /*row*/, void** /*p*/) { return 0; }
+// No inductive probe is active.
+__attribute__((weak)) int fni_TasterAktiv(void) { return 0; }
+// The encoder box is not opened.
+__attribute__((weak)) void fnv_IniDantrelGeraet(void) {}
 
 // ------------------------------------------------ gauge-block sets ----
 // No set is kept: a point's result is stored as no block reading; 0 as for
@@ -32,6 +30,8 @@ __attribute__((weak)) int fnl_SatzAktion(int /*action*/, int /*index*/, int /*b*
                                          int /*d*/, char** /*text*/, int /*e*/) {
   return 0;
 }
+// Set parameters: one reading per block.
+__attribute__((weak)) int fnl_SatzParam(int /*a*/, int /*b*/) { return 1; }
 
 }  // extern "C"
 

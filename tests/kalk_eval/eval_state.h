@@ -61,7 +61,7 @@ class Evaluation : public ::testing::Test {
     // A plain task: everything 0, coefficients 11.5, 20 degrees.
     std::memset(&akt, 0, sizeof akt);
     std::memset(&amp, 0, sizeof amp);
-    std::memset(&lauf, 0, sizeof lauf);
+    std::memset(static_cast<void*>(&lauf), 0, sizeof lauf);  // every run field 0
     std::memset(&konf, 0, sizeof konf);
     std::memset(&geraet, 0, sizeof geraet);
     std::memset(&bericht, 0, sizeof bericht);

@@ -5,6 +5,7 @@
 #include <stdint.h>
 
 #include "kalk/evaluation.h"
+#include "kalk/run.h"
 
 #ifdef __cplusplus
 extern "C" {
@@ -50,15 +51,6 @@ void fnv_WertTextCsv(char* text, double* value, int width, int decimals, int uni
 int fni_WertTextKomma(char* text, double* value, int width, int decimals, int unit);
 void fnv_TemperaturText(char* text, double* value, int width, int decimals, int difference);
 double fnd_ZollFaktor(int flag);
-
-/* Measuring run, called by the other parts: the start of the measuring
- * hardware; one laser reading (an action above 0 closes the laser); the task
- * title into the label of field 79; a temperature of the temperature-lab
- * program's file. */
-int fni_IniMesshardware(void);
-double fnd_LaserMesswert(int32_t* error, int action);
-void fnv_MessaufgabeText(int variant);
-double fnd_TemperaturAusIni(int channel);
 
 #ifdef __cplusplus
 }

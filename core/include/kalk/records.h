@@ -781,6 +781,47 @@ struct laufzustand_t {
     double x[21], z[21], roh[21];
     int32_t anzahl;
   } kegelgewindepunkte[4];
+  // Measuring run: counter unit, channel reads and acquisition.
+  double achswertroh = 0.0;      // uncorrected value of the last channel read
+  double signalperiode = 0.0;    // mm per count of the channel being read
+  int32_t lesefehler = 0;        // error code of the last channel read
+  int32_t zaehlerfehler = 0;     // a counter error was reported since the last good read
+  int32_t signalmeldung[4] = {1, 1, 1, 1};  // warnings on: amplitude, frequency, contamination, REF
+  int32_t latchachse = 0;        // counter channel of the second axis, less one
+  int32_t jochgeraet = 0;        // device of the yoke display
+  int32_t seriellanzeige = 0;    // serial display type of the measuring system
+  int32_t kanal2port = 2;        // port of the second serial sensor channel
+  int32_t umkehrmodus = 0;       // reversal-point mode
+  int32_t suchrichtung = 0;      // direction of the reversal search
+  int32_t laserzustand = 0;      // 0 not started, 2 starting, 1 running
+  int32_t laserrichtung = -1;    // count direction of the laser
+  double laserstart = 0.0;       // seconds of the hour when the laser was started
+  double laserpruefwert = 0.0;   // sample handed to the laser check
+  char lasertext[16] = "-";      // the last laser value as text
+  int32_t sendeanforderung = 0;  // the mean of the selected points is to be sent
+  double gesendetermittelwert = 0.0;
+  double simgeschwindigkeit = 1.5e-08;  // simulation speed
+  int32_t simrichtung = 0;       // jog direction of the simulation
+  double simposition[2] = {1.0, 1.234};  // simulated X and second-axis positions
+  double simbeschleunigung = 1.0;
+  double tasteranteil = 0.0;     // probe share of the measuring head's reading
+  // Measuring run: task start.
+  int32_t zweitkanalaktiv = 0;   // the second counter channel runs
+  int32_t tasterzone = 0;        // probe display state 0..4
+  int32_t punktzahl = 0;         // points of the task 1..20
+  double einstellausdehnung[2] = {11.5, 11.5};  // coefficients of setting standards 1, 2
+  int32_t pruefmitteloption = 0; // instrument option of instrument kind 5
+  int32_t bildslot = 0;          // picture-text slot of the task
+  // Measuring run: temperatures.
+  double temperatur_aktuell[6] = {0, 0, 0, 0, 0, 0};  // scale X, scale 2, object 1, object 2, fifth, air
+  double starttemperatur[5] = {20, 20, 20, 20, 20};  // scale X, scale 2, object 1, object 2, fifth
+  int32_t fuehlerfehler[3] = {0, 0, 0};  // scale, object, fifth sensor faulty
+  double unkorrigiert[6] = {0, 0, 0, 0, 0, 0};  // last uncorrected value per channel
+  int32_t objektfuehler = 0;     // object sensor choice: object 1 when set
+  int32_t ohneeinstellnormal = 0;  // the task was measured without a setting standard
+  int32_t kegelteilpunkt = 0;    // split point of taper method 6
+  double offline_z = 0.0;        // Z value of the off-line entry
+  double zweitnull = 0.0;        // second zero value of the run
 };
 extern laufzustand_t lauf;
 

@@ -1,0 +1,414 @@
+// Start of the measuring hardware and of a measuring task: the counter unit
+// is settled from the options, the counter channels, the serial sensor
+// channels and the serial output port are opened; a task start also picks
+// the reference of the method with its size and expansion coefficient,
+// builds the task title and the two heading lines, reads the number of
+// points and decides whether earlier results of the method stay valid.
+#include <cstdio>
+#include <cstdlib>
+
+#include "../config/parameter_internal.h"
+#include "kalk/parameters.h"
+#include "platform/text.h"
+#include "platform/textfile.h"
+#include "run_internal.h"
+#include "thermio/thermio.h"
+
+using namespace kalk;
+
+namespace {
+
+constexpr int NICHTS = 4;               // serial channel kind: nothing connected
+constexpr int SENSOR_MODUS2 = 2;        // kind: the sensor runs in mode 2
+constexpr int ANZEIGE = 3;              // kind: probe display
+constexpr int BILDSLOTS = 9;
+constexpr int KOPFZEILE = 160;
+constexpr int TITEL = 160;
+constexpr int PUNKTE_MAX = 20;
+constexpr double TARNWIG_WARTEN_S = 0.05;
+constexpr int STANDARD_BAUD = 9600;
+constexpr int STANDARD_DATENBITS = 8;
+
+// Baud rates of the baud index 1..4 of a serial channel record.
+constexpr int baudrate[5] = {0, 2400, 4800, 9600, 19200};
+
+char kopfzeile1[KOPFZEILE];
+char kopfzeile2[KOPFZEILE];
+char bildtext[BILDSLOTS][80];
+int frage_ausser_toleranz = -1;  // option 35, read once
+
+// The baud rate of a channel record's baud index (9600 for an index
+// outside 1..4).
+int baud_von(int index) { return index >= 1 && index <= 4 ? baudrate[index] : baudrate[3]; }
+
+// Settles the counter unit from option 28: 232 for instrument types above
+// 7, the simulation in simulation mode, 220 for any value but 1, 121, 232.
+int zaehler_aus_optionen() {
+  int z = fnl_OptionWert(28);
+  if (amp.geraetetyp[0] > 7) z = ZAEHLER_SERIELL;
+  if (lauf.simulationsbetrieb) z = ZAEHLER_SIMULATION;
+  if (z != ZAEHLER_SIMULATION && z != ZAEHLER_IK121 && z != ZAEHLER_IK220 && z != ZAEHLER_SERIELL)
+    z = ZAEHLER_IK220;
+  return z;
+}
+
+// The reference of the task: setting standard 1 or 2 with its coefficient.
+void bezug_satz(int satz) {
+  lauf.bezugsmass = satz == 1 ? akt.einstellmass : lauf.einstellmass_innen;
+  lauf.arbeitstemperatur[6] = lauf.einstellausdehnung[satz == 1 ? 0 : 1];
+}
+
+void taster() {
+  if (fni_TasterAktiv() != 0) lauf.tasterzone = 1;
+}
+
+// Reference by method and sub-method; sets the picture slot too.
+void bezug_nach_verfahren() {
+  int mv = amp.mv, uv = amp.uv;
+  int art = lauf.pruefmittelart;
+  switch (mv) {
+    case 1:
+      if (uv == 1) {
+        bezug_satz(2);
+        taster();
+      } else {
+        bezug_satz(1);
+      }
+      break;
+    case 2: case 13: case 15: case 4:
+      bezug_satz(2);
+      if (uv == 1) taster();
+      break;
+    case 3:
+      lauf.bezugsmass = uv > 0 ? akt.einstellmass : 0.0;
+      lauf.arbeitstemperatur[6] = lauf.einstellausdehnung[0];
+      break;
+    case 7:
+      lauf.bildslot = 2;
+      if (uv == 2) {
+        bezug_satz(2);
+        taster();
+      } else {
+        bezug_satz(innenmessung ? 2 : 1);
+        if (uv == 1) lauf.bildslot = 8;
+      }
+      break;
+    case 8: case 16: case 19:
+      bezug_satz(2);
+      taster();
+      if (mv != 19) lauf.bildslot = 1;
+      break;
+    case 9:
+      lauf.bezugsmass = lauf.pruefmittelmass;
+      if (art == 4) lauf.bildslot = 3;
+      break;
+    case 10: case 11:
+      lauf.bezugsmass = lauf.pruefmittelmass;
+      if (art == 5) {
+        if (lauf.pruefmitteloption == 2) bezug_satz(mv == 10 ? 1 : 2);
+        else lauf.bildslot = 6;
+      }
+      if (mv == 10 && art == 4) lauf.bildslot = 3;
+      break;
+    case 12:
+      bezug_satz(innenmessung ? 2 : 1);
+      lauf.bildslot = 4;
+      break;
+    case 14:
+      fnl_SatzAktion(8, 0, 0, 0, 0, nullptr, 0);
+      bezug_satz(amp.satzart > 3 ? 2 : 1);
+      if (amp.satzart == 5) {
+        lauf.bezugsmass = glob.referenzmass;
+        lauf.arbeitstemperatur[6] = glob.ausdehnung_normal;
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+// Title texts by method: the language slots the title is built from.
+struct Titel {
+  int mv;
+  const char* text;  // fixed text, or nullptr
+};
+const Titel endmasstitel[] = {{1, "Endma\xDF" "satz"}, {2, "Pr\xFC" "fstifte"},
+                              {3, "Stufenma\xDF" "e"}, {4, "Stufenma\xDF" "e innen"}};
+
+void titel_anhaengen(char* titel, const char* text) { plat::append_text(titel, TITEL, text); }
+
+// The sub-method suffix of methods 2, 4, 13 and 15: the language's text once
+// applied, else the built-in one.
+void zusatz_anhaengen(char* titel, int uv) {
+  const char* zusatz = uv == 1 ? zusatzinduktiv : zusatzmessbuegel;
+  if (zusatz[0]) titel_anhaengen(titel, zusatz);
+  else titel_anhaengen(titel, uv == 1 ? "induktiv" : "2 Messb\xFCgel");
+}
+
+}  // namespace
+
+// Starts the counter unit and the serial channels: settles the counter unit
+// when not yet settled (and starts the counter card's channels), restarts
+// the second counter channel when the measuring-system mode 3 is entered or
+// left, opens the serial sensor channels and the serial output port.
+// Returns 1 when a sensor channel runs in mode 2, else 0.
+extern "C" int fni_IniMesshardware(void) {
+  if (glob.zaehlertyp == 0) {
+    int z = zaehler_aus_optionen();
+    glob.zaehlertyp = z;
+    if (z == ZAEHLER_SIMULATION) {
+      lauf.simulationsbetrieb = 1;
+      return 0;
+    }
+    if (z == ZAEHLER_IK121) {
+      fnl_IniIK121Achse(1);
+      glob.zaehlertyp = 0;
+    } else if (z == ZAEHLER_IK220) {
+      fnl_IniIK220Kanaele(-1);
+      glob.zaehlertyp = 0;
+    }
+    lauf.zweitkanalaktiv = akt.messsystemmodus == 3 ? 1 : 0;
+  }
+  if (glob.zaehlertyp != 0) {
+    bool modus3 = akt.messsystemmodus == 3;
+    if ((!modus3 && akt.messsystemmodus < 3 && lauf.zweitkanalaktiv) || (modus3 && !lauf.zweitkanalaktiv)) {
+      if (glob.zaehlertyp == ZAEHLER_IK220) fnl_IniIK220Achse(lauf.latchachse + 2);
+      else if (glob.zaehlertyp == ZAEHLER_IK121) fnl_IniIK121Achse(2);
+      lauf.zweitkanalaktiv = modus3 ? 1 : 0;
+      akt.ausgewertet = 0;
+    }
+  }
+
+  int ergebnis = 0;
+  int sensorport[2] = {0, 0};
+  for (int c = 0; c < 2; ++c) {
+    kanalsatz_t k = seriell.kanal[c];
+    if (k.verwendung >= NICHTS) continue;
+    int modus = 0;
+    if (k.verwendung == ANZEIGE && glob.maschinentyp != 7) {
+      k.baud = 3;
+      k.paritaet = 2;
+      k.datenbits = 1;
+      k.stoppbits = 1;
+      modus = lauf.seriellanzeige ? 2 : 1;
+    }
+    int port = c == 0 ? 1 : lauf.kanal2port;
+    // Gauges and displays are opened without the data-logger check; only a
+    // temperature instrument's channel asks for the logger.
+    int pruefung = k.verwendung == 1 ? -1 : 0;
+    IniRS232(port, baud_von(k.baud), k.paritaet, k.datenbits + 6, k.stoppbits, 0, modus, pruefung);
+    sensorport[c] = port;
+    if (k.verwendung == SENSOR_MODUS2) ergebnis = 1;
+  }
+
+  int aus = fnl_OptionWert(10);
+  if (aus > 2) aus = 0;
+  einrichtung.ausgabeport = aus;
+  // The output port has its own setting: a port that a sensor channel holds
+  // keeps the sensor's settings and is not opened again.
+  if (aus > 0 && aus != sensorport[0] && aus != sensorport[1]) {
+    int baud = fnl_OptionWert(74) > 0 ? fnl_OptionWert(74) : STANDARD_BAUD;
+    int datenbits = fnl_OptionWert(75) > 0 ? fnl_OptionWert(75) : STANDARD_DATENBITS;
+    int p = fnl_OptionWert(76);
+    int paritaet = p <= 1 ? 1 : p == 2 ? 2 : 0;
+    int stoppbits = fnl_OptionWert(77) > 1 ? 2 : 1;
+    IniRS232(aus, baud, paritaet, datenbits, stoppbits, 0, 0, 0);
+  }
+  return ergebnis;
+}
+
+// Starts a measuring task: settles and starts the counter unit, picks the
+// method's reference, builds the title and the heading lines, reads the
+// point count and decides which earlier results stay valid. Hands out the
+// title's address, the two heading lines, the address of the picture text
+// and the online-Z flag. Returns 1 only for method 2, sub-method 2 on
+// machine type 1.
+extern "C" int fnb_Messaufgabe(intptr_t* title, char** line1, char** line2, intptr_t* picture,
+                               int32_t* online) {
+  int mv = amp.mv, uv = amp.uv;
+  lauf.bezugsmass = 0.0;
+  lauf.tasterzone = 0;
+  lauf.bildslot = glob.toleranzart > 1 ? 7 : 0;
+  if (frage_ausser_toleranz < 0) frage_ausser_toleranz = fnl_OptionWert(35) != 0 ? 1 : 0;
+  signalwarnungen_neue_aufgabe();
+
+  if (glob.zaehlertyp == 0) {
+    int z = zaehler_aus_optionen();
+    glob.zaehlertyp = z;
+    if (z == ZAEHLER_SIMULATION) {
+      lauf.simulationsbetrieb = 1;
+      messsystem.standart = 0;
+    } else {
+      if (z == ZAEHLER_IK121 && lauf.lasermessung != 3) {
+        fnl_IniIK121Achse(1);
+        fnl_IniIK121Achse(2);
+        if (glob.maschinentyp == 5 || lauf.ohneReferenz) lauf.zaehlerfehler = 1;
+      }
+      if (z == ZAEHLER_IK220) fnl_IniIK220Kanaele(-1);
+      fnv_IniDantrelGeraet();
+    }
+  }
+
+  int an = (lauf.messkopfvariante && akt.messsystemmodus == 1) || par.onlinez ? 1 : 0;
+  if (lauf.lasermessung && akt.messsystemmodus != 4) {
+    if (glob.zaehlertyp < 122 || glob.zaehlertyp == ZAEHLER_IK220) {
+      an = 1;
+      akt.messsystemmodus = 1;
+    }
+    if (lauf.laserneustart) akt.ausgewertet = 0;
+  }
+  if (lauf.lasermessung == 3) an = 0;
+
+  bezug_nach_verfahren();
+
+  fnv_MessaufgabeText(1);
+  if (mv == 19) {
+    char typ[2] = {static_cast<char>('A' + (amp.unterart19 >= 0 && amp.unterart19 <= 7 ? amp.unterart19 : 0)), 0};
+    plat::append_text(lauf.aufgabentitel, " - Typ ");
+    plat::append_text(lauf.aufgabentitel, typ);
+  }
+
+  plat::copy_text(kopfzeile2, "  ");
+  if (mv != 12) {
+    plat::copy_text(kopfzeile1, fncp_SollmassZeile(akt.zoll, mv));
+    if (akt.mitabweichung) plat::copy_text(kopfzeile2, fncp_GrenzmassZeilen(akt.zoll));
+  } else if (bericht.kugelwahl > 0.0) {
+    plat::copy_text(kopfzeile1, fncp_KugelRolleZeile(akt.zoll));
+    plat::copy_text(kopfzeile2, fncp_GrenzmassZeilen(akt.zoll));
+  } else {
+    plat::copy_text(kopfzeile1, fncp_WertZeile(feldtext[uv == 1 ? 10 : 9], akt.nennmass, akt.zoll, 16));
+    plat::copy_text(kopfzeile2, fncp_WertZeile(feldtext[uv == 1 ? 9 : 10], lauf.maxausser, akt.zoll, 16));
+  }
+  if (mv < 9 || mv > 11) {
+    lauf.punktzahl = fni_PunktzahlLesen();
+  } else {
+    plat::copy_text(kopfzeile2, "  ");
+    plat::copy_text(kopfzeile1, " ");
+    plat::append_text(kopfzeile1, lauf.instrumenttext);
+    int n = serie.anzahl[0];
+    lauf.punktzahl = n >= 1 && n <= PUNKTE_MAX ? n : 1;
+    akt.ausgewertet = akt.ausgewertet == mv ? mv : 0;
+  }
+  if (mv == 7 && glob.kegelverfahren != 4) plat::copy_text(kopfzeile2, "  ");
+  if ((mv == 8 || mv < 7 || mv > 12) && glob.toleranzart > 1) {
+    plat::copy_text(kopfzeile1, kopfzeile2);
+    plat::copy_text(kopfzeile2, " ");
+  }
+
+  int a = akt.ausgewertet;
+  bool satztyp1 = amp.satzauswertung == 1;
+  if (mv == 1 && (a == 3 || (a == 14 && satztyp1))) a = 1;
+  if (mv == 3 && (a == 1 || (a == 14 && satztyp1))) a = 3;
+  if (mv == 5) a = 0;
+  if (a != mv) a = 0;
+  akt.ausgewertet = a;
+  bool gueltig = a != 0 || ((mv == 2 || mv == 13 || mv == 15) && uv > 1);
+  if (mv == 16 && gueltig) {
+    // Method 16 keeps its results only for the layout they were taken in.
+    int layout = einrichtung.layoutzustand;
+    if (uv == layout || layout == 4) {
+      akt.mstelle = 1;
+    } else {
+      akt.mstelle = 0;
+      lauf.reihe = 2;
+    }
+  } else {
+    akt.mstelle = gueltig ? 1 : 0;
+  }
+
+  if (fnl_OptionWert(101) != 0) fnv_WarteSekunden(TARNWIG_WARTEN_S);
+
+  for (auto& t : bildtext) t[0] = 0;
+  plat::copy_text(bildtext[6], sprachtext(7, 15) ? sprachtext(7, 15) : "");
+  if (title) *title = reinterpret_cast<intptr_t>(lauf.aufgabentitel);
+  if (line1) *line1 = kopfzeile1;
+  if (line2) *line2 = kopfzeile2;
+  if (picture) *picture = reinterpret_cast<intptr_t>(bildtext[lauf.bildslot >= 0 && lauf.bildslot < BILDSLOTS ? lauf.bildslot : 0]);
+  if (online) *online = an;
+  return mv == 2 && uv == 2 && glob.maschinentyp == 1 ? 1 : 0;
+}
+
+// Builds the task title of the current method from the core's language
+// texts into the work line, the stored task title and the protocol title.
+extern "C" void fnv_MessaufgabeText(int variant) {
+  int mv = amp.mv, uv = amp.uv;
+  char titel[TITEL] = "";
+  auto a = [](int i) { return aufgabentext[i]; };
+  switch (mv) {
+    case 1:
+      if (uv == 1) {
+        titel_anhaengen(titel, a(2));
+        titel_anhaengen(titel, " ");
+        titel_anhaengen(titel, a(3));
+      } else {
+        titel_anhaengen(titel, a(0));
+      }
+      break;
+    case 2: case 13: case 15:
+      titel_anhaengen(titel, a(mv == 2 ? 4 : mv == 13 ? 5 : 6));
+      if (uv == 2) {
+        titel_anhaengen(titel, " ");
+        titel_anhaengen(titel, a(7));
+      } else {
+        zusatz_anhaengen(titel, uv);
+      }
+      break;
+    case 3:
+      titel_anhaengen(titel, a(10));
+      titel_anhaengen(titel, " - ");
+      titel_anhaengen(titel, a(uv > 0 ? 12 : 11));
+      break;
+    case 4:
+      titel_anhaengen(titel, a(13));
+      if (variant == 1) {
+        if (uv == 2) {
+          titel_anhaengen(titel, " ");
+          titel_anhaengen(titel, a(14));
+        } else {
+          zusatz_anhaengen(titel, uv);
+        }
+      }
+      break;
+    case 5: titel_anhaengen(titel, a(15)); break;
+    case 6: titel_anhaengen(titel, a(16)); break;
+    case 7:
+      if (uv == 1 || uv == 2) titel_anhaengen(titel, a(17 + (uv - 1) * 2 + (innenmessung ? 1 : 0)));
+      else titel_anhaengen(titel, a(innenmessung ? 18 : 17));
+      break;
+    case 8: case 16:
+      titel_anhaengen(titel, variantentext[mv == 8 ? 0 : 3]);
+      titel_anhaengen(titel, " - ");
+      titel_anhaengen(titel, variantentext[(mv == 8 ? 1 : 4) + (uv > 0 ? 1 : 0)]);
+      break;
+    case 9: titel_anhaengen(titel, messmittelaufgabe[uv >= 0 && uv <= 2 ? uv : 0]); break;
+    case 10: titel_anhaengen(titel, messmittelaufgabe[uv > 0 ? 4 : 3]); break;
+    case 11: titel_anhaengen(titel, messmittelaufgabe[uv >= 0 && uv <= 1 ? 5 + uv : 6]); break;
+    case 12: titel_anhaengen(titel, variantentext[innenmessung ? 7 : 6]); break;
+    case 14:
+      for (const Titel& t : endmasstitel)
+        if (t.mv == amp.satzart) titel_anhaengen(titel, t.text);
+      break;
+    case 17: case 19: titel_anhaengen(titel, a(21)); break;
+    default: break;
+  }
+  plat::copy_text(zeilenpuffer, titel);
+  plat::copy_text(lauf.aufgabentitel, titel);
+  plat::copy_text(akt.prot, titel);
+}
+
+// The number of points of the task: the task's point setting less one,
+// replaced by the first line of mscomment.txt when it holds 1..20, and by
+// the gauge-block set's count for method 14.
+extern "C" int fni_PunktzahlLesen(void) {
+  lauf.punktzahl = akt.punkte - 1;
+  if (FILE* f = plat::open_file("mscomment.txt", "r")) {
+    char zeile[82];
+    if (std::fgets(zeile, sizeof zeile, f)) {
+      int n = std::atoi(zeile);
+      if (n >= 1 && n <= PUNKTE_MAX) lauf.punktzahl = n;
+    }
+    std::fclose(f);
+  }
+  if (amp.mv == 14) lauf.punktzahl = fnl_SatzParam(0, 0);
+  return lauf.punktzahl;
+}

@@ -1,0 +1,388 @@
+// The kit's DM_ calls over the model, the rules and the view.
+#include <cstring>
+#include <string>
+
+#include "dialogkit/dialogkit.h"
+#include "model/model.h"
+#include "platform/clock.h"
+#include "platform/paths.h"
+#include "script/script.h"
+#include "view/view.h"
+
+using namespace dialogkit;
+
+namespace {
+
+// The kit's own command-line options, one row per option: the name and
+// whether a value follows it.
+struct KitOption {
+  const char* name;
+  bool takes_value;
+};
+const KitOption kit_options[] = {
+    {"-IDMfont", true},
+    {"-IDMnoscreen", false},
+};
+
+constexpr int headless_poll_ms = 20;  // longest sleep of the loop without a screen
+constexpr int default_screen_width = 1024;
+constexpr int default_screen_height = 768;
+
+Script g_script;
+bool g_no_screen = false;
+bool g_exit_rule_done = false;
+
+// The window an object lies in (itself for a window), nullptr when none.
+Object* window_of(Object* o) {
+  while (o && o->kind != Kind::Window) o = o->parent;
+  return o;
+}
+
+// A value record as a model value; false when its text pointer is null.
+bool from_record(const DM_Value& r, Value& v) {
+  v.type = r.type;
+  switch (r.type) {
+    case DT_string:
+      if (!r.value.string) return false;
+      v.text = r.value.string;
+      break;
+    case DT_object:
+    case DT_color:
+    case DT_tile:
+    case DT_font:
+    case DT_icon:
+      v.id = r.value.id;
+      break;
+    default:
+      v.integer = r.value.integer;
+      break;
+  }
+  return true;
+}
+
+// The object of an id for a call, nullptr (and a log line) when invalid.
+Object* object_for(DM_ID id, const char* call) {
+  Object* o = Model::get().find(id);
+  if (!o) log_line("%s: invalid object id %lu", call, static_cast<unsigned long>(id));
+  return o;
+}
+
+// The object and the attribute row of a set or get, nullptr (and a log
+// line) when either is unknown.
+Object* object_and_attribute(DM_ID id, DM_Attribute code, const char* call, const AttrInfo*& attr) {
+  Object* o = object_for(id, call);
+  attr = o ? attr_by_code(code) : nullptr;
+  if (o && !attr) log_line("%s: %s: unknown attribute %u", call, o->label.c_str(), code);
+  return attr ? o : nullptr;
+}
+
+}  // namespace
+
+namespace dialogkit {
+
+// Whether the kit runs without a screen (set by -IDMnoscreen and the test driver).
+void set_no_screen(bool no_screen) { g_no_screen = no_screen; }
+
+}  // namespace dialogkit
+
+extern "C" {
+
+// Starts the kit: removes its own options from the arguments and starts the
+// view when a screen is there.
+int DM_Initialize(int* argc, char** argv, int options) {
+  (void)options;
+  Model& m = Model::get();
+  m.script = &g_script;
+  if (argc && argv) {
+    int out = 0;
+    for (int i = 0; i < *argc; ++i) {
+      const KitOption* found = nullptr;
+      for (const KitOption& k : kit_options)
+        if (argv[i] && std::strcmp(argv[i], k.name) == 0) found = &k;
+      if (!found) {
+        argv[out++] = argv[i];
+        continue;
+      }
+      if (std::strcmp(found->name, "-IDMnoscreen") == 0) g_no_screen = true;
+      if (found->takes_value && i + 1 < *argc) ++i;
+    }
+    for (int i = out; i < *argc; ++i) argv[i] = nullptr;
+    *argc = out;
+  }
+  if (!m.view && !g_no_screen) m.view = make_view();
+  return 1;
+}
+
+// Loads the kit's form of a dialog file: the same stem with ".lua".
+DM_ID DM_LoadDialog(const char* path, int options) {
+  (void)options;
+  Model& m = Model::get();
+  m.script = &g_script;
+  if (!path || !*path) {
+    log_line("DM_LoadDialog: no file name");
+    return 0;
+  }
+  std::string name = path;
+  size_t slash = name.find_last_of("\\/");
+  size_t dot = name.find_last_of('.');
+  if (dot != std::string::npos && (slash == std::string::npos || dot > slash)) name.erase(dot);
+  name += ".lua";
+  std::string host = plat::host_path(name.c_str());
+  if (m.view) m.view->forget_all();
+  for (Object* d : m.dialogs()) m.drop_dialog(*d);
+  Object* d = g_script.load(host);
+  g_exit_rule_done = false;
+  return d ? d->id : 0;
+}
+
+// Binds functions by name for the rules (record functions with their option).
+int DM_BindCallBacks(DM_FuncMap* table, unsigned count, DM_ID dialog, int options) {
+  (void)dialog;
+  if (!table && count) {
+    log_line("DM_BindCallBacks: no table");
+    return 0;
+  }
+  for (unsigned i = 0; i < count; ++i) {
+    if (!table[i].name) continue;
+    Model::get().bind(table[i].name, table[i].function, (options & DMF_RecordFunction) != 0);
+  }
+  return 1;
+}
+
+// Runs the start rule and shows the windows marked visible.
+int DM_StartDialog(DM_ID dialog, int options) {
+  (void)options;
+  Model& m = Model::get();
+  Object* d = object_for(dialog, "DM_StartDialog");
+  if (!d || d->kind != Kind::Dialog) return 0;
+  m.restart();
+  g_exit_rule_done = false;
+  g_script.run(*d, "start", {});
+  if (m.view) m.view->show_dialog(*d);
+  return 1;
+}
+
+// The event loop: with a screen Qt's loop, without one the kit's own.
+int DM_EventLoop(int options) {
+  (void)options;
+  Model& m = Model::get();
+  if (m.view) {
+    if (!m.stopped()) m.view->run();
+    return 1;
+  }
+  while (!m.stopped()) {
+    int delay = m.pump();
+    if (m.stopped()) break;
+    if (delay != 0) plat::sleep_ms(delay < 0 || delay > headless_poll_ms ? headless_poll_ms : delay);
+  }
+  return 1;
+}
+
+// Stops the dialog: its exit rule runs once, then the loop ends.
+int DM_StopDialog(DM_ID dialog) {
+  Model& m = Model::get();
+  (void)dialog;
+  if (!g_exit_rule_done) {
+    g_exit_rule_done = true;
+    for (Object* d : m.dialogs()) g_script.run(*d, "exit", {});
+  }
+  m.stop();
+  if (m.view) m.view->quit();
+  return 1;
+}
+
+// Drops every dialog, window, binding, queued event and hook.
+void DM_ShutDown(void) {
+  Model& m = Model::get();
+  m.clear();
+  g_script.close();
+  g_exit_rule_done = false;
+}
+
+// Accepted without effect: the options it set have no meaning here.
+int DM_Control(DM_ID dialog, int what, int value) {
+  (void)dialog;
+  (void)what;
+  (void)value;
+  return 1;
+}
+
+// The id of a path name; 0 (and a log line) for an unknown name.
+DM_ID DM_PathToID(DM_ID scope, const char* path) {
+  DM_ID id = Model::get().path_to_id(scope, path);
+  if (!id) log_line("DM_PathToID: no object %s", path ? path : "(null)");
+  return id;
+}
+
+// Sets one attribute from a value record.
+DM_Boolean DM_SetValue(DM_ID object, DM_Attribute attribute, int index, DM_Value* value, int options) {
+  (void)options;
+  const AttrInfo* attr = nullptr;
+  Object* o = object_and_attribute(object, attribute, "DM_SetValue", attr);
+  if (!o) return 0;
+  Value v;
+  if (!value || !from_record(*value, v)) {
+    log_line("DM_SetValue: %s .%s: no value", o->label.c_str(), attr->name);
+    return 0;
+  }
+  return Model::get().set(*o, *attr, index, v) ? 1 : 0;
+}
+
+// Gets one attribute into a value record; a text stays the kit's.
+DM_Boolean DM_GetValue(DM_ID object, DM_Attribute attribute, int index, DM_Value* value, int options) {
+  (void)options;
+  if (!value) return 0;
+  const AttrInfo* attr = nullptr;
+  Object* o = object_and_attribute(object, attribute, "DM_GetValue", attr);
+  if (!o) return 0;
+  Value v;
+  if (!Model::get().get(*o, *attr, index, v)) return 0;
+  value->type = v.type;
+  value->value.pointer = 0;
+  switch (v.type) {
+    case DT_string: value->value.string = const_cast<char*>(v.stable); break;
+    case DT_object:
+    case DT_color:
+    case DT_tile: value->value.id = v.id; break;
+    default: value->value.integer = v.integer; break;
+  }
+  return 1;
+}
+
+// Replaces a list's items from index on (0: the whole content); the texts
+// are copied.
+DM_Boolean DM_SetContent(DM_ID object, int index, DM_Value* reserved, DM_Content* items, int count, int options) {
+  (void)reserved;
+  (void)options;
+  Object* o = object_for(object, "DM_SetContent");
+  if (!o) return 0;
+  if (o->kind != Kind::ListBox && o->kind != Kind::PopupList) {
+    log_line("DM_SetContent: %s is no list", o->label.c_str());
+    return 0;
+  }
+  if (count < 0 || (count > 0 && !items) || index < 0) {
+    log_line("DM_SetContent: %s: %d items from %d", o->label.c_str(), count, index);
+    return 0;
+  }
+  std::vector<std::string> texts;
+  if (index > 0) {
+    texts = o->items;
+    if (texts.size() < static_cast<size_t>(index - 1)) texts.resize(index - 1);
+    texts.resize(index - 1);
+  }
+  for (int i = 0; i < count; ++i) texts.emplace_back(items[i].string ? items[i].string : "");
+  Model::get().set_content(*o, texts);
+  return 1;
+}
+
+// Queues a numbered event with copies of its arguments.
+DM_Boolean DM_QueueExtEvent(DM_ID object, int32_t event, int count, DM_Value* arguments, int options) {
+  (void)options;
+  Object* o = object_for(object, "DM_QueueExtEvent");
+  if (!o) return 0;
+  QueuedEvent e;
+  e.object = object;
+  e.event = event;
+  for (int i = 0; arguments && i < count; ++i) {
+    Value v;
+    if (!from_record(arguments[i], v)) v = Value{DT_string, 0, 0, {}, {}};
+    e.arguments.push_back(v);
+  }
+  Model::get().queue(std::move(e));
+  return 1;
+}
+
+// The native window handle of an object's window.
+void* DM_GetToolkitData(DM_ID object, int what) {
+  Object* o = object_for(object, "DM_GetToolkitData");
+  if (!o) return nullptr;
+  if (what != DM_TOOLKIT_WINDOW_HANDLE) {
+    log_line("DM_GetToolkitData: %s: no data %d", o->label.c_str(), what);
+    return nullptr;
+  }
+  Object* w = window_of(o);
+  if (!w) {
+    log_line("DM_GetToolkitData: %s lies in no window", o->label.c_str());
+    return nullptr;
+  }
+  Model& m = Model::get();
+  return m.view ? m.view->window_handle(*w) : reinterpret_cast<void*>(w->id);
+}
+
+// Copies the fields of a caller's structure into a record object; a text
+// longer than its field's declared length is cut.
+DM_Boolean DM_PutRecord(DM_ID record, const DM_RecordField* fields, unsigned count, const void* data, int options) {
+  (void)options;
+  Object* o = object_for(record, "DM_PutRecord");
+  if (!o) return 0;
+  if (o->kind != Kind::Record || (!fields && count) || !data) {
+    log_line("DM_PutRecord: %s is no record or has no data", o->label.c_str());
+    return 0;
+  }
+  const char* base = static_cast<const char*>(data);
+  int result = 1;
+  for (unsigned i = 0; i < count; ++i) {
+    const DM_RecordField& f = fields[i];
+    std::string value;
+    if (f.type == DT_string) {
+      const char* text = nullptr;
+      std::memcpy(&text, base + f.offset, sizeof text);
+      value = text ? text : "";
+      if (value.size() > f.length) value.resize(f.length);
+    } else if (f.type == DT_integer) {
+      int32_t n = 0;
+      std::memcpy(&n, base + f.offset, sizeof n);
+      value = std::to_string(n);
+    } else {
+      log_line("DM_PutRecord: %s field %s: type %d", o->label.c_str(), f.name ? f.name : "?", f.type);
+      result = 0;
+      continue;
+    }
+    bool found = false;
+    for (auto& field : o->fields)
+      if (f.name && field.first == f.name) {
+        field.second = value;
+        found = true;
+      }
+    if (!found) {
+      log_line("DM_PutRecord: record %s has no field %s", o->label.c_str(), f.name ? f.name : "?");
+      result = 0;
+    }
+  }
+  return result;
+}
+
+// Installs a hook of a kind; answers the one it replaces.
+DM_HookFunc DM_InstallHook(int kind, DM_HookFunc hook, void* argument) {
+  return Model::get().install_hook(kind, hook, argument);
+}
+
+// The kit's own handling of a hook message.
+int DM_DefaultHook(int kind, void* argument, DM_Message* message) {
+  return Model::get().default_hook(kind, argument, message);
+}
+
+int DM_SendHookMessage(int kind, DM_Message* message) { return Model::get().send_hook(kind, message); }
+
+// Shows a message-box object modally.
+int DM_ShowMessageBox(DM_ID messagebox) {
+  Object* o = object_for(messagebox, "DM_ShowMessageBox");
+  if (!o || o->kind != Kind::MessageBox) return 0;
+  return Model::get().show_message_box(*o);
+}
+
+// The screen's size: KUV_SCREEN, else the screen of the view, else 1024 x 768.
+void DM_GetScreenSize(int* width, int* height) {
+  int w = default_screen_width, h = default_screen_height;
+  if (!screen_from_environment(w, h)) {
+    Model& m = Model::get();
+    if (!m.view || !m.view->screen_size(w, h)) {
+      w = default_screen_width;
+      h = default_screen_height;
+    }
+  }
+  if (width) *width = w;
+  if (height) *height = h;
+}
+
+}  // extern "C"

@@ -1,0 +1,88 @@
+// The kit's test driver: loads a dialog file with the program's bound
+// functions, finds objects by label, clicks, types, chooses list items,
+// closes windows, sends native key events, runs the event loop until nothing
+// is pending, reads attributes and display lists, and grabs windows as PNG.
+// With a screen (Qt's offscreen platform in tests) the input goes through
+// the view's widgets; without one straight to the model's user actions.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "dialogkit/dialogkit.h"
+
+namespace dialogkit::test {
+
+// One item of a canvas's display list, its resources named by label.
+struct DrawnItem {
+  std::string kind;  // "line", "text" or "icon"
+  int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  std::string text;
+  std::string icon;
+  int line_width = 0;
+  int line_style = 0;
+  std::string foreground, background, tile, font;
+};
+
+struct Canvas {
+  bool initialised = false;
+  int width = 0;
+  int height = 0;
+  int refreshes = 0;
+  std::vector<DrawnItem> items;
+};
+
+class Driver {
+ public:
+  // screen: run the view when a screen can be opened; false runs headless.
+  explicit Driver(bool screen = true);
+  // Shuts the kit down (DM_ShutDown) and leaves no dialog behind.
+  ~Driver();
+  Driver(const Driver&) = delete;
+  Driver& operator=(const Driver&) = delete;
+
+  // Loads a dialog file (a Windows or host name) and binds the functions
+  // (record functions with the record option); false when refused.
+  bool load(const std::string& path, std::vector<DM_FuncMap> functions,
+            std::vector<DM_FuncMap> record_functions = {});
+  // Starts the dialog (start rule, visible windows) and runs until idle.
+  bool start();
+  DM_ID dialog() const { return dialog_; }
+  bool screen() const;
+  DM_ID id(const std::string& path) const;
+
+  // Operator input; false when the object cannot take it.
+  bool click(const std::string& label);
+  bool type(const std::string& label, const std::string& text);
+  bool choose(const std::string& label, int item);
+  bool close(const std::string& label);
+  bool canvas_input(const std::string& label, DM_CanvasEvent event);
+  // A native key press or release on an object's widget; autorepeat marks
+  // the screen's own repeats (a held key).
+  bool key(const std::string& label, int virtual_key, bool press, bool autorepeat = false);
+
+  // Runs queued events, due timers and screen events until none is pending.
+  void run_until_idle();
+  // Runs the loop for a time (timers tick as they fall due).
+  void run_for(int milliseconds);
+  // Runs an active timer's rule once, then until idle.
+  bool fire_timer(const std::string& label);
+
+  int32_t integer(const std::string& label, DM_Attribute attribute, int index = 0) const;
+  std::string text(const std::string& label, DM_Attribute attribute, int index = 0) const;
+  std::string object_label(const std::string& label, DM_Attribute attribute, int index = 0) const;
+  std::vector<std::string> items(const std::string& label) const;
+  std::string field(const std::string& record, const std::string& field) const;
+  Canvas canvas(const std::string& label) const;
+  // Grabs a window into a PNG file (host path); false without a screen.
+  bool grab(const std::string& label, const std::string& png_path);
+
+  std::vector<std::string> log() const;
+  void clear_log();
+
+ private:
+  DM_ID dialog_ = 0;
+  bool screen_ = true;
+  void* saved_view_ = nullptr;
+};
+
+}  // namespace dialogkit::test

@@ -1,0 +1,240 @@
+// The kit's test driver over the model, the rules and the view.
+#include "dialogkit/testdriver.h"
+
+#include "model/model.h"
+#include "platform/clock.h"
+#include "platform/paths.h"
+#include "script/script.h"
+#include "view/view.h"
+
+namespace dialogkit::test {
+
+namespace {
+
+constexpr int idle_rounds = 200;  // most rounds of run_until_idle before it gives up
+
+// The object of a label or path, nullptr when none.
+Object* object(const std::string& label) {
+  Model& m = Model::get();
+  return m.find(m.path_to_id(0, label.c_str()));
+}
+
+// The label of an object id, empty when none.
+std::string label_of(DM_ID id) {
+  Object* o = Model::get().find(id);
+  return o ? o->label : std::string();
+}
+
+}  // namespace
+
+Driver::Driver(bool screen) : screen_(screen) {
+  Model& m = Model::get();
+  DM_ShutDown();
+  set_no_screen(!screen);
+  int argc = 0;
+  DM_Initialize(&argc, nullptr, 0);
+  if (!screen) {
+    saved_view_ = m.view;
+    m.view = nullptr;
+  }
+}
+
+Driver::~Driver() {
+  DM_ShutDown();
+  Model& m = Model::get();
+  if (!screen_ && saved_view_) m.view = static_cast<View*>(saved_view_);
+  set_no_screen(false);
+}
+
+bool Driver::load(const std::string& path, std::vector<DM_FuncMap> functions,
+                  std::vector<DM_FuncMap> record_functions) {
+  dialog_ = DM_LoadDialog(path.c_str(), 0);
+  if (!dialog_) return false;
+  DM_BindCallBacks(functions.data(), static_cast<unsigned>(functions.size()), dialog_, 0);
+  DM_BindCallBacks(record_functions.data(), static_cast<unsigned>(record_functions.size()), dialog_,
+                   DMF_RecordFunction);
+  return true;
+}
+
+// Starts the dialog and runs until nothing is pending.
+bool Driver::start() {
+  if (!DM_StartDialog(dialog_, 0)) return false;
+  run_until_idle();
+  return true;
+}
+
+bool Driver::screen() const { return Model::get().view != nullptr; }
+
+DM_ID Driver::id(const std::string& path) const { return Model::get().path_to_id(0, path.c_str()); }
+
+// Runs one operator input on an object: through the view's widget when a
+// screen is there, else straight to the model; then runs until idle.
+template <typename OnScreen, typename Headless>
+bool input(Driver& driver, const std::string& label, OnScreen on_screen, Headless headless) {
+  Object* o = object(label);
+  if (!o) return false;
+  Model& m = Model::get();
+  bool done = m.view ? on_screen(*m.view, *o) : headless(*o);
+  driver.run_until_idle();
+  return done;
+}
+
+// A click on a button, box or menu item.
+bool Driver::click(const std::string& label) {
+  return input(*this, label, [](View& v, Object& o) { return v.click(o); }, [](Object& o) { return user_click(o); });
+}
+
+// Text typed into an edit text, replacing its text.
+bool Driver::type(const std::string& label, const std::string& text) {
+  return input(
+      *this, label, [&](View& v, Object& o) { return v.type_text(o, text); },
+      [&](Object& o) { return user_type(o, text); });
+}
+
+// Item (1-based) chosen in a list or popup.
+bool Driver::choose(const std::string& label, int item) {
+  return input(
+      *this, label, [&](View& v, Object& o) { return v.choose(o, item); },
+      [&](Object& o) { return user_choose(o, item); });
+}
+
+// The window's close button.
+bool Driver::close(const std::string& label) {
+  return input(
+      *this, label, [](View& v, Object& o) { return v.close_window(o); }, [](Object& o) { return user_close(o); });
+}
+
+// Input on a canvas, handed to its function as the view would.
+bool Driver::canvas_input(const std::string& label, DM_CanvasEvent event) {
+  auto send = [&](Object& o) { return user_canvas(o, event); };
+  return input(*this, label, [&](View&, Object& o) { return send(o); }, send);
+}
+
+// Without a screen the key goes straight to the hooks, as the view would
+// hand it on (a screen's autorepeat release is dropped there too).
+bool Driver::key(const std::string& label, int virtual_key, bool press, bool autorepeat) {
+  Object* o = object(label);
+  if (!o) return false;
+  Model& m = Model::get();
+  bool done = true;
+  if (m.view) {
+    done = m.view->key(*o, virtual_key, press, autorepeat);
+  } else if (press || !autorepeat) {
+    Object* window = o;
+    while (window && window->kind != Kind::Window) window = window->parent;
+    m.key_message(o->kind == Kind::Window ? nullptr : o, window, press, virtual_key, scan_code(virtual_key),
+                  press && autorepeat);
+  }
+  run_until_idle();
+  return done;
+}
+
+// Runs screen events, queued events and due timers until none is pending.
+void Driver::run_until_idle() {
+  Model& m = Model::get();
+  for (int round = 0; round < idle_rounds; ++round) {
+    if (m.view) m.view->process_events();
+    bool had = m.pending();
+    m.pump();
+    if (!had && !m.pending()) break;
+  }
+}
+
+// Runs the loop for a time, timers ticking as they fall due.
+void Driver::run_for(int milliseconds) {
+  Model& m = Model::get();
+  uint64_t end = plat::ticks_ms() + static_cast<uint64_t>(milliseconds);
+  while (plat::ticks_ms() < end) {
+    if (m.view) m.view->process_events();
+    m.pump();
+    plat::sleep_ms(2);
+  }
+  run_until_idle();
+}
+
+// Runs an active timer's rule once.
+bool Driver::fire_timer(const std::string& label) {
+  Object* o = object(label);
+  Model& m = Model::get();
+  if (!o || o->kind != Kind::Timer || !m.integer(*o, AT_active)) return false;
+  m.tick(*o);
+  run_until_idle();
+  return true;
+}
+
+// An attribute's integer or boolean, 0 when the object has none.
+int32_t Driver::integer(const std::string& label, DM_Attribute attribute, int index) const {
+  Object* o = object(label);
+  return o ? Model::get().integer(*o, attribute, index) : 0;
+}
+
+// An attribute's text, empty when the object has none.
+std::string Driver::text(const std::string& label, DM_Attribute attribute, int index) const {
+  Object* o = object(label);
+  return o ? Model::get().text(*o, attribute, index) : std::string();
+}
+
+// The label of the object (resource) an attribute names.
+std::string Driver::object_label(const std::string& label, DM_Attribute attribute, int index) const {
+  Object* o = object(label);
+  return o ? label_of(Model::get().object_value(*o, attribute, index)) : std::string();
+}
+
+// A list's items.
+std::vector<std::string> Driver::items(const std::string& label) const {
+  Object* o = object(label);
+  return o ? o->items : std::vector<std::string>();
+}
+
+// A record's field.
+std::string Driver::field(const std::string& record, const std::string& field) const {
+  Object* o = object(record);
+  if (!o) return std::string();
+  for (auto& f : o->fields)
+    if (f.first == field) return f.second;
+  return std::string();
+}
+
+// A canvas's display list, its resources by label.
+Canvas Driver::canvas(const std::string& label) const {
+  Canvas c;
+  Object* o = object(label);
+  if (!o || o->kind != Kind::Canvas) return c;
+  c.initialised = o->canvas.initialised;
+  c.width = o->canvas.width;
+  c.height = o->canvas.height;
+  c.refreshes = o->canvas.refreshes;
+  for (const DrawItem& i : o->canvas.items) {
+    DrawnItem d;
+    d.kind = i.type == DrawItem::Line ? "line" : i.type == DrawItem::Text ? "text" : "icon";
+    d.x1 = i.x1;
+    d.y1 = i.y1;
+    d.x2 = i.x2;
+    d.y2 = i.y2;
+    d.text = i.text;
+    d.icon = label_of(i.icon);
+    d.line_width = i.context.line_width;
+    d.line_style = i.context.line_style;
+    d.foreground = label_of(i.context.foreground);
+    d.background = label_of(i.context.background);
+    d.tile = label_of(i.context.tile);
+    d.font = label_of(i.context.font);
+    c.items.push_back(d);
+  }
+  return c;
+}
+
+// Grabs a window into a PNG file.
+bool Driver::grab(const std::string& label, const std::string& png_path) {
+  Object* o = object(label);
+  Model& m = Model::get();
+  if (!o || !m.view) return false;
+  run_until_idle();
+  return m.view->grab(*o, png_path);
+}
+
+std::vector<std::string> Driver::log() const { return Model::get().log_lines(); }
+
+void Driver::clear_log() { Model::get().clear_log(); }
+
+}  // namespace dialogkit::test

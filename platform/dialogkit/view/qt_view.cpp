@@ -1,0 +1,740 @@
+// The kit's view on Qt 6 Widgets: each window a top-level widget, each
+// object a child widget at its position in the raster units of its parent,
+// canvases painted from their display lists, texts converted from the
+// language file's code page. Operator input goes to the model's user
+// actions; key events go to the hooks first, as Windows key messages, with
+// the screen's autorepeat releases dropped so that a held key gives presses
+// only. On a real screen the message boxes and file dialogs are Qt's.
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdlib>
+#include <map>
+
+#include "platform/codepage.h"
+#include "platform/filedialog.h"
+#include "platform/msgbox.h"
+#include "platform/paths.h"
+#include "view.h"
+
+namespace dialogkit {
+
+namespace {
+
+// Qt keys and their Windows virtual keys, one row per key; keypad keys are
+// told apart by Qt's keypad modifier.
+struct KeyRow {
+  int qt_key;
+  bool keypad;
+  int virtual_key;
+};
+const KeyRow key_table[] = {
+    {Qt::Key_Backspace, false, 0x08}, {Qt::Key_Tab, false, 0x09},     {Qt::Key_Return, false, 0x0D},
+    {Qt::Key_Enter, true, 0x0D},      {Qt::Key_Shift, false, 0x10},   {Qt::Key_Control, false, 0x11},
+    {Qt::Key_Alt, false, 0x12},       {Qt::Key_Escape, false, 0x1B},  {Qt::Key_Space, false, 0x20},
+    {Qt::Key_PageUp, false, 0x21},    {Qt::Key_PageDown, false, 0x22}, {Qt::Key_End, false, 0x23},
+    {Qt::Key_Home, false, 0x24},      {Qt::Key_Left, false, 0x25},    {Qt::Key_Up, false, 0x26},
+    {Qt::Key_Right, false, 0x27},     {Qt::Key_Down, false, 0x28},    {Qt::Key_Insert, false, 0x2D},
+    {Qt::Key_Delete, false, 0x2E},
+    {Qt::Key_0, true, 0x60}, {Qt::Key_1, true, 0x61}, {Qt::Key_2, true, 0x62}, {Qt::Key_3, true, 0x63},
+    {Qt::Key_4, true, 0x64}, {Qt::Key_5, true, 0x65}, {Qt::Key_6, true, 0x66}, {Qt::Key_7, true, 0x67},
+    {Qt::Key_8, true, 0x68}, {Qt::Key_9, true, 0x69},
+    {Qt::Key_Asterisk, true, 0x6A}, {Qt::Key_Plus, true, 0x6B}, {Qt::Key_Minus, true, 0x6D},
+    {Qt::Key_Period, true, 0x6E},   {Qt::Key_Comma, true, 0x6E}, {Qt::Key_Slash, true, 0x6F},
+    {Qt::Key_F1, false, 0x70}, {Qt::Key_F2, false, 0x71}, {Qt::Key_F3, false, 0x72}, {Qt::Key_F4, false, 0x73},
+    {Qt::Key_F5, false, 0x74}, {Qt::Key_F6, false, 0x75}, {Qt::Key_F7, false, 0x76}, {Qt::Key_F8, false, 0x77},
+    {Qt::Key_F9, false, 0x78}, {Qt::Key_F10, false, 0x79}, {Qt::Key_F11, false, 0x7A},
+    {Qt::Key_F12, false, 0x7B},
+};
+
+// The virtual key of a Qt key event, 0 when it has none.
+int virtual_key_of(int qt_key, bool keypad) {
+  for (const KeyRow& r : key_table)
+    if (r.qt_key == qt_key && r.keypad == keypad) return r.virtual_key;
+  if (qt_key >= Qt::Key_0 && qt_key <= Qt::Key_9) return 0x30 + (qt_key - Qt::Key_0);
+  if (qt_key >= Qt::Key_A && qt_key <= Qt::Key_Z) return 0x41 + (qt_key - Qt::Key_A);
+  return 0;
+}
+
+// The Qt key (and keypad flag) of a virtual key, for driven key events.
+bool qt_key_of(int virtual_key, int& qt_key, bool& keypad) {
+  for (const KeyRow& r : key_table)
+    if (r.virtual_key == virtual_key) {
+      qt_key = r.qt_key;
+      keypad = r.keypad;
+      return true;
+    }
+  if ((virtual_key >= 0x30 && virtual_key <= 0x39) || (virtual_key >= 0x41 && virtual_key <= 0x5A)) {
+    qt_key = virtual_key;  // Qt's keys of digits and letters are their ASCII codes
+    keypad = false;
+    return true;
+  }
+  return false;
+}
+
+// A text of the language file's code page for the screen.
+QString to_screen(const std::string& bytes) {
+  if (bytes.empty()) return QString();
+  int n = plat::multibyte_to_wide(plat::CP_ACP, bytes.data(), static_cast<int>(bytes.size()), nullptr, 0);
+  if (n <= 0) return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
+  std::u16string wide(static_cast<size_t>(n), u'\0');
+  plat::multibyte_to_wide(plat::CP_ACP, bytes.data(), static_cast<int>(bytes.size()), wide.data(), n);
+  return QString::fromUtf16(wide.data(), n);
+}
+
+// A text from the screen in the language file's code page.
+std::string from_screen(const QString& text) {
+  if (text.isEmpty()) return std::string();
+  const char16_t* src = reinterpret_cast<const char16_t*>(text.utf16());
+  int n = plat::wide_to_multibyte(plat::CP_ACP, src, static_cast<int>(text.size()), nullptr, 0, nullptr);
+  if (n <= 0) return text.toStdString();
+  std::string out(static_cast<size_t>(n), '\0');
+  plat::wide_to_multibyte(plat::CP_ACP, src, static_cast<int>(text.size()), out.data(), n, nullptr);
+  return out;
+}
+
+// The screen colour of a colour resource; invalid for none.
+QColor colour_of(DM_ID id) {
+  Object* c = Model::get().find(id);
+  if (!c || c->kind != Kind::Color) return QColor();
+  return QColor(static_cast<int>((c->rgb >> 16) & 0xFF), static_cast<int>((c->rgb >> 8) & 0xFF),
+                static_cast<int>(c->rgb & 0xFF));
+}
+
+// The picture of a tile or icon resource, from its file.
+QPixmap picture_of(DM_ID id) {
+  Object* t = Model::get().find(id);
+  if (!t || t->file.empty()) return QPixmap();
+  return QPixmap(QString::fromStdString(plat::host_path(t->file.c_str())));
+}
+
+// A top-level window: closing it is the operator's close of the window.
+class WindowWidget : public QWidget {
+ public:
+  explicit WindowWidget(DM_ID id) : id_(id) {}
+
+ protected:
+  // The close button: the model decides.
+  void closeEvent(QCloseEvent* event) override {
+    event->ignore();
+    if (Object* o = Model::get().find(id_)) user_close(*o);
+  }
+
+ private:
+  DM_ID id_;
+};
+
+// A canvas: paints its display list scaled to the widget, and hands mouse
+// and key input to its canvas function in logical units.
+class CanvasWidget : public QWidget {
+ public:
+  explicit CanvasWidget(DM_ID id, QWidget* parent) : QWidget(parent), id_(id) { setFocusPolicy(Qt::StrongFocus); }
+
+ protected:
+  // Paints the display list scaled from its logical size to the widget.
+  void paintEvent(QPaintEvent*) override {
+    Object* o = Model::get().find(id_);
+    if (!o) return;
+    QPainter p(this);
+    QColor bg = colour_of(Model::get().object_value(*o, AT_bgc));
+    p.fillRect(rect(), bg.isValid() ? bg : QColor(Qt::white));
+    const DisplayList& list = o->canvas;
+    if (!list.initialised || list.width <= 0 || list.height <= 0) return;
+    double sx = static_cast<double>(width()) / list.width;
+    double sy = static_cast<double>(height()) / list.height;
+    for (const DrawItem& item : list.items) {
+      QColor fg = colour_of(item.context.foreground);
+      QPen pen(fg.isValid() ? fg : QColor(Qt::black));
+      pen.setWidthF(item.context.line_width * (sx < sy ? sx : sy));
+      if (pen.widthF() < 1) pen.setWidthF(1);
+      pen.setStyle(item.context.line_style == FG_LINE_solid ? Qt::SolidLine : Qt::DotLine);
+      p.setPen(pen);
+      if (Object* f = Model::get().find(item.context.font); f && f->kind == Kind::Font) {
+        QFont font(QString::fromStdString(f->file));
+        if (f->font_size > 0) font.setPointSize(f->font_size);
+        p.setFont(font);
+      }
+      switch (item.type) {
+        case DrawItem::Line:
+          p.drawLine(QPointF(item.x1 * sx, item.y1 * sy), QPointF(item.x2 * sx, item.y2 * sy));
+          break;
+        case DrawItem::Text:
+          p.drawText(QPointF(item.x1 * sx, item.y1 * sy), to_screen(item.text));
+          break;
+        case DrawItem::Icon: {
+          QPixmap pm = picture_of(item.icon);
+          if (!pm.isNull()) p.drawPixmap(QPointF(item.x1 * sx, item.y1 * sy), pm);
+          break;
+        }
+      }
+    }
+  }
+  void mousePressEvent(QMouseEvent* e) override { send(FG_EV_button_press, e->button(), e->position()); }
+  void mouseReleaseEvent(QMouseEvent* e) override { send(FG_EV_button_release, e->button(), e->position()); }
+  void mouseDoubleClickEvent(QMouseEvent* e) override { send(FG_EV_double_click, e->button(), e->position()); }
+  // Cursor keys and characters go to the canvas function.
+  void keyPressEvent(QKeyEvent* e) override {
+    Object* o = Model::get().find(id_);
+    if (!o) return;
+    DM_CanvasEvent ev{};
+    if (e->key() == Qt::Key_Up || e->key() == Qt::Key_Down) {
+      ev.kind = FG_EV_cursor;
+      ev.code = e->key() == Qt::Key_Up ? FG_CURSOR_up : FG_CURSOR_down;
+    } else if (!e->text().isEmpty()) {
+      ev.kind = FG_EV_character;
+      std::string c = from_screen(e->text());
+      ev.code = static_cast<unsigned char>(c.empty() ? 0 : c[0]);
+    } else {
+      QWidget::keyPressEvent(e);
+      return;
+    }
+    user_canvas(*o, ev);
+  }
+
+ private:
+  // A mouse event in the display list's logical units.
+  void send(int kind, Qt::MouseButton button, QPointF at) {
+    Object* o = Model::get().find(id_);
+    if (!o) return;
+    DM_CanvasEvent ev{};
+    ev.kind = kind;
+    ev.code = button == Qt::LeftButton ? 1 : button == Qt::RightButton ? 2 : 3;
+    int lw = o->canvas.width > 0 ? o->canvas.width : width();
+    int lh = o->canvas.height > 0 ? o->canvas.height : height();
+    ev.x = width() > 0 ? static_cast<int>(at.x() * lw / width()) : 0;
+    ev.y = height() > 0 ? static_cast<int>(at.y() * lh / height()) : 0;
+    user_canvas(*o, ev);
+  }
+  DM_ID id_;
+};
+
+class QtView : public QObject, public View {
+ public:
+  QtView() {
+    pump_timer_.setSingleShot(true);
+    QObject::connect(&pump_timer_, &QTimer::timeout, [this] { pump(); });
+    qApp->installEventFilter(this);
+    QString platform = QGuiApplication::platformName();
+    if (platform != "offscreen" && platform != "minimal") install_screen_dialogs();
+  }
+
+  // The model changed: the widget follows (see View for each call).
+  void changed(Object& o, DM_Attribute attribute) override {
+    (void)attribute;
+    if (QWidget* w = widget(o.id)) sync(o, w);
+    if (QAction* a = action(o.id)) sync_action(o, a);
+  }
+  void content_changed(Object& o) override {
+    if (QWidget* w = widget(o.id)) sync(o, w);
+  }
+  void canvas_changed(Object& o) override {
+    if (QWidget* w = widget(o.id)) w->update();
+  }
+
+  // Builds the widgets of every window of the dialog and shows the visible ones.
+  void show_dialog(Object& dialog) override {
+    for (Object* child : dialog.children)
+      if (child->kind == Kind::Window && !widget(child->id)) build(*child, nullptr);
+    for (Object* child : dialog.children)
+      if (QWidget* w = widget(child->id)) sync_tree(*child, w);
+  }
+
+  void forget_all() override {
+    std::vector<QPointer<QWidget>> tops;
+    for (auto& [id, w] : widgets_)
+      if (w && w->isWindow()) tops.push_back(w);
+    widgets_.clear();
+    actions_.clear();
+    for (auto& w : tops) delete w.data();
+  }
+
+  void run() override {
+    QEventLoop loop;
+    loop_ = &loop;
+    wake(0);
+    loop.exec();
+    loop_ = nullptr;
+  }
+  void quit() override {
+    if (loop_) loop_->quit();
+  }
+  void wake(int delay_ms) override {
+    if (!pump_timer_.isActive() || pump_timer_.remainingTime() > delay_ms) pump_timer_.start(delay_ms);
+  }
+  void process_events() override {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+  }
+
+  void* window_handle(Object& window) override {
+    QWidget* w = widget(window.id);
+    return w ? static_cast<void*>(w) : reinterpret_cast<void*>(window.id);
+  }
+
+  bool screen_size(int& width, int& height) override {
+    QScreen* s = QGuiApplication::primaryScreen();
+    if (!s) return false;
+    width = s->geometry().width();
+    height = s->geometry().height();
+    return width > 0 && height > 0;
+  }
+
+  DM_ID focus_object(Object& window) override {
+    QWidget* top = widget(window.id);
+    QWidget* f = QApplication::focusWidget();
+    if (!top || !f || f->window() != top) return 0;
+    Object* o = object_of(f);
+    return o && o != &window ? o->id : 0;
+  }
+
+  bool click(Object& o) override {
+    if (QAction* a = action(o.id)) {
+      if (!a->isEnabled()) return false;
+      a->trigger();
+      return true;
+    }
+    auto* b = qobject_cast<QAbstractButton*>(widget(o.id));
+    if (!b || !b->isEnabled() || !b->isVisible()) return false;
+    b->click();
+    return true;
+  }
+
+  bool type_text(Object& o, const std::string& text) override {
+    QWidget* w = widget(o.id);
+    if (!w || !w->isEnabled() || !w->isVisible()) return false;
+    focus(w);
+    if (auto* e = qobject_cast<QLineEdit*>(w)) e->selectAll();
+    if (auto* e = qobject_cast<QPlainTextEdit*>(w)) e->selectAll();
+    for (QChar c : to_screen(text)) {
+      QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+      QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+      QApplication::sendEvent(w, &press);
+      QApplication::sendEvent(w, &release);
+    }
+    if (auto* e = qobject_cast<QLineEdit*>(w)) emit e->editingFinished();
+    return true;
+  }
+
+  bool choose(Object& o, int item) override {
+    QWidget* w = widget(o.id);
+    if (!w || !w->isEnabled() || !w->isVisible()) return false;
+    if (auto* l = qobject_cast<QListWidget*>(w)) {
+      if (item < 1 || item > l->count()) return false;
+      QListWidgetItem* it = l->item(item - 1);
+      l->setCurrentItem(it);
+      emit l->itemClicked(it);
+      return true;
+    }
+    if (auto* c = qobject_cast<QComboBox*>(w)) {
+      if (item < 1 || item > c->count()) return false;
+      c->setCurrentIndex(item - 1);
+      emit c->activated(item - 1);
+      return true;
+    }
+    return false;
+  }
+
+  bool close_window(Object& o) override {
+    QWidget* w = widget(o.id);
+    if (!w || !w->isWindow() || !w->isVisible()) return false;
+    w->close();
+    return true;
+  }
+
+  bool key(Object& o, int virtual_key, bool press, bool autorepeat) override {
+    QWidget* w = widget(o.id);
+    int qt_key = 0;
+    bool keypad = false;
+    if (!w || !qt_key_of(virtual_key, qt_key, keypad)) return false;
+    focus(w);
+    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : w;
+    QKeyEvent e(press ? QEvent::KeyPress : QEvent::KeyRelease, qt_key,
+                keypad ? Qt::KeypadModifier : Qt::NoModifier, QString(), autorepeat);
+    QApplication::sendEvent(target, &e);
+    return true;
+  }
+
+  bool grab(Object& o, const std::string& png_path) override {
+    QWidget* w = widget(o.id);
+    if (!w) return false;
+    return w->grab().save(QString::fromStdString(png_path), "PNG");
+  }
+
+ protected:
+  // Key events to the hooks first; the screen's autorepeat releases are
+  // dropped, its autorepeat presses are repeats.
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
+    auto* w = qobject_cast<QWidget*>(watched);
+    if (!w) return false;
+    QWidget* f = QApplication::focusWidget();
+    if (w != (f ? f : w->window())) return false;  // the same event on its way to the parents
+    auto* k = static_cast<QKeyEvent*>(event);
+    bool press = event->type() == QEvent::KeyPress;
+    if (!press && k->isAutoRepeat()) return true;
+    int vk = virtual_key_of(k->key(), (k->modifiers() & Qt::KeypadModifier) != 0);
+    if (!vk) return false;
+    Object* o = object_of(w);
+    if (!o) return false;
+    Object* window = o;
+    while (window && window->kind != Kind::Window) window = window->parent;
+    Object* control = o->kind == Kind::Window ? nullptr : o;
+    return Model::get().key_message(control, window, press, vk, scan_code(vk), press && k->isAutoRepeat());
+  }
+
+ private:
+  // Runs the model's pending work and arms the timer for the next tick.
+  void pump() {
+    int delay = Model::get().pump();
+    if (Model::get().stopped()) {
+      quit();
+      return;
+    }
+    if (delay >= 0) pump_timer_.start(delay);
+  }
+
+  // Gives a widget the keyboard focus.
+  static void focus(QWidget* w) {
+    w->window()->activateWindow();
+    w->setFocus(Qt::OtherFocusReason);
+    QCoreApplication::processEvents();
+  }
+
+  // The widget, action and object of each other.
+  QWidget* widget(DM_ID id) {
+    auto it = widgets_.find(id);
+    return it == widgets_.end() ? nullptr : it->second.data();
+  }
+  QAction* action(DM_ID id) {
+    auto it = actions_.find(id);
+    return it == actions_.end() ? nullptr : it->second.data();
+  }
+  // The object of a widget or of the nearest widget above it that has one.
+  Object* object_of(QWidget* w) {
+    for (; w; w = w->parentWidget()) {
+      bool ok = false;
+      qulonglong id = w->property("dialogkit.id").toULongLong(&ok);
+      if (ok && id) return Model::get().find(static_cast<DM_ID>(id));
+    }
+    return nullptr;
+  }
+
+  // Makes the widget of an object and those of its children.
+  void build(Object& o, QWidget* parent) {
+    Model& m = Model::get();
+    QWidget* w = nullptr;
+    DM_ID id = o.id;
+    switch (o.kind) {
+      case Kind::Window: w = new WindowWidget(id); break;
+      case Kind::GroupBox: w = new QGroupBox(parent); break;
+      case Kind::StaticText: w = new QLabel(parent); break;
+      case Kind::PushButton:
+      case Kind::Image: {
+        auto* b = new QPushButton(parent);
+        b->setFlat(o.kind == Kind::Image);
+        QObject::connect(b, &QPushButton::clicked, [id] {
+          if (Object* x = Model::get().find(id)) user_click(*x);
+        });
+        w = b;
+        break;
+      }
+      case Kind::RadioButton: {
+        auto* b = new QRadioButton(parent);
+        b->setAutoExclusive(false);
+        QObject::connect(b, &QRadioButton::clicked, [this, id] {
+          if (Object* x = Model::get().find(id)) {
+            user_click(*x);
+            changed(*x, AT_active);
+          }
+        });
+        w = b;
+        break;
+      }
+      case Kind::CheckBox: {
+        auto* b = new QCheckBox(parent);
+        QObject::connect(b, &QCheckBox::clicked, [this, id] {
+          if (Object* x = Model::get().find(id)) {
+            user_click(*x);
+            changed(*x, AT_active);
+          }
+        });
+        w = b;
+        break;
+      }
+      case Kind::EditText:
+        if (o.multiline) {
+          auto* e = new QPlainTextEdit(parent);
+          QObject::connect(e, &QPlainTextEdit::textChanged, [e, id] {
+            if (!e->hasFocus()) return;
+            if (Object* x = Model::get().find(id)) user_type(*x, from_screen(e->toPlainText()));
+          });
+          w = e;
+        } else {
+          auto* e = new QLineEdit(parent);
+          QObject::connect(e, &QLineEdit::textEdited, [e, id] {
+            if (Object* x = Model::get().find(id)) user_type(*x, from_screen(e->text()));
+          });
+          w = e;
+        }
+        break;
+      case Kind::ListBox: {
+        auto* l = new QListWidget(parent);
+        QObject::connect(l, &QListWidget::itemClicked, [l, id](QListWidgetItem* it) {
+          if (Object* x = Model::get().find(id)) user_choose(*x, l->row(it) + 1);
+        });
+        w = l;
+        break;
+      }
+      case Kind::PopupList: {
+        auto* c = new QComboBox(parent);
+        QObject::connect(c, &QComboBox::activated, [id](int index) {
+          if (Object* x = Model::get().find(id)) user_choose(*x, index + 1);
+        });
+        w = c;
+        break;
+      }
+      case Kind::Canvas: w = new CanvasWidget(id, parent); break;
+      case Kind::MenuBar: {
+        auto* bar = new QMenuBar(parent);
+        bar->setNativeMenuBar(false);
+        w = bar;
+        for (Object* menu : o.children) {
+          if (menu->kind != Kind::Menu) continue;
+          QMenu* qm = bar->addMenu(to_screen(m.text(*menu, AT_text)));
+          for (Object* item : menu->children) {
+            if (item->kind != Kind::MenuItem) continue;
+            QAction* a = qm->addAction(to_screen(m.text(*item, AT_text)));
+            DM_ID item_id = item->id;
+            QObject::connect(a, &QAction::triggered, [item_id] {
+              if (Object* x = Model::get().find(item_id)) user_click(*x);
+            });
+            actions_[item_id] = a;
+            sync_action(*item, a);
+          }
+        }
+        break;
+      }
+      default: return;
+    }
+    w->setProperty("dialogkit.id", QVariant::fromValue(static_cast<qulonglong>(id)));
+    widgets_[id] = w;
+    if (o.kind == Kind::MenuBar) return;
+    for (Object* child : o.children) build(*child, w);
+  }
+
+  // Applies every attribute of an object and its children to their widgets.
+  void sync_tree(Object& o, QWidget* w) {
+    for (Object* child : o.children)
+      if (QWidget* cw = widget(child->id)) sync_tree(*child, cw);
+    sync(o, w);
+  }
+
+  // Applies a menu item's attributes to its action.
+  void sync_action(Object& o, QAction* a) {
+    Model& m = Model::get();
+    a->setText(to_screen(m.text(o, AT_text)));
+    a->setEnabled(m.integer(o, AT_sensitive) != 0);
+    a->setVisible(m.integer(o, AT_visible) != 0);
+  }
+
+  // Applies an object's attributes to its widget.
+  void sync(Object& o, QWidget* w) {
+    Model& m = Model::get();
+    QSignalBlocker block(w);
+    int xr = 1, yr = 1;
+    if (o.parent) {
+      xr = m.integer(*o.parent, AT_xraster);
+      yr = m.integer(*o.parent, AT_yraster);
+      if (xr <= 0) xr = 1;
+      if (yr <= 0) yr = 1;
+    }
+    if (o.kind != Kind::MenuBar)
+      w->setGeometry(m.integer(o, AT_xleft) * xr, m.integer(o, AT_ytop) * yr, m.integer(o, AT_width) * xr,
+                     m.integer(o, AT_height) * yr);
+    w->setEnabled(m.integer(o, AT_sensitive) != 0);
+    QColor bg = colour_of(m.object_value(o, AT_bgc));
+    if (bg.isValid()) {
+      QPalette pal = w->palette();
+      pal.setColor(QPalette::Window, bg);
+      pal.setColor(QPalette::Button, bg);
+      pal.setColor(QPalette::Base, bg);
+      w->setPalette(pal);
+      w->setAutoFillBackground(true);
+    }
+    QString text = to_screen(m.text(o, AT_text));
+    switch (o.kind) {
+      case Kind::Window:
+        w->setWindowTitle(to_screen(m.text(o, AT_title)));
+        if (m.integer(o, AT_sizeable)) {
+          w->setMinimumSize(0, 0);
+          w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        } else {
+          w->setFixedSize(w->size());
+        }
+        break;
+      case Kind::GroupBox: static_cast<QGroupBox*>(w)->setTitle(to_screen(m.text(o, AT_title))); break;
+      case Kind::StaticText: static_cast<QLabel*>(w)->setText(text); break;
+      case Kind::PushButton:
+      case Kind::Image: {
+        auto* b = static_cast<QPushButton*>(w);
+        b->setText(text);
+        QPixmap pm = picture_of(m.object_value(o, AT_picture));
+        b->setIcon(pm.isNull() ? QIcon() : QIcon(pm));
+        if (!pm.isNull()) b->setIconSize(b->size());
+        break;
+      }
+      case Kind::RadioButton:
+      case Kind::CheckBox: {
+        auto* b = static_cast<QAbstractButton*>(w);
+        b->setText(text);
+        b->setChecked(m.integer(o, AT_active) != 0);
+        break;
+      }
+      case Kind::EditText:
+        if (auto* e = qobject_cast<QLineEdit*>(w)) {
+          if (e->text() != text) e->setText(text);
+          int max = m.integer(o, AT_maxchars);
+          e->setMaxLength(max > 0 ? max : 32767);
+        } else if (auto* e = qobject_cast<QPlainTextEdit*>(w)) {
+          if (e->toPlainText() != text) e->setPlainText(text);
+          e->setVerticalScrollBarPolicy(m.integer(o, AT_vsb_visible) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
+        }
+        break;
+      case Kind::ListBox: {
+        auto* l = static_cast<QListWidget*>(w);
+        l->clear();
+        for (const std::string& item : o.items) l->addItem(to_screen(item));
+        int active = m.integer(o, AT_activeitem);
+        l->setCurrentRow(active - 1);
+        int top = m.integer(o, AT_topitem);
+        if (top >= 1 && top <= l->count()) l->scrollToItem(l->item(top - 1), QAbstractItemView::PositionAtTop);
+        l->setVerticalScrollBarPolicy(m.integer(o, AT_vsb_visible) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
+        break;
+      }
+      case Kind::PopupList: {
+        auto* c = static_cast<QComboBox*>(w);
+        c->clear();
+        for (const std::string& item : o.items) c->addItem(to_screen(item));
+        c->setCurrentIndex(m.integer(o, AT_activeitem) - 1);
+        break;
+      }
+      case Kind::Canvas: w->update(); break;
+      default: break;
+    }
+    bool visible = m.integer(o, AT_visible) != 0;
+    if (w->isWindow()) {
+      if (visible && !w->isVisible()) w->show();
+      if (!visible && w->isVisible()) w->hide();
+    } else {
+      w->setVisible(visible);
+    }
+  }
+
+  // On a real screen the message boxes and file dialogs are Qt's own.
+  static void install_screen_dialogs() {
+    plat::set_message_box_policy([](const char* text, const char* title, unsigned type) {
+      QMessageBox box;
+      box.setText(to_screen(text ? text : ""));
+      box.setWindowTitle(to_screen(title ? title : ""));
+      unsigned icon = type & 0xF0;
+      box.setIcon(icon == plat::MB_ICONERROR ? QMessageBox::Critical
+                  : icon == plat::MB_ICONQUESTION ? QMessageBox::Question
+                  : icon == plat::MB_ICONWARNING ? QMessageBox::Warning
+                  : icon == plat::MB_ICONINFORMATION ? QMessageBox::Information
+                                                     : QMessageBox::NoIcon);
+      struct Pair {
+        QMessageBox::StandardButton button;
+        int answer;
+      };
+      std::vector<Pair> pairs;
+      switch (type & 0x0F) {
+        case plat::MB_OKCANCEL: pairs = {{QMessageBox::Ok, plat::IDOK}, {QMessageBox::Cancel, plat::IDCANCEL}}; break;
+        case plat::MB_ABORTRETRYIGNORE:
+          pairs = {{QMessageBox::Abort, plat::IDABORT}, {QMessageBox::Retry, plat::IDRETRY},
+                   {QMessageBox::Ignore, plat::IDIGNORE}};
+          break;
+        case plat::MB_YESNOCANCEL:
+          pairs = {{QMessageBox::Yes, plat::IDYES}, {QMessageBox::No, plat::IDNO}, {QMessageBox::Cancel, plat::IDCANCEL}};
+          break;
+        case plat::MB_YESNO: pairs = {{QMessageBox::Yes, plat::IDYES}, {QMessageBox::No, plat::IDNO}}; break;
+        case plat::MB_RETRYCANCEL: pairs = {{QMessageBox::Retry, plat::IDRETRY}, {QMessageBox::Cancel, plat::IDCANCEL}}; break;
+        default: pairs = {{QMessageBox::Ok, plat::IDOK}}; break;
+      }
+      for (const Pair& p : pairs) box.addButton(p.button);
+      size_t def = (type >> 8) & 0x3;
+      if (def < pairs.size()) box.setDefaultButton(pairs[def].button);
+      int chosen = box.exec();
+      for (const Pair& p : pairs)
+        if (p.button == chosen) return p.answer;
+      return plat::default_answer(type);
+    });
+    plat::set_file_dialog_policy([](const plat::FileDialogRequest& r) {
+      QString filter;
+      for (const auto& f : r.filters) {
+        if (!filter.isEmpty()) filter += ";;";
+        filter += to_screen(f.first) + " (" + QString::fromStdString(f.second).replace(';', ' ') + ")";
+      }
+      QString folder = QString::fromStdString(plat::host_path(r.initial_folder.c_str()));
+      QString title = to_screen(r.title);
+      QString chosen = r.save ? QFileDialog::getSaveFileName(nullptr, title, folder, filter)
+                              : QFileDialog::getOpenFileName(nullptr, title, folder, filter);
+      plat::FileDialogAnswer a;
+      if (!chosen.isEmpty()) {
+        a.chosen = true;
+        a.path = plat::windows_path(chosen.toStdString());
+      }
+      return a;
+    });
+  }
+
+  std::map<DM_ID, QPointer<QWidget>> widgets_;
+  std::map<DM_ID, QPointer<QAction>> actions_;
+  QTimer pump_timer_;
+  QEventLoop* loop_ = nullptr;
+};
+
+// Whether a screen can be opened: Qt is told a platform or a display is there.
+bool screen_possible() {
+  for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
+    const char* v = std::getenv(name);
+    if (v && *v) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+// Starts Qt (once per process) and the view, when a screen can be opened.
+View* make_view() {
+  if (!screen_possible()) return nullptr;
+  static int argc = 1;
+  static char name[] = "kuvxp";
+  static char* argv[] = {name, nullptr};
+  if (!QCoreApplication::instance()) new QApplication(argc, argv);
+  static QtView* view = new QtView;
+  return view;
+}
+
+}  // namespace dialogkit
