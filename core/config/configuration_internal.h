@@ -35,6 +35,11 @@ extern double zahnradabplattung;
 // ball and T-probe selections.
 void bestwahl_vergessen(int welche);
 
+// The set-name tables of a fresh installation: names and numbers of sets
+// in use of the wire series, ball sets, gauge-block sets, gear-ball sets,
+// the roller set and the reference sets.
+void satznamen_vorbelegen();
+
 // Names of the roller set (entry 0 the number in use); kept for the run.
 extern char rollennamen[4][28];
 

@@ -225,8 +225,12 @@ extern "C" double fnd_KugelmassEvolvente(int* error, int s, int z, double M, dou
   if (!endlich(k0) || k0 >= 1.0 || k0 <= 0.0) return fehler();
   const double am = std::acos(k0);
   const double k = s * D1 / (mn * z * cosa) + fnd_Involut(at) - fnd_Involut(am);
-  const double am2 = fnd_InvolutUmkehr(fnd_Involut(at) + s * D2 / (z * mn * cosa) - k);
-  if (am2 >= PI_KERN / 2.0 || am2 <= 0.0) {
+  // inv(alpha_M2) below 0 (or not a number): the ball is too small to touch
+  // the involute. The bisection never answers an angle at or below 0, so
+  // the case is told from the involute itself.
+  const double inv_am2 = fnd_Involut(at) + s * D2 / (z * mn * cosa) - k;
+  const double am2 = fnd_InvolutUmkehr(inv_am2);
+  if (!(inv_am2 > 0.0) || am2 >= PI_KERN / 2.0 || am2 <= 0.0) {
     if (error) *error = 1;
     umrechnung_fehler = true;
   }

@@ -22,6 +22,7 @@
 #include "kalk/records.h"
 #include "platform/text.h"
 #include "service/service.h"
+#include "value_texts.h"
 
 namespace kalk {
 // Names of the roller set (entry 0 the number in use); kept for the run.
@@ -114,8 +115,7 @@ void wert_in(char* ziel, double wert) {
 }
 
 void zahl_in_zeile(int nummer, int wert, int breite) {
-  double w = wert;
-  sprint2d(zeile(nummer), &w, breite, 0);
+  zahltext(zeile(nummer), ZEILENBREITE, wert, breite, 0);
 }
 
 // Wire series being edited: the line of a value that reaches the
@@ -190,6 +190,25 @@ void namen_vorbelegen(char* tabelle, int breite, int in_gebrauch,
   }
 }
 
+}  // namespace
+
+namespace kalk {
+
+// The set names and numbers of sets in use of a fresh installation.
+void satznamen_vorbelegen() {
+  namen_vorbelegen(endmasssatznamen[0], SATZNAME, 1, {"Set 1", "Set 2", "Set 3"});
+  namen_vorbelegen(drahtreihennamen[0], SATZNAME, 3, {"Metric row", "Zeiss row", "Special row"});
+  namen_vorbelegen(kugelsatznamen[0], SATZNAME, 3,
+                   {"1-1030-0100", "1-1030-0200", "1-1030-0300", "Set G", "Set I", "Set 6"});
+  namen_vorbelegen(zahnradsatznamen[0], 28, 1, {"1-1030-0400", "Set 2", "Set 3"});
+  namen_vorbelegen(rollennamen[0], 28, 1, {"1-1030-0500", "Set 2", "Set 3"});
+  namen_vorbelegen(referenzsatznamen[0], 28, 2, {"1-1030-0600", "1-1030-0700", "no"});
+}
+
+}  // namespace kalk
+
+namespace {
+
 // The contents of the accessory tables on a fresh installation.
 void satztabellen_vorbelegen() {
   satz_vorbelegen(drahtreihen, {0.173, 0.202, 0.231, 0.26, 0.289, 0.346, 0.404, 0.433, 0.462,
@@ -233,12 +252,7 @@ void satztabellen_vorbelegen() {
   einstellnormale[0] = 3;
   einstellnormale[1] = 14.0;
   einstellnormale[2] = 50.0;
-  namen_vorbelegen(endmasssatznamen[0], SATZNAME, 1, {"Set 1", "Set 2", "Set 3"});
-  namen_vorbelegen(drahtreihennamen[0], SATZNAME, 3, {"Metric row", "Zeiss row", "Special row"});
-  namen_vorbelegen(kugelsatznamen[0], SATZNAME, 3,
-                   {"1-1030-0100", "1-1030-0200", "1-1030-0300", "Set G", "Set I", "Set 6"});
-  namen_vorbelegen(zahnradsatznamen[0], 28, 1, {"1-1030-0400", "Set 2", "Set 3"});
-  namen_vorbelegen(rollennamen[0], 28, 1, {"1-1030-0500", "Set 2", "Set 3"});
+  satznamen_vorbelegen();
   for (int i = 1; i <= 3; ++i) {
     zwischengrenze1[i] = 2.0;
     zwischengrenze2[i] = 3.0;
@@ -318,16 +332,16 @@ void kraftzeile(int index) {
     double pfund = 0, unzen = 0;
     char text[64];
     fnv_KraftTextLbf(ed.wert[index], &pfund, &unzen, text);
-    sprint2d(zeile(index + 1), &pfund, 4, 0);
-    sprint2d(zeile(index + 11), &unzen, 4, 0);
+    zahltext(zeile(index + 1), ZEILENBREITE, pfund, 4, 0);
+    zahltext(zeile(index + 11), ZEILENBREITE, unzen, 4, 0);
   } else {
-    sprint2d(zeile(index + 1), &ed.wert[index], 6, 2);
+    zahltext(zeile(index + 1), ZEILENBREITE, ed.wert[index], 6, 2);
   }
 }
 
 // Lines of the force list after a sort: width 4, 2 decimals.
 void kraftzeile_sortiert(int index) {
-  if (index >= 1 && index <= 10) sprint2d(zeile(index + 1), &ed.wert[index], 4, 2);
+  if (index >= 1 && index <= 10) zahltext(zeile(index + 1), ZEILENBREITE, ed.wert[index], 4, 2);
 }
 
 }  // namespace
@@ -667,7 +681,10 @@ extern "C" int fnl_KonfKontaktkugel(int action, int line, int* count, char** uni
       for (int i = 1; i <= 5; ++i) tab[i] = ed.wert[i];
       konf.kontaktkugeleinheit[table] = ed.einheit;
       konf.kontaktkugelwahl[table] = 1;
-      if (table == 0) akt.kontaktkugel = tab[1];
+      // Table 0 is the stylus table (the ball of field 62); table 1 holds
+      // the task's contact ball, which the set-up check tests.
+      if (table == 0) konf.taststiftkugel = tab[1];
+      else akt.kontaktkugel = tab[1];
       break;
     }
     default: break;

@@ -111,7 +111,10 @@ int methode(int e) {
     case 3: {
       const int r = akt.drahtreihe;
       const bool zwischen = r >= 1 && r <= 3 && zwischenendmassflag[r] != 0;
-      par.zwischenendmass = (zwischen && akt.draht >= zwischengrenze1[r]) ? zwischengrenze2[r] : 0;
+      // The series keeps the block size in the first table and the wire
+      // threshold in the second: a wire at or above the threshold takes the
+      // block.
+      par.zwischenendmass = (zwischen && akt.draht >= zwischengrenze2[r]) ? zwischengrenze1[r] : 0;
       if (int g = gewindetest(akt.draht, 14, 15)) e = g;
       durchmesser_steigung(e);
       if (uv == 0) S = 0;

@@ -16,6 +16,7 @@
 #include "placeholders.h"
 #include "platform/text.h"
 #include "service/service.h"
+#include "value_texts.h"
 
 namespace kalk {
 
@@ -79,7 +80,8 @@ extern "C" void fnv_Krafteinheiten(char** newtonText, char** poundText, int* uni
   if (unit) *unit = akt.lbf;
 }
 
-// A force in N as whole pounds and remaining ounces, and its text.
+// A force in N as whole pounds and remaining ounces, and its text (at most
+// 31 characters); a force too large for the number texts shows '*' marks.
 extern "C" void fnv_KraftTextLbf(double newtons, double* pounds, double* ounces, char* text) {
   double gesamt = newtons * UNZEN_JE_NEWTON;
   double pfund = std::trunc(gesamt / 16.0);
@@ -87,9 +89,11 @@ extern "C" void fnv_KraftTextLbf(double newtons, double* pounds, double* ounces,
   if (pounds) *pounds = pfund;
   if (ounces) *ounces = unzen;
   if (!text) return;
-  char a[40], b[40], t[96];
-  sprint2d(a, &pfund, 2, 0);
-  sprint2d(b, &unzen, 3, 0);
+  char a[zahltext_puffer], b[zahltext_puffer], t[2 * zahltext_puffer + 16];
+  zahltext(a, sizeof a, pfund, 2, 0);
+  // Without the pounds the remaining ounces say nothing: both show marks.
+  const bool ohne_pfund = std::strchr(a, '*') != nullptr;
+  zahltext(b, sizeof b, ohne_pfund ? std::nan("") : unzen, 3, 0);
   std::snprintf(t, sizeof t, "%s lbf.%s oz.", a, b);
   plat::copy_text(text, 32, t);
 }
@@ -97,6 +101,12 @@ extern "C" void fnv_KraftTextLbf(double newtons, double* pounds, double* ounces,
 // The angle (radians) as degrees.minutes.seconds in 10 characters.
 extern "C" void fnv_WinkelText(char* text, double radians) {
   if (!text) return;
+  // An angle that is no number shows the marks of a value that cannot be
+  // written.
+  if (!std::isfinite(radians)) {
+    plat::copy_text(text, 11, "**********");
+    return;
+  }
   double winkel = kegel_halbiert() ? radians / 2.0 : radians;
   const int s = winkel < 0.0 ? -1 : 1;
   double g = std::fmod(s * winkel * 180.0 / PI_KERN, 360.0);
@@ -432,22 +442,22 @@ extern "C" int fnl_WertFormatieren(int cls, char** text) {
   const int d = akt.nachkommastellen;
   char neu[64];
   switch (cls) {
-    case 2: sprint2d(neu, &wert, 9, d - 3); break;
+    case 2: zahltext(neu, sizeof neu, wert, 9, d - 3); break;
     case 3:
       if (wert < 1.0) plat::copy_text(*text, 2, "1");
       return 0;
     case 4:
       if (wert < 0.0 || wert > 30.0) wert = 0.0;
-      sprint2d(neu, &wert, 4, 1);
+      zahltext(neu, sizeof neu, wert, 4, 1);
       break;
-    case 5: sprint2d(neu, &wert, 9, d - 2); break;
+    case 5: zahltext(neu, sizeof neu, wert, 9, d - 2); break;
     case 6: {
       double mm = akt.zoll ? wert * ZOLL : wert;
       if (mm < 0.1) wert = akt.zoll ? 0.1 / ZOLL : 0.1;
-      sprint2d(neu, &wert, 9, d);
+      zahltext(neu, sizeof neu, wert, 9, d);
       break;
     }
-    default: sprint2d(neu, &wert, 9, d); break;
+    default: zahltext(neu, sizeof neu, wert, 9, d); break;
   }
   // The typed text is replaced in place; the longest text written is the
   // formatted value of at most 99999 with its decimals.

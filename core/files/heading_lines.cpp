@@ -13,6 +13,7 @@
 #include "platform/clock.h"
 #include "platform/text.h"
 #include "service/service.h"
+#include "../config/value_texts.h"
 
 namespace kalk {
 
@@ -155,7 +156,7 @@ extern "C" char* fncp_WinkelZeile(const char* label, double value, int width) {
 
 extern "C" char* fncp_AnzahlZeile(const char* label, double value, int width) {
   fnv_LabelSpalte(label, width);
-  sprint2d(wertpuffer, &value, 10, 0);
+  zahltext(wertpuffer, sizeof wertpuffer, value, 10, 0);
   fnv_LeerzeichenEntfernen(wertpuffer);
   anhaengen(wertpuffer);
   anhaengen(feldtrenner);
@@ -171,7 +172,14 @@ extern "C" char* fncp_TextZeile(const char* label, const char* text, int width) 
 
 // An angle in radians as degrees, minutes and seconds with the degree sign
 // slot, the minute mark and the second mark; out holds at least 16 bytes.
+// An angle that is no number shows the marks of a value that cannot be
+// written.
 extern "C" char* fncp_WinkelText(char* out, double radians) {
+  if (!out) return out;
+  if (!std::isfinite(radians)) {
+    plat::copy_text(out, 16, "**********");
+    return out;
+  }
   double s = radians < 0 ? -1.0 : 1.0;
   if (glob.kegelverfahren == 1 && fnl_OptionWert(32) != 0) radians /= 2;
   double d = std::fmod(s * radians * 180.0 / PI, 360.0);
@@ -226,7 +234,7 @@ extern "C" char* fncp_SollmassZeile(int unit, int method) {
       return fncp_TextZeile(label, winkel, 16);
     }
     double v = akt.kegelvj;
-    sprint2d(winkel, &v, 10, 5);
+    zahltext(winkel, sizeof winkel, v, 10, 5);
     fnv_LeerzeichenEntfernen(winkel);
     return fncp_TextZeile(kerntext(6, 14), winkel, 16);
   }

@@ -3,6 +3,7 @@
 // the remembered start folder, two option tests and the XML test call.
 #include <cstdio>
 
+#include "../config/configuration_internal.h"
 #include "kalk/kalk.h"
 #include "kalk/records.h"
 #include "platform/paths.h"
@@ -24,23 +25,12 @@ void leer_anlegen(const char* name) {
   if (FILE* f = plat::open_file(name, "a")) std::fclose(f);
 }
 
-// Defaults of the set-name tables (entry 0 is the number of sets).
-void satznamen_vorbelegen() {
-  static const char* const endmass[4] = {"3", "Endma\xDF" "satz 1", "Endma\xDF" "satz 2",
-                                         "Endma\xDF" "satz 3"};
-  static const char* const draht[4] = {"3", "metrisch", "Zeiss", "Sonder"};
-  static const char* const kugel[7] = {"4", "Kugelsatz 1", "Kugelsatz 2", "Kugelsatz 3",
-                                       "Kugelsatz 4", "Kugelsatz 5", "Kugelsatz 6"};
-  static const char* const zahnrad[4] = {"1", "Zahnradkugeln 1", "Zahnradkugeln 2",
-                                         "Zahnradkugeln 3"};
-  static const char* const referenz[4] = {"2", "Referenzsatz 1", "Referenzsatz 2",
-                                          "Referenzsatz 3"};
-  for (int i = 0; i < 4; ++i) SETZE(endmasssatznamen[i], endmass[i]);
-  for (int i = 0; i < 4; ++i) SETZE(drahtreihennamen[i], draht[i]);
-  for (int i = 0; i < 7; ++i) SETZE(kugelsatznamen[i], kugel[i]);
+// Defaults of the set-name tables (entry 0 is the number of sets): those
+// the set editors show on a fresh installation; the measuring-system
+// description starts empty.
+void satznamen_anfangswerte() {
+  kalk::satznamen_vorbelegen();
   for (auto& t : messsystembeschreibung) t[0] = '\0';
-  for (int i = 0; i < 4; ++i) SETZE(zahnradsatznamen[i], zahnrad[i]);
-  for (int i = 0; i < 4; ++i) SETZE(referenzsatznamen[i], referenz[i]);
 }
 
 }  // namespace
@@ -117,10 +107,12 @@ extern "C" void fnv_AktVorbelegung(void) {
   akt.radio4[1] = 2;
   akt.drahtreihe = 1;
   SETZE(akt.drahtreihename, drahtreihennamen[1]);
+  fnv_LeerzeichenAbschneiden(akt.drahtreihename);
   akt.draht = drahtreihen[1];
   akt.drahtnr = 1;
   akt.kugelsatz = 1;
   SETZE(akt.kugelsatzname, kugelsatznamen[1]);
+  fnv_LeerzeichenAbschneiden(akt.kugelsatzname);
   akt.meku = kugelsaetze[1];
   akt.mekunr = 1;
 
@@ -257,7 +249,7 @@ extern "C" void fnv_AktStandard(void) {
   akt.sinustisch = 20.0;
 
   // Tables of the file with defaults of their own.
-  satznamen_vorbelegen();
+  satznamen_anfangswerte();
   tabelle6[0] = 2;
   tabelle6[1] = 0.8;
   tabelle6[2] = 3.0;

@@ -9,9 +9,16 @@
 // loaded only when it is complete: a short or otherwise foreign file is
 // refused as a whole and the defaults stay. Saving writes a temporary file
 // and renames it into place, so a failed save leaves the old file whole.
+//
+// The file has no checksum, so a complete file may still bring values that
+// no run could have written. Every field that serves as a count, an index,
+// a mode or a number of decimals is checked after loading against its range
+// (one table, below); a value outside it is replaced by the field's default
+// and the replacement is appended to the log "akuvdaten.log".
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <vector>
 
 #include "kalk/kalk.h"
@@ -163,6 +170,221 @@ void pfad_bestimmen() {
   }
 }
 
+// ------------------------------------------------------ range checks ----
+
+constexpr const char* prueflog = "akuvdaten.log";
+
+// One field of the file that counts, indexes or chooses something: its
+// name in the log, where it lies, its range and its default.
+struct Feldbereich {
+  enum Art { GANZ, ZAHL, TEXT } art;
+  const char* name;
+  void* feld;          // int32_t, double or a set-name text of SATZNAME bytes or less
+  size_t groesse;      // bytes of a text field
+  double min, max;     // the range, both ends included
+  double vorgabe;      // the default put in place of a value outside it
+};
+
+#define GANZ(f, lo, hi, d) {Feldbereich::GANZ, #f, &(f), 0, lo, hi, d}
+#define ZAHL(f, lo, hi, d) {Feldbereich::ZAHL, #f, &(f), 0, lo, hi, d}
+#define TEXT(f, lo, hi, d) {Feldbereich::TEXT, #f, (f), sizeof(f), lo, hi, d}
+
+// The fields checked right after the blocks are read. Counts of the set
+// tables are the doubles in element 0 of each set; their defaults are the
+// counts of the tables of a fresh installation.
+const Feldbereich bereiche[] = {
+    // Current task (block 14).
+    GANZ(akt.nachkommastellen, 0, 9, 4),
+    GANZ(akt.zoll, 0, 1, 0),
+    GANZ(akt.messsystemmodus, -4, 4, 1),  // 1..4, or minus the on-line mode
+    GANZ(akt.temperaturkorrektur, 0, 2, 1),
+    GANZ(akt.messungenpropunkt, 1, 999, 16),
+    GANZ(akt.mstelle, 0, PUNKTSAETZE - 1, 0),
+    GANZ(akt.punkte, 0, PUNKTSAETZE - 1, 0),
+    GANZ(akt.aktsortiment, 0, 3, 0),
+    GANZ(akt.referenznormalnr, 0, 100, 1),
+    GANZ(akt.kugelsatz, 1, 6, 1),
+    GANZ(akt.mekunr, 0, 20, 1),
+    GANZ(akt.drahtreihe, 1, 3, 1),
+    GANZ(akt.drahtnr, 0, 30, 1),
+    GANZ(akt.feld8wahl, 0, 3, 0),
+    GANZ(akt.messkraftnr, 0, 10, 0),
+    GANZ(akt.ausgewertet, 0, 19, 0),
+    ZAHL(akt.gangzahl, 1, 100, 1),
+    // Measuring parameters (block 44).
+    GANZ(amp.uv, 0, 2, 0),
+    GANZ(amp.kegelzaehler, 0, 99, 0),
+    GANZ(amp.kegelnenner, 0, 99, 0),
+    GANZ(amp.druckrand, 0, 15, 5),
+    GANZ(amp.unterart19, 0, 7, 0),
+    GANZ(amp.bedieneranzahl, 0, 19, 1),
+    GANZ(amp.satzart, 1, 4, 1),
+    GANZ(amp.ibrteiler, 1, 99, 1),
+    GANZ(amp.referenzsatz, 0, 3, 0),
+    GANZ(amp.tprobeindex, 0, 30, 0),
+    GANZ(amp.stiftwiederholungen, 1, 100, 5),
+    GANZ(amp.aufbiegungsart, 0, 1, 1),
+    // Series and range record (block 16): up to 401 positions per column.
+    GANZ(serie.fehlerart, 0, 6, 0),
+    GANZ(serie.fwanzahl, 0, 3, 1),
+    GANZ(serie.anzahl[0], 0, 401, 3),
+    GANZ(serie.anzahl[1], 0, 401, 0),
+    GANZ(serie.gemessen[2], 0, 401, 0),
+    GANZ(serie.gemessen[3], 0, 401, 0),
+    GANZ(serie.messungenpropunkt, 0, 999, 0),
+    // Measuring-system configuration (block 43).
+    GANZ(messsystem.spannrichtung, 0, 4, 0),
+    GANZ(messsystem.simstufe, 1, 1000, 21),
+    GANZ(messsystem.gueltigkeitsmonate, 1, 500, 24),
+    GANZ(messsystem.verfahren10, 0, 2, 1),
+    GANZ(messsystem.standart, 0, 4, 0),
+    GANZ(messsystem.yquelle, 0, 3, 0),
+    // Instrument settings (block 41), configuration (block 34).
+    GANZ(geraet.aufbiegungsmodus, 0, 1, 0),
+    GANZ(konf.kontaktkugelwahl[0], 0, 5, 0),
+    GANZ(konf.kontaktkugelwahl[1], 0, 5, 0),
+    GANZ(konf.taststiftwahl, 0, 1, 0),
+    GANZ(konf.punkteproebene, 1, 100, 3),
+    GANZ(konf.rollennr, 0, 30, 0),
+    GANZ(konf.normal1nr, 0, 100, 0),
+    GANZ(konf.einstellnormalliste, 0, 1, 1),
+    GANZ(konf.kegelmethode, 0, 6, 0),
+    ZAHL(konf.kontaktkugeln[0][0], 0, 5, 2),
+    ZAHL(konf.kontaktkugeln[1][0], 0, 5, 2),
+    // Report and gear record (block 28), temperatures (29), serial (31).
+    GANZ(bericht.zahnradart, 0, 2, 0),
+    GANZ(bericht.zahnradkugelsatz, 0, 3, 0),
+    GANZ(bericht.kugelnr, 0, 30, 0),
+    GANZ(bericht.temperaturgeraet, 0, 3, 3),
+    ZAHL(bericht.zaehnezahl, 0, 1000, 14),
+    GANZ(tempeinst.kanalzahl, 0, 15, 0),
+    GANZ(tempeinst.zykluszeit, 6, 60, 20),
+    GANZ(seriell.kanal[0].verwendung, 1, 4, 4),
+    GANZ(seriell.kanal[0].baud, 1, 4, 3),
+    GANZ(seriell.kanal[0].paritaet, 1, 3, 1),
+    GANZ(seriell.kanal[0].datenbits, 1, 2, 2),
+    GANZ(seriell.kanal[0].stoppbits, 1, 2, 1),
+    GANZ(seriell.kanal[1].verwendung, 1, 4, 4),
+    GANZ(seriell.kanal[1].baud, 1, 4, 3),
+    GANZ(seriell.kanal[1].paritaet, 1, 3, 1),
+    GANZ(seriell.kanal[1].datenbits, 1, 2, 2),
+    GANZ(seriell.kanal[1].stoppbits, 1, 2, 1),
+    GANZ(innenmessung, 0, 1, 0),
+    // Counts of the set tables.
+    ZAHL(endmasssoll[0], 0, 160, 46),
+    ZAHL(endmasssoll[ENDMASSSATZ], 0, 160, 0),
+    ZAHL(endmasssoll[2 * ENDMASSSATZ], 0, 160, 0),
+    ZAHL(endmassist[0], 0, 160, 46),
+    ZAHL(endmassist[ENDMASSSATZ], 0, 160, 0),
+    ZAHL(endmassist[2 * ENDMASSSATZ], 0, 160, 0),
+    ZAHL(drahtreihen[0], 0, 30, 18),
+    ZAHL(drahtreihen[31], 0, 30, 21),
+    ZAHL(drahtreihen[62], 0, 30, 4),
+    ZAHL(kugelsaetze[0], 0, 20, 5),
+    ZAHL(kugelsaetze[21], 0, 20, 12),
+    ZAHL(kugelsaetze[42], 0, 20, 4),
+    ZAHL(kugelsaetze[63], 0, 20, 13),
+    ZAHL(kugelsaetze[84], 0, 20, 5),
+    ZAHL(kugelsaetze[105], 0, 20, 8),
+    ZAHL(messkraefte[0], 0, 10, 3),
+    ZAHL(tabelle6[0], 0, 5, 2),
+    ZAHL(einstellnormale[0], 0, 10, 3),
+    ZAHL(normal2[0], 0, 100, 2),
+    ZAHL(normal1[0], 0, 100, 0),
+    ZAHL(zahnradkugeln[0], 0, 30, 29),
+    ZAHL(zahnradkugeln[31], 0, 30, 0),
+    ZAHL(zahnradkugeln[62], 0, 30, 0),
+    ZAHL(rollen[0], 0, 30, 29),
+    ZAHL(korrtab[0][0], 0, KORRBREITE - 3, 21),
+    ZAHL(korrtab[1][0], 0, KORRBREITE - 3, 21),
+    ZAHL(korrtab[2][0], 0, KORRBREITE - 3, 21),
+    ZAHL(korrtab[3][0], 0, KORRBREITE - 3, 21),
+    ZAHL(korrtab[4][0], 0, KORRBREITE - 3, 21),
+    ZAHL(korrtab[5][0], 0, KORRBREITE - 3, 0),
+    ZAHL(referenzsaetze[0], 0, REFERENZSATZ - 1, 91),
+    ZAHL(referenzsaetze[REFERENZSATZ], 0, REFERENZSATZ - 1, 20),
+    ZAHL(referenzsaetze[2 * REFERENZSATZ], 0, REFERENZSATZ - 1, 0),
+    ZAHL(tprobe[0], 0, 30, 0),
+};
+
+// The numbers of sets in use, held as texts in entry 0 of the set-name
+// tables; checked when the names are copied back from the file.
+const Feldbereich namenbereiche[] = {
+    TEXT(endmasssatznamen[0], 1, 3, 1),
+    TEXT(drahtreihennamen[0], 1, 3, 3),
+    TEXT(kugelsatznamen[0], 1, 6, 4),
+    TEXT(zahnradsatznamen[0], 1, 3, 1),
+    TEXT(referenzsatznamen[0], 1, 3, 2),
+};
+
+#undef GANZ
+#undef ZAHL
+#undef TEXT
+
+// Appends one replacement to the log of the state file.
+void ersetzung_melden(const Feldbereich& b, const char* wert) {
+  FILE* f = plat::open_file(prueflog, "a");
+  if (!f) return;
+  std::fprintf(f, "%s: %s=%s ausserhalb %.0f..%.0f, ersetzt durch %.0f\n", zustandspfad, b.name,
+               wert, b.min, b.max, b.vorgabe);
+  std::fclose(f);
+}
+
+// Checks the fields of the table; a value outside its range (a double that
+// is not a number among them) becomes the default. Returns the number of
+// replacements.
+int bereiche_pruefen(const Feldbereich* tabelle, size_t zeilen) {
+  int ersetzt = 0;
+  for (size_t i = 0; i < zeilen; ++i) {
+    const Feldbereich& b = tabelle[i];
+    char wert[48];
+    bool gut = true;
+    switch (b.art) {
+      case Feldbereich::GANZ: {
+        int32_t& v = *static_cast<int32_t*>(b.feld);
+        gut = v >= b.min && v <= b.max;
+        if (!gut) {
+          std::snprintf(wert, sizeof wert, "%d", v);
+          v = static_cast<int32_t>(b.vorgabe);
+        }
+        break;
+      }
+      case Feldbereich::ZAHL: {
+        double& v = *static_cast<double*>(b.feld);
+        gut = v >= b.min && v <= b.max;
+        if (!gut) {
+          std::snprintf(wert, sizeof wert, "%g", v);
+          v = b.vorgabe;
+        }
+        break;
+      }
+      case Feldbereich::TEXT: {
+        char* text = static_cast<char*>(b.feld);
+        // The text-to-integer rule of the set editors, bounded: leading
+        // blanks, a sign and at most nine digits.
+        const char* p = text;
+        while (*p == ' ') ++p;
+        bool negativ = *p == '-';
+        if (*p == '-' || *p == '+') ++p;
+        int32_t n = 0;
+        for (int k = 0; k < 9 && *p >= '0' && *p <= '9'; ++k, ++p) n = n * 10 + (*p - '0');
+        if (negativ) n = -n;
+        gut = n >= b.min && n <= b.max;
+        if (!gut) {
+          plat::copy_text(wert, sizeof wert, text);
+          std::snprintf(text, b.groesse, "%.0f", b.vorgabe);
+        }
+        break;
+      }
+    }
+    if (!gut) {
+      ersetzung_melden(b, wert);
+      ++ersetzt;
+    }
+  }
+  return ersetzt;
+}
+
 // Copies the set-name tables into blocks 15, 27 and 37.
 void satznamen_speichern() {
   for (int i = 0; i < 4; ++i) plat::copy_text(satznamenblock[9 + i], endmasssatznamen[i]);
@@ -173,8 +395,8 @@ void satznamen_speichern() {
   for (int i = 0; i < 4; ++i) plat::copy_text(referenznamenblock[i], referenzsatznamen[i]);
 }
 
-// Copies the set names back from the blocks, with the range fixes of the
-// two set counts. The block texts are taken up to their own width even when
+// Copies the set names back from the blocks, with the range checks of the
+// numbers of sets in use. The block texts are taken up to their own width even when
 // the file holds no terminator.
 void satznamen_laden() {
   auto hole = [](char* ziel, size_t kapazitaet, const char* quelle, size_t breite) {
@@ -186,10 +408,7 @@ void satznamen_laden() {
   for (int i = 0; i < 4; ++i) hole(messsystembeschreibung[i], SATZNAME, satznamenblock[24 + i], 30);
   for (int i = 0; i < 4; ++i) hole(zahnradsatznamen[i], 28, zahnradnamenblock[i], 28);
   for (int i = 0; i < 4; ++i) hole(referenzsatznamen[i], 28, referenznamenblock[i], 28);
-  int kugeln = std::atoi(kugelsatznamen[0]);
-  if (kugeln < 1 || kugeln > 6) plat::copy_text(kugelsatznamen[0], SATZNAME, "4");
-  int zahnrad = std::atoi(zahnradsatznamen[0]);
-  if (zahnrad < 1 || zahnrad > 3) plat::copy_text(zahnradsatznamen[0], 28, "1");
+  bereiche_pruefen(namenbereiche, std::size(namenbereiche));
 }
 
 // Makes sure every text field read from the file ends within its field.
@@ -309,6 +528,7 @@ int laden() {
   // brings nothing leaves the names as they are.
   satznamen_speichern();
   int ergebnis = datei_lesen(zustandspfad);
+  if (ergebnis > 0) bereiche_pruefen(bereiche, std::size(bereiche));
 
   if (ergebnis >= 0) {
     amp.mv = 17;

@@ -3,6 +3,7 @@
 // option tests.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "fixture.h"
@@ -26,6 +27,35 @@ TEST(Startup, SharedTablesAreHandedOver) {
   EXPECT_EQ(zeilen, kalk::seitenzeile[0]);
   EXPECT_EQ(kalk::seitenzeilenzeiger[2005], kalk::seitenzeile[2004]);
   EXPECT_EQ(kalk::parfeldzeiger[89], &kalk::parfeld[89]);
+}
+
+// The set names and numbers of sets in use of a fresh installation: those
+// of the set editors, blank-padded to 15 characters.
+TEST(Startup, FreshInstallationShowsTheSetEditorsNames) {
+  fnv_Startparameter();
+  struct Tabelle {
+    const char* was;
+    const char* in_gebrauch;
+    const char* name;
+    int nummer;
+    const char* text;
+  } faelle[] = {
+      {"gauge-block sets", kalk::endmasssatznamen[0], kalk::endmasssatznamen[1], 1, "Set 1"},
+      {"gauge-block set 3", kalk::endmasssatznamen[0], kalk::endmasssatznamen[3], 1, "Set 3"},
+      {"wire series", kalk::drahtreihennamen[0], kalk::drahtreihennamen[1], 3, "Metric row"},
+      {"wire series 3", kalk::drahtreihennamen[0], kalk::drahtreihennamen[3], 3, "Special row"},
+      {"ball sets", kalk::kugelsatznamen[0], kalk::kugelsatznamen[4], 3, "Set G"},
+      {"gear-ball sets", kalk::zahnradsatznamen[0], kalk::zahnradsatznamen[2], 1, "Set 2"},
+      {"reference sets", kalk::referenzsatznamen[0], kalk::referenzsatznamen[3], 2, "no"},
+  };
+  for (const Tabelle& t : faelle) {
+    EXPECT_EQ(std::atoi(t.in_gebrauch), t.nummer) << t.was;
+    std::string erwartet = t.text;
+    erwartet.resize(15, ' ');
+    EXPECT_EQ(std::string(t.name), erwartet) << t.was;
+  }
+  // The task's wire series and ball set carry the names without the blanks.
+  EXPECT_STREQ(kalk::akt.drahtreihename, "Metric row");
 }
 
 TEST(Startup, FreshInstallationShowsTheDefaults) {

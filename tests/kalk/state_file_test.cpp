@@ -103,10 +103,11 @@ TEST(StateFile, FreshInstallationWritesTheDefaultsInTheBlockLayout) {
   EXPECT_EQ(double_bei(b, B45 + 91 * 8), 10.0);
   EXPECT_EQ(double_bei(b, B45 + 151 * 8), 20.0);
   EXPECT_EQ(text_bei(b, B15 + 13 * 30), "3");              // number of wire series
-  EXPECT_EQ(text_bei(b, B15 + 14 * 30), "metrisch");
-  EXPECT_EQ(text_bei(b, B15 + 17 * 30), "4");              // number of ball sets
+  EXPECT_EQ(text_bei(b, B15 + 14 * 30), "Metric row     ");
+  EXPECT_EQ(text_bei(b, B15 + 17 * 30), "3");              // number of ball sets
   EXPECT_EQ(text_bei(b, B27), "1");
-  EXPECT_EQ(text_bei(b, B37 + 28), "Referenzsatz 1");
+  EXPECT_EQ(text_bei(b, B37), "2");                        // number of reference sets
+  EXPECT_EQ(text_bei(b, B37 + 28), "1-1030-0600    ");
 }
 
 // A state file written by hand from the block table.
@@ -255,7 +256,7 @@ TEST(StateFile, ShortFileIsRefusedAndTheDefaultsStay) {
   fnv_Startparameter();
   EXPECT_STREQ(kalk::amp.bediener, "Operator1");
   EXPECT_EQ(kalk::amp.mv, 1);
-  EXPECT_STREQ(kalk::drahtreihennamen[1], "metrisch");
+  EXPECT_STREQ(kalk::drahtreihennamen[1], "Metric row     ");
   EXPECT_EQ(kalk::akt.messsystemmodus, 1);
   EXPECT_EQ(kuvtest::read_file(pfad("kuv_v6.dat")).size(), 6000u);
 }
@@ -265,7 +266,7 @@ TEST(StateFile, EmptyFileInTheNamedFolderKeepsTheDefaults) {
   kuvtest::write_file(pfad("path_all.dat"), "daten\r\n");
   EXPECT_EQ(fnl_KuvDaten(1), 0);
   EXPECT_EQ(kuvtest::read_file(ordner + "/kuv_xp.dat").size(), 0u);
-  EXPECT_STREQ(kalk::kugelsatznamen[1], "Kugelsatz 1");
+  EXPECT_STREQ(kalk::kugelsatznamen[1], "1-1030-0100    ");
   EXPECT_EQ(kalk::amp.mv, 17);
   ASSERT_EQ(fnl_KuvDaten(0), 0);
   EXPECT_EQ(kuvtest::read_file(ordner + "/kuv_xp.dat").size(), GROESSE);

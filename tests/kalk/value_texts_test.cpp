@@ -2,6 +2,10 @@
 // semicolon, the decimal comma and temperatures in Fahrenheit.
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <cstring>
+#include <limits>
+#include <ostream>
 #include <string>
 
 #include "kalk/kalk.h"
@@ -87,6 +91,77 @@ TEST(ValueTexts, Temperatures) {
   EXPECT_STREQ(text, "  20.0");
   EXPECT_DOUBLE_EQ(fnd_ZollFaktor(1), 1 / 25.4);
   EXPECT_DOUBLE_EQ(fnd_ZollFaktor(0), 1.0);
+}
+
+// Values the formatter cannot write digit for digit, and decimals beyond
+// what it writes: the text stays within the field (or the longest number of
+// 21 characters) and never runs past the caller's buffer.
+struct Grenzfall {
+  const char* name;
+  double wert;
+  int breite, stellen;
+  const char* text;
+};
+
+const Grenzfall grenzfaelle[] = {
+    {"huge", 1e300, 9, 4, "*********"},
+    {"huge negative", -1e300, 9, 4, "*********"},
+    {"infinite", std::numeric_limits<double>::infinity(), 9, 4, "*********"},
+    {"not a number", std::numeric_limits<double>::quiet_NaN(), 9, 4, "*********"},
+    {"huge without decimals", 1e300, 6, 0, "*****"},
+    {"too many digits", 1e15, 9, 4, "*********"},
+    {"largest written", 123456789012.0, 9, 4, " 123456789012.0000"},
+    {"decimals 64", 1.5, 9, 64, " 1.500000000000000"},
+    {"decimals INT_MAX", 0.0, 9, std::numeric_limits<int>::max(), " 0.000000000000000"},
+    {"negative decimals", 2.5, 5, -3, "   3"},
+    {"negative width", 2.5, -7, 1, " 2.5"},
+    {"width beyond a line", 1.0, 500, 0, nullptr},
+};
+
+void PrintTo(const Grenzfall& f, std::ostream* os) { *os << f.name; }
+
+class ValueTextBounds : public ::testing::TestWithParam<Grenzfall> {};
+
+TEST_P(ValueTextBounds, TextStaysWithinItsField) {
+  const Grenzfall& f = GetParam();
+  char text[160];
+  std::memset(text, 'x', sizeof text);
+  double x = f.wert;
+  fni_WertText(text, &x, f.breite, f.stellen, 0);
+  if (f.text) {
+    EXPECT_STREQ(text, f.text);
+  } else {
+    EXPECT_EQ(std::strlen(text), 98u);  // 99 wide, no point: one less
+  }
+  fnv_TemperaturText(text, &x, f.breite, f.stellen, 0);
+  if (f.text) {
+    EXPECT_STREQ(text, f.text);
+  }
+  fnv_WertTextCsv(text, &x, f.breite, f.stellen, 0);
+  EXPECT_LE(std::strlen(text), 100u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, ValueTextBounds, ::testing::ValuesIn(grenzfaelle),
+                         [](const ::testing::TestParamInfo<Grenzfall>& info) {
+                           std::string n = info.param.name;
+                           for (char& c : n)
+                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                           return n;
+                         });
+
+TEST(ValueTexts, NullTextOrValueWritesNothing) {
+  char text[16] = "unchanged";
+  double x = 1.0;
+  EXPECT_EQ(fni_WertText(nullptr, &x, 9, 4, 0), 0);
+  EXPECT_EQ(fni_WertText(text, nullptr, 9, 4, 0), 0);
+  EXPECT_EQ(fni_WertTextEinheit(text, nullptr, 9, 4, 0), 0);
+  EXPECT_EQ(fni_WertTextV(text, nullptr, 9, 4, 0), 0);
+  EXPECT_EQ(fni_WertTextKomma(text, nullptr, 9, 4, 0), 0);
+  fnv_WertTextSemikolon(text, nullptr, 9, 4, 0);
+  fnv_WertTextCsv(text, nullptr, 9, 4, 0);
+  fnv_TemperaturText(text, nullptr, 6, 1, 0);
+  fnv_TemperaturText(nullptr, &x, 6, 1, 0);
+  EXPECT_STREQ(text, "unchanged");
 }
 
 }  // namespace

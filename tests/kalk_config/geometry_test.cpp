@@ -125,6 +125,23 @@ TEST(Geometry, TProbeSelectionTakesTheHeight) {
   EXPECT_DOUBLE_EQ(amp.tprobe_h, 5.0);
 }
 
+// The gear task of a spur gear, module 2, 20 teeth, 20 degrees, limits
+// 44.90 and 44.95 over 3.5 mm balls, measured outside over balls of the
+// diameter given.
+void stirnrad(double kugel) {
+  bericht.zahnradart = 0;
+  bericht.zaehnezahl = 20;
+  bericht.zahnradwinkel = 20.0;
+  bericht.teilkreis = 40.0;
+  bericht.kugelnenn = 3.5;
+  bericht.kugelwahl = kugel;
+  bericht.kugelmass_oben = 44.95;
+  bericht.kugelmass_unten = 44.90;
+  amp.uv = 0;
+  innenmessung = 0;
+  akt.messkraft = 1.5;
+}
+
 TEST(Geometry, InvoluteAndItsInverse) {
   EXPECT_NEAR(fnd_Involut(0.349066), 0.0149044, 1e-7);
   double a = fnd_InvolutUmkehr(fnd_Involut(0.349066));
@@ -155,6 +172,33 @@ TEST(Geometry, DimensionOverTwoBallsOfASpurGear) {
   }
   int fehler = 0;
   EXPECT_EQ(fnd_KugelmassEvolvente(&fehler, 1, 20, 44.9, 20 * GRAD, 2.0, 3.5, 3.5, 0.0, 1), 44.9);
+}
+
+// Module 2, 20 teeth, 20 degrees: the dimension 44.929290017 over 3.5 mm
+// balls gives inv aM2 = 0.0294801 - (3.5 - D2) / (40 cos 20) for D2, below 0
+// for a 1.0 mm ball (-0.0370310): that ball cannot touch the involute.
+TEST(Geometry, BallTooSmallForTheInvoluteIsAnError) {
+  struct Fall {
+    double d2;
+    int fehler;
+  } faelle[] = {{3.0, 0}, {1.0, 1}, {0.5, 1}};
+  for (const Fall& f : faelle) {
+    int fehler = 0;
+    fnd_KugelmassEvolvente(&fehler, 1, 20, 44.929290017, 20 * GRAD, 2.0, 3.5, f.d2, 0.0, 1);
+    EXPECT_EQ(fehler, f.fehler) << f.d2;
+  }
+  // The gear task with the 1.0 mm ball has no solution: the set-up check
+  // answers its error 3.
+  const bericht_t vorher = bericht;
+  const double abmass_oben = akt.abmass_oben, abmass_unten = akt.abmass_unten;
+  const double nennmass = akt.nennmass, messkraft = akt.messkraft;
+  stirnrad(1.0);
+  EXPECT_EQ(fnl_ZahnradGrenzmasse(), 1);
+  bericht = vorher;
+  akt.abmass_oben = abmass_oben;
+  akt.abmass_unten = abmass_unten;
+  akt.nennmass = nennmass;
+  akt.messkraft = messkraft;
 }
 
 TEST(Geometry, DivisionByZeroGivesTheErrorAnswer) {
@@ -230,17 +274,7 @@ TEST(Geometry, FlatteningCorrection) {
 
 TEST(Geometry, GearLimitsForTheBallUsed) {
   // Option 44 off: limits stay those of the nominal ball.
-  bericht.zahnradart = 0;
-  bericht.zaehnezahl = 20;
-  bericht.zahnradwinkel = 20.0;
-  bericht.teilkreis = 40.0;
-  bericht.kugelnenn = 3.5;
-  bericht.kugelwahl = 3.0;
-  bericht.kugelmass_oben = 44.95;
-  bericht.kugelmass_unten = 44.90;
-  amp.uv = 0;
-  innenmessung = 0;
-  akt.messkraft = 1.5;
+  stirnrad(3.0);
   EXPECT_EQ(fnl_ZahnradGrenzmasse(), 0);
   EXPECT_NEAR(akt.nennmass, 44.925, 1e-12);
   EXPECT_NEAR(akt.abmass_oben, 0.025, 1e-12);

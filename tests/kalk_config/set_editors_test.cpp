@@ -40,6 +40,8 @@ TEST(ContactBalls, CompactAndStore) {
   EXPECT_EQ(konf.kontaktkugeln[1][2], 3.0);
   EXPECT_EQ(konf.kontaktkugeln[1][3], 0.0);
   EXPECT_EQ(konf.kontaktkugelwahl[1], 1);
+  // The chosen ball of table 1 is the task's contact ball.
+  EXPECT_EQ(akt.kontaktkugel, 1.5);
 }
 
 TEST(ContactBalls, RefusedCountsAndDiameters) {
@@ -65,10 +67,14 @@ TEST(ContactBalls, RefusedCountsAndDiameters) {
   fnl_KonfKontaktkugel(4, 0, &anzahl, &u, 0);
   tippe(2, "0.1");
   fnl_KonfKontaktkugel(2, 2, &anzahl, &u, 0);
+  akt.kontaktkugel = 1.0;
   fnl_KonfKontaktkugel(1, 0, &anzahl, &u, 0);
   EXPECT_NEAR(konf.kontaktkugeln[0][1], 2.54, 1e-12);
   EXPECT_EQ(konf.kontaktkugeleinheit[0], 1);
-  EXPECT_NEAR(akt.kontaktkugel, 2.54, 1e-12);
+  // Table 0 is the stylus table: its chosen ball is the stylus ball, and
+  // the task's contact ball stays.
+  EXPECT_NEAR(konf.taststiftkugel, 2.54, 1e-12);
+  EXPECT_EQ(akt.kontaktkugel, 1.0);
 }
 
 TEST(SettingStandards, LimitByMachineType) {

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <limits>
 #include <string>
 
 #include "configuration_internal.h"
@@ -44,6 +46,64 @@ TEST(Units, ForceInPoundsAndOunces) {
   EXPECT_EQ(pfund, 2.0);
   EXPECT_NEAR(unzen, 3.96754217, 1e-8);
   EXPECT_STREQ(text, " 2 lbf. 4 oz.");  // sprint2d widths 2 and 3, no decimals
+}
+
+// Forces and angles the number texts cannot write (a damaged force table,
+// a huge task value) stay within their texts: '*' marks instead of digits.
+TEST(Units, ForceAndAngleTextsOfValuesBeyondTheNumberTexts) {
+  const double werte[] = {1e300, -1e300, std::numeric_limits<double>::infinity(),
+                          std::numeric_limits<double>::quiet_NaN()};
+  for (double w : werte) {
+    char text[32];
+    std::memset(text, 'x', sizeof text);
+    double pfund = 0, unzen = 0;
+    fnv_KraftTextLbf(w, &pfund, &unzen, text);
+    EXPECT_STREQ(text, "* lbf.** oz.") << w;
+    char winkel[11];
+    fnv_WinkelText(winkel, w);
+    EXPECT_LE(std::strlen(winkel), 10u) << w;
+  }
+  char winkel[11];
+  fnv_WinkelText(winkel, std::numeric_limits<double>::quiet_NaN());
+  EXPECT_STREQ(winkel, "**********");
+}
+
+// Task decimals from a damaged file are kept within what the number texts
+// write; the reformatted text stays within its 24 characters.
+TEST(TypedValues, DecimalsBeyondTheNumberTexts) {
+  const int32_t vorher = akt.nachkommastellen;
+  for (int32_t d : {64, 1000, std::numeric_limits<int32_t>::max(), -70}) {
+    akt.nachkommastellen = d;
+    for (int klasse : {0, 2, 5, 6}) {
+      char text[32] = "12.5";
+      char* t = text;
+      EXPECT_EQ(fnl_WertFormatieren(klasse, &t), 0);
+      EXPECT_LT(std::strlen(text), 24u) << d << " " << klasse;
+    }
+  }
+  akt.nachkommastellen = vorher;
+}
+
+// The force list of the force editor with a force too large to write.
+TEST(ForceList, ForceBeyondTheNumberTextsStaysInItsLine) {
+  double kraefte[11];
+  std::memcpy(kraefte, messkraefte, sizeof kraefte);
+  const int32_t lbf = akt.lbf;
+  messkraefte[0] = 2;
+  messkraefte[1] = 1e300;
+  messkraefte[2] = std::numeric_limits<double>::infinity();
+  for (int32_t pfund : {0, 1}) {
+    akt.lbf = pfund;
+    int anzahl = 0;
+    char* u = nullptr;
+    char* unzen = nullptr;
+    fnl_KonfMesskraft(0, 0, &anzahl, &u, &unzen);
+    EXPECT_LT(std::strlen(seitenzeile[1]), 8u) << pfund;
+    EXPECT_LT(std::strlen(seitenzeile[2]), 8u) << pfund;
+    EXPECT_EQ(seitenzeile[1][0], '*');
+  }
+  akt.lbf = lbf;
+  std::memcpy(messkraefte, kraefte, sizeof kraefte);
 }
 
 TEST(Angles, TextOfAnAngle) {

@@ -127,6 +127,32 @@ TEST(HeadingLines, AngleText) {
   EXPECT_STREQ(fncp_WinkelText(text, -(145.0) * kalk::PI / 180), "-145\xB0" "00'00\"");
 }
 
+// Values beyond the number texts (a damaged task) keep the lines within the
+// work line and the angle text within its 16 bytes.
+TEST(HeadingLines, ValuesBeyondTheNumberTexts) {
+  kalk::glob.csvmodus = 0;
+  std::strcpy(kalk::feldtrenner, " ");
+  kalk::nachkomma = 4;
+  const std::string spalte = "Mass:" + std::string(15, ' ');
+  EXPECT_EQ(std::string(fncp_AnzahlZeile("Mass", 1e300, 16)), spalte + "********* ");
+  EXPECT_EQ(std::string(fncp_WertZeile("Mass", -1e300, 0, 16)), spalte + " ********** mm   ");
+  EXPECT_EQ(std::string(fncp_WinkelZeile("Mass", std::nan(""), 16)), spalte + "********** \xB0 ");
+  char text[16];
+  EXPECT_STREQ(fncp_WinkelText(text, std::nan("")), "**********");
+  EXPECT_STREQ(fncp_WinkelText(text, -HUGE_VAL), "**********");
+  const double kegel = kalk::akt.kegelvj;
+  kalk::akt.kegelvj = 1e300;
+  const int32_t anzeige = kalk::seriell.winkelanzeige;
+  kalk::seriell.winkelanzeige = 0;
+  const int32_t verfahren = kalk::glob.kegelverfahren;
+  kalk::glob.kegelverfahren = 1;
+  EXPECT_LT(std::strlen(fncp_SollmassZeile(0, 7)), sizeof kalk::zeilenpuffer);
+  EXPECT_NE(std::string(fncp_SollmassZeile(0, 7)).find("*********"), std::string::npos);
+  kalk::akt.kegelvj = kegel;
+  kalk::seriell.winkelanzeige = anzeige;
+  kalk::glob.kegelverfahren = verfahren;
+}
+
 TEST(HeadingLines, LimitSizeLineByLimitKind) {
   kalk::glob.csvmodus = 0;
   std::strcpy(kalk::feldtrenner, " ");

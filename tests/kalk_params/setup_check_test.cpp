@@ -5,6 +5,7 @@
 #include <cstring>
 #include <functional>
 
+#include "kalk/configuration.h"
 #include "kalk/kalk.h"
 #include "kalk/parameters.h"
 #include "kalk/records.h"
@@ -221,6 +222,77 @@ TEST(SetupCheck, GaugeBlockSetInInchSwitchesToMillimetres) {
   EXPECT_EQ(akt.zoll, 0);
   EXPECT_EQ(akt.nachkommastellen, 5);
   EXPECT_EQ(kalk::nachkomma, 5);
+}
+
+// The intermediate gauge block of a wire series, stored through its editor
+// (block size, then wire threshold): a wire at or above the threshold takes
+// a block of the size, a thinner wire none.
+TEST(SetupCheck, IntermediateGaugeBlockBySizeAndThreshold) {
+  struct Zwischen {
+    int an;
+    double draht, block;
+  } faelle[] = {
+      {1, 2.5, 0.0},   // below the threshold
+      {1, 3.0, 2.0},   // at the threshold
+      {1, 3.5, 2.0},   // above it
+      {0, 3.5, 0.0},   // switched off
+  };
+  const int32_t flag = kalk::zwischenendmassflag[1], zweit = kalk::seriell.zwischenendmass[1];
+  const double groesse = kalk::zwischengrenze1[1], grenze = kalk::zwischengrenze2[1];
+  for (const Zwischen& z : faelle) {
+    gueltig(3, 0);
+    akt.drahtreihe = 1;
+    akt.draht = z.draht;
+    char* name = nullptr;
+    char* einheit = nullptr;
+    fnv_KonfSortimentBelegen(0, 1, 0, &name, &einheit);
+    int an = z.an, zweiter = 0;
+    char block[] = "2.0", schwelle[] = "3.0";
+    char* b = block;
+    char* t = schwelle;
+    fnv_ZwischenEM(1, &an, &b, &t, &zweiter);
+    ASSERT_EQ(kalk::zwischengrenze1[1], 2.0);
+    ASSERT_EQ(kalk::zwischengrenze2[1], 3.0);
+    int hw = 0;
+    fnl_CheckMessbed(&hw);
+    EXPECT_EQ(kalk::par.zwischenendmass, z.block) << "wire " << z.draht << " on " << z.an;
+  }
+  kalk::zwischenendmassflag[1] = flag;
+  kalk::seriell.zwischenendmass[1] = zweit;
+  kalk::zwischengrenze1[1] = groesse;
+  kalk::zwischengrenze2[1] = grenze;
+}
+
+// The contact ball that methods 2, 13 and 15 with sub-method 2 test is the
+// chosen ball of contact-ball table 1; the stylus table 0 does not change it.
+TEST(SetupCheck, ContactBallOfTableOne) {
+  double tabellen[2][6];
+  std::memcpy(tabellen, kalk::konf.kontaktkugeln, sizeof tabellen);
+  auto speichern = [](int tabelle, const char* kugel) {
+    char mm[] = "mm  ";
+    char* u = mm;
+    int anzahl = 0;
+    fnl_KonfKontaktkugel(0, 0, &anzahl, &u, tabelle);
+    std::strcpy(kalk::seitenzeile[0], "2");
+    std::strcpy(kalk::seitenzeile[1], kugel);
+    fnl_KonfKontaktkugel(2, 2, &anzahl, &u, tabelle);
+    std::strcpy(kalk::seitenzeile[2], "15");
+    fnl_KonfKontaktkugel(2, 3, &anzahl, &u, tabelle);
+    fnl_KonfKontaktkugel(1, 0, &anzahl, &u, tabelle);
+  };
+  for (int mv : {2, 13, 15}) {
+    gueltig(mv, 2);
+    speichern(1, "12");  // table 1: 12 mm is not below the 10 mm nominal
+    speichern(0, "3");
+    int hw = 0;
+    EXPECT_EQ(fnl_CheckMessbed(&hw), 9) << mv;
+    gueltig(mv, 2);
+    speichern(1, "3");
+    speichern(0, "12");
+    EXPECT_EQ(fnl_CheckMessbed(&hw), 0) << mv;
+    EXPECT_EQ(akt.kontaktkugel, 3.0);
+  }
+  std::memcpy(kalk::konf.kontaktkugeln, tabellen, sizeof tabellen);
 }
 
 }  // namespace

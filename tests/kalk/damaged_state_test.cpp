@@ -1,0 +1,268 @@
+// Damaged application state files of the full size: seeded random bytes, and
+// the defaults with single fields damaged (huge, infinite and not-a-number
+// doubles, extreme ints). Each is loaded by the start sequence, and then
+// every method's parameter fields, the editors' lists, the heading lines and
+// the value texts are built from what it brought; no text may run past its
+// buffer and nothing may crash (the sanitizer build checks the same walk).
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "fixture.h"
+#include "kalk/configuration.h"
+#include "kalk/kalk.h"
+#include "kalk/parameters.h"
+#include "kalk/records.h"
+#include "platform/paths.h"
+#include "record_snapshot.h"
+#include "state_file.h"
+
+namespace {
+
+constexpr double HUGE_VALUE = 1e300;
+constexpr double INF = std::numeric_limits<double>::infinity();
+const double NOT_A_NUMBER = std::numeric_limits<double>::quiet_NaN();
+
+// The longest value text of a field of width w: the field, or the longest
+// number the value texts write beyond it.
+size_t longest_value_text(int w) { return static_cast<size_t>(std::max(w, 21)); }
+
+// A text field holds its terminator within its bytes.
+template <size_t N> bool terminated(const char (&text)[N]) { return std::memchr(text, 0, N) != nullptr; }
+
+// Runs the state file's path handling until it has settled on the file in
+// the working folder, and returns that file's host path.
+std::string state_file_path() {
+  fnl_KuvDaten(2);
+  fnl_KuvDaten(2);
+  return plat::host_path(kalk::zustandsdatei_pfad());
+}
+
+// The file a fresh installation saves.
+std::string default_image() {
+  const std::string path = state_file_path();
+  fnv_AktVorbelegung();
+  fnv_AktStandard();
+  EXPECT_EQ(fnl_KuvDaten(0), 0);
+  return kuvtest::read_file(path);
+}
+
+void put_int(std::string& b, size_t off, int32_t v) { std::memcpy(&b[off], &v, 4); }
+void put_double(std::string& b, size_t off, double v) { std::memcpy(&b[off], &v, 8); }
+
+// Every method's and sub-method's parameter fields: each field's texts stay
+// within their record.
+void walk_parameter_fields() {
+  for (int mv = 1; mv <= 19; ++mv) {
+    for (int uv = 0; uv <= 2; ++uv) {
+      int rows = fnv_Messparameter(mv, uv);
+      EXPECT_GE(rows, 0);
+      EXPECT_LE(rows, kalk::FELDCODES);
+      fnv_ParameterfelderFuellen();
+      for (const kalk::parfeld_t& f : kalk::parfeld) {
+        EXPECT_TRUE(terminated(f.wert)) << "mv " << mv << " uv " << uv;
+        EXPECT_TRUE(terminated(f.einheit));
+        EXPECT_TRUE(terminated(f.text));
+      }
+    }
+  }
+}
+
+// The editors' lists of every set type and table, with the force list in
+// both force units.
+void walk_lists() {
+  char* name = nullptr;
+  char* unit = nullptr;
+  char* ounces = nullptr;
+  int count = 0;
+  const int capacity[7] = {3, 6, 3, 3, 0, 1, 3};
+  for (int type = 0; type <= 6; ++type) {
+    fnv_KonfSortimente(type, 0);
+    for (int set = 1; set <= capacity[type]; ++set) {
+      fnv_KonfSortimentBelegen(type, set, 0, &name, &unit);
+      fnv_KonfSortimentBelegen(type, set, 3, &name, &unit);
+      if (type != 2) continue;
+      for (int i = 0; i <= 160; ++i) EXPECT_LE(std::strlen(fncp_EndmassZeile(i)), 99u);
+    }
+  }
+  for (int table = 0; table <= 1; ++table) {
+    fnl_KonfKontaktkugel(0, 0, &count, &unit, table);
+    fnl_KonfKontaktkugel(3, 0, &count, &unit, table);
+  }
+  fnl_KonfEinstellnormal(0, 0, &count, &unit);
+  fnl_KonfEinstellnormal(3, 0, &count, &unit);
+  const int32_t lbf = kalk::akt.lbf;
+  for (int32_t pounds : {0, 1}) {
+    kalk::akt.lbf = pounds;
+    fnl_KonfMesskraft(0, 0, &count, &unit, &ounces);
+    fnl_KonfMesskraft(3, 0, &count, &unit, &ounces);
+  }
+  kalk::akt.lbf = lbf;
+  for (int line = 1; line <= 200; ++line)
+    EXPECT_NE(std::memchr(kalk::seitenzeile[line - 1], 0, kalk::ZEILENBREITE), nullptr) << line;
+}
+
+// Heading lines of result pages from the task's values.
+void walk_heading_lines() {
+  for (int unit = 0; unit <= 4; ++unit) {
+    EXPECT_LT(std::strlen(fncp_WertZeile("Nennma\xDF", kalk::akt.nennmass, unit, 16)), 160u);
+    EXPECT_LT(std::strlen(fncp_GrenzmassZeilen(unit)), 160u);
+    EXPECT_LT(std::strlen(fncp_PruefmassZeile(unit)), 160u);
+    EXPECT_LT(std::strlen(fncp_KugelRolleZeile(unit)), 160u);
+    for (int method = 0; method <= 19; ++method)
+      EXPECT_LT(std::strlen(fncp_SollmassZeile(unit, method)), 160u);
+  }
+  EXPECT_LT(std::strlen(fncp_AnzahlZeile("z", kalk::bericht.zaehnezahl, 16)), 160u);
+  EXPECT_LT(std::strlen(fncp_WinkelZeile("w", kalk::akt.flankenwinkel, 16)), 160u);
+  char angle[16];
+  fncp_WinkelText(angle, kalk::akt.kegelvj);
+  EXPECT_LT(std::strlen(angle), 16u);
+}
+
+// The value texts of the doubles the file brought, with the task's width,
+// decimals and unit.
+void walk_value_texts() {
+  const double values[] = {kalk::akt.nennmass,      kalk::akt.massa,          kalk::akt.massb,
+                           kalk::akt.flankenwinkel, kalk::akt.messkraft,      kalk::akt.meku,
+                           kalk::akt.draht,         kalk::akt.kontaktkugel,   kalk::akt.abmass_oben,
+                           kalk::bericht.zaehnezahl, kalk::bericht.teilkreis, kalk::messkraefte[1],
+                           kalk::tempeinst.temperatur[0], kalk::konf.taststiftkugel};
+  const int decimals = kalk::akt.nachkommastellen;
+  for (double v : values) {
+    char text[128];
+    for (int w : {kalk::feldbreite, 9, 10}) {
+      int (*texts[])(char*, double*, int, int, int) = {fni_WertText, fni_WertTextEinheit,
+                                                        fni_WertTextV, fni_WertTextKomma};
+      for (auto f : texts) {
+        double x = v;
+        f(text, &x, w, decimals, kalk::akt.zoll);
+        EXPECT_LE(std::strlen(text), longest_value_text(w));
+      }
+      double x = v;
+      fnv_WertTextCsv(text, &x, w, decimals, kalk::akt.zoll);
+      EXPECT_LE(std::strlen(text), longest_value_text(w) + 1);
+      fnv_TemperaturText(text, &x, w, decimals, 0);
+      EXPECT_LE(std::strlen(text), longest_value_text(w));
+    }
+    double pounds = 0, ounces = 0;
+    fnv_KraftTextLbf(v, &pounds, &ounces, text);
+    EXPECT_LT(std::strlen(text), 32u);
+    fnv_WinkelText(text, v);
+    EXPECT_LE(std::strlen(text), 10u);
+    char typed[64];
+    char* p = typed;
+    for (int cls = 1; cls <= 6; ++cls) {
+      std::snprintf(typed, sizeof typed, "12.5");
+      fnl_WertFormatieren(cls, &p);
+      EXPECT_LT(std::strlen(typed), 24u);
+    }
+  }
+}
+
+// Loads the image through the start sequence and walks everything.
+void load_and_walk(const std::string& image) {
+  kuvtest::write_file(state_file_path(), image);
+  fnv_Startparameter();
+  walk_parameter_fields();
+  walk_lists();
+  walk_heading_lines();
+  walk_value_texts();
+}
+
+class DamagedStateFile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const std::string folder = kuvtest::fresh_folder(
+        std::string("damaged_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    ASSERT_TRUE(plat::change_folder(plat::windows_path(folder).c_str()));
+    // The state file returns to the start folder before it saves.
+    fnv_ArbeitsverzeichnisMerken(0);
+  }
+  kalktest::RecordSnapshot snapshot_;
+};
+
+TEST_F(DamagedStateFile, SeededRandomBytesLoadAndWalk) {
+  std::mt19937 random(20261216);
+  for (int file = 0; file < 12; ++file) {
+    std::string image(kalk::ZUSTANDSDATEI, '\0');
+    for (char& c : image) c = static_cast<char>(random() & 0xFF);
+    SCOPED_TRACE("random file " + std::to_string(file));
+    load_and_walk(image);
+  }
+  // The files were taken: their out-of-range fields were replaced.
+  EXPECT_NE(kuvtest::read_file(plat::host_path("akuvdaten.log")), "");
+}
+
+// The damage of the kind: one field of the defaults at a time,
+// given by block offset and byte, with the value it gets.
+struct NamedDamage {
+  const char* what;
+  int block;
+  size_t byte;
+  bool is_double;
+  double value;
+};
+
+const NamedDamage named_damage[] = {
+    {"nominal size 1e300", 14, 784, true, HUGE_VALUE},
+    {"pitch infinite", 14, 808, true, INF},
+    {"flank angle 1e300", 14, 848, true, HUGE_VALUE},
+    {"force 1e300", 14, 744, true, HUGE_VALUE},
+    {"first configured force 1e300", 32, 8, true, HUGE_VALUE},
+    {"tooth count 1e300", 28, 296, true, HUGE_VALUE},
+    {"reference diameter not a number", 28, 288, true, NOT_A_NUMBER},
+    {"taper value -1e300", 14, 856, true, -HUGE_VALUE},
+    {"contact ball not a number", 14, 760, true, NOT_A_NUMBER},
+    {"ball-set count 1e300", 4, 0, true, HUGE_VALUE},
+    {"force count not a number", 32, 0, true, NOT_A_NUMBER},
+    {"task decimals 64", 14, 144, false, 64},
+    {"task decimals INT_MAX", 14, 144, false, INT_MAX},
+    {"task decimals -5", 14, 144, false, -5},
+    {"measuring-system mode INT_MIN", 14, 152, false, INT_MIN},
+    {"wire series INT_MAX", 14, 660, false, INT_MAX},
+    {"ball set INT_MIN", 14, 612, false, INT_MIN},
+    {"sub-method 7", 44, 4, false, 7},
+    {"print margin -1", 44, 152, false, -1},
+};
+
+TEST_F(DamagedStateFile, NamedFieldsOfTheDefaultsLoadAndWalk) {
+  for (const NamedDamage& d : named_damage) {
+    SCOPED_TRACE(d.what);
+    std::string image = default_image();
+    const size_t off = kalk::blockoffset(d.block) + d.byte;
+    if (d.is_double)
+      put_double(image, off, d.value);
+    else
+      put_int(image, off, static_cast<int32_t>(d.value));
+    load_and_walk(image);
+  }
+}
+
+TEST_F(DamagedStateFile, SeededRandomFieldsOfTheDefaultsLoadAndWalk) {
+  std::mt19937 random(4711);
+  const double doubles[] = {HUGE_VALUE, -HUGE_VALUE, INF, -INF, NOT_A_NUMBER, 1e18, -1e-300};
+  const int32_t ints[] = {INT_MIN, INT_MAX, -1, 64, 1000000000, -1000000000};
+  for (int file = 0; file < 12; ++file) {
+    std::string image = default_image();
+    // Forty damaged values per file, at 4-byte boundaries: as a double
+    // where a double may lie (8-byte boundary), else as an int.
+    for (int k = 0; k < 40; ++k) {
+      size_t off = (random() % (kalk::ZUSTANDSDATEI / 4)) * 4;
+      if (off % 8 == 0 && off + 8 <= kalk::ZUSTANDSDATEI && random() % 2 == 0)
+        put_double(image, off, doubles[random() % std::size(doubles)]);
+      else
+        put_int(image, off, ints[random() % std::size(ints)]);
+    }
+    SCOPED_TRACE("damaged defaults " + std::to_string(file));
+    load_and_walk(image);
+  }
+}
+
+}  // namespace
