@@ -21,3 +21,23 @@ void tasterkarte_schliessen() {}
 // No transfer comment file is kept yet.
 void kommentardatei_rotieren() {}
 }  // namespace kalk
+
+// Stand-ins for the result pages' calls into the gauge-block set actions,
+// the parameter record reader and the measuring run's task parameters. Each
+// is weak: the real function, once it is part of the library, takes its
+// place.
+#include "../files/results_internal.h"
+
+namespace kalk {
+// No gauge-block set is open: no set view, no blocks, no prepared lines.
+__attribute__((weak)) const satzansicht_t* satzansicht() { return nullptr; }
+__attribute__((weak)) bool satzblock(int, satzblock_t*) { return false; }
+__attribute__((weak)) const char* satzzeile(int, int) { return nullptr; }
+__attribute__((weak)) int satzkoeffizienten(int zeile) { return zeile; }
+// The task parameter table keeps no entries: every entry reads 1 (in use).
+__attribute__((weak)) int aufgabenparameter(int) { return 1; }
+}  // namespace kalk
+
+// No parameter record reader: nothing is loaded, the method before the call
+// is answered as refused.
+extern "C" __attribute__((weak)) int fnl_DbDateien(int, char**) { return -kalk::amp.mv; }

@@ -52,3 +52,5 @@ double fnd_ZollFaktor(int flag);
 #ifdef __cplusplus
 }
 #endif
+
+#include "kalk/results.h"

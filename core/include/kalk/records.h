@@ -740,6 +740,7 @@ struct laufzustand_t {
   int32_t reihe_ausgewertet;
   int32_t punktzaehler;
   char aufgabentitel[160];
+  int32_t auswertungszustand;    // run evaluation state; 2 once the result page is built
 };
 extern laufzustand_t lauf;
 
@@ -785,6 +786,8 @@ extern int32_t druckzeichensatz;
 // A single language text by section and number (nullptr when the core keeps
 // no slot for it). The slot holds at least its maximum length plus one.
 char* sprachtext(int abschnitt, int nummer);
+// Line `zeile` (1 or 2) of a two-line language text, as sprachtext.
+char* sprachtext_zeile(int abschnitt, int nummer, int zeile);
 
 // Name i (0..5) of the six error-column heads of a naming set: 1 the G names
 // ("Gges", "Ge", "Gt", "r", "Gme", "G"), any other value the f names.
