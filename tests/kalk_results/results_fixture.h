@@ -37,6 +37,19 @@ struct Gesichert {
 // Line n of the page (1-based).
 inline std::string zeile(int n) { return kalk::seitenzeile[n - 1]; }
 
+// The page lines von..bis as a file writes them: format with one %s.
+inline std::string seitenlinien(int von, int bis, const char* vorsatz) {
+  std::string s;
+  for (int i = von; i <= bis; ++i) s += std::string(vorsatz) + kalk::seitenzeile[i - 1] + "\r\n";
+  return s;
+}
+
+// A file of the test folder by its Windows name.
+inline std::string datei(const char* name) { return kuvtest::read_file(plat::host_path(name)); }
+inline void schreibe(const char* name, const std::string& inhalt) {
+  kuvtest::write_file(plat::host_path(name), inhalt);
+}
+
 class Ergebnis : public ::testing::Test {
  protected:
   Gesichert<kalk::amp_t> amp_{kalk::amp};
@@ -57,6 +70,8 @@ class Ergebnis : public ::testing::Test {
   Gesichert<kalk::seitenschalter_t> schalter_{kalk::seitenschalter};
   Gesichert<kalk::ausschuss_t> ausschuss_{kalk::ausschuss};
   Gesichert<int32_t> csvvariante_{kalk::csvvariante};
+  Gesichert<decltype(kalk::feldtext)> feldtext_{kalk::feldtext};
+  Gesichert<decltype(kalk::ergebniskopf)> ergebniskopf_{kalk::ergebniskopf};
   Gesichert<int32_t> nachkomma_{kalk::nachkomma};
   Gesichert<int32_t> innen_{kalk::innenmessung};
   Gesichert<char[4]> trenner_{kalk::feldtrenner};
