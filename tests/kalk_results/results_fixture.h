@@ -24,6 +24,8 @@ namespace ergebnistest {
 extern kalk::satzansicht_t* testsatz;
 extern std::vector<kalk::satzblock_t> testbloecke;
 extern std::vector<std::string> testzeilen;  // prepared lines, block by block
+// Records the test's parameter record reader was asked to load.
+extern std::vector<std::string> geladene_saetze;
 
 // Saves a record on construction and puts it back on destruction.
 template <typename T>
@@ -106,6 +108,7 @@ class Ergebnis : public ::testing::Test {
     testsatz = nullptr;
     testbloecke.clear();
     testzeilen.clear();
+    geladene_saetze.clear();
     plat::make_folder("temp");
     plat::clear_message_box_log();
   }

@@ -29,3 +29,14 @@ const char* satzzeile(int i, int k) {
 }
 
 }  // namespace kalk
+
+namespace ergebnistest {
+std::vector<std::string> geladene_saetze;
+}
+
+// The parameter record reader of the tests: notes the record it was asked
+// for and answers it as loaded with the current method.
+extern "C" int fnl_DbDateien(int argc, char** argv) {
+  if (argc == 1 && argv && argv[0]) ergebnistest::geladene_saetze.emplace_back(argv[0]);
+  return kalk::amp.mv;
+}
