@@ -96,9 +96,9 @@ void zeilen(FILE* f, const char* vorsatz, int von, int bis) {
 }
 
 // The page lines, for a finished go/no-go pair with both sides joined:
-// common head, go heading part, no-go heading part, go table, no-go table.
-void seite_schreiben(FILE* f, const char* vorsatz, const char* kopfteil, const char* tabellenteil,
-                     bool csvform) {
+// common head, go heading part, no-go heading part, go table, no-go table,
+// each part after its title line.
+void seite_schreiben(FILE* f, const char* vorsatz, const char* kopfteil, const char* tabellenteil) {
   const seitenmarken_t& m = seitenmarken;
   if (glob.ausschussseite < 2) {
     zeilen(f, vorsatz, 2, m.seitenende);
@@ -107,17 +107,13 @@ void seite_schreiben(FILE* f, const char* vorsatz, const char* kopfteil, const c
   const char* gut = ergebnistext(4, 52);
   const char* aus = ergebnistext(4, 53);
   zeilen(f, vorsatz, 2, m.kopfende);
-  if (csvform) std::fprintf(f, "\n %s :\n", gut);
-  else std::fprintf(f, "\n%s%s :\n", vorsatz, gut);
+  std::fprintf(f, "\n%s%s :\n", vorsatz, gut);
   datei_einfuegen(f, kopfteil);
-  if (csvform) std::fprintf(f, " %s:\n", aus);
-  else std::fprintf(f, "%s%s:\n", vorsatz, aus);
+  std::fprintf(f, "%s%s:\n", vorsatz, aus);
   zeilen(f, vorsatz, m.kopfende + 1, m.tabellenanfang);
-  if (csvform) std::fprintf(f, " %s :\n", gut);
-  else std::fprintf(f, "%s%s :\n", vorsatz, gut);
+  std::fprintf(f, "%s%s :\n", vorsatz, gut);
   datei_einfuegen(f, tabellenteil);
-  if (csvform) std::fprintf(f, " %s :\n", aus);
-  else std::fprintf(f, "%s%s :\n", vorsatz, aus);
+  std::fprintf(f, "%s%s :\n", vorsatz, aus);
   zeilen(f, vorsatz, m.tabellenanfang + 1, m.seitenende);
 }
 
@@ -127,7 +123,7 @@ void protokollkoerper() {
   FILE* f = plat::open_file(PROTOKOLL, "w");
   if (!f) return;
   const int form = glob.csvmodus ? 1 : 0;
-  seite_schreiben(f, glob.csvmodus ? "" : " ", GUTKOPF[form], GUTTABELLE[form], false);
+  seite_schreiben(f, glob.csvmodus ? "" : " ", GUTKOPF[form], GUTTABELLE[form]);
   std::fclose(f);
 }
 
@@ -153,7 +149,7 @@ void csvprotokoll(const char* name) {
   // The CSV parts of this pair, or, when the pair was saved outside CSV
   // mode, its plain parts.
   const int form = plat::file_exists(GUTKOPF[1]) ? 1 : 0;
-  seite_schreiben(f, " ", GUTKOPF[form], GUTTABELLE[form], true);
+  seite_schreiben(f, " ", GUTKOPF[form], GUTTABELLE[form]);
   std::fclose(f);
   if (amp.protokollschalter[1]) anhaengen(FUSSDATEI, name, 0, false, false);
 }
