@@ -125,6 +125,28 @@ TEST_F(Protokoll, CsvProtocolWithAndWithoutHeadAndFoot) {
   EXPECT_EQ(datei("protokoll.csv"), "Kopf\r\n" + seitenlinien(2, 9, " ") + "Fuss\r\n");
 }
 
+TEST_F(Protokoll, CsvProtocolOfAPairTakesThePartsOfThisPair) {
+  glob.ausschussseite = 2;
+  amp.protokollschalter[0] = amp.protokollschalter[1] = 0;
+  schreibe("gosidea.tmp", " kopf\r\n\r\n");
+  schreibe("gosideb.tmp", " tabelle\r\n");
+  char name[] = "paar.csv";
+  char* p = name;
+  auto erwartet = [](const char* kopf, const char* tabelle) {
+    return seitenlinien(2, 3, " ") + "\r\n Gutseite :\r\n" + kopf + " Ausschussseite:\r\n" +
+           seitenlinien(4, 6, " ") + " Gutseite :\r\n" + tabelle + " Ausschussseite :\r\n" +
+           seitenlinien(7, 9, " ");
+  };
+  // The pair was saved outside CSV mode: its plain parts are joined.
+  fnl_Protokoll(8, &p);
+  EXPECT_EQ(datei("paar.csv"), erwartet(" kopf\r\n\r\n", " tabelle\r\n"));
+  // Saved in CSV mode: the CSV parts.
+  schreibe("gosidea_c.tmp", "'kopf\r\n\r\n");
+  schreibe("gosideb_c.tmp", "'tabelle\r\n");
+  fnl_Protokoll(8, &p);
+  EXPECT_EQ(datei("paar.csv"), erwartet("'kopf\r\n\r\n", "'tabelle\r\n"));
+}
+
 TEST_F(Protokoll, InstrumentHeader) {
   std::strcpy(messsystem.kennung1, "Geraet 1");
   std::strcpy(messsystem.kennung2, "Geraet 2");
