@@ -101,6 +101,7 @@ void verfahrenskopf(Seite& s) {
     s.neu(fncp_WertZeile(ergebnistext(3, 16), akt.pruefebene, u, 16));
     s.neu(fncp_SollmassZeile(u, 0));
   }
+  if (pruefmassschalter() && (mv == 3 || (mv == 4 && amp.uv == 1))) s.neu(fncp_PruefmassZeile(u));
 }
 
 void zahnradkopf(Seite& s) {
@@ -130,6 +131,7 @@ void zahnradkopf(Seite& s) {
   const double d = amp.uv > 0 ? konf.rollendurchmesser : akt.meku;
   const double werte[4] = {bericht.kugelnenn, bericht.kugelmass_unten, bericht.kugelmass_oben, d};
   for (int i = 0; i < 4; ++i) s.neu(fncp_WertZeile(ergebnistext(t[i][0], t[i][1]), werte[i], u, 36));
+  if (kugelmassergebnis()) s.neu(fncp_GrenzmassZeilen(u));
 }
 
 // Reads the question file's lines 3..10 (each at most 79 characters).
@@ -401,7 +403,10 @@ extern "C" void fnv_ErgebnisUebersicht(void) {
     s.neu(text);
     if (mv == 12) {
       char t[ZEILENPUFFER] = "( ";
-      plat::append_text(t, ergebnistext(amp.uv > 0 ? 9 : 6, amp.uv > 0 ? 5 : 20));
+      const bool kugelmass = kugelmassergebnis() != 0;
+      const int abschnitt = amp.uv > 0 ? 9 : 6;
+      const int nummer = amp.uv > 0 ? (kugelmass ? 6 : 5) : (kugelmass ? 19 : 20);
+      plat::append_text(t, ergebnistext(abschnitt, nummer));
       plat::append_text(t, " )");
       s.neu(t);
     }

@@ -241,6 +241,8 @@ extern "C" int fnl_ErgebnisTabellenkopf(int line, int flag) {
       z += kopftext(7, 24, 14);
     }
     zeile = seite_weiter(zeile, z.text);
+    if (mv == 12 && kugelanzahlart() > 0 && amp.uv == 0)
+      zeile = seite_weiter(zeile, kugelanzahlart() == 1 ? "    /Y" : "    /Z");
   }
   return fni_Trennlinie(zeile, 28);
 }
@@ -294,6 +296,8 @@ int punktzeilen(int zeile, int flag, Summen& s) {
     Zeile z;
     if (mv == 5) {
       std::snprintf(t, sizeof t, "   %2d/%2d  ", messerg[p - 1].gaenge, e.gaenge);
+    } else if (mv == 12 && kugelanzahlart() > 0 && amp.uv == 0) {
+      std::snprintf(t, sizeof t, "%2d/%8.3f  ", p, e.anzeige[1]);
     } else {
       std::snprintf(t, sizeof t, "    %2d    ", p);
     }

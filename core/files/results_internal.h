@@ -123,6 +123,12 @@ double* satzergebniszeile(int block);
 namespace kalk {
 // The third entry of the task parameter table (the measuring run keeps it).
 int aufgabenparameter(int index);
+// Gear evaluation of method 12: the ball-count kind (0 none, 1 the /Y
+// table, else /Z) and the over-ball result switch.
+int kugelanzahlart();
+int kugelmassergebnis();
+// The measuring-system set-up asks for the test-size line (methods 3 and 4).
+int pruefmassschalter();
 }  // namespace kalk
 
 extern "C" {

@@ -36,6 +36,11 @@ __attribute__((weak)) const char* satzzeile(int, int) { return nullptr; }
 __attribute__((weak)) int satzkoeffizienten(int zeile) { return zeile; }
 // The task parameter table keeps no entries: every entry reads 1 (in use).
 __attribute__((weak)) int aufgabenparameter(int) { return 1; }
+// No gear evaluation: no ball-count kind, no over-ball result.
+__attribute__((weak)) int kugelanzahlart() { return 0; }
+__attribute__((weak)) int kugelmassergebnis() { return 0; }
+// No set-up switch for the test-size line.
+__attribute__((weak)) int pruefmassschalter() { return 0; }
 }  // namespace kalk
 
 // No parameter record reader: nothing is loaded, the method before the call

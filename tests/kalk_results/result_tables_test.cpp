@@ -146,6 +146,23 @@ TEST_F(Tabelle, LargestChainOfAPitchGaugeFirstRunWinsATie) {
   EXPECT_EQ(akt.aussertoleranz, 1);
 }
 
+TEST_F(Tabelle, GearOverBallsKeepsTheLargestResult) {
+  amp.mv = 12;
+  amp.uv = 0;
+  ergebnistest::kugelart = 1;
+  sprache(7, 16, "Zahnrad");
+  punkt(1, 30.001, 0.001);
+  punkt(2, 29.996, -0.004);
+  messerg[1].anzeige[1] = 2.5;
+  EXPECT_EQ(fnl_ErgebnisTabellenkopf(0, 0), 3);
+  EXPECT_EQ(zeile(1), " Nr.  Zahnrad");
+  EXPECT_EQ(zeile(2), "    /Y");
+  fnl_ErgebnisTabelle(3, 0);
+  EXPECT_EQ(zeile(4).substr(0, 14), " 1/   2.500   ");
+  EXPECT_DOUBLE_EQ(akt.groesstabweichung, -0.004);
+  EXPECT_EQ(akt.aussertoleranz, 0);  // no amounts for gears; the page's verdict decides
+}
+
 TEST_F(Tabelle, TaperWithOnePointShowsNoMeasuredTaper) {
   amp.mv = 7;
   amp.uv = 0;

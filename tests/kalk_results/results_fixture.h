@@ -26,6 +26,8 @@ extern std::vector<kalk::satzblock_t> testbloecke;
 extern std::vector<std::string> testzeilen;  // prepared lines, block by block
 // Records the test's parameter record reader was asked to load.
 extern std::vector<std::string> geladene_saetze;
+// Ball-count kind of the test's gear evaluation.
+extern int kugelart;
 
 // Saves a record on construction and puts it back on destruction.
 template <typename T>
@@ -109,6 +111,7 @@ class Ergebnis : public ::testing::Test {
     testbloecke.clear();
     testzeilen.clear();
     geladene_saetze.clear();
+    kugelart = 0;
     plat::make_folder("temp");
     plat::clear_message_box_log();
   }

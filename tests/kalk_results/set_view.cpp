@@ -40,3 +40,10 @@ extern "C" int fnl_DbDateien(int argc, char** argv) {
   if (argc == 1 && argv && argv[0]) ergebnistest::geladene_saetze.emplace_back(argv[0]);
   return kalk::amp.mv;
 }
+
+namespace ergebnistest {
+int kugelart = 0;
+}
+
+// The ball-count kind of the test's gear evaluation.
+int kalk::kugelanzahlart() { return ergebnistest::kugelart; }
