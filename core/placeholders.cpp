@@ -6,6 +6,7 @@
 #include "kalk/kalk.h"
 #include "kalk/records.h"
 #include "run/run_internal.h"
+#include "files/results_internal.h"
 #include "placeholders.h"
 
 // ------------------------------------------------------ measuring run ----
@@ -32,6 +33,11 @@ __attribute__((weak)) int fnl_SatzAktion(int /*action*/, int /*index*/, int /*b*
 }
 // Set parameters: one reading per block.
 __attribute__((weak)) int fnl_SatzParam(int /*a*/, int /*b*/) { return 1; }
+
+// ---------------------------------------------------- parameter records ----
+// No parameter record reader: nothing is loaded, the method before the call
+// is answered as refused.
+__attribute__((weak)) int fnl_DbDateien(int /*a*/, char** /*text*/) { return -kalk::amp.mv; }
 
 }  // extern "C"
 
@@ -61,5 +67,19 @@ __attribute__((weak)) void aussenauftrag_methodenwechsel() {}
 __attribute__((weak)) void tasterkarte_schliessen() {}
 // No transfer comment file is kept yet.
 __attribute__((weak)) void kommentardatei_rotieren() {}
+
+// ------------------------------------------------ result pages ----
+// No gauge-block set is open: no set view, no blocks, no prepared lines.
+__attribute__((weak)) const satzansicht_t* satzansicht() { return nullptr; }
+__attribute__((weak)) bool satzblock(int /*block*/, satzblock_t* /*ziel*/) { return false; }
+__attribute__((weak)) const char* satzzeile(int /*block*/, int /*zeile*/) { return nullptr; }
+__attribute__((weak)) int satzkoeffizienten(int zeile) { return zeile; }
+// The task parameter table keeps no entries: every entry reads 1 (in use).
+__attribute__((weak)) int aufgabenparameter(int /*eintrag*/) { return 1; }
+// No gear evaluation: no ball-count kind, no over-ball result.
+__attribute__((weak)) int kugelanzahlart() { return 0; }
+__attribute__((weak)) int kugelmassergebnis() { return 0; }
+// No set-up switch for the test-size line.
+__attribute__((weak)) int pruefmassschalter() { return 0; }
 
 }  // namespace kalk

@@ -396,6 +396,10 @@ char fehlertext[16];
 
 char* sprachtext(int abschnitt, int nummer) { return einzel(abschnitt, nummer, 1); }
 
+char* sprachtext_zeile(int abschnitt, int nummer, int zeile) {
+  return einzel(abschnitt, nummer, zeile);
+}
+
 }  // namespace kalk
 
 using namespace kalk;

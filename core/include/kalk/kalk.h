@@ -55,3 +55,5 @@ double fnd_ZollFaktor(int flag);
 #ifdef __cplusplus
 }
 #endif
+
+#include "kalk/results.h"

@@ -822,6 +822,7 @@ struct laufzustand_t {
   int32_t kegelteilpunkt = 0;    // split point of taper method 6
   double offline_z = 0.0;        // Z value of the off-line entry
   double zweitnull = 0.0;        // second zero value of the run
+  int32_t auswertungszustand = 0;  // run evaluation state; 2 once the result page is built
 };
 extern laufzustand_t lauf;
 
@@ -867,6 +868,8 @@ extern int32_t druckzeichensatz;
 // A single language text by section and number (nullptr when the core keeps
 // no slot for it). The slot holds at least its maximum length plus one.
 char* sprachtext(int abschnitt, int nummer);
+// Line `zeile` (1 or 2) of a two-line language text, as sprachtext.
+char* sprachtext_zeile(int abschnitt, int nummer, int zeile);
 
 // Name i (0..5) of the six error-column heads of a naming set: 1 the G names
 // ("Gges", "Ge", "Gt", "r", "Gme", "G"), any other value the f names.

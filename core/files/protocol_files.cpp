@@ -1,0 +1,185 @@
+// Protocol files: the protocol body "temp\kuvprot.pkf" written from the
+// result page (both sides of a finished go/no-go pair joined), the head and
+// foot texts "temp\kuvprot.hd" and "temp\kuvprotf.hd" the user keeps, the
+// instrument header "temp\kuvsap.tmp" of calibration records and the CSV
+// protocol to a file the user names, all through fnl_Protokoll by type; and
+// the file-append helpers the go/no-go value files use too.
+#include <cstdio>
+#include <cstring>
+
+#include "../config/parameter_internal.h"
+#include "kalk/kalk.h"
+#include "kalk/parameters.h"
+#include "platform/paths.h"
+#include "platform/text.h"
+#include "platform/textfile.h"
+#include "results_internal.h"
+
+using namespace kalk;
+
+namespace {
+
+constexpr const char* KOPFDATEI = "temp\\kuvprot.hd";
+constexpr const char* FUSSDATEI = "temp\\kuvprotf.hd";
+constexpr const char* PROTOKOLL = "temp\\kuvprot.pkf";
+constexpr const char* GERAETEKOPF = "temp\\kuvsap.tmp";
+constexpr const char* GUTKOPF[2] = {"gosidea.tmp", "gosidea_c.tmp"};
+constexpr const char* GUTTABELLE[2] = {"gosideb.tmp", "gosideb_c.tmp"};
+constexpr size_t PFADGRENZE = 290;   // longer input texts are refused
+constexpr int ENDMARKE = 255;        // end byte of a copied record
+constexpr int MONATE_VORGABE = 24;
+
+// Copies the stream's bytes to the target stream. Bytes are read as ints, so
+// a byte 255 in the source is copied like any other and only the end of the
+// file ends the copy.
+void kopieren(FILE* quelle, FILE* ziel, bool komma) {
+  int c;
+  while ((c = std::fgetc(quelle)) != EOF) {
+    if (komma && c == '.') c = ',';
+    std::fputc(c, ziel);
+  }
+}
+
+int anhaengen(const char* source, const char* target, int endmark, bool ersetzen, bool komma) {
+  if (!source || !target) return EOF;
+  FILE* quelle = plat::open_file(source, "r");
+  if (!quelle) {
+    // A missing source is created empty, so the copy yields an empty or an
+    // unchanged target.
+    if (FILE* neu = plat::open_file(source, "w")) std::fclose(neu);
+    quelle = plat::open_file(source, "r");
+  }
+  FILE* ziel = plat::open_file(target, ersetzen ? "w" : "a");
+  if (!ziel) {
+    if (quelle) std::fclose(quelle);
+    return EOF;
+  }
+  if (quelle) {
+    kopieren(quelle, ziel, komma);
+    std::fclose(quelle);
+  }
+  if (endmark) std::fputc(ENDMARKE, ziel);
+  return std::fclose(ziel);
+}
+
+// Replaces a head or foot file by a copy of the user's file, through a
+// temporary file; a missing or unreadable source leaves it as it is.
+void textdatei_ersetzen(const char* quelle, const char* ziel) {
+  FILE* q = plat::open_file(quelle, "r");
+  if (!q) return;
+  char temp[64];
+  std::snprintf(temp, sizeof temp, "%s.neu", ziel);
+  FILE* t = plat::open_file(temp, "w");
+  if (!t) {
+    std::fclose(q);
+    return;
+  }
+  kopieren(q, t, false);
+  std::fclose(q);
+  const bool gut = std::fclose(t) == 0;
+  if (gut && plat::replace_file(temp, ziel)) return;
+  plat::remove_file(temp);
+}
+
+// Appends a whole file's contents to the stream; a missing file counts as
+// empty.
+void datei_einfuegen(FILE* ziel, const char* name) {
+  if (FILE* q = plat::open_file(name, "r")) {
+    kopieren(q, ziel, false);
+    std::fclose(q);
+  }
+}
+
+void zeilen(FILE* f, const char* vorsatz, int von, int bis) {
+  for (int i = von; i <= bis; ++i)
+    if (const char* z = seite(i)) std::fprintf(f, "%s%s\n", vorsatz, z);
+}
+
+// The page lines, for a finished go/no-go pair with both sides joined:
+// common head, go heading part, no-go heading part, go table, no-go table,
+// each part after its title line.
+void seite_schreiben(FILE* f, const char* vorsatz, const char* kopfteil, const char* tabellenteil) {
+  const seitenmarken_t& m = seitenmarken;
+  if (glob.ausschussseite < 2) {
+    zeilen(f, vorsatz, 2, m.seitenende);
+    return;
+  }
+  const char* gut = ergebnistext(4, 52);
+  const char* aus = ergebnistext(4, 53);
+  zeilen(f, vorsatz, 2, m.kopfende);
+  std::fprintf(f, "\n%s%s :\n", vorsatz, gut);
+  datei_einfuegen(f, kopfteil);
+  std::fprintf(f, "%s%s:\n", vorsatz, aus);
+  zeilen(f, vorsatz, m.kopfende + 1, m.tabellenanfang);
+  std::fprintf(f, "%s%s :\n", vorsatz, gut);
+  datei_einfuegen(f, tabellenteil);
+  std::fprintf(f, "%s%s :\n", vorsatz, aus);
+  zeilen(f, vorsatz, m.tabellenanfang + 1, m.seitenende);
+}
+
+void protokollkoerper() {
+  if (!plat::file_exists(KOPFDATEI))
+    if (FILE* f = plat::open_file(KOPFDATEI, "w")) std::fclose(f);
+  FILE* f = plat::open_file(PROTOKOLL, "w");
+  if (!f) return;
+  const int form = glob.csvmodus ? 1 : 0;
+  seite_schreiben(f, glob.csvmodus ? "" : " ", GUTKOPF[form], GUTTABELLE[form]);
+  std::fclose(f);
+}
+
+void geraetekopf() {
+  FILE* f = plat::open_file(GERAETEKOPF, "w");
+  if (!f) return;
+  int monate = messsystem.gueltigkeitsmonate;
+  if (monate < 1 || monate > 500) monate = MONATE_VORGABE;
+  char gueltig[32];
+  plat::copy_text(gueltig, fncp_GueltigBis(monate));
+  std::fprintf(f, "\n%s\n%s\n%s\n%s\n%s\n%s\n%s\n\n", messsystem.kennung1, messsystem.kennung2,
+               amp.bediener, messsystem.kalibrierdatum, lauf.instrumenttext, gueltig,
+               messsystem.auftragstext);
+  std::fclose(f);
+}
+
+void csvprotokoll(const char* name) {
+  if (FILE* f = plat::open_file(name, "w")) std::fclose(f);
+  else return;
+  if (amp.protokollschalter[0]) anhaengen(KOPFDATEI, name, 0, true, false);
+  FILE* f = plat::open_file(name, "a");
+  if (!f) return;
+  // The CSV parts of this pair, or, when the pair was saved outside CSV
+  // mode, its plain parts.
+  const int form = plat::file_exists(GUTKOPF[1]) ? 1 : 0;
+  seite_schreiben(f, " ", GUTKOPF[form], GUTTABELLE[form]);
+  std::fclose(f);
+  if (amp.protokollschalter[1]) anhaengen(FUSSDATEI, name, 0, false, false);
+}
+
+}  // namespace
+
+extern "C" int fni_DateiAnhaengen(const char* source, const char* target, int endmark, int replace) {
+  return anhaengen(source, target, endmark, replace != 0, false);
+}
+
+extern "C" int fni_DateiAnhaengenKomma(const char* source, const char* target, int endmark) {
+  return anhaengen(source, target, endmark, false, true);
+}
+
+extern "C" int fnl_Protokoll(int type, char** path) {
+  if (!path || !*path) return 0;
+  if (std::strlen(*path) > PFADGRENZE) return 0;
+  fnv_ArbeitsverzeichnisMerken(1);
+  switch (type) {
+    case 1: protokollkoerper(); break;
+    case 3: fni_DateiAnhaengen(PROTOKOLL, *path, 1, 1); break;
+    case 4:
+    case 5: textdatei_ersetzen(*path, KOPFDATEI); break;
+    case 6: textdatei_ersetzen(*path, FUSSDATEI); break;
+    case 7: geraetekopf(); break;
+    case 8: csvprotokoll(*path); return 0;
+    default: break;
+  }
+  std::string ordner = plat::current_folder();
+  std::snprintf(gemeinsamtext, sizeof gemeinsamtext, "%s\\%s", ordner.c_str(), PROTOKOLL);
+  *path = gemeinsamtext;
+  return 0;
+}

@@ -1,0 +1,138 @@
+// Shared state and helpers of the core's result sources: the result tables,
+// the result page, the go/no-go pages, the protocol files, the result footer
+// and the CSV input.
+//
+// Page lines: line n of the page is seitenzeile[n - 1]. Every writer goes
+// through seite_setzen / seite_anhaengen, which never touch a line beyond
+// LETZTE_SEITENZEILE (the last line is kept for the end line " ") and cut
+// every line to 99 characters.
+#pragma once
+#include <cstdint>
+
+#include "kalk/records.h"
+#include "kalk/results.h"
+
+namespace kalk {
+
+constexpr int LETZTE_SEITENZEILE = SEITENZEILEN - 1;  // 2004; 2005 holds only the end line
+
+// The line prefix: "'" in CSV mode, empty otherwise (set by each page build).
+extern char zeilenvorsatz[2];
+
+// Line markers of the last result page.
+struct seitenmarken_t {
+  int32_t kopfende;         // first line after the page-head lines
+  int32_t kennende;         // last line of the task's heading lines
+  int32_t tabellenanfang;   // last line before the table block
+  int32_t seitenende;       // the line after the verdict and question lines
+};
+extern seitenmarken_t seitenmarken;
+
+// Switches of the result page that the settings and queries set.
+struct seitenschalter_t {
+  int32_t ergebnislog;      // append each page to "dbw\daso_results.txt"
+  int32_t temperaturblock;  // show the temperature block (above 0)
+};
+extern seitenschalter_t seitenschalter;
+
+// Go/no-go pair: the taken-over no-go values of a CSV row, the companion
+// record and what the footer found.
+struct ausschuss_t {
+  char kennung[42];         // taken-over no-go ident ("" none)
+  double nennmass;          // taken-over no-go size
+  double oben, unten;       // its deviations (mm)
+  char begleitpfad[80];     // companion parameter record of the go side
+  char leserpfad[80];       // copy handed to the record reader
+  int32_t fussdatei;        // the footer found the companion record
+  int32_t gemerkt;          // a go side has been saved (state 1 reached)
+  char gutkennung[42];      // saved go-side gauge ident
+  char gutobjekt[42];       // saved go-side object text
+  char merkkennung[28];     // remembered second identification
+  char merkobjekt[42];      // remembered object text
+  int32_t merkmv;           // remembered method
+};
+extern ausschuss_t ausschuss;
+
+// CSV column variant 1..3 (settings command 51).
+extern int32_t csvvariante;
+
+// The core's shared 240-character text (paths and texts handed out).
+extern char gemeinsamtext[240];
+
+// Writes the text into page line n (cut to 99 characters); false when n is
+// not a page line a writer may use.
+bool seite_setzen(int n, const char* text);
+// Appends the text to page line n, cut at the line's end.
+bool seite_anhaengen(int n, const char* text);
+// Page line n or nullptr (1..SEITENZEILEN).
+char* seite(int n);
+// Writes the text into the line after `zeile` and returns that line; at the
+// last page line nothing more is written and `zeile` comes back unchanged.
+int seite_weiter(int zeile, const char* text);
+
+// A language text of the result pages by section and number ("" when the
+// core keeps none); line 2 of two-line texts through sprachtext_zeile.
+const char* ergebnistext(int abschnitt, int nummer);
+
+// The method a method code of a parameter record stands for, as the core's
+// own code conversion reads it (nothing of the task changes).
+int verfahren_des_codes(int code);
+
+// The taper method of the task: that of `glob` for method 7, else 0.
+int kegelverfahren_der_aufgabe();
+
+// ------------------------------------------- open gauge-block set view ----
+// What the result page shows of the open gauge-block set. The set actions
+// answer it; while they are not part of the library no set is open.
+struct satzansicht_t {
+  int32_t zustand;          // set state 1..5
+  int32_t gradart;          // grade kind 0..2 (3 and above: none shown)
+  int32_t gradindex;        // index into the grade list of the grade kind
+  int32_t kategorie;        // category 1..4
+  int32_t bloecke;          // number of blocks
+  int32_t zeilenzahl;       // prepared lines per block (set kind 2), 1..3
+  int32_t referenzklasse;   // class index 1..4 of the reference set
+  int32_t kategoriemodus;   // the reference set is graded by category
+  char name[28];            // set name
+  char referenzname[28];    // reference set name
+  char messgeraet[40];      // instrument designation of the set page
+};
+// One block of the open set as the set tables show it.
+struct satzblock_t {
+  double soll;              // nominal size
+  double referenz;          // reference size
+  double tol_unten, tol_oben;  // tolerance (mm)
+  double mittel;            // mean size
+  double spanne[3];         // span values
+  double spanne_zul;        // permitted span
+};
+// The open set, nullptr when none is open.
+const satzansicht_t* satzansicht();
+// Block i (1-based); false when the set has no such block.
+bool satzblock(int i, satzblock_t* block);
+// Prepared line k (1..3) of block i, nullptr when there is none.
+const char* satzzeile(int i, int k);
+// Writes the blocks' coefficient lines after `zeile`; returns the last line
+// written.
+int satzkoeffizienten(int zeile);
+// Result row (8 doubles) of block i of the open set (method codes).
+double* satzergebniszeile(int block);
+
+}  // namespace kalk
+
+namespace kalk {
+// The third entry of the task parameter table (the measuring run keeps it).
+int aufgabenparameter(int index);
+// Gear evaluation of method 12: the ball-count kind (0 none, 1 the /Y
+// table, else /Z) and the over-ball result switch.
+int kugelanzahlart();
+int kugelmassergebnis();
+// The measuring-system set-up asks for the test-size line (methods 3 and 4).
+int pruefmassschalter();
+}  // namespace kalk
+
+extern "C" {
+// Parameter record files: argc 1 reads the record argv[0]; the answer is the
+// method after the call, negative or 0 when nothing was loaded.
+int fnl_DbDateien(int argc, char** argv);
+}

@@ -1,0 +1,165 @@
+// The result page: page head, heading lines, table and verdict with their
+// markers, the page file, the CSV mode with its decimal comma, the head-line
+// label column, the results log and the question lines after the verdict.
+#include <cstring>
+#include <string>
+
+#include "results_fixture.h"
+
+namespace {
+
+using ergebnistest::datei;
+using ergebnistest::schreibe;
+using ergebnistest::seitenlinien;
+using ergebnistest::zeile;
+using namespace kalk;
+
+const std::string URTEIL = std::string(30, ' ') + "   ";
+
+class Seite : public ergebnistest::Ergebnis {
+ protected:
+  void SetUp() override {
+    Ergebnis::SetUp();
+    std::strcpy(akt.datum, "05.03.2022 ");
+    std::strcpy(amp.kennung, "A1.23");
+    std::strcpy(geraet.zweitkennung, "Ring");
+    std::strcpy(feldtext[1], "Objekt");
+    std::strcpy(feldtext[2], "Kennung");
+    std::strcpy(lauf.aufgabentitel, "Lehrring");
+    sprache(6, 67, "Datum");
+    sprache(6, 66, "Messung");
+    sprache(6, 56, "Ergebnisse in");
+    sprache(4, 83, "ausser Toleranz");
+    sprache(4, 84, "in Toleranz");
+    akt.massc = 10.0;
+    akt.nennmass = 10.0;
+    akt.abmass_oben = 0.005;
+    akt.abmass_unten = -0.003;
+    punkt(1, 10.002, 0.002);
+    punkt(2, 10.007, 0.007);
+  }
+};
+
+TEST_F(Seite, PlainGaugePageMarkersVerdictAndPageFile) {
+  fnv_ErgebnisUebersicht();
+  EXPECT_EQ(lauf.auswertungszustand, 2);
+  EXPECT_EQ(zeile(3), std::string(81, '_'));
+  EXPECT_EQ(zeile(4), "");
+  EXPECT_EQ(zeile(5), "Datum:               05.03.2022 ");
+  EXPECT_EQ(seitenmarken.kopfende, 6);
+  EXPECT_EQ(zeile(6), "Objekt:              Ring");
+  EXPECT_EQ(zeile(7), "Kennung:             A1.23");
+  EXPECT_EQ(seitenmarken.kennende, 9);  // nominal and limit-size lines
+  EXPECT_EQ(zeile(10), "Messung:             Lehrring");
+  EXPECT_EQ(zeile(11), "");
+  EXPECT_EQ(zeile(12), "Ergebnisse in mm  :");
+  EXPECT_EQ(seitenmarken.tabellenanfang, 12);
+  EXPECT_EQ(zeile(13), std::string(81, '_'));
+  EXPECT_EQ(zeile(18).substr(0, 22), "     1        10.0020 ");
+  EXPECT_EQ(zeile(19).substr(0, 22), "     2        10.0070 ");
+  EXPECT_EQ(zeile(22), URTEIL + "ausser Toleranz");
+  EXPECT_EQ(seitenmarken.seitenende, 22);
+  EXPECT_EQ(zeile(23), " ");
+  EXPECT_EQ(datei("temp\\kuvprot.pke"), seitenlinien(2, 22, " "));
+}
+
+TEST_F(Seite, WithoutLimitsTheVerdictLineHoldsOnlyBlanksAndSeparators) {
+  akt.mitabweichung = 0;
+  fnv_ErgebnisUebersicht();
+  EXPECT_EQ(zeile(seitenmarken.seitenende), URTEIL);
+}
+
+TEST_F(Seite, HeadLineLabelColumn) {
+  struct Fall {
+    const char* label;
+    const char* zeile;
+  } faelle[] = {{"Datum", "Datum:               x"},
+                {"12345678901234567890", "12345678901234567890 x"},
+                {"123456789012345678901", "123456789012345678901: x"}};
+  for (const Fall& f : faelle) EXPECT_STREQ(fnv_KopfZeile(f.label, "x", 1), f.zeile) << f.label;
+  char lang[200];
+  std::memset(lang, 'y', sizeof lang - 1);
+  lang[sizeof lang - 1] = 0;
+  EXPECT_EQ(std::strlen(fnv_KopfZeile("Datum", lang, 1)), 79u);
+}
+
+TEST_F(Seite, CsvModeWithDecimalComma) {
+  glob.csvmodus = 1;
+  amp.dezimalkomma = 1;
+  fnv_ErgebnisUebersicht();
+  EXPECT_STREQ(feldtrenner, ";");
+  EXPECT_EQ(zeile(5), "Datum:              ;'05.03.2022 ");  // before the ident: points kept
+  EXPECT_EQ(zeile(7), "Kennung:            ;'A1,23");
+  EXPECT_EQ(zeile(18).substr(0, 22), "'     1    ;   10,0020");
+  EXPECT_EQ(zeile(seitenmarken.seitenende), std::string(30, ' ') + ";;;ausser Toleranz");
+  EXPECT_EQ(datei("temp\\kuvprot.csv"), seitenlinien(2, seitenmarken.seitenende, ""));
+}
+
+TEST_F(Seite, ResultsLogGetsEveryPageAppended) {
+  plat::make_folder("dbw");
+  plat::remove_file("dbw\\daso_results.txt");
+  seitenschalter.ergebnislog = 1;
+  fnv_ErgebnisUebersicht();
+  fnv_ErgebnisUebersicht();
+  std::string eine = "======================================\r\n" + seitenlinien(2, seitenmarken.seitenende, " ");
+  EXPECT_EQ(datei("dbw\\daso_results.txt"), eine + eine);
+}
+
+struct Fragefall {
+  const char* name;
+  const char* datei;
+  int fragezeilen;  // lines shown after the verdict
+};
+
+class Fragen : public Seite, public ::testing::WithParamInterface<Fragefall> {};
+
+TEST_P(Fragen, QuestionLinesFollowTheVerdictAndNeverReplaceIt) {
+  schreibe("question.txt", GetParam().datei);
+  glob.spezialfrage = 2;
+  fnv_ErgebnisUebersicht();
+  const int n = GetParam().fragezeilen;
+  int urteil = 0;
+  for (int i = 1; i < 2005; ++i)
+    if (zeile(i) == URTEIL + "ausser Toleranz") urteil = i;
+  ASSERT_GT(urteil, 0);
+  if (n == 0) {
+    EXPECT_EQ(seitenmarken.seitenende, urteil);
+  } else {
+    EXPECT_EQ(zeile(urteil + 1), "Zeile 3");
+    EXPECT_EQ(zeile(urteil + n), "Zeile " + std::to_string(n + 2));
+    EXPECT_EQ(seitenmarken.seitenende, urteil + n + 1);
+    EXPECT_EQ(zeile(seitenmarken.seitenende), "");
+  }
+  EXPECT_NE(datei("temp\\kuvprot.pke").find("ausser Toleranz"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, Fragen,
+    ::testing::Values(Fragefall{"TwoLines", "Frage?\nZeile 2\n", 0},
+                      Fragefall{"FiveLines", "Frage?\nZeile 2\nZeile 3\nZeile 4\nZeile 5\n", 3},
+                      Fragefall{"TwelveLines",
+                                "F\n2\nZeile 3\nZeile 4\nZeile 5\nZeile 6\nZeile 7\nZeile 8\n"
+                                "Zeile 9\nZeile 10\nZeile 11\nZeile 12\n",
+                                8}),
+    [](const ::testing::TestParamInfo<Fragefall>& i) { return std::string(i.param.name); });
+
+TEST_F(Seite, SetPageRangeChecksTheGradeIndex) {
+  kalk::satzansicht_t satz{};
+  satz.zustand = 5;
+  satz.gradart = 0;
+  std::strcpy(satz.name, "Satz 1");
+  ergebnistest::testsatz = &satz;
+  amp.mv = 14;
+  amp.satzart = 1;
+  sprache(1, 121, "Genauigkeitsgrad");
+  const int index[] = {2, 9, -5};
+  const char* erwartet[] = {"0", "", ""};
+  for (int i = 0; i < 3; ++i) {
+    satz.gradindex = index[i];
+    fnv_ErgebnisUebersicht();
+    EXPECT_EQ(zeile(seitenmarken.kopfende - 2), std::string("Genauigkeitsgrad:   ") + " " + erwartet[i])
+        << index[i];
+  }
+}
+
+}  // namespace
