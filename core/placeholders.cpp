@@ -40,10 +40,6 @@ __attribute__((weak)) int einrichtung_tastereinstellung(int /*n*/) { return 0; }
 __attribute__((weak)) double messmittel_zweitschritt() { return 0.0; }
 __attribute__((weak)) double messmittel_festwert() { return 0.0; }
 
-// ------------------------------------------------ gauge-block set records ----
-// No set is open.
-__attribute__((weak)) double* satzergebniszeile(int /*block*/) { return nullptr; }
-
 // ------------------------------------------------------- outside tasks ----
 // No outside task: there is nothing to mark.
 __attribute__((weak)) void aussenauftrag_methodenwechsel() {}

@@ -14,7 +14,6 @@
 namespace kalk {
 
 // ------------------------------------------------------ value texts ----
-constexpr double zoll_mm = 25.4;  // millimetres per inch
 // Decimals the number formatter writes correctly (its scaled value is a
 // 64-bit integer): more are cut to these.
 constexpr int groesste_stellen = 19;

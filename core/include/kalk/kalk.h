@@ -4,6 +4,8 @@
 #pragma once
 #include <stdint.h>
 
+#include "kalk/gauge_block_sets.h"
+
 #ifdef __cplusplus
 extern "C" {
 #endif
