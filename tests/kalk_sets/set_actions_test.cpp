@@ -4,10 +4,15 @@
 // outside their records.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "gauge_block_sets_internal.h"
+#include "parameter_internal.h"
 #include "kalk/kalk.h"
+#include "fixture.h"
 #include "sets_fixture.h"
 
 using namespace kalk;
@@ -208,6 +213,70 @@ TEST_F(SetActions, ReferenceEntriesOfTheReferenceList) {
   EXPECT_EQ(a(23, 0), 1);
   EXPECT_STREQ(a.r, "11.2");
   EXPECT_STREQ(referenzsatznummer, "1234567890123456789");
+}
+
+}  // namespace
+
+namespace {
+
+class CheckPins : public SetActions {
+ protected:
+  void SetUp() override {
+    SetActions::SetUp();
+    amp.satzart = 2;
+    amp.gruppenart = 1;
+    EXPECT_EQ(a(13), 1);
+    EXPECT_EQ(glob.satzmodus, 1);
+    block("1.0", "2", "-1");
+    const double r[10] = {1.0010, 1.0005, 0.9995, 1.0000, 1.0003,
+                          1.0001, 1.0002, 0.9985, 1.0004, 1.0001};
+    for (int k = 0; k < 10; ++k) satzwerte.messwert[0][k] = r[k];
+    akt.aussertoleranz = 0;
+  }
+};
+
+TEST_F(CheckPins, PinLineAndGroupLinesOfFourReadings) {
+  EXPECT_EQ(a(71, 0), 0);
+  EXPECT_EQ(gruppenanzahl, 3);
+  EXPECT_STREQ(gruppenzeile[0],
+               "  1     1.0000     2.0   -1.0     E1/1-4      1.0010    0.9995        -");
+  EXPECT_STREQ(gruppenzeile[1],
+               "                                  E2/5-8      1.0003    0.9985       -0.5");
+  EXPECT_STREQ(gruppenzeile[2],
+               "                                  E3/9-10     1.0004    1.0001        -");
+  EXPECT_STREQ(satzzeile, "  1     1.0000     2.0   -1.0      -1.5      0.1      2.5       -0.5");
+  EXPECT_EQ(akt.aussertoleranz, 1);
+  amp.gruppenart = 3;
+  a(71, 0);
+  EXPECT_EQ(gruppenanzahl, 1);
+  EXPECT_STREQ(gruppenzeile[0] + 29, "       1-10      1.0010    0.9985       -0.5");
+  EXPECT_EQ(a(71, 1), -1);
+}
+
+TEST_F(CheckPins, InCsvModeLinesBeginWithAnApostropheAndCarryMillimetres) {
+  glob.csvmodus = 1;
+  std::strcpy(feldtrenner, ";");
+  a(11, 0);
+  EXPECT_EQ(std::string(satzzeile).substr(0, 33), "'  1;    1.0000;  0.0020;-0.0010;");
+}
+
+TEST_F(CheckPins, TheSecondPassTakesSevenMoreReadingsPerPin) {
+  kuvtest::write_file(kuvtest::test_folder() + "/kuvxp.ini", "Harvel=1\r\n");
+  fnv_OptionenLesen();
+  for (double& w : zweitwerte.messwert[0]) w = -9999.0;
+  EXPECT_EQ(a(17), 1);  // every pin has its first pass: the second pass starts
+  EXPECT_EQ(zweitmessung, 1);
+  messpunkt[1][1] = 1.0002;
+  a(9, 1);
+  messpunkt[8][1] = 9.0;
+  a(9, 8);  // beyond the seven second-pass slots
+  EXPECT_DOUBLE_EQ(zweitwerte.messwert[0][0], 1.0002);
+  EXPECT_DOUBLE_EQ(zweitwerte.messwert[0][1], -9999.0);
+  EXPECT_DOUBLE_EQ(satzwerte.messwert[0][0], 1.0010);
+  EXPECT_EQ(a(1, 0, "pins.set"), 1);
+  EXPECT_EQ(kuvtest::read_file(kuvtest::test_folder() + "/temp/TempSet22.set").size(), 8512u);
+  std::remove((kuvtest::test_folder() + "/kuvxp.ini").c_str());
+  fnv_OptionenLesen();
 }
 
 }  // namespace
