@@ -115,6 +115,7 @@ void block_entfernen(int index) {
 // Limits of every block from the standards catalogue for the grading and
 // class of the set; a block the catalogue has no row for keeps its limits.
 void grenzen_aus_katalog() {
+  if (satz.klassenindex < 1 || satz.klassenindex > klassen(satz.klassensystem)) return;
   for (int i = 0; i < satz.anzahl; ++i) {
     char nenn[64];
     double w = satz.nennmass[i];

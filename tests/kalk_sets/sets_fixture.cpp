@@ -1,6 +1,10 @@
 // Fixture of the gauge-block set tests (see sets_fixture.h).
 #include "sets_fixture.h"
 
+#include <cstring>
+#include <string>
+#include <vector>
+
 #include "gauge_block_sets_internal.h"
 #include "kalk/kalk.h"
 #include "kalk/records.h"
@@ -11,22 +15,29 @@ using namespace kalk;
 
 namespace kuvtest {
 
+// Every record and value the set actions touch, as the place and size of
+// its bytes; a test's copies of them are taken before and put back after it.
+struct Stelle {
+  void* ort;
+  size_t groesse;
+};
+template <typename T> Stelle stelle(T& wert) { return {&wert, sizeof wert}; }
+
+const Stelle* stellen(size_t& anzahl) {
+  static const Stelle liste[] = {
+      stelle(amp), stelle(akt), stelle(glob), stelle(messsystem), stelle(satz),
+      stelle(satzwerte), stelle(zweitwerte), stelle(basissatz), stelle(messpunkt),
+      stelle(endmasssoll), stelle(endmassist), stelle(endmasswahl), stelle(lauf),
+      stelle(nachkomma), stelle(feldbreite), stelle(zweitmessung), stelle(folgeanzahl),
+      stelle(blocksortierung), stelle(satztemperaturladen), stelle(folgeschritt),
+      stelle(tempwert1), stelle(tempwert2), stelle(feldtrenner), stelle(referenzsatznummer),
+      stelle(seitenzeile)};
+  anzahl = sizeof liste / sizeof liste[0];
+  return liste;
+}
+
 struct SetsTest::Saved {
-  amp_t amp;
-  akt_t akt;
-  glob_t glob;
-  messsystem_t messsystem;
-  satz_t satz;
-  satzwerte_t satzwerte;
-  zweitwerte_t zweitwerte;
-  basissatz_t basissatz;
-  double messpunkt[PUNKTSAETZE][5];
-  double endmasssoll[3 * ENDMASSSATZ], endmassist[3 * ENDMASSSATZ];
-  int32_t endmasswahl[4];
-  double lehrentemperatur;
-  int32_t nachkomma, feldbreite, zweitmessung, folgeanzahl, blocksortierung, satztemperaturladen;
-  double folgeschritt, tempwert1, tempwert2;
-  char feldtrenner[4], referenzsatznummer[24], startordner[201];
+  std::vector<std::string> kopien;
   std::string folder;
 };
 
@@ -35,33 +46,11 @@ SetsTest::~SetsTest() = default;
 
 void SetsTest::SetUp() {
   saved_ = std::make_unique<Saved>();
-  Saved& s = *saved_;
-  s.amp = amp;
-  s.akt = akt;
-  s.glob = glob;
-  s.messsystem = messsystem;
-  s.satz = satz;
-  s.satzwerte = satzwerte;
-  s.zweitwerte = zweitwerte;
-  s.basissatz = basissatz;
-  std::memcpy(s.messpunkt, messpunkt, sizeof messpunkt);
-  std::memcpy(s.endmasssoll, endmasssoll, sizeof endmasssoll);
-  std::memcpy(s.endmassist, endmassist, sizeof endmassist);
-  std::memcpy(s.endmasswahl, endmasswahl, sizeof endmasswahl);
-  s.lehrentemperatur = lauf.lehrentemperatur;
-  s.nachkomma = nachkomma;
-  s.feldbreite = feldbreite;
-  s.zweitmessung = zweitmessung;
-  s.folgeanzahl = folgeanzahl;
-  s.blocksortierung = blocksortierung;
-  s.satztemperaturladen = satztemperaturladen;
-  s.folgeschritt = folgeschritt;
-  s.tempwert1 = tempwert1;
-  s.tempwert2 = tempwert2;
-  std::memcpy(s.feldtrenner, feldtrenner, sizeof feldtrenner);
-  std::memcpy(s.referenzsatznummer, referenzsatznummer, sizeof referenzsatznummer);
-  std::memcpy(s.startordner, lauf.startordner, sizeof lauf.startordner);
-  s.folder = plat::current_folder();
+  size_t n = 0;
+  const Stelle* liste = stellen(n);
+  for (size_t i = 0; i < n; ++i)
+    saved_->kopien.emplace_back(static_cast<const char*>(liste[i].ort), liste[i].groesse);
+  saved_->folder = plat::current_folder();
   // Every test starts in millimetres with the standard widths, outside CSV
   // mode, on method 14 with gauge blocks.
   nachkomma = 4;
@@ -76,33 +65,11 @@ void SetsTest::SetUp() {
 }
 
 void SetsTest::TearDown() {
-  Saved& s = *saved_;
-  amp = s.amp;
-  akt = s.akt;
-  glob = s.glob;
-  messsystem = s.messsystem;
-  satz = s.satz;
-  satzwerte = s.satzwerte;
-  zweitwerte = s.zweitwerte;
-  basissatz = s.basissatz;
-  std::memcpy(messpunkt, s.messpunkt, sizeof messpunkt);
-  std::memcpy(endmasssoll, s.endmasssoll, sizeof endmasssoll);
-  std::memcpy(endmassist, s.endmassist, sizeof endmassist);
-  std::memcpy(endmasswahl, s.endmasswahl, sizeof endmasswahl);
-  lauf.lehrentemperatur = s.lehrentemperatur;
-  nachkomma = s.nachkomma;
-  feldbreite = s.feldbreite;
-  zweitmessung = s.zweitmessung;
-  folgeanzahl = s.folgeanzahl;
-  blocksortierung = s.blocksortierung;
-  satztemperaturladen = s.satztemperaturladen;
-  folgeschritt = s.folgeschritt;
-  tempwert1 = s.tempwert1;
-  tempwert2 = s.tempwert2;
-  std::memcpy(feldtrenner, s.feldtrenner, sizeof feldtrenner);
-  std::memcpy(referenzsatznummer, s.referenzsatznummer, sizeof referenzsatznummer);
-  std::memcpy(lauf.startordner, s.startordner, sizeof lauf.startordner);
-  plat::change_folder(plat::windows_path(s.folder).c_str());
+  size_t n = 0;
+  const Stelle* liste = stellen(n);
+  for (size_t i = 0; i < n; ++i)
+    std::memcpy(liste[i].ort, saved_->kopien[i].data(), liste[i].groesse);
+  plat::change_folder(plat::windows_path(saved_->folder).c_str());
 }
 
 int Aufruf::operator()(int action, int index, const char* pt, const char* qt, const char* rt,
