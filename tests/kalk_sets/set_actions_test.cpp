@@ -280,3 +280,52 @@ TEST_F(CheckPins, TheSecondPassTakesSevenMoreReadingsPerPin) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SetActions, AnEmptySetListsOnlyItsEndLine) {
+  EXPECT_EQ(a(7), 0);
+  EXPECT_EQ(seite(1), " ");
+  EXPECT_STREQ(a.s, " 0");
+}
+
+TEST_F(SetActions, TheCurrentBlockGoesToTheTaskWithItsSizeText) {
+  block("1", "3", "-2");
+  block("2");
+  glob.satzmodus = 2;
+  a(6, 1);
+  EXPECT_EQ(a(8, 0), 1);
+  EXPECT_STREQ(a.p, "    1.0000 mm  ");
+  EXPECT_DOUBLE_EQ(akt.nennmass, 1.0);
+  EXPECT_DOUBLE_EQ(akt.abmass_oben, 0.003);
+  EXPECT_DOUBLE_EQ(akt.abmass_unten, -0.002);
+  glob.aktblock = 0;  // no current block: the second one
+  EXPECT_EQ(a(8, 0), 0);
+  EXPECT_DOUBLE_EQ(akt.nennmass, 2.0);
+  a(70, 2);
+  EXPECT_DOUBLE_EQ(blocknennmass, 2.0);
+  a(70, 153);  // outside the arrays
+  EXPECT_DOUBLE_EQ(blocknennmass, 2.0);
+}
+
+TEST_F(SetActions, ResultTextsNeedTheClosingOrSecondReading) {
+  block("10");
+  satzwerte.messwert[0][0] = 10.0;
+  amp.satzauswertung = 0;
+  EXPECT_EQ(a(30, 1), 0);  // no closing reading
+  satzwerte.messwert[0][6] = 10.0001;
+  satzwerte.ergebnis[0][7] = 10.0003;
+  EXPECT_EQ(a(30, 1), 1);
+  EXPECT_STREQ(a.r, "   10.0003");
+  amp.satzauswertung = 5;
+  EXPECT_EQ(a(30, 1), 0);  // no second reading
+  EXPECT_EQ(a(30, 0), 0);
+}
+
+TEST_F(SetActions, AReferenceStoreThatCannotWriteReportsIt) {
+  EXPECT_EQ(a(24, 0, "no_such_folder\\r.rset"), -1);
+  EXPECT_EQ(a(24, 0, "r.rset"), 0);
+  EXPECT_STREQ(amp.basispfad, "r.rset");
+}
+
+}  // namespace
