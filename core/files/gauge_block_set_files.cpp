@@ -203,7 +203,7 @@ void basissatz_vorbelegen() {
 void basissatz_laden(int index, char** p) {
   fnv_ArbeitsverzeichnisMerken(1);
   if (index == 1) text_zurueck(p, basisdatei);
-  const char* name = p && *p ? *p : "";
+  const char* name = index == 1 ? basisdatei : p && *p ? *p : "";
   FILE* f = *name ? plat::open_file(name, "rb") : nullptr;
   if (f) {
     auto neu = std::make_unique<basissatz_t>();
@@ -225,7 +225,7 @@ void basissatz_laden(int index, char** p) {
 bool basissatz_speichern(int index, char** p) {
   fnv_ArbeitsverzeichnisMerken(1);
   if (index == 1) text_zurueck(p, basisdatei);
-  const char* name = p && *p ? *p : "";
+  const char* name = index == 1 ? basisdatei : p && *p ? *p : "";
   if (!datei_ersetzen(name, &basissatz, sizeof basissatz, nullptr, 0)) return false;
   if (std::strlen(name) < pfadgrenze) plat::copy_text(amp.basispfad, name);
   return true;

@@ -9,6 +9,7 @@
 #include "fixture.h"
 #include "gauge_block_sets_internal.h"
 #include "kalk/kalk.h"
+#include "platform/paths.h"
 #include "sets_fixture.h"
 
 using namespace kalk;
@@ -255,6 +256,26 @@ TEST_F(SetFiles, TheRememberedReferenceNameComesWithoutLineEndFromACoreBuffer) {
   a(29, 1);
   EXPECT_STREQ(a.p, "");
   EXPECT_TRUE(exists(host("refs.dat")));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SetFiles, TheDefaultReferenceFileIsStoredAndLoadedUnderItsOwnName) {
+  plat::make_folder("SETS");
+  basissatz_vorbelegen();
+  basissatz.anzahl = 2;
+  Aufruf a;
+  a.p = nullptr;
+  EXPECT_EQ(a(24, 1), 0);
+  EXPECT_EQ(read_file(test_folder() + "/SETS/basis.rset").size(), 5568u);
+  EXPECT_STREQ(amp.basispfad, "sets\\basis.rset");
+  basissatz.anzahl = 0;
+  a.p = a.pb;
+  a(20, 1);
+  EXPECT_EQ(basissatz.anzahl, 2);
+  EXPECT_STREQ(a.pb, "Basis");
 }
 
 }  // namespace
