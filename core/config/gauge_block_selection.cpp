@@ -51,8 +51,7 @@ void groesse_zurueck(char** texts, int k, double wert, int einheit) {
 
 // Size text: the value in width 10 with the given decimals, a blank and the
 // unit text "mm  " or "in. ". The width argument is not used.
-extern "C" void fnv_EndmassText(char* text, double* value, int /*width*/, int decimals,
-                                int unit) {
+extern "C" void fnv_EndmassText(char* text, double* value, int /*width*/, int decimals, int unit) {
   char wert[48];
   fni_WertText(wert, value, 10, decimals, unit);
   plat::copy_text(text, 64, wert);

@@ -97,7 +97,10 @@ int erster_gemessener(int index) {
 void satzzeile_fertig() { plat::copy_text(zeilenpuffer, satzzeile); }
 
 // A text field of a record, up to its first NUL or its end.
-template <size_t N> std::string feld(const char (&a)[N]) { return std::string(a, strnlen(a, N)); }
+template <size_t N>
+std::string feld(const char (&a)[N]) {
+  return std::string(a, strnlen(a, N));
+}
 
 // The count of a list as its text into *s.
 void anzahl_text(char** s, int anzahl) {
@@ -209,8 +212,9 @@ int satzliste(char** s) {
 // actual size instead of its nominal size and deviation. *s the count.
 void referenzliste(int aktion, char** s) {
   const int w = feldbreite, ri = basissatz.zoll ? 1 : 0, dr = ri + 5;
-  int anzahl = basissatz.anzahl < 0 ? 0 : basissatz.anzahl > SATZBLOECKE ? SATZBLOECKE
-                                                                         : basissatz.anzahl;
+  int anzahl = basissatz.anzahl < 0             ? 0
+               : basissatz.anzahl > SATZBLOECKE ? SATZBLOECKE
+                                                : basissatz.anzahl;
   for (int i = 0; i < anzahl; ++i) {
     Zeile z(seitenzeile[i], ZEILENBREITE);
     double wert = basissatz.nennmass[i];
@@ -420,15 +424,13 @@ void daten_schreiben() {
       fuenfpunkt_t p = fuenfpunkt(i);
       const double* r = satzwerte.messwert[i];
       const double n = satz.nennmass[i], ref = satz.referenz[i];
-      double drift = (r[6] - ref) * 1000.0, m1 = (r[0] - ref) * 1000.0,
-             m6 = (r[5] - ref) * 1000.0;
+      double drift = (r[6] - ref) * 1000.0, m1 = (r[0] - ref) * 1000.0, m6 = (r[5] - ref) * 1000.0;
       std::fprintf(f, "%.4lf; %.2lf; %.2lf; ", n + klein, (ref - n) * 1000.0 + klein, 0.0);
       std::fprintf(f, "%.2lf; %.2lf; %.2lf; %.2lf; %.2lf; ", drift + klein, drift / 2.0 + klein,
                    m1 + klein, m6 + klein, (m1 + m6) / 2.0 + klein);
       for (int k = 1; k <= 4; ++k) std::fprintf(f, "%.2lf; ", (r[k] - ref) * 1000.0 + klein);
-      std::fprintf(f, "%.2lf; %.2lf; %.2lf; %.2lf; %.5lf;", p.variation + klein,
-                   p.groesste + klein, p.referenzdifferenz + klein, p.mittenabweichung + klein,
-                   p.mittenlaenge + klein);
+      std::fprintf(f, "%.2lf; %.2lf; %.2lf; %.2lf; %.5lf;", p.variation + klein, p.groesste + klein,
+                   p.referenzdifferenz + klein, p.mittenabweichung + klein, p.mittenlaenge + klein);
       if (p.grad >= 0) std::fprintf(f, "%d\n", p.grad);
       else std::fputs("  -\n", f);
     }
@@ -479,8 +481,7 @@ extern "C" int fnl_GruppenText(int group, int first, int count) {
   char marke[40];
   if (amp.gruppenart == 3)
     std::snprintf(marke, sizeof marke, "       %d-%d        ", first + 1, first + count);
-  else
-    std::snprintf(marke, sizeof marke, "     E%d/%d-%d      ", group, first + 1, first + count);
+  else std::snprintf(marke, sizeof marke, "     E%d/%d-%d      ", group, first + 1, first + count);
   marke[13] = '\0';
   char text[ZEILENBREITE];
   Zeile z(text, sizeof text);

@@ -38,11 +38,11 @@ extern int32_t satztemperaturladen;  // take the stored temperatures at the next
 
 // ------------------------------------------------ lines of the reports ----
 constexpr int SATZZEILE = 352;
-extern char satzzeile[SATZZEILE];    // single result line of a block
-extern char gruppenzeile[3][100];    // group lines of a check pin
+extern char satzzeile[SATZZEILE];  // single result line of a block
+extern char gruppenzeile[3][100];  // group lines of a check pin
 extern int32_t gruppenanzahl;
-extern double blockwerte[12];        // first 12 readings of the current check pin
-extern double blockgrenze_oben;      // limit sizes N + U and N + L of that pin
+extern double blockwerte[12];    // first 12 readings of the current check pin
+extern double blockgrenze_oben;  // limit sizes N + U and N + L of that pin
 extern double blockgrenze_unten;
 
 // ------------------------------------------------------------ helpers ----
@@ -81,7 +81,7 @@ void bueroberichte_schreiben();
 struct fuenfpunkt_t {
   double halbdrift, mittenlaenge, mittenabweichung, ecke[4];
   double groesste, variation, referenzdifferenz;
-  int grad;                         // -1 none
+  int grad;  // -1 none
 };
 fuenfpunkt_t fuenfpunkt(int i);
 

@@ -9,10 +9,10 @@
 #include <cstring>
 #include <string>
 
-#include "gauge_block_sets_internal.h"
-#include "parameter_internal.h"
-#include "kalk/kalk.h"
 #include "fixture.h"
+#include "gauge_block_sets_internal.h"
+#include "kalk/kalk.h"
+#include "parameter_internal.h"
 #include "sets_fixture.h"
 
 using namespace kalk;
@@ -149,8 +149,8 @@ TEST_F(SetActions, ARefusedReferenceSizeStaysRefusedWhateverTheDeviation) {
   struct Fall {
     const char *groesse, *abweichung;
     int ergebnis;
-  } faelle[] = {{"0", "0.1", 0},     {"0", "150", 0},  {"1011", "200", 0},
-                {"10", "150", 1},    {"1010", "1", 1}, {"-3", "-120", 0}};
+  } faelle[] = {{"0", "0.1", 0},  {"0", "150", 0},  {"1011", "200", 0},
+                {"10", "150", 1}, {"1010", "1", 1}, {"-3", "-120", 0}};
   for (const Fall& f : faelle)
     EXPECT_EQ(a(28, 0, f.groesse, f.abweichung), f.ergebnis) << f.groesse << " " << f.abweichung;
 }

@@ -34,7 +34,7 @@ std::string satzdatei() {
     put_f64(b, 3656 + 8 * i, 0.0005);
     put_f64(b, 13432 + 8 * i, nenn[i] + 0.0001);
   }
-  put_f64(b, 8 + 8 * 151, 77.0);                 // spare slot
+  put_f64(b, 8 + 8 * 151, 77.0);  // spare slot
   for (size_t k = 4872; k < 13384; k += 97) b[k] = static_cast<char>(k & 0x7F);
   put_text(b, 13384, "PIN-SET-7");
   put_i32(b, 13424, 1);
@@ -46,10 +46,10 @@ std::string satzdatei() {
   put_i32(b, 14680, 3);
   for (int i = 0; i < 152; ++i)
     for (int k = 0; k < 24; ++k) put_f64(b, werte + 192 * i + 8 * k, -9999.0);
-  put_f64(b, werte + 0, 1.0002);                 // block 1, reading 1
-  put_f64(b, werte + 8, 1.0001);                 // block 1, reading 2
-  put_f64(b, werte + 192 + 16, 1.5003);          // block 2, reading 3
-  put_f64(b, werte + 29184 + 64 * 1 + 8 * 7, 1.50025);  // block 2, result 7
+  put_f64(b, werte + 0, 1.0002);                         // block 1, reading 1
+  put_f64(b, werte + 8, 1.0001);                         // block 1, reading 2
+  put_f64(b, werte + 192 + 16, 1.5003);                  // block 2, reading 3
+  put_f64(b, werte + 29184 + 64 * 1 + 8 * 7, 1.50025);   // block 2, result 7
   put_f64(b, werte + 38912 + 1216 * 3 + 8 * 2, 2.0001);  // snapshot reference of block 3
   return b;
 }
@@ -152,13 +152,13 @@ TEST_P(DamagedSetFiles, AreRefusedAndTheLoadedSetStays) {
   EXPECT_DOUBLE_EQ(satzwerte.messwert[0][0], 1.23);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, DamagedSetFiles,
-    ::testing::Values(Schaden{"OneByteShort", dateigroesse - 1, 3},
-                      Schaden{"OnlyTheSetPart", satzgroesse, 3}, Schaden{"Tiny", 100, 3},
-                      Schaden{"Empty", 0, 3}, Schaden{"CountAbove151", dateigroesse, 152},
-                      Schaden{"NegativeCount", dateigroesse, -1}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Files, DamagedSetFiles,
+                         ::testing::Values(Schaden{"OneByteShort", dateigroesse - 1, 3},
+                                           Schaden{"OnlyTheSetPart", satzgroesse, 3},
+                                           Schaden{"Tiny", 100, 3}, Schaden{"Empty", 0, 3},
+                                           Schaden{"CountAbove151", dateigroesse, 152},
+                                           Schaden{"NegativeCount", dateigroesse, -1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SetFiles, AMissingFileLeavesAnEmptySetAndANameEndsWithinItsField) {
   Aufruf a;

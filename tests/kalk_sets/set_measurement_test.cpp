@@ -125,8 +125,7 @@ TEST_F(FiveBlocks, RecordLinesReadBackWithTheirLimitsInEveryMode) {
       EXPECT_EQ(zeile, "  4  10.00000    0.50   -0.50         0.3     -0.2    0.1    0.3        -");
     // The record reader hands characters 4-13, 14-21 and 22-29 on.
     a(43);
-    a(42, 0, zeile.substr(3, 10).c_str(), zeile.substr(13, 8).c_str(),
-      zeile.substr(21, 8).c_str());
+    a(42, 0, zeile.substr(3, 10).c_str(), zeile.substr(13, 8).c_str(), zeile.substr(21, 8).c_str());
     EXPECT_DOUBLE_EQ(satz.nennmass[0], 10.0) << modus;
     EXPECT_DOUBLE_EQ(satz.oben[0], 0.0005) << modus;
     EXPECT_DOUBLE_EQ(satz.unten[0], -0.0005) << modus;

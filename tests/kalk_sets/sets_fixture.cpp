@@ -21,17 +21,37 @@ struct Stelle {
   void* ort;
   size_t groesse;
 };
-template <typename T> Stelle stelle(T& wert) { return {&wert, sizeof wert}; }
+template <typename T>
+Stelle stelle(T& wert) {
+  return {&wert, sizeof wert};
+}
 
 const Stelle* stellen(size_t& anzahl) {
-  static const Stelle liste[] = {
-      stelle(amp), stelle(akt), stelle(glob), stelle(messsystem), stelle(satz),
-      stelle(satzwerte), stelle(zweitwerte), stelle(basissatz), stelle(messpunkt),
-      stelle(endmasssoll), stelle(endmassist), stelle(endmasswahl), stelle(lauf),
-      stelle(nachkomma), stelle(feldbreite), stelle(zweitmessung), stelle(folgeanzahl),
-      stelle(blocksortierung), stelle(satztemperaturladen), stelle(folgeschritt),
-      stelle(tempwert1), stelle(tempwert2), stelle(feldtrenner), stelle(referenzsatznummer),
-      stelle(seitenzeile)};
+  static const Stelle liste[] = {stelle(amp),
+                                 stelle(akt),
+                                 stelle(glob),
+                                 stelle(messsystem),
+                                 stelle(satz),
+                                 stelle(satzwerte),
+                                 stelle(zweitwerte),
+                                 stelle(basissatz),
+                                 stelle(messpunkt),
+                                 stelle(endmasssoll),
+                                 stelle(endmassist),
+                                 stelle(endmasswahl),
+                                 stelle(lauf),
+                                 stelle(nachkomma),
+                                 stelle(feldbreite),
+                                 stelle(zweitmessung),
+                                 stelle(folgeanzahl),
+                                 stelle(blocksortierung),
+                                 stelle(satztemperaturladen),
+                                 stelle(folgeschritt),
+                                 stelle(tempwert1),
+                                 stelle(tempwert2),
+                                 stelle(feldtrenner),
+                                 stelle(referenzsatznummer),
+                                 stelle(seitenzeile)};
   anzahl = sizeof liste / sizeof liste[0];
   return liste;
 }
@@ -82,7 +102,8 @@ int Aufruf::operator()(int action, int index, const char* pt, const char* qt, co
 }
 
 void put_i32(std::string& b, size_t at, int32_t v) {
-  for (int k = 0; k < 4; ++k) b[at + k] = static_cast<char>((static_cast<uint32_t>(v) >> (8 * k)) & 0xFF);
+  for (int k = 0; k < 4; ++k)
+    b[at + k] = static_cast<char>((static_cast<uint32_t>(v) >> (8 * k)) & 0xFF);
 }
 
 void put_f64(std::string& b, size_t at, double v) {

@@ -761,7 +761,9 @@ extern intl_t intl;
 // ----------------------------------------------------- gauge-block sets ----
 // The open gauge-block set, its readings and the reference set. They are raw
 // images in the set files, so every byte position is checked. Every array
-// has one slot per block, 0..150, and a spare slot 151.
+// has one slot per block, 0..150, and a spare slot 151. The instances
+// (`satz`, `satzwerte`, `zweitwerte`, `basissatz`) are declared with the set
+// sources in files/gauge_block_sets_internal.h.
 constexpr int SATZBLOECKE = 151;   // blocks a set holds
 constexpr int SATZSLOTS = 152;     // slots of every per-block array
 constexpr int SATZMESSWERTE = 24;  // reading slots per block
