@@ -1,7 +1,7 @@
 // Calls of the core into its own parts that a later stage builds: the
-// measuring-system set-up, the instrument tasks, the gauge-block set records,
-// the outside-task handling, the inductive-probe card and the parameter
-// record comment file. Until a part is built, placeholders.cpp answers for
+// measuring-system set-up, the instrument tasks, the outside-task handling, the inductive-probe card and the parameter
+// record comment file, and the result row of the gauge-block set (defined
+// with the set files). Until a part is built, placeholders.cpp answers for
 // it (each a weak definition) as a machine without that part would.
 #pragma once
 
@@ -18,8 +18,8 @@ int einrichtung_tastereinstellung(int n);
 double messmittel_zweitschritt();
 double messmittel_festwert();
 
-// Result row of one block of the open gauge-block set (8 doubles), nullptr
-// when no set is open.
+// Result row of block (1-based) of the open gauge-block set (8 doubles),
+// nullptr outside its slots.
 double* satzergebniszeile(int block);
 
 // A method change marks the identifier of an outside task as changed and

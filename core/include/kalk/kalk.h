@@ -6,6 +6,7 @@
 
 #include "kalk/evaluation.h"
 #include "kalk/run.h"
+#include "kalk/gauge_block_sets.h"
 
 #ifdef __cplusplus
 extern "C" {
