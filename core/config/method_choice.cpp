@@ -11,6 +11,7 @@
 #include "kalk/configuration.h"
 #include "kalk/kalk.h"
 #include "kalk/records.h"
+#include "kalk/zustand.h"
 #include "platform/text.h"
 
 namespace kalk {
@@ -18,6 +19,10 @@ namespace kalk {
 double anwendungsmin = 0.0;
 double anwendungsmax = 4064.0;
 double anwendungstol = 410.0;
+// The limits at load, noted for the reset of tests.
+const bool grenzen_gemerkt = zustand_merken({{&anwendungsmin, sizeof anwendungsmin},
+                                             {&anwendungsmax, sizeof anwendungsmax},
+                                             {&anwendungstol, sizeof anwendungstol}});
 
 // Values of the measuring-system set-up that decide the buttons and the
 // limits of some machines. The set-up answers them; until it is part of the

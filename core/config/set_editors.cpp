@@ -20,6 +20,7 @@
 #include "kalk/configuration.h"
 #include "kalk/kalk.h"
 #include "kalk/records.h"
+#include "kalk/zustand.h"
 #include "platform/text.h"
 #include "service/service.h"
 
@@ -97,6 +98,8 @@ struct Editor {
   void (*zeile)(int index) = nullptr;
 };
 Editor ed;
+// The editor at rest, noted for the reset of tests.
+const bool ed_gemerkt = zustand_merken({{&ed, sizeof ed}, {&rollennamen, sizeof rollennamen}});
 
 double zahl(const char* text) { return text ? std::atof(text) : 0.0; }
 
@@ -245,7 +248,8 @@ void satztabellen_vorbelegen() {
   }
 }
 
-const bool vorbelegt = (satztabellen_vorbelegen(), true);
+// Filled in at load, and again by the reset of tests.
+const bool vorbelegt = (satztabellen_vorbelegen(), vorbelegung_merken(satztabellen_vorbelegen));
 
 // The task's chosen set of a type and its name, where the task has one.
 struct Wahl {

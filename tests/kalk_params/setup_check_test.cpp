@@ -5,12 +5,17 @@
 #include <cstring>
 #include <functional>
 
+#include "fixture.h"
 #include "kalk/kalk.h"
 #include "kalk/parameters.h"
 #include "kalk/records.h"
+#include "kalk/zustand.h"
 #include "task_state.h"
 
 namespace {
+
+// The core's records, options and texts are put back after each case.
+const bool kalk_reset = kuvtest::reset_after_each_case(kalk::zustand_zuruecksetzen);
 
 using kalk::akt;
 using kalk::amp;
