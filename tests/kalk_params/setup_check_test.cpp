@@ -10,12 +10,15 @@
 #include "kalk/parameters.h"
 #include "kalk/records.h"
 #include "kalk/zustand.h"
+#include "service/zustand.h"
 #include "task_state.h"
 
 namespace {
 
-// The core's records, options and texts are put back after each case.
+// The core's records, options and texts and the service library's state
+// are put back after each case.
 const bool kalk_reset = kuvtest::reset_after_each_case(kalk::zustand_zuruecksetzen);
+const bool service_reset = kuvtest::reset_after_each_case(service::zustand_zuruecksetzen);
 
 using kalk::akt;
 using kalk::amp;
