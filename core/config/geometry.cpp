@@ -54,7 +54,7 @@ bool umrechnung_fehler = false;
 
 // The selections' memories and the option read once, noted for the reset of
 // tests.
-const bool gemerkt = zustand_merken({{&merker_draht, sizeof merker_draht},
+const bool gemerkt = zustand().keep({{&merker_draht, sizeof merker_draht},
                                      {&merker_kugel, sizeof merker_kugel},
                                      {&merker_ttaster, sizeof merker_ttaster},
                                      {&aktuelle_kugel_gelesen, sizeof aktuelle_kugel_gelesen},

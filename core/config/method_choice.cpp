@@ -20,7 +20,7 @@ double anwendungsmin = 0.0;
 double anwendungsmax = 4064.0;
 double anwendungstol = 410.0;
 // The limits at load, noted for the reset of tests.
-const bool grenzen_gemerkt = zustand_merken({{&anwendungsmin, sizeof anwendungsmin},
+const bool grenzen_gemerkt = zustand().keep({{&anwendungsmin, sizeof anwendungsmin},
                                              {&anwendungsmax, sizeof anwendungsmax},
                                              {&anwendungstol, sizeof anwendungstol}});
 

@@ -25,7 +25,7 @@ parameterzustand_t par = [] {
 }();
 einrichtung_t einrichtung{};
 // Both noted with their start values for the reset of tests.
-const bool par_gemerkt = zustand_merken({{&par, sizeof par}, {&einrichtung, sizeof einrichtung}});
+const bool par_gemerkt = zustand().keep({{&par, sizeof par}, {&einrichtung, sizeof einrichtung}});
 int einrichtung_typ7schalter() { return einrichtung.typ7schalter; }
 int einrichtung_typ6variante() { return einrichtung.typ6variante; }
 int einrichtung_typ9variante() { return einrichtung.typ9variante; }

@@ -99,7 +99,7 @@ struct Editor {
 };
 Editor ed;
 // The editor at rest, noted for the reset of tests.
-const bool ed_gemerkt = zustand_merken({{&ed, sizeof ed}, {&rollennamen, sizeof rollennamen}});
+const bool ed_gemerkt = zustand().keep({{&ed, sizeof ed}, {&rollennamen, sizeof rollennamen}});
 
 double zahl(const char* text) { return text ? std::atof(text) : 0.0; }
 
@@ -249,7 +249,7 @@ void satztabellen_vorbelegen() {
 }
 
 // Filled in at load, and again by the reset of tests.
-const bool vorbelegt = (satztabellen_vorbelegen(), vorbelegung_merken(satztabellen_vorbelegen));
+const bool vorbelegt = (satztabellen_vorbelegen(), zustand().keep_filler(satztabellen_vorbelegen));
 
 // The task's chosen set of a type and its name, where the task has one.
 struct Wahl {

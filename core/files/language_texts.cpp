@@ -392,7 +392,7 @@ void texte_vorbelegen() {
 const bool vorbelegt = (texte_vorbelegen(), true);
 
 // Every text with its German default, noted for the reset of tests.
-const bool gemerkt = vorbelegt && zustand_merken({
+const bool gemerkt = vorbelegt && zustand().keep({
      {&aufgabentext, sizeof aufgabentext},
      {&feld8auswahl, sizeof feld8auswahl},
      {&feldtext, sizeof feldtext},

@@ -107,7 +107,7 @@ int32_t mv16variante;
 
 namespace {
 // The store unread, noted for the reset of tests.
-const bool gemerkt = zustand_merken({{&optionen, sizeof optionen},
+const bool gemerkt = zustand().keep({{&optionen, sizeof optionen},
                                      {&geladen, sizeof geladen},
                                      {&asioslog, sizeof asioslog},
                                      {&mv16variante, sizeof mv16variante}});

@@ -83,7 +83,7 @@ int32_t feldbreite = 9;
 intl_t intl;
 
 // Every record above, noted with its start values for the reset of tests.
-const bool gemerkt = zustand_merken({
+const bool gemerkt = zustand().keep({
     {&parfeld, sizeof parfeld},
     {&feldcode, sizeof feldcode},
     {&uvknopf, sizeof uvknopf},

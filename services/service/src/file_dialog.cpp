@@ -45,7 +45,7 @@ char dateititel[dateipuffer];
 char startordner[slotlaenge];
 char gewaehlt[dateipuffer];  // the chosen path, cut to 200 and to its folder
 // The slots unread, noted for the reset of tests.
-const bool gemerkt = service::zustand_merken({{&ordner, sizeof ordner},
+const bool gemerkt = service::zustand().keep({{&ordner, sizeof ordner},
                                               {&eingerichtet, sizeof eingerichtet},
                                               {&arbeitsordner, sizeof arbeitsordner}});
 

@@ -35,7 +35,7 @@ double faktor4 = 1.0;  // channel 4 is divided by it: 1.28 for 128-fold interpol
 bool faktor4_gesetzt = false;
 bool statusereignis = false;
 // The adapter before its first call, noted for the reset of tests.
-const bool gemerkt = service::zustand_merken({{&modul, sizeof modul},
+const bool gemerkt = service::zustand().keep({{&modul, sizeof modul},
                                               {&modul_reserve, sizeof modul_reserve},
                                               {&wert, sizeof wert},
                                               {&rohwert, sizeof rohwert},

@@ -25,7 +25,7 @@ char g_default_file_name[41];    // default file name of the file dialogs
 char g_name_buffer[120];         // result of MyAktpar
 char g_path_test[2][141];        // texts of serv_Pfadtest
 // The folders and the name, noted for the reset of tests.
-const bool g_kept = service::zustand_merken({{&g_site_folder1, sizeof g_site_folder1},
+const bool g_kept = service::zustand().keep({{&g_site_folder1, sizeof g_site_folder1},
                                              {&g_site_folder2, sizeof g_site_folder2},
                                              {&g_saved_folder, sizeof g_saved_folder},
                                              {&g_default_file_name, sizeof g_default_file_name}});

@@ -2,18 +2,11 @@
 #include "service/zustand.h"
 
 namespace service {
-namespace {
 
 // Function-local, as the files note their areas while the library loads.
 plat::StateSnapshot& zustand() {
   static plat::StateSnapshot abbild;
   return abbild;
-}
-
-}  // namespace
-
-bool zustand_merken(std::initializer_list<plat::StateArea> bereiche) {
-  return zustand().keep(bereiche);
 }
 
 void zustand_zuruecksetzen() { zustand().restore(); }
