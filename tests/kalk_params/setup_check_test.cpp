@@ -10,8 +10,10 @@
 #include "kalk/parameters.h"
 #include "kalk/records.h"
 #include "kalk/zustand.h"
+#include "laser2/zustand.h"
 #include "service/zustand.h"
 #include "task_state.h"
+#include "thermio/zustand.h"
 
 namespace {
 
@@ -19,6 +21,9 @@ namespace {
 // are put back after each case.
 const bool kalk_reset = kuvtest::reset_after_each_case(kalk::zustand_zuruecksetzen);
 const bool service_reset = kuvtest::reset_after_each_case(service::zustand_zuruecksetzen);
+// So are the instrument libraries the core calls: their ports close.
+const bool thermio_reset = kuvtest::reset_after_each_case(thermio::zustand_zuruecksetzen);
+const bool laser2_reset = kuvtest::reset_after_each_case(laser2::zustand_zuruecksetzen);
 
 using kalk::akt;
 using kalk::amp;

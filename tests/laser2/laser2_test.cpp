@@ -7,9 +7,13 @@
 
 #include "fixture.h"
 #include "laser2/laser2.h"
+#include "laser2/zustand.h"
 #include "sim/laser_control.h"
 
 namespace {
+
+// The wrapper gives its libraries back and forgets its device after each case.
+const bool laser2_reset = kuvtest::reset_after_each_case(laser2::zustand_zuruecksetzen);
 
 using Calls = std::vector<std::string>;
 
