@@ -5,10 +5,14 @@
 
 #include <cstdint>
 
+#include "fixture.h"
 #include "platform/com.h"
 #include "sim/lift_component.h"
 
 namespace {
+
+// The component layer forgets the registered lift after each case.
+const bool com_reset = kuvtest::reset_after_each_case(plat::com::reset);
 
 TEST(TolbuLoad, LoadingAttachesAndUnloadingReleases) {
   sim::install_lift(false);
