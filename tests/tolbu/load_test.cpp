@@ -11,8 +11,10 @@
 
 namespace {
 
-// The component layer forgets the registered lift after each case.
+// The component layer forgets the registered lift, and the lift its calls and
+// settings, after each case.
 const bool com_reset = kuvtest::reset_after_each_case(plat::com::reset);
+const bool lift_reset = kuvtest::reset_after_each_case(sim::reset_lift);
 
 TEST(TolbuLoad, LoadingAttachesAndUnloadingReleases) {
   sim::install_lift(false);
