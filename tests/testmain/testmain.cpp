@@ -3,7 +3,9 @@
 // own below it (see case_state.h), so that relative names of the system (the
 // options file, logs, "temp\...") land there and never in the source tree.
 // The parent waits for the child and removes the folder however the child
-// ended, then ends the same way: with its exit status, or by its signal.
+// ended, then ends the same way: with its exit status, or by its signal;
+// should the parent itself be killed outright, the child removes the folder
+// and ends.
 // KUV_KEEP_TEST_FOLDER set keeps the folder for a look afterwards.
 #include <gtest/gtest.h>
 #include <sys/prctl.h>
@@ -24,6 +26,23 @@
 namespace {
 
 volatile sig_atomic_t g_child = 0;
+char g_folder[4096];  // the temporary folder, for the child's last resort
+bool g_keep = false;
+
+// In the child, when the parent was killed outright (so cannot clean up):
+// removes the temporary folder by a separate rm and ends. Only
+// async-signal-safe calls.
+void parent_gone(int) {
+  if (!g_keep) {
+    pid_t rm = ::fork();
+    if (rm == 0) {
+      ::execl("/bin/rm", "rm", "-rf", "--", g_folder, static_cast<char*>(nullptr));
+      ::_exit(127);
+    }
+    if (rm > 0) ::waitpid(rm, nullptr, 0);
+  }
+  ::_exit(2);
+}
 
 // Passes a signal that would end the parent on to the child, which then ends
 // and is reaped as any other end.
@@ -58,9 +77,13 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (child == 0) {
-    // The child goes with the parent, should the parent be killed outright.
-    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-    if (::getppid() != parent) std::_Exit(2);
+    // The child goes with the parent, should the parent be killed outright,
+    // and takes the folder with it.
+    std::snprintf(g_folder, sizeof g_folder, "%s", folder.c_str());
+    g_keep = keep;
+    std::signal(SIGUSR2, parent_gone);
+    ::prctl(PR_SET_PDEATHSIG, SIGUSR2);
+    if (::getppid() != parent) parent_gone(SIGUSR2);
     int rc = run_tests(folder, keep);
     std::fflush(nullptr);
     std::exit(rc);

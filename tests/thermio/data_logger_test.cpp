@@ -109,6 +109,7 @@ TEST(DataLogger, OpeningWithoutLoggerFails) {
 
 // Assignment of the records to the six temperatures, by options and mode.
 struct Assignment {
+  const char* name;  // of the case in the test's name
   const char* options;
   int mode;
   std::vector<DataLogger::Point> points;
@@ -135,18 +136,26 @@ INSTANTIATE_TEST_SUITE_P(
     Rules, DataLoggerAssignment,
     ::testing::Values(
         // Object on connector 0 moves to the third place.
-        Assignment{"", 0, {{0, 0, 25.0}, {0, 1, 21.5}}, {25, 21.5, -1, -1, -1, -1}, {21.5, 21.5, 25, 25, 0, 0}},
+        Assignment{"ConnectorZeroMovesToTheThirdPlace",
+                   "", 0, {{0, 0, 25.0}, {0, 1, 21.5}}, {25, 21.5, -1, -1, -1, -1}, {21.5, 21.5, 25, 25, 0, 0}},
         // Mode 3: no second temperature; without w3 and w4 the third goes to t5.
-        Assignment{"", 3, {{0, 0, 25.0}, {0, 1, 21.5}}, {25, 21.5, -1, -1, -1, -1}, {21.5, 0, 0, 0, 25, 0}},
+        Assignment{"ModeThreeWithoutASecondTemperature",
+                   "", 3, {{0, 0, 25.0}, {0, 1, 21.5}}, {25, 21.5, -1, -1, -1, -1}, {21.5, 0, 0, 0, 25, 0}},
         // Air sensor on connector 3.
-        Assignment{"Air_sensor=3\r\n", 0, {{0, 1, 21.5}, {0, 3, 22.0}}, {-1, 21.5, -1, -1, -1, 22}, {21.5, 21.5, 0, 0, 0, 22}},
+        Assignment{"AirSensorOnConnectorThree",
+                   "Air_sensor=3\r\n", 0, {{0, 1, 21.5}, {0, 3, 22.0}}, {-1, 21.5, -1, -1, -1, 22}, {21.5, 21.5, 0, 0, 0, 22}},
         // Second element of connector 1 goes to the fourth place.
-        Assignment{"", 0, {{0, 1, 21.5}, {1, 1, 23.0}}, {-1, 21.5, -1, 23, -1, -1}, {21.5, 21.5, 0, 23, 0, 0}},
+        Assignment{"SecondElementOfConnectorOneIsFourth",
+                   "", 0, {{0, 1, 21.5}, {1, 1, 23.0}}, {-1, 21.5, -1, 23, -1, -1}, {21.5, 21.5, 0, 23, 0, 0}},
         // With the second-element rule (mode above 10) it stays fifth.
-        Assignment{"", 11, {{0, 1, 21.5}, {1, 1, 23.0}}, {-1, 21.5, -1, -1, 23, -1}, {21.5, 23, 0, 0, 0, 0}},
+        Assignment{"SecondElementRuleKeepsItFifth",
+                   "", 11, {{0, 1, 21.5}, {1, 1, 23.0}}, {-1, 21.5, -1, -1, 23, -1}, {21.5, 23, 0, 0, 0, 0}},
         // A missing air value derived from the first temperature.
-        Assignment{"Temp-Info=3\r\nAir_sensor=2\r\n", 0, {{0, 1, 21.5}}, {-1, 21.5, -1, -1, -1, 19.5}, {21.5, 21.5, 0, 0, 0, 19.5}},
+        Assignment{"MissingAirValueFromTheFirstTemperature",
+                   "Temp-Info=3\r\nAir_sensor=2\r\n", 0, {{0, 1, 21.5}}, {-1, 21.5, -1, -1, -1, 19.5}, {21.5, 21.5, 0, 0, 0, 19.5}},
         // Negative values are values too (and count as missing, being below 12).
-        Assignment{"", 0, {{0, 1, 21.5}, {0, 2, -5.0}}, {-1, 21.5, -1, -1, -1, -1}, {21.5, 21.5, 0, 0, 0, 0}}));
+        Assignment{"NegativeValuesCountAsMissing",
+                   "", 0, {{0, 1, 21.5}, {0, 2, -5.0}}, {-1, 21.5, -1, -1, -1, -1}, {21.5, 21.5, 0, 0, 0, 0}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
