@@ -62,12 +62,20 @@ bool remove_tree(const std::string& host_path) {
 CaseState::CaseState(const std::string& root, bool keep)
     : root_(root), keep_(keep), environment_(current_environment()) {}
 
-void CaseState::OnTestStart(const ::testing::TestInfo&) {
-  folder_ = root_ + "/case" + std::to_string(++cases_);
+void CaseState::OnTestStart(const ::testing::TestInfo& info) {
+  std::string name = "case" + std::to_string(++cases_);
+  folder_ = root_ + "/" + name;
   if (::mkdir(folder_.c_str(), 0755) != 0 || ::chdir(folder_.c_str()) != 0) {
     std::fprintf(stderr, "cannot make the case folder %s\n", folder_.c_str());
     std::fflush(stderr);
     std::_Exit(2);
+  }
+  // A kept folder tells which case worked in which case folder.
+  if (keep_) {
+    if (FILE* list = std::fopen((root_ + "/cases.txt").c_str(), "a")) {
+      std::fprintf(list, "%s %s.%s\n", name.c_str(), info.test_suite_name(), info.name());
+      std::fclose(list);
+    }
   }
   set_test_folder(folder_);
   plat::set_program_folder(folder_);

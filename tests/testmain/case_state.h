@@ -23,7 +23,8 @@ bool remove_tree(const std::string& host_path);
 // defaults (clock, sleep hook, code page, message-box and file-dialog
 // answers and logs), the registered library resets, the environment as at
 // program start, and the working folder back in the temporary folder, whose
-// case folder goes unless keep is set.
+// case folder goes unless keep is set (then cases.txt there names the case
+// of each case folder).
 class CaseState : public ::testing::EmptyTestEventListener {
  public:
   CaseState(const std::string& root, bool keep);
