@@ -9,7 +9,9 @@
 
 namespace plat {
 
-// One area of process-wide state: where it lies and how many bytes.
+// One area of process-wide state: where it lies and how many bytes. Only
+// plain bytes (numbers, texts, flags, plain pointers), never an object that
+// owns resources.
 struct StateArea {
   void* start;
   size_t size;
