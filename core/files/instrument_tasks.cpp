@@ -555,7 +555,10 @@ void positionen_bearbeiten(int kind, int a, char** value) {
     case 1:
       if (v >= serie.bereichsanfang && v <= serie.bereichsende) {
         serie.startpos[c] = v;
-        messsystem.startoffset[c] = v - serie.bereichsanfang;
+        // The start offsets of the quality-system result: column 0's, and
+        // the fmax series its own.
+        if (c == 0) messsystem.startoffset[0] = v - serie.bereichsanfang;
+        else if (term == f_fmax) messsystem.startoffset[1] = v - serie.bereichsanfang;
       }
       angenommen = serie.startpos[c];
       break;

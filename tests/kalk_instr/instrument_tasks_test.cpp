@@ -219,6 +219,28 @@ TEST_F(DialGauge, FwPositionsStaySortedAndAFourthKeepsTheThreeSmallest) {
   EXPECT_DOUBLE_EQ(serie.fwpositionen[0], 0.2);
 }
 
+TEST_F(DialGauge, StartAndEndEditsKeepValuesOutsideTheRange) {
+  five_positions();
+  std::string back;
+  edit(1, 0, "0.3", &back);
+  EXPECT_DOUBLE_EQ(serie.startpos[0], 0.3);
+  EXPECT_DOUBLE_EQ(messsystem.startoffset[0], 0.3);
+  EXPECT_EQ(back, "   0.3000");
+  EXPECT_EQ(serie.anzahl[0], 3);  // 0.5, 0.7, 0.9 lie within the range
+  edit(1, 0, "1.5", &back);
+  EXPECT_DOUBLE_EQ(serie.startpos[0], 0.3);
+  EXPECT_EQ(back, "   0.3000");
+  serie.startpos[1] = 0.4;
+  edit(8, 0, "0.6", &back);
+  EXPECT_DOUBLE_EQ(glob.endpos, 0.6);
+  edit(8, 0, "0.2", &back);  // below the start of column 1
+  EXPECT_DOUBLE_EQ(glob.endpos, 0.6);
+  EXPECT_EQ(back, "   0.6000");
+  akt.zoll = 1;  // typed in inches
+  edit(1, 0, "0.01", &back);
+  EXPECT_DOUBLE_EQ(serie.startpos[0], 0.254);
+}
+
 TEST_F(DialGauge, AddingAndDeletingPositionsMakeAnIrregularSeries) {
   five_positions();
   edit(3, 0, "0.5");
