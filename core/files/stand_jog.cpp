@@ -30,7 +30,9 @@ double begrenzt(const char* text) {
 extern "C" int fnl_A250fahren(int direction, int released) {
   const bool simulation = glob.zaehlertyp == 1;
   if (messsystem.standart != 0 && !simulation) {
-    truvofahren(direction, released);
+    // Any direction other than 0 is down, as on the simulated machine; the
+    // stand library reads only 1 as down.
+    truvofahren(direction != 0 ? 1 : 0, released);
     return 0;
   }
   lauf.simrichtung = released != 0 ? 0 : direction != 0 ? -1 : 1;

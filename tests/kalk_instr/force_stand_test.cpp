@@ -181,6 +181,9 @@ TEST_F(StandJog, WithAStandTheLiftMovesSlowThenFastAndStops) {
   fnl_A250fahren(0, 0);
   EXPECT_EQ(lift_calls(), (std::vector<int32_t>{lift_up}));
   EXPECT_EQ(lauf.simrichtung, 7);
+  sim::lift_state().calls.clear();
+  fnl_A250fahren(2, 0);  // any direction but 0 is down
+  EXPECT_EQ(lift_calls(), (std::vector<int32_t>{lift_down}));
 }
 
 TEST(ContactReversal, ReadingsAreLimitedAndTheMeanIsATextPointer) {
