@@ -56,6 +56,9 @@ extern int32_t fwrichtung;
 // The two direction captions of the instrument tasks.
 const char* richtungstext(int welcher);
 
+// The standard width plus `mehr`, kept within the widths the value texts
+// hold (0..60).
+int standardbreite(int mehr = 0);
 // A length in the display unit, standard width plus `mehr`, working
 // decimals, into ziel of groesse bytes.
 void laengentext(char* ziel, size_t groesse, double mm, int mehr = 0);

@@ -202,21 +202,21 @@ void tabellenzeilen() {
     char zeile[ZEILENBREITE] = "";
     if (ak.tabelle == Tabelle::tprobe) {
       plat::copy_text(zeile, "d=");
-      wert_text(zeile, ak.wert[i], feldbreite - 1);
+      wert_text(zeile, ak.wert[i], standardbreite(-1));
       plat::append_text(zeile, "   h=");
-      wert_text(zeile, ak.zweit[i], feldbreite - 1);
+      wert_text(zeile, ak.zweit[i], standardbreite(-1));
       plat::append_text(zeile, "   <");
       plat::append_text(zeile, ak.name[i]);
       plat::append_text(zeile, ">");
     } else if (ak.tabelle == Tabelle::zubehoer) {
       plat::copy_text(zeile, "K=");
-      wert_text(zeile, ak.wert[i], feldbreite - 1);
+      wert_text(zeile, ak.wert[i], standardbreite(-1));
       plat::append_text(zeile, " H=");
-      wert_text(zeile, ak.zweit[i], feldbreite - 1);
+      wert_text(zeile, ak.zweit[i], standardbreite(-1));
       plat::append_text(zeile, " B=");
-      wert_text(zeile, ak.dritt[i], feldbreite - 1);
+      wert_text(zeile, ak.dritt[i], standardbreite(-1));
     } else {
-      wert_text(zeile, ak.wert[i], feldbreite + 1);
+      wert_text(zeile, ak.wert[i], standardbreite(1));
       char zweit[64];
       double z = ak.zweit[i];
       fni_WertText(zweit, &z, 9, 1, 0);
@@ -315,7 +315,7 @@ double vorschlagsschritt(int einheit) { return einheit ? 0.254 : 0.1; }
 
 void satz_zurueck(char** ziel, double mm, int einheit) {
   char text[64];
-  fni_WertTextEinheit(text, &mm, feldbreite, nachkomma, einheit);
+  fni_WertTextEinheit(text, &mm, standardbreite(), nachkomma, einheit);
   text_zurueck(ziel, text);
 }
 
@@ -415,7 +415,7 @@ extern "C" int fnv_EditStiftNormale(int action, int a, int set, char** value, ch
   }
   for (int i = 1; i <= sk.anzahl; ++i) {
     char text[64];
-    fni_WertTextEinheit(text, &sk.wert[i], feldbreite + 1, nachkomma, sk.einheit);
+    fni_WertTextEinheit(text, &sk.wert[i], standardbreite(1), nachkomma, sk.einheit);
     listenzeile(i, text);
   }
   listenende(sk.anzahl + 1);

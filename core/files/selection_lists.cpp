@@ -28,9 +28,11 @@ void listenzeile(int n, const char* text) {
 
 void listenende(int n) { listenzeile(n, " "); }
 
+int standardbreite(int mehr) { return std::clamp(feldbreite + mehr, 0, 60); }
+
 void laengentext(char* ziel, size_t groesse, double mm, int mehr) {
   char text[64];
-  fni_WertTextEinheit(text, &mm, feldbreite + mehr, nachkomma, akt.zoll);
+  fni_WertTextEinheit(text, &mm, standardbreite(mehr), nachkomma, akt.zoll);
   plat::copy_text(ziel, groesse, text);
 }
 
@@ -69,7 +71,7 @@ int werteliste(const double* tabelle, int raum, int einheit, double marke = 0.0)
   for (int i = 1; i <= n; ++i) {
     char text[64];
     double v = tabelle[i];
-    fni_WertTextEinheit(text, &v, feldbreite, nachkomma, einheit ? 1 : 0);
+    fni_WertTextEinheit(text, &v, standardbreite(), nachkomma, einheit ? 1 : 0);
     if (marke > 0.0 && v >= marke && text[0] != '\0') text[0] = '*';
     listenzeile(i, text);
   }
@@ -167,7 +169,7 @@ void einheit_dazu(char* zeile, int einheit, bool mit_leerzeichen) {
 }
 void wert_dazu(char* zeile, double v, int einheit) {
   char text[64];
-  fni_WertTextEinheit(text, &v, feldbreite, nachkomma, einheit ? 1 : 0);
+  fni_WertTextEinheit(text, &v, standardbreite(), nachkomma, einheit ? 1 : 0);
   plat::append_text(zeile, ZEILENBREITE, text);
 }
 int tprobeliste() {

@@ -211,6 +211,15 @@ TEST_F(OtherLists, PositionOutsideTheFieldCodes) {
   EXPECT_EQ(list_lines(), (Lines{" "}));
 }
 
+TEST_F(OtherLists, AnOversizedStandardWidthIsKeptWithinTheLine) {
+  feldbreite = 5000;
+  normal2[0] = 1;
+  normal2[1] = 10.0;
+  feldcode[0] = 13;
+  fni_MessparListeOn(0);
+  EXPECT_EQ(instrtest::line(1), std::string(53, ' ') + "10.0000");
+}
+
 TEST_F(OtherLists, ForceList) {
   akt.lbf = 1;
   messkraefte[0] = 2;
