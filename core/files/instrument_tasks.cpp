@@ -469,8 +469,12 @@ extern "C" void fnv_MessaufgabeMessmittel(char** title, char** startline, char**
   plat::append_text(titeltext, name);
   const double grenzen[2] = {serie.bereichsanfang, serie.bereichsende};
   for (int z = 0; z < 2; ++z) {
-    char kopf[64], wert[64];
-    std::snprintf(kopf, sizeof kopf, " %s:%-30s", feldtext[37 + z], "");
+    // " label:" padded with blanks and cut to 30 characters.
+    char kopf[31], wert[64];
+    plat::copy_text(kopf, " ");
+    plat::append_text(kopf, feldtext[37 + z]);
+    plat::append_text(kopf, ":");
+    for (size_t n = std::strlen(kopf); n < 30; ++n) kopf[n] = ' ';
     kopf[30] = '\0';
     laengentext(wert, sizeof wert, grenzen[z]);
     plat::copy_text(bereichszeile[z], kopf);
