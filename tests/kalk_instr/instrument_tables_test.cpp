@@ -102,6 +102,8 @@ TEST_F(Tables, TProbesInInchesConvertDiameterAndHeight) {
   EXPECT_DOUBLE_EQ(tprobe[1], 12.7);
   EXPECT_DOUBLE_EQ(tprobe[32], 12.7);
   EXPECT_EQ(tprobe[31], 1);
+  edit(44, 0, "0.1", std::string(40, 'n').c_str(), "0.1");  // a name keeps 13 characters
+  EXPECT_EQ(line(1), "d= 0.100000   h= 0.100000   <" + std::string(13, 'n') + ">");
 }
 
 TEST_F(Tables, AccessoryKitsInInchesConvertAllThreeSizes) {
@@ -162,6 +164,12 @@ TEST_F(Tables, ReferenceSetSeriesStopsAt149Values) {
   EXPECT_EQ(line(1), "    0.2500");
   reference(4, 0, 1, "0.3");
   EXPECT_EQ(line(151), " ");
+  reference(5, 0, 1);  // outside 1..count: nothing
+  reference(5, 151, 1);
+  EXPECT_EQ(line(151), " ");
+  reference(5, 1, 1);
+  EXPECT_EQ(line(150), " ");
+  EXPECT_EQ(line(1), "    1.0000");
 }
 
 TEST_F(Tables, StoringASetNeverHidesTheSetsBehindIt) {
