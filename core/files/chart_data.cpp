@@ -30,6 +30,7 @@ int punkte[(positionen + 1) * 2];
 
 char kopfzeile[160];
 
+// Whether the display is in inches.
 bool zoll() { return akt.zoll != 0; }
 
 // Column-1 deviation of the ft series and the fmax deviation at point i.
@@ -54,6 +55,7 @@ int skaliert(double wert, double anfang, double spanne) {
 // Whether chart j has a usable frame to scale curves into.
 bool rahmen(int j) { return xspanne[j] > 0.0 && yspanne[j] > 0.0; }
 
+// Point i (1-based) of the curve array.
 void punkt(int i, int x, int y) {
   punkte[2 * (i - 1)] = x;
   punkte[2 * (i - 1) + 1] = y;

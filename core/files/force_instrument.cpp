@@ -25,6 +25,7 @@ double arbeit[zeilen + 1][9];
 // Working copies of the probe display parameters 1..10.
 double arbeitsparameter[11];
 
+// The stored check table of `amp`.
 double (&gespeichert())[zeilen + 1][9] { return amp.messkraftpruefung; }
 
 // The stored row whose force is the best match for force f: the scan stops

@@ -50,13 +50,16 @@ struct Arbeitskopie {
 };
 Arbeitskopie ak;
 
+// Millimetres per typed unit of a table (1 mm, 25.4 inch).
 double faktor(int einheit) { return einheit ? zoll_mm : 1.0; }
 
+// A stored count (a double) kept within 0..grenze.
 int zaehler(double n, int grenze) {
   if (!(n >= 0.0)) return 0;
   return n > grenze ? grenze : static_cast<int>(n);
 }
 
+// Entries a table has room for.
 int groesse(Tabelle t) { return t == Tabelle::normal1 || t == Tabelle::normal2 ? normale : kits; }
 
 // The name slot of entry i of a setting-standard or T-probe table.
@@ -197,6 +200,7 @@ void wert_text(char* ziel, double v, int breite) {
   plat::append_text(ziel, 100, text);
 }
 
+// The work copy as list lines, the end line behind.
 void tabellenzeilen() {
   for (int i = 1; i <= ak.anzahl; ++i) {
     char zeile[ZEILENBREITE] = "";
@@ -229,6 +233,7 @@ void tabellenzeilen() {
   listenende(ak.anzahl + 1);
 }
 
+// The caller's text, nullptr for none.
 const char* text_von(char** t) { return t ? *t : nullptr; }
 
 // One action of a value table (the last digit of the kind).
@@ -262,12 +267,14 @@ void tabellenaktion(Tabelle t, int aktion, int a, char** value, char** text2, ch
 char bedienerliste[namen][namenlaenge + 1];
 int bedieneranzahl = 0;
 
+// Copies the stored operator names into the work list.
 void bediener_laden() {
   bedieneranzahl = std::clamp<int>(amp.bedieneranzahl, 0, namen);
   for (int i = 0; i < bedieneranzahl; ++i)
     plat::copy_text(bedienerliste[i], amp.bedienername[i]);
 }
 
+// One action of the operator names (the last digit of the kind).
 void bedieneraktion(int aktion, int a, char** value) {
   switch (aktion) {
     case 1: bediener_laden(); break;
@@ -309,16 +316,20 @@ struct Satzkopie {
 };
 Satzkopie sk;
 
+// The stored values of reference set s (count first).
 double* satz(int s) { return referenzsaetze + (s - 1) * REFERENZSATZ; }
 
+// The suggested step of a set: 0.1 mm, or 0.01 inch.
 double vorschlagsschritt(int einheit) { return einheit ? 0.254 : 0.1; }
 
+// A length of the set in its unit into the caller's text.
 void satz_zurueck(char** ziel, double mm, int einheit) {
   char text[64];
   fni_WertTextEinheit(text, &mm, standardbreite(), nachkomma, einheit);
   text_zurueck(ziel, text);
 }
 
+// Sorts the work values ascending.
 void satz_sortieren() { std::sort(sk.wert + 1, sk.wert + 1 + sk.anzahl); }
 
 }  // namespace

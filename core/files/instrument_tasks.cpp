@@ -36,11 +36,13 @@ char bereichszeile[2][80];
 
 const char* strich = "    -";
 
+// The evaluated values of the seven terms.
 double* fehlerwert() { return serie.fehlerwert; }
 
 // The current term, kept within 0..6.
 int aktueller_term() { return std::clamp<int>(serie.fehlerart, 0, 6); }
 
+// A typed length in millimetres (typed in inches while inches are shown).
 double im_mm(const char* text) { return zahl_aus(text) * (akt.zoll ? zoll_mm : 1.0); }
 
 // Rewrites the caller's text with the length in the display unit.

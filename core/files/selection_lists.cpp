@@ -162,16 +162,18 @@ int spannliste() {
   return s + 1;
 }
 
-// The T-probe list (field 86) and the accessory-kit list (field 87).
+// Appends the unit text of a table's unit (with a blank before it).
 void einheit_dazu(char* zeile, int einheit, bool mit_leerzeichen) {
   if (mit_leerzeichen) plat::append_text(zeile, ZEILENBREITE, " ");
   plat::append_text(zeile, ZEILENBREITE, einheitentext[einheit ? 1 : 0]);
 }
+// Appends a value of a table in the table's unit.
 void wert_dazu(char* zeile, double v, int einheit) {
   char text[64];
   fni_WertTextEinheit(text, &v, standardbreite(), nachkomma, einheit ? 1 : 0);
   plat::append_text(zeile, ZEILENBREITE, text);
 }
+// One line per T-probe; the chosen T-probe.
 int tprobeliste() {
   const int n = tabellenzahl(tprobe, kits), e = tprobe[31] != 0.0;
   for (int i = 1; i <= n; ++i) {
@@ -191,6 +193,7 @@ int tprobeliste() {
   listenende(n + 1);
   return wahl_in(amp.tprobeindex, n);
 }
+// One line per accessory kit; the chosen T-probe entry.
 int zubehoerliste() {
   const int n = tabellenzahl(kit_k, kits), e = kit_h[0] != 0.0;
   for (int i = 1; i <= n; ++i) {

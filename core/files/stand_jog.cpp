@@ -16,6 +16,7 @@ namespace {
 // Largest contact reading taken (task unit).
 constexpr double kontaktgrenze = 50.0;
 
+// A contact reading from its text; outside -50..50 it counts as 0.
 double begrenzt(const char* text) {
   const double v = text ? std::atof(text) : 0.0;
   return v >= -kontaktgrenze && v <= kontaktgrenze ? v : 0.0;
