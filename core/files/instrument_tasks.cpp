@@ -188,7 +188,7 @@ void ft_reihe_bilden() {
   if (serie.mindestschritt <= 0.0) return;
   int k = 0;
   double d1 = 0.0, d2 = 0.0;
-  if (glob.messmittelvorgabe != 13 && groesster_sprung(term_gemessen(f_fges), k, d1, d2)) {
+  if (groesster_sprung(term_gemessen(f_fges), k, d1, d2)) {
     serie.startpos[1] = serie.startpos[0] + serie.posoffset[k][0];
     glob.endpos = serie.startpos[0] + serie.posoffset[k + 1][0];
     serie.schritt[1] = serie.mindestschritt;

@@ -125,6 +125,39 @@ TEST_F(Charts, FineSeriesChart) {
   EXPECT_EQ(marks[1], 687);
 }
 
+TEST_F(Charts, FmaxSeriesOfAnInternalInstrument) {
+  amp.mv = 10;
+  serie.fehlerwert[0] = -1.0;
+  serie.fehlerwert[6] = 0.00326;  // fme over the main series
+  // fmax series at 0.6 and 1.2 mm: readings give 0.000523 and -0.001471,
+  // shown with changed sign (display kind 2).
+  serie.startpos[1] = 0.0;
+  serie.schritt[1] = 0.6;
+  serie.anzahl[1] = 2;
+  for (int i = 0; i <= 400; ++i) serie.posoffset[i][1] = i * 0.6;
+  messpunkt[1][4] = 0.6 + 0.000523;
+  messpunkt[2][4] = 1.2 - 0.001471;
+  serie.gemessen[1] = 2;
+  serie.fehlerwert[5] = 0.001994;
+  int axis[4] = {};
+  double range[4] = {};
+  fnv_ChartSchwarzeAchse(0, axis, range);
+  // Deviations -0.00233 .. 0.001471: d = 3, e = 2; the fmax positions
+  // widen the position axis to 1.2 with 5 divisions.
+  EXPECT_EQ(std::vector<int>(axis, axis + 4), (std::vector<int>{5, 5, 3, 1}));
+  EXPECT_DOUBLE_EQ(range[1], 1.2);
+  EXPECT_DOUBLE_EQ(range[2], -3.0);
+  EXPECT_DOUBLE_EQ(range[3], 2.0);
+  int count = 0;
+  int* p = nullptr;
+  fnv_ChartBlaueKurve(0, &count, &p);
+  EXPECT_EQ(points_of(count, p), (Points{{500, 495}, {1000, 894}}));
+  char *t1, *t2, *t3, *t4;
+  EXPECT_EQ(fnb_ChartLegende(&t1, &t2, &t3, &t4), 1);
+  EXPECT_STREQ(t1, "fme");
+  EXPECT_STREQ(t3, "fmax");
+}
+
 TEST_F(Charts, ThreadAndTaperTasksHaveNoChart) {
   for (int mv : {3, 7, 8}) {
     amp.mv = mv;
