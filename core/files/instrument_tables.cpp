@@ -114,8 +114,8 @@ void laden(Tabelle t) {
     if (char* n = namensfeld(t, i)) plat::copy_text(ak.name[i], n);
 }
 
-// Writes the work copy back and takes its first value as the choice of
-// setting-standard table 1 (of table 2 for table 2).
+// Writes the work copy back and takes its first entry as the table's
+// choice.
 void speichern() {
   const Tabelle t = ak.tabelle;
   const int n = ak.anzahl;
@@ -154,12 +154,20 @@ void speichern() {
   }
   for (int i = 1; i <= n; ++i)
     if (char* name = namensfeld(t, i)) plat::copy_text(name, 14, ak.name[i]);
+  // The table's choice becomes its first entry; results of another choice
+  // are no longer valid. A T-probe or accessory-kit table sets its own
+  // choice, not that of setting-standard table 1.
   const double erster = ak.wert[1];
-  int32_t& wahl = t == Tabelle::normal2 ? akt.referenznormalnr : konf.normal1nr;
-  double& wahlwert = t == Tabelle::normal2 ? akt.referenznormal : konf.normal1wahl;
-  if (wahl != 1 || wahlwert != erster) akt.ausgewertet = 0;
-  wahl = 1;
-  wahlwert = erster;
+  int32_t* wahl = &konf.normal1nr;
+  double* wahlwert = &konf.normal1wahl;
+  if (t == Tabelle::normal2) wahl = &akt.referenznormalnr, wahlwert = &akt.referenznormal;
+  if (t == Tabelle::tprobe) wahl = &amp.tprobeindex, wahlwert = &amp.tprobe_d;
+  if (t == Tabelle::zubehoer) wahl = &amp.zubehoerwahl, wahlwert = &amp.zubehoer[0];
+  if (*wahl != 1 || *wahlwert != erster) akt.ausgewertet = 0;
+  *wahl = 1;
+  *wahlwert = erster;
+  if (t == Tabelle::tprobe) amp.tprobe_h = ak.zweit[1];
+  if (t == Tabelle::zubehoer) amp.zubehoer[1] = ak.zweit[1], amp.zubehoer[2] = ak.dritt[1];
 }
 
 // Inserts a value behind the equal ones, with its second and third values

@@ -92,6 +92,8 @@ TEST_F(Tables, StoringAnUnchangedTableWithTheSameChoiceKeepsTheResults) {
 
 TEST_F(Tables, TProbesInInchesConvertDiameterAndHeight) {
   tprobe[0] = 0;
+  konf.normal1nr = 3;
+  konf.normal1wahl = 40.0;
   edit(41, 0);
   edit(43, 0);
   edit(44, 0, "0.5", "P1", "0.5");
@@ -102,6 +104,11 @@ TEST_F(Tables, TProbesInInchesConvertDiameterAndHeight) {
   EXPECT_DOUBLE_EQ(tprobe[1], 12.7);
   EXPECT_DOUBLE_EQ(tprobe[32], 12.7);
   EXPECT_EQ(tprobe[31], 1);
+  EXPECT_EQ(amp.tprobeindex, 1);  // the probe choice, not the setting standard's
+  EXPECT_EQ(konf.normal1nr, 3);
+  EXPECT_EQ(konf.normal1wahl, 40.0);
+  EXPECT_DOUBLE_EQ(amp.tprobe_d, 12.7);
+  EXPECT_DOUBLE_EQ(amp.tprobe_h, 12.7);
   edit(44, 0, "0.1", std::string(40, 'n').c_str(), "0.1");  // a name keeps 13 characters
   EXPECT_EQ(line(1), "d= 0.100000   h= 0.100000   <" + std::string(13, 'n') + ">");
 }
@@ -116,6 +123,8 @@ TEST_F(Tables, AccessoryKitsInInchesConvertAllThreeSizes) {
   EXPECT_DOUBLE_EQ(kit_k[1], 25.4);
   EXPECT_DOUBLE_EQ(kit_h[1], 12.7);
   EXPECT_DOUBLE_EQ(kit_b[1], 6.35);
+  EXPECT_EQ(amp.zubehoerwahl, 1);
+  EXPECT_DOUBLE_EQ(amp.zubehoer[2], 6.35);
   EXPECT_EQ(line(1), "K= 1.000000 H= 0.500000 B= 0.250000");
 }
 
