@@ -39,11 +39,6 @@ __attribute__((weak)) int einrichtung_flag_a() { return 0; }
 __attribute__((weak)) int einrichtung_flag_b() { return 0; }
 __attribute__((weak)) int einrichtung_tastereinstellung(int /*n*/) { return 0; }
 
-// ---------------------------------------------------- instrument tasks ----
-// No second step and no fixed value are configured.
-__attribute__((weak)) double messmittel_zweitschritt() { return 0.0; }
-__attribute__((weak)) double messmittel_festwert() { return 0.0; }
-
 // ------------------------------------------------------- outside tasks ----
 // No outside task: there is nothing to mark.
 __attribute__((weak)) void aussenauftrag_methodenwechsel() {}

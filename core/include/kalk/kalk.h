@@ -5,6 +5,7 @@
 #include <stdint.h>
 
 #include "kalk/evaluation.h"
+#include "kalk/instruments.h"
 #include "kalk/run.h"
 #include "kalk/gauge_block_sets.h"
 
