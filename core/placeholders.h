@@ -17,6 +17,9 @@ int einrichtung_tastereinstellung(int n);
 // (measuring-instrument settings).
 double messmittel_zweitschritt();
 double messmittel_festwert();
+// Target position of point n of an instrument task of instrument kind 4
+// or 5 (mm).
+double messmittel_zielposition(int art, int punkt);
 
 // Result row of one block of the open gauge-block set (8 doubles), nullptr
 // when no set is open.
