@@ -31,6 +31,7 @@ constexpr double ZOLL_MM = 25.4;
 constexpr double Z_ENDE = 2000.0;     // travel end of the Z axis (mm)
 constexpr double Z_GRENZE = 120.0;    // outside this the Z state is 2
 constexpr double FW_MAX = 5.0;
+constexpr int TASTERMITTE = 2047;   // centre of the standard probe's digits
 
 // Zone limits of the probe digits by interface: lower end, zone limits
 // -outer, -inner, inner, outer, upper end.
@@ -103,7 +104,7 @@ double taster_lesen(double x, int32_t* balken, int32_t* ausserhalb, int& digits)
   double wert = x;
   const Tasterzonen& z = zonen();
   if (lauf.tasterart == 0) {
-    wert = x + (d - z.oben) * lauf.tasterinkrement;
+    wert = x + (d - TASTERMITTE) * lauf.tasterinkrement;
     lauf.anzeigewert = wert;  // the vibration test's probe part
     fnv_Schwingungstest(7, 0, nullptr);
     lauf.tasterzone = zone_standard(d, z);
