@@ -15,9 +15,9 @@
 #include "platform/msgbox.h"
 #include "platform/text.h"
 #include "run_internal.h"
+#include "stand_loop.h"
 #include "service/service.h"
 #include "thermio/thermio.h"
-#include "vertikal.h"
 
 using namespace kalk;
 
@@ -392,13 +392,10 @@ extern "C" void fnv_InitMesstasten(int32_t* key1, int32_t* key2, int32_t* key3, 
 extern "C" double fnd_StandMesswert(int type) {
   if (fnl_OptionWert(65) || (messsystem.standart >= 2 && messsystem.standart <= 4))
     return fnd_StandAntasten(type);
-  Standuhr uhr;
-  lauf.standfehler = 1;
-  double vorher = 0.0, ergebnis = 0.0, v = 0.0;
-  int z = 1;
-  while (z >= 1 && z <= 13) {
-    if (uhr.abgelaufen()) return STANDFEHLER;
-    z = vuddephase(static_cast<unsigned>(z));
+  double vorher = 0.0;
+  auto bereich = [](int z) { return z >= 1 && z <= 13; };
+  return standschleife(1, bereich, [&](int& z, double& ergebnis) {
+    double v = 0.0;
     if (type == 5 && z == 2) z = 4;
     switch (z) {
       case 6:
@@ -408,24 +405,19 @@ extern "C" double fnd_StandMesswert(int type) {
       case 7:
       case 11:
         if (standlesen(v)) vorher = v;
-        break;
+        return false;
       case 3:
       case 12:
         if (standlesen(v) && std::fabs(v - vorher) > STAND_SPRUNG) ++z;
-        break;
+        return false;
       case 9:
         if (standlesen(v)) {
           ergebnis = v;
           lauf.standfehler = 0;
         }
-        if (type == 5) return lauf.standfehler == 0 ? ergebnis : 0.0;
-        break;
-      case -1:
-        lauf.standfehler = 2;
-        return STANDFEHLER;
+        return type == 5;  // a trigger take ends the cycle here
       default:
-        break;
+        return false;
     }
-  }
-  return lauf.standfehler == 0 ? ergebnis : 0.0;
+  });
 }

@@ -14,7 +14,7 @@
 #include "platform/msgbox.h"
 #include "platform/text.h"
 #include "run_internal.h"
-#include "vertikal.h"
+#include "stand_loop.h"
 
 using namespace kalk;
 
@@ -247,31 +247,26 @@ extern "C" int fnl_UmkehrpunktAnzeigeLMM(int32_t* state, intptr_t* text, int32_t
 // Nothing off-line or for a distance of 0 or less.
 extern "C" void fnv_StandAbheben(double distance) {
   if (akt.messsystemmodus == 4 || distance <= 0.0) return;
-  double start = 0.0, v = 0.0;
+  double start = 0.0;
   standlesen(start);
-  Standuhr uhr;
-  lauf.standfehler = 0;
-  int z = 11;
-  while (z >= 11 && z <= 13) {
-    if (uhr.abgelaufen()) return;
-    z = vuddephase(static_cast<unsigned>(z));
+  auto bereich = [](int z) { return z >= 11 && z <= 13; };
+  standschleife(11, bereich, [&](int& z, double&) {
+    double v = 0.0;
     if ((z == 12 || z == 13) && standlesen(v) && std::fabs(v - start) > distance) ++z;
-  }
-  if (z == -1) lauf.standfehler = 2;
+    return false;
+  });
+  if (lauf.standfehler == 1) lauf.standfehler = 0;  // a lift reads no value
 }
 
 // One reading through the probing cycle of a stand with a motor and pump
 // unit (type 5 a trigger take): the value at rest on contact; 100000 on a
 // stand error, the time limit or an abort; 0 when no value was read.
 extern "C" double fnd_StandAntasten(int type) {
-  Standuhr uhr;
-  lauf.standfehler = 1;
-  double letzter = 0.0, v = 0.0, ergebnis = 0.0;
+  double letzter = 0.0;
   standlesen(letzter);
-  int z = type == 5 ? 25 : 21;
-  while ((z >= 1 && z <= 29) || z == 266) {
-    if (uhr.abgelaufen()) return STANDFEHLER;
-    z = vuddephase(static_cast<unsigned>(z));
+  auto bereich = [](int z) { return (z >= 1 && z <= 29) || z == 266; };
+  return standschleife(type == 5 ? 25 : 21, bereich, [&](int& z, double& ergebnis) {
+    double v = 0.0;
     switch (z) {
       case 22:
         if (standlesen(v)) {
@@ -305,89 +300,54 @@ extern "C" double fnd_StandAntasten(int type) {
         if (kontakt266) z = 26;
         break;
       }
-      case -1:
-        lauf.standfehler = 2;
-        return STANDFEHLER;
       default:
         break;
     }
-  }
-  return lauf.standfehler == 0 ? ergebnis : 0.0;
+    return false;
+  });
 }
 
 // The stand's reversal cycle: the reading at its end state; 100000 on a
 // stand error, the time limit or an abort; 0 when no value was read.
 extern "C" double fnd_StandUmkehr(void) {
   if (antastend()) return fnd_StandUmkehrAntasten();
-  Standuhr uhr;
-  lauf.standfehler = 1;
-  double bezug = 0.0, v = 0.0, ergebnis = 0.0;
-  int z = 1;
-  while (z >= 1 && z <= 9) {
-    if (uhr.abgelaufen()) return STANDFEHLER;
-    z = vuddephase(static_cast<unsigned>(z));
-    switch (z) {
-      case 2:
-        standlesen(bezug);
-        break;
-      case 3:
-        if (standlesen(v) && std::fabs(v - bezug) > UMKEHR_SPRUNG) ++z;
-        break;
-      case 6:
-        z = 7;
-        break;
-      case 9:
-        if (standlesen(v)) {
-          ergebnis = v;
-          lauf.standfehler = 0;
-        }
-        break;
-      case -1:
-        lauf.standfehler = 2;
-        return STANDFEHLER;
-      default:
-        break;
+  double bezug = 0.0;
+  auto bereich = [](int z) { return z >= 1 && z <= 9; };
+  return standschleife(1, bereich, [&](int& z, double& ergebnis) {
+    double v = 0.0;
+    if (z == 2) standlesen(bezug);
+    else if (z == 3 && standlesen(v) && std::fabs(v - bezug) > UMKEHR_SPRUNG) ++z;
+    else if (z == 6) z = 7;
+    else if (z == 9 && standlesen(v)) {
+      ergebnis = v;
+      lauf.standfehler = 0;
     }
-  }
-  return lauf.standfehler == 0 ? ergebnis : 0.0;
+    return false;
+  });
 }
 
 // The reversal cycle of a stand with a motor and pump unit: ends with the
 // reading at rest on contact; failures as fnd_StandUmkehr.
 extern "C" double fnd_StandUmkehrAntasten(void) {
-  Standuhr uhr;
-  lauf.standfehler = 1;
-  double bezug = 0.0, v = 0.0;
+  double bezug = 0.0;
   standlesen(bezug);
-  int z = 21;
-  while (z >= 21 && z <= 29) {
-    if (uhr.abgelaufen()) return STANDFEHLER;
-    z = vuddephase(static_cast<unsigned>(z));
-    switch (z) {
-      case 22:
-        if (standlesen(v)) z = bezug - v > UMKEHR_FALL ? 25 : 23;
-        break;
-      case 24:
-        if (standlesen(v) && std::fabs(v - bezug) > UMKEHR_SPRUNG) ++z;
-        break;
-      case 25:
-        if (standlesen(v)) bezug = v;
-        break;
-      case 26:
-        if (standlesen(v)) {
-          if (bezug - v < RUHE) {
-            lauf.standfehler = 0;
-            return v;
-          }
-          bezug = v;
-        }
-        break;
-      case -1:
-        lauf.standfehler = 2;
-        return STANDFEHLER;
-      default:
-        break;
+  auto bereich = [](int z) { return z >= 21 && z <= 29; };
+  return standschleife(21, bereich, [&](int& z, double& ergebnis) {
+    double v = 0.0;
+    if (z == 22 && standlesen(v)) {
+      z = bezug - v > UMKEHR_FALL ? 25 : 23;
+    } else if (z == 24 && standlesen(v) && std::fabs(v - bezug) > UMKEHR_SPRUNG) {
+      ++z;
+    } else if (z == 25 && standlesen(v)) {
+      bezug = v;
+    } else if (z == 26 && standlesen(v)) {
+      if (bezug - v < RUHE) {
+        ergebnis = v;
+        lauf.standfehler = 0;
+        return true;
+      }
+      bezug = v;
     }
-  }
-  return 0.0;
+    return false;
+  });
 }

@@ -16,11 +16,7 @@ class PointTaking : public Run2Test {
  protected:
   void SetUp() override {
     Run2Test::SetUp();
-    kalk::akt.messungenpropunkt = 3;
-    kalk::akt.mstelle = 1;
-    kalk::lauf.punktzahl = 5;
-    kalk::lauf.punktanzahl = 0;
-    kalk::glob.maschinentyp = 1;
+    series_task(3);
   }
   // A take of the current value after a tick at the slide position x.
   int take_at(double x, int type = 1) {

@@ -17,12 +17,7 @@ class ReversalSearch : public Run2Test {
  protected:
   void SetUp() override {
     Run2Test::SetUp();
-    kalk::amp.mv = 2;
-    kalk::amp.uv = 0;
-    kalk::akt.mstelle = 1;
-    kalk::akt.messungenpropunkt = 3;
-    kalk::lauf.punktzahl = 5;
-    kalk::lauf.punktanzahl = 0;
+    series_task(2);
   }
   static int display(int32_t* state = nullptr) {
     int32_t s = 0, first = 0, bar = 0, width = 200;

@@ -55,6 +55,18 @@ class Run2Test : public runtest::RunTest {
     RunTest::TearDown();
   }
 
+  // A task of the method at point 1 of 5 with three readings per point and
+  // an empty series.
+  static void series_task(int mv) {
+    kalk::amp.mv = mv;
+    kalk::amp.uv = 0;
+    kalk::akt.mstelle = 1;
+    kalk::akt.messungenpropunkt = 3;
+    kalk::lauf.punktzahl = 5;
+    kalk::lauf.punktanzahl = 0;
+    kalk::glob.maschinentyp = 1;
+  }
+
   // One live tick; the value text and the first changed character.
   struct Tick {
     int state;
