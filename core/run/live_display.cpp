@@ -28,10 +28,10 @@ constexpr int ANZEIGEBREITE = 10;     // width of the live texts
 constexpr double ANZEIGE_MAX = 1e12;  // larger values show as stars
 constexpr int STELLEN_MAX = 10;
 constexpr double ZOLL_MM = 25.4;
-constexpr double Z_ENDE = 2000.0;     // travel end of the Z axis (mm)
-constexpr double Z_GRENZE = 120.0;    // outside this the Z state is 2
+constexpr double Z_ENDE = 2000.0;   // travel end of the Z axis (mm)
+constexpr double Z_GRENZE = 120.0;  // outside this the Z state is 2
 constexpr double FW_MAX = 5.0;
-constexpr int TASTERMITTE = 2047;   // centre of the standard probe's digits
+constexpr int TASTERMITTE = 2047;  // centre of the standard probe's digits
 
 // Zone limits of the probe digits by interface: lower end, zone limits
 // -outer, -inner, inner, outer, upper end.
@@ -63,24 +63,19 @@ char letzterjoch[TEXT] = "";
 char bildname[64] = "";
 int kalibrierungen = 0;  // calibrations written to tesa.dat since start
 
-const Tasterzonen& zonen() {
-  return messsystem.tastertyp == 2 ? ibrtaster : standardtaster;
-}
+const Tasterzonen& zonen() { return messsystem.tastertyp == 2 ? ibrtaster : standardtaster; }
 
 // Bar position of the standard probe's digits outside bar calibration.
 int balken_standard(int d, int w, const Tasterzonen& z) {
   double W = w;
   double b;
-  if (d > z.aussen)
-    b = double(z.oben - d) / (z.oben - z.aussen) / 4.0 * W;
-  else if (d > z.innen)
-    b = double(z.aussen - d) / (z.aussen - z.innen) * 0.125 * W + 0.25 * W;
+  if (d > z.aussen) b = double(z.oben - d) / (z.oben - z.aussen) / 4.0 * W;
+  else if (d > z.innen) b = double(z.aussen - d) / (z.aussen - z.innen) * 0.125 * W + 0.25 * W;
   else if (d > z.innen_minus)
     b = double(z.innen - d) / (z.innen - z.innen_minus) * 0.25 * W + 0.375 * W;
   else if (d > z.aussen_minus)
     b = double(z.innen_minus - d) / (z.innen_minus - z.aussen_minus) * 0.125 * W + 0.625 * W;
-  else
-    b = double(z.aussen_minus - d) / (z.aussen_minus - z.unten) * 0.25 * W + 0.75 * W;
+  else b = double(z.aussen_minus - d) / (z.aussen_minus - z.unten) * 0.25 * W + 0.75 * W;
   return static_cast<int>(b);
 }
 
@@ -110,8 +105,7 @@ double taster_lesen(double x, int32_t* balken, int32_t* ausserhalb, int& digits)
     lauf.tasterzone = zone_standard(d, z);
     if (lauf.kalibrierzustand == 3)
       bar = static_cast<int>(double(z.oben - d) / (z.oben - z.unten) * breite);
-    else
-      bar = balken_standard(d, breite, z);
+    else bar = balken_standard(d, breite, z);
     if (ausserhalb) *ausserhalb = d < 0.995 * z.unten ? 1 : 0;
   } else {
     d -= static_cast<int32_t>(amp.tasteranzeige[6]);
@@ -236,12 +230,12 @@ extern "C" int fnl_MessenX(intptr_t* text, int32_t* first, int32_t* divisionFlag
   lauf.anzeigewert = wert;
 
   int mv = amp.mv;
-  if ((mv == 5 || (mv >= 9 && mv <= 11)) && lauf.vorzeichenumkehr) lauf.anzeigewert = -lauf.anzeigewert;
+  if ((mv == 5 || (mv >= 9 && mv <= 11)) && lauf.vorzeichenumkehr)
+    lauf.anzeigewert = -lauf.anzeigewert;
   bool suche = lauf.suchrichtung != 0 || lauf.umkehrmodus != 0;
   if (!suche && (lauf.messkopfvariante || lauf.lasermessung) && akt.mstelle > 0)
     lauf.gestellkorrektur = fnd_GestellTemperaturkorrektur(1, lauf.anzeigewert + zweit, zweit);
-  else
-    lauf.gestellkorrektur = 0.0;
+  else lauf.gestellkorrektur = 0.0;
   if (zustand == 0 || zustand >= 11) achswert[4] = lauf.anzeigewert + lauf.gestellkorrektur;
   if (glob.maschinentyp == 15 && amp.geraetetyp[0] < 8) {
     double ibr = fnd_IBRMesswert();
@@ -252,8 +246,7 @@ extern "C" int fnl_MessenX(intptr_t* text, int32_t* first, int32_t* divisionFlag
   double gezeigt = lauf.anzeigewert + lauf.gestellkorrektur - lauf.nullversatz;
   if (fni_OptionWRing() && taster && lauf.kalibrierzustand != 3)
     live_werttext(werttext, sizeof werttext, digits * 0.1, ANZEIGEBREITE, nachkomma, 0);
-  else
-    live_werttext(werttext, sizeof werttext, gezeigt, ANZEIGEBREITE, nachkomma, akt.zoll);
+  else live_werttext(werttext, sizeof werttext, gezeigt, ANZEIGEBREITE, nachkomma, akt.zoll);
   if (zustand == 0 && laser && lauf.laserzustand == 2) zustand = 3;
   if (zustand != 0 && zustand < 11) plat::copy_text(werttext, "__________");
   if (first) *first = erste_aenderung(letzterwert, werttext);
@@ -476,13 +469,15 @@ extern "C" int fnl_OnlineZJoke(intptr_t* text, int32_t* first, int32_t* shown, c
       if (amp.geraetetyp[1] == 5) ++kanal;
       wert = IBR_wert(kanal, 0);
     }
-    live_werttext(jochtext, sizeof jochtext, wert - lauf.jochnull, ANZEIGEBREITE, nachkomma, akt.zoll);
+    live_werttext(jochtext, sizeof jochtext, wert - lauf.jochnull, ANZEIGEBREITE, nachkomma,
+                  akt.zoll);
     if (first) *first = erste_aenderung(letzterjoch, jochtext);
     plat::copy_text(letzterjoch, jochtext);
     if (text) *text = reinterpret_cast<intptr_t>(jochtext);
     if (shown) *shown = 1;
   }
-  bool quelle = lauf.zweitwertquelle || lauf.messkopfvariante || lauf.lasermessung || lauf.onlinezanzeige;
+  bool quelle =
+      lauf.zweitwertquelle || lauf.messkopfvariante || lauf.lasermessung || lauf.onlinezanzeige;
   if (!quelle || akt.messsystemmodus != 1) return 0;
   int32_t fehler = 0;
   lauf.ywert = fnd_OnlineYWert(0, &fehler);
@@ -524,8 +519,7 @@ extern "C" double fnd_OnlineYWert(int /*ignored*/, int32_t* error) {
       if (error) *error = e != 0 && lauf.lesefehler == 0 ? 1 : lauf.lesefehler;
       return achswert[2];
     }
-    default:
-      return 0.0;
+    default: return 0.0;
   }
 }
 

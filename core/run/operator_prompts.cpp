@@ -225,8 +225,7 @@ void m7(bool punkt, Hinweis& h) {
         setze(2, text(3, 12));
       }
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -266,8 +265,8 @@ void m9(bool punkt, Hinweis& h) {
     setze(3, text(8, 31));
     h.bild = 2;
     live_werttext(positionstext, sizeof positionstext,
-                  lauf.pruefmittelmass + messmittel_zielposition(art, akt.mstelle), feldbreite, nachkomma,
-                  akt.zoll);
+                  lauf.pruefmittelmass + messmittel_zielposition(art, akt.mstelle), feldbreite,
+                  nachkomma, akt.zoll);
     return;
   }
   setze(2, art == 5 && lauf.pruefmitteloption != 2 ? text(6, 40) : text(6, 51));
@@ -425,15 +424,15 @@ struct Zeile {
   void (*regel)(bool punkt, Hinweis& h);
 };
 constexpr Zeile regeln[] = {
-    {1, m1},  {2, m2},   {3, m3},   {4, m4},   {5, m5},  {7, m7},  {8, m8},   {9, m9},
-    {10, m9}, {11, m9},  {12, m12}, {13, m2},  {14, m14}, {15, m2}, {16, m16}, {19, m19},
+    {1, m1},  {2, m2},  {3, m3},   {4, m4},  {5, m5},   {7, m7},  {8, m8},   {9, m9},
+    {10, m9}, {11, m9}, {12, m12}, {13, m2}, {14, m14}, {15, m2}, {16, m16}, {19, m19},
 };
 
 // Picture codes of the method-19 prompts by index 0..17, and the indexes
 // with the mirror on.
 constexpr int bilder19[18] = {0, 1, 2, 4, 2, 5, 3, 4, 3, 5, 6, 8, 6, 9, 7, 8, 7, 9};
-constexpr bool spiegel19[18] = {false, true,  false, false, false, true,  true,  false, true,
-                                true,  false, false, false, true,  true,  false, true,  true};
+constexpr bool spiegel19[18] = {false, true,  false, false, false, true, true,  false, true,
+                                true,  false, false, false, true,  true, false, true,  true};
 
 // The picture code and mirror of method 19; an index outside the table
 // leaves picture 0 and the mirror as it is.
@@ -461,7 +460,8 @@ extern "C" void fnv_Kommentar(char** line1, char** line2, char** line3, intptr_t
   lauf.hinweisposition = 0;
   bool instrument = mv >= 9 && mv <= 11;
   if (instrument) {
-    if (akt.mstelle == 0 && !(lauf.pruefmittelart == 5 && lauf.pruefmitteloption == 2)) akt.mstelle = 1;
+    if (akt.mstelle == 0 && !(lauf.pruefmittelart == 5 && lauf.pruefmitteloption == 2))
+      akt.mstelle = 1;
     if (lauf.punktzahl < akt.mstelle) plat::copy_text(punkttext, "   ");
     else std::snprintf(punkttext, sizeof punkttext, "%3d", akt.mstelle % 1000);
   } else if (lauf.punktzahl < akt.mstelle) {
@@ -494,7 +494,8 @@ extern "C" void fnv_Kommentar(char** line1, char** line2, char** line3, intptr_t
   if (lauf.tasterart == 0) {
     double inc = std::fabs(lauf.tasterinkrement);
     lauf.tasterinkrement = lauf.spiegel ? inc : -inc;
-    bool umkehr = mv == 8 || (mv == 16 && punkt && amp.uv == 0) || ((mv == 1 || mv == 14) && punkt) ||
+    bool umkehr = mv == 8 || (mv == 16 && punkt && amp.uv == 0) ||
+                  ((mv == 1 || mv == 14) && punkt) ||
                   (mv == 7 && punkt && amp.uv == 2 && !innenmessung);
     if (umkehr) lauf.tasterinkrement = -lauf.tasterinkrement;
   }
@@ -519,9 +520,11 @@ extern "C" void fnv_Kommentar(char** line1, char** line2, char** line3, intptr_t
                   (mv == 4 && h.position < KEINE_POSITION);
   if (lagetext && h.position < KEINE_POSITION) {
     char w[32];
-    if (mv == 7 && amp.uv == 1) live_werttext(w, sizeof w, h.position, feldbreite, nachkomma, akt.zoll);
+    if (mv == 7 && amp.uv == 1)
+      live_werttext(w, sizeof w, h.position, feldbreite, nachkomma, akt.zoll);
     else live_werttext(w, sizeof w, h.position, 7, akt.zoll ? 5 : 3, akt.zoll);
-    std::snprintf(positionstext, sizeof positionstext, "[ %s %s ]", w, einheitentext[akt.zoll ? 1 : 0]);
+    std::snprintf(positionstext, sizeof positionstext, "[ %s %s ]", w,
+                  einheitentext[akt.zoll ? 1 : 0]);
   }
   if (glob.zaehlertyp == ZAEHLER_IK121) {
     IKEnableLatch(0, 1, 1);

@@ -6,17 +6,17 @@
 #include <cmath>
 #include <cstdio>
 
+#include "../config/parameter_internal.h"
 #include "IK121Dll.h"
 #include "interfaces/ik220.h"
 #include "kalk/configuration.h"
 #include "kalk/kalk.h"
-#include "../config/parameter_internal.h"
 #include "placeholders.h"
 #include "platform/msgbox.h"
 #include "platform/text.h"
 #include "run_internal.h"
-#include "stand_loop.h"
 #include "service/service.h"
+#include "stand_loop.h"
 #include "thermio/thermio.h"
 
 using namespace kalk;
@@ -176,16 +176,21 @@ void statistik() {
   lauf.zmittel = k ? sz / k : 0.0;
   lauf.ymittel = k ? sy / k : 0.0;
   lauf.tastermittel = k ? st / k : 0.0;
-  bool strich = (glob.kegelverfahren == 3 || glob.kegelverfahren == 5 || amp.mv == 16) && akt.mstelle > 0;
+  bool strich =
+      (glob.kegelverfahren == 3 || glob.kegelverfahren == 5 || amp.mv == 16) && akt.mstelle > 0;
   if (k == 0) plat::copy_text(mittelwerttext, " ");
   else if (strich) plat::copy_text(mittelwerttext, "   -");
-  else live_werttext(mittelwerttext, sizeof mittelwerttext, lauf.mittelwert, 10, nachkomma, akt.zoll);
+  else
+    live_werttext(mittelwerttext, sizeof mittelwerttext, lauf.mittelwert, 10, nachkomma, akt.zoll);
   if (k >= 3) {
     double q = 0;
-    for (int i = 1; i <= k; ++i) q += (lauf.punktwerte[i] - lauf.mittelwert) * (lauf.punktwerte[i] - lauf.mittelwert);
+    for (int i = 1; i <= k; ++i)
+      q += (lauf.punktwerte[i] - lauf.mittelwert) * (lauf.punktwerte[i] - lauf.mittelwert);
     lauf.punktstreuung = std::sqrt(q / (k - 1));
     if (strich) plat::copy_text(streuungstext, "   -");
-    else live_werttext(streuungstext, sizeof streuungstext, lauf.punktstreuung, 10, nachkomma, akt.zoll);
+    else
+      live_werttext(streuungstext, sizeof streuungstext, lauf.punktstreuung, 10, nachkomma,
+                    akt.zoll);
   } else {
     plat::copy_text(streuungstext, strich ? "   -" : " ");
   }
@@ -219,12 +224,8 @@ extern "C" int fnl_MessAktionen(int type, int index, intptr_t* meanText, char** 
   int n = sollanzahl();
   switch (type) {
     case 1:
-    case 5:
-      aufnehmen(type, n);
-      break;
-    case 2:
-      loeschen(index);
-      break;
+    case 5: aufnehmen(type, n); break;
+    case 2: loeschen(index); break;
     case 3:
       if (lauf.punktanzahl < n) {
         double y, z;
@@ -235,8 +236,7 @@ extern "C" int fnl_MessAktionen(int type, int index, intptr_t* meanText, char** 
         lauf.richtungszustand = 0;
       }
       break;
-    default:
-      break;
+    default: break;
   }
   statistik();
   if (type == 4) lauf.punktanzahl = 0;
@@ -255,13 +255,17 @@ extern "C" int fnl_MessAktionen(int type, int index, intptr_t* meanText, char** 
   if (fit) *fit = 0;
   if (akt.mstelle > 0 && lauf.punktanzahl > 0) {
     if (lauf.xyzmodus && amp.mv != 19 && lauf.reihe == 0) {
-      int f = fni_EbeneAnpassen(akt.mstelle, lauf.punktwerte, lauf.punkty, lauf.punktz, lauf.punktanzahl);
+      int f = fni_EbeneAnpassen(akt.mstelle, lauf.punktwerte, lauf.punkty, lauf.punktz,
+                                lauf.punktanzahl);
       if (fit) *fit = f;
       streuungstext[0] = 0;
     } else if (amp.mv == 19) {
       int f = lauf.reihe == 1 || amp.unterart19 < 4
-                  ? fni_EbeneAnpassen(akt.mstelle, lauf.punktwerte, lauf.punkty, lauf.punktz, lauf.punktanzahl)
-                  : (fni_Schwerpunkt(akt.mstelle, lauf.punktwerte, lauf.punkty, lauf.punktz, lauf.punktanzahl), 0);
+                  ? fni_EbeneAnpassen(akt.mstelle, lauf.punktwerte, lauf.punkty, lauf.punktz,
+                                      lauf.punktanzahl)
+                  : (fni_Schwerpunkt(akt.mstelle, lauf.punktwerte, lauf.punkty, lauf.punktz,
+                                     lauf.punktanzahl),
+                     0);
       if (fit) *fit = f;
     }
   }
@@ -279,7 +283,8 @@ extern "C" int fnl_MessAbbruch(int finish) {
     bool ausnahme = akt.mstelle == 1 && ((mv == 2 && amp.uv == 2) || instrumentverfahren());
     if (akt.mstelle > 0 && !ausnahme) {
       akt.ausgewertet = mv;
-      if ((mv == 2 || mv == 13 || mv == 15) && amp.uv == 1 && !lauf.kreisanpassung) akt.ausgewertet = 0;
+      if ((mv == 2 || mv == 13 || mv == 15) && amp.uv == 1 && !lauf.kreisanpassung)
+        akt.ausgewertet = 0;
       return 1;
     }
     return 0;
@@ -309,7 +314,8 @@ extern "C" int fnb_MwExtern(void) {
       ausgeloest = true;
     }
   } else if (glob.zaehlertyp == ZAEHLER_IK220) {
-    uint16_t achse = lauf.ik220triggerabfragen < ANFANGSABFRAGEN ? 0 : static_cast<uint16_t>(lauf.latchachse);
+    uint16_t achse =
+        lauf.ik220triggerabfragen < ANFANGSABFRAGEN ? 0 : static_cast<uint16_t>(lauf.latchachse);
     ++lauf.ik220triggerabfragen;
     int32_t l = 0;
     IK220Latched(achse, 1, &l);
@@ -398,9 +404,7 @@ extern "C" double fnd_StandMesswert(int type) {
     double v = 0.0;
     if (type == 5 && z == 2) z = 4;
     switch (z) {
-      case 6:
-        z = 7;
-        [[fallthrough]];
+      case 6: z = 7; [[fallthrough]];
       case 2:
       case 7:
       case 11:
@@ -416,8 +420,7 @@ extern "C" double fnd_StandMesswert(int type) {
           lauf.standfehler = 0;
         }
         return type == 5;  // a trigger take ends the cycle here
-      default:
-        return false;
+      default: return false;
     }
   });
 }

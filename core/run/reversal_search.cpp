@@ -21,16 +21,16 @@ using namespace kalk;
 namespace {
 
 constexpr int TEXT = 32;
-constexpr double SPANNE = 0.006;          // bar span of the difference display (mm)
-constexpr double SPANNE_TASTER = 0.018;   // with the probe read
-constexpr double FENSTER_ENG = 0.025;     // windows of the difference search (mm)
+constexpr double SPANNE = 0.006;         // bar span of the difference display (mm)
+constexpr double SPANNE_TASTER = 0.018;  // with the probe read
+constexpr double FENSTER_ENG = 0.025;    // windows of the difference search (mm)
 constexpr double FENSTER_ENG4 = 0.06;
 constexpr double FENSTER_WEIT = 0.2;
-constexpr double ABHEBEN_SPRUNG = 2.0;    // probing: a change that advances a state (mm)
-constexpr double UMKEHR_SPRUNG = 4.0;     // reversal cycle: a change that advances a state
-constexpr double ANTAST_FALL = 0.1;       // probing: a fall that goes straight to contact
+constexpr double ABHEBEN_SPRUNG = 2.0;  // probing: a change that advances a state (mm)
+constexpr double UMKEHR_SPRUNG = 4.0;   // reversal cycle: a change that advances a state
+constexpr double ANTAST_FALL = 0.1;     // probing: a fall that goes straight to contact
 constexpr double UMKEHR_FALL = 0.001;
-constexpr double RUHE = 0.00001;          // at rest: fell by less than this
+constexpr double RUHE = 0.00001;  // at rest: fell by less than this
 constexpr double RUHE_WARTEN_S = 0.1;
 
 char umkehrtext[TEXT] = "";
@@ -135,7 +135,8 @@ bool Standuhr::abgelaufen() const {
     lauf.standabbruch = 0;
     ende = true;
   }
-  if (plat::ticks_ms() - start_ms_ > static_cast<uint64_t>(lauf.standzeitgrenze * 1000.0)) ende = true;
+  if (plat::ticks_ms() - start_ms_ > static_cast<uint64_t>(lauf.standzeitgrenze * 1000.0))
+    ende = true;
   if (ende) lauf.standfehler = 3;
   return ende;
 }
@@ -153,16 +154,14 @@ extern "C" int fnl_Umkehrtaste(int key) {
   lauf.umkehrmodus = 0;
   lauf.umkehrwert = 0.0;
   switch (key) {
-    case -4:
-      lauf.suchrichtung = -1;
-      break;
-    case -3:
-      lauf.suchrichtung = 1;
-      break;
+    case -4: lauf.suchrichtung = -1; break;
+    case -3: lauf.suchrichtung = 1; break;
     case -2:
     case -1:
       lauf.umkehrmodus = key == -2 ? -1 : 1;
-      lauf.umkehrfenster = key == -1 ? FENSTER_WEIT : amp.mv == 4 && amp.uv > 0 ? FENSTER_ENG4 : FENSTER_ENG;
+      lauf.umkehrfenster = key == -1                   ? FENSTER_WEIT
+                           : amp.mv == 4 && amp.uv > 0 ? FENSTER_ENG4
+                                                       : FENSTER_ENG;
       if (stand_motorisch()) {
         // The stand's reversal cycle gives the extreme; without a value the
         // current value stays.
@@ -170,9 +169,7 @@ extern "C" int fnl_Umkehrtaste(int key) {
         if (lauf.standfehler == 0 && v < STANDFEHLER) achswert[5] = v;
       }
       break;
-    default:
-      lauf.suchrichtung = 0;
-      break;
+    default: lauf.suchrichtung = 0; break;
   }
   return 0;
 }
@@ -300,8 +297,7 @@ extern "C" double fnd_StandAntasten(int type) {
         if (kontakt266) z = 26;
         break;
       }
-      default:
-        break;
+      default: break;
     }
     return false;
   });

@@ -49,8 +49,8 @@ void proben_schreiben(int letzte) {
     std::fprintf(f, "\n----start-(Vz=%d)--------   ", verzoegerung);
     std::fprintf(f, "\nDatum: %s  Zeit %s", akt.datum, akt.uhrzeit);
     for (int q = 0; q <= letzte && q <= PROBEN_MAX; ++q)
-      std::fprintf(f, "\n %6d   %12.5f + %12.5f = %12.5f", q + 1, achsproben[q], tasterproben[q + 1],
-                   achsproben[q] + tasterproben[q + 1]);
+      std::fprintf(f, "\n %6d   %12.5f + %12.5f = %12.5f", q + 1, achsproben[q],
+                   tasterproben[q + 1], achsproben[q] + tasterproben[q + 1]);
     std::fprintf(f, "\n zeit=%f sekunden (=%f-%f) \n-------------   ", endzeit - startzeit, endzeit,
                  startzeit);
     std::fclose(f);
@@ -70,10 +70,10 @@ void zahl_einstellen(char** text, int untere, int obere, int& einstellung) {
 }
 
 // ---------------------------------------------------- frame correction ----
-constexpr double STAHL = 11.5;   // expansion coefficients, 1e-6 per K
+constexpr double STAHL = 11.5;  // expansion coefficients, 1e-6 per K
 constexpr double ALU = 23.8;
 constexpr double BETT = 6.0;
-constexpr double T_MIN = 1.0;    // a sensor reading is valid within 1..150 degC
+constexpr double T_MIN = 1.0;  // a sensor reading is valid within 1..150 degC
 constexpr double T_MAX = 150.0;
 constexpr int TEXTLAENGE = 256;
 
@@ -85,10 +85,10 @@ struct Gestelllaengen {
 };
 
 double t1start = 0.0, t2start = 0.0, t5start = 0.0;
-double lgb = 0.0;       // base length
-double lsta = 0.0;      // steel length of the measuring-head model
+double lgb = 0.0;   // base length
+double lsta = 0.0;  // steel length of the measuring-head model
 double cme = 0.0, czme = 0.0;
-int fanubett = -1;      // option 48, read once
+int fanubett = -1;  // option 48, read once
 char berechnungstext[TEXTLAENGE] = "";
 char temperaturtext[TEXTLAENGE] = "";
 
@@ -162,17 +162,18 @@ double sild(int action, double l_me, double lmaz) {
         std::fprintf(f, "___sildkorrwert-start:___ \n");
         std::fprintf(f, "t0me=%5.2f t0zme=%5.2f t0gb=%5.2f \n", t1start, t2start, t5start);
         std::fprintf(f, "lma=%10.5f, lmaz=%10.5f, anzeige=%10.5f\n", l_me, lmaz, achswert[4]);
-        std::fprintf(f, "lpi=%10.5f, lpiz=%10.5f, lu=%10.5f --> lgb=%10.5f\n\n", l.lpi, lpiz, lu, lgb);
+        std::fprintf(f, "lpi=%10.5f, lpiz=%10.5f, lu=%10.5f --> lgb=%10.5f\n\n", l.lpi, lpiz, lu,
+                     lgb);
         std::fclose(f);
       }
     }
     return 0.0;
   }
   double dt1 = t(1) - t1start, dt2 = t(2) - t2start, dt5 = t(5) - t5start;
-  double terme[6] = {23.8 * lu * dt1, STAHL * l.lpi * dt1, -cme * l_me * dt1, STAHL * lpiz * dt2,
-                     czme * lmaz * dt2, BETT * lgb * dt5};
-  double summe = (-ALU * lu - STAHL * l.lpi + cme * l_me) * dt1 - (STAHL * lpiz + czme * lmaz) * dt2 +
-                 BETT * lgb * dt5;
+  double terme[6] = {23.8 * lu * dt1,    STAHL * l.lpi * dt1, -cme * l_me * dt1,
+                     STAHL * lpiz * dt2, czme * lmaz * dt2,   BETT * lgb * dt5};
+  double summe = (-ALU * lu - STAHL * l.lpi + cme * l_me) * dt1 -
+                 (STAHL * lpiz + czme * lmaz) * dt2 + BETT * lgb * dt5;
   std::snprintf(berechnungstext, sizeof berechnungstext,
                 " < mv=%2d ms=%d > dtME=%5.2f dtZME=%5.2f dtGB=%5.2f lAlu=%6.1f lSta=%6.1f/%.1f "
                 "lME=%6.1f/%.1f lGB=%6.1f -> kw[my]=-%4.2f-%4.2f-%4.2f+%4.2f-%4.2f+%4.2f=%4.2f",
@@ -201,12 +202,8 @@ extern "C" double fnd_StundenSekunden2(void) {
 // part of a live tick. Returns 0.
 extern "C" int fnv_Schwingungstest(int action, int /*ignored*/, char** text) {
   switch (action) {
-    case 1:
-      zahl_einstellen(text, 1, PROBEN_MAX, probenzahl);
-      break;
-    case 2:
-      zahl_einstellen(text, 0, VERZOEGERUNG_MAX, verzoegerung);
-      break;
+    case 1: zahl_einstellen(text, 1, PROBEN_MAX, probenzahl); break;
+    case 2: zahl_einstellen(text, 0, VERZOEGERUNG_MAX, verzoegerung); break;
     case 3:
       probenindex = 0;
       startzeit = fnd_StundenSekunden2();
@@ -238,8 +235,7 @@ extern "C" int fnv_Schwingungstest(int action, int /*ignored*/, char** text) {
       if (probenindex >= 1 && probenindex <= probenzahl + 1 && probenindex <= PROBEN_MAX + 1)
         tasterproben[probenindex] = lauf.anzeigewert - achsproben[probenindex - 1];
       break;
-    default:
-      break;
+    default: break;
   }
   return 0;
 }
@@ -329,7 +325,8 @@ extern "C" double fnd_GestellkorrekturPexal(int action, double x) {
                     mv == 14 || mv == 17 || mv == 18 || mv < 1 || mv > 19;
   if (!korrigiert) return 0.0;
   double lalu = mv == 2 && uv == 2 ? 545.0 : 225.0;
-  int variante = lauf.messkopfvariante >= 1 && lauf.messkopfvariante <= 8 ? lauf.messkopfvariante : 0;
+  int variante =
+      lauf.messkopfvariante >= 1 && lauf.messkopfvariante <= 8 ? lauf.messkopfvariante : 0;
   if (!temperaturen_lesen(lauf.zachsaktiv != 0)) return 0.0;
   if (action == 0) {
     t1start = t(1);

@@ -20,7 +20,7 @@ TEST_F(LiveDisplay, SlideMovingGivesValueTextsAndTheirFirstChangedCharacter) {
   Tick t = tick();
   EXPECT_EQ(t.state, 0);
   EXPECT_EQ(t.text, "   12.5000");
-  EXPECT_EQ(t.bar, -1);  // no probe read
+  EXPECT_EQ(t.bar, -1);         // no probe read
   EXPECT_EQ(tick().first, 10);  // nothing changed
   sim::machine::place(0, 12.5013);
   t = tick();
@@ -65,7 +65,7 @@ struct ProbeCase {
   int probe_type;  // 1 standard interface, 2 IBR
   int digits;
   int zone;
-  int bar;         // at a bar width of 200
+  int bar;  // at a bar width of 200
   int beyond;
 };
 
@@ -89,17 +89,17 @@ TEST_P(ProbeZones, DigitsGiveZoneBarAndValue) {
   EXPECT_NEAR(kalk::achswert[4], 50.0 + (c.digits - 2047) * 0.0001, 1e-9);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Probe, ProbeZones,
-    ::testing::Values(ProbeCase{"UpperEnd", 1, 2047, 1, 0, 0},
-                      ProbeCase{"Digits1000", 1, 1000, 2, 31, 0},
-                      ProbeCase{"Digits400OnTheOuterSegment", 1, 400, 2, 50, 0},
-                      ProbeCase{"Centre", 1, 0, 3, 100, 0},
-                      ProbeCase{"Minus375", 1, -375, 3, 137, 0},
-                      ProbeCase{"Minus1000", 1, -1000, 4, 168, 0},
-                      ProbeCase{"BeyondTheLowerEnd", 1, -2040, 4, 199, 1},
-                      ProbeCase{"Ibr1000InZone3", 2, 1000, 3, 66, 0}),
-    probe_name);
+INSTANTIATE_TEST_SUITE_P(Probe, ProbeZones,
+                         ::testing::Values(ProbeCase{"UpperEnd", 1, 2047, 1, 0, 0},
+                                           ProbeCase{"Digits1000", 1, 1000, 2, 31, 0},
+                                           ProbeCase{"Digits400OnTheOuterSegment", 1, 400, 2, 50,
+                                                     0},
+                                           ProbeCase{"Centre", 1, 0, 3, 100, 0},
+                                           ProbeCase{"Minus375", 1, -375, 3, 137, 0},
+                                           ProbeCase{"Minus1000", 1, -1000, 4, 168, 0},
+                                           ProbeCase{"BeyondTheLowerEnd", 1, -2040, 4, 199, 1},
+                                           ProbeCase{"Ibr1000InZone3", 2, 1000, 3, 66, 0}),
+                         probe_name);
 
 TEST_F(LiveDisplay, CalibrationCaptureComputesTheIncrementAndWritesTesaDat) {
   kalk::lauf.tasterzone = 1;

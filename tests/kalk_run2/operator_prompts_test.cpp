@@ -13,11 +13,11 @@ namespace {
 using run2test::Run2Test;
 
 // The language texts the prompts use, by section and number.
-const int used_texts[][2] = {
-    {2, 7},  {2, 8},  {2, 9},  {2, 10}, {2, 11}, {2, 12}, {2, 29}, {2, 30}, {2, 31}, {2, 32},
-    {2, 33}, {3, 2},  {3, 4},  {3, 5},  {3, 6},  {3, 7},  {3, 8},  {3, 9},  {3, 10}, {3, 11},
-    {3, 12}, {3, 13}, {3, 14}, {3, 15}, {3, 41}, {6, 13}, {6, 40}, {6, 41}, {6, 42}, {6, 43},
-    {6, 44}, {6, 45}, {6, 51}, {8, 10}, {8, 11}, {8, 29}, {8, 30}, {8, 31}};
+const int used_texts[][2] = {{2, 7},  {2, 8},  {2, 9},  {2, 10}, {2, 11}, {2, 12}, {2, 29}, {2, 30},
+                             {2, 31}, {2, 32}, {2, 33}, {3, 2},  {3, 4},  {3, 5},  {3, 6},  {3, 7},
+                             {3, 8},  {3, 9},  {3, 10}, {3, 11}, {3, 12}, {3, 13}, {3, 14}, {3, 15},
+                             {3, 41}, {6, 13}, {6, 40}, {6, 41}, {6, 42}, {6, 43}, {6, 44}, {6, 45},
+                             {6, 51}, {8, 10}, {8, 11}, {8, 29}, {8, 30}, {8, 31}};
 
 class Prompts : public Run2Test {
  protected:
@@ -57,16 +57,18 @@ class Prompts : public Run2Test {
 struct PromptCase {
   const char* name;
   int mv, uv, taper, point, reihe;
-  double setting;      // setting-standard size
+  double setting;  // setting-standard size
   const char* l1;
   const char* l2;
-  const char* l3;      // nullptr: not compared
+  const char* l3;  // nullptr: not compared
   int picture;
   int keys[4];
   int take;
 };
 
-std::string prompt_name(const ::testing::TestParamInfo<PromptCase>& info) { return info.param.name; }
+std::string prompt_name(const ::testing::TestParamInfo<PromptCase>& info) {
+  return info.param.name;
+}
 
 class PromptTable : public Prompts, public ::testing::WithParamInterface<PromptCase> {};
 
@@ -99,22 +101,31 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         PromptCase{"PlainPlugSetting", 1, 0, 0, 0, 0, 10.0, "3.7", "", "", 0, {1, 1, 1, 1}, 1},
         PromptCase{"PlainPlugZeroing", 1, 0, 0, 0, 0, 0.0, "3.9", "", "", 0, {1, 1, 1, 1}, 1},
-        PromptCase{"PlainPlugInductiveSide2", 1, 1, 0, 1, 0, 10.0, "3.8", "6.42", "", 0, {1, 1, 0, 0}, 1},
-        PromptCase{"PlainPlugInductiveSide1", 1, 1, 0, 1, 1, 10.0, "3.8", "6.43", "", 0, {1, 1, 0, 0}, 1},
+        PromptCase{
+            "PlainPlugInductiveSide2", 1, 1, 0, 1, 0, 10.0, "3.8", "6.42", "", 0, {1, 1, 0, 0}, 1},
+        PromptCase{
+            "PlainPlugInductiveSide1", 1, 1, 0, 1, 1, 10.0, "3.8", "6.43", "", 0, {1, 1, 0, 0}, 1},
         PromptCase{"PlainRingPoint", 2, 0, 0, 1, 0, 10.0, "3.8", "", "", 0, {1, 1, 1, 1}, 1},
-        PromptCase{"PlainRingInductiveSide1", 2, 1, 0, 1, 1, 10.0, "3.8", "6.43", "", 0, {0, 0, 0, 0}, 1},
+        PromptCase{
+            "PlainRingInductiveSide1", 2, 1, 0, 1, 1, 10.0, "3.8", "6.43", "", 0, {0, 0, 0, 0}, 1},
         PromptCase{"ThreadPlugSetting", 3, 0, 0, 0, 0, 5.0, "3.7", "", "", 0, {1, 1, 1, 1}, 1},
-        PromptCase{"ThreadRingSub1Position1", 4, 1, 0, 1, 1, 5.0, "3.8", "6.44", "", 1, {0, 0, 0, 0}, 1},
+        PromptCase{
+            "ThreadRingSub1Position1", 4, 1, 0, 1, 1, 5.0, "3.8", "6.44", "", 1, {0, 0, 0, 0}, 1},
         PromptCase{"PitchPoint2", 5, 0, 0, 2, 0, 0.0, "3.8", "6.41 2", "", 0, {0, 0, 0, 0}, 1},
         PromptCase{"Taper4Series2", 7, 0, 4, 1, 2, 0.0, "3.8", "3.15", "6.42", 1, {0, 0, 0, 0}, 1},
         PromptCase{"Taper3Series0", 7, 0, 3, 1, 0, 0.0, "3.8", "8.10", "", 0, {1, 1, 1, 1}, 1},
-        PromptCase{"TaperThreadSeries1", 8, 0, 0, 1, 1, 0.0, "3.8", "3.14", "6.43", 2, {0, 0, 0, 0}, 1},
-        PromptCase{"DialGaugePoint", 9, 0, 0, 1, 0, 0.0, "3.8", "6.51", nullptr, 0, {0, 0, 0, 0}, 1},
-        PromptCase{"InstrumentSub1Point", 10, 1, 0, 1, 0, 0.0, "8.29", "8.30", "8.31", 2, {0, 0, 0, 0}, 1},
+        PromptCase{
+            "TaperThreadSeries1", 8, 0, 0, 1, 1, 0.0, "3.8", "3.14", "6.43", 2, {0, 0, 0, 0}, 1},
+        PromptCase{
+            "DialGaugePoint", 9, 0, 0, 1, 0, 0.0, "3.8", "6.51", nullptr, 0, {0, 0, 0, 0}, 1},
+        PromptCase{
+            "InstrumentSub1Point", 10, 1, 0, 1, 0, 0.0, "8.29", "8.30", "8.31", 2, {0, 0, 0, 0}, 1},
         PromptCase{"SerrationOuterZeroing", 12, 0, 0, 0, 0, 0.0, "3.9", "", "", 0, {1, 1, 1, 1}, 1},
-        PromptCase{"CheckPinsPoint5", 14, 0, 0, 5, 0, 0.0, "3.8", "Ebene  2-1", "", 0, {1, 1, 1, 1}, 1},
+        PromptCase{
+            "CheckPinsPoint5", 14, 0, 0, 5, 0, 0.0, "3.8", "Ebene  2-1", "", 0, {1, 1, 1, 1}, 1},
         PromptCase{"TProbeFaceLeft", 16, 1, 0, 1, 2, 0.0, "3.8", "2.11", "", 0, {1, 1, 1, 1}, 1},
-        PromptCase{"PlanesSide1", 19, 0, 0, 1, 0, 0.0, "3.8", "Ebene - 6.43", "", 0, {1, 1, 1, 1}, 1},
+        PromptCase{
+            "PlanesSide1", 19, 0, 0, 1, 0, 0.0, "3.8", "Ebene - 6.43", "", 0, {1, 1, 1, 1}, 1},
         PromptCase{"PastTheLastPoint", 3, 0, 0, 6, 0, 0.0, "", "3.2", "", 0, {1, 1, 0, 0}, 0}),
     prompt_name);
 
@@ -142,7 +153,9 @@ struct PictureCase {
   int mirror;
 };
 
-std::string picture_name(const ::testing::TestParamInfo<PictureCase>& info) { return info.param.name; }
+std::string picture_name(const ::testing::TestParamInfo<PictureCase>& info) {
+  return info.param.name;
+}
 
 class Method19Pictures : public Prompts, public ::testing::WithParamInterface<PictureCase> {};
 
@@ -157,14 +170,14 @@ TEST_P(Method19Pictures, IndexIsCheckedAgainstTheTable) {
   EXPECT_EQ(kalk::lauf.spiegel, c.mirror);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Pictures, Method19Pictures,
-    ::testing::Values(PictureCase{"Index9", 1, 1, 3, 5, 1}, PictureCase{"Index11", 1, 1, 4, 8, 0},
-                      PictureCase{"Index1AtPoint0", 0, 1, 0, 1, 1},
-                      PictureCase{"Index17", 1, 1, 7, 9, 1},
-                      PictureCase{"IndexBeyondTheTable", 1, 1, 9, 0, 1},
-                      PictureCase{"NegativeIndex", 1, -5, 0, 0, 1}),
-    picture_name);
+INSTANTIATE_TEST_SUITE_P(Pictures, Method19Pictures,
+                         ::testing::Values(PictureCase{"Index9", 1, 1, 3, 5, 1},
+                                           PictureCase{"Index11", 1, 1, 4, 8, 0},
+                                           PictureCase{"Index1AtPoint0", 0, 1, 0, 1, 1},
+                                           PictureCase{"Index17", 1, 1, 7, 9, 1},
+                                           PictureCase{"IndexBeyondTheTable", 1, 1, 9, 0, 1},
+                                           PictureCase{"NegativeIndex", 1, -5, 0, 0, 1}),
+                         picture_name);
 
 TEST_F(Prompts, ProbeSignFollowsTheMirrorAndTheMethod) {
   kalk::lauf.tasterinkrement = 0.0001;

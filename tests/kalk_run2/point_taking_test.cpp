@@ -138,8 +138,8 @@ struct FailCase {
   const char* name;
   StandMode mode;
   bool probing;
-  double value;     // what the cycle returns
-  int failure;      // `standfehler`
+  double value;  // what the cycle returns
+  int failure;   // `standfehler`
 };
 
 std::string fail_name(const ::testing::TestParamInfo<FailCase>& info) { return info.param.name; }
@@ -163,7 +163,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FailCase{"ProbingNeverArrives", StandMode::never, true, 100000.0, 3},
                       FailCase{"ReportsAnError", StandMode::error, false, 100000.0, 2},
                       FailCase{"ProbingReportsAnError", StandMode::error, true, 100000.0, 2},
-                      FailCase{"PassesContactWithoutAValue", StandMode::skips_contact, false, 0.0, 1}),
+                      FailCase{"PassesContactWithoutAValue", StandMode::skips_contact, false, 0.0,
+                               1}),
     fail_name);
 
 TEST_F(StandTake, OperatorAbortEndsTheLoop) {

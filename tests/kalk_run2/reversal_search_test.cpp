@@ -74,7 +74,9 @@ struct ThresholdCase {
   double threshold;
 };
 
-std::string threshold_name(const ::testing::TestParamInfo<ThresholdCase>& info) { return info.param.name; }
+std::string threshold_name(const ::testing::TestParamInfo<ThresholdCase>& info) {
+  return info.param.name;
+}
 
 class Thresholds : public ReversalSearch, public ::testing::WithParamInterface<ThresholdCase> {};
 

@@ -40,8 +40,8 @@ int next_state(int state) {
     if (s.mode == StandMode::skips_contact) return next + 1;
     sim::machine::place(0, 0.0);  // down onto the gauge
   }
-  if (state == 10 || state == 14) return 99;   // the plain cycles are done
-  if (state == 27 || state == 29) return 99;   // the probing cycles are done
+  if (state == 10 || state == 14) return 99;  // the plain cycles are done
+  if (state == 27 || state == 29) return 99;  // the probing cycles are done
   return next;
 }
 

@@ -87,8 +87,8 @@ void fnv_Kontrollzeile(char* text, double before);
 int fnl_MessAktionen(int type, int index, intptr_t* meanText, char** spreadText, int32_t* fit);
 int fnl_MessAbbruch(int finish);
 int fnb_MwExtern(void);
-void fnv_InitMesstasten(int32_t* key1, int32_t* key2, int32_t* key3, int32_t* key4,
-                        int32_t* take, int32_t* calibrated);
+void fnv_InitMesstasten(int32_t* key1, int32_t* key2, int32_t* key3, int32_t* key4, int32_t* take,
+                        int32_t* calibrated);
 double fnd_StandMesswert(int type);
 
 /* Reversal-point search and the stand loops. */
@@ -103,8 +103,8 @@ double fnd_StandUmkehr(void);
 double fnd_StandUmkehrAntasten(void);
 
 /* Operator prompts. */
-void fnv_Kommentar(char** line1, char** line2, char** line3, intptr_t* pointText,
-                   int32_t* picture, intptr_t* positionText);
+void fnv_Kommentar(char** line1, char** line2, char** line3, intptr_t* pointText, int32_t* picture,
+                   intptr_t* positionText);
 
 #ifdef __cplusplus
 }
