@@ -126,6 +126,14 @@ INSTANTIATE_TEST_SUITE_P(
         PromptCase{"TProbeFaceLeft", 16, 1, 0, 1, 2, 0.0, "3.8", "2.11", "", 0, {1, 1, 1, 1}, 1},
         PromptCase{
             "PlanesSide1", 19, 0, 0, 1, 0, 0.0, "3.8", "Ebene - 6.43", "", 0, {1, 1, 1, 1}, 1},
+        PromptCase{"TaperZeroing", 7, 0, 1, 0, 0, 0.0, "3.9", "", "", 0, {1, 1, 1, 1}, 1},
+        PromptCase{"ThreeWirePlaneSide2", 13, 1, 0, 1, 0, 0.0, "3.8", "Ebene - 6.42", "", 0,
+                   {0, 0, 0, 0}, 1},
+        PromptCase{"CircleSetting", 15, 0, 0, 0, 0, 10.0, "3.7", "", "", 0, {1, 1, 1, 1}, 1},
+        PromptCase{"DistancePoint", 17, 0, 0, 1, 0, 0.0, "3.8", "", "", 0, {1, 1, 1, 1}, 1},
+        PromptCase{"RangeStartsAtPointOne", 11, 0, 0, 0, 0, 0.0, "3.8", "6.51", nullptr, 0,
+                   {0, 0, 0, 0}, 1},
+        PromptCase{"TProbeSetting", 16, 1, 0, 0, 0, 0.0, "3.7", "6.42", "", 0, {1, 1, 1, 1}, 1},
         PromptCase{"PastTheLastPoint", 3, 0, 0, 6, 0, 0.0, "", "3.2", "", 0, {1, 1, 0, 0}, 0}),
     prompt_name);
 
