@@ -17,12 +17,11 @@ local function menutitel()
   MDaso4.text = FRec.title
 end
 
--- A language chosen from the menu: apply it, then the texts that only the
--- start puts into objects.
+-- A language chosen from the menu: apply it, then the menu headers.
 local function sprache(index)
   if GNLanguage(index) == 0 then
     menutitel()
-    FKuv.title = FKuvTitel.text
+    SttKopf.text = FKuv.title
   end
 end
 
@@ -86,7 +85,7 @@ dialog "KUVXP" {
         FKuv_ANF.visible = false
         FKuv_ANF_GCD.visible = false
         FKuv.visible = true
-        FKuvTitel.text = FKuv.title
+        SttKopf.text = FKuv.title
       elseif event == 1 then
         Tippereignisse.value = Tippereignisse.value .. tostring(a)
       end
@@ -131,9 +130,8 @@ dialog "KUVXP" {
         menuitem "MDaso5_2" { text = "English", on_select = function() sprache(2) end },
       },
     },
-    -- Carries the main title the start configuration gave FKuv, so that a
-    -- language chosen later can put its own title back.
-    statictext "FKuvTitel" { xleft = 0, ytop = 0, width = 1, height = 1, text = "", visible = false },
+    -- The main title inside the window, beside the frame's title bar.
+    statictext "SttKopf" { xleft = 20, ytop = 630, width = 600, height = 30, text = "" },
     statictext "StWInfo1" { xleft = 20, ytop = 30, width = 300, height = 24, text = "DASO-MS" },
     statictext "SttMeas1_1" { xleft = 20, ytop = 60, width = 300, height = 24, text = "" },
     statictext "SttMeas1_4" { xleft = 330, ytop = 60, width = 60, height = 24, text = "" },

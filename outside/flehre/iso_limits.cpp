@@ -10,7 +10,8 @@
 // diameter tolerance Td2(6) = 90 P^0.4 d^0.1 (d the geometric mean of the
 // diameter range), other grades by their factors; TD2 of internal threads
 // 1.32 times Td2. Tolerances are taken to the nearest value of the rounded
-// R40 series, as the thread tables list them.
+// R40 series, as the thread tables list them; the other grades from the
+// rounded grade 6, rounded again.
 #include <cmath>
 #include <cstring>
 #include <iterator>
@@ -113,7 +114,8 @@ bool thread_limits(double nominal, double pitch, int grade, char position, Threa
   }
   // Deviations are whole micrometres, a half rounded away from zero.
   deviation = deviation < 0 ? -std::floor(-deviation + 0.5) : std::floor(deviation + 0.5);
-  double td2_6 = 90.0 * std::pow(pitch, 0.4) * std::pow(mean, 0.1);
+  // Other grades come from the rounded grade 6, rounded again.
+  double td2_6 = nearest_r40(90.0 * std::pow(pitch, 0.4) * std::pow(mean, 0.1));
   double td2 = td2_6 * grade_factors[grade - 3];
   bool internal = position == 'H' || position == 'G';
   if (internal) td2 *= 1.32;
@@ -128,7 +130,7 @@ bool thread_limits(double nominal, double pitch, int grade, char position, Threa
     out->pitch_min = out->basic_pitch_diameter + deviation / 1000.0;
     out->pitch_max = out->pitch_min + out->pitch_tolerance_um / 1000.0;
   } else {
-    double td6 = 180.0 * std::pow(pitch, 2.0 / 3.0) - 3.15 / std::sqrt(pitch);
+    double td6 = nearest_r40(180.0 * std::pow(pitch, 2.0 / 3.0) - 3.15 / std::sqrt(pitch));
     out->major_tolerance_um = nearest_r40(td6 * major_factor(grade));
     out->major_max = nominal + deviation / 1000.0;
     out->major_min = out->major_max - out->major_tolerance_um / 1000.0;

@@ -47,11 +47,11 @@ extern "C" {
 
 // Chooses the language by the file's main title (section 1, entry 1).
 int Text_sprachfile(const char* path) {
+  german = false;
   FILE* file = path ? plat::open_file(path, "rb") : nullptr;
   if (!file) return -1;
   char line[256];
   bool in_first = false;
-  german = false;
   while (std::fgets(line, sizeof line, file)) {
     if (line[0] == '#') {
       in_first = std::strncmp(line, "#1", 2) == 0 && (line[2] < '0' || line[2] > '9');

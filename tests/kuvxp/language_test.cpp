@@ -1,0 +1,107 @@
+// Language application: the switch from German to English and back through
+// the menu, the whole copy of the chosen file as "lng\last.lng" (and the old
+// copy kept when the chosen file is missing), the channel captions, entries
+// read in ascending order, and a missing entry that costs only itself.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/objektzugriff.h"
+#include "app/shell.h"
+#include "fixture.h"
+#include "kuvxp_fixture.h"
+
+namespace {
+
+class Sprachanwendung : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    kuvtest::reset_shell();
+    kuvtest::install_program("deutsch.lng");
+  }
+  void TearDown() override {
+    kit.reset();
+    kuvtest::reset_shell();
+  }
+  std::string lng(const char* name) { return kuvtest::read_file(kuvtest::test_folder() + "/lng/" + name); }
+  std::unique_ptr<dialogkit::test::Driver> kit;
+};
+
+TEST_F(Sprachanwendung, GermanToEnglishAndBack) {
+  kit = kuvtest::start_program(1.0);
+  ASSERT_TRUE(kit);
+  EXPECT_EQ(kit->text("FKuv", AT_title), "Messprogramm DASO-MS");
+  EXPECT_EQ(kit->text("MDaso1_2", AT_text), "Messaufgabe");
+  EXPECT_EQ(kit->text("MDaso4_0", AT_text), "Protokoll laden ...");
+
+  ASSERT_TRUE(kit->click("MDaso5_2"));
+  kit->run_until_idle();
+  EXPECT_EQ(lng("last.lng"), lng("english.lng"));
+  EXPECT_EQ(kit->text("FKuv", AT_title), "Measuring program DASO-MS");
+  EXPECT_EQ(kit->text("MDaso1_2", AT_text), "Measuring task");
+  EXPECT_EQ(kit->text("MDaso4_0", AT_text), "Load record ...");
+  EXPECT_EQ(kit->text("MDaso1", AT_text), "Measuring parameters");
+  EXPECT_STREQ(programmtexte.kanaltext[0], "Channel   X1");
+  EXPECT_STREQ(programmtexte.wiederholtext[0], "Continue");
+
+  ASSERT_TRUE(kit->click("MDaso5_1"));
+  kit->run_until_idle();
+  EXPECT_EQ(lng("last.lng"), lng("deutsch.lng"));
+  EXPECT_EQ(kit->text("FKuv", AT_title), "Messprogramm DASO-MS");
+  EXPECT_EQ(kit->text("MDaso1_2", AT_text), "Messaufgabe");
+  EXPECT_STREQ(programmtexte.kanaltext[3], "Kanal     X4");
+  EXPECT_STREQ(programmtexte.wiederholtext[0], "Weiter");
+}
+
+TEST_F(Sprachanwendung, MissingLanguageFileKeepsTheLastCopy) {
+  std::string before = lng("last.lng");
+  EXPECT_EQ(GNLanguage(3), -1);  // lng\french.lng is not shipped
+  EXPECT_EQ(lng("last.lng"), before);
+  EXPECT_EQ(GNLanguage(14), -1);
+  EXPECT_EQ(GNLanguage(-1), -1);
+  EXPECT_FALSE(kuvtest::exists(kuvtest::test_folder() + "/lng/last.lng.tmp"));
+}
+
+TEST_F(Sprachanwendung, FileWithoutSectionOneChangesNothing) {
+  kuvtest::write_file(kuvtest::test_folder() + "/lng/leer.lng", "Charset_No=0\r\n#2\r\n1;39;\"x\"\r\n");
+  EXPECT_EQ(ISSpracheAnwenden("lng\\leer.lng"), -1);
+  EXPECT_STREQ(programmtexte.haupttitel, "Measuring program DASO-MS");
+}
+
+// A hand-written file: section 1 with the entries 1, 202, 203 and 229 (203
+// read between 202 and 229, as the reader only goes forward), no entry 50,
+// and a short channel text.
+const char* const small_file =
+    "Charset_No=0\r\n"
+    "#1\r\n"
+    "1;55;\"Titel klein\"\r\n"
+    "202;20;\"zwei-null-zwei\"\r\n"
+    "203;20;\"Laden\"\r\n"
+    "229;20;\"zwei-zwei-neun\"\r\n"
+    "259;9;\"Kan\"\r\n"
+    "#2\r\n"
+    "#3\r\n"
+    "#4\r\n"
+    "19;16;\"Vor\"\r\n";
+
+TEST_F(Sprachanwendung, EntriesInAscendingOrderAndAMissingEntryCostsOnlyItself) {
+  kit = kuvtest::start_program(1.0);
+  ASSERT_TRUE(kit);
+  kuvtest::write_file(kuvtest::test_folder() + "/lng/klein.lng", small_file);
+  EXPECT_EQ(ISSpracheAnwenden("lng\\klein.lng"), 0);
+  EXPECT_STREQ(programmtexte.haupttitel, "Titel klein");
+  EXPECT_STREQ(programmtexte.text_202, "zwei-null-zwei      ");
+  EXPECT_STREQ(programmtexte.text_229, "zwei-zwei-neun      ");
+  EXPECT_EQ(kit->text("MDaso4_0", AT_text), "Laden ...");
+  // Entry 50 is missing: the repeat text keeps its value, and the objects of
+  // entries the file lacks keep theirs.
+  EXPECT_STREQ(programmtexte.wiederholtext[1], "Wiederholen");
+  EXPECT_EQ(kit->text("MDaso1_2", AT_text), "Messaufgabe");
+  EXPECT_STREQ(programmtexte.wiederholtext[0], "Vor");
+  // A channel text of three letters: padded to nine, then " X1".
+  EXPECT_STREQ(programmtexte.kanaltext[0], "Kan       X1");
+  EXPECT_EQ(ISChangeTxtPbWdh(0), 1);
+  EXPECT_EQ(kit->text("PushMeasWdh", AT_text), "Vor");
+}
+
+}  // namespace
