@@ -28,16 +28,8 @@ DM_Message key(uint32_t message, uintptr_t vk, int scan) {
   return m;
 }
 
-class Tippbetrieb : public ::testing::Test {
+class Tippbetrieb : public kuvtest::ProgramTest {
  protected:
-  void SetUp() override {
-    kuvtest::reset_shell();
-    kuvtest::install_program();
-  }
-  void TearDown() override {
-    kit.reset();
-    kuvtest::reset_shell();
-  }
   void start(int type, bool reversed) {
     kuvtest::instrument().type = type;
     kit = kuvtest::start_program(1.0);
@@ -54,7 +46,6 @@ class Tippbetrieb : public ::testing::Test {
     EXPECT_EQ(DM_SendHookMessage(DM_HOOK_TOPLEVEL, &m), 0);
     kit->run_until_idle();
   }
-  std::unique_ptr<dialogkit::test::Driver> kit;
 };
 
 using Calls = std::vector<std::pair<int, int>>;

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "dialogkit/testdriver.h"
 
 namespace kuvtest {
@@ -39,5 +41,24 @@ void reset_shell();
 // offscreen screen, with the shell's hooks installed and the screen factor
 // given; the start rule runs the whole start sequence.
 std::unique_ptr<dialogkit::test::Driver> start_program(double factor = 1.0);
+
+// A case on the program's dialog: the program folder installed with the
+// given last language, the shell put back before and after.
+class ProgramTest : public ::testing::Test {
+ protected:
+  explicit ProgramTest(const char* last_language = "deutsch.lng") : last_language_(last_language) {}
+  void SetUp() override {
+    reset_shell();
+    install_program(last_language_);
+  }
+  void TearDown() override {
+    kit.reset();
+    reset_shell();
+  }
+  std::unique_ptr<dialogkit::test::Driver> kit;
+
+ private:
+  const char* last_language_;
+};
 
 }  // namespace kuvtest

@@ -13,18 +13,9 @@
 
 namespace {
 
-class Sprachanwendung : public ::testing::Test {
+class Sprachanwendung : public kuvtest::ProgramTest {
  protected:
-  void SetUp() override {
-    kuvtest::reset_shell();
-    kuvtest::install_program("deutsch.lng");
-  }
-  void TearDown() override {
-    kit.reset();
-    kuvtest::reset_shell();
-  }
   std::string lng(const char* name) { return kuvtest::read_file(kuvtest::test_folder() + "/lng/" + name); }
-  std::unique_ptr<dialogkit::test::Driver> kit;
 };
 
 TEST_F(Sprachanwendung, GermanToEnglishAndBack) {

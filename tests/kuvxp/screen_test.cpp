@@ -12,17 +12,7 @@
 
 namespace {
 
-class Hauptfenster : public ::testing::Test {
- protected:
-  void SetUp() override {
-    kuvtest::reset_shell();
-  }
-  void TearDown() override {
-    kit.reset();
-    kuvtest::reset_shell();
-  }
-  std::unique_ptr<dialogkit::test::Driver> kit;
-};
+class Hauptfenster : public kuvtest::ProgramTest {};
 
 // Number of different colours in a picture: a blank grab has one.
 size_t colours(const QImage& image) {

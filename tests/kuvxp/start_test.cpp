@@ -168,18 +168,7 @@ TEST_F(Programmstart, ScreenFactorIsTheSmallerRatioTimesTheStretch) {
 
 // --- Start configuration: layout per instrument type and the scaling walk.
 
-class Startkonfiguration : public ::testing::Test {
- protected:
-  void SetUp() override {
-    kuvtest::reset_shell();
-    kuvtest::install_program();
-  }
-  void TearDown() override {
-    kit.reset();
-    kuvtest::reset_shell();
-  }
-  std::unique_ptr<dialogkit::test::Driver> kit;
-};
+class Startkonfiguration : public kuvtest::ProgramTest {};
 
 // One expected attribute after the start configuration.
 struct Expected {
