@@ -57,6 +57,7 @@ void reset_shell() {
 }
 
 std::unique_ptr<dialogkit::test::Driver> start_program(double factor) {
+  ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
   auto kit = std::make_unique<dialogkit::test::Driver>(true);
   std::vector<DM_FuncMap> table(Aufruftabelle, Aufruftabelle + aufruftabelle_anzahl);
   if (!kit->load("sicht.dll", table, {{"TextAufruf", reinterpret_cast<DM_FuncPtr>(&TextAufruf)}})) return nullptr;
