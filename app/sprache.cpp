@@ -61,6 +61,16 @@ enum class Ziel {
   zeilen,       // drei Zeilen eines Eintrags in drei Objekte
 };
 
+// Ein Programmtext als Ziel: sein Puffer und dessen Größe.
+struct Puffer {
+  char* text = nullptr;
+  size_t groesse = 0;
+};
+template <size_t N>
+Puffer puffer(char (&text)[N]) {
+  return {text, N};
+}
+
 struct Eintrag {
   int abschnitt;
   int nummer;
@@ -70,39 +80,37 @@ struct Eintrag {
   const char* objekte = nullptr;  // Objektnamen, durch Blanks getrennt
   int index = 0;
   const char* anhang = "";
-  char* programm = nullptr;
-  size_t groesse = 0;
+  Puffer programm{};
 };
 
-#define PT(feld) programmtexte.feld, sizeof programmtexte.feld
 
 // Erste Gruppe: Abschnitte 1 bis 4, vor den Bibliotheken.
 const Eintrag erste_gruppe[] = {
     {1, 0, 0, false, Ziel::oeffnen},
-    {1, 1, 55, true, Ziel::programm, nullptr, 0, "", PT(haupttitel)},
-    {1, 21, 15, false, Ziel::programm, nullptr, 0, "", PT(protokolltitel[1])},
-    {1, 50, 16, true, Ziel::programm, nullptr, 0, "", PT(wiederholtext[1])},
+    {1, 1, 55, true, Ziel::programm, nullptr, 0, "", puffer(programmtexte.haupttitel)},
+    {1, 21, 15, false, Ziel::programm, nullptr, 0, "", puffer(programmtexte.protokolltitel[1])},
+    {1, 50, 16, true, Ziel::programm, nullptr, 0, "", puffer(programmtexte.wiederholtext[1])},
     {1, 53, 15, true, Ziel::text, "MDaso4_2", 0, " ..."},
     {1, 63, 12, true, Ziel::text, "PushMeasAusw", 0, "  - F9"},
     {1, 66, 12, true, Ziel::text, "PushMeasGggMw PbvMeasDel", 0, "  - F8"},
-    {1, 72, 10, true, Ziel::programm, nullptr, 0, "", PT(umkehrtext[2])},
-    {1, 73, 10, true, Ziel::programm, nullptr, 0, "", PT(umkehrtext[3])},
-    {1, 74, 10, true, Ziel::programm, nullptr, 0, "", PT(umkehrtext[0])},
-    {1, 75, 10, true, Ziel::programm, nullptr, 0, "", PT(umkehrtext[1])},
+    {1, 72, 10, true, Ziel::programm, nullptr, 0, "", puffer(programmtexte.umkehrtext[2])},
+    {1, 73, 10, true, Ziel::programm, nullptr, 0, "", puffer(programmtexte.umkehrtext[3])},
+    {1, 74, 10, true, Ziel::programm, nullptr, 0, "", puffer(programmtexte.umkehrtext[0])},
+    {1, 75, 10, true, Ziel::programm, nullptr, 0, "", puffer(programmtexte.umkehrtext[1])},
     {1, 77, 8, true, Ziel::text, "PushMeasAusw_K", 0, "  - F9"},
     {1, 120, 12, true, Ziel::text, "PopInst7", 1},
     {1, 135, 24, true, Ziel::text, "MDaso1_4", 0, " ..."},
-    {1, 140, 18, false, Ziel::programm, nullptr, 0, "", PT(protokolltitel[0])},
+    {1, 140, 18, false, Ziel::programm, nullptr, 0, "", puffer(programmtexte.protokolltitel[0])},
     {1, 148, 10, true, Ziel::lesen},
     {1, 155, 12, true, Ziel::text, "PopInst7", 2},
-    {1, 162, 50, false, Ziel::programm, nullptr, 0, "", PT(sortimentsart[2])},
-    {1, 167, 50, false, Ziel::programm, nullptr, 0, "", PT(sortimentsart[0])},
-    {1, 170, 50, false, Ziel::programm, nullptr, 0, "", PT(sortimentsart[3])},
-    {1, 171, 50, false, Ziel::programm, nullptr, 0, "", PT(sortimentsart[1])},
+    {1, 162, 50, false, Ziel::programm, nullptr, 0, "", puffer(programmtexte.sortimentsart[2])},
+    {1, 167, 50, false, Ziel::programm, nullptr, 0, "", puffer(programmtexte.sortimentsart[0])},
+    {1, 170, 50, false, Ziel::programm, nullptr, 0, "", puffer(programmtexte.sortimentsart[3])},
+    {1, 171, 50, false, Ziel::programm, nullptr, 0, "", puffer(programmtexte.sortimentsart[1])},
     {1, 196, 22, true, Ziel::nummeriert, "SttFConf4_3 SttFConf4_4 SttFConf4_5 SttFConf4_6 SttFConf4_7"},
-    {1, 202, 20, false, Ziel::programm, nullptr, 0, "", PT(text_202)},
+    {1, 202, 20, false, Ziel::programm, nullptr, 0, "", puffer(programmtexte.text_202)},
     {1, 203, 20, true, Ziel::text, "MDaso4_0", 0, " ..."},
-    {1, 229, 20, false, Ziel::programm, nullptr, 0, "", PT(text_229)},
+    {1, 229, 20, false, Ziel::programm, nullptr, 0, "", puffer(programmtexte.text_229)},
     {1, 257, 10, true, Ziel::nummeriert,
      "SttFConf1_3 SttFConf1_4 SttFConf1_5 SttFConf1_6 SttFConf1_7 SttFConf1_8 SttFConf1_9 SttFConf1_10 "
      "SttFConf1_11 SttFConf1_12"},
@@ -113,10 +121,10 @@ const Eintrag erste_gruppe[] = {
     {1, 271, 24, true, Ziel::text, "PopFSetA_1", 2},
     {1, 272, 24, true, Ziel::text, "PopFSetA_1", 3},
     {1, 273, 7, true, Ziel::mm},
-    {1, 274, 7, true, Ziel::programm, nullptr, 0, "", PT(laengeneinheit[1])},
+    {1, 274, 7, true, Ziel::programm, nullptr, 0, "", puffer(programmtexte.laengeneinheit[1])},
     {1, 313, 28, true, Ziel::text, "MDaso2_2R", 0, "..."},
-    {1, 317, 4, false, Ziel::programm, nullptr, 0, "", PT(kurztext_t)},
-    {1, 320, 50, false, Ziel::programm, "SttFConf13_1", 0, "", PT(sortimentsart[6])},
+    {1, 317, 4, false, Ziel::programm, nullptr, 0, "", puffer(programmtexte.kurztext_t)},
+    {1, 320, 50, false, Ziel::programm, "SttFConf13_1", 0, "", puffer(programmtexte.sortimentsart[6])},
     {2, 0, 0, false, Ziel::oeffnen},
     {2, 1, 39, false, Ziel::text, "SttMb_Spann1"},
     {2, 13, 37, false, Ziel::text, "SttFSetA_11"},
@@ -124,9 +132,9 @@ const Eintrag erste_gruppe[] = {
     {3, 38, 15, false, Ziel::listen},
     {4, 0, 0, false, Ziel::oeffnen},
     {4, 0, 0, false, Ziel::lehre},
-    {4, 6, 50, false, Ziel::programm, nullptr, 0, "", PT(ueber_com)},
-    {4, 19, 16, true, Ziel::programm, nullptr, 0, "", PT(wiederholtext[0])},
-    {4, 20, 7, true, Ziel::programm, nullptr, 0, "", PT(umkehr_aus)},
+    {4, 6, 50, false, Ziel::programm, nullptr, 0, "", puffer(programmtexte.ueber_com)},
+    {4, 19, 16, true, Ziel::programm, nullptr, 0, "", puffer(programmtexte.wiederholtext[0])},
+    {4, 20, 7, true, Ziel::programm, nullptr, 0, "", puffer(programmtexte.umkehr_aus)},
     {4, 22, 28, false, Ziel::text, "SttFSet8_T"},
     {4, 74, 16, false, Ziel::wert, "Gklasse"},
     {4, 77, 16, false, Ziel::text, "SttToleranzfeld"},
@@ -160,7 +168,7 @@ const Eintrag zweite_gruppe[] = {
      "SttMasseinheit7 SttFSetA_8 SttFSetA_9 SttFSetA_12 RdbnFSet8_tmy"},
     {6, 4, 2, true, Ziel::grad},
     {6, 16, 32, false, Ziel::text, "SttLoad1"},
-    {6, 21, 12, true, Ziel::programm, nullptr, 0, "", PT(verfahren_p)},
+    {6, 21, 12, true, Ziel::programm, nullptr, 0, "", puffer(programmtexte.verfahren_p)},
     {6, 47, 32, false, Ziel::text, "SttZzahl"},
     {6, 48, 32, false, Ziel::text, "SttGear4 SttEingriffswinkel"},
     {6, 62, 35, false, Ziel::text, "SttNomCone2"},
@@ -171,9 +179,9 @@ const Eintrag zweite_gruppe[] = {
     {8, 4, 32, false, Ziel::text, "SttNomCone1"},
     {8, 19, 32, false, Ziel::text, "SttGear2"},
     {8, 21, 18, false, Ziel::text, "SttSetB2 RdbnSetAEndmass"},
-    {8, 24, 50, false, Ziel::programm, nullptr, 0, "", PT(sortimentsart[4])},
-    {8, 25, 22, false, Ziel::programm, nullptr, 0, "", PT(tasterkonstante)},
-    {8, 28, 18, false, Ziel::programm, nullptr, 0, "", PT(lasermeldung)},
+    {8, 24, 50, false, Ziel::programm, nullptr, 0, "", puffer(programmtexte.sortimentsart[4])},
+    {8, 25, 22, false, Ziel::programm, nullptr, 0, "", puffer(programmtexte.tasterkonstante)},
+    {8, 28, 18, false, Ziel::programm, nullptr, 0, "", puffer(programmtexte.lasermeldung)},
     {9, 0, 0, false, Ziel::oeffnen},
     {9, 10, 24, false, Ziel::eins_mm, "SttSetBMitte SttSetBMitteGost"},
     {9, 11, 24, false, Ziel::text, "Cb_LetzteKalibrierung"},
@@ -197,7 +205,6 @@ const Eintrag zweite_gruppe[] = {
     {0, 0, 0, false, Ziel::schliessen},
 };
 
-#undef PT
 
 // Öffnet die Datei (wenn nötig) und sucht den Abschnitt; true gefunden.
 bool abschnitt(const char* pfad, int nummer) {
@@ -276,7 +283,7 @@ void ausfuehren(const Eintrag& e, const char* pfad) {
   char zeile[arbeit_groesse];
   switch (e.ziel) {
     case Ziel::programm:
-      plat::copy_text(e.programm, e.groesse, t);
+      plat::copy_text(e.programm.text, e.programm.groesse, t);
       if (e.objekte) setze_texte(e.objekte, t, 0);
       break;
     case Ziel::text: setze_texte(e.objekte, mit(t, e.anhang), e.index); break;
