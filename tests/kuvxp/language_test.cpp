@@ -4,6 +4,9 @@
 // read in ascending order, and a missing entry that costs only itself.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <string>
 
 #include "app/objektzugriff.h"
@@ -93,6 +96,34 @@ TEST_F(Sprachanwendung, EntriesInAscendingOrderAndAMissingEntryCostsOnlyItself) 
   EXPECT_STREQ(programmtexte.kanaltext[0], "Kan       X1");
   EXPECT_EQ(ISChangeTxtPbWdh(0), 1);
   EXPECT_EQ(kit->text("PushMeasWdh", AT_text), "Vor");
+}
+
+}  // namespace
+
+namespace {
+
+// The copy goes to a temporary file first: when that cannot be written the
+// old "lng\last.lng" stays whole and nothing is applied.
+TEST_F(Sprachanwendung, FailedCopyLeavesTheLastLanguageWhole) {
+  std::string before = lng("last.lng");
+  std::string blocker = kuvtest::test_folder() + "/lng/last.lng.tmp";
+  ASSERT_EQ(::mkdir(blocker.c_str(), 0755), 0);
+  EXPECT_EQ(GNLanguage(2), -1);
+  ::rmdir(blocker.c_str());
+  EXPECT_EQ(lng("last.lng"), before);
+  EXPECT_STREQ(programmtexte.haupttitel, "Measuring program DASO-MS");
+}
+
+// Instrument type 14 takes the three lines of entry 2 of section 12.
+TEST_F(Sprachanwendung, TypeFourteenTexts) {
+  kit = kuvtest::start_program(1.0);
+  ASSERT_TRUE(kit);
+  kuvtest::write_file(kuvtest::test_folder() + "/lng/t14.lng",
+                      "#12\r\n1;50;\"a\"\r\n   \"b\"\r\n   \"c\"\r\n2;50;\"Zeile eins\"\r\n   \"Zeile zwei\"\r\n"
+                      "   \"Zeile drei\"\r\n");
+  EXPECT_EQ(ISTexteTyp14("lng\\t14.lng", 14), 0);
+  EXPECT_EQ(kit->text("SttZwert_3_L", AT_text).substr(0, 10), "Zeile zwei");
+  EXPECT_EQ(ISTexteTyp14("lng\\t14.lng", 1), 0);
 }
 
 }  // namespace

@@ -297,3 +297,34 @@ TEST_F(Startkonfiguration, TitleReversalButtonsAndUnitTexts) {
 }
 
 }  // namespace
+
+namespace {
+
+struct NichtsCase {
+  const char* name;
+  const char* ini;  // nullptr: no kuvxp.ini
+  int value;
+};
+void PrintTo(const NichtsCase& c, std::ostream* os) { *os << c.name; }
+
+class NichtsOption : public ::testing::TestWithParam<NichtsCase> {
+ protected:
+  void SetUp() override { std::remove((kuvtest::test_folder() + "/kuvxp.ini").c_str()); }
+  void TearDown() override { std::remove((kuvtest::test_folder() + "/kuvxp.ini").c_str()); }
+};
+
+TEST_P(NichtsOption, FirstMatchingLine) {
+  if (GetParam().ini) kuvtest::write_file(kuvtest::test_folder() + "/kuvxp.ini", GetParam().ini);
+  EXPECT_EQ(LiesNichtsOption(0), GetParam().value);
+  EXPECT_TRUE(kuvtest::exists(kuvtest::test_folder() + "/kuvxp.ini"));  // created when missing
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    KuvxpIni, NichtsOption,
+    ::testing::Values(NichtsCase{"Missing", nullptr, 0}, NichtsCase{"Plain", "nichts=1\r\n", 1},
+                      NichtsCase{"BlanksAndCase", "  NICHTS = 1\r\n", 1},
+                      NichtsCase{"FirstWins", "x=3\r\nnichts=2\r\nnichts=1\r\n", 2},
+                      NichtsCase{"OtherKey", "nichtsda\r\n", 0}),
+    [](const ::testing::TestParamInfo<NichtsCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
