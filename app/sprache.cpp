@@ -7,6 +7,7 @@
 // Die festen Einträge stehen als Ablauftabellen da, eine Zeile je Eintrag,
 // in aufsteigender Nummer je Abschnitt, denn der Leser sucht nur vorwärts.
 // Ein fehlender Eintrag kostet nur sich selbst: sein Ziel bleibt, wie es war.
+#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <iterator>
@@ -295,13 +296,13 @@ void ausfuehren(const Eintrag& e, const char* pfad) {
       break;
     case Ziel::nummeriert:
       je_objekt(e.objekte, [&](const char* name, int n) {
-        std::snprintf(zeile, sizeof zeile, "%s %d", t, n);
+        text_formatieren(zeile, sizeof zeile, "%s %d", t, n);
         SetzeText(name, zeile, 0);
       });
       break;
     case Ziel::kanaele:
       for (int k = 0; k < 4; ++k) {
-        std::snprintf(zeile, sizeof zeile, "%s X%d", t, k + 1);
+        text_formatieren(zeile, sizeof zeile, "%s X%d", t, k + 1);
         plat::copy_text(programmtexte.kanaltext[k], zeile);
       }
       break;
@@ -312,7 +313,7 @@ void ausfuehren(const Eintrag& e, const char* pfad) {
       break;
     case Ziel::listen: {
       char gepolstert[16];
-      std::snprintf(gepolstert, sizeof gepolstert, "%-15s", t);
+      text_formatieren(gepolstert, sizeof gepolstert, "%-15s", t);
       for (int k = 0; k < 4; ++k)
         plat::copy_text(programmtexte.sortimentsliste[k],
                         mit(k == 1 ? t : gepolstert, k == 1 ? " (1...6)" : "(1...3)").c_str());
@@ -338,11 +339,11 @@ void ausfuehren(const Eintrag& e, const char* pfad) {
     }
     case Ziel::methoden_a:
       plat::copy_text(programmtexte.text_a, t);
-      std::snprintf(zeile, sizeof zeile, "%s1 - %s", programmtexte.verfahren_p, programmtexte.kurztext_t);
+      text_formatieren(zeile, sizeof zeile, "%s1 - %s", programmtexte.verfahren_p, programmtexte.kurztext_t);
       SetzeText("Pop_EmMv", zeile, 1);
-      std::snprintf(zeile, sizeof zeile, "%s2 - ISO, 1 %s", programmtexte.verfahren_p, t);
+      text_formatieren(zeile, sizeof zeile, "%s2 - ISO, 1 %s", programmtexte.verfahren_p, t);
       SetzeText("Pop_EmMv", zeile, 4);
-      std::snprintf(zeile, sizeof zeile, "%s3 - ISO, 1 %s", programmtexte.verfahren_p, t);
+      text_formatieren(zeile, sizeof zeile, "%s3 - ISO, 1 %s", programmtexte.verfahren_p, t);
       SetzeText("Pop_EmMv", zeile, 7);
       break;
     case Ziel::methoden_b: {
@@ -352,7 +353,7 @@ void ausfuehren(const Eintrag& e, const char* pfad) {
         const char* form;
       } zeilen_b[] = {{2, "%s2 - ISO, 3 %s"}, {3, "%s2 - ISO, 2 %s"}, {5, "%s3 - ISO, 3 %s"}, {6, "%s3 - ISO, 2 %s"}};
       for (const auto& z : zeilen_b) {
-        std::snprintf(zeile, sizeof zeile, z.form, programmtexte.verfahren_p, t);
+        text_formatieren(zeile, sizeof zeile, z.form, programmtexte.verfahren_p, t);
         SetzeText("Pop_EmMv", zeile, z.index);
       }
       break;
@@ -408,6 +409,15 @@ bool ganz_kopieren(const char* ziel, const char* quelle) {
 
 }  // namespace
 
+// Formatiert begrenzt in einen Puffer (siehe shell.h).
+void text_formatieren(char* ziel, size_t groesse, const char* form, ...) {
+  if (!ziel || groesse == 0) return;
+  va_list argumente;
+  va_start(argumente, form);
+  std::vsnprintf(ziel, groesse, form, argumente);
+  va_end(argumente);
+}
+
 // Setzt die Programmtexte auf ihre eingebauten Vorgabewerte.
 void ProgrammtexteVorgeben() {
   Programmtexte& p = programmtexte;
@@ -429,7 +439,7 @@ void ProgrammtexteVorgeben() {
   const char* listen[4] = {"Sortiment (1...3)", "Sortiment (1...6)", "Sortiment (1...3)", "Sortiment (1...3)"};
   for (int i = 0; i < 4; ++i) plat::copy_text(p.sortimentsliste[i], listen[i]);
   plat::copy_text(p.tasterkonstante, "Tasterkonstante");
-  for (int i = 0; i < 4; ++i) std::snprintf(p.kanaltext[i], sizeof p.kanaltext[i], "Channel X%d", i + 1);
+  for (int i = 0; i < 4; ++i) text_formatieren(p.kanaltext[i], sizeof p.kanaltext[i], "Channel X%d", i + 1);
   plat::copy_text(p.laengeneinheit[0], "mm");
   plat::copy_text(p.laengeneinheit[1], "inch");
   plat::copy_text(p.mikrometer, "\xB5m");

@@ -349,7 +349,7 @@ void ISStartKonfiguration() {
     const char* ziele[5] = {"SttFConf4_3", "SttFConf4_4", "SttFConf4_5", "SttFConf4_6", "SttFConf4_7"};
     for (int n = 0; n < 5; ++n) {
       char text[40];
-      std::snprintf(text, sizeof text, "%s %d", programmtexte.tasterkonstante, n + 1);
+      text_formatieren(text, sizeof text, "%s %d", programmtexte.tasterkonstante, n + 1);
       SetzeText(ziele[n], text, 0);
     }
   }

@@ -51,6 +51,9 @@ struct Programmtexte {
 extern Programmtexte programmtexte;
 // Setzt die Programmtexte auf ihre eingebauten Vorgabewerte.
 void ProgrammtexteVorgeben();
+// Formatiert wie printf in einen Puffer der Größe groesse; was nicht passt,
+// wird abgeschnitten.
+void text_formatieren(char* ziel, size_t groesse, const char* form, ...);
 
 // Ereignisse an das Hauptfenster FKuv.
 constexpr int ereignis_tippen = 1;
