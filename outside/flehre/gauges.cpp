@@ -24,7 +24,6 @@ struct Field {
 const Field fields[] = {
     {202, "H7", 'H', 7}, {203, "h7", 'h', 7}, {203, "f7", 'f', 7},
     {210, "6g", 'g', 6}, {210, "6h", 'h', 6}, {210, "4h", 'h', 4}, {210, "8g", 'g', 8},
-    {211, "6H", 'H', 6}, {211, "5H", 'H', 5}, {211, "7H", 'H', 7},
 };
 
 // Descriptions per gauge type.
@@ -33,7 +32,7 @@ const struct {
   const char* text;
 } descriptions[] = {
     {202, "Go side"}, {202, "No-go side"}, {203, "Go side"}, {203, "No-go side"},
-    {210, "Go thread"}, {210, "No-go thread"}, {211, "Go thread"}, {211, "No-go thread"},
+    {210, "Go thread"}, {210, "No-go thread"},
 };
 
 // The program's gauge-selection record, kept from its start.
@@ -52,7 +51,7 @@ const Field* field_of(int type, int index) {
   return nullptr;
 }
 
-bool thread_type(int type) { return type == 210 || type == 211; }
+bool thread_type(int type) { return type == 210; }
 
 }  // namespace
 

@@ -8,8 +8,7 @@
 // es(e) = -(50 + 11 P), es(f) = -(30 + 11 P), es(h) = 0 (um, P in mm);
 // major-diameter tolerance Td(6) = 180 P^(2/3) - 3.15 / sqrt(P), pitch-
 // diameter tolerance Td2(6) = 90 P^0.4 d^0.1 (d the geometric mean of the
-// diameter range), other grades by their factors; TD2 of internal threads
-// 1.32 times Td2. Tolerances are taken to the nearest value of the rounded
+// diameter range), other grades by their factors. Tolerances are taken to the nearest value of the rounded
 // R40 series, as the thread tables list them; the other grades from the
 // rounded grade 6, rounded again.
 #include <cmath>
@@ -107,9 +106,7 @@ bool thread_limits(double nominal, double pitch, int grade, char position, Threa
     case 'e': deviation = -(50.0 + 11.0 * pitch); break;
     case 'f': deviation = -(30.0 + 11.0 * pitch); break;
     case 'g': deviation = -(15.0 + 11.0 * pitch); break;
-    case 'h':
-    case 'H': deviation = 0.0; break;
-    case 'G': deviation = 15.0 + 11.0 * pitch; break;
+    case 'h': deviation = 0.0; break;
     default: return false;
   }
   // Deviations are whole micrometres, a half rounded away from zero.
@@ -117,26 +114,16 @@ bool thread_limits(double nominal, double pitch, int grade, char position, Threa
   // Other grades come from the rounded grade 6, rounded again.
   double td2_6 = nearest_r40(90.0 * std::pow(pitch, 0.4) * std::pow(mean, 0.1));
   double td2 = td2_6 * grade_factors[grade - 3];
-  bool internal = position == 'H' || position == 'G';
-  if (internal) td2 *= 1.32;
   out->pitch = pitch;
   out->deviation_um = deviation;
   out->pitch_tolerance_um = nearest_r40(td2);
   out->basic_pitch_diameter = nominal - 0.649519 * pitch;
-  if (internal) {
-    out->major_tolerance_um = 0.0;
-    out->major_min = nominal + deviation / 1000.0;
-    out->major_max = 0.0;  // not limited
-    out->pitch_min = out->basic_pitch_diameter + deviation / 1000.0;
-    out->pitch_max = out->pitch_min + out->pitch_tolerance_um / 1000.0;
-  } else {
-    double td6 = nearest_r40(180.0 * std::pow(pitch, 2.0 / 3.0) - 3.15 / std::sqrt(pitch));
-    out->major_tolerance_um = nearest_r40(td6 * major_factor(grade));
-    out->major_max = nominal + deviation / 1000.0;
-    out->major_min = out->major_max - out->major_tolerance_um / 1000.0;
-    out->pitch_max = out->basic_pitch_diameter + deviation / 1000.0;
-    out->pitch_min = out->pitch_max - out->pitch_tolerance_um / 1000.0;
-  }
+  double td6 = nearest_r40(180.0 * std::pow(pitch, 2.0 / 3.0) - 3.15 / std::sqrt(pitch));
+  out->major_tolerance_um = nearest_r40(td6 * major_factor(grade));
+  out->major_max = nominal + deviation / 1000.0;
+  out->major_min = out->major_max - out->major_tolerance_um / 1000.0;
+  out->pitch_max = out->basic_pitch_diameter + deviation / 1000.0;
+  out->pitch_min = out->pitch_max - out->pitch_tolerance_um / 1000.0;
   return true;
 }
 

@@ -21,9 +21,8 @@ double coarse_pitch(double nominal);
 // Limits of a plain gauge: letter 'H' (bore), 'h' or 'f' (shaft), grade 7,
 // sizes above 3 up to 120 mm. False outside.
 bool plain_limits(double nominal, char letter, int grade, PlainLimits* out);
-// Limits of a metric thread: tolerance grade 3 to 9, position e, f, g, h
-// (external) or G, H (internal); pitch 0 takes the coarse pitch. False
-// outside the table.
+// Limits of a metric external thread: tolerance grade 3 to 9, position e,
+// f, g or h; pitch 0 takes the coarse pitch. False outside the table.
 bool thread_limits(double nominal, double pitch, int grade, char position, ThreadLimits* out);
 
 }  // namespace outside

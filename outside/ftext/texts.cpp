@@ -87,7 +87,7 @@ char** ftcpp_StandardGruppenText(int, int) { return fill(2, groups); }
 // Caption of a gauge type's radio button.
 void ftv_Rbtyp(int type, char** text) {
   static char buffer[40];
-  int i = type >= 202 && type <= 203 ? type - 202 : type >= 210 && type <= 211 ? type - 208 : 0;
+  int i = type >= 202 && type <= 203 ? type - 202 : type == 210 ? 2 : 0;
   plat::copy_text(buffer, pick(gauge_menu[i]));
   if (text) *text = buffer;
 }

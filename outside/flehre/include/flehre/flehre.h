@@ -3,8 +3,7 @@
  *
  * Gauge types of this stand-in: 202 plain plug gauge for a bore (tolerance
  * field H7), 203 plain ring gauge for a shaft (h7, f7), 3 to 120 mm; 210
- * metric thread plug gauge for an external thread (6g, 6h, 4h, 8g), 211
- * metric thread ring gauge for an internal thread (6H, 5H, 7H). Other types
+ * metric thread gauge for an external thread (6g, 6h, 4h, 8g). Other types
  * have no tolerance fields. Limits come from the ISO formulas (plain gauges:
  * the standard tolerance grades; metric threads: fundamental deviations and
  * tolerance grades of the ISO general-purpose thread system). */
