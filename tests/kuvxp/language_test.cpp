@@ -57,7 +57,7 @@ TEST_F(Sprachanwendung, MissingLanguageFileKeepsTheLastCopy) {
 }
 
 TEST_F(Sprachanwendung, FileWithoutSectionOneChangesNothing) {
-  kuvtest::write_file(kuvtest::test_folder() + "/lng/leer.lng", "Charset_No=0\r\n#2\r\n1;39;\"x\"\r\n");
+  kuvtest::write_file(kuvtest::test_folder() + "/lng/leer.lng", "Charset_No=0\r\n#2\r\n1;41;\"x\"\r\n");
   EXPECT_EQ(ISSpracheAnwenden("lng\\leer.lng"), -1);
   EXPECT_STREQ(programmtexte.haupttitel, "Measuring program DASO-MS");
 }
@@ -68,15 +68,15 @@ TEST_F(Sprachanwendung, FileWithoutSectionOneChangesNothing) {
 const char* const small_file =
     "Charset_No=0\r\n"
     "#1\r\n"
-    "1;55;\"Titel klein\"\r\n"
-    "202;20;\"zwei-null-zwei\"\r\n"
-    "203;20;\"Laden\"\r\n"
-    "229;20;\"zwei-zwei-neun\"\r\n"
-    "259;9;\"Kan\"\r\n"
+    "1;57;\"Titel klein\"\r\n"
+    "202;22;\"zwei-null-zwei\"\r\n"
+    "203;22;\"Laden\"\r\n"
+    "229;22;\"zwei-zwei-neun\"\r\n"
+    "259;11;\"Kan\"\r\n"
     "#2\r\n"
     "#3\r\n"
     "#4\r\n"
-    "19;16;\"Vor\"\r\n";
+    "19;18;\"Vor\"\r\n";
 
 TEST_F(Sprachanwendung, EntriesInAscendingOrderAndAMissingEntryCostsOnlyItself) {
   kit = kuvtest::start_program(1.0);
@@ -119,7 +119,7 @@ TEST_F(Sprachanwendung, TypeFourteenTexts) {
   kit = kuvtest::start_program(1.0);
   ASSERT_TRUE(kit);
   kuvtest::write_file(kuvtest::test_folder() + "/lng/t14.lng",
-                      "#12\r\n1;50;\"a\"\r\n   \"b\"\r\n   \"c\"\r\n2;50;\"Zeile eins\"\r\n   \"Zeile zwei\"\r\n"
+                      "#12\r\n1;52;\"a\"\r\n   \"b\"\r\n   \"c\"\r\n2;52;\"Zeile eins\"\r\n   \"Zeile zwei\"\r\n"
                       "   \"Zeile drei\"\r\n");
   EXPECT_EQ(ISTexteTyp14("lng\\t14.lng", 14), 0);
   EXPECT_EQ(kit->text("SttZwert_3_L", AT_text).substr(0, 10), "Zeile zwei");
