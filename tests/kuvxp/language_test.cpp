@@ -127,3 +127,27 @@ TEST_F(Sprachanwendung, TypeFourteenTexts) {
 }
 
 }  // namespace
+
+namespace {
+
+class Sprachdateien : public kuvtest::ProgramTest, public ::testing::WithParamInterface<const char*> {};
+
+// Every entry the program and the core read is in the shipped files: the
+// reader notes nothing in "lang.log".
+TEST_P(Sprachdateien, HoldEveryEntryTheProgramAndTheCoreRead) {
+  std::string log = kuvtest::test_folder() + "/lang.log";
+  std::remove(log.c_str());
+  std::string path = std::string("lng\\") + GetParam();
+  EXPECT_EQ(ISSpracheAnwenden(path.c_str()), 0);
+  EXPECT_EQ(ISTexteTyp14(path.c_str(), 14), 0);
+  std::string text = kuvtest::exists(log) ? kuvtest::read_file(log) : "";
+  EXPECT_EQ(text, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Ausgeliefert, Sprachdateien, ::testing::Values("deutsch.lng", "english.lng"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                           std::string name = info.param;
+                           return name.substr(0, name.find('.'));
+                         });
+
+}  // namespace
