@@ -31,8 +31,6 @@ __attribute__((weak)) int fnl_AskParam2Text(int, char**, int) { return 0; }
 
 __attribute__((weak)) void fnv_SetParam(int, int) {}
 
-__attribute__((weak)) int fnl_SatzParam(int, int) { return 0; }
-
 __attribute__((weak)) int fnb_ChartLegende(char**, char**, char**, char**) { return 0; }
 
 __attribute__((weak)) int fnl_Fw_wege(void) { return 0; }
@@ -85,8 +83,6 @@ __attribute__((weak)) int fnv_ErgebnisUebersicht(void) { return 0; }
 
 __attribute__((weak)) int fnv_NextMessobjekt(void) { return 0; }
 
-__attribute__((weak)) int fnb_StarteLaser(int) { return 0; }
-
 __attribute__((weak)) int fnl_AskParam3Text(void) { return 0; }
 
 __attribute__((weak)) int fnv_SiosLaser(void) { return 0; }
@@ -112,8 +108,6 @@ __attribute__((weak)) int fnv_InitKegelMessfenster(void) { return 0; }
 __attribute__((weak)) int fnv_MwKegelY(void) { return 0; }
 
 __attribute__((weak)) int fnv_KorrAbstand(void) { return 0; }
-
-__attribute__((weak)) int fnl_LaserCheck2(void) { return 0; }
 
 __attribute__((weak)) int fnl_Mahr828Messkraft(void) { return 0; }
 

@@ -15,7 +15,6 @@ void fnv_Taststift(int32_t* taststift, int32_t* frei);
 int fnl_A250fahren(int plus, int losgelassen);
 int fnl_AskParam2Text(int code, char** text, int argument);
 void fnv_SetParam(int befehl, int parameter);
-int fnl_SatzParam(int a, int b);
 int fnb_ChartLegende(char** text1, char** text2, char** text3, char** text4);
 
 // Kern: nur gebunden, von den Regeln des Dialogs aufgerufen.
@@ -44,7 +43,6 @@ int fnb_TesaBalken(void);
 int fnb_AuswertenMessreihe(void);
 int fnv_ErgebnisUebersicht(void);
 int fnv_NextMessobjekt(void);
-int fnb_StarteLaser(int art);
 int fnl_AskParam3Text(void);
 int fnv_SiosLaser(void);
 int fnl_DbDateien(void);
@@ -58,8 +56,13 @@ int fnv_EndmassOK(void);
 int fnv_InitKegelMessfenster(void);
 int fnv_MwKegelY(void);
 int fnv_KorrAbstand(void);
-int fnl_LaserCheck2(void);
 int fnl_Mahr828Messkraft(void);
+
+// Kern: schon exportiert, aber noch nicht in seinem öffentlichen Kopf (ohne
+// Platzhalter; die Zeilen gehen, sobald der Kern sie dort erklärt).
+int fnl_SatzParam(int a, int b);
+int fnb_StarteLaser(int typ);
+int fnl_LaserCheck2(int typ, int zeile, void** p);
 
 // Druckbibliothek.
 void fdv_LanguageDruck(const char* pfad);
