@@ -168,3 +168,19 @@ TEST_F(Tippbetrieb, TextAufrufFillsTheRecordThroughTheKit) {
 }
 
 }  // namespace
+
+namespace {
+
+// The keypad keys pressed on a widget of the main window reach the jog
+// through the kit's native key handling and the control hook; the screen's
+// own repeats of a held key start nothing more.
+TEST_F(Tippbetrieb, NativeKeypadKeysOnAWidget) {
+  start(1, true);
+  ASSERT_TRUE(kit->key("PushMeasMax", static_cast<int>(vk_add), true));
+  ASSERT_TRUE(kit->key("PushMeasMax", static_cast<int>(vk_add), true, true));
+  ASSERT_TRUE(kit->key("PushMeasMax", static_cast<int>(vk_add), false));
+  kit->run_until_idle();
+  EXPECT_EQ(kuvtest::jog_calls(), (Calls{{1, 0}, {1, 1}}));
+}
+
+}  // namespace
