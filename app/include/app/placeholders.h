@@ -1,0 +1,138 @@
+// Aufrufe, deren Funktionen eine spätere Stufe baut: Exporte des Kerns und
+// der Druckbibliothek, die noch fehlen, und die Rückrufe der Bildschirme.
+// Sie stehen in placeholders.cpp als schwache Definitionen, die antworten
+// wie eine Maschine ohne die Funktion; die echte Funktion tritt ohne weitere
+// Änderung an ihre Stelle (dann ihre Zeile hier löschen).
+#pragma once
+#include <cstdint>
+
+extern "C" {
+
+// Kern: Start und Tippbetrieb (von der Shell selbst aufgerufen).
+int fni_TypMessgeraet(int32_t* flag, int32_t* taststift, int32_t* fenster, int32_t* option_a,
+                      int32_t* option_b, int32_t* ueber_com, int32_t* variante, int32_t* art, int32_t* frei);
+void fnv_Taststift(int32_t* taststift, int32_t* frei);
+int fnl_A250fahren(int plus, int losgelassen);
+int fnl_AskParam2Text(int code, char** text, int argument);
+void fnv_SetParam(int befehl, int parameter);
+int fnb_ChartLegende(char** text1, char** text2, char** text3, char** text4);
+
+// Kern: nur gebunden, von den Regeln des Dialogs aufgerufen.
+int fnl_Fw_wege(void);
+int fnb_MesysGeaendert(void);
+int fnl_MessAbbruch(int abschluss);
+int fnl_AuswahlListboxElement(void);
+int fnv_ZurAusschussseite(void);
+int fnb_AusschussNachfrage(void);
+int fnb_FlagOffline(void);
+int fnb_SpezialfrageToleranz(void);
+int fnv_KorrEinzelwert(void);
+int fnv_KorrWerte(int achse, int aktion, char** a, char** b, char** c, int* start);
+int fnb_MwExtern(void);
+int fnl_V24OutLetzteMessstelle(void);
+int fnv_KontaktmessungUmkehr(void);
+int fnv_MessaufgabeMessmittel(void);
+int fnb_PbBezugswertermittlung(void);
+int fnl_MessAktionen(void);
+int fnl_Protokoll(void);
+int fnv_Kommentar(void);
+int fnl_Umkehrtaste(void);
+int fnv_InitMesstasten(void);
+int fnv_TesaNeukalib(void);
+int fnb_TesaBalken(void);
+int fnb_AuswertenMessreihe(void);
+int fnv_ErgebnisUebersicht(void);
+int fnv_NextMessobjekt(void);
+int fnl_AskParam3Text(void);
+int fnv_SiosLaser(void);
+int fnl_DbDateien(void);
+int fnl_MessPosDateien(void);
+int fnl_EndeMessmittel(void);
+int fnv_AuswertungMessmittel(void);
+int fnv_Schwingungstest(void);
+int fnb_WiederholungMessmittel(void);
+int fnl_ChartRichtung(void);
+int fnv_EndmassOK(void);
+int fnv_InitKegelMessfenster(void);
+int fnv_MwKegelY(void);
+int fnv_KorrAbstand(void);
+int fnl_Mahr828Messkraft(void);
+
+// Kern: schon exportiert, aber noch nicht in seinem öffentlichen Kopf (ohne
+// Platzhalter; die Zeilen gehen, sobald der Kern sie dort erklärt).
+int fnl_SatzParam(int a, int b);
+int fnb_StarteLaser(int typ);
+int fnl_LaserCheck2(int typ, int zeile, void** p);
+
+// Druckbibliothek.
+void fdv_LanguageDruck(const char* pfad);
+int fdb_EditFensterLeeren(void);
+int fdv_PrintRecord(void);
+int fdl_TestAufNull(void);
+int fdv_FehlerTextMessm(void);
+int fdv_FehlerTextMessen(void);
+int fdcp_PbGesamtauswertung(void);
+int fdcp_WarnungVorWeitermessen(void);
+int fdv_EndeDrucken(void);
+int fdv_FehlerTextMessbed(void);
+int fdl_DateiNameIS(void);
+
+// Rückrufe der Bildschirme und des Datenaustauschs.
+int CF_AuswahlMV(void);
+int DDEEndeMessen(void);
+int DDEMessen(void);
+int DDETerminateMessen(void);
+int FileEinAusLesen(void);
+int Fuelle_Ergebnisbox(void);
+int Fuelle_Lehrenarten(void);
+int Fuelle_Standardlisten(void);
+int GNCalcTol(void);
+int GNCsvInput(void);
+int GNEditPosSet(void);
+int GNFillInstrumentList(void);
+int GNISRecord(void);
+int GNInstCond(void);
+int GNMeasCond(void);
+int GNMeasCond2(void);
+int GNMeasProc(void);
+int GNQsysBlock(void);
+int GNRingNormale(void);
+int GNSetPositions(void);
+int GNStarteAktion(void);
+int GNStiftNormale(void);
+int GNStiftNormaleM(void);
+int GNVelkarSet(void);
+int GNVelkarTaster(void);
+int ISCleanWindow(void);
+int ISEditPosAnzMM(void);
+int ISElKontakt(void);
+int ISFillGageList(void);
+int ISFillLb(void);
+int ISGagetype(void);
+int ISGrafikHeadline(void);
+int ISGrafikKreis(void);
+int ISGrafikLinie(void);
+int ISHauptfenster(void);
+int ISKnopfUmkehr(void);
+int ISLmmLoad(void);
+int ISMeasButton(void);
+int ISMeasCond(void);
+int ISMeasProc(void);
+int ISNextKwBlock(void);
+int ISPosAnzMM(void);
+int ISPower(void);
+int ISPrintOutRecord(void);
+int ISRadioAnzMM(void);
+int ISRecHead(void);
+int ISRecord(void);
+int ISRecordOG(void);
+int ISSetSort(void);
+int ISShowReversal(void);
+int ISSortiment(void);
+int ISStartoption(void);
+int ISTxtFoot(void);
+int ISVonGage(void);
+int ISWertToString(void);
+int MessageboxAufrufen(void);
+int ModifiziereTexte(void);
+}
