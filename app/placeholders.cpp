@@ -25,83 +25,55 @@ __attribute__((weak)) int fni_TypMessgeraet(int32_t* flag, int32_t* taststift, i
 // Ohne Tasterstift-Option bleibt der Merker, wie er ist.
 __attribute__((weak)) void fnv_Taststift(int32_t*, int32_t*) {}
 
-__attribute__((weak)) int fnl_A250fahren(int, int) { return 0; }
 
 __attribute__((weak)) int fnl_AskParam2Text(int, char**, int) { return 0; }
 
 __attribute__((weak)) void fnv_SetParam(int, int) {}
 
-__attribute__((weak)) int fnb_ChartLegende(char**, char**, char**, char**) { return 0; }
 
-__attribute__((weak)) int fnl_Fw_wege(void) { return 0; }
 
 __attribute__((weak)) int fnb_MesysGeaendert(void) { return 0; }
 
-__attribute__((weak)) int fnl_MessAbbruch(int) { return 0; }
 
 __attribute__((weak)) int fnl_AuswahlListboxElement(void) { return 0; }
 
-__attribute__((weak)) int fnv_ZurAusschussseite(void) { return 0; }
 
-__attribute__((weak)) int fnb_AusschussNachfrage(void) { return 0; }
 
-__attribute__((weak)) int fnb_FlagOffline(void) { return 0; }
 
-__attribute__((weak)) int fnb_SpezialfrageToleranz(void) { return 0; }
 
 __attribute__((weak)) int fnv_KorrEinzelwert(void) { return 0; }
 
 __attribute__((weak)) int fnv_KorrWerte(int, int, char**, char**, char**, int*) { return 0; }
 
-__attribute__((weak)) int fnb_MwExtern(void) { return 0; }
 
 __attribute__((weak)) int fnl_V24OutLetzteMessstelle(void) { return 0; }
 
-__attribute__((weak)) int fnv_KontaktmessungUmkehr(void) { return 0; }
 
-__attribute__((weak)) int fnv_MessaufgabeMessmittel(void) { return 0; }
 
-__attribute__((weak)) int fnb_PbBezugswertermittlung(void) { return 0; }
 
-__attribute__((weak)) int fnl_MessAktionen(void) { return 0; }
 
-__attribute__((weak)) int fnl_Protokoll(void) { return 0; }
 
-__attribute__((weak)) int fnv_Kommentar(void) { return 0; }
 
-__attribute__((weak)) int fnl_Umkehrtaste(void) { return 0; }
 
-__attribute__((weak)) int fnv_InitMesstasten(void) { return 0; }
 
-__attribute__((weak)) int fnv_TesaNeukalib(void) { return 0; }
 
-__attribute__((weak)) int fnb_TesaBalken(void) { return 0; }
 
 __attribute__((weak)) int fnb_AuswertenMessreihe(void) { return 0; }
 
-__attribute__((weak)) int fnv_ErgebnisUebersicht(void) { return 0; }
 
-__attribute__((weak)) int fnv_NextMessobjekt(void) { return 0; }
 
 __attribute__((weak)) int fnl_AskParam3Text(void) { return 0; }
 
 __attribute__((weak)) int fnv_SiosLaser(void) { return 0; }
 
-__attribute__((weak)) int fnl_DbDateien(void) { return 0; }
 
 __attribute__((weak)) int fnl_MessPosDateien(void) { return 0; }
 
-__attribute__((weak)) int fnl_EndeMessmittel(void) { return 0; }
 
-__attribute__((weak)) int fnv_AuswertungMessmittel(void) { return 0; }
 
-__attribute__((weak)) int fnv_Schwingungstest(void) { return 0; }
 
-__attribute__((weak)) int fnb_WiederholungMessmittel(void) { return 0; }
 
-__attribute__((weak)) int fnl_ChartRichtung(void) { return 0; }
 
-__attribute__((weak)) int fnv_EndmassOK(void) { return 0; }
 
 __attribute__((weak)) int fnv_InitKegelMessfenster(void) { return 0; }
 
@@ -109,7 +81,6 @@ __attribute__((weak)) int fnv_MwKegelY(void) { return 0; }
 
 __attribute__((weak)) int fnv_KorrAbstand(void) { return 0; }
 
-__attribute__((weak)) int fnl_Mahr828Messkraft(void) { return 0; }
 
 // Ohne Druckbibliothek gibt es keine Drucktexte zu laden.
 __attribute__((weak)) void fdv_LanguageDruck(const char*) {}

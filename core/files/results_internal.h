@@ -130,9 +130,3 @@ int kugelmassergebnis();
 // The measuring-system set-up asks for the test-size line (methods 3 and 4).
 int pruefmassschalter();
 }  // namespace kalk
-
-extern "C" {
-// Parameter record files: argc 1 reads the record argv[0]; the answer is the
-// method after the call, negative or 0 when nothing was loaded.
-int fnl_DbDateien(int argc, char** argv);
-}

@@ -88,9 +88,6 @@ void fnv_TasterWert(char* text, int32_t* digits);
 int fni_TasterOffset(int offset);
 // Sends a value on the serial output port when that port is open.
 void fnv_V24OutWert(double value, int kind);
-// Laser start and the correction-value run.
-int fnb_StarteLaser(int typ);
-int fnl_LaserCheck2(int type, int row, void** p);
 // The inductive-probe interface kind when the probe is active, else 0.
 int fni_TasterAktiv(void);
 // Opens the encoder box for the instrument types 4 and 5.

@@ -7,8 +7,21 @@
 
 #include "app/shell.h"
 #include "fixture.h"
+#include "iso/zustand.h"
+#include "kalk/zustand.h"
 #include "lang/lang.h"
+#include "lang/zustand.h"
 #include "platform/paths.h"
+#include "service/zustand.h"
+
+namespace {
+// The program's start runs the core, the language reader, the standards and
+// the services: each case puts them back as a fresh process has them.
+const bool kalk_reset = kuvtest::reset_after_each_case(kalk::zustand_zuruecksetzen);
+const bool lang_reset = kuvtest::reset_after_each_case(lang::zustand_zuruecksetzen);
+const bool iso_reset = kuvtest::reset_after_each_case(iso::zustand_zuruecksetzen);
+const bool service_reset = kuvtest::reset_after_each_case(service::zustand_zuruecksetzen);
+}  // namespace
 
 namespace kuvtest {
 
@@ -28,8 +41,7 @@ std::vector<int>& markers() {
 }
 
 std::string dialog_source() {
-  const char* base = std::getenv("KUV_TEST_SOURCE");
-  return std::string(base ? base : "tests") + "/../app/dialog";
+  return kuvtest::source_file("../app/dialog");
 }
 
 void install_program(const std::string& last_language) {

@@ -12,57 +12,25 @@ extern "C" {
 int fni_TypMessgeraet(int32_t* flag, int32_t* taststift, int32_t* fenster, int32_t* option_a,
                       int32_t* option_b, int32_t* ueber_com, int32_t* variante, int32_t* art, int32_t* frei);
 void fnv_Taststift(int32_t* taststift, int32_t* frei);
-int fnl_A250fahren(int plus, int losgelassen);
 int fnl_AskParam2Text(int code, char** text, int argument);
 void fnv_SetParam(int befehl, int parameter);
-int fnb_ChartLegende(char** text1, char** text2, char** text3, char** text4);
 
 // Kern: nur gebunden, von den Regeln des Dialogs aufgerufen.
-int fnl_Fw_wege(void);
 int fnb_MesysGeaendert(void);
-int fnl_MessAbbruch(int abschluss);
 int fnl_AuswahlListboxElement(void);
-int fnv_ZurAusschussseite(void);
-int fnb_AusschussNachfrage(void);
-int fnb_FlagOffline(void);
-int fnb_SpezialfrageToleranz(void);
 int fnv_KorrEinzelwert(void);
 int fnv_KorrWerte(int achse, int aktion, char** a, char** b, char** c, int* start);
-int fnb_MwExtern(void);
 int fnl_V24OutLetzteMessstelle(void);
-int fnv_KontaktmessungUmkehr(void);
-int fnv_MessaufgabeMessmittel(void);
-int fnb_PbBezugswertermittlung(void);
-int fnl_MessAktionen(void);
-int fnl_Protokoll(void);
-int fnv_Kommentar(void);
-int fnl_Umkehrtaste(void);
-int fnv_InitMesstasten(void);
-int fnv_TesaNeukalib(void);
-int fnb_TesaBalken(void);
 int fnb_AuswertenMessreihe(void);
-int fnv_ErgebnisUebersicht(void);
-int fnv_NextMessobjekt(void);
 int fnl_AskParam3Text(void);
 int fnv_SiosLaser(void);
-int fnl_DbDateien(void);
 int fnl_MessPosDateien(void);
-int fnl_EndeMessmittel(void);
-int fnv_AuswertungMessmittel(void);
-int fnv_Schwingungstest(void);
-int fnb_WiederholungMessmittel(void);
-int fnl_ChartRichtung(void);
-int fnv_EndmassOK(void);
 int fnv_InitKegelMessfenster(void);
 int fnv_MwKegelY(void);
 int fnv_KorrAbstand(void);
-int fnl_Mahr828Messkraft(void);
 
 // Kern: schon exportiert, aber noch nicht in seinem öffentlichen Kopf (ohne
 // Platzhalter; die Zeilen gehen, sobald der Kern sie dort erklärt).
-int fnl_SatzParam(int a, int b);
-int fnb_StarteLaser(int typ);
-int fnl_LaserCheck2(int typ, int zeile, void** p);
 
 // Druckbibliothek.
 void fdv_LanguageDruck(const char* pfad);

@@ -102,6 +102,15 @@ double fnd_StandAntasten(int type);
 double fnd_StandUmkehr(void);
 double fnd_StandUmkehrAntasten(void);
 
+/* Laser start (typ 2 asks for a restart) and the laser's correction-value
+ * run. */
+int fnb_StarteLaser(int typ);
+int fnl_LaserCheck2(int type, int row, void** p);
+
+/* Parameter record files: argc 1 reads the record argv[0]; the answer is the
+ * method after the call, negative or 0 when nothing was loaded. */
+int fnl_DbDateien(int argc, char** argv);
+
 /* Operator prompts. */
 void fnv_Kommentar(char** line1, char** line2, char** line3, intptr_t* pointText, int32_t* picture,
                    intptr_t* positionText);
