@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "../config/parameter_internal.h"
+#include "../config/value_texts.h"
 #include "kalk/parameters.h"
 #include "platform/clock.h"
 #include "platform/text.h"
@@ -143,8 +144,7 @@ bool kontrollzeile(double vorher, const char* nachher, double gestellkorrektur,
   if (!lauf.lasermessung && !lauf.messkopfvariante) {
     for (int i = 0; i < 5; ++i) {
       char wert[32];
-      double r = tempeinst.temperatur[i];
-      sprint2d(wert, &r, 6, 2);
+      zahltext(wert, sizeof wert, tempeinst.temperatur[i], 6, 2);
       plat::append_text(teil, wert);
       if (i > 0) plat::append_text(teil, " ");
     }
