@@ -33,7 +33,6 @@ using namespace kalk;
 
 namespace {
 
-constexpr double ZOLL = zoll_mm;
 constexpr int LISTE = 160;     // largest edit list
 constexpr int NAMENLAENGE = 15;  // significant characters of a set name
 
@@ -102,7 +101,7 @@ Editor ed;
 double zahl(const char* text) { return text ? std::atof(text) : 0.0; }
 
 // Typed value in mm: inches are multiplied by 25.4.
-double in_mm(const char* text, int einheit) { return zahl(text) * (einheit ? ZOLL : 1.0); }
+double in_mm(const char* text, int einheit) { return zahl(text) * (einheit ? zoll_mm : 1.0); }
 
 const char* einheitstext(int einheit) { return einheitentext[einheit ? 1 : 0]; }
 
@@ -494,7 +493,7 @@ extern "C" void fnv_EndmassEingabe(int index, char** nominal, char** deviation) 
   }
   double soll = in_mm(nominal ? *nominal : nullptr, ed.einheit);
   double abw = zahl(deviation ? *deviation : nullptr);
-  abw = ed.einheit ? abw * ZOLL : abw / 1000.0;
+  abw = ed.einheit ? abw * zoll_mm : abw / 1000.0;
   if (soll < 0.0 || soll > 9999.0) soll = 0.0;
   if (abw < -1.0 || abw > 1.0) abw = 0.0;
   ed.wert[index] = soll;
