@@ -193,6 +193,12 @@ void namen_vorbelegen(char* tabelle, int breite, int in_gebrauch,
 
 namespace kalk {
 
+void editorliste_setzen(int eintrag, double wert, double zweitwert) {
+  if (eintrag < 1 || eintrag > LISTE) return;
+  ed.wert[eintrag] = wert;
+  ed.zweit[eintrag] = zweitwert;
+}
+
 // The set names and numbers of sets in use of a fresh installation.
 void satznamen_vorbelegen() {
   namen_vorbelegen(endmasssatznamen[0], SATZNAME, 1, {"Set 1", "Set 2", "Set 3"});
