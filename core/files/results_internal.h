@@ -130,6 +130,12 @@ int kugelanzahlart();
 int kugelmassergebnis();
 // The measuring-system set-up asks for the test-size line (methods 3 and 4).
 int pruefmassschalter();
+// The set-up flag of the measuring position: while it is set, method 3 has
+// no test-size line.
+int positionsflag();
+// The extra text of method 15 that its result page shows in a head line
+// without a label.
+const char* verfahren15_zusatztext();
 }  // namespace kalk
 
 namespace kalk {

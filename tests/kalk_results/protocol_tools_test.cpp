@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
+#include <ostream>
 #include <string>
 
 #include "fixture.h"
@@ -23,6 +25,8 @@ struct NumberCase {
   const char* text;
   int32_t number;
 };
+
+void PrintTo(const NumberCase& c, std::ostream* os) { *os << c.name; }
 
 class WholeNumber : public ::testing::TestWithParam<NumberCase> {};
 
@@ -50,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, WholeNumber, ::testing::ValuesIn(number_cases),
                            return std::string(info.param.name);
                          });
 
-TEST(WholeNumber, NoTextReadsZero) { EXPECT_EQ(kalk::zahl_vor_punkt(nullptr), 0); }
+TEST(WholeNumberOfNoText, ReadsZero) { EXPECT_EQ(kalk::zahl_vor_punkt(nullptr), 0); }
 
 TEST(DocumentName, ZeroFilledToElevenCharacters) {
   char name[32];
