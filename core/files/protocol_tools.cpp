@@ -1,7 +1,6 @@
 // Small tools beside the protocol files: the whole number before the point
 // of a text, the document name of a numbered record and the expand-copy of
 // a file compressed in the Windows LZ format.
-#include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -22,7 +21,6 @@ int32_t zahl_vor_punkt(char* text) {
   if (!text) return 0;
   char* punkt = std::strchr(text, '.');
   if (punkt) *punkt = '\0';
-  errno = 0;
   long wert = std::strtol(text, nullptr, 10);
   if (punkt) *punkt = '.';
   if (wert > INT32_MAX) wert = INT32_MAX;
