@@ -75,5 +75,9 @@ __attribute__((weak)) int kugelanzahlart() { return 0; }
 __attribute__((weak)) int kugelmassergebnis() { return 0; }
 // No set-up switch for the test-size line.
 __attribute__((weak)) int pruefmassschalter() { return 0; }
+// No set-up flag of the measuring position.
+__attribute__((weak)) int positionsflag() { return 0; }
+// Method 15 has no extra text: its head line stays empty.
+__attribute__((weak)) const char* verfahren15_zusatztext() { return ""; }
 
 }  // namespace kalk
