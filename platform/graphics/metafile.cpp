@@ -210,18 +210,36 @@ std::unique_ptr<MetafileCanvas> create_metafile(const std::string& path) {
   return std::make_unique<WmfRecorder>(path);
 }
 
-bool play_metafile(Canvas& canvas, const std::string& path) {
+namespace {
+
+// The bytes of a metafile file and the size of its header(s); 0 when the file
+// is missing or holds no metafile header (a placeable header may come first).
+int read_metafile(const std::string& path, std::vector<char>& bytes) {
   std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  // The file must hold at least a header; a placeable header may come first.
-  if (bytes.size() < 18) return false;
-  const char* start = bytes.data();
-  const char* limit = start + bytes.size();
+  if (!in) return 0;
+  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  if (bytes.size() < 18) return 0;
   U_WMRPLACEABLE placeable;
   U_WMRHEADER header;
-  int header_size = wmfheader_get(start, limit, &placeable, &header);
-  if (header_size <= 0 || (header.iType != 1 && header.iType != 2)) return false;
+  int header_size = wmfheader_get(bytes.data(), bytes.data() + bytes.size(), &placeable, &header);
+  if (header_size <= 0 || (header.iType != 1 && header.iType != 2) || header.Size16w != 9)
+    return 0;
+  return header_size;
+}
+
+}  // namespace
+
+bool is_metafile(const std::string& path) {
+  std::vector<char> bytes;
+  return read_metafile(path, bytes) > 0;
+}
+
+bool play_metafile(Canvas& canvas, const std::string& path) {
+  std::vector<char> bytes;
+  int header_size = read_metafile(path, bytes);
+  if (header_size <= 0) return false;
+  const char* start = bytes.data();
+  const char* limit = start + bytes.size();
 
   // The state the metafile's records change is put back afterwards.
   std::vector<Object> table;

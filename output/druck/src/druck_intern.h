@@ -9,7 +9,7 @@ namespace druck {
 inline int kern_abfrage(int code, int par) {
   char puffer[256] = "";
   char* text = puffer;
-  return fnl_AskParam2Text(code, &text, par);
+  return kern_AskParam2Text(code, &text, par);
 }
 
 }  // namespace druck

@@ -160,6 +160,8 @@ std::unique_ptr<MetafileCanvas> create_metafile(const std::string& path);
 // (GetMetaFileA and PlayMetaFile). False when the file is missing or not a
 // metafile; records the player does not know are passed over.
 bool play_metafile(Canvas& canvas, const std::string& path);
+// Whether the host file holds a Windows metafile that can be played.
+bool is_metafile(const std::string& path);
 
 // The installed face that stands in for a Windows face name.
 std::string installed_face(const std::string& windows_face);
