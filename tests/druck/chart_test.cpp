@@ -115,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ChartWithoutScale,
                                            ScaleCase{"SecondEqualLimits", 1, 3, 5, 5}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(Chart, SecondChartBesideZeroDrawsAxisOneDivisionDown) {
+TEST(Chart, SecondChartBesideZeroDrawsAxisOneDivisionAboveItsFoot) {
   Core core;
   core->chart[1].range[2] = 1;
   core->chart[1].range[3] = 5;
