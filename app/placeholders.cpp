@@ -82,28 +82,16 @@ __attribute__((weak)) int fnv_MwKegelY(void) { return 0; }
 __attribute__((weak)) int fnv_KorrAbstand(void) { return 0; }
 
 
-// Ohne Druckbibliothek gibt es keine Drucktexte zu laden.
-__attribute__((weak)) void fdv_LanguageDruck(const char*) {}
 
-__attribute__((weak)) int fdb_EditFensterLeeren(void) { return 0; }
 
-__attribute__((weak)) int fdv_PrintRecord(void) { return 0; }
 
-__attribute__((weak)) int fdl_TestAufNull(void) { return 0; }
 
-__attribute__((weak)) int fdv_FehlerTextMessm(void) { return 0; }
 
-__attribute__((weak)) int fdv_FehlerTextMessen(void) { return 0; }
 
-__attribute__((weak)) int fdcp_PbGesamtauswertung(void) { return 0; }
 
-__attribute__((weak)) int fdcp_WarnungVorWeitermessen(void) { return 0; }
 
-__attribute__((weak)) int fdv_EndeDrucken(void) { return 0; }
 
-__attribute__((weak)) int fdv_FehlerTextMessbed(void) { return 0; }
 
-__attribute__((weak)) int fdl_DateiNameIS(void) { return 0; }
 
 __attribute__((weak)) int CF_AuswahlMV(void) { return 0; }
 

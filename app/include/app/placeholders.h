@@ -6,6 +6,8 @@
 #pragma once
 #include <cstdint>
 
+#include "druck/druck.h"
+
 extern "C" {
 
 // Kern: Start und Tippbetrieb (von der Shell selbst aufgerufen).
@@ -28,22 +30,6 @@ int fnl_MessPosDateien(void);
 int fnv_InitKegelMessfenster(void);
 int fnv_MwKegelY(void);
 int fnv_KorrAbstand(void);
-
-// Kern: schon exportiert, aber noch nicht in seinem öffentlichen Kopf (ohne
-// Platzhalter; die Zeilen gehen, sobald der Kern sie dort erklärt).
-
-// Druckbibliothek.
-void fdv_LanguageDruck(const char* pfad);
-int fdb_EditFensterLeeren(void);
-int fdv_PrintRecord(void);
-int fdl_TestAufNull(void);
-int fdv_FehlerTextMessm(void);
-int fdv_FehlerTextMessen(void);
-int fdcp_PbGesamtauswertung(void);
-int fdcp_WarnungVorWeitermessen(void);
-int fdv_EndeDrucken(void);
-int fdv_FehlerTextMessbed(void);
-int fdl_DateiNameIS(void);
 
 // Rückrufe der Bildschirme und des Datenaustauschs.
 int CF_AuswahlMV(void);

@@ -1,5 +1,6 @@
 // Helpers shared by the sources of the printing library.
 #pragma once
+#include "kalk/kalk.h"
 #include "placeholders.h"
 
 namespace druck {
