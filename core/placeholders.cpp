@@ -19,10 +19,6 @@ __attribute__((weak)) int fnb_StarteLaser(int typ) {
 }
 // Correction-value run of the laser: nothing is recorded.
 __attribute__((weak)) int fnl_LaserCheck2(int /*type*/, int /*row*/, void** /*p*/) { return 0; }
-// No inductive probe is active.
-__attribute__((weak)) int fni_TasterAktiv(void) { return 0; }
-// The encoder box is not opened.
-__attribute__((weak)) void fnv_IniDantrelGeraet(void) {}
 
 // ------------------------------------------------ gauge-block sets ----
 // No set is kept: a point's result is stored as no block reading; 0 as for
@@ -43,12 +39,6 @@ __attribute__((weak)) int fnl_DbDateien(int /*a*/, char** /*text*/) { return -ka
 
 namespace kalk {
 
-// ------------------------------------------ measuring-system set-up ----
-// No set-up flag and no probe setting is set.
-__attribute__((weak)) int einrichtung_flag_a() { return 0; }
-__attribute__((weak)) int einrichtung_flag_b() { return 0; }
-__attribute__((weak)) int einrichtung_tastereinstellung(int /*n*/) { return 0; }
-
 // ---------------------------------------------------- instrument tasks ----
 // No second step and no fixed value are configured.
 __attribute__((weak)) double messmittel_zweitschritt() { return 0.0; }
@@ -62,9 +52,12 @@ __attribute__((weak)) double* satzergebniszeile(int /*block*/) { return nullptr;
 // No outside task: there is nothing to mark.
 __attribute__((weak)) void aussenauftrag_methodenwechsel() {}
 
-// --------------------------------------- probe card and record comments ----
-// No inductive-probe card is open.
-__attribute__((weak)) void tasterkarte_schliessen() {}
+// ------------------------------------------------- instrument tables ----
+// No accessory kits are configured.
+__attribute__((weak)) int zubehoeranzahl() { return 0; }
+__attribute__((weak)) double zubehoertabelle(int /*i*/, int /*n*/) { return 0.0; }
+
+// ---------------------------------------------------- record comments ----
 // No transfer comment file is kept yet.
 __attribute__((weak)) void kommentardatei_rotieren() {}
 

@@ -26,6 +26,11 @@ double* satzergebniszeile(int block);
 // drops a value taken over from its record.
 void aussenauftrag_methodenwechsel();
 
+// The accessory-kit tables of the instrument tables: the number of kits and
+// value i (0 K, 1 H, 2 B) of kit n (1-based).
+int zubehoeranzahl();
+double zubehoertabelle(int i, int n);
+
 // Closes the inductive-probe card.
 void tasterkarte_schliessen();
 // Rotates the transfer comment file of the parameter records.

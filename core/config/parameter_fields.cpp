@@ -22,7 +22,6 @@ parameterzustand_t par = [] {
   p.richtungsvorzeichen = 1;
   return p;
 }();
-einrichtung_t einrichtung{};
 int einrichtung_typ7schalter() { return einrichtung.typ7schalter; }
 int einrichtung_typ6variante() { return einrichtung.typ6variante; }
 int einrichtung_typ9variante() { return einrichtung.typ9variante; }

@@ -6,6 +6,7 @@
 
 #include "kalk/evaluation.h"
 #include "kalk/run.h"
+#include "kalk/setup.h"
 
 #ifdef __cplusplus
 extern "C" {

@@ -823,6 +823,9 @@ struct laufzustand_t {
   double offline_z = 0.0;        // Z value of the off-line entry
   double zweitnull = 0.0;        // second zero value of the run
   int32_t auswertungszustand = 0;  // run evaluation state; 2 once the result page is built
+  // Measuring run: devices of the measuring-system set-up.
+  int32_t tasterkalibriert = 0;  // the probe is calibrated: a start keeps driver and offset
+  int32_t lasergefunden = 0;     // the laser library found a device
 };
 extern laufzustand_t lauf;
 
