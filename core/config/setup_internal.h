@@ -13,3 +13,20 @@ void datensatz_senden();
 int tasterzweitmodus();
 
 }  // namespace kalk
+
+namespace kalk {
+
+// Reads a counter-card axis (1..6) with the check of its encoder signals
+// into *wert (999.9999 when no value was read); 1 when the reading failed
+// or a reference run was started, else 0.
+int achse_mit_signalpruefung(int achse, double* wert);
+
+// Run-time probes of libraries loaded by name: the marker library's greeting
+// (its answer), whether it has the greeting (1), whether the motor and pump
+// unit's library has its close (1); -1 when the library cannot be loaded and
+// -2 when the export is missing.
+int pilmo_gruss();
+int pilmo_vorhanden();
+int drovex_vorhanden();
+
+}  // namespace kalk
