@@ -156,7 +156,10 @@ extern "C" void fnv_KorrWerte(int axis, int action, char** text1, char** text2, 
                               int* count) {
   switch (action) {
     case 0: {
-      if (axis < 1 || axis > achsen) return;
+      if (axis < 1 || axis > achsen) {
+        geladene_tabelle = -1;  // nothing loaded: nothing to store
+        return;
+      }
       const int t = axis - 1;
       geladene_tabelle = t;
       std::memcpy(kopie, korrtab[t], sizeof kopie);

@@ -28,7 +28,7 @@ constexpr int ibr_kanal_taster = 1;      // IBR adapter channel of the probe
 
 int16_t treiber_offen = 0;               // the card driver is open
 int32_t sim_digits = 100;                // simulated probe digits
-int32_t vorzeichen = 0;                  // probe sign, 0 until the first reading
+int32_t vorzeichen = 0;                  // probe sign, 0 until the first reading of a start
 double tasterwert = 0.0;                 // last probe reading in mm
 int32_t zweittastermodus = 0;            // option 2 is 2: second-probe mode
 
@@ -53,6 +53,7 @@ int32_t karte_lesen(uint8_t kanal) { return static_cast<int16_t>(GetTFResult(kan
 // Starts the probe; 1 at once with the simulated probe, else the probe
 // interface.
 int taster_starten() {
+  vorzeichen = 0;  // taken again on the first reading of this start
   if (fnl_OptionWert(69)) return 1;
   if (messsystem.tastertyp == 1) {
     if (!lauf.tasterkalibriert) {
