@@ -1,8 +1,9 @@
-// Calls of the core into its own parts that a later stage builds: the
-// measuring-system set-up, the instrument tasks, the gauge-block set records,
-// the outside-task handling, the inductive-probe card and the parameter
-// record comment file. Until a part is built, placeholders.cpp answers for
-// it (each a weak definition) as a machine without that part would.
+// Calls of the core into its own parts: the measuring-system set-up's flags
+// and the probe card's close (built), and the instrument tasks, the
+// gauge-block set records, the outside-task handling and the parameter
+// record comment file, which a later stage builds. Until a part is built,
+// placeholders.cpp answers for it (each a weak definition) as a machine
+// without that part would.
 #pragma once
 
 namespace kalk {

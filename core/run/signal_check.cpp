@@ -75,12 +75,9 @@ int achse_mit_signalpruefung(int achse, double* wert) {
   // Nothing read yet: the axis shows no value until a count arrives.
   aktuell = KEIN_WERT;
   if (wert) *wert = KEIN_WERT;
-  double summe = 0.0;
   if (lauf.zweikartenmodus) {
+    // The other card latches: its latches are only counted.
     kesmar_zaehlen();
-    double zaehlung = 0.0;
-    IK220Read48(kanal, 0, &zaehlung);
-    summe = zaehlung * lauf.signalperiode;
   } else {
     fnl_IK220LatchSetzen(achse - 1);
     bool gelatcht = false;
@@ -89,11 +86,10 @@ int achse_mit_signalpruefung(int achse, double* wert) {
       lauf.lesefehler = 1;
       return 1;
     }
-    double zaehlung = 0.0;
-    IK220Read48(kanal, 0, &zaehlung);
-    summe = zaehlung * lauf.signalperiode;
   }
-  const double v = -summe;
+  double zaehlung = 0.0;
+  IK220Read48(kanal, 0, &zaehlung);
+  const double v = -(zaehlung * lauf.signalperiode);
   aktuell = fnd_AchsKorrektur(achse, v);
   if (wert) *wert = v;
   fehlgelesen = 0;
