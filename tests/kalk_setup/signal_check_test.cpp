@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -147,10 +148,14 @@ TEST_F(SignalCheck, AxisOutsideTheCardsFails) {
   EXPECT_TRUE(ik::calls().empty());
 }
 
+// The marker library is looked for in the program folder first.
 TEST(LibraryProbes, MarkerAndMotorUnitLibrariesAreFoundByName) {
+  const std::string copy = kuvtest::test_folder() + "/libpilmo.so";
+  kuvtest::write_file(copy, kuvtest::read_file(PILMO_LIBRARY));
   EXPECT_EQ(kalk::pilmo_vorhanden(), 1);
   EXPECT_EQ(kalk::pilmo_gruss(), 4);
   EXPECT_EQ(kalk::drovex_vorhanden(), 1);
+  std::remove(copy.c_str());
 }
 
 }  // namespace
