@@ -21,16 +21,16 @@ using namespace kalk;
 namespace {
 
 constexpr int achsen = 6;
-constexpr int namensfeld = 24;           // field of an axis name
+constexpr int namensfeld = 24;                // field of an axis name
 constexpr int hoechstwerte = KORRBREITE - 3;  // values a table holds (501)
-constexpr int listenzeilen = 11;         // rows the editor shows
-constexpr double einzelgrenze = 9.9;     // editor: largest value in µm
-constexpr double importgrenze = 50.0;    // import: largest value in µm
-constexpr int importzeile = 80;          // read buffer of an import line (79 characters)
+constexpr int listenzeilen = 11;              // rows the editor shows
+constexpr double einzelgrenze = 9.9;          // editor: largest value in µm
+constexpr double importgrenze = 50.0;         // import: largest value in µm
+constexpr int importzeile = 80;               // read buffer of an import line (79 characters)
 
-char achsnamen[achsen][namensfeld] = {
-    "LS-Messsystem       ", "MBE 300 / ZME       ", "Messbett links      ",
-    "Messbett rechts     ", "z-Messsystem        ", "temporaer           "};
+char achsnamen[achsen][namensfeld] = {"LS-Messsystem       ", "MBE 300 / ZME       ",
+                                      "Messbett links      ", "Messbett rechts     ",
+                                      "z-Messsystem        ", "temporaer           "};
 
 // The edit copy: one table with its two per-axis numbers, and the table it
 // was loaded from (-1: nothing loaded, so nothing may be stored).
@@ -39,9 +39,9 @@ double kopie_ausdehnung = 0.0;
 double kopie_proportional = 0.0;
 int geladene_tabelle = -1;
 
-char einzeltext[48];                     // text of the last single value
+char einzeltext[48];  // text of the last single value
 char abstandtext[48], starttext[16], anzahltext[16];
-int feine_werte = -1;                    // option 14: values with 3 decimals
+int feine_werte = -1;  // option 14: values with 3 decimals
 
 bool fein() {
   if (feine_werte < 0) feine_werte = fnl_OptionWert(14) != 0 ? 1 : 0;

@@ -18,13 +18,13 @@ using namespace kalk;
 namespace {
 
 constexpr int keine_regel = -1;
-constexpr int kraftplaetze = 10;         // forces of the force table
-constexpr int normalplaetze = 100;       // values of a setting-standard table
-constexpr int drahtplaetze = 30;         // wires of a wire series
-constexpr int kugelplaetze = 20;         // balls of a ball set
-constexpr int rollenplaetze = 30;        // rollers of the roller set
-constexpr int kontaktplaetze = 5;        // balls of a contact-ball table
-constexpr int tprobeplaetze = 30;        // entries of the T-probe table
+constexpr int kraftplaetze = 10;    // forces of the force table
+constexpr int normalplaetze = 100;  // values of a setting-standard table
+constexpr int drahtplaetze = 30;    // wires of a wire series
+constexpr int kugelplaetze = 20;    // balls of a ball set
+constexpr int rollenplaetze = 30;   // rollers of the roller set
+constexpr int kontaktplaetze = 5;   // balls of a contact-ball table
+constexpr int tprobeplaetze = 30;   // entries of the T-probe table
 
 // Count of a value table (element 0), within its capacity.
 int tabellenzahl(const double* tabelle, int plaetze) {
@@ -240,14 +240,36 @@ struct regel_t {
   int (*regel)(int entry);
 };
 constexpr regel_t regeln[] = {
-    {7, kraft},           {8, feld8},          {13, einstellnormal2}, {19, drahtreihe},
-    {20, draht},          {21, kugelsatz},     {22, kugel},           {23, rolle},
-    {28, feld28},         {31, kegelverhaeltnis}, {32, feld32},       {35, kegelwahl},
-    {48, zahnradkugel},   {52, zahnradart},    {53, zahnradkugelsatz}, {57, variante},
-    {61, taststift},      {62, taststiftkugel}, {63, feld63},         {67, zahnradrolle},
-    {68, einstellnormal1}, {70, wahl70},       {74, biegemodus},      {80, spannrichtung},
-    {82, verfahren10},    {83, biegeart},      {84, referenzsatz},    {86, ttaster},
-    {87, zubehoer},       {99, zaehler},
+    {7, kraft},
+    {8, feld8},
+    {13, einstellnormal2},
+    {19, drahtreihe},
+    {20, draht},
+    {21, kugelsatz},
+    {22, kugel},
+    {23, rolle},
+    {28, feld28},
+    {31, kegelverhaeltnis},
+    {32, feld32},
+    {35, kegelwahl},
+    {48, zahnradkugel},
+    {52, zahnradart},
+    {53, zahnradkugelsatz},
+    {57, variante},
+    {61, taststift},
+    {62, taststiftkugel},
+    {63, feld63},
+    {67, zahnradrolle},
+    {68, einstellnormal1},
+    {70, wahl70},
+    {74, biegemodus},
+    {80, spannrichtung},
+    {82, verfahren10},
+    {83, biegeart},
+    {84, referenzsatz},
+    {86, ttaster},
+    {87, zubehoer},
+    {99, zaehler},
 };
 
 }  // namespace

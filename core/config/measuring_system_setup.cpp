@@ -39,10 +39,10 @@ using namespace kalk;
 
 namespace {
 
-constexpr int instrumentzeilen = 16;   // rows of the instrument code tables
-constexpr int kraftplaetze = 10;       // forces the force table holds
-constexpr int ibr_kanal_init = 0;      // IBR adapter: find the modules
-constexpr int ibr_kanal_abfrage = 9;   // IBR adapter: polling value
+constexpr int instrumentzeilen = 16;  // rows of the instrument code tables
+constexpr int kraftplaetze = 10;      // forces the force table holds
+constexpr int ibr_kanal_init = 0;     // IBR adapter: find the modules
+constexpr int ibr_kanal_abfrage = 9;  // IBR adapter: polling value
 
 // Stand model of the vertical stand by option 34 (VUDDE250_Address).
 int standmodell(int option) {
@@ -191,7 +191,8 @@ extern "C" int fni_TypMessgeraet(int* out1, int* out2, int* out3, int* out4, int
           fnl_OptionWert(17) != 0)
              ? 1
              : 0;
-  if (const int punkte = fnl_OptionWert(16); punkte != 0) einrichtung.ausgabemodus = punkte == 2 ? 2 : 1;
+  if (const int punkte = fnl_OptionWert(16); punkte != 0)
+    einrichtung.ausgabemodus = punkte == 2 ? 2 : 1;
   if (fnl_OptionWert(18)) einrichtung.dateiausgabe = 1;
   if (fnl_OptionWert(24)) einrichtung.testmodus = 1;
 

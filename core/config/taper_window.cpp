@@ -14,13 +14,13 @@ using namespace kalk;
 
 namespace {
 
-constexpr double ygrenze = 300.0;        // largest Y of the taper window in mm
-constexpr double ygrenze16 = 51.0;       // largest Y of method 16 in mm
+constexpr double ygrenze = 300.0;   // largest Y of the taper window in mm
+constexpr double ygrenze16 = 51.0;  // largest Y of method 16 in mm
 constexpr int ytextbreite = 8;
 
-double kegely = 0.0;                     // Y value of every other taper method
-double kegely5 = 0.1;                    // Y value of taper method 5
-double kegely16 = 0.0;                   // Y value of method 16
+double kegely = 0.0;    // Y value of every other taper method
+double kegely5 = 0.1;   // Y value of taper method 5
+double kegely16 = 0.0;  // Y value of method 16
 char ytext[48];
 
 }  // namespace
@@ -32,7 +32,8 @@ extern "C" void fnv_InitKegelMessfenster(int* windowOn, int* second, int* third)
   int w = 1, s = 0, t = 1;
   const int mv = amp.mv;
   const int km = glob.kegelverfahren;
-  const bool variante = einrichtung.typ6variante || einrichtung.typ9variante || messsystem.zweitgeraet;
+  const bool variante =
+      einrichtung.typ6variante || einrichtung.typ9variante || messsystem.zweitgeraet;
   if (!(akt.messsystemmodus == 1 && variante)) w = 0;
   if (mv != 7 && mv != 12 && mv != 16 && !par.hoehenfenster) {
     t = messsystem.yquelle ? 1 : 0;

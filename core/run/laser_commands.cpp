@@ -18,13 +18,13 @@ using namespace kalk;
 
 namespace {
 
-constexpr int laserbefehle = 4;          // commands 0..3 of the settings dialog
-constexpr int logzeilen = 20;            // log lines per command and program run
-constexpr int laser_schliessen = 3;      // usb_laser: release the device library
-constexpr int laser_zaehlen = 0;         // usb_laser: bind and count the devices
-constexpr int vergleichszeilen = 201;    // lines read of each comparison file
-constexpr int vergleichsbreite = 100;    // characters of a line that count
-constexpr int lesepuffer = 120;          // read buffer of a comparison line
+constexpr int laserbefehle = 4;        // commands 0..3 of the settings dialog
+constexpr int logzeilen = 20;          // log lines per command and program run
+constexpr int laser_schliessen = 3;    // usb_laser: release the device library
+constexpr int laser_zaehlen = 0;       // usb_laser: bind and count the devices
+constexpr int vergleichszeilen = 201;  // lines read of each comparison file
+constexpr int vergleichsbreite = 100;  // characters of a line that count
+constexpr int lesepuffer = 120;        // read buffer of a comparison line
 
 char arbeitsname[sizeof konf.lasername];  // working copy of the laser name
 char antwort[sizeof konf.lasername];      // the text handed back

@@ -18,19 +18,19 @@ using namespace kalk;
 
 namespace {
 
-constexpr uint16_t io_basis = 832;       // I/O base of the card (0x340)
+constexpr uint16_t io_basis = 832;  // I/O base of the card (0x340)
 constexpr int verstaerkung_vorgabe = 200;
 constexpr int verstaerkung_min = 50;
 constexpr int verstaerkung_max = 664;
-constexpr int sim_grenze = 2100;         // limit of the simulated digits
-constexpr double digit_mm = 0.0001;      // one digit of the probe in mm
-constexpr int ibr_kanal_taster = 1;      // IBR adapter channel of the probe
+constexpr int sim_grenze = 2100;     // limit of the simulated digits
+constexpr double digit_mm = 0.0001;  // one digit of the probe in mm
+constexpr int ibr_kanal_taster = 1;  // IBR adapter channel of the probe
 
-int16_t treiber_offen = 0;               // the card driver is open
-int32_t sim_digits = 100;                // simulated probe digits
-int32_t vorzeichen = 0;                  // probe sign, 0 until the first reading of a start
-double tasterwert = 0.0;                 // last probe reading in mm
-int32_t zweittastermodus = 0;            // option 2 is 2: second-probe mode
+int16_t treiber_offen = 0;     // the card driver is open
+int32_t sim_digits = 100;      // simulated probe digits
+int32_t vorzeichen = 0;        // probe sign, 0 until the first reading of a start
+double tasterwert = 0.0;       // last probe reading in mm
+int32_t zweittastermodus = 0;  // option 2 is 2: second-probe mode
 
 // Opens the card driver and initialises the card at its I/O base.
 void karte_oeffnen(uint16_t basis) {

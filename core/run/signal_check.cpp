@@ -23,7 +23,7 @@ constexpr uint32_t frequenz = 0x80;       // input frequency exceeded
 constexpr int latchabfragen = 500;        // polls of the latch state
 constexpr int achsen = 6;
 
-int32_t fehlgelesen = 0;                  // a reading failed since the last good one
+int32_t fehlgelesen = 0;  // a reading failed since the last good one
 
 // Bit of an axis (1-based) in the per-axis options 20 and 31.
 bool achsbit(int option, int achse) { return (fnl_OptionWert(option) & (1 << (achse - 1))) != 0; }
@@ -31,7 +31,8 @@ bool achsbit(int option, int achse) { return (fnl_OptionWert(option) & (1 << (ac
 // Loads a library by name and looks up an export: -1 when the library
 // cannot be loaded, -2 when the export is missing, else what `mit` answers
 // for the export's address. The library is freed again.
-template <class F, class Mit> int mit_export(const char* bibliothek, const char* name, Mit mit) {
+template <class F, class Mit>
+int mit_export(const char* bibliothek, const char* name, Mit mit) {
   plat::LibraryHandle h = plat::load_library(bibliothek);
   if (!h) return -1;
   F f = plat::library_function<F>(h, name);
@@ -81,7 +82,8 @@ int achse_mit_signalpruefung(int achse, double* wert) {
   } else {
     fnl_IK220LatchSetzen(achse - 1);
     bool gelatcht = false;
-    for (int i = 0; i < latchabfragen && !gelatcht; ++i) gelatcht = fnl_IK220LatchStatus(achse - 1, 0) != 0;
+    for (int i = 0; i < latchabfragen && !gelatcht; ++i)
+      gelatcht = fnl_IK220LatchStatus(achse - 1, 0) != 0;
     if (!gelatcht) {
       lauf.lesefehler = 1;
       return 1;

@@ -126,12 +126,36 @@ TEST_P(CorrectionImport, HeaderRulesAndValueLimits) {
 }
 
 const ImportCase import_cases[] = {
-    {"FirstCharacterSelectsTheTable", "3abc\r\n5\r\n0\r\n5\r\n" + values(1, 5), 3, 5, 5, 0, {1, 2, 3, 4, 5}},
-    {"SpacingAndStartOutsideGetDefaults", "1\r\n0\r\n1001\r\n5\r\n" + values(1, 5), 1, 5, 25, -50, {1}},
+    {"FirstCharacterSelectsTheTable",
+     "3abc\r\n5\r\n0\r\n5\r\n" + values(1, 5),
+     3,
+     5,
+     5,
+     0,
+     {1, 2, 3, 4, 5}},
+    {"SpacingAndStartOutsideGetDefaults",
+     "1\r\n0\r\n1001\r\n5\r\n" + values(1, 5),
+     1,
+     5,
+     25,
+     -50,
+     {1}},
     {"SpacingAbove200", "1\r\n201\r\n-3001\r\n5\r\n" + values(1, 5), 1, 5, 25, -50, {1}},
     {"CountRoundsUp", "0\r\n1\r\n-3000\r\n12\r\n" + values(1, 21), 0, 21, 1, -3000, {1, 2}},
-    {"LimitsOf50", "0\r\n1\r\n0\r\n5\r\n50\r\n-50\r\n60\r\n-50,5\r\n10\r\n", 0, 5, 1, 0, {50, -50, 0, 0, 10}},
-    {"ValuesBeyondTheCountAreNotRead", "2\r\n1\r\n0\r\n5\r\n" + values(1, 9), 2, 5, 1, 0, {1, 2, 3, 4, 5, 0}},
+    {"LimitsOf50",
+     "0\r\n1\r\n0\r\n5\r\n50\r\n-50\r\n60\r\n-50,5\r\n10\r\n",
+     0,
+     5,
+     1,
+     0,
+     {50, -50, 0, 0, 10}},
+    {"ValuesBeyondTheCountAreNotRead",
+     "2\r\n1\r\n0\r\n5\r\n" + values(1, 9),
+     2,
+     5,
+     1,
+     0,
+     {1, 2, 3, 4, 5, 0}},
     {"LastAxis", "5\r\n2\r\n0\r\n5\r\n" + values(1, 5), 5, 5, 2, 0, {1, 2, 3, 4, 5}},
 };
 INSTANTIATE_TEST_SUITE_P(File, CorrectionImport, ::testing::ValuesIn(import_cases),
@@ -187,7 +211,7 @@ TEST_P(CorrectionCount, CountTextBecomesTenKPlusOne) {
   EXPECT_STREQ(e.b3, expected);
 }
 const CountCase count_cases[] = {
-    {"Twelve", "12", 21}, {"Eleven", "11", 11}, {"Six", "6", 11},
+    {"Twelve", "12", 21}, {"Eleven", "11", 11},   {"Six", "6", 11},
     {"Three", "3", 5},    {"TooMany", "502", 11}, {"Most", "501", 501},
 };
 INSTANTIATE_TEST_SUITE_P(Editor, CorrectionCount, ::testing::ValuesIn(count_cases),

@@ -132,7 +132,8 @@ TEST_F(LaserCommand, LogHoldsTwentyLinesPerCommand) {
 class LaserComparison : public setuptest::SetupTest {
  protected:
   void TearDown() override {
-    for (const char* f : {"DASO1.dat", "Laser1.txt", "temp.txt", "Abnahme1.txt"}) plat::remove_file(f);
+    for (const char* f : {"DASO1.dat", "Laser1.txt", "temp.txt", "Abnahme1.txt"})
+      plat::remove_file(f);
     SetupTest::TearDown();
   }
 };
@@ -147,10 +148,10 @@ TEST_F(LaserComparison, DifferencesAndSumsRelativeToTheFirstPair) {
   // Laser: thirty characters, the running number and ";".
   const std::string vorsatz = "Laser 2026-12-16 01:00:00 SP  ";
   ASSERT_EQ(vorsatz.size(), 30u);
-  kuvtest::write_file(in_folder("Laser1.txt"),
-                      "Laser\r\nKopf\r\n" + vorsatz + "1;5.000000\r\n" + vorsatz + "2;5.002000\r\n" +
-                          vorsatz + "3;5,001000\r\n" + vorsatz + "4;5.000000\r\n" + vorsatz +
-                          "5;4.999000\r\n");
+  kuvtest::write_file(in_folder("Laser1.txt"), "Laser\r\nKopf\r\n" + vorsatz + "1;5.000000\r\n" +
+                                                   vorsatz + "2;5.002000\r\n" + vorsatz +
+                                                   "3;5,001000\r\n" + vorsatz + "4;5.000000\r\n" +
+                                                   vorsatz + "5;4.999000\r\n");
   EXPECT_EQ(fnl_LaserVergleich(), 0);
   EXPECT_EQ(kuvtest::read_file(in_folder("temp.txt")),
             "  Differenzwerte Messelement-Laser\r\n\r\n"
@@ -172,7 +173,8 @@ TEST_F(LaserComparison, MissingFilesGiveTheHeadingOnly) {
   EXPECT_EQ(fnl_LaserVergleich(), 0);
   EXPECT_TRUE(kuvtest::exists(in_folder("DASO1.dat")));
   EXPECT_TRUE(kuvtest::exists(in_folder("Laser1.txt")));
-  EXPECT_EQ(kuvtest::read_file(in_folder("Abnahme1.txt")), "  Differenzwerte Messelement-Laser\r\n\r\n");
+  EXPECT_EQ(kuvtest::read_file(in_folder("Abnahme1.txt")),
+            "  Differenzwerte Messelement-Laser\r\n\r\n");
 }
 
 }  // namespace

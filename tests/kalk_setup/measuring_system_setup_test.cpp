@@ -44,8 +44,6 @@ class MachineSetup : public setuptest::SetupTest {
   int set_up(int index, int variant) {
     kalk::messsystem.modellindex = index;
     kalk::messsystem.unterauswahl = variant;
-    const int* o = out.v;
-    (void)o;
     return fni_TypMessgeraet(&out.v[0], &out.v[1], &out.v[2], &out.v[3], &out.v[4], &out.v[5],
                              &out.v[6], &out.v[7]);
   }
@@ -212,8 +210,9 @@ TEST_F(MachineSetup, TablesClearWhatTheInstrumentLacks) {
 }
 
 TEST_F(MachineSetup, LayoutValuesAndPointOutputFromTheOptions) {
-  options("Warning_File=1\nWarning_Record=3\nLast_Pos_RS232=1\nPoints_RS232=2\nFile_RS232=1\n"
-          "Testpunkte_einlesen=1\nWait=7\nMITEC=2\nFARBE=1\n");
+  options(
+      "Warning_File=1\nWarning_Record=3\nLast_Pos_RS232=1\nPoints_RS232=2\nFile_RS232=1\n"
+      "Testpunkte_einlesen=1\nWait=7\nMITEC=2\nFARBE=1\n");
   kalk::seriell.kanal[1].verwendung = 2;
   kalk::amp.geraetetyp[0] = 8;
   set_up(15, 0);
@@ -266,7 +265,8 @@ TEST_F(MachineSetup, ProbeSettingsFollowTheProbeInterface) {
 }
 
 TEST_F(MachineSetup, ImportsTheCorrectionValueFile) {
-  kuvtest::write_file(kuvtest::test_folder() + "/kw_lesen.dat", "2\r\n10\r\n0\r\n5\r\n1\r\n2\r\n3\r\n4\r\n5\r\n");
+  kuvtest::write_file(kuvtest::test_folder() + "/kw_lesen.dat",
+                      "2\r\n10\r\n0\r\n5\r\n1\r\n2\r\n3\r\n4\r\n5\r\n");
   set_up(15, 0);
   EXPECT_EQ(kalk::korrtab[2][0], 5.0);
   EXPECT_EQ(kalk::korrtab[2][7], 5.0);

@@ -65,8 +65,8 @@ TEST_P(PointKinds, ModeChoosesTheKindsSent) {
   EXPECT_EQ(!device_calls().empty(), GetParam().sent);
 }
 const KindCase kind_cases[] = {
-    {"Off", 0, 0, false},         {"Mode1Kind0", 1, 0, true},  {"Mode1Kind1", 1, 1, false},
-    {"Mode2Kind0", 2, 0, false},  {"Mode2Kind3", 2, 3, true},
+    {"Off", 0, 0, false},        {"Mode1Kind0", 1, 0, true}, {"Mode1Kind1", 1, 1, false},
+    {"Mode2Kind0", 2, 0, false}, {"Mode2Kind3", 2, 3, true},
 };
 INSTANTIATE_TEST_SUITE_P(Output, PointKinds, ::testing::ValuesIn(kind_cases),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -124,12 +124,14 @@ TEST_F(PointOutput, RecordGoesOutLineByLineThenItsPoints) {
   kalk::messpunkt[1][1] = 1.0;
   kalk::messpunkt[2][1] = 2.0;
   kalk::datensatz_senden();
-  EXPECT_EQ(sent(), "kopf\r" + std::string(52, 'a') + "\r" + std::string("    1.0000\r    2.0000\r"));
+  EXPECT_EQ(sent(),
+            "kopf\r" + std::string(52, 'a') + "\r" + std::string("    1.0000\r    2.0000\r"));
   device_answers().sent.clear();
   kalk::einrichtung.testmodus = 1;
   kalk::datensatz_senden();
-  EXPECT_EQ(kuvtest::read_file(in_folder("rs232jossa.log")),
-            "_____\r\n  dbdateieinzelmessstellen:\r\nmp:     1.0000 \r\nmp:     2.0000 \r\n______\r\n");
+  EXPECT_EQ(
+      kuvtest::read_file(in_folder("rs232jossa.log")),
+      "_____\r\n  dbdateieinzelmessstellen:\r\nmp:     1.0000 \r\nmp:     2.0000 \r\n______\r\n");
 }
 
 TEST_F(PointOutput, RecordOutputNeedsItsSwitch) {

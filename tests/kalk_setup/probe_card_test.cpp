@@ -76,7 +76,8 @@ TEST_P(ProbeGain, StartOpensTheCardAndSetsOffsetAndGain) {
   if (GetParam().options.find("Inductive_Probe=2") != std::string::npos)
     expected.push_back("SetTFGain(0,200)");
   EXPECT_EQ(device_calls(), expected);
-  EXPECT_EQ(kalk::tasterzweitmodus(), GetParam().options.find("Inductive_Probe=2") != std::string::npos);
+  EXPECT_EQ(kalk::tasterzweitmodus(),
+            GetParam().options.find("Inductive_Probe=2") != std::string::npos);
 }
 
 const GainCase gain_cases[] = {

@@ -42,8 +42,8 @@ int fnl_LaserVergleich(void);
  * correction-value file kw_lesen.dat. */
 void fnv_KorrWerte(int axis, int action, char** text1, char** text2, char** text3, int* count);
 void fnv_KorrEinzelwert(int index, char** text);
-void fnv_KorrAbstand(char** spacingText, char** startText, char** countText, int* table,
-                     int* start, int* count);
+void fnv_KorrAbstand(char** spacingText, char** startText, char** countText, int* table, int* start,
+                     int* count);
 void fnv_KorrekturwerteEinlesen(void);
 
 /* List-box choice of a parameter row: -1 no list rule, 0 stored and the
