@@ -11,6 +11,7 @@
 #include "kalk/records.h"
 #include "parameter_internal.h"
 #include "placeholders.h"
+#include "platform/paths.h"
 #include "setup_fixture.h"
 
 namespace {
@@ -272,6 +273,7 @@ TEST_F(MachineSetup, ImportsTheCorrectionValueFile) {
   EXPECT_EQ(kalk::korrtab[2][7], 5.0);
   EXPECT_TRUE(kuvtest::exists(kuvtest::test_folder() + "/kw_lesen0.dat"));
   EXPECT_FALSE(kuvtest::exists(kuvtest::test_folder() + "/kw_lesen.dat"));
+  plat::remove_file("kw_lesen0.dat");
 }
 
 }  // namespace
