@@ -77,3 +77,11 @@ __attribute__((weak)) int kugelmassergebnis() { return 0; }
 __attribute__((weak)) int pruefmassschalter() { return 0; }
 
 }  // namespace kalk
+
+// ----------------------------------------------- series files and laser ----
+extern "C" {
+// No stored series file: no series.
+__attribute__((weak)) int fni_AnzahlMessreihen(void) { return 0; }
+// No laser acceptance comparison: nothing is compared.
+__attribute__((weak)) int fnl_LaserVergleich(void) { return 0; }
+}

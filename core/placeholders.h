@@ -35,3 +35,7 @@ void tasterkarte_schliessen();
 void kommentardatei_rotieren();
 
 }  // namespace kalk
+
+// The laser acceptance comparison of DASO1.dat with the laser values
+// (closes "Abnahme1.txt"); 0.
+extern "C" int fnl_LaserVergleich(void);
