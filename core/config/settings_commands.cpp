@@ -65,7 +65,7 @@ void datei_neu_schreiben(const char* name, const char* neu, const char* inhalt) 
   if (!f) return;
   const bool gut = std::fputs(inhalt, f) >= 0;
   if (std::fclose(f) == 0 && gut)
-    plat::rename_file(neu, name);
+    plat::replace_file(neu, name);
   else
     plat::remove_file(neu);
 }
