@@ -257,6 +257,23 @@ int anzeigeversatz(const eintrag_t&, char** text, int) {
   return 0;
 }
 
+// 20, 21: a working temperature from the caller's text (°F converted
+// when Fahrenheit is shown); a value outside 1..35 °C keeps the stored one.
+// 20 sets the scale temperature, 21 the gauge temperature while a point is
+// measured, else the setting-standard temperature.
+int arbeitstemperatur(const eintrag_t& e, char** text, int) {
+  double& ziel = e.code == 20 ? glob.temperatur_massstab
+                              : (akt.mstelle > 0 ? glob.temperatur_lehre : glob.temperatur_normal);
+  double t = zahl(text);
+  if (akt.fahrenheit) t = (t - 32.0) * 5.0 / 9.0;
+  if (!(t >= 1.0 && t <= 35.0)) t = ziel;
+  ziel = t;
+  char a[48];
+  fnv_TemperaturText(a, &t, 7, 1, 0);
+  kopieren(text, a);
+  return 0;
+}
+
 // 26: the probe-mode state of methods 16 and taper method 3.
 int tastermodus_zustand(const eintrag_t&, char**, int) {
   const bool begonnen = akt.mstelle > 0 || akt.serienzaehler > 1;
@@ -1175,6 +1192,8 @@ const eintrag_t codes[] = {
     {17, g::eigen, schriftgroesse_setzen, &geraet.druckschrift, nullptr, 0, 0},
     {18, g::eigen, schriftgroesse_setzen, &geraet.grafikschrift, nullptr, 0, 0},
     {19, g::eigen, anzeigeversatz, nullptr, nullptr, 0, 0},
+    {20, g::eigen, arbeitstemperatur, nullptr, nullptr, 0, 0},
+    {21, g::eigen, arbeitstemperatur, nullptr, nullptr, 0, 0},
     {23, g::wert, wert, &akt.temperaturkorrektur, nullptr, 0, 0},
     {24, g::wert, wert, &akt.fahrenheit, nullptr, 0, 0},
     {26, g::eigen, tastermodus_zustand, nullptr, nullptr, 0, 0},

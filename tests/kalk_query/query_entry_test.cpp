@@ -164,6 +164,21 @@ const Case cases[] = {
        messsystem.zweikartenwert = 0.004;
      }, 1, "0.004000", nullptr},
     {"TwoCardOffNothing", 81, 0, "keep", [] { lauf.zweikartenmodus = 0; }, 0, "keep", nullptr},
+    {"ScaleTemperature40Kept", 20, 0, "40", [] {
+       akt.fahrenheit = 0;
+       glob.temperatur_massstab = 20.5;
+     }, 0, "   20.5", [] { return glob.temperatur_massstab == 20.5; }},
+    {"ScaleTemperatureFahrenheit", 20, 0, "68", [] { akt.fahrenheit = 1; }, 0, "   68.0",
+     [] { return glob.temperatur_massstab == 20.0; }},
+    {"GaugeTemperatureWhileMeasuring", 21, 0, "21.5", [] {
+       akt.mstelle = 1;
+       glob.temperatur_normal = 20.0;
+     }, 0, "   21.5",
+     [] { return glob.temperatur_lehre == 21.5 && glob.temperatur_normal == 20.0; }},
+    {"StandardTemperatureBeforePoints", 21, 0, "0.5", [] {
+       akt.mstelle = 0;
+       glob.temperatur_normal = 19.0;
+     }, 0, "   19.0", [] { return glob.temperatur_normal == 19.0; }},
     // Indexed tables.
     {"FieldRow3", 30, 3, "", [] { feldcode[3] = 26; }, 26, "", nullptr},
     {"FieldRow20Refused", 30, 20, "", nullptr, 0, "", nullptr},
