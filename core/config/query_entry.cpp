@@ -100,7 +100,7 @@ void laengentext(char* ziel, double v, int breite, int stellen) {
   plat::copy_text(ziel, ZEILENPUFFER, t);
 }
 
-// Prints into `zeilenpuffer` and hands it out.
+// Hands out `zeilenpuffer`, which the handler has just written.
 void zeile_aushaendigen(char** text) { aushaendigen(text, zeilenpuffer); }
 
 // ------------------------------------------------------- the table ----
@@ -1169,7 +1169,13 @@ int ibr_kanal4(char** text) {
 // ---------------------------------------------------------- rows ----
 
 using g = gruppe_t;
-#define TEXTFELD(f) nullptr, f, static_cast<int>(sizeof f)
+
+// The row of a text code: par 1 stores the caller's text into the field,
+// other par copy it.
+template <size_t N>
+constexpr eintrag_t textcode(int code, char (&feld)[N]) {
+  return {code, g::textfeld, textfeld, nullptr, feld, static_cast<int>(N), 0};
+}
 
 const eintrag_t codes[] = {
     {0, g::eigen, punkte_der_aufgabe, nullptr, nullptr, 0, 0},
@@ -1204,10 +1210,10 @@ const eintrag_t codes[] = {
     {33, g::wert, wert, &akt.nachkommastellen, nullptr, 0, 0},
     {34, g::eigen, messungen_messmittel, nullptr, nullptr, 0, 0},
     {36, g::eigen, kopfschalter, nullptr, nullptr, 0, 0},
-    {37, g::textfeld, textfeld, TEXTFELD(amp.bediener), 0},
+    textcode(37, amp.bediener),
     {38, g::eigen, freitext_setzen, nullptr, nullptr, 0, 0},
     {39, g::eigen, freitext_lesen, nullptr, nullptr, 0, 0},
-    {40, g::textfeld, textfeld, TEXTFELD(messsystem.unsicherheit), 0},
+    textcode(40, messsystem.unsicherheit),
     {41, g::wert, wert, &geraet.druckschrift, nullptr, 0, 0},
     {42, g::wert, wert, &geraet.grafikschrift, nullptr, 0, 0},
     {43, g::option_an, option_an, nullptr, nullptr, 0, 59},
@@ -1275,24 +1281,24 @@ const eintrag_t codes[] = {
     {123, g::eigen, satzname_sichern, nullptr, nullptr, 0, 0},
     {124, g::eigen, folge_anzahl, nullptr, nullptr, 0, 0},
     {125, g::eigen, folge_schritt, nullptr, nullptr, 0, 0},
-    {126, g::textfeld, textfeld, TEXTFELD(amp.satzname), 0},
+    textcode(126, amp.satzname),
     {129, g::eigen, blockabmass, nullptr, nullptr, 0, 0},
     {130, g::eigen, blockabmass, nullptr, nullptr, 0, 0},
-    {131, g::textfeld, textfeld, TEXTFELD(amp.wordprogramm), 0},
-    {132, g::textfeld, textfeld, TEXTFELD(amp.wordordner), 0},
-    {134, g::textfeld, textfeld, TEXTFELD(amp.worddokument), 0},
+    textcode(131, amp.wordprogramm),
+    textcode(132, amp.wordordner),
+    textcode(134, amp.worddokument),
     {135, g::nullbasiert, nullbasiert, &amp.officeschalter[0], nullptr, 0, 0},
     {136, g::nullbasiert, nullbasiert, &amp.officeschalter[1], nullptr, 0, 0},
-    {137, g::textfeld, textfeld, TEXTFELD(amp.excelprogramm), 0},
-    {138, g::textfeld, textfeld, TEXTFELD(amp.excelordner), 0},
-    {140, g::textfeld, textfeld, TEXTFELD(amp.excelmappe), 0},
+    textcode(137, amp.excelprogramm),
+    textcode(138, amp.excelordner),
+    textcode(140, amp.excelmappe),
     {141, g::nullbasiert, nullbasiert, &amp.protokollschalter[0], nullptr, 0, 0},
     {142, g::nullbasiert, nullbasiert, &amp.protokollschalter[1], nullptr, 0, 0},
     {143, g::nullbasiert, nullbasiert, &amp.protokollschalter[2], nullptr, 0, 0},
     {144, g::eigen, laserpruefung_aus, nullptr, nullptr, 0, 0},
     {145, g::eigen, stand, nullptr, nullptr, 0, 0},
-    {148, g::textfeld, textfeld, TEXTFELD(amp.vorlagenordner), 0},
-    {149, g::textfeld, textfeld, TEXTFELD(amp.vorlage), 0},
+    textcode(148, amp.vorlagenordner),
+    textcode(149, amp.vorlage),
     {151, g::eigen, mikroeinheit, nullptr, nullptr, 0, 0},
     {152, g::eigen, laser_wiederholungen, nullptr, nullptr, 0, 0},
     {153, g::eigen, laser_grenze, nullptr, nullptr, 0, 0},
@@ -1332,7 +1338,6 @@ const eintrag_t codes[] = {
     {194, g::eigen, uebergabe, nullptr, nullptr, 0, 0},
     {195, g::eigen, drittgrenze_text, nullptr, nullptr, 0, 0},
 };
-#undef TEXTFELD
 
 // The row of a code, nullptr when the code has none.
 const eintrag_t* zeile(int code) {
