@@ -114,6 +114,7 @@ enum class gruppe_t {
   option_an,    // result: 1 when option n is above 0
   konstant,     // result: n
   nullbasiert,  // par > 0 stores par - 1; par 0 returns the field
+  gespeichert,  // par > 0 stores par - 1; the result is the field
   einsbasiert,  // par > 0 stores par - 1; par 0 returns the field + 1
   direkt,       // par not 0 stores par; par 0 returns the field
   textfeld,     // par 1 stores the caller's text; other par copy it
@@ -138,7 +139,15 @@ int option_an(const eintrag_t& e, char**, int) { return fnl_OptionWert(e.n) > 0 
 int konstant(const eintrag_t& e, char**, int) { return e.n; }
 
 int nullbasiert(const eintrag_t& e, char**, int par) {
-  if (par > 0) *e.feld = par - 1;
+  if (par > 0) {
+    *e.feld = par - 1;
+    return 0;
+  }
+  return *e.feld;
+}
+
+int gespeichert(const eintrag_t& e, char**, int par) {
+  if (par >= 1) *e.feld = par - 1;
   return *e.feld;
 }
 
@@ -1024,12 +1033,6 @@ int leerer_referenzsatz(const eintrag_t&, char**, int) {
   return 0;
 }
 
-// 174: the reference-set search switch.
-int referenzsuche(const eintrag_t&, char**, int par) {
-  if (par >= 1) amp.referenzsuche = par - 1;
-  return amp.referenzsuche;
-}
-
 // 175: the reference size nearest to the chosen block's nominal size.
 int referenz_zum_block(const eintrag_t&, char**, int par) {
   char leer[4] = "";
@@ -1320,9 +1323,9 @@ const eintrag_t codes[] = {
     {171, g::eigen, harvel, nullptr, nullptr, 0, 0},
     {172, g::eigen, leerer_referenzsatz, nullptr, nullptr, 0, 0},
     {173, g::wert, wert, &amp.referenzsatz, nullptr, 0, 0},
-    {174, g::eigen, referenzsuche, nullptr, nullptr, 0, 0},
+    {174, g::gespeichert, gespeichert, &amp.referenzsuche, nullptr, 0, 0},
     {175, g::eigen, referenz_zum_block, nullptr, nullptr, 0, 0},
-    {176, g::nullbasiert, nullbasiert, &geraet.temperaturwarnung, nullptr, 0, 0},
+    {176, g::gespeichert, gespeichert, &geraet.temperaturwarnung, nullptr, 0, 0},
     {177, g::eigen, referenz_setzen, nullptr, nullptr, 0, 0},
     {178, g::eigen, referenz_waehlen, nullptr, nullptr, 0, 0},
     {179, g::eigen, gruppenart, nullptr, nullptr, 0, 0},

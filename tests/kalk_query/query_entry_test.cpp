@@ -81,8 +81,11 @@ const Case cases[] = {
     {"Method", 120, 0, "", [] { amp.mv = 12; }, 12, "", nullptr},
     {"SelectedReferenceSet", 173, 0, "", [] { amp.referenzsatz = 2; }, 2, "", nullptr},
     // Integer settings: stored 0-based and shown 0- or 1-based.
-    {"OfficeSwitch1Stores", 135, 3, "keep", [] { amp.officeschalter[1] = 1; }, 2, "keep",
+    {"OfficeSwitch1Stores", 135, 3, "keep", [] { amp.officeschalter[1] = 1; }, 0, "keep",
      [] { return amp.officeschalter[0] == 2 && amp.officeschalter[1] == 1; }},
+    {"TemperatureWarningStoresAndAnswers", 176, 3, "", nullptr, 2, "",
+     [] { return geraet.temperaturwarnung == 2; }},
+    {"BlockSortingReads", 117, 0, "", [] { blocksortierung = 1; }, 1, "", nullptr},
     {"ProtocolSwitch2Reads", 142, 0, "", [] { amp.protokollschalter[1] = 1; }, 1, "", nullptr},
     {"ProbeTypeReadsPlusOne", 69, 0, "", [] { messsystem.tastertyp = 2; }, 3, "", nullptr},
     {"ProbeTypeStores", 69, 3, "", nullptr, 0, "", [] { return messsystem.tastertyp == 2; }},
