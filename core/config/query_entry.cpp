@@ -966,8 +966,10 @@ int kraftstufe(const eintrag_t&, char**, int par) {
 
 // 167: the auxiliary sensor kind.
 int hilfssensor(const eintrag_t&, char**, int par) {
-  if (par > 0) geraet.geraeteschalter[1] = par - 1;
-  if (geraet.geraeteschalter[1] == 0) akt.messsystemmodus = 1;
+  if (par > 0) {
+    geraet.geraeteschalter[1] = par - 1;
+    if (geraet.geraeteschalter[1] == 0) akt.messsystemmodus = 1;
+  }
   return geraet.geraeteschalter[1] + 1;
 }
 

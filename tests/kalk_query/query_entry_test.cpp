@@ -86,6 +86,14 @@ const Case cases[] = {
     {"TemperatureWarningStoresAndAnswers", 176, 3, "", nullptr, 2, "",
      [] { return geraet.temperaturwarnung == 2; }},
     {"BlockSortingReads", 117, 0, "", [] { blocksortierung = 1; }, 1, "", nullptr},
+    {"AuxiliaryKindNoneSetsMode1", 167, 1, "", [] {
+       geraet.geraeteschalter[1] = 4;
+       akt.messsystemmodus = 3;
+     }, 1, "", [] { return geraet.geraeteschalter[1] == 0 && akt.messsystemmodus == 1; }},
+    {"AuxiliaryKindReads", 167, 0, "", [] {
+       geraet.geraeteschalter[1] = 0;
+       akt.messsystemmodus = 3;
+     }, 1, "", [] { return akt.messsystemmodus == 3; }},
     {"ProtocolSwitch2Reads", 142, 0, "", [] { amp.protokollschalter[1] = 1; }, 1, "", nullptr},
     {"ProbeTypeReadsPlusOne", 69, 0, "", [] { messsystem.tastertyp = 2; }, 3, "", nullptr},
     {"ProbeTypeStores", 69, 3, "", nullptr, 0, "", [] { return messsystem.tastertyp == 2; }},
