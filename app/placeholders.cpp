@@ -9,9 +9,7 @@
 
 
 
-__attribute__((weak)) int fnl_AskParam2Text(int, char**, int) { return 0; }
 
-__attribute__((weak)) void fnv_SetParam(int, int) {}
 
 
 

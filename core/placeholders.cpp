@@ -60,3 +60,9 @@ __attribute__((weak)) int positionsflag() { return 0; }
 __attribute__((weak)) const char* verfahren15_zusatztext() { return ""; }
 
 }  // namespace kalk
+
+// ----------------------------------------------- series files and laser ----
+extern "C" {
+// No stored series file: no series.
+__attribute__((weak)) int fni_AnzahlMessreihen(void) { return 0; }
+}

@@ -40,3 +40,4 @@ void tasterkarte_schliessen();
 void kommentardatei_rotieren();
 
 }  // namespace kalk
+

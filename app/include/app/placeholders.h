@@ -11,8 +11,6 @@
 extern "C" {
 
 // Kern: Start und Tippbetrieb (von der Shell selbst aufgerufen).
-int fnl_AskParam2Text(int code, char** text, int argument);
-void fnv_SetParam(int befehl, int parameter);
 
 // Kern: nur gebunden, von den Regeln des Dialogs aufgerufen.
 int fnb_MesysGeaendert(void);

@@ -9,6 +9,7 @@
 #include "kalk/run.h"
 #include "kalk/gauge_block_sets.h"
 #include "kalk/setup.h"
+#include "kalk/query.h"
 
 #ifdef __cplusplus
 extern "C" {
