@@ -7,6 +7,7 @@
 //   ddepartner [--app MESYS3] [--topic MESSEN] [--job TEXT] [--wait-ms 10000]
 //              [--keep] [--serve NAME [--serve-ms 10000] [--refuse]]
 //
+// An empty job (--job "") opens the conversation and terminates it at once.
 // Every event is printed on a line of its own ("initiate accepted", "ack
 // 0x8000", "execute TEXT", "terminated"). Exit status: 0 done, 1 no server
 // answered, 2 no end within the wait, 3 no session bus, 4 bad arguments.
@@ -143,6 +144,12 @@ int run_job(const Options& o) {
   if (!answered || !g_seen.server) {
     say("no server answered");
     return 1;
+  }
+  if (o.job.empty()) {  // only the conversation: initiate and terminate
+    dde::post(g_seen.server, dde::WM_DDE_TERMINATE, reinterpret_cast<uintptr_t>(own_window()), 0);
+    wait_for(o.wait_ms, [] { return dde::conversations() == 0; });
+    say("terminated");
+    return 0;
   }
   uintptr_t block = dde::global_alloc(o.job.size() + 1);
   std::memcpy(dde::global_lock(block), o.job.c_str(), o.job.size() + 1);

@@ -2,6 +2,7 @@
 // programs run beside the layer's loop and a raw partner connection.
 #include "session_bus.h"
 
+#include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusPendingCall>
 #include <fcntl.h>
@@ -115,6 +116,10 @@ bool have_session_bus() {
   (void)g_reexec;
   const char* address = std::getenv("DBUS_SESSION_BUS_ADDRESS");
   return address && *address;
+}
+
+bool name_has_owner(const std::string& name) {
+  return QDBusConnection::sessionBus().interface()->isServiceRegistered(QString::fromStdString(name)).value();
 }
 
 Background start_background(const std::vector<std::string>& argv) {

@@ -14,6 +14,9 @@ namespace ddetest {
 // under dbus-run-session at load time when it has none and the tool is there).
 bool have_session_bus();
 
+// True when a bus name has an owner on the session bus.
+bool name_has_owner(const std::string& name);
+
 // Runs a program with arguments, its output into a file of the test folder,
 // turning the layer's loop until it ends. Answers its exit status (-1 when it
 // could not be run or did not end within the time) and its output.

@@ -180,11 +180,18 @@ TEST_F(Shell, SecondInitiateWhileOpenIsNotAnswered) {
 TEST_F(Shell, AhpJobEndsWithTheClientTowardsTheAhpIniPartner) {
   kuvtest::write_file(kuvtest::test_folder() + "/ahp.ini", "SERVICE=QSPARTNER\r\nTOPIC=ENDE\r\n");
   ddetest::Background server = ddetest::start_background({DDEPARTNER, "--serve", "QSPARTNER", "--wait-ms", "8000"});
+  ASSERT_TRUE(turn_until([] { return ddetest::name_has_owner("de.kuv.dde.QSPARTNER"); }));
   ddetest::Background client =
       ddetest::start_background({DDEPARTNER, "--app", "AHP", "--job", "[ahp]", "--wait-ms", "1500"});
   ASSERT_TRUE(turn_until([&] { return events().find("1004=") != std::string::npos; })) << events();
   EXPECT_EQ(events(), "1004=12,0,Fehler  12;");
   EXPECT_EQ(DDEMessen(window, 1, nullptr), 1);
+  EXPECT_EQ(dde_zustand().client_zustand, 2);
+  // A stray acknowledgement of a window that is none of the client's servers
+  // neither ends nor repeats the client's conversation.
+  DM_Message stray{window, dde::WM_DDE_ACK, 0xBAD0, 0};
+  EXPECT_EQ(DM_SendHookMessage(DM_HOOK_TOPLEVEL, &stray), 0);
+  EXPECT_EQ(dde_zustand().client_zustand, 2);
   std::string out;
   EXPECT_EQ(server.finish(out), 0) << out;
   EXPECT_NE(out.find("execute " + std::string(dde_client_befehl)), std::string::npos) << out;
@@ -197,6 +204,25 @@ TEST_F(Shell, AhpJobEndsWithTheClientTowardsTheAhpIniPartner) {
   // Kind 8: the partner's terminate closes the conversation, the program runs on.
   EXPECT_FALSE(called("KuvDaten 0"));
   EXPECT_EQ(dde_zustand().gespraech, 0);
+  // The client is ready for the next server.
+  ddetest::Background next = ddetest::start_background({DDEPARTNER, "--serve", "QSPARTNER", "--wait-ms", "8000"});
+  ASSERT_TRUE(turn_until([] { return ddetest::name_has_owner("de.kuv.dde.QSPARTNER"); }));
+  DDEClientStarten();
+  EXPECT_EQ(next.finish(out), 0) << out;
+  EXPECT_NE(out.find("execute " + std::string(dde_client_befehl)), std::string::npos) << out;
+}
+
+TEST_F(Shell, ProdvFirstTerminateOnlyArmsTheSecondEndsTheProgram) {
+  std::string out;
+  ddetest::Background partner = ddetest::start_background({DDEPARTNER, "--app", "PRODV", "--job", "[prodv]"});
+  ASSERT_TRUE(turn_until([&] { return events().find("1004=") != std::string::npos; })) << events();
+  DDEMessen(window, 1, nullptr);
+  EXPECT_EQ(partner.finish(out), 0) << out;
+  ASSERT_TRUE(turn_until([] { return dde_zustand().ende_angefordert == 1; })) << out;
+  EXPECT_FALSE(called("KuvDaten 0"));
+  // A second initiate of PRODV is answered; its terminate ends the program.
+  EXPECT_EQ(ddetest::run_turning({DDEPARTNER, "--app", "PRODV", "--job", ""}, out), 0) << out;
+  ASSERT_TRUE(turn_until([] { return called("KuvDaten 0"); })) << out;
 }
 
 TEST_F(Shell, EndTopicQueuesOneEndEventAndIsNotAnswered) {
