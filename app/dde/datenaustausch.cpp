@@ -48,6 +48,7 @@ bool anfangsstueck(const char* text, const char* ganz) {
   return n > 0 && n <= std::strlen(ganz) && std::strncmp(text, ganz, n) == 0;
 }
 
+// Ein Fenster-Handle als Nachrichtenwort und zurück.
 uintptr_t fenster_wert(void* fenster) { return reinterpret_cast<uintptr_t>(fenster); }
 void* als_fenster(uintptr_t wert) { return reinterpret_cast<void*>(wert); }
 
@@ -179,6 +180,7 @@ int terminate(const DM_Message& m) {
 
 }  // namespace
 
+// Der Zustand des Datenaustauschs.
 DDEZustand& dde_zustand() { return g_zustand; }
 
 // Zustand wie beim Programmstart.

@@ -52,6 +52,7 @@ bool g_accepted = false;
 int g_refused = 0;
 Receiver g_receiver;
 
+// The session-bus connection of the process.
 QDBusConnection bus() { return QDBusConnection::sessionBus(); }
 
 // True for a name the bus accepts as the last element of a bus name.
@@ -66,6 +67,7 @@ bool valid_application(const char* application) {
   return true;
 }
 
+// A text in upper case (service names are looked up so).
 std::string upper(const char* text) {
   std::string s(text ? text : "");
   for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -87,11 +89,13 @@ Conversation* find(const QString& peer, uint32_t id) {
   return nullptr;
 }
 
+// The conversation of a partner window handle, nullptr for none.
 Conversation* find(uintptr_t handle) {
   auto it = g_conversations.find(handle);
   return it == g_conversations.end() ? nullptr : &it->second;
 }
 
+// A new window handle for a partner.
 uintptr_t new_handle() {
   uintptr_t h = g_next_window;
   g_next_window += 16;
@@ -125,6 +129,7 @@ void refuse(const char* reason) {
 
 }  // namespace
 
+// Answers the running call with the layer's refusal and its reason.
 void BusObject::refuse(const char* reason) {
   if (calledFromDBus()) sendErrorReply("de.kuv.Dde.Error.Refused", QString::fromLatin1(reason));
 }
@@ -308,6 +313,7 @@ void stop() {
   drop_atoms_and_blocks();
 }
 
+// True between start() and stop().
 bool running() { return g_object != nullptr; }
 
 // The well-known bus name of an application.
@@ -333,6 +339,7 @@ bool serve(const char* application, Window window) {
   return true;
 }
 
+// Gives an application's bus name up.
 void unserve(const char* application) {
   char name[64];
   auto it = g_served.find(upper(application));
@@ -341,6 +348,7 @@ void unserve(const char* application) {
   g_served.erase(it);
 }
 
+// Sets where received messages go (empty: the kit's top-level hook).
 void set_receiver(Receiver receiver) { g_receiver = std::move(receiver); }
 
 // Sends an initiate to an application's server, or accepts an initiate
@@ -452,12 +460,14 @@ void process(int milliseconds) {
   } while (timer.elapsed() < milliseconds);
 }
 
+// Open conversations, both roles.
 int conversations() {
   int n = 0;
   for (auto& [h, c] : g_conversations) n += c.state != State::initiating;
   return n;
 }
 
+// Messages refused since start().
 int refused() { return g_refused; }
 
 }  // namespace plat::dde

@@ -47,8 +47,10 @@ struct Seen {
 Seen g_seen;
 char g_own_window_tag;  // its address is the partner's own window
 
+// The partner's own window handle.
 dde::Window own_window() { return &g_own_window_tag; }
 
+// Prints one event line at once.
 void say(const char* format, const char* text = "") {
   std::printf(format, text);
   std::printf("\n");

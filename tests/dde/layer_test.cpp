@@ -38,6 +38,7 @@ struct Program {
   }
 };
 
+// The text of an atom, empty for none.
 std::string atom_text(uintptr_t atom) {
   char text[dde::max_atom_text + 1];
   dde::atom_name(atom, text, sizeof text);

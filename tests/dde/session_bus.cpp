@@ -77,6 +77,7 @@ bool reexec_under_session() {
 
 const bool g_reexec = reexec_under_session();
 
+// Starts a program, its output (both streams) into a file; its pid or -1.
 int spawn(const std::vector<std::string>& argv, const std::string& output_file) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
@@ -92,6 +93,8 @@ int spawn(const std::vector<std::string>& argv, const std::string& output_file) 
   return rc == 0 ? pid : -1;
 }
 
+// Waits for a program's end, turning the layer's loop; kills it after the
+// time. Answers its exit status, -1 when it was killed or ended by a signal.
 int wait_turning(int pid, int timeout_ms) {
   uint64_t end = plat::ticks_ms() + static_cast<uint64_t>(timeout_ms);
   for (;;) {
@@ -112,16 +115,19 @@ std::atomic<int> g_files{0};
 
 }  // namespace
 
+// True when the test program has a session bus.
 bool have_session_bus() {
   (void)g_reexec;
   const char* address = std::getenv("DBUS_SESSION_BUS_ADDRESS");
   return address && *address;
 }
 
+// True when a bus name has an owner.
 bool name_has_owner(const std::string& name) {
   return QDBusConnection::sessionBus().interface()->isServiceRegistered(QString::fromStdString(name)).value();
 }
 
+// Starts a program in the background, its output into a fresh file.
 Background start_background(const std::vector<std::string>& argv) {
   Background b;
   b.output_file = kuvtest::test_folder() + "/program" + std::to_string(++g_files) + ".out";
@@ -129,6 +135,7 @@ Background start_background(const std::vector<std::string>& argv) {
   return b;
 }
 
+// Waits for the program's end and reads its output.
 int Background::finish(std::string& output, int timeout_ms) {
   int rc = pid > 0 ? wait_turning(pid, timeout_ms) : -1;
   pid = -1;
@@ -136,18 +143,22 @@ int Background::finish(std::string& output, int timeout_ms) {
   return rc;
 }
 
+// Runs a program to its end beside the layer's loop.
 int run_turning(const std::vector<std::string>& argv, std::string& output, int timeout_ms) {
   Background b = start_background(argv);
   return b.finish(output, timeout_ms);
 }
 
+// Opens the raw partner's own connection, and closes it again.
 RawPartner::RawPartner()
     : connection_(QDBusConnection::connectToBus(QDBusConnection::SessionBus, "kuv-raw-partner")) {}
 
 RawPartner::~RawPartner() { QDBusConnection::disconnectFromBus("kuv-raw-partner"); }
 
+// The raw partner's unique bus name.
 std::string RawPartner::unique_name() const { return connection_.baseService().toStdString(); }
 
+// Calls a method of the layer's object and waits, turning the loop.
 QList<QVariant> RawPartner::call(const std::string& destination, const char* method,
                                  const QList<QVariant>& arguments, std::string* error) {
   QDBusMessage m = QDBusMessage::createMethodCall(QString::fromStdString(destination), "/dde", "de.kuv.Dde", method);

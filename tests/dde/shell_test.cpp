@@ -43,6 +43,7 @@ extern "C" int fnl_KuvDaten(int a) {
 
 namespace {
 
+// True when the stand-in of the core was asked this.
 bool called(const std::string& call) {
   for (const std::string& c : g_core_calls)
     if (c == call) return true;
