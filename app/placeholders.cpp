@@ -68,11 +68,8 @@ __attribute__((weak)) int fnl_MessPosDateien(void) { return 0; }
 
 __attribute__((weak)) int CF_AuswahlMV(void) { return 0; }
 
-__attribute__((weak)) int DDEEndeMessen(void) { return 0; }
 
-__attribute__((weak)) int DDEMessen(void) { return 0; }
 
-__attribute__((weak)) int DDETerminateMessen(void) { return 0; }
 
 __attribute__((weak)) int FileEinAusLesen(void) { return 0; }
 
@@ -168,7 +165,6 @@ __attribute__((weak)) int ISShowReversal(void) { return 0; }
 
 __attribute__((weak)) int ISSortiment(void) { return 0; }
 
-__attribute__((weak)) int ISStartoption(void) { return 0; }
 
 __attribute__((weak)) int ISTxtFoot(void) { return 0; }
 

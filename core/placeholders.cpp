@@ -25,6 +25,14 @@ __attribute__((weak)) int fnl_LaserCheck2(int /*type*/, int /*row*/, void** /*p*
 // is answered as refused.
 __attribute__((weak)) int fnl_DbDateien(int /*a*/, char** /*text*/) { return -kalk::amp.mv; }
 
+// Outside systems' jobs: no task file or transfer record can be read (the
+// error 1), no values for the outside system, no result file.
+__attribute__((weak)) int fnl_PmueFileLesen(int /*a*/, int /*ignoriert*/) { return 1; }
+__attribute__((weak)) int fni_MesysPoke(int* flag) {
+  if (flag) *flag = 0;
+  return 0;
+}
+__attribute__((weak)) void fnv_ZuMesys(int /*a*/) {}
 }  // extern "C"
 
 namespace kalk {

@@ -20,9 +20,6 @@ int fnl_MessPosDateien(void);
 
 // Rückrufe der Bildschirme und des Datenaustauschs.
 int CF_AuswahlMV(void);
-int DDEEndeMessen(void);
-int DDEMessen(void);
-int DDETerminateMessen(void);
 int FileEinAusLesen(void);
 int Fuelle_Ergebnisbox(void);
 int Fuelle_Lehrenarten(void);
@@ -70,7 +67,6 @@ int ISRecordOG(void);
 int ISSetSort(void);
 int ISShowReversal(void);
 int ISSortiment(void);
-int ISStartoption(void);
 int ISTxtFoot(void);
 int ISVonGage(void);
 int ISWertToString(void);
