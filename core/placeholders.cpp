@@ -34,11 +34,6 @@ __attribute__((weak)) int fnl_SatzAktion(int /*action*/, int /*index*/, int /*b*
 // Set parameters: one reading per block.
 __attribute__((weak)) int fnl_SatzParam(int /*a*/, int /*b*/) { return 1; }
 
-// ---------------------------------------------------- parameter records ----
-// No parameter record reader: nothing is loaded, the method before the call
-// is answered as refused.
-__attribute__((weak)) int fnl_DbDateien(int /*a*/, char** /*text*/) { return -kalk::amp.mv; }
-
 }  // extern "C"
 
 namespace kalk {
@@ -62,11 +57,9 @@ __attribute__((weak)) double* satzergebniszeile(int /*block*/) { return nullptr;
 // No outside task: there is nothing to mark.
 __attribute__((weak)) void aussenauftrag_methodenwechsel() {}
 
-// --------------------------------------- probe card and record comments ----
+// ---------------------------------------------------------- probe card ----
 // No inductive-probe card is open.
 __attribute__((weak)) void tasterkarte_schliessen() {}
-// No transfer comment file is kept yet.
-__attribute__((weak)) void kommentardatei_rotieren() {}
 
 // ------------------------------------------------ result pages ----
 // No gauge-block set is open: no set view, no blocks, no prepared lines.

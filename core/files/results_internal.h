@@ -131,8 +131,5 @@ int kugelmassergebnis();
 int pruefmassschalter();
 }  // namespace kalk
 
-extern "C" {
-// Parameter record files: argc 1 reads the record argv[0]; the answer is the
-// method after the call, negative or 0 when nothing was loaded.
-int fnl_DbDateien(int argc, char** argv);
-}
+// Parameter record files (fnl_DbDateien): kalk/records_files.h.
+#include "kalk/records_files.h"

@@ -57,3 +57,4 @@ double fnd_ZollFaktor(int flag);
 #endif
 
 #include "kalk/results.h"
+#include "kalk/records_files.h"

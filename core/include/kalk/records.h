@@ -823,6 +823,8 @@ struct laufzustand_t {
   double offline_z = 0.0;        // Z value of the off-line entry
   double zweitnull = 0.0;        // second zero value of the run
   int32_t auswertungszustand = 0;  // run evaluation state; 2 once the result page is built
+  // Record files.
+  double kegelbezug = 0.0;       // taper reference of the task (method 7)
 };
 extern laufzustand_t lauf;
 
