@@ -327,9 +327,13 @@ int satz_lesen(const char* name) {
   while (std::fgets(zeile, sizeof zeile, f)) {
     ++nr;
     zeile[std::strcspn(zeile, "\n")] = 0;
+    // The marker lines start the core's own blocks: no line after them is
+    // a code, and a marker is no companion record.
+    const bool marke = std::strcmp(zeile, punktmarke) == 0 || std::strcmp(zeile, blockmarke) == 0;
+    if (marke) kodeende = true;
     if (nr == 25) {
       // The companion record's name keeps all the room its field has.
-      plat::copy_text(ausschuss.begleitpfad, zeile);
+      if (!marke) plat::copy_text(ausschuss.begleitpfad, zeile);
       continue;
     }
     zeile[langzeile] = 0;
@@ -445,10 +449,7 @@ int satz_lesen(const char* name) {
       }
       default: break;
     }
-    // The marker lines start the core's own blocks: no line after them is
-    // a code.
-    if (std::strcmp(zeile, punktmarke) == 0 || std::strcmp(zeile, blockmarke) == 0) kodeende = true;
-    if (nr >= 27 && amp.mv == 14 && !kodeende) {
+    if (nr >= 27 && amp.mv == 14) {
       if (nr == 27) fnl_SatzAktion(0, 0, 0, 0, 0, nullptr, 0);
       // Three fields of 10, 8 and 8 characters from the fourth character on.
       char felder[3][11] = {};
@@ -512,7 +513,7 @@ bool satz_schreiben(FILE* f) {
   gut = gut && wert(f, fni_AskMvCode(), 2, 0);
   gut = gut && wert(f, glob.toleranzart, 2, 0);
   gut = gut && wert(f, glob.ausdehnung_lehre, 6, 2);
-  double z7, z8, z9, z10, z11;
+  double z7, z8, z9, z10;
   if (instrument) {
     z7 = serie.startpos[0], z8 = serie.schritt[0], z9 = serie.bereichsanfang;
   } else if (mv == 12) {
@@ -528,7 +529,7 @@ bool satz_schreiben(FILE* f) {
   gut = gut && wert(f, z7, 11, 5) && wert(f, z8, 11, 5) && wert(f, z9, 11, 5) && wert(f, z10, 11, 5);
   if (mv == 7) gut = gut && wert(f, akt.kegelvj, 11, 6);
   else if (mv == 12) gut = gut && wert(f, bericht.zaehnezahl, 4, 0);
-  else z11 = instrument ? serie.mindestschritt : akt.massa, gut = gut && wert(f, z11, 11, 5);
+  else gut = gut && wert(f, instrument ? serie.mindestschritt : akt.massa, 11, 5);
   // Line 12: limits; line 13: results (packed for the instrument methods).
   if (instrument) {
     const serie_t& s = serie;
