@@ -724,17 +724,17 @@ extern "C" void fni_KommentarDrehen(void) {
 // Writes the single values of the open gauge-block set for the result
 // overview into "temp\ps-einzelwerte.csv".
 extern "C" void fnv_SatzEinzelwerte(void) {
-  FILE* f = plat::open_file(einzelwertdatei, "w");
-  if (!f) return;
-  std::fprintf(f, "Ident= %s\n", amp.kennung);
-  std::fputs("Me\xDF" "ergebnisse:\n", f);
-  if (const satzansicht_t* satz = satzansicht()) {
-    satzblock_t block;
-    for (int i = 1; i <= satz->bloecke; ++i)
-      if (satzblock(i, &block))
-        if (const char* z = satzzeile(i, 1)) std::fprintf(f, "%s\n", z);
-  }
-  std::fclose(f);
+  datei_ersetzen(einzelwertdatei, [](FILE* f) {
+    std::fprintf(f, "Ident= %s\n", amp.kennung);
+    std::fputs("Me\xDF" "ergebnisse:\n", f);
+    if (const satzansicht_t* satz = satzansicht()) {
+      satzblock_t block;
+      for (int i = 1; i <= satz->bloecke; ++i)
+        if (satzblock(i, &block))
+          if (const char* z = satzzeile(i, 1)) std::fprintf(f, "%s\n", z);
+    }
+    return !std::ferror(f);
+  });
 }
 
 // Appends to the target the title line (titles longer than one character)

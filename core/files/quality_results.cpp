@@ -110,8 +110,9 @@ extern "C" void fnv_ZuMesys(int k) {
   const double o1 = messsystem.startoffset[0], o2 = messsystem.startoffset[1];
   const double v1 = serie.startpos[0], v2 = serie.startpos[1];
 
-  FILE* f = plat::open_file(ergebnisdatei, "w");
-  if (!f) return;
+  // The file is written whole beside its place and then renamed, so the
+  // partner never finds half a result; a missing folder writes nothing.
+  datei_ersetzen(ergebnisdatei, [&](FILE* f) {
   std::fprintf(f, "%d\n", t == 12 ? n * 2 : (mv == 7 && uv <= 1) ? 0 : n);
   std::fprintf(f, "%d\n", mv < 7 || mv == 12 ? n : 0);
   std::fprintf(f, "%d\n%d\n", zeile3, mesysergebnis);
@@ -165,7 +166,8 @@ extern "C" void fnv_ZuMesys(int k) {
     for (int i = 1; i <= n; ++i) std::fprintf(f, "%f\n", o1 + offset(i, 0));
     for (int i = 1; i <= n; ++i) std::fprintf(f, "%f\n", o1 + offset(sz + 1 - i, 0));
   }
-  std::fclose(f);
+  return !std::ferror(f);
+  });
 }
 
 // The number of values the result file hands back.

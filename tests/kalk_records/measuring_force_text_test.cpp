@@ -10,7 +10,20 @@ namespace {
 using namespace kalk;
 using recordtest::read_bytes;
 
-class ForceText : public recordtest::RecordFiles {};
+class ForceText : public recordtest::RecordFiles {
+ protected:
+  // The stored load settings are put back as they were.
+  void SetUp() override {
+    RecordFiles::SetUp();
+    fnv_StringBelastung(0, &kept_[0], &kept_[1], &kept_[2], &kept_[3], nullptr);
+  }
+  void TearDown() override {
+    char* text = nullptr;
+    fnv_StringBelastung(1, &kept_[0], &kept_[1], &kept_[2], &kept_[3], &text);
+    RecordFiles::TearDown();
+  }
+  int32_t kept_[4] = {};
+};
 
 TEST_F(ForceText, LoadTextAndStoredSettings) {
   int32_t w1 = 1, v1 = 50, w2 = 0, v2 = 100;
