@@ -1,8 +1,8 @@
 // Calls of the core into its own parts that a later stage builds: the
 // measuring-system set-up, the instrument tasks, the gauge-block set records,
-// the outside-task handling, the inductive-probe card and the parameter
-// record comment file. Until a part is built, placeholders.cpp answers for
-// it (each a weak definition) as a machine without that part would.
+// the outside-task handling and the inductive-probe card. Until a part is
+// built, placeholders.cpp answers for it (each a weak definition) as a
+// machine without that part would.
 #pragma once
 
 namespace kalk {
@@ -28,7 +28,5 @@ void aussenauftrag_methodenwechsel();
 
 // Closes the inductive-probe card.
 void tasterkarte_schliessen();
-// Rotates the transfer comment file of the parameter records.
-void kommentardatei_rotieren();
 
 }  // namespace kalk

@@ -653,9 +653,6 @@ void kegelverhaeltnis_setzen(int n) {
   plat::copy_text(akt.kegeltext, n == 4 ? lauf.kegeltexte[3] : kegeltexte[n - 1]);
 }
 
-// Rotates the comment file of a transferred task at the end of the program.
-void kommentardatei_rotieren() { fni_KommentarDrehen(); }
-
 }  // namespace kalk
 
 // Reads, writes or clears; see the header.

@@ -241,3 +241,25 @@ TEST_F(ParameterRecord, CommentFileIsRotated) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace kalk;
+
+class TransferWrite : public recordtest::RecordFiles {};
+
+TEST_F(TransferWrite, WritingTheTransferRecordRotatesTheCommentFile) {
+  amp.mv = 1;
+  amp.uv = 0;
+  std::strcpy(amp.kennung, "T7");
+  geraet.zweitkennung[0] = amp.satzname[0] = 0;
+  recordtest::write_bytes("mscomment.txt", "2\nfirst\n");
+  char leer[1] = {0};
+  char* argv[1] = {leer};
+  EXPECT_EQ(fnl_DbDateien(5, argv), 1);
+  EXPECT_EQ(recordtest::read_bytes("BRELWCAL.DB").substr(0, 9), "T7\r\n\r\n\r\n ");
+  EXPECT_FALSE(plat::file_exists("mscomment.txt"));
+  EXPECT_EQ(recordtest::read_bytes("mscomment0.txt"), "2\nfirst\n");
+}
+
+}  // namespace
