@@ -263,3 +263,51 @@ TEST_F(TransferWrite, WritingTheTransferRecordRotatesTheCommentFile) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace kalk;
+
+class InstrumentRecord : public recordtest::RecordFiles {};
+
+// A dial-gauge record of method 9: range, packed limits and the packed
+// series of a transfer.
+TEST_F(InstrumentRecord, PackedLinesFillTheInstrumentTask) {
+  serie.fehlerart = 0;
+  recordtest::write_bytes(
+      "dial.db",
+      "DG-1\nobj\nset\n11\n1\n  11.50\n    1.00000\n    0.50000\n    0.00000\n   10.00000\n"
+      "    0.10000\n  0.012000  0.005000  0.020000  0.004000  0.003000\n"
+      "  0.000000  0.000000  0.000000  0.000000  0.000000\n"
+      "  2.000000  1.000000  3.000000  0.500000  8.000000\n"
+      "  2       1.000000  2.000000\n");
+  char name[] = "dial.db";
+  char* argv[1] = {name};
+  EXPECT_EQ(fnl_DbDateien(1, argv), 9);
+  EXPECT_DOUBLE_EQ(serie.bereichsanfang, 0.0);
+  EXPECT_DOUBLE_EQ(serie.bereichsende, 10.0);
+  EXPECT_DOUBLE_EQ(serie.mindestschritt, 0.1);
+  EXPECT_DOUBLE_EQ(serie.grenze_fe, 0.012);
+  EXPECT_DOUBLE_EQ(serie.grenze_fw, 0.005);
+  EXPECT_DOUBLE_EQ(serie.grenze_fges, 0.02);
+  EXPECT_DOUBLE_EQ(serie.grenze_fu, 0.004);
+  EXPECT_DOUBLE_EQ(serie.grenze_ft, 0.003);
+  EXPECT_DOUBLE_EQ(akt.abmass_oben, 0.0);  // the deviations were taken over and cleared
+  EXPECT_DOUBLE_EQ(serie.schritt[0], 1.0);
+  EXPECT_DOUBLE_EQ(messsystem.startoffset[0], 2.0);
+  EXPECT_DOUBLE_EQ(messsystem.startoffset[1], 3.0);
+  EXPECT_DOUBLE_EQ(serie.schritt[1], 0.5);
+  EXPECT_DOUBLE_EQ(glob.endpos, 8.0);
+  EXPECT_EQ(serie.fwanzahl, 2);
+  EXPECT_DOUBLE_EQ(serie.fwpositionen[1], 2.0);
+}
+
+TEST_F(InstrumentRecord, FileIsAppendedWithItsTitle) {
+  recordtest::write_bytes("src.txt", "one\r\ntwo\r\n");
+  recordtest::write_bytes("dst.txt", "head\r\n");
+  fnv_DateiAnhaengen("dst.txt", "Part", "src.txt");
+  fnv_DateiAnhaengen("dst.txt", "x", "src.txt");
+  EXPECT_EQ(recordtest::read_bytes("dst.txt"), "head\r\n\r\n Part :\r\none\r\ntwo\r\none\r\ntwo\r\n");
+}
+
+}  // namespace
