@@ -246,6 +246,14 @@ bool kodezeile(char* zeile) {
   return true;
 }
 
+// Calls a set action that takes no texts; it still gets three empty ones,
+// as every action of the set actions may look at its texts.
+void satzaktion(int aktion, int index) {
+  char leer[3][1] = {{0}, {0}, {0}};
+  char* texte[3] = {leer[0], leer[1], leer[2]};
+  fnl_SatzAktion(aktion, index, 0, 0, 0, texte, 0);
+}
+
 // Line 4: the method code with the first-code memory; the code table sets
 // method, sub-method, inner measurement and taper method.
 void methodencode(int c) {
@@ -437,7 +445,7 @@ int satz_lesen(const char* name) {
         } else if (mv == 14) {
           if (n < 1 || n > 5) n = 1;
           amp.satzart = n;
-          fnl_SatzAktion(13, n, 0, 0, 0, nullptr, 0);
+          satzaktion(13, n);
         }
         if (mv == 9 && glob.maschinentyp == 1 && v > 1.0 && v < 2.0) {
           serie.grenze_fe *= v;
@@ -450,7 +458,7 @@ int satz_lesen(const char* name) {
       default: break;
     }
     if (nr >= 27 && amp.mv == 14) {
-      if (nr == 27) fnl_SatzAktion(0, 0, 0, 0, 0, nullptr, 0);
+      if (nr == 27) satzaktion(0, 0);
       // Three fields of 10, 8 and 8 characters from the fourth character on.
       char felder[3][11] = {};
       static constexpr int anfang[3] = {3, 13, 21}, breite[3] = {10, 8, 8};
