@@ -24,15 +24,6 @@ __attribute__((weak)) int fni_TasterAktiv(void) { return 0; }
 // The encoder box is not opened.
 __attribute__((weak)) void fnv_IniDantrelGeraet(void) {}
 
-// ------------------------------------------------ gauge-block sets ----
-// No set is kept: a point's result is stored as no block reading; 0 as for
-// a stored reading.
-__attribute__((weak)) int fnl_SatzAktion(int /*action*/, int /*index*/, int /*b*/, int /*c*/,
-                                         int /*d*/, char** /*text*/, int /*e*/) {
-  return 0;
-}
-// Set parameters: one reading per block.
-__attribute__((weak)) int fnl_SatzParam(int /*a*/, int /*b*/) { return 1; }
 
 }  // extern "C"
 
@@ -43,15 +34,6 @@ namespace kalk {
 __attribute__((weak)) int einrichtung_flag_a() { return 0; }
 __attribute__((weak)) int einrichtung_flag_b() { return 0; }
 __attribute__((weak)) int einrichtung_tastereinstellung(int /*n*/) { return 0; }
-
-// ---------------------------------------------------- instrument tasks ----
-// No second step and no fixed value are configured.
-__attribute__((weak)) double messmittel_zweitschritt() { return 0.0; }
-__attribute__((weak)) double messmittel_festwert() { return 0.0; }
-
-// ------------------------------------------------ gauge-block set records ----
-// No set is open.
-__attribute__((weak)) double* satzergebniszeile(int /*block*/) { return nullptr; }
 
 // ------------------------------------------------------- outside tasks ----
 // No outside task: there is nothing to mark.

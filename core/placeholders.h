@@ -1,8 +1,8 @@
-// Calls of the core into its own parts that a later stage builds: the
-// measuring-system set-up, the instrument tasks, the gauge-block set records,
-// the outside-task handling and the inductive-probe card. Until a part is
-// built, placeholders.cpp answers for it (each a weak definition) as a
-// machine without that part would.
+// Calls of the core into its own parts that a later stage builds, and the
+// declarations of the parts that are built in their own files (the
+// instrument tasks' settings, the result row of the gauge-block set). Until a
+// part is built, placeholders.cpp answers for it (each a weak definition) as
+// a machine without that part would.
 #pragma once
 
 namespace kalk {
@@ -14,12 +14,12 @@ int einrichtung_flag_b();
 int einrichtung_tastereinstellung(int n);
 
 // The configured second step and fixed value of series 1 of a range run
-// (measuring-instrument settings).
+// (measuring-instrument settings; built with the instrument tasks).
 double messmittel_zweitschritt();
 double messmittel_festwert();
 
-// Result row of one block of the open gauge-block set (8 doubles), nullptr
-// when no set is open.
+// Result row of block (1-based) of the open gauge-block set (8 doubles),
+// nullptr outside its slots.
 double* satzergebniszeile(int block);
 
 // A method change marks the identifier of an outside task as changed and

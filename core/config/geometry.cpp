@@ -18,6 +18,7 @@
 #include "kalk/kalk.h"
 #include "kalk/records.h"
 #include "placeholders.h"
+#include "kalk/zustand.h"
 
 namespace kalk {
 
@@ -45,6 +46,15 @@ int aktuelle_kugel = 0;
 
 // Set by a conversion that had to refuse its input in this computation.
 bool umrechnung_fehler = false;
+
+// The selections' memories and the option read once, noted for the reset of
+// tests.
+const bool gemerkt = zustand().keep({{&merker_draht, sizeof merker_draht},
+                                     {&merker_kugel, sizeof merker_kugel},
+                                     {&merker_ttaster, sizeof merker_ttaster},
+                                     {&aktuelle_kugel_gelesen, sizeof aktuelle_kugel_gelesen},
+                                     {&aktuelle_kugel, sizeof aktuelle_kugel},
+                                     {&zahnradabplattung, sizeof zahnradabplattung}});
 
 double bogen(double grad) { return grad * PI_KERN / 180.0; }
 

@@ -12,6 +12,7 @@
 #include "kalk/kalk.h"
 #include "kalk/records.h"
 #include "placeholders.h"
+#include "kalk/zustand.h"
 #include "platform/text.h"
 
 namespace kalk {
@@ -19,6 +20,10 @@ namespace kalk {
 double anwendungsmin = 0.0;
 double anwendungsmax = 4064.0;
 double anwendungstol = 410.0;
+// The limits at load, noted for the reset of tests.
+const bool grenzen_gemerkt = zustand().keep({{&anwendungsmin, sizeof anwendungsmin},
+                                             {&anwendungsmax, sizeof anwendungsmax},
+                                             {&anwendungstol, sizeof anwendungstol}});
 
 }  // namespace kalk
 

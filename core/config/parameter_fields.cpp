@@ -10,6 +10,7 @@
 #include "kalk/kalk.h"
 #include "kalk/parameters.h"
 #include "kalk/records.h"
+#include "kalk/zustand.h"
 #include "parameter_internal.h"
 #include "parameter_table.h"
 #include "platform/text.h"
@@ -23,6 +24,8 @@ parameterzustand_t par = [] {
   return p;
 }();
 einrichtung_t einrichtung{};
+// Both noted with their start values for the reset of tests.
+const bool par_gemerkt = zustand().keep({{&par, sizeof par}, {&einrichtung, sizeof einrichtung}});
 int einrichtung_typ7schalter() { return einrichtung.typ7schalter; }
 int einrichtung_typ6variante() { return einrichtung.typ6variante; }
 int einrichtung_typ9variante() { return einrichtung.typ9variante; }

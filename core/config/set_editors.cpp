@@ -20,6 +20,7 @@
 #include "kalk/configuration.h"
 #include "kalk/kalk.h"
 #include "kalk/records.h"
+#include "kalk/zustand.h"
 #include "platform/text.h"
 #include "service/service.h"
 #include "value_texts.h"
@@ -98,6 +99,8 @@ struct Editor {
   void (*zeile)(int index) = nullptr;
 };
 Editor ed;
+// The editor at rest, noted for the reset of tests.
+const bool ed_gemerkt = zustand().keep({{&ed, sizeof ed}, {&rollennamen, sizeof rollennamen}});
 
 double zahl(const char* text) { return text ? std::atof(text) : 0.0; }
 
@@ -259,7 +262,8 @@ void satztabellen_vorbelegen() {
   }
 }
 
-const bool vorbelegt = (satztabellen_vorbelegen(), true);
+// Filled in at load, and again by the reset of tests.
+const bool vorbelegt = (satztabellen_vorbelegen(), zustand().keep_filler(satztabellen_vorbelegen));
 
 // The task's chosen set of a type and its name, where the task has one.
 struct Wahl {

@@ -10,6 +10,7 @@
 #include "kalk/kalk.h"
 #include "kalk/records.h"
 #include "lang/lang.h"
+#include "kalk/zustand.h"
 #include "platform/profile.h"
 #include "platform/text.h"
 #include "platform/textfile.h"
@@ -389,6 +390,33 @@ void texte_vorbelegen() {
 }
 
 const bool vorbelegt = (texte_vorbelegen(), true);
+
+// Every text with its German default, noted for the reset of tests.
+const bool gemerkt = vorbelegt && zustand().keep({
+    {&aufgabentext, sizeof aufgabentext},
+    {&feld8auswahl, sizeof feld8auswahl},
+    {&feldtext, sizeof feldtext},
+    {&stellungstext, sizeof stellungstext},
+    {&variantentext, sizeof variantentext},
+    {&messmittelaufgabe, sizeof messmittelaufgabe},
+    {&bedienertext, sizeof bedienertext},
+    {&antasttext, sizeof antasttext},
+    {&ergebniskopf, sizeof ergebniskopf},
+    {&listentext, sizeof listentext},
+    {&t_semi, sizeof t_semi},
+    {&einheitentext, sizeof einheitentext},
+    {&gradzeichen, sizeof gradzeichen},
+    {&mmtext, sizeof mmtext},
+    {&inchtext, sizeof inchtext},
+    {&krafteinheit, sizeof krafteinheit},
+    {&offlinetext, sizeof offlinetext},
+    {&zusatzinduktiv, sizeof zusatzinduktiv},
+    {&zusatzmessbuegel, sizeof zusatzmessbuegel},
+    {&endmasssatztext2, sizeof endmasssatztext2},
+    {&spaltentext, sizeof spaltentext},
+    {&druckzeichensatz, sizeof druckzeichensatz},
+    {&einzeltexte, sizeof einzeltexte},
+});
 
 char fehlertext[16];
 

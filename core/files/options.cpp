@@ -9,6 +9,7 @@
 
 #include "kalk/kalk.h"
 #include "kalk/records.h"
+#include "kalk/zustand.h"
 #include "platform/textfile.h"
 #include "service/ini_line.h"
 
@@ -103,4 +104,12 @@ extern "C" int fnl_OptionWert(int n) {
 namespace kalk {
 int32_t asioslog;
 int32_t mv16variante;
+
+namespace {
+// The store unread, noted for the reset of tests.
+const bool gemerkt = zustand().keep({{&optionen, sizeof optionen},
+                                     {&geladen, sizeof geladen},
+                                     {&asioslog, sizeof asioslog},
+                                     {&mv16variante, sizeof mv16variante}});
+}  // namespace
 }  // namespace kalk

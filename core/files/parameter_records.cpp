@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "config/configuration_internal.h"
 #include "files/results_internal.h"
 #include "kalk/configuration.h"
 #include "kalk/kalk.h"
@@ -246,12 +247,17 @@ bool kodezeile(char* zeile) {
   return true;
 }
 
-// Calls a set action that takes no texts; it still gets three empty ones,
-// as every action of the set actions may look at its texts.
-void satzaktion(int aktion, int index) {
+// Calls a set action with the texts p, q and r (empty where not given);
+// returns its answer. A rebuilt list goes to the page lines, as it does for
+// the dialog.
+int satzaktion(int aktion, int index, char* p = nullptr, char* q = nullptr, char* r = nullptr) {
   char leer[3][1] = {{0}, {0}, {0}};
-  char* texte[3] = {leer[0], leer[1], leer[2]};
-  fnl_SatzAktion(aktion, index, 0, 0, 0, texte, 0);
+  char* tp = p ? p : leer[0];
+  char* tq = q ? q : leer[1];
+  char* tr = r ? r : leer[2];
+  char* ts = leer[0];
+  char* tt = leer[0];
+  return fnl_SatzAktion(aktion, index, &tp, &tq, &tr, &ts, &tt);
 }
 
 // Line 4: the method code with the first-code memory; the code table sets
@@ -466,8 +472,7 @@ int satz_lesen(const char* name) {
       for (int k = 0; k < 3; ++k)
         if (static_cast<size_t>(anfang[k]) < laenge)
           plat::copy_text_n(felder[k], sizeof felder[k], zeile + anfang[k], breite[k]);
-      char* texte[3] = {felder[0], felder[1], felder[2]};
-      fnl_SatzAktion(42, nr - 26, 0, 0, 0, texte, 0);
+      satzaktion(42, nr - 26, felder[0], felder[1], felder[2]);
     }
     if (nr >= 28 && kodes && !kodeende && !kodezeile(zeile)) kodeende = true;
   }
@@ -631,11 +636,13 @@ bool satz_schreiben(FILE* f) {
         gut = std::fprintf(f, "%s%s%s\n", a, b, c) > 0;
       }
     } else if (mv == 14) {
-      const satzansicht_t* satz = satzansicht();
-      const int bloecke = satz ? satz->bloecke : 0;
+      // One line per block as the set actions build it for a record.
+      const int bloecke = satzaktion(12, 0);
       gut = gut && std::fprintf(f, "k=%d\n", bloecke) > 0;
-      for (int i = 1; i <= bloecke && gut; ++i)
-        if (const char* z = satzzeile(i, 1)) gut = std::fprintf(f, "%s\n", z) > 0;
+      for (int i = 0; i < bloecke && gut; ++i) {
+        satzaktion(41, i);
+        gut = std::fprintf(f, "%s\n", zeilenpuffer) > 0;
+      }
     } else if (!instrument) {
       for (int p = 1; p <= n && gut; ++p) gut = wert(f, messpunkt[p][1], 11, 5);
     }
@@ -732,12 +739,10 @@ extern "C" void fnv_SatzEinzelwerte(void) {
   datei_ersetzen(einzelwertdatei, [](FILE* f) {
     std::fprintf(f, "Ident= %s\n", amp.kennung);
     std::fputs("Me\xDF" "ergebnisse:\n", f);
-    if (const satzansicht_t* satz = satzansicht()) {
-      satzblock_t block;
-      for (int i = 1; i <= satz->bloecke; ++i)
-        if (satzblock(i, &block))
-          if (const char* z = satzzeile(i, 1)) std::fprintf(f, "%s\n", z);
-    }
+    // The readings line of each block that has a reading.
+    const int bloecke = satzaktion(12, 0);
+    for (int i = 0; i < bloecke; ++i)
+      if (satzaktion(45, i) == 1) std::fprintf(f, "%s\n", zeilenpuffer);
     return !std::ferror(f);
   });
 }

@@ -1,7 +1,9 @@
 // The core's working records, set tables, shared shell tables and run state:
-// one definition of each, zero-filled at load; the defaults come from the
-// start-up (startup.cpp) and the state file (state_file.cpp).
+// one definition of each, zero-filled at load (and noted, so that tests can
+// put them back); the defaults come from the start-up (startup.cpp) and the
+// state file (state_file.cpp).
 #include "kalk/records.h"
+#include "kalk/zustand.h"
 
 namespace kalk {
 
@@ -79,6 +81,79 @@ laufzustand_t lauf;
 int32_t nachkomma = 4;
 int32_t feldbreite = 9;
 intl_t intl;
+
+// Every record above, noted with its start values for the reset of tests.
+const bool gemerkt = zustand().keep({
+    {&parfeld, sizeof parfeld},
+    {&feldcode, sizeof feldcode},
+    {&uvknopf, sizeof uvknopf},
+    {&seitenzeile, sizeof seitenzeile},
+    {&parfeldzeiger, sizeof parfeldzeiger},
+    {&feldcodezeiger, sizeof feldcodezeiger},
+    {&uvknopfzeiger, sizeof uvknopfzeiger},
+    {&seitenzeilenzeiger, sizeof seitenzeilenzeiger},
+    {&amp, sizeof amp},
+    {&akt, sizeof akt},
+    {&serie, sizeof serie},
+    {&messsystem, sizeof messsystem},
+    {&geraet, sizeof geraet},
+    {&konf, sizeof konf},
+    {&bericht, sizeof bericht},
+    {&tempeinst, sizeof tempeinst},
+    {&seriell, sizeof seriell},
+    {&textaenderung, sizeof textaenderung},
+    {&ergebniswahl, sizeof ergebniswahl},
+    {&endmasssoll, sizeof endmasssoll},
+    {&endmassist, sizeof endmassist},
+    {&drahtreihen, sizeof drahtreihen},
+    {&kugelsaetze, sizeof kugelsaetze},
+    {&messkraefte, sizeof messkraefte},
+    {&tabelle6, sizeof tabelle6},
+    {&einstellnormale, sizeof einstellnormale},
+    {&frei8, sizeof frei8},
+    {&normal2einheit, sizeof normal2einheit},
+    {&frei10, sizeof frei10},
+    {&endmasswahl, sizeof endmasswahl},
+    {&drahtwahl, sizeof drahtwahl},
+    {&kugelwahl, sizeof kugelwahl},
+    {&satznamenblock, sizeof satznamenblock},
+    {&zwischenendmassflag, sizeof zwischenendmassflag},
+    {&zwischengrenze1, sizeof zwischengrenze1},
+    {&zwischengrenze2, sizeof zwischengrenze2},
+    {&innenmessung, sizeof innenmessung},
+    {&feldauswahl, sizeof feldauswahl},
+    {&frei22, sizeof frei22},
+    {&zahnradkugeln, sizeof zahnradkugeln},
+    {&zahnradkugelwahl, sizeof zahnradkugelwahl},
+    {&zahnradnamenblock, sizeof zahnradnamenblock},
+    {&satzflags, sizeof satzflags},
+    {&normal2, sizeof normal2},
+    {&massstabausdehnung, sizeof massstabausdehnung},
+    {&proportionalkorrektur, sizeof proportionalkorrektur},
+    {&referenznamenblock, sizeof referenznamenblock},
+    {&rollen, sizeof rollen},
+    {&rollenwahl, sizeof rollenwahl},
+    {&normal1, sizeof normal1},
+    {&korrtab, sizeof korrtab},
+    {&referenzsaetze, sizeof referenzsaetze},
+    {&referenzeinheit, sizeof referenzeinheit},
+    {&tprobe, sizeof tprobe},
+    {&endmasssatznamen, sizeof endmasssatznamen},
+    {&drahtreihennamen, sizeof drahtreihennamen},
+    {&kugelsatznamen, sizeof kugelsatznamen},
+    {&messsystembeschreibung, sizeof messsystembeschreibung},
+    {&zahnradsatznamen, sizeof zahnradsatznamen},
+    {&referenzsatznamen, sizeof referenzsatznamen},
+    {&messerg, sizeof messerg},
+    {&messpunkt, sizeof messpunkt},
+    {&achswert, sizeof achswert},
+    {&streuung, sizeof streuung},
+    {&glob, sizeof glob},
+    {&lauf, sizeof lauf},
+    {&nachkomma, sizeof nachkomma},
+    {&feldbreite, sizeof feldbreite},
+    {&intl, sizeof intl},
+});
 
 int32_t* zaehlkanalflag(int n) {
   if (n >= 1 && n <= 5) return &geraet.zaehlkanal[n - 1];

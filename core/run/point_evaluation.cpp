@@ -126,7 +126,7 @@ void verfahren_1_14(int a) {
     abschluss(a);
   }
   M.gesamtstreuung = amp.uv == 1 ? -1.0 : streuung_zwei(M, R);
-  if (amp.mv == 14) fnl_SatzAktion(9, a, 0, 0, 0, nullptr, 0);
+  if (amp.mv == 14) fnl_SatzAktion(9, a, nullptr, nullptr, nullptr, nullptr, nullptr);
 }
 
 // Methods 2, 13 and 15: inner diameters, by circle fit where it is on.

@@ -52,9 +52,6 @@ int fnl_LaserCheck2(int type, int row, void** p);
 int fni_TasterAktiv(void);
 // Opens the encoder box for the instrument types 4 and 5.
 void fnv_IniDantrelGeraet(void);
-// Gauge-block sets.
-int fnl_SatzAktion(int action, int index, int b, int c, int d, char** text, int e);
-int fnl_SatzParam(int a, int b);
 }
 
 namespace kalk {

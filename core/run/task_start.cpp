@@ -115,7 +115,7 @@ void bezug_nach_verfahren() {
       lauf.bildslot = 4;
       break;
     case 14:
-      fnl_SatzAktion(8, 0, 0, 0, 0, nullptr, 0);
+      fnl_SatzAktion(8, 0, nullptr, nullptr, nullptr, nullptr, nullptr);
       bezug_satz(amp.satzart > 3 ? 2 : 1);
       if (amp.satzart == 5) {
         lauf.bezugsmass = glob.referenzmass;

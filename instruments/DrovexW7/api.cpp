@@ -6,8 +6,10 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <memory>
 
 #include "DrovexW7.h"
+#include "DrovexW7/zustand.h"
 #include "platform/logger.h"
 #include "platform/serial_events.h"
 #include "platform/text.h"
@@ -54,9 +56,18 @@ struct Drovex_C01 {
   plat::serial_events::PeriodicTimer Timer_Mess;
 };
 
-Drovex_C01& unit() {
-  static Drovex_C01 module;
+// The unit of the process, made at its first use (on the calling thread,
+// before any port or timer of it runs); a slot, so that the reset of tests
+// can drop it and the next use makes a fresh one.
+std::unique_ptr<Drovex_C01>& unit_slot() {
+  static std::unique_ptr<Drovex_C01> module;
   return module;
+}
+
+Drovex_C01& unit() {
+  std::unique_ptr<Drovex_C01>& slot = unit_slot();
+  if (!slot) slot = std::make_unique<Drovex_C01>();
+  return *slot;
 }
 
 const char* switch_text(int s) { return s == kSwitchLower ? "e" : s == kSwitchUpper ? "E" : ""; }
@@ -233,6 +244,19 @@ int send_export(const drovex::Frame& f, const char* line) {
 }
 
 }  // namespace
+
+namespace drovex {
+
+void zustand_zuruecksetzen() {
+  std::unique_ptr<Drovex_C01>& slot = unit_slot();
+  if (!slot) return;
+  slot->Timer_Mess.stop();
+  slot->DrovexPort1.close();
+  // Nothing runs on the unit any more (no tick, no receive thread): it goes.
+  slot.reset();
+}
+
+}  // namespace drovex
 
 extern "C" {
 

@@ -1,6 +1,8 @@
 // Motor board register access through the PCI SDK, one device open per access.
 #include "board.h"
 
+#include "KolvinW7/zustand.h"
+
 #include "platform/clock.h"
 
 namespace kolvin {
@@ -9,6 +11,8 @@ Board& board() {
   static Board b;
   return b;
 }
+
+void zustand_zuruecksetzen() { board() = Board{}; }
 
 int count_matches(DEVICE_LOCATION location) {
   uint32_t limit = FIND_AMOUNT_MATCHED;

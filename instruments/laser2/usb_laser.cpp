@@ -9,6 +9,7 @@
 
 #include "device_library.h"
 #include "laser2/laser2.h"
+#include "laser2/zustand.h"
 #include "options.h"
 #include "platform/textfile.h"
 
@@ -22,6 +23,13 @@ int simulation_switch = -1;      // "LASER_OFF=", -1 until the first call read i
 int simulation_calls = 0;
 int32_t simulated_value = 123456780;
 int32_t simulated_step = 793;
+// The state before the first call, noted for the reset of tests.
+const bool kept = zustand().keep({{&configured, sizeof configured},
+                                  {&log_counter, sizeof log_counter},
+                                  {&simulation_switch, sizeof simulation_switch},
+                                  {&simulation_calls, sizeof simulation_calls},
+                                  {&simulated_value, sizeof simulated_value},
+                                  {&simulated_step, sizeof simulated_step}});
 
 constexpr int SIMULATION_PASS_CALLS = 501;   // calls that still go to the device
 constexpr int32_t SIMULATION_TURN = 200000000;

@@ -8,6 +8,7 @@
 #include "service/ini_line.h"
 #include "service/service.h"
 #include "thermio/thermio.h"
+#include "thermio/zustand.h"
 
 namespace thermio {
 namespace {
@@ -34,6 +35,8 @@ struct Logger {
   int misses = 0;
   int last_mode = 0;
 } logger;
+// The logger before any call, noted for the reset of tests.
+const bool kept = zustand().keep({{&logger, sizeof logger}});
 
 bool counts(double v) { return v > VALUE_COUNTS_ABOVE; }
 

@@ -14,6 +14,7 @@
 #include "ports.h"
 #include "service/service.h"
 #include "thermio/thermio.h"
+#include "thermio/zustand.h"
 
 namespace thermio {
 namespace {
@@ -53,6 +54,8 @@ struct SecondBox {
   int foot_edge = 0;
   double last_position[2] = {};
 } box2;
+// Both boxes before any call, noted for the reset of tests.
+const bool kept = zustand().keep({{&box, sizeof box}, {&box2, sizeof box2}});
 
 void read_box_keys() {
   if (box.keys_read) return;

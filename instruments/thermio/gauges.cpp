@@ -10,6 +10,7 @@
 #include "service/ini_line.h"
 #include "service/service.h"
 #include "thermio/thermio.h"
+#include "thermio/zustand.h"
 
 namespace thermio {
 namespace {
@@ -142,6 +143,17 @@ struct GaugeSettings {
   bool reference_port_open = false;
   int test_counter = TEST_COUNTER_START;
 } gauge;
+
+// The flags, last readings and settings before any call, noted for the
+// reset of tests.
+const bool kept = zustand().keep({{&reopen, sizeof reopen},
+                                  {&external_trigger, sizeof external_trigger},
+                                  {&drain_pending, sizeof drain_pending},
+                                  {&display_initialised, sizeof display_initialised},
+                                  {&last_reading_good, sizeof last_reading_good},
+                                  {&last_y_text, sizeof last_y_text},
+                                  {&last_z_text, sizeof last_z_text},
+                                  {&gauge, sizeof gauge}});
 
 void read_gauge_settings() {
   if (gauge.read) return;

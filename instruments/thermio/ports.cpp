@@ -11,6 +11,7 @@
 #include "service/ini_line.h"
 #include "service/service.h"
 #include "thermio/thermio.h"
+#include "thermio/zustand.h"
 
 namespace thermio {
 namespace {
@@ -48,6 +49,9 @@ plat::Parity parity_of(int code) {
 
 double last_value[CHANNELS];
 double last_reading_time[CHANNELS];
+// The last values before any reading, noted for the reset of tests.
+const bool last_kept = zustand().keep({{&last_value, sizeof last_value},
+                                       {&last_reading_time, sizeof last_reading_time}});
 
 bool channel_open(int channel) { return channel_port(channel) != nullptr; }
 
@@ -145,6 +149,12 @@ void discard_input(int channel) {
 
 RS232Port dantrelPort;
 RS232Port dantrelPort2;
+
+void close_all_ports() {
+  for (Channel& ch : channels) close_channel(ch);
+  dantrelPort.Schliessen();
+  dantrelPort2.Schliessen();
+}
 
 void encoder_device_name(int port, char* out, size_t capacity) {
   std::snprintf(out, capacity, port > 9 ? "\\\\.\\COM%d" : "COM%d", port);

@@ -42,6 +42,9 @@ int send_after_purge(int channel, const char* text);
 // Discards what waits in the input of the channel (a late reply to an
 // earlier request must not be taken for the reply to the next one).
 void discard_input(int channel);
+// Closes every channel of the table and both ports of the encoder box
+// (the reset of tests).
+void close_all_ports();
 
 // Last values per channel index (gauges and displays) and the time of the
 // last probe-display reading; out-of-table indices are ignored.

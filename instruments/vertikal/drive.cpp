@@ -5,6 +5,7 @@
 #include "KolvinW7.h"
 #include "stand.h"
 #include "tolbu.h"
+#include "vertikal/zustand.h"
 
 namespace vertikal {
 
@@ -12,6 +13,8 @@ Stand& stand() {
   static Stand s;
   return s;
 }
+
+void zustand_zuruecksetzen() { stand() = Stand{}; }
 
 // A board move pauses 1 s per pulse and makes at most 5 steps.
 constexpr int kBoardPause = 1;

@@ -8,6 +8,20 @@ LiftState& lift_state() {
   return *s;
 }
 
+void reset_lift() {
+  const LiftState fresh;
+  LiftState& s = lift_state();
+  std::lock_guard<std::mutex> lock(s.mutex);
+  s.calls.clear();
+  s.base_status = fresh.base_status;
+  s.travel_reads = fresh.travel_reads;
+  s.reads_left = fresh.reads_left;
+  s.travel_bit = fresh.travel_bit;
+  s.result = fresh.result;
+  s.fail = fresh.fail;
+  s.instances = fresh.instances;
+}
+
 namespace {
 
 using plat::com::Value;

@@ -13,6 +13,7 @@
 #include <cstdio>
 
 #include "iso/iso.h"
+#include "iso/zustand.h"
 #include "platform/text.h"
 #include "service/ini_line.h"
 
@@ -174,6 +175,19 @@ int norm_list_of(int category, int variant, int selection) {
   return selection_table[row][selection];
 }
 
+// The two company norms as the tables hold them at start, for the reset.
+const char* const company_norms[2] = {norm_lists[0][8], norm_lists[3][9]};
+
+// Stores the GOST country word (cut to its 7 characters) and respells both
+// GOST thread-gauge norm names with it.
+void respell_gost(const char* word) {
+  plat::copy_text(gost_word, word);
+  std::snprintf(gost_name[0], sizeof gost_name[0], "%s 24997:2004 (%s 16093)", gost_word,
+                gost_word);
+  std::snprintf(gost_name[1], sizeof gost_name[1], "%s 24997:2004 (%s 16093; n>1)", gost_word,
+                gost_word);
+}
+
 // Reads the two company-norm keys of the options file; a value other than 1
 // puts the end mark in place of the company norm. Once removed, a norm stays
 // removed for the rest of the process.
@@ -215,10 +229,18 @@ extern "C" const char** ficpp_StandardZusammenstellung(int category, int variant
 // nothing. Returns 0.
 extern "C" int fii_Texttransfer(int action, const char* word) {
   if (action != 1 || word == nullptr) return 0;
-  plat::copy_text(gost_word, word);
-  std::snprintf(gost_name[0], sizeof gost_name[0], "%s 24997:2004 (%s 16093)", gost_word,
-                gost_word);
-  std::snprintf(gost_name[1], sizeof gost_name[1], "%s 24997:2004 (%s 16093; n>1)", gost_word,
-                gost_word);
+  respell_gost(word);
   return 0;
 }
+
+namespace iso {
+
+// Puts the norm lists back as the library loads them: both company norms
+// present and the GOST word "GOST" (tests, between cases).
+void zustand_zuruecksetzen() {
+  norm_lists[0][8] = company_norms[0];
+  norm_lists[3][9] = company_norms[1];
+  respell_gost("GOST");
+}
+
+}  // namespace iso

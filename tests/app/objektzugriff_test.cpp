@@ -34,9 +34,8 @@ namespace {
 class Objektzugriff : public ::testing::Test {
  protected:
   void SetUp() override {
-    const char* base = std::getenv("KUV_TEST_SOURCE");
     kuvtest::write_file(kuvtest::test_folder() + "/sicht.lua",
-                        kuvtest::read_file(std::string(base ? base : "tests") + "/app/objektzugriff.lua"));
+                        kuvtest::read_file(kuvtest::source_file("app/objektzugriff.lua")));
     kit = std::make_unique<dialogkit::test::Driver>(false);
     ASSERT_TRUE(kit->load("sicht.dll", {}));
     ASSERT_TRUE(kit->start());

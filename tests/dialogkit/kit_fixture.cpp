@@ -99,8 +99,7 @@ std::vector<DM_FuncMap> functions() {
 std::vector<DM_FuncMap> record_functions() { return {{"TextAufrufTest", fn(TextAufrufTest)}}; }
 
 std::string source_file(const std::string& name) {
-  const char* base = std::getenv("KUV_TEST_SOURCE");
-  return std::string(base ? base : "tests") + "/dialogkit/" + name;
+  return kuvtest::source_file("dialogkit/" + name);
 }
 
 int control_hook(void* argument, DM_Message* message) {

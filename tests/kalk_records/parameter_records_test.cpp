@@ -14,7 +14,6 @@ namespace {
 using namespace kalk;
 using recordtest::crlf;
 using recordtest::read_bytes;
-using recordtest::set_calls;
 using recordtest::write_bytes;
 
 class ParameterRecord : public recordtest::RecordFiles {
@@ -75,27 +74,6 @@ TEST_F(ParameterRecord, PlainRingLoadsItsSizeAndSubMethod) {
   EXPECT_DOUBLE_EQ(akt.massd, 20.0);
   EXPECT_DOUBLE_EQ(akt.abmass_oben, 0.004);
   EXPECT_DOUBLE_EQ(akt.flankenwinkel, 55.0);  // line 13 is no flank angle for method 1
-}
-
-TEST_F(ParameterRecord, GaugeBlockSetHandsItsLinesToTheSetActions) {
-  write_bytes("set.db",
-              "GB-112\nCase 4\nBlocks 112\n19\n1\n  11.50\n    0.00000\n    0.00000\n    0.00000\n"
-              "    0.00000\n    0.00000\n    0.00000\n    0.00000\n 0\n 3\n" + tail +
-                  "nnnnnnnn.nnn\nk=2\n001  10.00000  0.0002 -0.0001\n002  20.00000  0.0003\n");
-  EXPECT_EQ(read("set.db"), 14);
-  EXPECT_EQ(amp.satzart, 3);
-  ASSERT_EQ(set_calls.size(), 4u);
-  EXPECT_EQ(set_calls[0].action, 13);
-  EXPECT_EQ(set_calls[0].index, 3);
-  EXPECT_EQ(set_calls[1].action, 0);
-  EXPECT_EQ(set_calls[2].action, 42);
-  EXPECT_EQ(set_calls[2].index, 1);
-  EXPECT_EQ(set_calls[2].fields[0], "  10.00000");
-  EXPECT_EQ(set_calls[2].fields[1], "  0.0002");
-  EXPECT_EQ(set_calls[2].fields[2], " -0.0001");
-  EXPECT_EQ(set_calls[3].index, 2);
-  EXPECT_EQ(set_calls[3].fields[2], "");
-  EXPECT_STREQ(ausschuss.begleitpfad, "");  // the block marker is no companion record
 }
 
 TEST_F(ParameterRecord, WrittenThreadRecordReadsBackUnchanged) {

@@ -1,11 +1,12 @@
 // Shared fixture of the record-file tests: every case keeps the core's
-// records and the record files' own state and puts them back when it ends;
+// records, the open gauge-block set and the record files' own state and puts them back when it ends;
 // small helpers write and read files by their Windows names.
 #pragma once
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,13 +18,6 @@
 #include "records_files_internal.h"
 
 namespace recordtest {
-
-// One call of the set actions as the stand-in recorded it.
-struct SetCall {
-  int action, index;
-  std::string fields[3];
-};
-extern std::vector<SetCall> set_calls;
 
 // Writes bytes as they are (no text-mode translation).
 inline void write_bytes(const char* name, const std::string& bytes) {
@@ -50,6 +44,16 @@ inline std::string crlf(const std::vector<std::string>& lines) {
   return s;
 }
 
+// The open gauge-block set, which a method-14 record loads: a copy taken
+// and put back (set_state.cpp).
+struct SetState {
+  kalk::satz_t satz;
+  kalk::satzwerte_t werte;
+  kalk::zweitwerte_t zweit;
+};
+std::unique_ptr<SetState> save_set();
+void restore_set(const SetState& kept);
+
 class RecordFiles : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -58,7 +62,7 @@ class RecordFiles : public ::testing::Test {
               aufgabenpunkte, erweitertesmessmittel, vorigeaufgabenart, lehrenwechsel,
               zweitserienzahl};
     std::memcpy(saved_kennung_, vorigekennung, sizeof saved_kennung_);
-    set_calls.clear();
+    keep_set_ = save_set();
     glob.maschinentyp = 1;
     glob.serienmodus = 0;
     lauf.startordner[0] = 0;
@@ -70,11 +74,12 @@ class RecordFiles : public ::testing::Test {
                         &lehrenwechsel, &zweitserienzahl};
     for (size_t i = 0; i < saved_.size(); ++i) *ziele[i] = saved_[i];
     std::memcpy(vorigekennung, saved_kennung_, sizeof saved_kennung_);
-    set_calls.clear();
+    restore_set(*keep_set_);
   }
 
  private:
   kalktest::RecordSnapshot snapshot_;
+  std::unique_ptr<SetState> keep_set_;
   std::vector<int32_t> saved_;
   char saved_kennung_[kalk::VORKENNUNG];
 };

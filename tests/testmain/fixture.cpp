@@ -1,23 +1,39 @@
-// Shared test helpers: fresh folders and whole-file reads and writes.
+// Shared test helpers: fresh folders, whole-file reads and writes, and the
+// list of library resets the test main runs after each case.
 #include "fixture.h"
 
 #include <sys/stat.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <vector>
 
-#include "platform/paths.h"
+#include "case_state.h"
 
 namespace kuvtest {
 
 static std::string g_folder;
 
+// The resets registered by the suites; a function-local list, as suites
+// register while the program loads.
+static std::vector<void (*)()>& resets() {
+  static std::vector<void (*)()> list;
+  return list;
+}
+
 void set_test_folder(const std::string& folder) { g_folder = folder; }
 
 const std::string& test_folder() { return g_folder; }
+
+bool reset_after_each_case(void (*reset)()) {
+  if (reset) resets().push_back(reset);
+  return true;
+}
+
+void run_library_resets() {
+  for (void (*reset)() : resets()) reset();
+}
 
 void write_file(const std::string& host_path, const std::string& bytes) {
   std::ofstream out(host_path, std::ios::binary | std::ios::trunc);
@@ -36,6 +52,10 @@ std::string read_file(const std::string& host_path) {
 bool exists(const std::string& host_path) {
   struct stat st;
   return ::stat(host_path.c_str(), &st) == 0;
+}
+
+std::string source_file(const std::string& relative) {
+  return std::string(KUV_TESTS_DIR) + "/" + relative;
 }
 
 std::string fresh_folder(const std::string& name) {

@@ -1,11 +1,11 @@
-// Helpers shared by every test suite: each test program runs in a fresh
-// temporary folder of its own, which is also the program folder.
+// Helpers shared by every test suite: each test case runs in a fresh
+// temporary folder of its own, which is also its working and program folder.
 #pragma once
 #include <string>
 
 namespace kuvtest {
 
-// The fresh folder the test program runs in (host path).
+// The fresh folder the running test case works in (host path).
 const std::string& test_folder();
 
 // Writes and reads whole files by host path, byte for byte.
@@ -13,7 +13,17 @@ void write_file(const std::string& host_path, const std::string& bytes);
 std::string read_file(const std::string& host_path);
 bool exists(const std::string& host_path);
 
+// Host path of a file kept with the tests' sources, by its path below the
+// tests folder ("dialogkit/testdialog.lua"): fixtures written by hand.
+std::string source_file(const std::string& relative);
+
 // Makes a further fresh folder below the test folder and returns its host path.
 std::string fresh_folder(const std::string& name);
+
+// Registers a function that puts a library's globals back as a fresh process
+// has them; the test main calls every registered one after each case, in the
+// order registered. Returns true, so that a suite can register at load time:
+//   const bool reset = kuvtest::reset_after_each_case(kalk::zustand_zuruecksetzen);
+bool reset_after_each_case(void (*reset)());
 
 }  // namespace kuvtest

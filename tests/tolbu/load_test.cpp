@@ -5,10 +5,16 @@
 
 #include <cstdint>
 
+#include "fixture.h"
 #include "platform/com.h"
 #include "sim/lift.h"
 
 namespace {
+
+// The component layer forgets the registered lift, and the lift its calls and
+// settings, after each case.
+const bool com_reset = kuvtest::reset_after_each_case(plat::com::reset);
+const bool lift_reset = kuvtest::reset_after_each_case(sim::reset_lift);
 
 TEST(TolbuLoad, LoadingAttachesAndUnloadingReleases) {
   sim::install_lift(false);

@@ -2,11 +2,15 @@
 // instance or create one, the four method calls, and a missing component.
 #include <gtest/gtest.h>
 
+#include "fixture.h"
 #include "platform/com.h"
 #include "sim/lift.h"
 #include "tolbu.h"
 
 namespace {
+
+// The simulated lift forgets its calls and settings after each case.
+const bool lift_reset = kuvtest::reset_after_each_case(sim::reset_lift);
 
 using plat::com::Value;
 

@@ -10,6 +10,8 @@
 #include <thread>
 #include <vector>
 
+#include "DrovexW7/zustand.h"
+#include "KolvinW7/zustand.h"
 #include "fixture.h"
 #include "platform/clock.h"
 #include "platform/com.h"
@@ -19,8 +21,16 @@
 #include "sim/plx.h"
 #include "tolbu.h"
 #include "vertikal.h"
+#include "vertikal/zustand.h"
 
 namespace {
+
+// The stand, both drive libraries and the simulated lift go back after each
+// case.
+const bool vertikal_reset = kuvtest::reset_after_each_case(vertikal::zustand_zuruecksetzen);
+const bool drovex_reset = kuvtest::reset_after_each_case(drovex::zustand_zuruecksetzen);
+const bool kolvin_reset = kuvtest::reset_after_each_case(kolvin::zustand_zuruecksetzen);
+const bool lift_reset = kuvtest::reset_after_each_case(sim::reset_lift);
 
 using Commands = std::vector<std::string>;
 constexpr int32_t kLiftStatus = 0x60030004, kLiftDown = 0x60030005, kLiftUp = 0x60030006,

@@ -48,7 +48,6 @@ int fnb_PunktOhneErgebnis(int a);
 
 /* Gauge-block set handling: action 9 stores the result of point index as
  * the reading of the current block. */
-int fnl_SatzAktion(int action, int index, int b, int c, int d, char** text, int e);
 
 /* ------------------------------------------ taper and taper-thread work -- */
 /* The four lines of a taper point: 0 the face line, 1 and 2 the flanks, 3

@@ -5,7 +5,9 @@
 #include <stdint.h>
 
 #include "kalk/evaluation.h"
+#include "kalk/instruments.h"
 #include "kalk/run.h"
+#include "kalk/gauge_block_sets.h"
 
 #ifdef __cplusplus
 extern "C" {

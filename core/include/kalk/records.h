@@ -843,6 +843,85 @@ struct intl_t {
 };
 extern intl_t intl;
 
+// ----------------------------------------------------- gauge-block sets ----
+// The open gauge-block set, its readings and the reference set. They are raw
+// images in the set files, so every byte position is checked. Every array
+// has one slot per block, 0..150, and a spare slot 151. The instances
+// (`satz`, `satzwerte`, `zweitwerte`, `basissatz`) are declared with the set
+// sources in files/gauge_block_sets_internal.h.
+constexpr int SATZBLOECKE = 151;   // blocks a set holds
+constexpr int SATZSLOTS = 152;     // slots of every per-block array
+constexpr int SATZMESSWERTE = 24;  // reading slots per block
+constexpr int ZWEITMESSWERTE = 7;  // second-pass readings per check pin
+
+// What the set is (first part of a set file).
+struct satz_t {
+  int32_t anzahl;                          // 0 number of blocks 0..151
+  char frei_4[4];
+  double nennmass[SATZSLOTS];              // 8 nominal size, mm
+  double oben[SATZSLOTS];                  // 1224 upper limit deviation, mm
+  double unten[SATZSLOTS];                 // 2440 lower limit deviation, mm
+  double dritt[SATZSLOTS];                 // 3656 third limit value, mm
+  double unbenutzt[7][SATZSLOTS];          // 4872 kept as read
+  char name[40];                           // 13384 set name
+  int32_t satztyp;                         // 13424 1 mean shown, else the first reading
+  char frei_13428[4];
+  double referenz[SATZSLOTS];              // 13432 reference size per block, mm
+  int32_t klassensystem;                   // 14648 1 class, 2 grade with category, 3 none
+  int32_t klassenindex;                    // 14652 1-based class or grade
+  int32_t kategorieindex;                  // 14656 category 1..4
+  char frei_14660[4];
+  double temperatur1;                      // 14664 degrees Celsius at the store
+  double temperatur2;                      // 14672
+  int32_t auswertungsart;                  // 14680 evaluation kind at the store
+  char frei_14684[4];
+};
+static_assert(sizeof(satz_t) == 14688);
+static_assert(offsetof(satz_t, nennmass) == 8 && offsetof(satz_t, oben) == 1224);
+static_assert(offsetof(satz_t, unten) == 2440 && offsetof(satz_t, dritt) == 3656);
+static_assert(offsetof(satz_t, unbenutzt) == 4872 && offsetof(satz_t, name) == 13384);
+static_assert(offsetof(satz_t, satztyp) == 13424 && offsetof(satz_t, referenz) == 13432);
+static_assert(offsetof(satz_t, klassensystem) == 14648 && offsetof(satz_t, klassenindex) == 14652);
+static_assert(offsetof(satz_t, kategorieindex) == 14656 && offsetof(satz_t, temperatur1) == 14664);
+static_assert(offsetof(satz_t, temperatur2) == 14672 && offsetof(satz_t, auswertungsart) == 14680);
+
+// What was measured (second part of a set file). -9999 marks an empty slot.
+struct satzwerte_t {
+  double messwert[SATZSLOTS][SATZMESSWERTE];  // 0 readings, mm
+  double ergebnis[SATZSLOTS][8];              // 29184 results: 0..6 um, 7 measured size mm
+  double abbild[5][SATZSLOTS];                // 38912 nominal, upper, lower, reference, third
+};
+static_assert(sizeof(satzwerte_t) == 44992);
+static_assert(offsetof(satzwerte_t, ergebnis) == 29184 && offsetof(satzwerte_t, abbild) == 38912);
+
+// Second-pass readings of the check pins ("temp\TempSet22.set").
+struct zweitwerte_t {
+  double messwert[SATZSLOTS][ZWEITMESSWERTE];
+};
+static_assert(sizeof(zweitwerte_t) == 8512);
+
+// The reference set (reference set file).
+struct basissatz_t {
+  int32_t anzahl;                          // 0 number of reference blocks 0..151
+  char frei_4[4];
+  double nennmass[SATZSLOTS];              // 8 nominal size, mm
+  double abweichung[SATZSLOTS];            // 1224 deviation from nominal, um
+  char text[SATZSLOTS][20];                // 2440 free text per entry
+  char name[40];                           // 5480
+  char nummer[24];                         // 5520 at most 19 characters
+  double ausdehnung;                       // 5544 expansion coefficient
+  int32_t textezeigen;                     // 5552 list lines show the entry texts
+  int32_t klassenindex;                    // 5556
+  int32_t zoll;                            // 5560 entered and shown in inches
+  int32_t klassenart;                      // 5564 0 tolerance class, 1 category
+};
+static_assert(sizeof(basissatz_t) == 5568);
+static_assert(offsetof(basissatz_t, abweichung) == 1224 && offsetof(basissatz_t, text) == 2440);
+static_assert(offsetof(basissatz_t, name) == 5480 && offsetof(basissatz_t, nummer) == 5520);
+static_assert(offsetof(basissatz_t, ausdehnung) == 5544 && offsetof(basissatz_t, textezeigen) == 5552);
+static_assert(offsetof(basissatz_t, klassenindex) == 5556 && offsetof(basissatz_t, zoll) == 5560);
+static_assert(offsetof(basissatz_t, klassenart) == 5564);
+
 // ------------------------------------------------------- language texts ----
 extern char aufgabentext[22][38];
 extern char feld8auswahl[4][31];

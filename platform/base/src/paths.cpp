@@ -247,6 +247,11 @@ bool change_drive(char letter) {
   return true;
 }
 
+void forget_drive_folders() {
+  std::lock_guard<std::mutex> lock(g_mutex);
+  g_drive_folders.clear();
+}
+
 bool file_exists(const char* windows_name) {
   std::string hp = host_path(windows_name);
   struct stat st;

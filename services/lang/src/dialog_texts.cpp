@@ -6,6 +6,7 @@
 // 90 message text). The shell walks the table with adrsprachstruct and stops
 // at the end record, whose width is 0.
 #include "lang/lang.h"
+#include "lang/zustand.h"
 
 namespace {
 
@@ -358,6 +359,8 @@ static_assert(satzanzahl == 339, "338 texts and the end record");
 
 // Index of the record handed out next; lives for the process.
 int32_t cursor = 0;
+// The cursor on the first record, noted for the reset of tests.
+const bool gemerkt = lang::zustand().keep({{&cursor, sizeof cursor}});
 
 }  // namespace
 

@@ -16,6 +16,7 @@
 #include "platform/paths.h"
 #include "platform/text.h"
 #include "service/service.h"
+#include "service/zustand.h"
 #include "internal.h"
 
 namespace {
@@ -43,6 +44,10 @@ char dateiname[dateipuffer];
 char dateititel[dateipuffer];
 char startordner[slotlaenge];
 char gewaehlt[dateipuffer];  // the chosen path, cut to 200 and to its folder
+// The slots unread, noted for the reset of tests.
+const bool gemerkt = service::zustand().keep({{&ordner, sizeof ordner},
+                                              {&eingerichtet, sizeof eingerichtet},
+                                              {&arbeitsordner, sizeof arbeitsordner}});
 
 // Filter, start slot and remembering slot of one kind. Slot 0 means the
 // site folder (start) or nowhere (remembering); the site folder is named by

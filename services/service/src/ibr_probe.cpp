@@ -13,6 +13,7 @@
 
 #include "interfaces/ibr.h"
 #include "service/service.h"
+#include "service/zustand.h"
 
 namespace {
 
@@ -38,6 +39,18 @@ int32_t auslassen = 8;
 double faktor4 = 1.0;  // channel 4 is divided by it: 1.28 for 128-fold interpolation
 bool faktor4_gesetzt = false;
 bool statusereignis = false;
+// The adapter before its first call, noted for the reset of tests.
+const bool gemerkt = service::zustand().keep({{&modul, sizeof modul},
+                                              {&modul_reserve, sizeof modul_reserve},
+                                              {&wert, sizeof wert},
+                                              {&rohwert, sizeof rohwert},
+                                              {&aufrufzaehler, sizeof aufrufzaehler},
+                                              {&lesezaehler, sizeof lesezaehler},
+                                              {&schwelle, sizeof schwelle},
+                                              {&auslassen, sizeof auslassen},
+                                              {&faktor4, sizeof faktor4},
+                                              {&faktor4_gesetzt, sizeof faktor4_gesetzt},
+                                              {&statusereignis, sizeof statusereignis}});
 
 // Puts a module into the first empty slot of a list.
 void zuordnen(int16_t* const* plaetze, int anzahl, int16_t position) {

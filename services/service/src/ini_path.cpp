@@ -14,6 +14,7 @@
 #include "platform/textfile.h"
 #include "service/ini_line.h"
 #include "service/service.h"
+#include "service/zustand.h"
 
 namespace {
 
@@ -23,6 +24,11 @@ char g_saved_folder[250];        // working folder remembered by Edit_pfad mode 
 char g_default_file_name[41];    // default file name of the file dialogs
 char g_name_buffer[120];         // result of MyAktpar
 char g_path_test[2][141];        // texts of serv_Pfadtest
+// The folders and the name, noted for the reset of tests.
+const bool g_kept = service::zustand().keep({{&g_site_folder1, sizeof g_site_folder1},
+                                             {&g_site_folder2, sizeof g_site_folder2},
+                                             {&g_saved_folder, sizeof g_saved_folder},
+                                             {&g_default_file_name, sizeof g_default_file_name}});
 
 // Caller buffers that receive site folder 1 hold its 249 characters.
 constexpr size_t kSiteFolderCapacity = sizeof g_site_folder1;

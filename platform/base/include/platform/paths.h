@@ -42,6 +42,9 @@ std::string drive_current_folder(char letter);
 // Makes the remembered folder of a drive the working folder; false when the
 // drive is not mapped or its folder is gone.
 bool change_drive(char letter);
+// Forgets the working folder remembered for every drive, as at program start
+// (tests, between cases).
+void forget_drive_folders();
 
 // File operations on Windows names. They answer true on success.
 FILE* open_file(const char* windows_name, const char* mode);  // see textfile.h

@@ -35,6 +35,11 @@ struct LiftState {
 };
 LiftState& lift_state();
 
+// Puts the lift state back to its start values: no calls, no travel, the
+// default status, travel length and result, no fault, no instances (tests,
+// between cases).
+void reset_lift();
+
 // Registers the component class and, when running is true, one running
 // instance in the running-object table. Returns the class identifier.
 plat::com::ClassId install_lift(bool running);

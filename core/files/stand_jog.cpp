@@ -1,0 +1,57 @@
+// Stand jog and contact reversal: the hand travel of the vertical stand
+// while the operator holds a jog key, and the two readings of a contact
+// measurement made in both directions with their mean.
+#include <cstdlib>
+
+#include "kalk/kalk.h"
+#include "kalk/records.h"
+#include "platform/text.h"
+#include "service/service.h"
+#include "vertikal.h"
+
+using namespace kalk;
+
+namespace {
+
+// Largest contact reading taken (task unit).
+constexpr double kontaktgrenze = 50.0;
+
+// A contact reading from its text; outside -50..50 it counts as 0.
+double begrenzt(const char* text) {
+  const double v = text ? std::atof(text) : 0.0;
+  return v >= -kontaktgrenze && v <= kontaktgrenze ? v : 0.0;
+}
+
+}  // namespace
+
+// Moves the vertical stand while a jog key is held (released not 0 stops).
+// Without a stand drive, or without counter hardware (simulation), only the
+// direction the simulated machine follows is set: -1 for a direction other
+// than 0, +1 for 0, 0 when released. Returns 0.
+extern "C" int fnl_A250fahren(int direction, int released) {
+  const bool simulation = glob.zaehlertyp == 1;
+  if (messsystem.standart != 0 && !simulation) {
+    // Any direction other than 0 is down, as on the simulated machine; the
+    // stand library reads only 1 as down.
+    truvofahren(direction != 0 ? 1 : 0, released);
+    return 0;
+  }
+  lauf.simrichtung = released != 0 ? 0 : direction != 0 ? -1 : 1;
+  return 0;
+}
+
+// The two readings of a contact reversal: each outside -50..50 becomes 0;
+// *first, *second and *mean point to the texts (width 8, 3 decimals) of the
+// two readings and their mean, kept until the next call.
+extern "C" void fnv_KontaktmessungUmkehr(char** first, char** second, char** mean) {
+  static char texte[3][48];
+  double a = begrenzt(first ? *first : nullptr);
+  double b = begrenzt(second ? *second : nullptr);
+  double m = (a + b) / 2.0;
+  sprint2d(texte[0], &a, 8, 3);
+  sprint2d(texte[1], &b, 8, 3);
+  sprint2d(texte[2], &m, 8, 3);
+  if (first) *first = texte[0];
+  if (second) *second = texte[1];
+  if (mean) *mean = texte[2];
+}

@@ -1,0 +1,34 @@
+/* Gauge-block sets of the measurement core kalk: the set actions with their
+ * files and reports, the readings per block, and the gauge-block selection
+ * list of a setting standard. C linkage, so that the dialog kit binds them by
+ * name. Included by kalk/kalk.h. */
+#pragma once
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* The set dispatcher: one action code on the open set or the reference set;
+ * p, q, r and t carry texts as the action says, *s receives the entry count
+ * of a rebuilt list. */
+int fnl_SatzAktion(int action, int index, char** p, char** q, char** r, char** s, char** t);
+/* Readings per block: a = 1 sets them from b, a = 0 asks. */
+int fnl_SatzParam(int a, int b);
+/* Group lines of the current check pin's readings. */
+int fnl_SatzGruppen(void);
+int fnl_GruppenText(int group, int first, int count);
+
+/* Gauge-block selection list of a setting standard. */
+int fnl_IniEndmassAuswahl(char* texts[4], int* out);
+void fnv_EndmassListe(int a);
+int fnl_EndmassHinzufuegen(int index, char** texts);
+int fnl_EndmassEntfernen(int n, char** texts);
+void fnv_EndmassOK(char** p);
+int fnl_EndmassEdit(char** texts);
+double fnd_MassUeberDraehte(void);
+void fnv_EndmassText(char* text, double* value, int width, int decimals, int unit);
+char* fncp_SortimentZeile(int index, double nominal, double actual, int unit);
+
+#ifdef __cplusplus
+}
+#endif

@@ -1,0 +1,44 @@
+// What the test main keeps between test cases: the listener that gives each
+// case a fresh folder and puts the process back as it found it afterwards.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+namespace kuvtest {
+
+void set_test_folder(const std::string& folder);
+
+// Runs the resets the suites registered (see reset_after_each_case).
+void run_library_resets();
+
+// Removes a folder with everything in it, read-only entries too; false when
+// something stayed.
+bool remove_tree(const std::string& host_path);
+
+// Before each case: a fresh folder below the program's temporary folder,
+// made the working folder and the program folder, and no remembered drive
+// folders. After each case: the platform's settable state back to its
+// defaults (clock, sleep hook, code page, message-box and file-dialog
+// answers and logs), the registered library resets, the environment as at
+// program start, and the working folder back in the temporary folder, whose
+// case folder goes unless keep is set (then cases.txt there names the case
+// of each case folder).
+class CaseState : public ::testing::EmptyTestEventListener {
+ public:
+  CaseState(const std::string& root, bool keep);
+  void OnTestStart(const ::testing::TestInfo& info) override;
+  void OnTestEnd(const ::testing::TestInfo& info) override;
+
+ private:
+  void restore_environment();
+
+  std::string root_;
+  bool keep_;
+  int cases_ = 0;
+  std::string folder_;
+  std::map<std::string, std::string> environment_;
+};
+
+}  // namespace kuvtest
