@@ -4,12 +4,15 @@
 // outside program and as the shell's working record "temp\aktpar.db". Also
 // the rotation of the transfer comment file, the single-value export of a
 // gauge-block set and the append of one file to another.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "config/configuration_internal.h"
+#include "files/instrument_internal.h"
 #include "files/results_internal.h"
 #include "kalk/configuration.h"
 #include "kalk/kalk.h"
@@ -307,9 +310,7 @@ void serie_entpacken(const char* zeile) {
 void fwpositionen_entpacken(const char* zeile) {
   plat::copy_text(uebergabetext2, zeile);
   if (std::strlen(zeile) < 12) return;
-  int n = static_cast<int>(packfeldwert(zeile, 0));
-  if (n < 0) n = 0;
-  if (n > 3) n = 3;
+  const int n = begrenzt(static_cast<int>(packfeldwert(zeile, 0)), fwpositionen);
   serie.fwanzahl = n;
   for (int i = 0; i < n; ++i) serie.fwpositionen[i] = packfeldwert(zeile, i + 1) - serie.bereichsanfang;
 }
@@ -501,6 +502,52 @@ bool packzeile(FILE* f, const double* werte, int n) {
   return std::fputs("\n", f) >= 0;
 }
 
+// The point block of methods 9..11: one line per position with seven
+// fields of 11 characters: position and deviation of column 0, the
+// deviation of the return run, position and deviation of column 1, and the
+// fw position with its reading. A series without the position fills its
+// fields with a dash; the return run stays empty while fges has no value.
+bool positionszeilen(FILE* f) {
+  const double* fw = serie.fehlerwert;
+  const int g0 = gemessene(0);
+  const int g1 = fw[f_ft] < 0.0 ? 0 : gemessene(1);
+  const int g3 = fw[f_fw] < 0.0 ? 0 : gemessene(3);
+  const int n = std::max({g0, g1, g3});
+  const int fwzahl = begrenzt(serie.fwanzahl, fwpositionen);
+  constexpr const char* strich = "     -     ";
+  constexpr const char* leer = "           ";
+  bool gut = true;
+  for (int i = 1; i <= n && gut; ++i) {
+    std::string z;
+    auto feld = [&z](double v) {
+      char t[48];
+      sprint2d(t, &v, 11, 5);
+      z += t;
+    };
+    if (i <= g0) {
+      feld(serie.startpos[0] + serie.posoffset[i][0]);
+      feld(lauf.vorzeichenumkehr ? -vorwaerts(i) : vorwaerts(i));
+    } else {
+      z += strich, z += strich;
+    }
+    if (fw[f_fges] < 0.0) z += leer;
+    else if (i <= g0) feld(rueckwaerts(i, g0));
+    else z += strich;
+    if (i <= g1) {
+      feld(serie.startpos[1] + serie.posoffset[i][1]);
+      feld(einzelabweichung(i, 1));
+    } else {
+      z += strich, z += strich;
+    }
+    // The fw readings are not kept per position: the field shows a dash.
+    if (i <= g3 && i <= fwzahl) feld(serie.bereichsanfang + serie.fwpositionen[i - 1]);
+    else z += strich;
+    z += strich;
+    gut = std::fprintf(f, "%s\n", z.c_str()) > 0;
+  }
+  return gut;
+}
+
 // The number 1..4 of the taper-ratio text of `akt` (1 when none matches).
 int kegelverhaeltnisnummer() {
   for (int i = 0; i < 3; ++i)
@@ -511,10 +558,7 @@ int kegelverhaeltnisnummer() {
 
 // The number of points written, within the point records.
 int punktzahl() {
-  int n = akt.punkte;
-  if (n < 0) n = 0;
-  if (n > PUNKTSAETZE - 1) n = PUNKTSAETZE - 1;
-  return n;
+  return begrenzt(akt.punkte, messpunkte);
 }
 
 // Writes lines 1..24 and the blocks.
@@ -546,19 +590,19 @@ bool satz_schreiben(FILE* f) {
   // Line 12: limits; line 13: results (packed for the instrument methods).
   if (instrument) {
     const serie_t& s = serie;
-    const double* fw = s.fehlerwert;  // fges, fu, fe, ft, fw, fme, fmax
+    const double* fw = s.fehlerwert;
     const bool erweitert = erweitertesmessmittel != 0;
     if (mv == 9) {
       const double g[5] = {s.grenze_fe, s.grenze_fw, s.grenze_fges, s.grenze_fu, s.grenze_ft};
-      const double e[5] = {fw[2], fw[4], fw[0], fw[1], fw[3]};
+      const double e[5] = {fw[f_fe], fw[f_fw], fw[f_fges], fw[f_fu], fw[f_ft]};
       gut = gut && packzeile(f, g, 5) && packzeile(f, e, 5);
     } else if (mv == 10) {
       const double g[3] = {s.grenze_fme, s.grenze_fw, s.grenze_fmax};
-      const double e[3] = {fw[5], fw[4], fw[6]};
+      const double e[3] = {fw[f_fme], fw[f_fw], fw[f_fmax]};
       gut = gut && packzeile(f, g, 3) && packzeile(f, e, erweitert ? 3 : 2);
     } else {
       const double g[2] = {s.grenze_fme, s.grenze_fmax};
-      const double e[2] = {fw[5], fw[6]};
+      const double e[2] = {fw[f_fme], fw[f_fmax]};
       gut = gut && packzeile(f, g, 2) && packzeile(f, e, erweitert || lauf.zweikartenmodus ? 2 : 1);
     }
   } else if (mv == 12) {
@@ -595,9 +639,7 @@ bool satz_schreiben(FILE* f) {
     if (mv == 11) {
       gut = gut && std::fprintf(f, "%s\n", uebergabetext2) > 0;
     } else {
-      int k = serie.fwanzahl;
-      if (k < 0) k = 0;
-      if (k > 3) k = 3;
+      const int k = begrenzt(serie.fwanzahl, fwpositionen);
       gut = gut && std::fprintf(f, "%3d       ", k) > 0;
       double pos[3];
       for (int i = 0; i < k; ++i) pos[i] = serie.bereichsanfang + serie.fwpositionen[i];
@@ -643,7 +685,9 @@ bool satz_schreiben(FILE* f) {
         satzaktion(41, i);
         gut = std::fprintf(f, "%s\n", zeilenpuffer) > 0;
       }
-    } else if (!instrument) {
+    } else if (instrument) {
+      gut = gut && positionszeilen(f);
+    } else {
       for (int p = 1; p <= n && gut; ++p) gut = wert(f, messpunkt[p][1], 11, 5);
     }
   }

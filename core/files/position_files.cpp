@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "files/instrument_internal.h"
 #include "kalk/records.h"
 #include "kalk/records_files.h"
 #include "platform/paths.h"
@@ -17,15 +18,12 @@ using namespace kalk;
 
 namespace {
 
-constexpr int POSITIONEN = 400;   // offsets per column after index 0 (1..400)
-constexpr int LESEPUFFER = 100;   // lines of at most 99 characters
-constexpr int ZEILENSCHNITT = 16; // characters of a line that are converted
+constexpr int lesepuffer = 100;    // lines of at most 99 characters
+constexpr int zeilenschnitt = 16;  // characters of a line that are converted
 
 // Writes column c into the open file; false when a write failed.
 bool spalte_schreiben(FILE* f, int c) {
-  int n = serie.anzahl[c];
-  if (n < 0) n = 0;
-  if (n > POSITIONEN) n = POSITIONEN;
+  const int n = positionszahl(c);
   bool gut = std::fprintf(f, "start\n%10.5lf\nstep\n%10.5lf\nanz\n%d\npos+\n", serie.startpos[c],
                           serie.schritt[c], n) > 0;
   for (int i = 1; i <= n && gut; ++i) gut = std::fprintf(f, "%10.5lf\n", serie.posoffset[i][c]) > 0;
@@ -36,12 +34,12 @@ bool spalte_schreiben(FILE* f, int c) {
 void spalte_lesen(const char* pfad, int c) {
   FILE* f = plat::open_file(pfad, "r");
   if (!f) return;
-  char zeile[LESEPUFFER];
+  char zeile[lesepuffer];
   int nr = 0, anzahl = 0;
   while (std::fgets(zeile, sizeof zeile, f)) {
     ++nr;
     zeile[std::strcspn(zeile, "\n")] = 0;
-    zeile[ZEILENSCHNITT] = 0;
+    zeile[zeilenschnitt] = 0;
     if (nr == 2) {
       serie.startpos[c] = std::atof(zeile);
       messsystem.startoffset[c] = serie.startpos[c] - serie.bereichsanfang;
@@ -50,9 +48,7 @@ void spalte_lesen(const char* pfad, int c) {
     } else if (nr == 6) {
       // The position table holds 400 offsets per column: a larger count is
       // cut to it, a negative one read as none.
-      anzahl = std::atoi(zeile);
-      if (anzahl < 0) anzahl = 0;
-      if (anzahl > POSITIONEN) anzahl = POSITIONEN;
+      anzahl = begrenzt(std::atoi(zeile), positionen);
       serie.anzahl[c] = anzahl;
     } else if (nr >= 8 && nr <= 7 + anzahl) {
       serie.posoffset[nr - 7][c] = std::atof(zeile);

@@ -3,6 +3,8 @@
 // code with the poke flag at the start of a job.
 #include <cstdio>
 
+#include "config/configuration_internal.h"
+#include "files/instrument_internal.h"
 #include "kalk/kalk.h"
 #include "kalk/records.h"
 #include "kalk/records_files.h"
@@ -14,10 +16,6 @@ using namespace kalk;
 namespace {
 
 constexpr const char* ergebnisdatei = "c:\\kuv_nt\\result.dat";
-constexpr double zoll_mm = 25.4;
-constexpr int positionen = 400;      // offsets per column (1..400)
-constexpr int fwpositionen = 3;
-constexpr int streuungspunkte = 3;   // spreads the core keeps (points 1..3)
 constexpr double ohne_normal = -280.0;
 
 // The length factor: the values go back in the task's own unit. The task
@@ -36,12 +34,7 @@ double grenzfaktor() {
 int spalte(int t) { return t == 13 || t == 16 ? 1 : 0; }
 
 // The position count of that column, within the position table.
-int serienzahl(int t) {
-  int n = serie.anzahl[spalte(t)];
-  if (n < 0) n = 0;
-  if (n > positionen) n = positionen;
-  return n;
-}
+int serienzahl(int t) { return positionszahl(spalte(t)); }
 
 // Offset i (1-based) of column c, 0 outside the table.
 double offset(int i, int c) { return i >= 1 && i <= positionen ? serie.posoffset[i][c] : 0.0; }
@@ -88,9 +81,7 @@ extern "C" void fnv_ZuMesys(int k) {
   const int sz = serienzahl(t);
   if ((t == 12 || t == 17) && r[2] >= 0.0) akt.punkte = sz;
   // The point records hold 200 points: a larger count is cut to them.
-  int n = akt.punkte;
-  if (n < 0) n = 0;
-  if (n > PUNKTSAETZE - 1) n = PUNKTSAETZE - 1;
+  const int n = begrenzt(akt.punkte, messpunkte);
   if (n > 0) akt.ausgewertet = mv;
 
   double oben = 0.0, unten = 0.0;
@@ -145,7 +136,7 @@ extern "C" void fnv_ZuMesys(int k) {
       case 11: case 12: case 15: w = messpunkt[i][2]; break;
       case 13: case 16: w = messpunkt[i][4]; break;
       case 17: w = messpunkt[i][3]; break;
-      case 14: w = i <= streuungspunkte ? streuung[i] : 0.0; break;
+      case 14: w = i <= streupunkte ? streuung[i] : 0.0; break;
       default: w = messpunkt[i][1]; break;
     }
     std::fprintf(f, "%f\n", c * w);

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "files/instrument_internal.h"
 #include "kalk/kalk.h"
 #include "kalk/records.h"
 #include "kalk/records_files.h"
@@ -33,7 +34,6 @@ constexpr const char* aufgabenordner = "c:\\KUV_NT";
 constexpr const char* aufgabendatei = "c:\\KUV_NT\\mesysbrel.dat";
 constexpr const char* ergebnisdatei = "c:\\kuv_nt\\result.dat";
 constexpr int aufgabenpositionen = 102;  // position offsets the record holds
-constexpr int fwpositionen = 3;
 // Result code of a task file that is missing or shorter than its record.
 constexpr int32_t aufgabe_unlesbar = -1;
 // Result code of a task whose series starts before the range.
@@ -167,9 +167,7 @@ void serie_uebernehmen(const PmueSatz& satz, int c) {
   messsystem.startoffset[c] = satz.startoffset;
   if (satz.startoffset < 0.0) mesysergebnis = startoffset_negativ;
   if (satz.schritt == 0.0) {
-    int n = satz.positionen;
-    if (n < 0) n = 0;
-    if (n > aufgabenpositionen) n = aufgabenpositionen;
+    const int n = begrenzt(satz.positionen, aufgabenpositionen);
     serie.anzahl[c] = n;
     for (int i = 1; i <= n; ++i) serie.posoffset[i][c] = satz.posoffset[i - 1];
   }
@@ -199,9 +197,7 @@ void messmittel_uebernehmen(const PmueSatz& satz) {
       serie.bereichsende = satz.bereichsende;
       serie.mindestschritt = satz.mindestschritt;
       messsystem.wegsteuerung = satz.wegsteuerung;
-      int n = satz.positionen;
-      if (n < 0) n = 0;
-      if (n > fwpositionen) n = fwpositionen;
+      const int n = begrenzt(satz.positionen, fwpositionen);
       serie.fwanzahl = n;
       for (int i = 0; i < n; ++i) serie.fwpositionen[i] = satz.posoffset[i];
       break;

@@ -289,3 +289,40 @@ TEST_F(InstrumentRecord, FileIsAppendedWithItsTitle) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace kalk;
+
+class InstrumentBlock : public recordtest::RecordFiles {};
+
+// A dial gauge with two positions of column 0 and no other series: each
+// line holds position and deviation of column 0, the return run, and dashes
+// for column 1 and the fw position.
+TEST_F(InstrumentBlock, PointBlockHoldsThePositionsOfEachSeries) {
+  amp.mv = 9;
+  amp.uv = 0;
+  lauf.vorzeichenumkehr = 0;
+  for (double& w : serie.fehlerwert) w = -1.0;
+  serie.fehlerwert[2] = 0.004;  // fges
+  serie.gemessen[0] = 2;
+  serie.gemessen[1] = serie.gemessen[3] = 0;
+  serie.startpos[0] = 1.0;
+  serie.posoffset[1][0] = 0.0;
+  serie.posoffset[2][0] = 0.5;
+  messpunkt[1][2] = 1.001;  // forward readings
+  messpunkt[2][2] = 1.502;
+  messpunkt[1][3] = 1.498;  // return readings, last position first
+  messpunkt[2][3] = 0.999;
+  char name[] = "blk.db";
+  char* argv[1] = {name};
+  ASSERT_EQ(fnl_DbDateien(3, argv), 9);
+  const std::string file = recordtest::read_bytes("blk.db");
+  const std::string dash = "     -     ";
+  const std::string expected = "\r\nnnnnnnnn.nnn\r\n    1.00000   -0.00100    0.00100" + dash + dash +
+                               dash + dash + "\r\n    1.50000   -0.00200    0.00200" + dash +
+                               dash + dash + dash + "\r\n";
+  EXPECT_NE(file.find(expected), std::string::npos) << file;
+}
+
+}  // namespace
