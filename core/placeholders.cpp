@@ -23,6 +23,15 @@ __attribute__((weak)) int fnl_LaserCheck2(int /*type*/, int /*row*/, void** /*p*
 __attribute__((weak)) int fni_TasterAktiv(void) { return 0; }
 // The encoder box is not opened.
 __attribute__((weak)) void fnv_IniDantrelGeraet(void) {}
+// No inductive probe: no digits, an empty text.
+__attribute__((weak)) void fnv_TasterWert(char* text, int32_t* digits) {
+  if (text) text[0] = 0;
+  if (digits) *digits = 0;
+}
+// No probe card whose offset could be set.
+__attribute__((weak)) int fni_TasterOffset(int /*offset*/) { return 0; }
+// No serial output port is open: nothing is sent.
+__attribute__((weak)) void fnv_V24OutWert(double /*value*/, int /*kind*/) {}
 
 
 }  // extern "C"
@@ -34,6 +43,10 @@ namespace kalk {
 __attribute__((weak)) int einrichtung_flag_a() { return 0; }
 __attribute__((weak)) int einrichtung_flag_b() { return 0; }
 __attribute__((weak)) int einrichtung_tastereinstellung(int /*n*/) { return 0; }
+
+// ---------------------------------------------------- instrument tasks ----
+// No target positions are configured.
+__attribute__((weak)) double messmittel_zielposition(int /*art*/, int /*punkt*/) { return 0.0; }
 
 // ------------------------------------------------------- outside tasks ----
 // No outside task: there is nothing to mark.
@@ -56,5 +69,9 @@ __attribute__((weak)) int kugelanzahlart() { return 0; }
 __attribute__((weak)) int kugelmassergebnis() { return 0; }
 // No set-up switch for the test-size line.
 __attribute__((weak)) int pruefmassschalter() { return 0; }
+// No set-up flag of the measuring position.
+__attribute__((weak)) int positionsflag() { return 0; }
+// Method 15 has no extra text: its head line stays empty.
+__attribute__((weak)) const char* verfahren15_zusatztext() { return ""; }
 
 }  // namespace kalk

@@ -40,6 +40,11 @@ void bestwahl_vergessen(int welche);
 // the roller set and the reference sets.
 void satznamen_vorbelegen();
 
+// Puts a value and its second value (a gauge block's nominal and actual
+// size) at entry `eintrag` (1..160) of the configuration editors' edit list;
+// an entry outside the list changes nothing.
+void editorliste_setzen(int eintrag, double wert, double zweitwert);
+
 // Names of the roller set (entry 0 the number in use); kept for the run.
 extern char rollennamen[4][28];
 

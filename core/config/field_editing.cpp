@@ -65,8 +65,8 @@ extern "C" void fnv_NennmassAblegen(void) { nennmass_des_verfahrens() = akt.nenn
 
 extern "C" void fnv_ZahnWinkelText(void) {
   char a[32], b[32], text[80];
-  formtext(a, sizeof a, bericht.zahnradwinkel, 5, 2);
-  formtext(b, sizeof b, seriell.helixwinkel, 5, 2);
+  zahltext(a, sizeof a, bericht.zahnradwinkel, 5, 2);
+  zahltext(b, sizeof b, seriell.helixwinkel, 5, 2);
   plat::copy_text(text, a);
   plat::append_text(text, "\xB0");
   plat::append_text(text, " /");

@@ -120,15 +120,21 @@ extern "C" char* fncp_SortimentZeile(int /*index*/, double nominal, double actua
   return zeile;
 }
 
-// Lists assortment a (1..3) into the page lines and makes it current.
+// Lists assortment a (1..3) into the page lines and makes it current. Each
+// entry up to and with the one that ends the list is also put into the
+// configuration editors' edit list (entry i as edit entry i + 1, as the set
+// editor holds the assortment).
 extern "C" void fnv_EndmassListe(int a) {
   if (a < 1 || a > sortimente) return;
   akt.aktsortiment = a;
   const double* soll = sollwerte(a);
   const double* ist = istwerte(a);
   int i = 0;
-  for (; i < eintraege && soll[i] > 0.0; ++i)
+  for (; i < eintraege; ++i) {
+    editorliste_setzen(i + 1, soll[i], ist[i]);
+    if (!(soll[i] > 0.0)) break;
     plat::copy_text(seitenzeile[i], fncp_SortimentZeile(i, soll[i], ist[i], einheit_von(a)));
+  }
   plat::copy_text(seitenzeile[i], " ");
 }
 

@@ -34,17 +34,12 @@ void standardtext(char* ziel, size_t groesse, double wert, int einheit) {
   plat::copy_text(ziel, groesse, text);
 }
 
-void formtext(char* ziel, size_t groesse, double wert, int breite, int stellen) {
-  char text[werttext];
-  sprint2d(text, &wert, breite_begrenzt(breite), stellen_begrenzt(stellen));
-  plat::copy_text(ziel, groesse, text);
-}
-
 // An angle that is no number, or too large to turn into degrees, has no
-// degrees: it is shown as the number formatter writes it.
+// degrees: it is shown as the bounded number text writes a value it cannot
+// write (a row of '*').
 void winkeltext(char* ziel, size_t groesse, double radiant) {
   if (!std::isfinite(radiant * 180.0)) {
-    formtext(ziel, groesse, radiant, 10, 0);
+    zahltext(ziel, groesse, radiant, 10, 0);
     return;
   }
   char text[werttext] = "";
@@ -105,7 +100,7 @@ void laengenwert(const parameterfeld_t& f) {
 // The variable of the row in the row's (width, decimals) form.
 void formwert(const parameterfeld_t& f) {
   const double w = f.ort.zahl ? *f.ort.zahl : *f.ort.ganz;
-  formtext(F(f.code).wert, sizeof F(f.code).wert, w, f.breite, f.stellen);
+  zahltext(F(f.code).wert, sizeof F(f.code).wert, w, f.breite, f.stellen);
 }
 // The text variable of the row, read no further than its array.
 void textwert(const parameterfeld_t& f) {
@@ -115,7 +110,7 @@ void textwert(const parameterfeld_t& f) {
 // display, inches otherwise.
 void abmasstext(char* ziel, size_t groesse, double v) {
   if (akt.zoll) standardtext(ziel, groesse, v, 1);
-  else formtext(ziel, groesse, v * 1000, 7, 2);
+  else zahltext(ziel, groesse, v * 1000, 7, 2);
 }
 void abmasswert(const parameterfeld_t& f) {
   abmasstext(F(f.code).wert, sizeof F(f.code).wert, *f.ort.zahl);
@@ -153,7 +148,7 @@ void bezeichnungswert(const parameterfeld_t& f) {
 // Pitch, or threads per inch.
 void steigungswert(const parameterfeld_t& f) {
   if (akt.gangprozoll && akt.massb > 0)
-    formtext(F(f.code).wert, sizeof F(f.code).wert, zoll_mm / akt.massb, 8, 4);
+    zahltext(F(f.code).wert, sizeof F(f.code).wert, zoll_mm / akt.massb, 8, 4);
   else laengenwert(f);
 }
 // Lead: pitch times the number of starts.
@@ -175,7 +170,7 @@ void kegelwert(const parameterfeld_t& f) {
   } else if (seriell.winkelanzeige) {
     winkeltext(ziel, n, 2 * std::atan(akt.kegelvj / 2));
   } else {
-    formtext(ziel, n, akt.kegelvj, feldbreite, 5);
+    zahltext(ziel, n, akt.kegelvj, feldbreite, 5);
   }
 }
 // Gear kind: spur involute, straight-sided flanks or helical involute.
@@ -305,7 +300,7 @@ void spannrichtung(const parameterfeld_t& f) {
 // ------------------------------------------------------- edit rules ----
 // The handed-back text in the work line: standard form, or (w,d).
 void standard(double v) { standardtext(zeilenpuffer, sizeof zeilenpuffer, v, akt.zoll); }
-void form(double v, int w, int d) { formtext(zeilenpuffer, sizeof zeilenpuffer, v, w, d); }
+void form(double v, int w, int d) { zahltext(zeilenpuffer, sizeof zeilenpuffer, v, w, d); }
 
 // A length into the row's variable when v lies in its range.
 int laengenregel(const parameterfeld_t& f, double, double v, const char*) {

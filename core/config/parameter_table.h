@@ -11,6 +11,7 @@
 
 #include "configuration_internal.h"
 #include "parameter_internal.h"
+#include "value_texts.h"
 
 namespace kalk {
 
@@ -30,8 +31,8 @@ static_assert(werttext > 1 + 309 + 1 + groesste_stellen && werttext > groesste_b
 // task's decimals, the display unit; `einheit` 1 forces inches) into ziel of
 // groesse bytes, cut to fit.
 void standardtext(char* ziel, size_t groesse, double wert, int einheit);
-// A value with width and decimals, without unit conversion, cut to fit.
-void formtext(char* ziel, size_t groesse, double wert, int breite, int stellen);
+// A value with width and decimals, without unit conversion, is written by
+// zahltext (value_texts.h), cut to fit.
 // An angle in radians as degrees, minutes and seconds, cut to fit.
 void winkeltext(char* ziel, size_t groesse, double radiant);
 // A stored double as an int: truncated, NaN as 0, beyond the int range the

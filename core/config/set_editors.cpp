@@ -34,7 +34,6 @@ using namespace kalk;
 
 namespace {
 
-constexpr double ZOLL = zoll_mm;
 constexpr int LISTE = 160;     // largest edit list
 constexpr int NAMENLAENGE = 15;  // significant characters of a set name
 
@@ -105,7 +104,7 @@ const bool ed_gemerkt = zustand().keep({{&ed, sizeof ed}, {&rollennamen, sizeof 
 double zahl(const char* text) { return text ? std::atof(text) : 0.0; }
 
 // Typed value in mm: inches are multiplied by 25.4.
-double in_mm(const char* text, int einheit) { return zahl(text) * (einheit ? ZOLL : 1.0); }
+double in_mm(const char* text, int einheit) { return zahl(text) * (einheit ? zoll_mm : 1.0); }
 
 const char* einheitstext(int einheit) { return einheitentext[einheit ? 1 : 0]; }
 
@@ -196,6 +195,12 @@ void namen_vorbelegen(char* tabelle, int breite, int in_gebrauch,
 }  // namespace
 
 namespace kalk {
+
+void editorliste_setzen(int eintrag, double wert, double zweitwert) {
+  if (eintrag < 1 || eintrag > LISTE) return;
+  ed.wert[eintrag] = wert;
+  ed.zweit[eintrag] = zweitwert;
+}
 
 // The set names and numbers of sets in use of a fresh installation.
 void satznamen_vorbelegen() {
@@ -498,7 +503,7 @@ extern "C" void fnv_EndmassEingabe(int index, char** nominal, char** deviation) 
   }
   double soll = in_mm(nominal ? *nominal : nullptr, ed.einheit);
   double abw = zahl(deviation ? *deviation : nullptr);
-  abw = ed.einheit ? abw * ZOLL : abw / 1000.0;
+  abw = ed.einheit ? abw * zoll_mm : abw / 1000.0;
   if (soll < 0.0 || soll > 9999.0) soll = 0.0;
   if (abw < -1.0 || abw > 1.0) abw = 0.0;
   ed.wert[index] = soll;

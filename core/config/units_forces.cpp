@@ -34,7 +34,6 @@ using namespace kalk;
 namespace {
 
 constexpr double UNZEN_JE_NEWTON = 3.596754217059441;
-constexpr double ZOLL = zoll_mm;
 
 // Presets of the point counts.
 char voreinstellungstext[80] = "";
@@ -452,8 +451,8 @@ extern "C" int fnl_WertFormatieren(int cls, char** text) {
       break;
     case 5: zahltext(neu, sizeof neu, wert, 9, d - 2); break;
     case 6: {
-      double mm = akt.zoll ? wert * ZOLL : wert;
-      if (mm < 0.1) wert = akt.zoll ? 0.1 / ZOLL : 0.1;
+      double mm = akt.zoll ? wert * zoll_mm : wert;
+      if (mm < 0.1) wert = akt.zoll ? 0.1 / zoll_mm : 0.1;
       zahltext(neu, sizeof neu, wert, 9, d);
       break;
     }

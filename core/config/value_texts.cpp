@@ -55,8 +55,6 @@ int zahltext(char* text, size_t capacity, double value, int width, int decimals,
 
 namespace {
 
-constexpr double ZOLL = kalk::zoll_mm;
-
 // Room of a caller's text for a value text of this width: the field and
 // the longest number beyond it, with the terminator.
 size_t textraum(int width) {
@@ -86,7 +84,7 @@ void semikolon_anhaengen(char* text) {
 extern "C" int fni_WertText(char* text, double* value, int width, int decimals, int unit) {
   if (!text || !value) return 0;
   double x = *value;
-  if (zollunit(unit)) x /= ZOLL;
+  if (zollunit(unit)) x /= kalk::zoll_mm;
   return werttext(text, x, width, decimals, false);
 }
 
@@ -102,7 +100,7 @@ extern "C" int fni_WertTextEinheit(char* text, double* value, int width, int dec
 extern "C" int fni_WertTextV(char* text, double* value, int width, int decimals, int unit) {
   if (!text || !value) return 0;
   double x = *value;
-  if (zollunit(unit)) x /= ZOLL;
+  if (zollunit(unit)) x /= kalk::zoll_mm;
   return werttext(text, x, width, decimals, true);
 }
 
@@ -148,4 +146,4 @@ extern "C" void fnv_TemperaturText(char* text, double* value, int width, int dec
 }
 
 // 1/25.4 when the flag is set, else 1.
-extern "C" double fnd_ZollFaktor(int flag) { return flag ? 1.0 / ZOLL : 1.0; }
+extern "C" double fnd_ZollFaktor(int flag) { return flag ? 1.0 / kalk::zoll_mm : 1.0; }

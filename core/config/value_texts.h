@@ -17,6 +17,10 @@ constexpr int zahltext_breite = 99;
 constexpr int zahltext_ziffern = 21;
 // Room that holds every number text (the widest field and its terminator).
 constexpr size_t zahltext_puffer = zahltext_breite + 1;
+// Longest text the system's formatter sprint2d writes for any double at a
+// width up to this length; a buffer of formatierer_puffer bytes holds it.
+constexpr int formatierer_laenge = 42;
+constexpr size_t formatierer_puffer = formatierer_laenge + 1;
 
 // Writes value with width and decimals (sprint2dv's rule, "+" for values of
 // 0 and above when plus is set) into text, which holds capacity bytes; the

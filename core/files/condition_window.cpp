@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "../config/parameter_internal.h"
+#include "../config/value_texts.h"
 #include "kalk/kalk.h"
 #include "kalk/parameters.h"
 #include "kalk/records.h"
@@ -15,15 +16,15 @@ namespace {
 
 char fenstertext[4][32];
 
-// A deviation for the measuring-condition window.
-void abmasstext(char* text, double wert, bool winkel) {
+// A deviation for the measuring-condition window, into one of its texts:
+// an angle, inches, or micrometres (7,2).
+void abmasstext(char (&text)[32], double wert, bool winkel) {
   if (winkel) {
     fnv_WinkelText(text, wert);
   } else if (akt.zoll) {
     fni_WertText(text, &wert, feldbreite, nachkomma, 1);
   } else {
-    double um = wert * 1000;
-    sprint2d(text, &um, 7, 2);
+    kalk::zahltext(text, sizeof text, wert * 1000, 7, 2);
   }
 }
 
@@ -61,9 +62,8 @@ extern "C" int fnl_MessbedFensterOn(int ch, intptr_t* t1, intptr_t* t2, intptr_t
       return 6;
     case 58: {
       akt.ausgewertet = 0;
-      double w = bericht.zahnradwinkel, h = seriell.helixwinkel;
-      sprint2d(fenstertext[0], &w, 5, 2);
-      sprint2d(fenstertext[1], &h, 5, 2);
+      kalk::zahltext(fenstertext[0], sizeof fenstertext[0], bericht.zahnradwinkel, 5, 2);
+      kalk::zahltext(fenstertext[1], sizeof fenstertext[1], seriell.helixwinkel, 5, 2);
       aushaendigen();
       return 7;
     }

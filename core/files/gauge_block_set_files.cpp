@@ -52,22 +52,6 @@ constexpr int pfadgrenze = 300;  // longest reference path that is remembered
 // Reads exactly n bytes of f into ziel; false when the file is shorter.
 bool ganz_lesen(FILE* f, void* ziel, size_t n) { return std::fread(ziel, 1, n, f) == n; }
 
-// Writes the given parts to a temporary file beside name and renames it
-// into place. Returns false, leaving the old file as it was, on any failure.
-bool datei_ersetzen(const char* name, const void* a, size_t na, const void* b, size_t nb) {
-  if (!name || !*name) return false;
-  std::string temp = std::string(name) + ".tmp";
-  FILE* f = plat::open_file(temp.c_str(), "wb");
-  if (!f) return false;
-  bool gut = std::fwrite(a, 1, na, f) == na;
-  if (gut && b) gut = std::fwrite(b, 1, nb, f) == nb;
-  if (std::fflush(f) != 0) gut = false;
-  if (std::fclose(f) != 0) gut = false;
-  if (gut) gut = plat::replace_file(temp.c_str(), name);
-  if (!gut) plat::remove_file(temp.c_str());
-  return gut;
-}
-
 // Ends every text field of a set image within its field.
 void texte_abschliessen(satz_t& s) { s.name[sizeof s.name - 1] = '\0'; }
 
@@ -171,9 +155,10 @@ bool satz_speichern(char** p) {
   satz.temperatur1 = tempwert1;
   satz.temperatur2 = tempwert2;
   satz.auswertungsart = amp.satzauswertung;
-  bool gut = datei_ersetzen(p ? *p : nullptr, &satz, sizeof satz, &satzwerte, sizeof satzwerte);
+  bool gut = plat::write_file_replacing(p ? *p : nullptr,
+                                        {{&satz, sizeof satz}, {&satzwerte, sizeof satzwerte}});
   if (zweitpass())
-    gut = datei_ersetzen(zweitdatei, &zweitwerte, sizeof zweitwerte, nullptr, 0) && gut;
+    gut = plat::write_file_replacing(zweitdatei, {{&zweitwerte, sizeof zweitwerte}}) && gut;
   return gut;
 }
 
@@ -226,7 +211,7 @@ bool basissatz_speichern(int index, char** p) {
   fnv_ArbeitsverzeichnisMerken(1);
   if (index == 1) text_zurueck(p, basisdatei);
   const char* name = index == 1 ? basisdatei : p && *p ? *p : "";
-  if (!datei_ersetzen(name, &basissatz, sizeof basissatz, nullptr, 0)) return false;
+  if (!plat::write_file_replacing(name, {{&basissatz, sizeof basissatz}})) return false;
   if (std::strlen(name) < pfadgrenze) plat::copy_text(amp.basispfad, name);
   return true;
 }

@@ -422,7 +422,13 @@ char fehlertext[16];
 
 }  // namespace
 
-char* sprachtext(int abschnitt, int nummer) { return einzel(abschnitt, nummer, 1); }
+// The slot of a text by section and number: the table entry or single text
+// its key names, nullptr when the core keeps none.
+char* sprachtext(int abschnitt, int nummer) {
+  for (const Schluessel& s : schluesselliste)
+    if (s.abschnitt == abschnitt && s.nummer == nummer && s.zeile == 1) return slot_von(s).text;
+  return einzel(abschnitt, nummer, 1);
+}
 
 char* sprachtext_zeile(int abschnitt, int nummer, int zeile) {
   return einzel(abschnitt, nummer, zeile);

@@ -1,10 +1,11 @@
 // Position files (*.mpos) of range runs: the start, step, count and the
 // position offsets of one column of the measuring-instrument task, written
-// and read as labelled text lines. Also the writer through a temporary file
-// that the core's record files share.
+// and read as labelled text lines. Also the text-file writer through a
+// temporary file that the core's record files share.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "files/instrument_internal.h"
 #include "kalk/records.h"
@@ -61,20 +62,27 @@ void spalte_lesen(const char* pfad, int c) {
 
 namespace kalk {
 
-// Writes a file through "<pfad>.tmp" renamed into place; see the header.
+// Writes a text file whole through the platform's temporary-file writer:
+// the content is built in memory with the line ends of Windows text mode
+// (CR LF) and then replaces the target in one step; see the header.
 bool datei_ersetzen_roh(const char* pfad, bool (*schreiben)(FILE*, void*), void* daten) {
-  char temp[300];
-  plat::copy_text(temp, pfad);
-  if (std::strlen(pfad) + 4 >= sizeof temp) return false;
-  plat::append_text(temp, ".tmp");
-  FILE* f = plat::open_file(temp, "w");
+  char* puffer = nullptr;
+  size_t laenge = 0;
+  FILE* f = open_memstream(&puffer, &laenge);
   if (!f) return false;
   bool gut = schreiben(f, daten);
   if (std::fflush(f) != 0 || std::ferror(f)) gut = false;
-  if (std::fclose(f) != 0) gut = false;
-  if (gut) gut = plat::replace_file(temp, pfad);
-  if (!gut) plat::remove_file(temp);
-  return gut;
+  std::fclose(f);
+  std::string text;
+  if (gut) {
+    text.reserve(laenge + laenge / 8);
+    for (size_t i = 0; i < laenge; ++i) {
+      if (puffer[i] == '\n') text.push_back('\r');
+      text.push_back(puffer[i]);
+    }
+  }
+  std::free(puffer);
+  return gut && plat::write_file_replacing(pfad, {{text.data(), text.size()}});
 }
 
 }  // namespace kalk

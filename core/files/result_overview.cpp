@@ -101,7 +101,8 @@ void verfahrenskopf(Seite& s) {
     s.neu(fncp_WertZeile(ergebnistext(3, 16), akt.pruefebene, u, 16));
     s.neu(fncp_SollmassZeile(u, 0));
   }
-  if (pruefmassschalter() && (mv == 3 || (mv == 4 && amp.uv == 1))) s.neu(fncp_PruefmassZeile(u));
+  if (pruefmassschalter() && ((mv == 3 && !positionsflag()) || (mv == 4 && amp.uv == 1)))
+    s.neu(fncp_PruefmassZeile(u));
 }
 
 void zahnradkopf(Seite& s) {
@@ -356,6 +357,10 @@ extern "C" void fnv_ErgebnisUebersicht(void) {
   if (fni_MessungZeile()) s.neu(zeilenpuffer);
   if (mv == 14 && amp.satzart == 2 && amp.referenzsatz > 0)
     s.kopf(ergebnistext(3, 42), amp.referenzsatzname);
+  if (mv == 15) {
+    const char* zusatz = verfahren15_zusatztext();
+    s.kopf("", zusatz ? zusatz : "");
+  }
   if (fni_MesselementZeile()) s.neu(zeilenpuffer);
   if (fni_BezugZeile()) s.neu(zeilenpuffer);
   if (fni_TemperaturZeile(0)) {

@@ -7,6 +7,7 @@
 // LETZTE_SEITENZEILE (the last line is kept for the end line " ") and cut
 // every line to 99 characters.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 #include "kalk/records.h"
@@ -129,6 +130,29 @@ int kugelanzahlart();
 int kugelmassergebnis();
 // The measuring-system set-up asks for the test-size line (methods 3 and 4).
 int pruefmassschalter();
+// The set-up flag of the measuring position: while it is set, method 3 has
+// no test-size line.
+int positionsflag();
+// The extra text of method 15 that its result page shows in a head line
+// without a label.
+const char* verfahren15_zusatztext();
+}  // namespace kalk
+
+namespace kalk {
+// The whole number before the first "." of text (the whole text when it has
+// no point). The text is cut at the point for reading and then restored; a
+// text without digits reads 0, a number beyond the int range the nearest
+// end of it.
+int32_t zahl_vor_punkt(char* text);
+// The document name of record number nummer: the number zero-filled on the
+// left to 7 digits and ".doc" (11 characters; a number of more digits keeps
+// them all), into ziel of groesse bytes, cut to fit. Returns ziel.
+char* dokumentname(char* ziel, size_t groesse, uint32_t nummer);
+// Copies quelle to ziel, expanded when quelle is compressed in the Windows
+// LZ format, as it is otherwise; ziel is replaced through a temporary file.
+// Returns -1 when a file cannot be opened or the copy fails (ziel then stays
+// as it was), else 0.
+int lz_kopieren(const char* quelle, const char* ziel);
 }  // namespace kalk
 
 // Parameter record files (fnl_DbDateien): kalk/records_files.h.

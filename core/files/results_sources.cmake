@@ -6,5 +6,6 @@ target_sources(kalk PRIVATE
   files/result_overview.cpp
   files/gonogo_pages.cpp
   files/protocol_files.cpp
+  files/protocol_tools.cpp
   files/result_footer.cpp
   files/csv_input.cpp)

@@ -481,17 +481,7 @@ int datei_lesen(const char* pfad) {
 // Writes the image to a temporary file beside the target and renames it into
 // place. Returns false (and leaves the target as it was) on any failure.
 bool datei_schreiben(const char* pfad, const std::vector<unsigned char>& bild) {
-  char temp[sizeof zustandspfad + 8];
-  plat::copy_text(temp, pfad);
-  plat::append_text(temp, ".tmp");
-  FILE* f = plat::open_file(temp, "wb");
-  if (!f) return false;
-  bool gut = std::fwrite(bild.data(), 1, bild.size(), f) == bild.size();
-  if (std::fflush(f) != 0) gut = false;
-  if (std::fclose(f) != 0) gut = false;
-  if (gut) gut = plat::replace_file(temp, pfad);
-  if (!gut) plat::remove_file(temp);
-  return gut;
+  return plat::write_file_replacing(pfad, {{bild.data(), bild.size()}});
 }
 
 void schlussschritte() {

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "../config/parameter_internal.h"
+#include "../config/value_texts.h"
 #include "kalk/kalk.h"
 #include "kalk/parameters.h"
 #include "kalk/records.h"
@@ -246,10 +247,8 @@ void speichern(int* kind, char** zyklus, char** differenz) {
 // instrument.
 void texte(char** zyklus, char** differenz, const char* ohne_z, const char* ohne_d) {
   if (tempeinst.vorhanden) {
-    double z = tempeinst.zykluszeit;
-    sprint2d(zyklustext, &z, 3, 0);
-    double d = tempeinst.temperaturdifferenz;
-    sprint2d(differenztext, &d, 4, 2);
+    kalk::zahltext(zyklustext, sizeof zyklustext, tempeinst.zykluszeit, 3, 0);
+    kalk::zahltext(differenztext, sizeof differenztext, tempeinst.temperaturdifferenz, 4, 2);
   } else {
     plat::copy_text(zyklustext, ohne_z);
     plat::copy_text(differenztext, ohne_d);

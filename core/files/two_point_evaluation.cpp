@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "../config/parameter_internal.h"
+#include "../config/value_texts.h"
 #include "kalk/kalk.h"
 #include "kalk/parameters.h"
 #include "kalk/records.h"
@@ -19,9 +20,10 @@ namespace {
 char ilvanwert[2][16];
 char urteil[2];
 
-// A value rounded to 5 decimals through its text (width 12).
+// A value rounded to 5 decimals through its text (width 12), in a buffer
+// that holds whatever the formatter writes.
 double gerundet(double x) {
-  char text[32];
+  char text[formatierer_puffer];
   sprint2d(text, &x, 12, 5);
   return std::atof(text);
 }
@@ -44,8 +46,8 @@ extern "C" int fnl_IlvanH(int a, intptr_t* ident, intptr_t* text1, intptr_t* tex
     w2 = messpunkt[2][1];
   }
   double hoch = std::max(w1, w2), tief = std::min(w1, w2);
-  sprint2d(ilvanwert[0], &w1, 10, 5);
-  sprint2d(ilvanwert[1], &w2, 10, 5);
+  zahltext(ilvanwert[0], sizeof ilvanwert[0], w1, 10, 5);
+  zahltext(ilvanwert[1], sizeof ilvanwert[1], w2, 10, 5);
   double dl = gerundet(tief - (akt.nennmass + akt.abmass_unten));
   double du = gerundet(hoch - (akt.nennmass + akt.abmass_oben));
   const double eps = 5e-6;

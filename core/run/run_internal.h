@@ -4,6 +4,7 @@
 // with the laser runs, the probe card and the gauge-block sets (answered by
 // weak stand-ins in placeholders.cpp while those parts are missing).
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 #include "kalk/kalk.h"
@@ -42,12 +43,51 @@ void arbeitstemperaturen_setzen();
 bool kontrollzeile(double vorher, const char* nachher, double gestellkorrektur,
                    const char* erklaerung);
 
+// Value of a stand cycle that failed: a stand error, the time limit or the
+// operator's abort.
+constexpr double STANDFEHLER = 100000.0;
+// Online Z value when there is none.
+constexpr double KEIN_ZWERT = 20000.0;
+// Readings a series holds at most.
+constexpr int REIHE_MAX = 20;
+
+// Formats a live value (width and decimals, divided by 25.4 in inch) into a
+// text of n bytes, bounded: values of any size fit; a value beyond what a
+// display can show (or not a number) shows as stars.
+void live_werttext(char* ziel, size_t n, double wert, int breite, int stellen, int einheit);
+// The first character (from 0) in which a new text differs from the last
+// one shown; the length of the new text when none differs.
+int erste_aenderung(const char* alt, const char* neu);
+// One axis read for the stand loops: scale index 1, channel 1 in
+// measuring-system mode 2, else 0; false when the read failed.
+bool standlesen(double& wert);
+// A motorised stand is fitted and the measuring system is on-line.
+bool stand_motorisch();
+// The threshold of the reversal searches (mm).
+double umkehrschwelle();
+
+// The time limit of a stand loop: started when made; expired once the
+// configured limit (`standzeitgrenze`, s) has passed or the operator asked
+// for an abort (`standabbruch`, cleared here). An expired loop notes the
+// failure 3 in `standfehler`.
+class Standuhr {
+ public:
+  Standuhr();
+  bool abgelaufen() const;
+
+ private:
+  uint64_t start_ms_;
+};
+
 }  // namespace kalk
 
 extern "C" {
-// Laser start and the correction-value run.
-int fnb_StarteLaser(int typ);
-int fnl_LaserCheck2(int type, int row, void** p);
+// Inductive probe (probe card or IBR probe): its digits and their text; the
+// probe card's offset.
+void fnv_TasterWert(char* text, int32_t* digits);
+int fni_TasterOffset(int offset);
+// Sends a value on the serial output port when that port is open.
+void fnv_V24OutWert(double value, int kind);
 // The inductive-probe interface kind when the probe is active, else 0.
 int fni_TasterAktiv(void);
 // Opens the encoder box for the instrument types 4 and 5.

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "../config/parameter_internal.h"
+#include "../config/value_texts.h"
 #include "kalk/parameters.h"
 #include "platform/clock.h"
 #include "platform/text.h"
@@ -33,7 +34,6 @@ constexpr double ZWEITSKALA_MIN = 4.0;    // a second-scale reading below this i
 constexpr double WIEDERHOLEN_MIN = 10.0;  // a pass is repeated with a current outside 10..70
 constexpr int PRUEFDURCHGAENGE = 3;
 constexpr double BEZUGSTEMPERATUR = 20.0;
-constexpr double ZOLL_MM = 25.4;
 constexpr double OFFLINE_GRENZE = 1000.0;
 constexpr int LOGNAME_MAX = 23;
 constexpr int TEXT_MAX = 32;              // caller buffers of the status display
@@ -143,8 +143,7 @@ bool kontrollzeile(double vorher, const char* nachher, double gestellkorrektur,
   if (!lauf.lasermessung && !lauf.messkopfvariante) {
     for (int i = 0; i < 5; ++i) {
       char wert[32];
-      double r = tempeinst.temperatur[i];
-      sprint2d(wert, &r, 6, 2);
+      zahltext(wert, sizeof wert, tempeinst.temperatur[i], 6, 2);
       plat::append_text(teil, wert);
       if (i > 0) plat::append_text(teil, " ");
     }
@@ -234,12 +233,12 @@ extern "C" void fnv_Kontrolldatei(int type, char** text) {
 // value; Z the off-line Z value. 1 accepted, 0 refused.
 extern "C" int fnb_MwOfflineXZ(char* x, char* z) {
   double xw = service::parse_double(x ? x : "");
-  if (akt.zoll) xw *= ZOLL_MM;
+  if (akt.zoll) xw *= zoll_mm;
   lauf.nullversatz = 0.0;
   if (std::fabs(xw) > OFFLINE_GRENZE) return 0;
   achswert[4] = fnd_TemperaturKorrektur(0, xw);
   double zw = service::parse_double(z ? z : "");
-  if (akt.zoll) zw *= ZOLL_MM;
+  if (akt.zoll) zw *= zoll_mm;
   lauf.offline_z = zw;
   lauf.zweitnull = 0.0;
   return 1;

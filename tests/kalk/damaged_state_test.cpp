@@ -9,6 +9,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <limits>
 #include <random>
@@ -20,6 +21,7 @@
 #include "kalk/kalk.h"
 #include "kalk/parameters.h"
 #include "kalk/records.h"
+#include "parameter_internal.h"
 #include "platform/paths.h"
 #include "record_snapshot.h"
 #include "state_file.h"
@@ -27,6 +29,9 @@
 namespace {
 
 constexpr double HUGE_VALUE = 1e300;
+// The largest magnitude the number formatter still writes digit for digit:
+// its longest texts.
+constexpr double WIDEST_VALUE = 9.9e20;
 constexpr double INF = std::numeric_limits<double>::infinity();
 const double NOT_A_NUMBER = std::numeric_limits<double>::quiet_NaN();
 
@@ -57,6 +62,8 @@ std::string default_image() {
 void put_int(std::string& b, size_t off, int32_t v) { std::memcpy(&b[off], &v, 4); }
 void put_double(std::string& b, size_t off, double v) { std::memcpy(&b[off], &v, 8); }
 
+void walk_condition_window();
+
 // Every method's and sub-method's parameter fields: each field's texts stay
 // within their record.
 void walk_parameter_fields() {
@@ -71,6 +78,7 @@ void walk_parameter_fields() {
         EXPECT_TRUE(terminated(f.einheit));
         EXPECT_TRUE(terminated(f.text));
       }
+      walk_condition_window();
     }
   }
 }
@@ -166,6 +174,77 @@ void walk_value_texts() {
   }
 }
 
+// A text an export handed out as an int.
+const char* text_at(intptr_t p) { return reinterpret_cast<const char*>(p); }
+
+// Room of the texts the small exports below hand out.
+constexpr size_t window_text = 32;
+constexpr size_t instrument_text = 16;
+constexpr size_t two_point_text = 16;
+
+// The measuring-condition window of every list position of the current
+// method and of the window's own field codes.
+void walk_condition_window() {
+  std::vector<int> codes = {33, 58, 69};
+  for (int position = 0; position < kalk::FELDCODES; ++position) codes.push_back(position);
+  for (int code : codes) {
+    intptr_t t[4] = {};
+    fnl_MessbedFensterOn(code, &t[0], &t[1], &t[2], &t[3]);
+    for (intptr_t p : t) {
+      if (p) {
+        EXPECT_LT(std::strlen(text_at(p)), window_text) << "code " << code;
+      }
+    }
+  }
+}
+
+// The temperature-instrument and encoder dialogs' texts, with and without an
+// instrument.
+void walk_instrument_dialogs() {
+  const int32_t present = kalk::tempeinst.vorhanden;
+  for (int32_t found : {0, 1}) {
+    kalk::tempeinst.vorhanden = found;
+    for (auto dialog : {fnv_TempPar, fnv_Dantrel}) {
+      int kind = 0, unit = 0;
+      char* cycle = nullptr;
+      char* difference = nullptr;
+      dialog(3, &kind, &cycle, &difference, &unit);
+      ASSERT_NE(cycle, nullptr);
+      ASSERT_NE(difference, nullptr);
+      EXPECT_LT(std::strlen(cycle), instrument_text);
+      EXPECT_LT(std::strlen(difference), instrument_text);
+    }
+  }
+  kalk::tempeinst.vorhanden = present;
+}
+
+// The two-point evaluation of the file's sizes and deviations as the
+// measured points.
+void walk_two_point() {
+  kuvtest::write_file(plat::host_path("kuvxp.ini"), "TUXA_KAL=2\r\n");
+  fnv_OptionenLesen();
+  const double values[] = {kalk::akt.nennmass, kalk::akt.abmass_oben, kalk::akt.massa,
+                           kalk::bericht.zahnradwinkel, HUGE_VALUE, WIDEST_VALUE, -INF,
+                           NOT_A_NUMBER};
+  const int32_t mv = kalk::amp.mv, punkte = kalk::akt.punkte, neu = kalk::par.ilvanneu;
+  kalk::amp.mv = 3;
+  kalk::akt.punkte = 2;
+  for (double v : values) {
+    kalk::par.ilvanneu = 1;
+    kalk::messpunkt[1][1] = v;
+    kalk::messpunkt[2][1] = -v;
+    intptr_t t[5] = {};
+    EXPECT_EQ(fnl_IlvanH(0, &t[0], &t[1], &t[2], &t[3], &t[4]), 3);
+    EXPECT_LT(std::strlen(text_at(t[1])), two_point_text);
+    EXPECT_LT(std::strlen(text_at(t[2])), two_point_text);
+  }
+  kalk::amp.mv = mv;
+  kalk::akt.punkte = punkte;
+  kalk::par.ilvanneu = neu;
+  std::remove(plat::host_path("kuvxp.ini").c_str());
+  fnv_OptionenLesen();
+}
+
 // Loads the image through the start sequence and walks everything.
 void load_and_walk(const std::string& image) {
   kuvtest::write_file(state_file_path(), image);
@@ -174,6 +253,8 @@ void load_and_walk(const std::string& image) {
   walk_lists();
   walk_heading_lines();
   walk_value_texts();
+  walk_instrument_dialogs();
+  walk_two_point();
 }
 
 class DamagedStateFile : public ::testing::Test {
@@ -230,6 +311,12 @@ const NamedDamage named_damage[] = {
     {"ball set INT_MIN", 14, 612, false, INT_MIN},
     {"sub-method 7", 44, 4, false, 7},
     {"print margin -1", 44, 152, false, -1},
+    {"upper deviation 1e300", 14, 920, true, HUGE_VALUE},
+    {"upper deviation 9.9e20", 14, 920, true, WIDEST_VALUE},
+    {"gear angle 9.9e20", 28, 304, true, WIDEST_VALUE},
+    {"helix angle -9.9e20", 31, 0, true, -WIDEST_VALUE},
+    {"temperature difference 1e300", 29, 152, true, HUGE_VALUE},
+    {"temperature difference 9.9e20", 29, 152, true, WIDEST_VALUE},
 };
 
 TEST_F(DamagedStateFile, NamedFieldsOfTheDefaultsLoadAndWalk) {

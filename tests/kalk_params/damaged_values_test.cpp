@@ -284,6 +284,23 @@ TEST_F(RecordsKept, TypedNotANumberStoresNothing) {
   }
 }
 
+// Values the texts cannot write show the same marks in the parameter texts
+// as in the value texts: the gear and helix angle text of a huge, infinite
+// or not-a-number angle.
+TEST_F(RecordsKept, UnwritableAnglesShowTheValueTextsMarks) {
+  const double angles[] = {1e300, -HUGE_VAL, std::nan("")};
+  for (double a : angles) {
+    bericht.zahnradwinkel = a;
+    seriell.helixwinkel = 20;
+    fnv_ZahnWinkelText();
+    char marks[32];
+    double x = a;
+    fni_WertText(marks, &x, 5, 2, 0);
+    EXPECT_STREQ(marks, "*****") << a;
+    EXPECT_EQ(std::string(seriell.helixtext), std::string("*****\xB0/20.00\xB0")) << a;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Records, DamagedValues, ::testing::ValuesIn(damages),
                          [](const ::testing::TestParamInfo<Damage>& info) {
                            return std::string(info.param.name);

@@ -2,6 +2,7 @@
 // markers, the page file, the CSV mode with its decimal comma, the head-line
 // label column, the results log and the question lines after the verdict.
 #include <cstring>
+#include <ostream>
 #include <string>
 
 #include "results_fixture.h"
@@ -67,6 +68,61 @@ TEST_F(Seite, WithoutLimitsTheVerdictLineHoldsOnlyBlanksAndSeparators) {
   akt.mitabweichung = 0;
   fnv_ErgebnisUebersicht();
   EXPECT_EQ(zeile(seitenmarken.seitenende), URTEIL);
+}
+
+// The test-size line: with the set-up's switch for method 3 while the
+// position's set-up flag is clear, and for method 4 with sub-method 1.
+struct PruefmassFall {
+  const char* name;
+  int mv, uv, schalter, flag;
+  bool zeile;
+};
+
+void PrintTo(const PruefmassFall& f, std::ostream* os) { *os << f.name; }
+
+class Pruefmass : public Seite, public ::testing::WithParamInterface<PruefmassFall> {};
+
+TEST_P(Pruefmass, LineByMethodSwitchAndPositionFlag) {
+  const PruefmassFall& f = GetParam();
+  amp.mv = f.mv;
+  amp.uv = f.uv;
+  ergebnistest::pruefmass = f.schalter;
+  ergebnistest::positionsflag = f.flag;
+  geraet.pruefmass = 10.4321;
+  fnv_ErgebnisUebersicht();
+  int gefunden = 0;
+  for (int i = 2; i <= seitenmarken.kennende; ++i)
+    if (zeile(i).rfind("Pr\xFC" "fma\xDF:", 0) == 0) ++gefunden;
+  EXPECT_EQ(gefunden, f.zeile ? 1 : 0);
+}
+
+const PruefmassFall pruefmass_faelle[] = {
+    {"ThreadWithSwitch", 3, 0, 1, 0, true},
+    {"ThreadWithPositionFlag", 3, 0, 1, 1, false},
+    {"ThreadWithoutSwitch", 3, 0, 0, 0, false},
+    {"BallSubMethodOneWithPositionFlag", 4, 1, 1, 1, true},
+    {"BallSubMethodZero", 4, 0, 1, 0, false},
+    {"PlainGauge", 1, 0, 1, 0, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Faelle, Pruefmass, ::testing::ValuesIn(pruefmass_faelle),
+                         [](const ::testing::TestParamInfo<PruefmassFall>& info) {
+                           return std::string(info.param.name);
+                         });
+
+// Method 15 has a head line without a label after the measurement line,
+// holding the method's extra text; other methods have none.
+TEST_F(Seite, MethodFifteenHasItsExtraHeadLine) {
+  amp.mv = 15;
+  ergebnistest::zusatztext15 = "Kreis";
+  fnv_ErgebnisUebersicht();
+  const int k = seitenmarken.kennende;
+  EXPECT_EQ(zeile(k + 1), "Messung:             Lehrring");
+  EXPECT_EQ(zeile(k + 2), ":                    Kreis");
+  EXPECT_EQ(zeile(k + 3), "");
+  amp.mv = 1;
+  fnv_ErgebnisUebersicht();
+  EXPECT_EQ(zeile(seitenmarken.kennende + 2), "");
 }
 
 TEST_F(Seite, HeadLineLabelColumn) {

@@ -28,6 +28,11 @@ extern std::vector<std::string> testzeilen;  // prepared lines, block by block
 extern std::vector<std::string> geladene_saetze;
 // Ball-count kind of the test's gear evaluation.
 extern int kugelart;
+// The set-up's test-size switch and position flag, and the extra text of
+// method 15, as the test's set-up answers them.
+extern int pruefmass;
+extern int positionsflag;
+extern const char* zusatztext15;
 
 // Saves a record on construction and puts it back on destruction.
 template <typename T>
@@ -112,6 +117,9 @@ class Ergebnis : public ::testing::Test {
     testzeilen.clear();
     geladene_saetze.clear();
     kugelart = 0;
+    pruefmass = 0;
+    positionsflag = 0;
+    zusatztext15 = "";
     plat::make_folder("temp");
     plat::clear_message_box_log();
   }
@@ -119,6 +127,9 @@ class Ergebnis : public ::testing::Test {
     for (auto& t : texte_) std::strcpy(t.first, t.second.c_str());
     plat::change_folder(ordner_.c_str());
     testsatz = nullptr;
+    pruefmass = 0;
+    positionsflag = 0;
+    zusatztext15 = "";
   }
   // Sets a language text for this case only.
   void sprache(int abschnitt, int nummer, const char* t, int zeile_ = 1) {

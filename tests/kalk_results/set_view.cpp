@@ -43,7 +43,14 @@ extern "C" int fnl_DbDateien(int argc, char** argv) {
 
 namespace ergebnistest {
 int kugelart = 0;
+int pruefmass = 0;
+int positionsflag = 0;
+const char* zusatztext15 = "";
 }
 
 // The ball-count kind of the test's gear evaluation.
 int kalk::kugelanzahlart() { return ergebnistest::kugelart; }
+// The set-up's test-size switch and position flag, and method 15's text.
+int kalk::pruefmassschalter() { return ergebnistest::pruefmass; }
+int kalk::positionsflag() { return ergebnistest::positionsflag; }
+const char* kalk::verfahren15_zusatztext() { return ergebnistest::zusatztext15; }

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "kalk/configuration.h"
 #include "kalk/kalk.h"
 #include "kalk/records.h"
 #include "sets_fixture.h"
@@ -100,6 +101,22 @@ TEST_F(Selection, AnAssortmentListsItsEntriesAndAlwaysEndsWithAnEndLine) {
     fnv_EndmassListe(a);
     EXPECT_EQ(akt.aktsortiment, 3) << a;
   }
+}
+
+// The listed entries, with the one that ends the list, go into the edit
+// list of the configuration editors; the entries after the end stay.
+TEST_F(Selection, TheListedEntriesGoIntoTheEditorsList) {
+  char* name = nullptr;
+  char* unit = nullptr;
+  fnv_KonfSortimentBelegen(2, 1, 0, &name, &unit);  // edits assortment 1, in mm
+  EXPECT_STREQ(fncp_EndmassZeile(2), "  2     1.5000     -0.10");
+  fnv_EndmassListe(3);
+  EXPECT_STREQ(fncp_EndmassZeile(1), "  1     1.0000      0.10");
+  EXPECT_STREQ(fncp_EndmassZeile(2), "  2     0.0000      0.00");
+  EXPECT_STREQ(fncp_EndmassZeile(3), "  3     2.0000      0.00");
+  fnv_EndmassListe(1);
+  EXPECT_STREQ(fncp_EndmassZeile(1), "  1     1.0000      0.20");
+  EXPECT_STREQ(fncp_EndmassZeile(2), "  2     1.5000     -0.10");
 }
 
 TEST_F(Selection, AddingKeepsOneBlockPerEntryAndRefusesEntriesOutside) {

@@ -67,6 +67,37 @@ TEST(Paths, WorkingFolderPerDriveAndRootOfCurrentDrive) {
   EXPECT_EQ("Q:\\", plat::drive_current_folder('q'));
 }
 
+// A rewrite through a temporary file: the parts in order replace the target;
+// a write that fails leaves the target and no temporary file.
+TEST(Paths, WriteFileReplacing) {
+  kuvtest::write_file(test_folder() + "/set.dat", "old");
+  const char head[] = {'a', 'b'};
+  const char body[] = {'\0', 'c', '\xFF'};
+  EXPECT_TRUE(plat::write_file_replacing("SET.DAT", {{head, sizeof head}, {body, sizeof body}}));
+  EXPECT_EQ(std::string("ab\0c\xFF", 5), kuvtest::read_file(test_folder() + "/set.dat"));
+  EXPECT_FALSE(plat::file_exists("set.dat.tmp"));
+  EXPECT_TRUE(plat::write_file_replacing("new.dat", {{head, 1}, {nullptr, 0}}));
+  EXPECT_EQ("a", kuvtest::read_file(test_folder() + "/new.dat"));
+  // A missing folder: nothing is created.
+  EXPECT_FALSE(plat::write_file_replacing("nofolder\\x.dat", {{head, sizeof head}}));
+  EXPECT_FALSE(plat::write_file_replacing("", {{head, sizeof head}}));
+  EXPECT_FALSE(plat::write_file_replacing(nullptr, {{head, sizeof head}}));
+  // A part without its bytes fails the write; the target stays.
+  EXPECT_FALSE(plat::write_file_replacing("set.dat", {{head, sizeof head}, {nullptr, 4}}));
+  EXPECT_EQ(5, plat::file_size("set.dat"));
+  EXPECT_FALSE(plat::file_exists("set.dat.tmp"));
+  // A target the rename cannot replace (a folder holding a file).
+  ASSERT_TRUE(plat::make_folder("busy"));
+  kuvtest::write_file(test_folder() + "/busy/inner", "x");
+  EXPECT_FALSE(plat::write_file_replacing("busy", {{head, sizeof head}}));
+  EXPECT_TRUE(plat::folder_exists("busy"));
+  EXPECT_FALSE(plat::file_exists("busy.tmp"));
+  plat::remove_file("busy\\inner");
+  plat::remove_folder("busy");
+  plat::remove_file("set.dat");
+  plat::remove_file("new.dat");
+}
+
 TEST(Paths, FileOperations) {
   kuvtest::write_file(test_folder() + "/a.txt", "abc");
   EXPECT_TRUE(plat::copy_file("A.TXT", "b.txt", false));

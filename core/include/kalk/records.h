@@ -823,6 +823,88 @@ struct laufzustand_t {
   double offline_z = 0.0;        // Z value of the off-line entry
   double zweitnull = 0.0;        // second zero value of the run
   int32_t auswertungszustand = 0;  // run evaluation state; 2 once the result page is built
+  // Measuring run: live display and probe.
+  double anzeigewert = 0.0;             // the value being shown (mm)
+  int32_t tasterart = 0;                // 0 standard probe, 1 probe of the probe-display kind
+  double tasterinkrement = 0.0;         // mm per probe digit, 0 until calibrated
+  int32_t kalibrierzustand = 0;         // 0 reset, 1 idle, 2 computed, 3 bar calibration, 4 capture
+  double kalibrierwert[2] = {0, 0};     // positions of the two calibration readings
+  int32_t kalibrierdigits[2] = {0, 0};  // their probe digits
+  int32_t tasteroffsetzustand = 0;      // probe offset state (2: newly set)
+  double gestellkorrektur = 0.0;        // frame thermal correction added to the shown value
+  int32_t gestellgestartet = 0;         // the frame correction of the point has been started
+  int32_t gestellschalter = 0;          // frame correction switched on in the temperature settings
+  int32_t kontrolllog = 0;              // the temperature control log is on
+  double zwert = 20000.0;               // online Z value, 20000 none
+  double znull = 0.0;                   // Z zero
+  double zversatz = 0.0;                // Z offset
+  double ywert = 0.0;                   // second online value (yoke), 0 none
+  double jochnull = 2.2;                // zero of the yoke display
+  double jochfaktor = 1.0;              // yoke factor of the configuration
+  double fw_weg1 = 0.0;                 // the two travel distances of the dial-gauge test
+  double fw_weg2 = 0.0;
+  int32_t richtungszustand = 0;  // direction picture state of the dial-gauge test
+  double fw_marke = 0.0;         // its turning mark and track value
+  double fw_spur = 0.0;
+  int32_t bildsperre = 0;       // picture lock of the direction picture
+  int32_t xkanal = 1;           // X channel setting (counter channel + 1)
+  int32_t zachskanal = 1;       // second-axis channel setting
+  int32_t zkanal = 1;           // Z channel setting
+  int32_t onlinezanzeige = 0;   // the online Z display is configured
+  int32_t zschritt = 0;         // Z step display setting on
+  double zschrittweite = 1.0;   // its step
+  double zschrittstart = 0.0;   // its start
+  int32_t zschrittgesetzt = 0;  // the start was taken from the first reading
+  int32_t zendewarnung = 0;     // the travel-end box was shown for this excursion
+  int32_t zzustand = 0;         // last reported Z state
+  int32_t zbezugschalter = 0;   // the task's Z-reference switch
+  double zbezug = 0.0;          // Z reference of readings taken without an online Z
+  double piepdauer = 0.0;       // configured beep time
+  // Measuring run: the series of a point.
+  int32_t punktanzahl = 0;      // readings taken, 0..20
+  double punktwerte[21] = {};   // 1-based: the readings minus the zero offset
+  double punktz[21] = {};       // online Z at each reading
+  double punkty[21] = {};       // yoke value at each reading
+  double punkttaster[21] = {};  // the reading minus the measuring head's probe share
+  double punktzweit[21] = {};   // second-axis value at each reading
+  double mittelwert = 0.0, zmittel = 0.0, ymittel = 0.0, tastermittel = 0.0;
+  double spannweite = 0.0;
+  double punktstreuung = -1.0;
+  int32_t aktionsergebnis = 0;
+  int32_t xyzmodus = 0;              // points taken as x, y, z triples
+  double xyzfest[2] = {0, 0};        // fixed y and z of the configuration
+  int32_t geraetepruefung = 0;       // an instrument is being tested (methods 9 to 11)
+  double pruefmitteloffset = 0.0;    // instrument offset of instrument kind 4
+  int32_t immeraufnehmen = 0;        // the always-take setting
+  int32_t breiteliste = 0;           // the wide-list setting
+  int32_t ik220triggerabfragen = 0;  // trigger polls since start
+  int32_t gekoppelt = 0;             // a coupled card trigger was seen
+  double latchverzoegerung = -1.0;   // option 27 in s, read once
+  // Measuring run: reversal search and stand loops.
+  int32_t umkehrgestartet = 0;
+  int32_t umkehrneustart = 0;
+  double umkehrwert = 0.0;
+  double umkehrfenster = 0.2;
+  double umkehrschwelle = -1.0;    // threshold cache (option 57), -1 until read
+  double umkehrschwelle14 = -1.0;  // its variant of methods 1 and 14
+  int32_t umkehrbalken = 0;        // colour state of the reversal bar
+  int32_t umkehrletzterichtung = 0;
+  double standzeitgrenze = 60.0;  // seconds a stand loop may run
+  int32_t standabbruch = 0;       // the operator asked to abort the stand loop
+  int32_t standfehler =
+      0;  // the last stand loop: 0 value read, 1 none, 2 error, 3 time limit or abort
+  // Measuring run: operator prompts.
+  int32_t nullabgleich = 0;        // the setting is done by zeroing
+  int32_t hinweisbild = 0;         // picture number of the prompt
+  int32_t hinweisposition = 0;     // method 14 next block, method 19 picture code
+  int32_t zschrittanzeige = 0;     // the Z step display is on
+  int32_t spiegel = 1;             // mirror setting
+  int32_t ebenenmodus = 0;         // distance-to-plane mode
+  int32_t gemerktetasterzone = 0;  // probe zone hidden for a step
+  int32_t zweilehren = 0;          // the two-gauge setting
+  int32_t halbwinkel = 0;          // the task's half-angle flag
+  double kegeltasterwert = 0.0;    // stored taper value of taper method 2
+  double setzpunkt_z = 0.0;        // online Z stored at the setting point
   // Record files.
   double kegelbezug = 0.0;       // taper reference of the task (method 7)
 };

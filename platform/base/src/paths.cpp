@@ -290,6 +290,21 @@ bool replace_file(const char* from, const char* to) {
   return !a.empty() && !b.empty() && ::rename(a.c_str(), b.c_str()) == 0;
 }
 
+bool write_file_replacing(const char* windows_name, std::initializer_list<FilePart> parts) {
+  if (!windows_name || !*windows_name) return false;
+  const std::string temp = std::string(windows_name) + ".tmp";
+  FILE* f = open_file(temp.c_str(), "wb");
+  if (!f) return false;
+  bool ok = true;
+  for (const FilePart& part : parts)
+    if (ok && part.size > 0) ok = part.data && std::fwrite(part.data, 1, part.size, f) == part.size;
+  if (std::fflush(f) != 0) ok = false;
+  if (std::fclose(f) != 0) ok = false;
+  if (ok) ok = replace_file(temp.c_str(), windows_name);
+  if (!ok) remove_file(temp.c_str());
+  return ok;
+}
+
 bool copy_file(const char* from, const char* to, bool overwrite) {
   std::string a = host_path(from), b = host_path(to);
   if (a.empty() || b.empty()) return false;

@@ -9,7 +9,9 @@
 // a name that does not exist as spelled is looked up component by component
 // without regard to case, as Windows would.
 #pragma once
+#include <cstddef>
 #include <cstdio>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -58,6 +60,18 @@ bool rename_file(const char* from, const char* to);
 // Renames over an existing target in one step (for rewrites through a
 // temporary file).
 bool replace_file(const char* from, const char* to);
+// One piece of the bytes a file is written from.
+struct FilePart {
+  const void* data;
+  size_t size;
+};
+// Writes the parts, one after the other, to a temporary file beside the
+// target (the target's name with ".tmp") and renames that over the target in
+// one step, so a failed write never leaves a partly written target. Returns
+// false on any failure (no name, the temporary file cannot be created or
+// written, the rename fails); the target is then as it was and the temporary
+// file is removed.
+bool write_file_replacing(const char* windows_name, std::initializer_list<FilePart> parts);
 // Copies a file; with overwrite false an existing target makes it fail.
 bool copy_file(const char* from, const char* to, bool overwrite);
 // Size in bytes, -1 when the file is missing.

@@ -1,0 +1,240 @@
+-- The dialog file of kuvxp (the program loads it as "sicht.dll"): the start
+-- windows, the main window FKuv with its menus and the objects that the
+-- start, the language application and the start configuration address, the
+-- dialog variables, the start, exit and timer rules and the rules for the
+-- numbered events the program queues to FKuv.
+--
+-- Positions are dialog units at a screen factor of 1 (1024 x 768); the
+-- start configuration scales every object by the screen factor.
+-- Menu headers take the title of the window they stand for (the language
+-- gives windows their titles; menus have none of their own in the kit).
+
+-- The menu headers after a language was applied.
+local function menutitel()
+  MDaso1.text = FAktpar.title
+  MDaso2.text = FGage.title
+  MDaso3.text = PushReferenzKonf.text
+  MDaso4.text = FRec.title
+end
+
+-- A language chosen from the menu: apply it, then the menu headers.
+local function sprache(index)
+  if GNLanguage(index) == 0 then
+    menutitel()
+    SttKopf.text = FKuv.title
+  end
+end
+
+dialog "KUVXP" {
+  on_start = function(self)
+    ISSprache0()
+    menutitel()
+  end,
+  on_exit = function(self) Fnl_KuvDaten(0) end,
+  xraster = 1, yraster = 1,
+
+  color "Weiss" { rgb = 0xFFFFFF },
+  color "Grau" { rgb = 0xD8D8D8 },
+  color "Rot" { rgb = 0xFF0000 },
+  tile "B_daso_mbe" { file = "daso_logo.png" },
+
+  variable "Breite" { type = "integer", value = 4 },
+  variable "GCD" { type = "integer", value = 0 },
+  variable "Instrument" { type = "integer", value = 0 },
+  variable "Idmfont1" { type = "integer", value = 0 },
+  variable "Lurn" { type = "integer", value = 0 },
+  variable "Ueber_Com" { type = "integer", value = 0 },
+  variable "ZX2" { type = "integer", value = 0 },
+  variable "X34DASOtop" { type = "integer", value = 0 },
+  variable "Status_Dbf" { type = "integer", value = 0 },
+  variable "Status_RecoA" { type = "integer", value = 0 },
+  variable "VzAnzeige" { type = "integer", value = 0 },
+  variable "Gklasse" { type = "string", value = "" },
+  variable "TextCancel" { type = "string", value = "Cancel" },
+  variable "TextRepeat" { type = "string", value = "Repeat" },
+  -- What the event rules have seen: the start events, the jog events and
+  -- whether a measuring task runs.
+  variable "Startereignisse" { type = "string", value = "" },
+  variable "Tippereignisse" { type = "string", value = "" },
+  variable "AufgabeLaeuft" { type = "integer", value = 0 },
+  record "RecKanal" { ".T1", ".T2", ".T3" },
+
+  messagebox "Messagebox1" { title = "DASO-MS", text = "", buttons = { 1 }, icon = 1, defbutton = 1 },
+
+  -- While a measuring task runs the timer calls the live display.
+  timer "TimMeas" { interval = 100, active = false,
+    on_tick = function(self)
+      if AufgabeLaeuft.value ~= 0 then ISMeasProc() end
+    end },
+
+  window "FKuv_ANF" { xleft = 262, ytop = 234, width = 500, height = 300, title = "DASO-MS", visible = false,
+    image "B_Logostart" { xleft = 20, ytop = 20, width = 460, height = 200 },
+    statictext "SttAnf1" { xleft = 20, ytop = 240, width = 460, height = 24, text = "DASO-MS" },
+  },
+  window "FKuv_ANF_GCD" { xleft = 262, ytop = 234, width = 500, height = 300, title = "DASO-MS GCD", visible = false,
+    statictext "SttAnfGcd1" { xleft = 20, ytop = 120, width = 460, height = 24, text = "DASO-MS GCD" },
+  },
+
+  window "FKuv" { xleft = 0, ytop = 0, width = 1000, height = 700, title = "Measuring program DASO-MS",
+                  visible = false, moveable = true, sizeable = true,
+    on_extevent = function(self, event, a, b)
+      if event == 1003 or event == 1001 then
+        Startereignisse.value = Startereignisse.value .. event .. "(" .. tostring(a) .. ")"
+      end
+      if event == 1003 then
+        FKuv_ANF.visible = false
+        FKuv_ANF_GCD.visible = false
+        FKuv.visible = true
+        SttKopf.text = FKuv.title
+      elseif event == 1 then
+        Tippereignisse.value = Tippereignisse.value .. tostring(a)
+      end
+    end,
+    menubar "MBarKuv" {
+      menu "MDaso1" { text = "Messen",
+        menuitem "MDaso1_2" { text = "Messaufgabe" },
+        menuitem "MDaso1_3" { text = "Messmittel" },
+        menuitem "MDaso1_4" { text = "Endmasssaetze ..." },
+        menuitem "MDaso1_8" { text = "Messverfahren" },
+      },
+      menu "MDaso2" { text = "Lehre",
+        menuitem "MDaso2_1" { text = "Lehre waehlen", on_select = function() FGage.visible = true end },
+        menuitem "MDaso2_2" { text = "Kanaele" },
+        menuitem "MDaso2_2_X4" { text = "Kanal X4", visible = false },
+        menuitem "MDaso2_2D" { text = "Anzeige" },
+        menuitem "MDaso2_2R" { text = "Referenz..." },
+        menuitem "MDaso2_4" { text = "Temperatur" },
+        menuitem "MDaso2_5" { text = "Einstellungen" },
+      },
+      menu "MDaso3" { text = "Konfiguration",
+        menuitem "MDaso3_1_J" { text = "Justage" },
+        menuitem "MDaso3_2" { text = "Pruefstift-Normale" },
+        menuitem "MDaso3_3" { text = "Einstellnormale" },
+        menuitem "MDaso3_4" { text = "Kontaktkugeln" },
+        menuitem "MDaso3_5" { text = "Messkugeln" },
+        menuitem "MDaso3_6" { text = "Messdraehte" },
+        menuitem "MDaso3_7" { text = "Messkraefte" },
+        menuitem "MDaso3_8" { text = "Endmasse" },
+        menuitem "MDaso3_10" { text = "Zahnradkugeln" },
+        menuitem "MDaso3_11" { text = "Tasterstift" },
+        menuitem "MDaso3_14" { text = "Korrekturwerte" },
+        menuitem "M3_S" { text = "Service" },
+      },
+      menu "MDaso4" { text = "Protokoll",
+        menuitem "MDaso4_0" { text = "Protokoll laden ...", on_select = function() FRec.visible = true end },
+        menuitem "MDaso4_2" { text = "Drucken ..." },
+        menuitem "MDaso4_1" { text = "Beenden", on_select = function() stop() end },
+      },
+      menu "MDaso5" { text = "Sprache / Language",
+        menuitem "MDaso5_1" { text = "Deutsch", on_select = function() sprache(1) end },
+        menuitem "MDaso5_2" { text = "English", on_select = function() sprache(2) end },
+      },
+    },
+    -- The main title inside the window, beside the frame's title bar.
+    statictext "SttKopf" { xleft = 20, ytop = 630, width = 600, height = 30, text = "" },
+    statictext "StWInfo1" { xleft = 20, ytop = 30, width = 300, height = 24, text = "DASO-MS" },
+    statictext "SttMeas1_1" { xleft = 20, ytop = 60, width = 300, height = 24, text = "" },
+    statictext "SttMeas1_4" { xleft = 330, ytop = 60, width = 60, height = 24, text = "" },
+    statictext "SttC9_1" { xleft = 20, ytop = 90, width = 300, height = 24, text = "" },
+    statictext "SttC9_5" { xleft = 20, ytop = 120, width = 300, height = 24, text = "" },
+    statictext "SttZwert_2_L" { xleft = 330, ytop = 120, width = 260, height = 24, text = "" },
+    statictext "SttZwert_3_L" { xleft = 330, ytop = 140, width = 260, height = 24, text = "", visible = false },
+    statictext "SttZwert_5_L" { xleft = 330, ytop = 160, width = 260, height = 24, text = "", visible = false },
+    statictext "SttGrad" { xleft = 330, ytop = 90, width = 30, height = 24, text = "" },
+    statictext "SttTitel1" { xleft = 600, ytop = 30, width = 150, height = 24, text = "" },
+    statictext "SttTitel2" { xleft = 760, ytop = 30, width = 150, height = 24, text = "" },
+    statictext "SttPlusMinus1" { xleft = 370, ytop = 90, width = 30, height = 24, text = "" },
+    radiobutton "RdbnFSet1_52" { xleft = 600, ytop = 60, width = 80, height = 24, text = "C", active = true },
+    radiobutton "RdbnFSet1_51" { xleft = 690, ytop = 60, width = 80, height = 24, text = "F" },
+    radiobutton "RdbnFSet8_tmm" { xleft = 600, ytop = 90, width = 80, height = 24, text = "mm" },
+    radiobutton "RdbnFSet8_tmy" { xleft = 690, ytop = 90, width = 80, height = 24, text = "um", active = true },
+    pushbutton "PushReferenzKonf" { xleft = 600, ytop = 130, width = 200, height = 28, text = "Konfiguration" },
+    pushbutton "PushMeasMax" { xleft = 20, ytop = 170, width = 140, height = 28, text = "max" },
+    pushbutton "PushMeasMin" { xleft = 170, ytop = 170, width = 140, height = 28, text = "min" },
+    pushbutton "PushMeasDynMax" { xleft = 320, ytop = 170, width = 140, height = 28, text = "dyn. max" },
+    pushbutton "PushMeasDynMin" { xleft = 470, ytop = 170, width = 140, height = 28, text = "dyn. min" },
+    pushbutton "PushMeasPlus" { xleft = 620, ytop = 170, width = 40, height = 28, text = "+" },
+    pushbutton "PushMeasMinus" { xleft = 670, ytop = 170, width = 40, height = 28, text = "-" },
+    pushbutton "PushMeasWdh" { xleft = 20, ytop = 210, width = 140, height = 28, text = "Repeat" },
+    pushbutton "PushMeasAusw" { xleft = 170, ytop = 210, width = 140, height = 28, text = "" },
+    pushbutton "PushMeasGggMw" { xleft = 320, ytop = 210, width = 140, height = 28, text = "" },
+    image "B_Mvf1" { xleft = 20, ytop = 260, width = 64, height = 32, picture = B_daso_mbe },
+    image "B_Mvf3" { xleft = 100, ytop = 260, width = 64, height = 32, picture = B_daso_mbe },
+    image "B_Mvf6" { xleft = 180, ytop = 260, width = 64, height = 32, picture = B_daso_mbe },
+    image "B_Mvf9" { xleft = 260, ytop = 260, width = 64, height = 32, picture = B_daso_mbe },
+    image "B_Mvf12" { xleft = 340, ytop = 260, width = 64, height = 32, picture = B_daso_mbe },
+    image "RIconAFocus" { xleft = 103, ytop = 320, width = 32, height = 32, picture = B_daso_mbe },
+    groupbox "GboxKuv1" { xleft = 500, ytop = 400, width = 400, height = 200, title = "DASO-MS",
+      statictext "SttKuvG1" { xleft = 10, ytop = 20, width = 200, height = 20, text = "" },
+      groupbox "GboxKuv2" { xleft = 10, ytop = 50, width = 300, height = 120, title = "",
+        statictext "SttKuvG2" { xleft = 10, ytop = 20, width = 200, height = 20, text = "" },
+        groupbox "GboxTasten" { xleft = 10, ytop = 50, width = 200, height = 60, title = "",
+          pushbutton "PushTaste1" { xleft = 10, ytop = 20, width = 50, height = 20, text = "1" },
+        },
+      },
+    },
+  },
+
+  -- Windows that the menus open and whose titles the menu headers take.
+  window "FAktpar" { xleft = 100, ytop = 100, width = 600, height = 400, title = "Messparameter", visible = false,
+    on_close = function(self) self.visible = false end },
+  window "FGage" { xleft = 100, ytop = 100, width = 600, height = 400, title = "Lehre", visible = false,
+    on_close = function(self) self.visible = false end,
+    statictext "SttTitelGage" { xleft = 10, ytop = 10, width = 300, height = 20, text = "" },
+  },
+  window "FRec" { xleft = 100, ytop = 100, width = 600, height = 400, title = "Protokoll", visible = false,
+    on_close = function(self) self.visible = false end },
+
+  -- The settings windows the start configuration arranges per instrument type.
+  window "FSet1" { xleft = 50, ytop = 50, width = 500, height = 400, title = "FSet1", visible = false,
+    statictext "SttFSet1_1" { xleft = 10, ytop = 10, width = 200, height = 20, text = "" },
+    groupbox "GboxFSet1" { xleft = 10, ytop = 40, width = 300, height = 60, title = "" },
+    statictext "SttFSet1_5" { xleft = 10, ytop = 110, width = 200, height = 20, text = "" },
+    statictext "SttFSet1_6" { xleft = 10, ytop = 140, width = 200, height = 20, text = "" },
+    statictext "SttFSet1_7" { xleft = 10, ytop = 170, width = 200, height = 20, text = "" },
+    statictext "SttFSet1_8" { xleft = 10, ytop = 200, width = 200, height = 20, text = "" },
+    statictext "SttFSet1_9" { xleft = 10, ytop = 230, width = 200, height = 20, text = "" },
+    edittext "EdtFSet1_3" { xleft = 220, ytop = 230, width = 80, height = 20 },
+    groupbox "GboxFSet1_3" { xleft = 10, ytop = 260, width = 300, height = 20, title = "" },
+    groupbox "GboxFSet1_4" { xleft = 10, ytop = 290, width = 300, height = 20, title = "" },
+    groupbox "GboxFSet1_6" { xleft = 10, ytop = 320, width = 300, height = 20, title = "" },
+    statictext "SttFSet1_N" { xleft = 320, ytop = 10, width = 100, height = 20, text = "" },
+    statictext "SttFSet1_12" { xleft = 320, ytop = 40, width = 100, height = 20, text = "" },
+    statictext "SttFSet1_13" { xleft = 320, ytop = 70, width = 100, height = 20, text = "" },
+    statictext "SttFSet1_14" { xleft = 320, ytop = 100, width = 100, height = 20, text = "" },
+  },
+  window "FSet2" { xleft = 50, ytop = 50, width = 500, height = 300, title = "FSet2", visible = false,
+    groupbox "GboxFSet2_1" { xleft = 10, ytop = 10, width = 300, height = 40, title = "" },
+    groupbox "GboxFSet2_2" { xleft = 10, ytop = 60, width = 300, height = 40, title = "" },
+    groupbox "GboxFSet2_3" { xleft = 10, ytop = 110, width = 300, height = 40, title = "",
+      radiobutton "RdbnFSet2_33" { xleft = 5, ytop = 5, width = 100, height = 20, text = "" },
+    },
+    statictext "SttFSet2_2" { xleft = 320, ytop = 10, width = 150, height = 20, text = "" },
+    statictext "SttFSet2_3" { xleft = 320, ytop = 40, width = 150, height = 20, text = "" },
+    statictext "SttFSet2_4" { xleft = 320, ytop = 70, width = 150, height = 20, text = "" },
+    statictext "SttFSet2_5" { xleft = 320, ytop = 100, width = 150, height = 20, text = "" },
+    statictext "SttFSet2_33" { xleft = 320, ytop = 130, width = 150, height = 20, text = "" },
+    pushbutton "PushFSet2_OK" { xleft = 320, ytop = 200, width = 80, height = 24, text = "OK" },
+  },
+  window "FConf1" { xleft = 60, ytop = 60, width = 400, height = 300, title = "FConf1", visible = false, xraster = 1, yraster = 1,
+    statictext "SttFConf1_3" { xleft = 10, ytop = 10, width = 200, height = 20, text = "" },
+  },
+  window "FConf4" { xleft = 60, ytop = 60, width = 400, height = 300, title = "FConf4", visible = false,
+    statictext "SttFConf4_1" { xleft = 10, ytop = 10, width = 300, height = 20, text = "" },
+    statictext "SttFConf4_3" { xleft = 10, ytop = 40, width = 200, height = 20, text = "" },
+  },
+  window "FConf7" { xleft = 60, ytop = 60, width = 400, height = 300, title = "FConf7", visible = false,
+    statictext "SttFConf7_1" { xleft = 10, ytop = 10, width = 300, height = 20, text = "" },
+    groupbox "GboxC7_2" { xleft = 10, ytop = 40, width = 300, height = 100, title = "" },
+  },
+  window "FConf_Kurzanzeige" { xleft = 700, ytop = 500, width = 300, height = 150, title = "DASO-MS", visible = false,
+    groupbox "GboxDemoKurz_Geschw" { xleft = 10, ytop = 10, width = 280, height = 100, title = "" },
+  },
+}
+
+extern "ISSprache0" "void()"
+extern "GNLanguage" "integer(integer)"
+extern "ISMeasProc" "integer()"
+extern "Fnl_KuvDaten" "integer(integer)"
+extern "ShowKopp" "integer(integer)"
+extern "TextAufruf" "integer(record, integer)"

@@ -1,0 +1,108 @@
+// Die Shell des Programms kuvxp: Programmstart, Aufruftabelle und
+// Hauptschleife, Tippbetrieb über die Fensterhooks, Sprachanwendung und
+// Startkonfiguration mit der Skalierung des Dialogs. Die an den Dialog
+// gebundenen Funktionen haben C-Bindung.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+#include "dialogkit/dialogkit.h"
+
+// Zustand der Shell für den ganzen Lauf (nur der Oberflächenfaden).
+struct ShellZustand {
+  int extern_modus = 0;         // -1, wenn ein fremdes System das Programm steuert
+  int auftragssteuerung = 0;    // -1 nur mit dem Argument "gcd"
+  double bildfaktor = 1.0;      // Bildschirmfaktor, einmal beim Start berechnet
+  void* rahmenfenster = nullptr;  // Fenster der ersten Meldung an den Fensterhook
+  int tipp_losgelassen = 0;     // der letzte Tippaufruf war ein Loslassen
+  int instrumenttyp = 0;        // Messgerätetyp der Startkonfiguration (10 wird 1)
+  int um_als_mm = 0;            // µm-als-mm-Schalter der Ergebnisbox
+  int japan = 0;                // Wert von "JAPAN=" aus kuvxp2.ini
+  int dde_gespraech = 0;        // Gesprächsmerker des Datenaustauschs
+  void* dde_partner = nullptr;  // Partnerfenster des Datenaustauschs
+};
+extern ShellZustand shell;
+
+// Programmtexte mit eingebautem Vorgabewert, von der Sprachanwendung
+// überschrieben; jeder Puffer hat Platz für seine Breite und das Endezeichen.
+struct Programmtexte {
+  char haupttitel[55 + 1];
+  char protokolltitel[2][18 + 1];
+  char wiederholtext[2][16 + 1];
+  char umkehrtext[4][10 + 1];
+  char umkehr_aus[7 + 1];
+  char sortimentsart[7][50 + 1];
+  char sortimentsliste[4][22 + 1];
+  char tasterkonstante[22 + 1];
+  char kanaltext[4][12 + 1];
+  char laengeneinheit[2][7 + 1];
+  char mikrometer[4 + 1];
+  char gradzeichen[2 + 1];
+  char plusminus[2 + 1];
+  char lasermeldung[18 + 1];
+  char ueber_com[50 + 1];
+  char kurztext_t[4 + 1];
+  char verfahren_p[12 + 1];
+  char text_a[14 + 1];
+  char text_b[14 + 1];
+  char text_202[20 + 1];
+  char text_229[20 + 1];
+};
+extern Programmtexte programmtexte;
+// Setzt die Programmtexte auf ihre eingebauten Vorgabewerte.
+void ProgrammtexteVorgeben();
+// Formatiert wie printf in einen Puffer der Größe groesse; was nicht passt,
+// wird abgeschnitten.
+void text_formatieren(char* ziel, size_t groesse, const char* form, ...);
+
+// Ereignisse an das Hauptfenster FKuv.
+constexpr int ereignis_tippen = 1;
+constexpr int ereignis_auftrag = 1001;
+constexpr int ereignis_start = 1003;
+
+// Anzahl der Einträge der Aufruftabelle.
+constexpr unsigned aufruftabelle_anzahl = 169;
+extern DM_FuncMap Aufruftabelle[aufruftabelle_anzahl];
+
+// Der Satz von TextAufruf: drei Textzeiger.
+struct TextSatz {
+  char* t1;
+  char* t2;
+  char* t3;
+};
+
+extern "C" {
+
+int AppMain(int argc, char** argv);
+void ISDialogStarten(DM_ID dialog, int modus);
+int TextAufrufBinden(DM_ID dialog);
+int LiesStreckfaktor();
+int TextAufruf(DM_ID satz, int index);
+int ISTastenHook(void* argument, DM_Message* meldung);
+int ISFensterHook(void* argument, DM_Message* meldung);
+void ISTippbetrieb(bool losgelassen, bool plus);
+void ISSprache0();
+int ShowKopp(int typ);
+
+int GNLanguage(int index);
+int ISSpracheAnwenden(const char* pfad);
+int ISChangeTxtPbWdh(int index);
+int ISTexteTyp14(const char* pfad, int instrumenttyp);
+
+void ISStartKonfiguration();
+void ISEinheitenTexte();
+int LiesNichtsOption(int ignoriert);
+int ISISAPos(int wert);
+}
+
+// Die Texte von TextAufruf für einen Kanalindex, ohne das Kit (für die
+// Prüfung der Zeilen- und Spaltenwahl): Zeile und Spalte ab 1.
+void TextAufrufWahl(int index, int instrumenttyp, int* zeile, int* spalte, int* kanal);
+
+// Der gemeinsame Speicher des Kerns, über Zeigertabellen erreicht.
+extern intptr_t parfeld_zeiger[90];
+extern int32_t* feldcode_zeiger[20];
+extern void* uvknopf_zeiger[3];
+extern char* seitenzeile_zeiger[2005];
+// Der Auswahlsatz der Lehrenbibliothek (412 Bytes).
+extern unsigned char lehrenauswahl[412];

@@ -1,0 +1,10 @@
+// Der Einstieg des Programms kuvxp: der Start des Kits ruft AppMain mit der
+// Befehlszeile; danach wird das Kit beendet, AppMains Ergebnis ist der
+// Rückgabewert des Prozesses.
+#include "app/shell.h"
+
+int main(int argc, char** argv) {
+  int ergebnis = AppMain(argc, argv);
+  DM_ShutDown();
+  return ergebnis;
+}

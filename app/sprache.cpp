@@ -1,0 +1,506 @@
+// Sprachanwendung: wählt eine Sprachdatei (GNLanguage), hält eine Kopie als
+// "lng\last.lng" und wendet eine Sprachdatei an (ISSpracheAnwenden): auf die
+// Dialogobjekte über die Dialogtexttabelle der Sprachbibliothek und eine
+// feste Liste von Einträgen, auf die Programmtexte der Shell, den Kern, die
+// Druckbibliothek und die beiden äußeren Bibliotheken.
+//
+// Die festen Einträge stehen als Ablauftabellen da, eine Zeile je Eintrag,
+// in aufsteigender Nummer je Abschnitt, denn der Leser sucht nur vorwärts.
+// Ein fehlender Eintrag kostet nur sich selbst: sein Ziel bleibt, wie es war.
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+#include <iterator>
+#include <string>
+
+#include "app/objektzugriff.h"
+#include "app/placeholders.h"
+#include "app/shell.h"
+#include "flehre/flehre.h"
+#include "ftext/ftext.h"
+#include "kalk/kalk.h"
+#include "lang/lang.h"
+#include "platform/paths.h"
+#include "platform/text.h"
+#include "service/service.h"
+
+Programmtexte programmtexte;
+
+namespace {
+
+constexpr const char* letzte_sprache = "lng\\last.lng";
+
+// Die Sprachdateien in der Reihenfolge der Auswahl.
+const char* const sprachdateien[] = {
+    "lng\\japanese.lng", "lng\\deutsch.lng", "lng\\english.lng", "lng\\french.lng",   "lng\\italian.lng",
+    "lng\\chinese.lng",  "lng\\swedish.lng", "lng\\danish.lng",  "lng\\hungarian.lng", "lng\\russian.lng",
+    "lng\\czech.lng",    "lng\\spanish.lng", "lng\\korean.lng",  "lng\\slovakian.lng",
+};
+
+// Arbeitspuffer eines Eintrags: höchstens 183 Zeichen und das Endezeichen.
+constexpr int arbeit_groesse = 184;
+
+// Was mit einem gelesenen Eintrag geschieht.
+enum class Ziel {
+  oeffnen,      // Abschnitt suchen (nummer 0)
+  schliessen,   // Datei schließen
+  lehre,        // die Lehrenbibliothek liest ihre Texte
+  programm,     // in einen Programmtext
+  text,         // .text der Objekte (Anhang dahinter)
+  titel,        // .title der Objekte
+  wert,         // .value der Dialogvariablen als Text
+  lesen,        // nur gelesen
+  nummeriert,   // .text der Objekte mit " 1", " 2", ... dahinter
+  kanaele,      // die vier Kanaltexte
+  mm,           // Längeneinheit "mm" und die Auflösungsknöpfe
+  listen,       // die Sortimentslisten-Texte
+  mikro,        // µm-Einheit der Objekte und SttC9_7
+  grad,         // Gradzeichen
+  eins_mm,      // Text, dann gekürzt mit " (mm)"
+  methoden_a,   // Text A und die Einträge 1, 4, 7 von Pop_EmMv
+  methoden_b,   // Text B und die Einträge 2, 3, 5, 6 von Pop_EmMv
+  zeilen,       // drei Zeilen eines Eintrags in drei Objekte
+};
+
+// Ein Programmtext als Ziel: sein Puffer und dessen Größe.
+struct Puffer {
+  char* text = nullptr;
+  size_t groesse = 0;
+};
+template <size_t N>
+Puffer puffer(char (&text)[N]) {
+  return {text, N};
+}
+
+struct Eintrag {
+  int abschnitt;
+  int nummer;
+  int breite;
+  bool kuerzen;
+  Ziel ziel;
+  const char* objekte = nullptr;  // Objektnamen, durch Blanks getrennt
+  int index = 0;
+  const char* anhang = "";
+  Puffer programm{};
+};
+
+
+// Erste Gruppe: Abschnitte 1 bis 4, vor den Bibliotheken.
+const Eintrag erste_gruppe[] = {
+    {1, 0, 0, false, Ziel::oeffnen},
+    {1, 1, 55, true, Ziel::programm, nullptr, 0, "", puffer(programmtexte.haupttitel)},
+    {1, 21, 15, false, Ziel::programm, nullptr, 0, "", puffer(programmtexte.protokolltitel[1])},
+    {1, 50, 16, true, Ziel::programm, nullptr, 0, "", puffer(programmtexte.wiederholtext[1])},
+    {1, 53, 15, true, Ziel::text, "MDaso4_2", 0, " ..."},
+    {1, 63, 12, true, Ziel::text, "PushMeasAusw", 0, "  - F9"},
+    {1, 66, 12, true, Ziel::text, "PushMeasGggMw PbvMeasDel", 0, "  - F8"},
+    {1, 72, 10, true, Ziel::programm, nullptr, 0, "", puffer(programmtexte.umkehrtext[2])},
+    {1, 73, 10, true, Ziel::programm, nullptr, 0, "", puffer(programmtexte.umkehrtext[3])},
+    {1, 74, 10, true, Ziel::programm, nullptr, 0, "", puffer(programmtexte.umkehrtext[0])},
+    {1, 75, 10, true, Ziel::programm, nullptr, 0, "", puffer(programmtexte.umkehrtext[1])},
+    {1, 77, 8, true, Ziel::text, "PushMeasAusw_K", 0, "  - F9"},
+    {1, 120, 12, true, Ziel::text, "PopInst7", 1},
+    {1, 135, 24, true, Ziel::text, "MDaso1_4", 0, " ..."},
+    {1, 140, 18, false, Ziel::programm, nullptr, 0, "", puffer(programmtexte.protokolltitel[0])},
+    {1, 148, 10, true, Ziel::lesen},
+    {1, 155, 12, true, Ziel::text, "PopInst7", 2},
+    {1, 162, 50, false, Ziel::programm, nullptr, 0, "", puffer(programmtexte.sortimentsart[2])},
+    {1, 167, 50, false, Ziel::programm, nullptr, 0, "", puffer(programmtexte.sortimentsart[0])},
+    {1, 170, 50, false, Ziel::programm, nullptr, 0, "", puffer(programmtexte.sortimentsart[3])},
+    {1, 171, 50, false, Ziel::programm, nullptr, 0, "", puffer(programmtexte.sortimentsart[1])},
+    {1, 196, 22, true, Ziel::nummeriert, "SttFConf4_3 SttFConf4_4 SttFConf4_5 SttFConf4_6 SttFConf4_7"},
+    {1, 202, 20, false, Ziel::programm, nullptr, 0, "", puffer(programmtexte.text_202)},
+    {1, 203, 20, true, Ziel::text, "MDaso4_0", 0, " ..."},
+    {1, 229, 20, false, Ziel::programm, nullptr, 0, "", puffer(programmtexte.text_229)},
+    {1, 257, 10, true, Ziel::nummeriert,
+     "SttFConf1_3 SttFConf1_4 SttFConf1_5 SttFConf1_6 SttFConf1_7 SttFConf1_8 SttFConf1_9 SttFConf1_10 "
+     "SttFConf1_11 SttFConf1_12"},
+    {1, 259, 9, false, Ziel::kanaele},
+    {1, 260, 8, true, Ziel::text, "SttFConf1_2_J SttFConf1_2_T SttFConf1_2_T2 SttFConf1_2_Op SttFConf13_2", 0,
+     ":"},
+    {1, 270, 24, true, Ziel::text, "PopFSetA_1", 1},
+    {1, 271, 24, true, Ziel::text, "PopFSetA_1", 2},
+    {1, 272, 24, true, Ziel::text, "PopFSetA_1", 3},
+    {1, 273, 7, true, Ziel::mm},
+    {1, 274, 7, true, Ziel::programm, nullptr, 0, "", puffer(programmtexte.laengeneinheit[1])},
+    {1, 313, 28, true, Ziel::text, "MDaso2_2R", 0, "..."},
+    {1, 317, 4, false, Ziel::programm, nullptr, 0, "", puffer(programmtexte.kurztext_t)},
+    {1, 320, 50, false, Ziel::programm, "SttFConf13_1", 0, "", puffer(programmtexte.sortimentsart[6])},
+    {2, 0, 0, false, Ziel::oeffnen},
+    {2, 1, 39, false, Ziel::text, "SttMb_Spann1"},
+    {2, 13, 37, false, Ziel::text, "SttFSetA_11"},
+    {3, 0, 0, false, Ziel::oeffnen},
+    {3, 38, 15, false, Ziel::listen},
+    {4, 0, 0, false, Ziel::oeffnen},
+    {4, 0, 0, false, Ziel::lehre},
+    {4, 6, 50, false, Ziel::programm, nullptr, 0, "", puffer(programmtexte.ueber_com)},
+    {4, 19, 16, true, Ziel::programm, nullptr, 0, "", puffer(programmtexte.wiederholtext[0])},
+    {4, 20, 7, true, Ziel::programm, nullptr, 0, "", puffer(programmtexte.umkehr_aus)},
+    {4, 22, 28, false, Ziel::text, "SttFSet8_T"},
+    {4, 74, 16, false, Ziel::wert, "Gklasse"},
+    {4, 77, 16, false, Ziel::text, "SttToleranzfeld"},
+    {0, 0, 0, false, Ziel::schliessen},
+};
+
+// Zweite Gruppe: nach den Bibliotheken.
+const Eintrag zweite_gruppe[] = {
+    {3, 0, 0, false, Ziel::oeffnen},
+    {3, 18, 28, true, Ziel::text, "RdbnSoll6_F"},
+    {3, 31, 45, true, Ziel::text, "SttC6_7 SttC5_5"},
+    {4, 0, 0, false, Ziel::oeffnen},
+    {4, 7, 16, true, Ziel::text, "PushSetBEnde"},
+    {4, 9, 45, true, Ziel::wert, "TextCancel"},
+    {4, 10, 45, true, Ziel::wert, "TextRepeat"},
+    {4, 46, 28, true, Ziel::text, "SttC12_3"},
+    {4, 47, 28, true, Ziel::text, "SttC12_4"},
+    {4, 48, 33, true, Ziel::text, "Rdbn1301aussen"},
+    {4, 49, 33, true, Ziel::text, "Rdbn1301innen"},
+    {4, 52, 15, true, Ziel::text, "Cb_Soll7_G"},
+    {4, 53, 15, true, Ziel::text, "Cb_Soll7_A"},
+    {4, 79, 16, true, Ziel::text, "RdbnSoll6_T SttFSet1_8"},
+    {0, 0, 0, false, Ziel::schliessen},
+    {5, 0, 0, false, Ziel::oeffnen},
+    {5, 105, 32, true, Ziel::titel, "MDaso3_9_box"},
+    {0, 0, 0, false, Ziel::schliessen},
+    {6, 0, 0, false, Ziel::oeffnen},
+    {6, 3, 4, false, Ziel::mikro,
+     "STFConf9_Me_12 STFConf9_Me_13 STFConf9_Me_14 STFConf9_Me_15 STFConf9_Me_16 STFConf9_Me_17 "
+     "STFConf9_Me_18 STFConf9_Me_19 STFConf9_Me_20 STFConf9_Me_21 STFConf9_Me_22 SttMasseinheit2 "
+     "SttMasseinheit7 SttFSetA_8 SttFSetA_9 SttFSetA_12 RdbnFSet8_tmy"},
+    {6, 4, 2, true, Ziel::grad},
+    {6, 16, 32, false, Ziel::text, "SttLoad1"},
+    {6, 21, 12, true, Ziel::programm, nullptr, 0, "", puffer(programmtexte.verfahren_p)},
+    {6, 47, 32, false, Ziel::text, "SttZzahl"},
+    {6, 48, 32, false, Ziel::text, "SttGear4 SttEingriffswinkel"},
+    {6, 62, 35, false, Ziel::text, "SttNomCone2"},
+    {6, 63, 35, false, Ziel::text, "SttNomCone3"},
+    {6, 76, 14, false, Ziel::methoden_a},
+    {6, 77, 14, false, Ziel::methoden_b},
+    {8, 0, 0, false, Ziel::oeffnen},
+    {8, 4, 32, false, Ziel::text, "SttNomCone1"},
+    {8, 19, 32, false, Ziel::text, "SttGear2"},
+    {8, 21, 18, false, Ziel::text, "SttSetB2 RdbnSetAEndmass"},
+    {8, 24, 50, false, Ziel::programm, nullptr, 0, "", puffer(programmtexte.sortimentsart[4])},
+    {8, 25, 22, false, Ziel::programm, nullptr, 0, "", puffer(programmtexte.tasterkonstante)},
+    {8, 28, 18, false, Ziel::programm, nullptr, 0, "", puffer(programmtexte.lasermeldung)},
+    {9, 0, 0, false, Ziel::oeffnen},
+    {9, 10, 24, false, Ziel::eins_mm, "SttSetBMitte SttSetBMitteGost"},
+    {9, 11, 24, false, Ziel::text, "Cb_LetzteKalibrierung"},
+    {10, 0, 0, false, Ziel::oeffnen},
+    {10, 1, 12, true, Ziel::text, "SttSetBDatei SttFSetA_3 SttRefSatzFile"},
+    {10, 2, 24, false, Ziel::text, "SttMessverfahren"},
+    {12, 0, 0, false, Ziel::oeffnen},
+    {12, 1, 50, false, Ziel::zeilen, "SttZwert_2_L SttZwert_3_L SttZwert_5_L"},
+    {0, 0, 0, false, Ziel::schliessen},
+    {8, 0, 0, false, Ziel::oeffnen},
+    {8, 8, 18, false, Ziel::text, "RdbnFnstP1_43"},
+    {8, 12, 12, false, Ziel::text, "RbRefsatz2"},
+    {8, 13, 12, false, Ziel::text, "RbRefsatz1"},
+    {8, 21, 18, false, Ziel::text, "SttSetB2 RdbnSetAEndmass RdbnSetAEndmassStandard"},
+    {0, 0, 0, false, Ziel::schliessen},
+    {14, 0, 0, false, Ziel::oeffnen},
+    {14, 1, 4, false, Ziel::text, "SttGost2A SttGost2B"},
+    {14, 2, 4, false, Ziel::text, "SttGost2E SttGost2F"},
+    {14, 3, 4, false, Ziel::text, "SttGost2D"},
+    {14, 4, 4, false, Ziel::text, "SttMeas1_4"},
+    {0, 0, 0, false, Ziel::schliessen},
+};
+
+
+// Öffnet die Datei (wenn nötig) und sucht den Abschnitt; true gefunden.
+bool abschnitt(const char* pfad, int nummer) {
+  int nr = 0;
+  char name[260];
+  plat::copy_text(name, pfad);
+  return sprachelesen(&nr, name, &nummer, nummer, 0, 0) == 0;
+}
+
+void schliessen() {
+  int nr = -1;
+  int zeile = 0;
+  char leer[1] = {0};
+  sprachelesen(&nr, leer, &zeile, 0, 0, 0);
+}
+
+// Liest Zeile zeile eines Eintrags mit der Breite in den Puffer (Platz für
+// arbeit_groesse Zeichen); true, wenn der Eintrag da war.
+bool lesen(int nummer, char* puffer, int breite, bool kuerzen, int zeile = 1, int zeilen = 1) {
+  if (breite >= arbeit_groesse) breite = arbeit_groesse - 1;
+  int nr = nummer;
+  int z = zeile;
+  puffer[0] = '\0';
+  bool da = sprachelesen(&nr, puffer, &z, zeilen, breite, kuerzen ? 1 : 0) == 0;
+  puffer[breite] = '\0';
+  return da;
+}
+
+// Ruft f für jeden der durch Blanks getrennten Objektnamen auf.
+template <typename F>
+void je_objekt(const char* objekte, F f) {
+  if (!objekte) return;
+  std::string liste(objekte);
+  size_t anfang = 0;
+  int n = 0;
+  while (anfang < liste.size()) {
+    size_t ende = liste.find(' ', anfang);
+    if (ende == std::string::npos) ende = liste.size();
+    if (ende > anfang) f(liste.substr(anfang, ende - anfang).c_str(), ++n);
+    anfang = ende + 1;
+  }
+}
+
+// Text mit Anhang, begrenzt auf den Arbeitspuffer.
+std::string mit(const char* text, const char* anhang) {
+  char puffer[arbeit_groesse];
+  plat::copy_text(puffer, text);
+  plat::append_text(puffer, anhang);
+  return puffer;
+}
+
+void setze_texte(const char* objekte, const std::string& text, int index) {
+  je_objekt(objekte, [&](const char* name, int) { SetzeText(name, text.c_str(), index); });
+}
+
+// Führt einen Eintrag der Ablauftabelle aus.
+void ausfuehren(const Eintrag& e, const char* pfad) {
+  char t[arbeit_groesse];
+  switch (e.ziel) {
+    case Ziel::oeffnen: abschnitt(pfad, e.abschnitt); return;
+    case Ziel::schliessen: schliessen(); return;
+    case Ziel::lehre: {
+      static char lehrenpuffer[160];
+      flv_LanguageLehre(pfad, lehrenpuffer);
+      return;
+    }
+    default: break;
+  }
+  if (e.ziel == Ziel::zeilen) {
+    je_objekt(e.objekte, [&](const char* name, int zeile) {
+      if (lesen(e.nummer, t, e.breite, e.kuerzen, zeile, 3)) SetzeText(name, t, 0);
+    });
+    return;
+  }
+  if (!lesen(e.nummer, t, e.breite, e.kuerzen)) return;
+  char zeile[arbeit_groesse];
+  switch (e.ziel) {
+    case Ziel::programm:
+      plat::copy_text(e.programm.text, e.programm.groesse, t);
+      if (e.objekte) setze_texte(e.objekte, t, 0);
+      break;
+    case Ziel::text: setze_texte(e.objekte, mit(t, e.anhang), e.index); break;
+    case Ziel::titel:
+      je_objekt(e.objekte, [&](const char* name, int) { SetzeTitle(name, t, 0); });
+      break;
+    case Ziel::wert:
+      je_objekt(e.objekte, [&](const char* name, int) { SetzeValueText(name, t); });
+      break;
+    case Ziel::nummeriert:
+      je_objekt(e.objekte, [&](const char* name, int n) {
+        text_formatieren(zeile, sizeof zeile, "%s %d", t, n);
+        SetzeText(name, zeile, 0);
+      });
+      break;
+    case Ziel::kanaele:
+      for (int k = 0; k < 4; ++k) {
+        text_formatieren(zeile, sizeof zeile, "%s X%d", t, k + 1);
+        plat::copy_text(programmtexte.kanaltext[k], zeile);
+      }
+      break;
+    case Ziel::mm:
+      plat::copy_text(programmtexte.laengeneinheit[0], t);
+      setze_texte("RdbnFSet2_12 RdbnFSet2_22", mit("0.010 ", t), 0);
+      setze_texte("RdbnFSet2_11 RdbnFSet2_21", mit("0.008 ", t), 0);
+      break;
+    case Ziel::listen: {
+      char gepolstert[16];
+      text_formatieren(gepolstert, sizeof gepolstert, "%-15s", t);
+      for (int k = 0; k < 4; ++k)
+        plat::copy_text(programmtexte.sortimentsliste[k],
+                        mit(k == 1 ? t : gepolstert, k == 1 ? " (1...6)" : "(1...3)").c_str());
+      break;
+    }
+    case Ziel::mikro:
+      setze_texte(e.objekte, t, 0);
+      setze_texte("SttC9_7", mit(mit(t, "/100").c_str(), programmtexte.laengeneinheit[0]), 0);
+      break;
+    case Ziel::grad:
+      if (t[1] == ' ') t[1] = '\0';
+      plat::copy_text(programmtexte.gradzeichen, t);
+      break;
+    case Ziel::eins_mm: {
+      je_objekt(e.objekte, [&](const char* name, int n) {
+        if (n == 1) SetzeText(name, t, 0);
+      });
+      char gekuerzt[arbeit_groesse];
+      plat::copy_text(gekuerzt, t);
+      ohne_leerzeichen(gekuerzt);
+      setze_texte(e.objekte, mit(gekuerzt, " (mm)"), 0);
+      break;
+    }
+    case Ziel::methoden_a:
+      plat::copy_text(programmtexte.text_a, t);
+      text_formatieren(zeile, sizeof zeile, "%s1 - %s", programmtexte.verfahren_p, programmtexte.kurztext_t);
+      SetzeText("Pop_EmMv", zeile, 1);
+      text_formatieren(zeile, sizeof zeile, "%s2 - ISO, 1 %s", programmtexte.verfahren_p, t);
+      SetzeText("Pop_EmMv", zeile, 4);
+      text_formatieren(zeile, sizeof zeile, "%s3 - ISO, 1 %s", programmtexte.verfahren_p, t);
+      SetzeText("Pop_EmMv", zeile, 7);
+      break;
+    case Ziel::methoden_b: {
+      plat::copy_text(programmtexte.text_b, t);
+      const struct {
+        int index;
+        const char* form;
+      } zeilen_b[] = {{2, "%s2 - ISO, 3 %s"}, {3, "%s2 - ISO, 2 %s"}, {5, "%s3 - ISO, 3 %s"}, {6, "%s3 - ISO, 2 %s"}};
+      for (const auto& z : zeilen_b) {
+        text_formatieren(zeile, sizeof zeile, z.form, programmtexte.verfahren_p, t);
+        SetzeText("Pop_EmMv", zeile, z.index);
+      }
+      break;
+    }
+    default: break;
+  }
+}
+
+// Die Tabelle der Sprachbibliothek: Satz r erhält Eintrag r + 1 des
+// Abschnitts 1 mit seiner Breite, auf jedes seiner Objekte mit dem Attribut
+// seiner Gruppe.
+void tabelle_anwenden() {
+  sprachstruct satz{};
+  char t[arbeit_groesse];
+  for (int r = 0;; ++r) {
+    adrsprachstruct(&satz, r == 0 ? 0 : 1);
+    if (satz.breite <= 0) break;
+    if (!lesen(r + 1, t, satz.breite, true)) continue;
+    int objekt = 0;
+    for (int g = 0; g < 3; ++g)
+      for (int i = 0; i < satz.anzahl[g] && objekt < 26; ++i, ++objekt)
+        if (satz.objekt[objekt]) SetzeAttr(satz.objekt[objekt], t, 0, satz.attribut[g]);
+  }
+}
+
+// Ersetzt ziel durch eine ganze Kopie von quelle: erst in eine temporäre
+// Datei, dann umbenannt, so dass ziel nie halb geschrieben ist. true kopiert.
+bool ganz_kopieren(const char* ziel, const char* quelle) {
+  std::string von = plat::host_path(quelle);
+  std::string nach = plat::host_path(ziel);
+  std::string zwischen = nach + ".tmp";
+  FILE* ein = std::fopen(von.c_str(), "rb");
+  if (!ein) return false;
+  FILE* aus = std::fopen(zwischen.c_str(), "wb");
+  if (!aus) {
+    std::fclose(ein);
+    return false;
+  }
+  char puffer[8192];
+  size_t n;
+  bool gut = true;
+  while ((n = std::fread(puffer, 1, sizeof puffer, ein)) > 0)
+    if (std::fwrite(puffer, 1, n, aus) != n) gut = false;
+  if (std::ferror(ein)) gut = false;
+  std::fclose(ein);
+  if (std::fclose(aus) != 0) gut = false;
+  if (!gut || std::rename(zwischen.c_str(), nach.c_str()) != 0) {
+    std::remove(zwischen.c_str());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+// Formatiert begrenzt in einen Puffer (siehe shell.h).
+void text_formatieren(char* ziel, size_t groesse, const char* form, ...) {
+  if (!ziel || groesse == 0) return;
+  va_list argumente;
+  va_start(argumente, form);
+  std::vsnprintf(ziel, groesse, form, argumente);
+  va_end(argumente);
+}
+
+// Setzt die Programmtexte auf ihre eingebauten Vorgabewerte.
+void ProgrammtexteVorgeben() {
+  Programmtexte& p = programmtexte;
+  p = Programmtexte{};
+  plat::copy_text(p.haupttitel, "Measuring program DASO-MS");
+  plat::copy_text(p.wiederholtext[0], "Continue");
+  plat::copy_text(p.wiederholtext[1], "Repeat");
+  const char* umkehr[4] = {"max", "min", "dyn. max", "dyn. min"};
+  for (int i = 0; i < 4; ++i) plat::copy_text(p.umkehrtext[i], umkehr[i]);
+  plat::copy_text(p.umkehr_aus, "aus");
+  const char* arten[7] = {"Dia. of measuring wires / external threads",
+                          "Measuring balls / internal threads and tapers",
+                          "Gauge blocks",
+                          "Measuring ball diameter for gear testing",
+                          "Stylus constants for ring testing",
+                          "Measuring roll diameter for gear testing",
+                          "Pr\xFC" "fstift-Normale"};
+  for (int i = 0; i < 7; ++i) plat::copy_text(p.sortimentsart[i], arten[i]);
+  const char* listen[4] = {"Sortiment (1...3)", "Sortiment (1...6)", "Sortiment (1...3)", "Sortiment (1...3)"};
+  for (int i = 0; i < 4; ++i) plat::copy_text(p.sortimentsliste[i], listen[i]);
+  plat::copy_text(p.tasterkonstante, "Tasterkonstante");
+  for (int i = 0; i < 4; ++i) text_formatieren(p.kanaltext[i], sizeof p.kanaltext[i], "Channel X%d", i + 1);
+  plat::copy_text(p.laengeneinheit[0], "mm");
+  plat::copy_text(p.laengeneinheit[1], "inch");
+  plat::copy_text(p.mikrometer, "\xB5m");
+  plat::copy_text(p.gradzeichen, "\xB0");
+  plat::copy_text(p.plusminus, "\xB1");
+  plat::copy_text(p.lasermeldung, "No laser reading");
+}
+
+namespace {
+// Die Vorgabewerte stehen vor dem ersten Aufruf fest.
+const bool vorgegeben = (ProgrammtexteVorgeben(), true);
+}  // namespace
+
+// Wählt die Sprachdatei des Index (0 bis 13), ersetzt "lng\last.lng" durch
+// eine ganze Kopie und wendet sie an; das Ergebnis von ISSpracheAnwenden,
+// -1 für einen anderen Index oder wenn die Kopie misslang (dann bleibt die
+// alte Kopie).
+int GNLanguage(int index) {
+  if (index < 0 || index >= static_cast<int>(std::size(sprachdateien))) return -1;
+  if (!ganz_kopieren(letzte_sprache, sprachdateien[index])) return -1;
+  return ISSpracheAnwenden(letzte_sprache);
+}
+
+// Wendet eine Sprachdatei an; 0, oder -1 ohne Abschnitt 1 (dann bleibt alles).
+int ISSpracheAnwenden(const char* pfad) {
+  (void)vorgegeben;
+  schliessen();
+  if (!abschnitt(pfad, 1)) {
+    schliessen();
+    return -1;
+  }
+  tabelle_anwenden();
+  schliessen();
+  for (const Eintrag& e : erste_gruppe) ausfuehren(e, pfad);
+  fnv_Language(pfad);
+  schliessen();
+  fdv_LanguageDruck(pfad);
+  schliessen();
+  Text_sprachfile(pfad);
+  schliessen();
+  for (const Eintrag& e : zweite_gruppe) ausfuehren(e, pfad);
+  return 0;
+}
+
+// Setzt den Wiederholtext des Index (0 oder 1) in PushMeasWdh.
+int ISChangeTxtPbWdh(int index) {
+  if (index < 0 || index > 1) index = 0;
+  return SetzeText("PushMeasWdh", programmtexte.wiederholtext[index], 0);
+}
+
+// Nur für Gerätetyp 14: die drei Zeilen von Eintrag 2 des Abschnitts 12.
+int ISTexteTyp14(const char* pfad, int instrumenttyp) {
+  if (instrumenttyp != 14) return 0;
+  schliessen();
+  if (abschnitt(pfad, 12)) {
+    char t[arbeit_groesse];
+    for (int zeile = 1; zeile <= 3; ++zeile) lesen(1, t, 50, false, zeile, 3);
+    const char* ziele[3] = {"SttZwert_2_L", "SttZwert_3_L", "SttZwert_5_L"};
+    for (int zeile = 1; zeile <= 3; ++zeile)
+      if (lesen(2, t, 50, false, zeile, 3)) SetzeText(ziele[zeile - 1], t, 0);
+  }
+  schliessen();
+  return 0;
+}

@@ -1,0 +1,446 @@
+// Startkonfiguration: übernimmt die gemeinsamen Tabellen des Kerns, lässt
+// ihn Startparameter und Zustandsdatei laden, erfährt den Messgerätetyp,
+// richtet den Dialog für diesen Typ ein, skaliert jedes Objekt mit dem
+// Bildschirmfaktor und schickt die Startereignisse; danach die Einheiten-
+// und Gut/Ausschuss-Texte und die Startwerte der Lehrenbibliothek.
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <iterator>
+
+#include "app/objektzugriff.h"
+#include "app/placeholders.h"
+#include "app/shell.h"
+#include "flehre/flehre.h"
+#include "ftext/ftext.h"
+#include "kalk/kalk.h"
+#include "kalk/parameters.h"
+#include "lang/lang.h"
+#include "platform/paths.h"
+#include "platform/text.h"
+#include "service/service.h"
+
+intptr_t parfeld_zeiger[90];
+int32_t* feldcode_zeiger[20];
+void* uvknopf_zeiger[3];
+char* seitenzeile_zeiger[2005];
+unsigned char lehrenauswahl[412];
+
+namespace {
+
+// Satzgrößen der gemeinsamen Tabellen des Kerns.
+constexpr size_t parfeld_groesse = 136;
+constexpr size_t uvknopf_groesse = 84;
+constexpr size_t seitenzeile_groesse = 100;
+// Das Feld des Auswahlsatzes, das nach dem Start gelöscht wird.
+constexpr size_t lehrenauswahl_feld88 = 88;
+
+// Eine Zeile der Einrichtung nach Gerätetyp: die Bedingung, das Objekt, was
+// geändert wird und der Wert (in Dialogeinheiten, unskaliert).
+enum class Aenderung { ytop, xleft, height, verbergen, zeigen, unempfindlich };
+enum Bedingung : unsigned {
+  typ3 = 1u << 0,
+  typ3_oder_com = 1u << 1,
+  typ_nicht1_unter6 = 1u << 2,
+  typ6_variante4 = 1u << 3,
+  typ8 = 1u << 4,
+  typ9 = 1u << 5,
+  typ2_4_5 = 1u << 6,
+  typ5_oder_com = 1u << 7,
+  typ5 = 1u << 8,
+  typ2_4 = 1u << 9,
+  typ4 = 1u << 10,
+  immer = 1u << 11,
+};
+struct Einrichtung {
+  unsigned bedingung;
+  const char* objekt;
+  Aenderung aenderung;
+  int wert = 0;
+};
+
+// Einrichtung des Dialogs je Gerätetyp, in der Reihenfolge der Anwendung.
+const Einrichtung einrichtung[] = {
+    {typ3, "SttC9_1", Aenderung::ytop, 2},       {typ3, "B_Mvf6", Aenderung::ytop, 290},
+    {typ3, "B_Mvf11", Aenderung::ytop, 50},      {typ3, "PushMeasMax", Aenderung::ytop, 179},
+    {typ3, "PushMeasMin", Aenderung::ytop, 179}, {typ3, "GboxFSet1", Aenderung::height, 3},
+    {typ3_oder_com, "FSet2", Aenderung::height, 17},    {typ3_oder_com, "FSet2", Aenderung::ytop, 130},
+    {typ3_oder_com, "GboxFSet2_3", Aenderung::ytop, 3}, {typ3_oder_com, "SttFSet2_3", Aenderung::ytop, 3},
+    {typ3_oder_com, "PushFSet2_OK", Aenderung::ytop, 11},
+    {typ3_oder_com, "GboxFSet2_1", Aenderung::verbergen}, {typ3_oder_com, "GboxFSet2_2", Aenderung::verbergen},
+    {typ3_oder_com, "SttFSet2_2", Aenderung::verbergen},  {typ3_oder_com, "SttFSet2_4", Aenderung::verbergen},
+    {typ3_oder_com, "SttFSet2_5", Aenderung::verbergen},
+    {typ3, "MDaso3_7", Aenderung::verbergen},       {typ3, "MDaso3_8", Aenderung::verbergen},
+    {typ3, "GboxFSet1_4", Aenderung::verbergen},    {typ3, "SttFSet1_N", Aenderung::verbergen},
+    {typ3, "PushMeasDynMax", Aenderung::verbergen}, {typ3, "PushMeasDynMin", Aenderung::verbergen},
+    {typ3, "RdbnFSet2_33", Aenderung::verbergen},   {typ3, "SttFSet2_33", Aenderung::verbergen},
+    {typ3, "B_Mvf5", Aenderung::verbergen},         {typ3, "B_Mvf7", Aenderung::verbergen},
+    {typ3, "B_Mvf8", Aenderung::verbergen},         {typ3, "B_Mvf9", Aenderung::verbergen},
+    {typ3, "B_Mvf10", Aenderung::verbergen},        {typ3, "MDaso3_4", Aenderung::verbergen},
+    {typ3, "MDaso2_4", Aenderung::verbergen},       {typ3, "RdbnModel_K9_A", Aenderung::verbergen},
+    {typ_nicht1_unter6, "B_Mvf12", Aenderung::verbergen}, {typ_nicht1_unter6, "MDaso3_10", Aenderung::verbergen},
+    {typ6_variante4, "MDaso2_2_X4", Aenderung::zeigen},
+    {typ8, "B_Mvf8", Aenderung::verbergen},
+    {typ9, "MDaso3_4", Aenderung::verbergen},
+    {typ2_4_5, "RIconAFocus", Aenderung::xleft, 520},
+    {typ5_oder_com, "PushC9_Sp", Aenderung::ytop, 11}, {typ5_oder_com, "PushC9_Ab", Aenderung::ytop, 11},
+    {typ5_oder_com, "FConf9", Aenderung::height, 282}, {typ5_oder_com, "FConf9", Aenderung::ytop, 112},
+    {typ5_oder_com, "Gb_ueberFConf9", Aenderung::zeigen},
+    {typ5_oder_com, "MDaso2_2D", Aenderung::unempfindlich},
+    {typ5_oder_com, "MDaso3_14", Aenderung::verbergen},
+    {typ5, "B_Mvf9", Aenderung::xleft, 520}, {typ5, "B_Mvf9", Aenderung::ytop, 110},
+    {typ5, "B_Mvf6", Aenderung::xleft, 520}, {typ5, "B_Mvf6", Aenderung::ytop, 210},
+    {typ2_4, "B_Mvf1", Aenderung::xleft, 520}, {typ2_4, "B_Mvf1", Aenderung::ytop, 60},
+    {typ2_4, "B_Mvf3", Aenderung::xleft, 520}, {typ2_4, "B_Mvf3", Aenderung::ytop, 140},
+    {typ2_4, "B_Mvf6", Aenderung::xleft, 520}, {typ2_4, "B_Mvf6", Aenderung::ytop, 220},
+    {typ2_4_5, "RdbnFSet2_33", Aenderung::verbergen}, {typ2_4_5, "SttFSet2_33", Aenderung::verbergen},
+    {typ2_4_5, "MDaso3_1_J", Aenderung::verbergen},   {typ2_4_5, "MDaso3_4", Aenderung::verbergen},
+    {typ2_4_5, "MDaso3_5", Aenderung::verbergen},     {typ2_4_5, "MDaso3_8", Aenderung::verbergen},
+    {typ5, "SttFSet1_8", Aenderung::verbergen},  {typ5, "GboxFSet1_6", Aenderung::verbergen},
+    {typ5, "SttFSet1_5", Aenderung::verbergen},  {typ5, "GboxFSet1_3", Aenderung::verbergen},
+    {typ5, "SttFSet1_9", Aenderung::verbergen},  {typ5, "EdtFSet1_3", Aenderung::verbergen},
+    {typ5, "MDaso3_7", Aenderung::verbergen},    {typ5, "MDaso3_2", Aenderung::verbergen},
+    {typ5, "MDaso3_3", Aenderung::verbergen},    {typ5, "MDaso3_6", Aenderung::verbergen},
+    {typ5, "M3_S", Aenderung::verbergen},
+    {typ4, "SttFSet1_9", Aenderung::verbergen},  {typ4, "EdtFSet1_3", Aenderung::verbergen},
+    {immer, "PushMeasPlus", Aenderung::verbergen}, {immer, "PushMeasMinus", Aenderung::verbergen},
+};
+
+// Welche Bedingungen für Typ t gelten.
+unsigned bedingungen(int t, bool com, int variante) {
+  unsigned b = immer;
+  if (t == 3) b |= typ3;
+  if (t == 3 || com) b |= typ3_oder_com;
+  if (t != 1 && t < 6) b |= typ_nicht1_unter6;
+  if (t == 6 && variante == 4) b |= typ6_variante4;
+  if (t == 8) b |= typ8;
+  if (t == 9) b |= typ9;
+  if (t == 2 || t == 4 || t == 5) b |= typ2_4_5;
+  if (t == 5 || com) b |= typ5_oder_com;
+  if (t == 5) b |= typ5;
+  if (t == 2 || t == 4) b |= typ2_4;
+  if (t == 4) b |= typ4;
+  return b;
+}
+
+void anwenden(const Einrichtung& e) {
+  switch (e.aenderung) {
+    case Aenderung::ytop: SetzeYtop(e.objekt, e.wert); break;
+    case Aenderung::xleft: SetzeXleft(e.objekt, e.wert); break;
+    case Aenderung::height: SetzeHeight(e.objekt, e.wert); break;
+    case Aenderung::verbergen: SetzeVisible(e.objekt, 0, 0); break;
+    case Aenderung::zeigen: SetzeVisible(e.objekt, 1, 0); break;
+    case Aenderung::unempfindlich: SetzeSensitive(e.objekt, 0); break;
+  }
+}
+
+// --- Skalierung über die Objekte selbst ---
+
+int zahl(DM_ID objekt, DM_Attribute attribut, int index = 0) {
+  DM_Value v{};
+  v.type = DT_integer;
+  return DM_GetValue(objekt, attribut, index, &v, 0) ? v.value.integer : 0;
+}
+
+void setze(DM_ID objekt, DM_Attribute attribut, int wert) {
+  DM_Value v{};
+  v.type = DT_integer;
+  v.value.integer = wert;
+  DM_SetValue(objekt, attribut, 0, &v, 0);
+}
+
+// Die Bezeichnung eines Objekts, höchstens 24 Zeichen.
+void bezeichnung(DM_ID objekt, char (&name)[objektname_max + 1]) {
+  DM_Value v{};
+  v.type = DT_string;
+  name[0] = '\0';
+  if (DM_GetValue(objekt, AT_label, 0, &v, 0) && v.value.string) plat::copy_text(name, v.value.string);
+}
+
+bool ist(const char* name, const char* const* namen, size_t anzahl) {
+  for (size_t i = 0; i < anzahl; ++i)
+    if (std::strcmp(name, namen[i]) == 0) return true;
+  return false;
+}
+
+// Kinder eines Objekts; die Gruppen, die HoleChildcount sperrt, haben keine.
+int kinderzahl(DM_ID objekt, const char* name) {
+  return HoleChildcount(name) == 0 ? 0 : zahl(objekt, AT_childcount);
+}
+
+DM_ID kind(DM_ID objekt, int index) {
+  DM_Value v{};
+  v.type = DT_object;
+  return DM_GetValue(objekt, AT_child, index, &v, 0) ? v.value.id : 0;
+}
+
+void skaliere(DM_ID o, bool lage = true) {
+  setze(o, AT_width, ISISAPos(zahl(o, AT_width)));
+  setze(o, AT_height, ISISAPos(zahl(o, AT_height)));
+  if (!lage) return;
+  setze(o, AT_xleft, ISISAPos(zahl(o, AT_xleft)));
+  setze(o, AT_ytop, ISISAPos(zahl(o, AT_ytop)));
+}
+
+void raster(DM_ID o, int x, int y) {
+  setze(o, AT_xraster, ISISAPos(x));
+  setze(o, AT_yraster, ISISAPos(y));
+}
+
+// Ebenen 4 bis 6: skaliert, ohne die Kinder zweier Gruppen auf Ebene 4.
+void ebene(DM_ID eltern, const char* eltern_name, int tiefe) {
+  int n = kinderzahl(eltern, eltern_name);
+  for (int i = 1; i <= n; ++i) {
+    DM_ID k = kind(eltern, i);
+    if (!k) continue;
+    char name[objektname_max + 1];
+    bezeichnung(k, name);
+    skaliere(k);
+    if (tiefe == 6) continue;
+    if (tiefe == 4 && (std::strcmp(name, "GboxyWert_K") == 0 || std::strcmp(name, "GboxMahrkraft_kurz") == 0))
+      continue;
+    ebene(k, name, tiefe + 1);
+  }
+}
+
+void ebene3(DM_ID eltern, const char* eltern_name) {
+  int n = kinderzahl(eltern, eltern_name);
+  for (int i = 1; i <= n; ++i) {
+    DM_ID k = kind(eltern, i);
+    if (!k) continue;
+    char name[objektname_max + 1];
+    bezeichnung(k, name);
+    skaliere(k);
+    if (std::strcmp(name, "GboxMbed1") == 0 || std::strcmp(name, "GboxyWert_K") == 0) {
+      raster(k, 8, 1);
+    } else if (std::strcmp(name, "GboxW_RecRahmen") == 0) {
+      raster(k, 8, 5);
+      raster(DM_PathToID(0, "GboxW_Rec11"), 8, 5);
+    } else {
+      ebene(k, name, 4);
+    }
+  }
+}
+
+void ebene2(DM_ID eltern, const char* eltern_name, bool nur_letztes) {
+  static const char* const raster_8_20[] = {"GboxFConf2_1", "GboxFSet2_3"};
+  static const char* const raster_10_16[] = {"GboxC5_1", "GboxC6_1", "GboxC5_6_1", "Ergebnis", "Bez"};
+  int n = kinderzahl(eltern, eltern_name);
+  for (int i = nur_letztes ? n : 1; i <= n; ++i) {
+    DM_ID k = kind(eltern, i);
+    if (!k) continue;
+    char name[objektname_max + 1];
+    bezeichnung(k, name);
+    skaliere(k, std::strcmp(name, "GboxC7_2") != 0);
+    if (ist(name, raster_8_20, std::size(raster_8_20))) {
+      raster(k, 8, 20);
+    } else if (std::strcmp(name, "GboxFConf9_1") == 0) {
+      raster(k, 8, 24);
+    } else if (ist(name, raster_10_16, std::size(raster_10_16))) {
+      raster(k, 10, 16);
+    } else {
+      ebene3(k, name);
+    }
+  }
+}
+
+// Skaliert den Dialog KUVXP sechs Ebenen tief; jedes Kind wird über sein
+// Elternobjekt erreicht, nicht über seinen Namen von oben.
+void dialog_skalieren() {
+  static const char* const nur_raster[] = {"FConf1", "FConf4", "FSet3"};
+  DM_ID dialog = DM_PathToID(0, "KUVXP");
+  int n = zahl(dialog, AT_childcount);
+  for (int i = 1; i <= n; ++i) {
+    DM_ID k = kind(dialog, i);
+    if (!k) continue;
+    char name[objektname_max + 1];
+    bezeichnung(k, name);
+    if (std::strcmp(name, "Messagebox1") == 0) continue;
+    if (ist(name, nur_raster, std::size(nur_raster))) {
+      raster(k, 10, 16);
+    } else if (std::strcmp(name, "FConf7") == 0) {
+      raster(k, 10, 8);
+      ebene2(k, name, true);
+    } else {
+      skaliere(k);
+      ebene2(k, name, false);
+    }
+  }
+}
+
+}  // namespace
+
+// Eine Lage oder Größe mal dem Bildschirmfaktor, ganzzahliger Teil.
+int ISISAPos(int wert) { return static_cast<int>(wert * shell.bildfaktor); }
+
+// Die Startkonfiguration, einmal von ISSprache0 aufgerufen.
+void ISStartKonfiguration() {
+  intptr_t parfeld = 0;
+  int32_t* feldcode = nullptr;
+  void* uvknopf = nullptr;
+  char* seitenzeile = nullptr;
+  fnv_IniDllCalc(&parfeld, &feldcode, &uvknopf, &seitenzeile);
+  for (size_t i = 0; i < std::size(parfeld_zeiger); ++i)
+    parfeld_zeiger[i] = parfeld ? parfeld + static_cast<intptr_t>(i * parfeld_groesse) : 0;
+  for (size_t i = 0; i < std::size(feldcode_zeiger); ++i) feldcode_zeiger[i] = feldcode ? feldcode + i : nullptr;
+  for (size_t i = 0; i < std::size(uvknopf_zeiger); ++i)
+    uvknopf_zeiger[i] = uvknopf ? static_cast<char*>(uvknopf) + i * uvknopf_groesse : nullptr;
+  for (size_t i = 0; i < std::size(seitenzeile_zeiger); ++i)
+    seitenzeile_zeiger[i] = seitenzeile ? seitenzeile + i * seitenzeile_groesse : nullptr;
+
+  fnv_Startparameter();
+  shell.um_als_mm = HoleActive("RdbnFSet8_tmm") ? 1 : 0;
+
+  int32_t taststift = 0, frei = 0;
+  fnv_Taststift(&taststift, &frei);
+  if (taststift == 0) SetzeVisible("MDaso3_11", 0, 0);
+
+  int32_t flag = 0, fenster = 0, option_a = 0, option_b = 0, com = 0, variante = 0, art = 0, leer = 0;
+  int t = fni_TypMessgeraet(&flag, &taststift, &fenster, &option_a, &option_b, &com, &variante, &art, &leer);
+  SetzePicture("B_Logostart", "B_daso_mbe");
+  int lurn = 0;
+  if (t == 10) {
+    t = 1;
+    lurn = 1;
+  }
+  shell.instrumenttyp = t;
+  bool ueber_com = com > 0;
+
+  if (ueber_com) {
+    plat::copy_text(programmtexte.kanaltext[0], "COM 1");
+    plat::copy_text(programmtexte.kanaltext[1], "COM 2");
+    for (const char* o : {"SttFSet2_4", "RdbnC9_A_0", "SttFSet2_31"}) SetzeText(o, "COM 1", 0);
+    for (const char* o : {"SttFSet2_5", "RdbnC9_A_1", "SttFSet2_32"}) SetzeText(o, "COM 2", 0);
+    SetzeText("SttFSet2_33", "COM 1 + COM 2", 0);
+  }
+  if (ueber_com || t == 9) SetzeVisible("MDaso2_2", 0, 0);
+  SetzeValue("Status_Dbf", option_a, 0);
+  SetzeValue("Status_RecoA", option_b, 0);
+  if (taststift == 0)
+    for (const char* o : {"KUVXP.GROUPBOX", "KUVXP.RADIOBUTTON", "KUVXP.WINDOW", "KUVXP.STATICTEXT", "KUVXP.CANVAS"})
+      SetzeBgc(o, "Weiss");
+  SetzeMoveable("FKuv", fenster & 0xFF);
+  SetzeSizeable("FKuv", fenster & 0xFF);
+
+  const char* tasten[4] = {"  - F3", "  - F4", "  - F5", "  - F6"};
+  const char* knoepfe[4] = {"PushMeasMax", "PushMeasMin", "PushMeasDynMax", "PushMeasDynMin"};
+  for (int i = 0; i < 4; ++i) {
+    char text[24];
+    plat::copy_text(text, programmtexte.umkehrtext[i]);
+    plat::append_text(text, tasten[i]);
+    SetzeText(knoepfe[i], text, 0);
+  }
+
+  // Einrichtung nach Gerätetyp; die Zeilen mit eigenen Regeln dazwischen.
+  unsigned b = bedingungen(t, ueber_com, variante);
+  if (b & typ3) {
+    DM_ID fset1 = DM_PathToID(0, "FSet1");
+    for (int i = 4; i <= 14; ++i) {
+      DM_ID k = kind(fset1, i);
+      if (k) setze(k, AT_ytop, zahl(k, AT_ytop) - 2);
+    }
+  }
+  for (const Einrichtung& e : einrichtung)
+    if (e.bedingung & b) anwenden(e);
+  if (t == 8 || t == 9) {
+    SetzeText("MDaso3_4", programmtexte.sortimentsart[4], 0);
+    SetzeText("SttFConf4_1", programmtexte.sortimentsart[4], 0);
+    const char* ziele[5] = {"SttFConf4_3", "SttFConf4_4", "SttFConf4_5", "SttFConf4_6", "SttFConf4_7"};
+    for (int n = 0; n < 5; ++n) {
+      char text[40];
+      text_formatieren(text, sizeof text, "%s %d", programmtexte.tasterkonstante, n + 1);
+      SetzeText(ziele[n], text, 0);
+    }
+  }
+  SetzeTitle("FKuv", programmtexte.haupttitel, 0);
+  SetzeText("StWInfo1", fni_AskParamText(1) != 0 ? "DASO-MS(98)" : "DASO-MS", 0);
+  if (b & typ5_oder_com) SetzeText("SttC9_5", programmtexte.ueber_com, 0);
+  if (t == 5 || ueber_com || fni_AskParamText(3) > 0) SetzeVisible("GboxFConf9_1", 0, 0);
+  if (variante != 0) SetzeValue("ZX2", 1, 0);
+  if (variante > 1) SetzeValue("X34DASOtop", variante - 1, 0);
+
+  SetzeValue("Instrument", t, 0);
+  SetzeValue("Idmfont1", shell.japan, 0);
+  SetzeValue("Lurn", lurn, 0);
+  SetzeValue("Ueber_Com", ueber_com ? com : 0, 0);
+
+  dialog_skalieren();
+
+  if (shell.auftragssteuerung == -1) SendeEreignis("FKuv", 4, ereignis_auftrag);
+  SendeEreignis("FKuv", 1, ereignis_start);
+}
+
+// Einheiten- und Gut/Ausschuss-Texte, Startwerte der Lehrenbibliothek.
+void ISEinheitenTexte() {
+  int nr = -1, zeile = 0;
+  char leer[1] = {0};
+  sprachelesen(&nr, leer, &zeile, 0, 0, 0);
+  nr = 0;
+  char pfad[] = "lng\\last.lng";
+  zeile = 1;
+  if (sprachelesen(&nr, pfad, &zeile, 1, 0, 0) == 0) {
+    nr = 0;
+    zeile = 6;
+    if (sprachelesen(&nr, pfad, &zeile, 6, 0, 0) == 0) {
+      char t[8];
+      nr = 3;
+      zeile = 1;
+      if (sprachelesen(&nr, t, &zeile, 1, 4, 1) == 0) plat::copy_text(programmtexte.mikrometer, t);
+      nr = 6;
+      zeile = 1;
+      if (sprachelesen(&nr, t, &zeile, 1, 2, 1) == 0) plat::copy_text(programmtexte.plusminus, t);
+    }
+  }
+  nr = -1;
+  sprachelesen(&nr, leer, &zeile, 0, 0, 0);
+
+  char text[8];
+  plat::copy_text(text, programmtexte.gradzeichen);
+  plat::append_text(text, "C");
+  SetzeText("RdbnFSet1_52", text, 0);
+  plat::copy_text(text, programmtexte.gradzeichen);
+  plat::append_text(text, "F");
+  SetzeText("RdbnFSet1_51", text, 0);
+  SetzeText("SttGrad", programmtexte.gradzeichen, 0);
+  for (const char* o : {"SttPlusMinus1", "SttPlusMinus2", "SttPlusMinus3", "SttPlusMinus4", "SttPlusMinus5"})
+    SetzeText(o, programmtexte.plusminus, 0);
+
+  char** gutaus = Text_gonogo(5);
+  if (gutaus) {
+    SetzeText("SttTitel1", gutaus[0], 0);
+    SetzeText("SttTitel2", gutaus[1], 0);
+  }
+  flv_SetIni1(lehrenauswahl, HoltrabOption7162() == 1 ? -2 : -1);
+  std::memset(lehrenauswahl + lehrenauswahl_feld88, 0, sizeof(int32_t));
+
+  if (LiesNichtsOption(0) == 1) {
+    SetzeYtop("PushNextA1", (HoleYtop("PushNextAZurueck") + HoleYtop("PushNextAWord")) / 2);
+    SetzeVisible("PushNextAWord", 1, 0);
+  }
+}
+
+// Der Wert von "nichts=" aus kuvxp.ini (erste passende Zeile), 0 ohne ihn;
+// legt kuvxp.ini leer an, wenn sie fehlt.
+int LiesNichtsOption(int) {
+  FILE* datei = plat::open_file("kuvxp.ini", "r");
+  if (!datei) {
+    if (FILE* neu = plat::open_file("kuvxp.ini", "w")) std::fclose(neu);
+    return 0;
+  }
+  char zeile[81];
+  int wert = 0;
+  while (std::fgets(zeile, sizeof zeile, datei)) {
+    char kurz[81];
+    size_t n = 0;
+    for (size_t i = 0; zeile[i] && n + 1 < sizeof kurz; ++i)
+      if (i >= 42 || zeile[i] != ' ') kurz[n++] = zeile[i];
+    kurz[n] = '\0';
+    if (plat::compare_nocase_n(kurz, "nichts=", 7) == 0) {
+      wert = std::atoi(kurz + 7);
+      break;
+    }
+  }
+  std::fclose(datei);
+  return wert;
+}

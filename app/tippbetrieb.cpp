@@ -1,0 +1,112 @@
+// Die Fensterhooks der Shell und der Tippbetrieb: die Plus- und Minustaste
+// des Ziffernblocks fahren den Messständer, solange sie gehalten werden;
+// ShowKopp legt das Rahmenfenster ab und holt es wieder.
+#include <cstring>
+
+#include "app/objektzugriff.h"
+#include "app/placeholders.h"
+#include "app/shell.h"
+#include "kalk/kalk.h"
+
+namespace {
+
+// Virtuelle Tasten und Abtastcodes des Ziffernblocks.
+constexpr uintptr_t vk_add = 0x6B;
+constexpr uintptr_t vk_subtract = 0x6D;
+constexpr int scan_minus = 0x4A;
+constexpr int scan_plus = 0x4E;
+// Tippzustände in .userdata von SttMeas1_1: 1 minus, 2 plus gedrückt;
+// 3 minus, 4 plus gehalten (bei umgekehrter Anzeige).
+constexpr int tipp_minus = 1;
+constexpr int tipp_plus = 2;
+constexpr int gehalten = 2;
+
+bool taste(const DM_Message* m) { return m->message == DM_WM_KEYDOWN || m->message == DM_WM_KEYUP; }
+
+// Hat das Hauptfenster ein Fokusobjekt?
+bool hauptfenster_mit_fokus() {
+  DM_Value v{};
+  v.type = DT_object;
+  if (!DM_GetValue(DM_PathToID(0, "FKuv"), AT_focus, 0, &v, 0)) return false;
+  return v.value.id != 0;
+}
+
+}  // namespace
+
+// Hook der Bedienelemente: die Plus- und Minustaste gehen an den
+// Tippbetrieb (0), alles andere an die Vorgabe des Kits.
+int ISTastenHook(void* argument, DM_Message* meldung) {
+  if (meldung && taste(meldung) && (meldung->wParam == vk_add || meldung->wParam == vk_subtract)) {
+    ISTippbetrieb(meldung->message == DM_WM_KEYUP, meldung->wParam == vk_add);
+    return 0;
+  }
+  return DM_DefaultHook(DM_HOOK_CONTROL, argument, meldung);
+}
+
+// Hook der Fenster: merkt sich das erste Fenster als Rahmenfenster; die
+// Tasten des Ziffernblocks (nach Abtastcode) gehen an den Tippbetrieb, alles
+// andere (auch der Datenaustausch, den die Shell noch nicht bedient) an die
+// Vorgabe des Kits.
+int ISFensterHook(void* argument, DM_Message* meldung) {
+  if (!meldung) return DM_DefaultHook(DM_HOOK_TOPLEVEL, argument, meldung);
+  if (!shell.rahmenfenster) shell.rahmenfenster = meldung->window;
+  int scan = static_cast<int>((static_cast<uintptr_t>(meldung->lParam) >> 16) & 0xFF);
+  if (taste(meldung) && (scan == scan_minus || scan == scan_plus)) {
+    ISTippbetrieb(meldung->message == DM_WM_KEYUP, scan != scan_minus);
+    return 0;
+  }
+  return DM_DefaultHook(DM_HOOK_TOPLEVEL, argument, meldung);
+}
+
+// Ein Tastenereignis des Tippbetriebs: beim ersten Drücken und beim
+// Loslassen Ereignis 1 an FKuv (Argument: losgelassen) und den Ständer
+// fahren oder anhalten; die Wiederholungen einer gehaltenen Taste tun nichts.
+void ISTippbetrieb(bool losgelassen, bool plus) {
+  int s = losgelassen ? 0 : HoleUserdata("SttMeas1_1");
+  if (shell.instrumenttyp != 4) {
+    if (shell.tipp_losgelassen) s = 0;
+    shell.tipp_losgelassen = losgelassen ? 1 : 0;
+  }
+  if (plus) {
+    if (s != tipp_plus + gehalten) s = tipp_plus;
+  } else {
+    if (s != tipp_minus + gehalten) s = tipp_minus;
+  }
+  if (s != tipp_minus && s != tipp_plus) return;
+  if (!hauptfenster_mit_fokus() &&
+      !(HoleVisible("FConf_Kurzanzeige") && HoleVisible("GboxDemoKurz_Geschw")))
+    return;
+  SendeEreignis("FKuv", losgelassen ? 1 : 0, ereignis_tippen);
+  fnl_A250fahren(plus ? 1 : 0, losgelassen ? 1 : 0);
+  if (HoleValue("VzAnzeige") == -1) {
+    // Gehalten merken; beim Loslassen wieder freigeben, sonst bliebe die
+    // Taste nach dem ersten Drücken ohne Wirkung.
+    SetzeUserdata("SttMeas1_1", losgelassen ? 0 : s + gehalten, 1);
+  }
+}
+
+// Typ 1 legt das gemerkte Rahmenfenster ab, Typ 2 holt es wieder; das Kit
+// kennt kein Ablegen, das Fenster wird verborgen und wieder gezeigt.
+int ShowKopp(int typ) {
+  if (typ != 1 && typ != 2) return 1;
+  DM_ID dialog = DM_PathToID(0, "KUVXP");
+  int anzahl = 0;
+  {
+    DM_Value v{};
+    v.type = DT_integer;
+    if (DM_GetValue(dialog, AT_childcount, 0, &v, 0)) anzahl = v.value.integer;
+  }
+  for (int i = 1; i <= anzahl; ++i) {
+    DM_Value kind{};
+    kind.type = DT_object;
+    if (!DM_GetValue(dialog, AT_child, i, &kind, 0)) continue;
+    if (!shell.rahmenfenster || DM_GetToolkitData(kind.value.id, DM_TOOLKIT_WINDOW_HANDLE) != shell.rahmenfenster)
+      continue;
+    DM_Value sichtbar{};
+    sichtbar.type = DT_boolean;
+    sichtbar.value.boolean = typ == 2;
+    DM_SetValue(kind.value.id, AT_visible, 0, &sichtbar, 2);
+    break;
+  }
+  return 1;
+}

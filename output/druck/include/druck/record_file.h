@@ -1,0 +1,47 @@
+// The record file: a measurement record's text and, optionally, one or two
+// result charts as Windows metafiles. The program writes and reads record
+// files, the printing library reads them to print.
+//
+// Plain form: the text, byte for byte. Chart form: a stepped marker (the
+// characters of "grafik", character i raised by 2 x i, then a zero byte), the
+// text length N (32-bit little-endian), the text, the length M of the first
+// metafile, the first metafile and, to the end of the file, the second one.
+#pragma once
+#include <cstddef>
+#include <string>
+
+namespace druck {
+
+// A record file's contents.
+struct Protokolldatei {
+  std::string text;     // the record text (lines end with a line feed)
+  std::string grafik1;  // the first chart's metafile; empty: plain form
+  std::string grafik2;  // the second chart's metafile, only with a first one
+  bool grafikform = false;  // read: the file was in the chart form
+};
+
+constexpr size_t markenlaenge = 7;
+
+// Writes the stepped marker into its 7 bytes.
+void grafikmarke_schreiben(char* marke);
+
+// Whether the 7 bytes are the stepped marker.
+bool ist_grafikmarke(const char* marke);
+
+// Splits the bytes of a record file into its parts. A chart-form header whose
+// text length goes beyond the file makes the whole file record text; a first
+// metafile length beyond the file keeps what the file holds.
+Protokolldatei protokoll_zerlegen(const std::string& bytes);
+
+// The bytes of a record file: the chart form when a first chart is there,
+// else the plain form.
+std::string protokoll_zusammensetzen(const Protokolldatei& datei);
+
+// Reads the record file of the Windows name; false when it cannot be opened.
+bool protokoll_lesen(const char* name, Protokolldatei& datei);
+
+// Writes the record file of the Windows name through a temporary file renamed
+// into place; false when it cannot be written (the old file stays).
+bool protokoll_schreiben(const char* name, const Protokolldatei& datei);
+
+}  // namespace druck

@@ -1,0 +1,16 @@
+// Helpers shared by the sources of the printing library.
+#pragma once
+#include "kalk/kalk.h"
+#include "placeholders.h"
+
+namespace druck {
+
+// Asks the core's query entry for a setting; the entry gets a buffer of its
+// own to write into, so codes that copy a text never reach the caller.
+inline int kern_abfrage(int code, int par) {
+  char puffer[256] = "";
+  char* text = puffer;
+  return kern_AskParam2Text(code, &text, par);
+}
+
+}  // namespace druck

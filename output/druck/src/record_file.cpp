@@ -1,0 +1,110 @@
+// The record file format: the stepped marker, the text length, the text and
+// the one or two chart metafiles; reading, splitting, joining and writing.
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+
+#include "druck/record_file.h"
+#include "platform/paths.h"
+
+namespace druck {
+namespace {
+
+constexpr char markentext[] = "grafik";
+
+// A 32-bit little-endian length at p.
+uint32_t laenge_lesen(const char* p) {
+  const unsigned char* u = reinterpret_cast<const unsigned char*>(p);
+  return uint32_t(u[0]) | uint32_t(u[1]) << 8 | uint32_t(u[2]) << 16 | uint32_t(u[3]) << 24;
+}
+
+void laenge_anhaengen(std::string& out, size_t n) {
+  uint32_t v = uint32_t(n);
+  for (int i = 0; i < 4; ++i) out += char((v >> (8 * i)) & 0xFF);
+}
+
+}  // namespace
+
+// Writes the marker: character i of "grafik" plus 2 x i, modulo 256, then 0.
+void grafikmarke_schreiben(char* marke) {
+  for (int i = 0; i < 6; ++i) marke[i] = char((unsigned char)markentext[i] + 2 * i);
+  marke[6] = 0;
+}
+
+// Lowers byte i by 2 x i and compares the result as a zero-ended text with
+// "grafik".
+bool ist_grafikmarke(const char* marke) {
+  char text[markenlaenge];
+  for (size_t i = 0; i < 6; ++i) text[i] = char((unsigned char)marke[i] - 2 * i);
+  text[6] = marke[6];
+  return std::strcmp(text, markentext) == 0;
+}
+
+// Splits the file's bytes; see the header for the damaged forms.
+Protokolldatei protokoll_zerlegen(const std::string& bytes) {
+  Protokolldatei d;
+  if (bytes.size() < markenlaenge + 4 || !ist_grafikmarke(bytes.data())) {
+    d.text = bytes;
+    return d;
+  }
+  size_t n = laenge_lesen(bytes.data() + markenlaenge);
+  size_t pos = markenlaenge + 4;
+  if (n > bytes.size() - pos) {
+    d.text = bytes;
+    return d;
+  }
+  d.grafikform = true;
+  d.text = bytes.substr(pos, n);
+  pos += n;
+  if (bytes.size() - pos < 4) return d;
+  size_t m = laenge_lesen(bytes.data() + pos);
+  pos += 4;
+  if (m > bytes.size() - pos) m = bytes.size() - pos;
+  d.grafik1 = bytes.substr(pos, m);
+  d.grafik2 = bytes.substr(pos + m);
+  return d;
+}
+
+// Joins the parts; the chart form only with a first chart.
+std::string protokoll_zusammensetzen(const Protokolldatei& d) {
+  if (d.grafik1.empty()) return d.text;
+  std::string out(markenlaenge, '\0');
+  grafikmarke_schreiben(out.data());
+  laenge_anhaengen(out, d.text.size());
+  out += d.text;
+  laenge_anhaengen(out, d.grafik1.size());
+  out += d.grafik1;
+  out += d.grafik2;
+  return out;
+}
+
+// Reads the whole file without text translation.
+bool protokoll_lesen(const char* name, Protokolldatei& datei) {
+  FILE* f = name ? plat::open_file(name, "rb") : nullptr;
+  if (!f) return false;
+  std::string bytes;
+  char puffer[8192];
+  size_t n;
+  while ((n = std::fread(puffer, 1, sizeof puffer, f)) > 0) bytes.append(puffer, n);
+  std::fclose(f);
+  datei = protokoll_zerlegen(bytes);
+  return true;
+}
+
+// Writes into "<name>.tmp" and renames it over the file.
+bool protokoll_schreiben(const char* name, const Protokolldatei& datei) {
+  if (!name || !*name) return false;
+  std::string temp = std::string(name) + ".tmp";
+  FILE* f = plat::open_file(temp.c_str(), "wb");
+  if (!f) return false;
+  std::string bytes = protokoll_zusammensetzen(datei);
+  bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+  ok = std::fclose(f) == 0 && ok;
+  if (!ok || !plat::replace_file(temp.c_str(), name)) {
+    plat::remove_file(temp.c_str());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace druck

@@ -1,0 +1,28 @@
+/* Stand-in of the outside text library: menu and caption texts of the gauge
+ * screens and the go/no-go captions. C linkage, bound by name. The lists and
+ * texts belong to the library. */
+#pragma once
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* Reads the library's texts from a language file (English without one).
+ * Answers 0 when the file was read, -1 when not. */
+int Text_sprachfile(const char* path);
+/* Two captions for a kind: [0] go, [1] no-go (kind 5 the gauge captions). */
+char** Text_gonogo(int kind);
+/* NULL-ended list of menu texts of a gauge type; *count their number. */
+char** Textmenu_lamv(int type, int sub, int* count);
+/* NULL-ended list of at most five captions. */
+char** Textbezeichn(int type, int sub);
+/* NULL-ended list of norm-group texts. */
+char** ftcpp_StandardGruppenText(int kind, int variant);
+
+/* Bound for the dialog's rules. */
+void ftv_Rbtyp(int type, char** text);
+int fti_HoleText(int number, char** text);
+
+#ifdef __cplusplus
+}
+#endif

@@ -1,0 +1,163 @@
+// The chart drawing: its geometry on a device context that notes the
+// drawing, the charts without data or without a scale, and a chart recorded
+// into a metafile that libwmf's wmf2svg shows with its lines and texts.
+#include <gtest/gtest.h>
+
+#include <utility>
+
+#include "core_double.h"
+#include "druck/druck.h"
+#include "fixture.h"
+#include "recording_canvas.h"
+
+namespace {
+
+using drucktest::Core;
+using drucktest::RecordingCanvas;
+
+constexpr int X = 300;
+constexpr int Y = 2600;
+
+// Lines drawn with a pen of the width.
+std::vector<drucktest::Line> with_width(const RecordingCanvas& c, int width) {
+  std::vector<drucktest::Line> out;
+  for (const auto& l : c.lines)
+    if (l.pen.width == width) out.push_back(l);
+  return out;
+}
+
+TEST(Chart, AxesGridTicksCurvesAndLegend) {
+  Core core;
+  core->chart[0].black = {0, 250, 500, 500, 1000, 750};
+  core->chart[0].blue = {0, 100, 1000, 200};
+  RecordingCanvas c;
+  ASSERT_EQ(fdb_GrafikZeichnen(0, &c, X, Y), 1);
+  // Range -1..3: z = -1 / 4 x 2000 = -500, the x axis 500 above the box's foot.
+  auto axis = with_width(c, 17);
+  ASSERT_EQ(axis.size(), 1u);
+  EXPECT_EQ(axis[0].y1, Y - 500);
+  EXPECT_EQ(axis[0].x2, X + 2000);
+  auto yaxis = with_width(c, 7);
+  ASSERT_EQ(yaxis.size(), 1u);
+  EXPECT_EQ(yaxis[0].y1, Y - 2000);
+  // Five dotted verticals; 4 y divisions give 5 grid lines less the one on
+  // the x axis, then 6 x ticks and 5 y ticks.
+  auto fine = with_width(c, 4);
+  int dotted = 0;
+  for (const auto& l : fine) dotted += l.pen.style == plat::PS_DOT;
+  EXPECT_EQ(dotted, 5);
+  EXPECT_EQ(fine.size(), 5u + 4u + 6u + 5u);
+  // Texts: title, units, tick labels, legend.
+  EXPECT_TRUE(c.has_text("Messmittel fe"));
+  EXPECT_TRUE(c.has_text("\xB5m  "));
+  EXPECT_TRUE(c.has_text("mm  "));
+  EXPECT_TRUE(c.has_text("0.00"));
+  EXPECT_TRUE(c.has_text("50.00"));
+  EXPECT_TRUE(c.has_text("-1.0"));
+  EXPECT_TRUE(c.has_text(" 3.0"));  // y labels keep the sign column
+  EXPECT_TRUE(c.has_text("vorw\xE4rts"));
+  // The curves: doubled points from the box's lower left corner, red then blue.
+  ASSERT_EQ(c.polylines.size(), 2u);
+  EXPECT_EQ(c.polylines[0][1].x, X + 1000);
+  EXPECT_EQ(c.polylines[0][1].y, Y - 1000);
+  EXPECT_EQ(c.polyline_pens[0].color, plat::rgb(210, 0, 0));
+  EXPECT_EQ(c.polyline_pens[1].color, plat::rgb(0, 0, 128));
+  ASSERT_FALSE(c.fonts.empty());
+  EXPECT_EQ(c.fonts[0].face, "PL Courier New");
+  EXPECT_EQ(c.fonts[0].height, 7 * 20);
+  // The caller's font is back afterwards.
+  EXPECT_EQ(c.font.face, "");
+}
+
+TEST(Chart, NoneWithoutChartOrDivisions) {
+  Core core;
+  RecordingCanvas c;
+  core->chart[0].on = false;
+  EXPECT_EQ(fdb_GrafikZeichnen(0, &c, X, Y), 0);
+  core->chart[0].on = true;
+  core->chart[0].axis[0] = 0;
+  EXPECT_EQ(fdb_GrafikZeichnen(0, &c, X, Y), 0);
+  EXPECT_EQ(fdb_GrafikZeichnen(0, nullptr, X, Y), 0);
+  EXPECT_TRUE(c.lines.empty());
+  EXPECT_TRUE(c.texts.empty());
+}
+
+// Charts that have no y scale: drawn without one, never divided by zero.
+struct ScaleCase {
+  const char* name;
+  int chart;
+  int ydivisions;
+  double ylow, yhigh;
+};
+
+class ChartWithoutScale : public ::testing::TestWithParam<ScaleCase> {};
+
+TEST_P(ChartWithoutScale, DrawsNoScale) {
+  Core core;
+  const auto& p = GetParam();
+  for (auto& ch : core->chart) {
+    ch.axis[1] = p.ydivisions;
+    ch.range[2] = p.ylow;
+    ch.range[3] = p.yhigh;
+    ch.black = {0, 0, 1000, 0};
+  }
+  RecordingCanvas c;
+  ASSERT_EQ(fdb_GrafikZeichnen(p.chart, &c, X, Y), 1);
+  for (const auto& t : c.texts) EXPECT_NE(t.align, plat::TA_RIGHT | plat::TA_BASELINE) << t.text;
+  EXPECT_EQ(c.polylines.size(), 1u);
+  for (const auto& l : c.lines) EXPECT_GE(l.y1, -10000);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ChartWithoutScale,
+                         ::testing::Values(ScaleCase{"EqualLimits", 0, 4, 2, 2},
+                                           ScaleCase{"NoDivisions", 0, 0, -1, 3},
+                                           ScaleCase{"SecondNoDivisions", 1, 0, 1, 3},
+                                           ScaleCase{"SecondEqualLimits", 1, 3, 5, 5}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Chart, SecondChartBesideZeroDrawsAxisOneDivisionAboveItsFoot) {
+  Core core;
+  core->chart[1].range[2] = 1;
+  core->chart[1].range[3] = 5;
+  core->chart[1].axis[1] = 4;
+  RecordingCanvas c;
+  ASSERT_EQ(fdb_GrafikZeichnen(1, &c, X, Y), 1);
+  auto axis = with_width(c, 17);
+  ASSERT_EQ(axis.size(), 1u);
+  EXPECT_EQ(axis[0].y1, Y - 500);
+  // No legend on the second chart.
+  EXPECT_FALSE(c.has_text("vorw\xE4rts"));
+}
+
+TEST(Chart, MetafileShowsLinesAndTexts) {
+  Core core;
+  core->chart[0].black = {0, 250, 500, 500, 1000, 750};
+  core->chart[0].blue = {0, 100, 1000, 200};
+  std::string path = kuvtest::test_folder() + "/meta.wmf";
+  {
+    auto wmf = plat::create_metafile(path);
+    ASSERT_EQ(fdb_GrafikZeichnen(0, wmf.get(), X, Y), 1);
+    ASSERT_TRUE(wmf->close());
+  }
+  ASSERT_TRUE(plat::is_metafile(path));
+  std::string svg = drucktest::run("wmf2svg -o /dev/stdout " + path + " 2>/dev/null");
+  EXPECT_NE(svg.find("<svg"), std::string::npos);
+  EXPECT_NE(svg.find("Messmittel fe"), std::string::npos) << svg.substr(0, 2000);
+  EXPECT_NE(svg.find(">50.00<"), std::string::npos);
+  size_t lines = 0;
+  for (size_t at = svg.find("<line"); at != std::string::npos; at = svg.find("<line", at + 1))
+    ++lines;
+  EXPECT_GE(lines, 20u);
+  EXPECT_NE(svg.find("<polyline"), std::string::npos);
+
+  // Played back, the metafile draws what the chart drew.
+  RecordingCanvas direct, played;
+  fdb_GrafikZeichnen(0, &direct, X, Y);
+  ASSERT_TRUE(plat::play_metafile(played, path));
+  EXPECT_EQ(played.lines.size(), direct.lines.size());
+  EXPECT_EQ(played.texts.size(), direct.texts.size());
+  EXPECT_EQ(played.polylines.size(), 2u);
+  EXPECT_TRUE(played.has_text("Messmittel fe"));
+}
+
+}  // namespace

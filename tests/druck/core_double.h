@@ -1,0 +1,45 @@
+// The core as the printing tests see it: the query entry's settings and the
+// chart data, set by each test and put back by CoreDouble's destructor.
+#pragma once
+#include <string>
+#include <vector>
+
+namespace drucktest {
+
+struct ChartData {
+  bool on = true;
+  int axis[4] = {5, 4, 2, 1};
+  double range[4] = {0, 50, -1, 3};
+  std::vector<int> black;  // x, y pairs in 0..1000
+  std::vector<int> blue;
+  std::string title = "Messmittel fe";
+  std::string xunit = "mm  ";
+  std::string yunit = "\xB5m  ";
+  bool legend = true;
+  std::string legend1 = "vorw\xE4rts";
+  std::string legend3 = "r\xFC" "ckw\xE4rts";
+};
+
+struct CoreSettings {
+  int margin = 5;      // code 7
+  int print_font = 20;  // code 41
+  int chart_font = 20;  // code 42
+  int charset = 0;     // code 116
+  ChartData chart[2];
+};
+
+// The settings the stand-ins answer; tests change them through a Core.
+CoreSettings& core();
+
+// Restores the default settings when the test ends.
+class Core {
+ public:
+  Core() { core() = CoreSettings{}; }
+  ~Core() { core() = CoreSettings{}; }
+  CoreSettings* operator->() { return &core(); }
+};
+
+// Runs a command line and returns its standard output.
+std::string run(const std::string& command);
+
+}  // namespace drucktest

@@ -1,0 +1,107 @@
+// The record file format: the stepped marker, the chart form with one and two
+// charts written and read back byte for byte, the plain form, damaged
+// headers, and the metafiles of a record file opened by libwmf's wmf2svg.
+#include <gtest/gtest.h>
+
+#include "druck/record_file.h"
+#include "fixture.h"
+#include "fixtures.h"
+#include "core_double.h"
+
+namespace {
+
+using drucktest::le32;
+using drucktest::marker;
+using drucktest::metafile_one;
+using drucktest::metafile_two;
+using drucktest::record_text;
+
+std::string host(const std::string& name) { return kuvtest::test_folder() + "/" + name; }
+
+TEST(RecordFile, MarkerIsStepped) {
+  char m[7];
+  druck::grafikmarke_schreiben(m);
+  EXPECT_EQ(std::string(m, 7), marker);
+  EXPECT_TRUE(druck::ist_grafikmarke(marker.data()));
+  EXPECT_FALSE(druck::ist_grafikmarke(std::string("grafik\0", 7).data()));
+}
+
+TEST(RecordFile, TwoChartsReadAndWrittenByteForByte) {
+  const std::string bytes =
+      marker + le32(115) + record_text + le32(unsigned(metafile_one.size())) + metafile_one +
+      metafile_two;
+  kuvtest::write_file(host("zwei.prk"), bytes);
+  druck::Protokolldatei d;
+  ASSERT_TRUE(druck::protokoll_lesen("zwei.prk", d));
+  EXPECT_TRUE(d.grafikform);
+  EXPECT_EQ(d.text, record_text);
+  EXPECT_EQ(d.grafik1, metafile_one);
+  EXPECT_EQ(d.grafik2, metafile_two);
+  ASSERT_TRUE(druck::protokoll_schreiben("zurueck.prk", d));
+  EXPECT_EQ(kuvtest::read_file(host("zurueck.prk")), bytes);
+  EXPECT_FALSE(kuvtest::exists(host("zurueck.prk.tmp")));
+}
+
+TEST(RecordFile, OneChartEndsAfterItsMetafile) {
+  druck::Protokolldatei d;
+  d.text = record_text;
+  d.grafik1 = metafile_one;
+  std::string bytes = druck::protokoll_zusammensetzen(d);
+  EXPECT_EQ(bytes.size(), 7 + 4 + 115 + 4 + metafile_one.size());
+  EXPECT_EQ(bytes, marker + le32(115) + record_text + le32(86) + metafile_one);
+  druck::Protokolldatei back = druck::protokoll_zerlegen(bytes);
+  EXPECT_EQ(back.grafik1, metafile_one);
+  EXPECT_TRUE(back.grafik2.empty());
+}
+
+// Files that are entirely record text.
+struct PlainCase {
+  const char* name;
+  std::string bytes;
+};
+
+class PlainRecord : public ::testing::TestWithParam<PlainCase> {};
+
+TEST_P(PlainRecord, IsAllText) {
+  druck::Protokolldatei d = druck::protokoll_zerlegen(GetParam().bytes);
+  EXPECT_FALSE(d.grafikform);
+  EXPECT_EQ(d.text, GetParam().bytes);
+  EXPECT_TRUE(d.grafik1.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PlainRecord,
+    ::testing::Values(
+        PlainCase{"Text", record_text},
+        PlainCase{"UnsteppedMarker", std::string("grafik\0", 7) + le32(3) + "abc"},
+        PlainCase{"TextLengthBeyondFile", marker + le32(1000) + record_text},
+        PlainCase{"ShortFile", marker.substr(0, 5)},
+        PlainCase{"Empty", ""},
+        // A plain record longer than the 65,520 bytes a header once assumed.
+        PlainCase{"Long", std::string(70000, 'x') + "\nEnde\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RecordFile, ChartLengthBeyondFileKeepsWhatIsThere) {
+  std::string bytes = marker + le32(3) + "ab\n" + le32(500) + metafile_one;
+  druck::Protokolldatei d = druck::protokoll_zerlegen(bytes);
+  EXPECT_EQ(d.text, "ab\n");
+  EXPECT_EQ(d.grafik1, metafile_one);
+  EXPECT_TRUE(d.grafik2.empty());
+}
+
+TEST(RecordFile, MissingFileIsNotRead) {
+  druck::Protokolldatei d;
+  EXPECT_FALSE(druck::protokoll_lesen("fehlt.prk", d));
+}
+
+TEST(RecordFile, MetafilesOpenInAnIndependentReader) {
+  kuvtest::write_file(host("eins.wmf"), metafile_one);
+  kuvtest::write_file(host("zwei.wmf"), metafile_two);
+  std::string svg1 = drucktest::run("wmf2svg -o /dev/stdout " + host("eins.wmf") + " 2>/dev/null");
+  std::string svg2 = drucktest::run("wmf2svg -o /dev/stdout " + host("zwei.wmf") + " 2>/dev/null");
+  EXPECT_NE(svg1.find("<svg"), std::string::npos) << svg1;
+  EXPECT_NE(svg1.find("Hallo"), std::string::npos) << svg1;
+  EXPECT_NE(svg2.find("Zwei"), std::string::npos) << svg2;
+}
+
+}  // namespace

@@ -1,0 +1,93 @@
+// Fixture of the second measuring-run suite: the acquisition suite's
+// fixture with the counter card started, the test program's stand and
+// inductive probe reset, and the page lines, the working decimals and the
+// set tables that the cases touch restored afterwards.
+#pragma once
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "run_fixture.h"
+
+namespace run2test {
+
+// How the test program's stand runs its step machine: it arrives (drives
+// the slide onto the gauge under the probe at the contact state), never
+// arrives (stays in a travel state), reports an error, or passes the
+// contact state without stopping there.
+enum class StandMode { arrives, never, error, skips_contact };
+
+struct Stand {
+  StandMode mode = StandMode::arrives;
+  double raised = 20.0;     // mm above the gauge where a cycle starts
+  std::vector<int> states;  // every state handed to the step machine
+  bool foot = false;        // the foot switch is pressed
+  int rests = 0;            // steps rested at the probing contact state
+};
+Stand& stand();
+
+// Digits that the test program's inductive probe answers.
+int& probe_digits();
+
+class Run2Test : public runtest::RunTest {
+ protected:
+  void SetUp() override {
+    RunTest::SetUp();
+    std::memcpy(saved_lines_, kalk::seitenzeile, sizeof saved_lines_);
+    saved_nachkomma_ = kalk::nachkomma;
+    saved_feldbreite_ = kalk::feldbreite;
+    saved_innen_ = kalk::innenmessung;
+    std::memcpy(saved_grenze_, kalk::zwischengrenze1, sizeof saved_grenze_);
+    kalk::nachkomma = 4;
+    kalk::feldbreite = 10;
+    stand() = Stand{};
+    probe_digits() = 0;
+    for (int n = 1; n <= 8; ++n) *kalk::zaehlkanalflag(n) = 1;
+    fnl_IniIK220Kanaele(-1);
+    kalk::lauf.standzeitgrenze = 0.2;
+  }
+  void TearDown() override {
+    std::memcpy(kalk::seitenzeile, saved_lines_, sizeof saved_lines_);
+    kalk::nachkomma = saved_nachkomma_;
+    kalk::feldbreite = saved_feldbreite_;
+    kalk::innenmessung = saved_innen_;
+    std::memcpy(kalk::zwischengrenze1, saved_grenze_, sizeof saved_grenze_);
+    RunTest::TearDown();
+  }
+
+  // A task of the method at point 1 of 5 with three readings per point and
+  // an empty series.
+  static void series_task(int mv) {
+    kalk::amp.mv = mv;
+    kalk::amp.uv = 0;
+    kalk::akt.mstelle = 1;
+    kalk::akt.messungenpropunkt = 3;
+    kalk::lauf.punktzahl = 5;
+    kalk::lauf.punktanzahl = 0;
+    kalk::glob.maschinentyp = 1;
+  }
+
+  // One live tick; the value text and the first changed character.
+  struct Tick {
+    int state;
+    std::string text;
+    int first;
+    int bar;
+    int beyond;
+  };
+  static Tick tick(int bar_width = 200) {
+    intptr_t text = 0, division = 0;
+    int32_t first = -1, flag = 0, bar = bar_width, beyond = 0;
+    int state = fnl_MessenX(&text, &first, &flag, &division, &bar, &beyond);
+    return {state, text ? reinterpret_cast<const char*>(text) : "", first, bar, beyond};
+  }
+
+ private:
+  char saved_lines_[kalk::SEITENZEILEN][kalk::ZEILENBREITE];
+  int32_t saved_nachkomma_ = 0;
+  int32_t saved_feldbreite_ = 0;
+  int32_t saved_innen_ = 0;
+  double saved_grenze_[4];
+};
+
+}  // namespace run2test

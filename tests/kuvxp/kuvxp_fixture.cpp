@@ -1,0 +1,110 @@
+// Shared helpers of the program's tests (see kuvxp_fixture.h).
+#include "kuvxp_fixture.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+
+#include "app/shell.h"
+#include "fixture.h"
+#include "iso/zustand.h"
+#include "kalk/zustand.h"
+#include "lang/lang.h"
+#include "lang/zustand.h"
+#include "platform/paths.h"
+#include "service/zustand.h"
+
+namespace {
+// The program's start runs the core, the language reader, the standards and
+// the services: each case puts them back as a fresh process has them.
+const bool kalk_reset = kuvtest::reset_after_each_case(kalk::zustand_zuruecksetzen);
+const bool lang_reset = kuvtest::reset_after_each_case(lang::zustand_zuruecksetzen);
+const bool iso_reset = kuvtest::reset_after_each_case(iso::zustand_zuruecksetzen);
+const bool service_reset = kuvtest::reset_after_each_case(service::zustand_zuruecksetzen);
+}  // namespace
+
+namespace kuvtest {
+
+Instrument& instrument() {
+  static Instrument i;
+  return i;
+}
+
+std::vector<std::pair<int, int>>& jog_calls() {
+  static std::vector<std::pair<int, int>> calls;
+  return calls;
+}
+
+std::vector<int>& markers() {
+  static std::vector<int> m;
+  return m;
+}
+
+std::string dialog_source() {
+  return kuvtest::source_file("../app/dialog");
+}
+
+void install_program(const std::string& last_language) {
+  namespace fs = std::filesystem;
+  std::string to = test_folder();
+  fs::create_directories(to + "/lng");
+  for (const char* f : {"sicht.lua", "daso_logo.png"})
+    fs::copy_file(dialog_source() + "/" + f, to + "/" + f, fs::copy_options::overwrite_existing);
+  for (const char* f : {"deutsch.lng", "english.lng"})
+    fs::copy_file(dialog_source() + "/lng/" + f, to + "/lng/" + f, fs::copy_options::overwrite_existing);
+  fs::copy_file(to + "/lng/" + last_language, to + "/lng/last.lng", fs::copy_options::overwrite_existing);
+}
+
+void reset_shell() {
+  shell = ShellZustand{};
+  ProgrammtexteVorgeben();
+  instrument() = Instrument{};
+  jog_calls().clear();
+  markers().clear();
+  int nr = -1, zeile = 0;
+  char leer[1] = {0};
+  sprachelesen(&nr, leer, &zeile, 0, 0, 0);
+  plat::change_folder(plat::windows_path(test_folder()).c_str());
+  unsetenv("KUV_SCREEN");
+}
+
+std::unique_ptr<dialogkit::test::Driver> start_program(double factor) {
+  ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  auto kit = std::make_unique<dialogkit::test::Driver>(true);
+  std::vector<DM_FuncMap> table(Aufruftabelle, Aufruftabelle + aufruftabelle_anzahl);
+  if (!kit->load("sicht.dll", table, {{"TextAufruf", reinterpret_cast<DM_FuncPtr>(&TextAufruf)}})) return nullptr;
+  shell.bildfaktor = factor;
+  DM_InstallHook(DM_HOOK_TOPLEVEL, ISFensterHook, nullptr);
+  DM_InstallHook(DM_HOOK_CONTROL, ISTastenHook, nullptr);
+  if (!kit->start()) return nullptr;
+  return kit;
+}
+
+}  // namespace kuvtest
+
+// The core's instrument set-up and stand jog, steered and watched by the
+// tests; they stand in front of the program's placeholders.
+extern "C" int fni_TypMessgeraet(int32_t* flag, int32_t* stylus, int32_t* window, int32_t* a, int32_t* b,
+                                 int32_t* com, int32_t* variant, int32_t* kind, int32_t*) {
+  const kuvtest::Instrument& i = kuvtest::instrument();
+  *flag = 0;
+  *stylus = 0;
+  *window = i.window_flag;
+  *a = 3;
+  *b = 5;
+  *com = i.via_com;
+  *variant = i.variant;
+  *kind = 0;
+  return i.type;
+}
+
+extern "C" int fnl_A250fahren(int plus, int released) {
+  kuvtest::jog_calls().push_back({plus, released});
+  return 0;
+}
+
+// The marker the test dialogs call.
+extern "C" int ISFillLb(int value) {
+  kuvtest::markers().push_back(value);
+  return 0;
+}

@@ -1,0 +1,64 @@
+// Shared helpers of the program's tests: the program folder with the
+// program's dialog and language files, the shell's state put back after each
+// case, the stand-ins of the core's instrument set-up and stand jog (which
+// the tests steer and watch), and a marker function the small test dialogs
+// call to tell which file was loaded.
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "dialogkit/testdriver.h"
+
+namespace kuvtest {
+
+// What the core's instrument set-up answers in the tests.
+struct Instrument {
+  int type = 1;
+  int via_com = 0;
+  int variant = 0;
+  int window_flag = 1;
+};
+Instrument& instrument();
+
+// Calls of the stand jog: (plus, released) pairs.
+std::vector<std::pair<int, int>>& jog_calls();
+// Values the test dialogs handed to their marker function.
+std::vector<int>& markers();
+
+// The program's source folder of dialog files (app/dialog).
+std::string dialog_source();
+// Copies the program's dialog file, pictures and language files into the
+// test folder; last.lng becomes a copy of the named language file.
+void install_program(const std::string& last_language = "deutsch.lng");
+// Puts the shell's state, program texts, working folder, screen override
+// and language reader back as a fresh process has them.
+void reset_shell();
+
+// Loads and starts the program's dialog with the binding table on the
+// offscreen screen, with the shell's hooks installed and the screen factor
+// given; the start rule runs the whole start sequence.
+std::unique_ptr<dialogkit::test::Driver> start_program(double factor = 1.0);
+
+// A case on the program's dialog: the program folder installed with the
+// given last language, the shell put back before and after.
+class ProgramTest : public ::testing::Test {
+ protected:
+  explicit ProgramTest(const char* last_language = "deutsch.lng") : last_language_(last_language) {}
+  void SetUp() override {
+    reset_shell();
+    install_program(last_language_);
+  }
+  void TearDown() override {
+    kit.reset();
+    reset_shell();
+  }
+  std::unique_ptr<dialogkit::test::Driver> kit;
+
+ private:
+  const char* last_language_;
+};
+
+}  // namespace kuvtest

@@ -1,0 +1,153 @@
+// Language application: the switch from German to English and back through
+// the menu, the whole copy of the chosen file as "lng\last.lng" (and the old
+// copy kept when the chosen file is missing), the channel captions, entries
+// read in ascending order, and a missing entry that costs only itself.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "app/objektzugriff.h"
+#include "app/shell.h"
+#include "fixture.h"
+#include "kuvxp_fixture.h"
+
+namespace {
+
+class Sprachanwendung : public kuvtest::ProgramTest {
+ protected:
+  std::string lng(const char* name) { return kuvtest::read_file(kuvtest::test_folder() + "/lng/" + name); }
+};
+
+TEST_F(Sprachanwendung, GermanToEnglishAndBack) {
+  kit = kuvtest::start_program(1.0);
+  ASSERT_TRUE(kit);
+  EXPECT_EQ(kit->text("FKuv", AT_title), "Messprogramm DASO-MS");
+  EXPECT_EQ(kit->text("MDaso1_2", AT_text), "Messaufgabe");
+  EXPECT_EQ(kit->text("MDaso4_0", AT_text), "Protokoll laden ...");
+
+  ASSERT_TRUE(kit->click("MDaso5_2"));
+  kit->run_until_idle();
+  EXPECT_EQ(lng("last.lng"), lng("english.lng"));
+  EXPECT_EQ(kit->text("FKuv", AT_title), "Measuring program DASO-MS");
+  EXPECT_EQ(kit->text("MDaso1_2", AT_text), "Measuring task");
+  EXPECT_EQ(kit->text("MDaso4_0", AT_text), "Load record ...");
+  EXPECT_EQ(kit->text("MDaso1", AT_text), "Measuring parameters");
+  EXPECT_STREQ(programmtexte.kanaltext[0], "Channel   X1");
+  EXPECT_STREQ(programmtexte.wiederholtext[0], "Continue");
+
+  ASSERT_TRUE(kit->click("MDaso5_1"));
+  kit->run_until_idle();
+  EXPECT_EQ(lng("last.lng"), lng("deutsch.lng"));
+  EXPECT_EQ(kit->text("FKuv", AT_title), "Messprogramm DASO-MS");
+  EXPECT_EQ(kit->text("MDaso1_2", AT_text), "Messaufgabe");
+  EXPECT_STREQ(programmtexte.kanaltext[3], "Kanal     X4");
+  EXPECT_STREQ(programmtexte.wiederholtext[0], "Weiter");
+}
+
+TEST_F(Sprachanwendung, MissingLanguageFileKeepsTheLastCopy) {
+  std::string before = lng("last.lng");
+  EXPECT_EQ(GNLanguage(3), -1);  // lng\french.lng is not shipped
+  EXPECT_EQ(lng("last.lng"), before);
+  EXPECT_EQ(GNLanguage(14), -1);
+  EXPECT_EQ(GNLanguage(-1), -1);
+  EXPECT_FALSE(kuvtest::exists(kuvtest::test_folder() + "/lng/last.lng.tmp"));
+}
+
+TEST_F(Sprachanwendung, FileWithoutSectionOneChangesNothing) {
+  kuvtest::write_file(kuvtest::test_folder() + "/lng/leer.lng", "Charset_No=0\r\n#2\r\n1;41;\"x\"\r\n");
+  EXPECT_EQ(ISSpracheAnwenden("lng\\leer.lng"), -1);
+  EXPECT_STREQ(programmtexte.haupttitel, "Measuring program DASO-MS");
+}
+
+// A hand-written file: section 1 with the entries 1, 202, 203 and 229 (203
+// read between 202 and 229, as the reader only goes forward), no entry 50,
+// and a short channel text.
+const char* const small_file =
+    "Charset_No=0\r\n"
+    "#1\r\n"
+    "1;57;\"Titel klein\"\r\n"
+    "202;22;\"zwei-null-zwei\"\r\n"
+    "203;22;\"Laden\"\r\n"
+    "229;22;\"zwei-zwei-neun\"\r\n"
+    "259;11;\"Kan\"\r\n"
+    "#2\r\n"
+    "#3\r\n"
+    "#4\r\n"
+    "19;18;\"Vor\"\r\n";
+
+TEST_F(Sprachanwendung, EntriesInAscendingOrderAndAMissingEntryCostsOnlyItself) {
+  kit = kuvtest::start_program(1.0);
+  ASSERT_TRUE(kit);
+  kuvtest::write_file(kuvtest::test_folder() + "/lng/klein.lng", small_file);
+  EXPECT_EQ(ISSpracheAnwenden("lng\\klein.lng"), 0);
+  EXPECT_STREQ(programmtexte.haupttitel, "Titel klein");
+  EXPECT_STREQ(programmtexte.text_202, "zwei-null-zwei      ");
+  EXPECT_STREQ(programmtexte.text_229, "zwei-zwei-neun      ");
+  EXPECT_EQ(kit->text("MDaso4_0", AT_text), "Laden ...");
+  // Entry 50 is missing: the repeat text keeps its value, and the objects of
+  // entries the file lacks keep theirs.
+  EXPECT_STREQ(programmtexte.wiederholtext[1], "Wiederholen");
+  EXPECT_EQ(kit->text("MDaso1_2", AT_text), "Messaufgabe");
+  EXPECT_STREQ(programmtexte.wiederholtext[0], "Vor");
+  // A channel text of three letters: padded to nine, then " X1".
+  EXPECT_STREQ(programmtexte.kanaltext[0], "Kan       X1");
+  EXPECT_EQ(ISChangeTxtPbWdh(0), 1);
+  EXPECT_EQ(kit->text("PushMeasWdh", AT_text), "Vor");
+}
+
+}  // namespace
+
+namespace {
+
+// The copy goes to a temporary file first: when that cannot be written the
+// old "lng\last.lng" stays whole and nothing is applied.
+TEST_F(Sprachanwendung, FailedCopyLeavesTheLastLanguageWhole) {
+  std::string before = lng("last.lng");
+  std::string blocker = kuvtest::test_folder() + "/lng/last.lng.tmp";
+  ASSERT_EQ(::mkdir(blocker.c_str(), 0755), 0);
+  EXPECT_EQ(GNLanguage(2), -1);
+  ::rmdir(blocker.c_str());
+  EXPECT_EQ(lng("last.lng"), before);
+  EXPECT_STREQ(programmtexte.haupttitel, "Measuring program DASO-MS");
+}
+
+// Instrument type 14 takes the three lines of entry 2 of section 12.
+TEST_F(Sprachanwendung, TypeFourteenTexts) {
+  kit = kuvtest::start_program(1.0);
+  ASSERT_TRUE(kit);
+  kuvtest::write_file(kuvtest::test_folder() + "/lng/t14.lng",
+                      "#12\r\n1;52;\"a\"\r\n   \"b\"\r\n   \"c\"\r\n2;52;\"Zeile eins\"\r\n   \"Zeile zwei\"\r\n"
+                      "   \"Zeile drei\"\r\n");
+  EXPECT_EQ(ISTexteTyp14("lng\\t14.lng", 14), 0);
+  EXPECT_EQ(kit->text("SttZwert_3_L", AT_text).substr(0, 10), "Zeile zwei");
+  EXPECT_EQ(ISTexteTyp14("lng\\t14.lng", 1), 0);
+}
+
+}  // namespace
+
+namespace {
+
+class Sprachdateien : public kuvtest::ProgramTest, public ::testing::WithParamInterface<const char*> {};
+
+// Every entry the program and the core read is in the shipped files: the
+// reader notes nothing in "lang.log".
+TEST_P(Sprachdateien, HoldEveryEntryTheProgramAndTheCoreRead) {
+  std::string log = kuvtest::test_folder() + "/lang.log";
+  std::remove(log.c_str());
+  std::string path = std::string("lng\\") + GetParam();
+  EXPECT_EQ(ISSpracheAnwenden(path.c_str()), 0);
+  EXPECT_EQ(ISTexteTyp14(path.c_str(), 14), 0);
+  std::string text = kuvtest::exists(log) ? kuvtest::read_file(log) : "";
+  EXPECT_EQ(text, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Ausgeliefert, Sprachdateien, ::testing::Values("deutsch.lng", "english.lng"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                           std::string name = info.param;
+                           return name.substr(0, name.find('.'));
+                         });
+
+}  // namespace
