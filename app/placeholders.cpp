@@ -32,7 +32,6 @@ __attribute__((weak)) void fnv_SetParam(int, int) {}
 
 
 
-__attribute__((weak)) int fnb_MesysGeaendert(void) { return 0; }
 
 
 __attribute__((weak)) int fnl_AuswahlListboxElement(void) { return 0; }
@@ -62,12 +61,10 @@ __attribute__((weak)) int fnb_AuswertenMessreihe(void) { return 0; }
 
 
 
-__attribute__((weak)) int fnl_AskParam3Text(void) { return 0; }
 
 __attribute__((weak)) int fnv_SiosLaser(void) { return 0; }
 
 
-__attribute__((weak)) int fnl_MessPosDateien(void) { return 0; }
 
 
 

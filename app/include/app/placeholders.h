@@ -18,15 +18,12 @@ int fnl_AskParam2Text(int code, char** text, int argument);
 void fnv_SetParam(int befehl, int parameter);
 
 // Kern: nur gebunden, von den Regeln des Dialogs aufgerufen.
-int fnb_MesysGeaendert(void);
 int fnl_AuswahlListboxElement(void);
 int fnv_KorrEinzelwert(void);
 int fnv_KorrWerte(int achse, int aktion, char** a, char** b, char** c, int* start);
 int fnl_V24OutLetzteMessstelle(void);
 int fnb_AuswertenMessreihe(void);
-int fnl_AskParam3Text(void);
 int fnv_SiosLaser(void);
-int fnl_MessPosDateien(void);
 int fnv_InitKegelMessfenster(void);
 int fnv_MwKegelY(void);
 int fnv_KorrAbstand(void);
