@@ -19,30 +19,11 @@ __attribute__((weak)) int fnb_StarteLaser(int typ) {
 }
 // Correction-value run of the laser: nothing is recorded.
 __attribute__((weak)) int fnl_LaserCheck2(int /*type*/, int /*row*/, void** /*p*/) { return 0; }
-// No inductive probe is active.
-__attribute__((weak)) int fni_TasterAktiv(void) { return 0; }
-// The encoder box is not opened.
-__attribute__((weak)) void fnv_IniDantrelGeraet(void) {}
-// No inductive probe: no digits, an empty text.
-__attribute__((weak)) void fnv_TasterWert(char* text, int32_t* digits) {
-  if (text) text[0] = 0;
-  if (digits) *digits = 0;
-}
-// No probe card whose offset could be set.
-__attribute__((weak)) int fni_TasterOffset(int /*offset*/) { return 0; }
-// No serial output port is open: nothing is sent.
-__attribute__((weak)) void fnv_V24OutWert(double /*value*/, int /*kind*/) {}
 
 
 }  // extern "C"
 
 namespace kalk {
-
-// ------------------------------------------ measuring-system set-up ----
-// No set-up flag and no probe setting is set.
-__attribute__((weak)) int einrichtung_flag_a() { return 0; }
-__attribute__((weak)) int einrichtung_flag_b() { return 0; }
-__attribute__((weak)) int einrichtung_tastereinstellung(int /*n*/) { return 0; }
 
 // ---------------------------------------------------- instrument tasks ----
 // No target positions are configured.

@@ -8,6 +8,7 @@
 #include "kalk/instruments.h"
 #include "kalk/run.h"
 #include "kalk/gauge_block_sets.h"
+#include "kalk/setup.h"
 
 #ifdef __cplusplus
 extern "C" {
