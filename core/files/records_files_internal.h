@@ -33,6 +33,12 @@ extern int32_t lehrenwechsel;
 extern int32_t positionerledigt[7];
 extern int32_t zweitserienzahl;
 
+// First-code memory of the parameter records: -1 armed (the next read
+// stores its code), above 0 the stored code whose family later reads keep;
+// and the code of the last record read.
+extern int32_t erstcode;
+extern int32_t letzter_lesecode;
+
 // Sets the taper ratio of `akt` from its number n 1..4: the value (0.0625,
 // 0.0625, 0.12 or the user ratio of `amp`) and the ratio text.
 void kegelverhaeltnis_setzen(int n);
