@@ -13,7 +13,6 @@
 
 
 
-__attribute__((weak)) int fnb_MesysGeaendert(void) { return 0; }
 
 
 
@@ -39,11 +38,9 @@ __attribute__((weak)) int fnb_AuswertenMessreihe(void) { return 0; }
 
 
 
-__attribute__((weak)) int fnl_AskParam3Text(void) { return 0; }
 
 
 
-__attribute__((weak)) int fnl_MessPosDateien(void) { return 0; }
 
 
 

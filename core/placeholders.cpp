@@ -20,19 +20,6 @@ __attribute__((weak)) int fnb_StarteLaser(int typ) {
 // Correction-value run of the laser: nothing is recorded.
 __attribute__((weak)) int fnl_LaserCheck2(int /*type*/, int /*row*/, void** /*p*/) { return 0; }
 
-// ---------------------------------------------------- parameter records ----
-// No parameter record reader: nothing is loaded, the method before the call
-// is answered as refused.
-__attribute__((weak)) int fnl_DbDateien(int /*a*/, char** /*text*/) { return -kalk::amp.mv; }
-
-// Outside systems' jobs: no task file or transfer record can be read (the
-// error 1), no values for the outside system, no result file.
-__attribute__((weak)) int fnl_PmueFileLesen(int /*a*/, int /*ignoriert*/) { return 1; }
-__attribute__((weak)) int fni_MesysPoke(int* flag) {
-  if (flag) *flag = 0;
-  return 0;
-}
-__attribute__((weak)) void fnv_ZuMesys(int /*a*/) {}
 }  // extern "C"
 
 namespace kalk {
@@ -45,9 +32,9 @@ __attribute__((weak)) double messmittel_zielposition(int /*art*/, int /*punkt*/)
 // No outside task: there is nothing to mark.
 __attribute__((weak)) void aussenauftrag_methodenwechsel() {}
 
-// ---------------------------------------------------- record comments ----
-// No transfer comment file is kept yet.
-__attribute__((weak)) void kommentardatei_rotieren() {}
+// ---------------------------------------------------------- probe card ----
+// No inductive-probe card is open.
+__attribute__((weak)) void tasterkarte_schliessen() {}
 
 // ------------------------------------------------ result pages ----
 // No gauge-block set is open: no set view, no blocks, no prepared lines.

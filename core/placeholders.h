@@ -36,8 +36,6 @@ double zubehoertabelle(int i, int n);
 
 // Closes the inductive-probe card.
 void tasterkarte_schliessen();
-// Rotates the transfer comment file of the parameter records.
-void kommentardatei_rotieren();
 
 }  // namespace kalk
 

@@ -254,7 +254,7 @@ int DDEAuftragstextPruefen(const char* text) {
 int DDEAuftragStarten(void* fenster, int ignoriert, void* partnerfenster) {
   (void)ignoriert;
   DDEZustand& z = g_zustand;
-  int ergebnis = fnl_PmueFileLesen(z.partnerart, 0);
+  int ergebnis = fnl_PmueFileLesen(z.partnerart);
   if (z.partnerart == 1 && ergebnis != 0) {
     ack_senden(partnerfenster, fenster, 0, z.befehl);
     return ergebnis;

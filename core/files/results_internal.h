@@ -154,3 +154,6 @@ char* dokumentname(char* ziel, size_t groesse, uint32_t nummer);
 // as it was), else 0.
 int lz_kopieren(const char* quelle, const char* ziel);
 }  // namespace kalk
+
+// Parameter record files (fnl_DbDateien): kalk/records_files.h.
+#include "kalk/records_files.h"

@@ -588,7 +588,7 @@ void geraete_schliessen() {
     fnd_LaserMesswert(&fehler, 1);
   }
   tasterkarte_schliessen();
-  kommentardatei_rotieren();
+  fni_KommentarDrehen();
   IBR_wert(2, 0);
   if (bericht.temperaturgeraet == 2) {
     int32_t aus = 0;

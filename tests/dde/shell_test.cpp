@@ -26,11 +26,11 @@ int g_read_result = 0;
 }  // namespace
 
 // Stand-ins of the core's calls that the data exchange makes.
-extern "C" int fnl_PmueFileLesen(int a, int) {
+extern "C" int fnl_PmueFileLesen(int a) {
   g_core_calls.push_back("PmueFileLesen " + std::to_string(a));
   return g_read_result;
 }
-extern "C" int fni_MesysPoke(int* flag) {
+extern "C" int fni_MesysPoke(int32_t* flag) {
   g_core_calls.push_back("MesysPoke");
   if (flag) *flag = 1;
   return 12;

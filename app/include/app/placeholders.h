@@ -13,10 +13,7 @@ extern "C" {
 // Kern: Start und Tippbetrieb (von der Shell selbst aufgerufen).
 
 // Kern: nur gebunden, von den Regeln des Dialogs aufgerufen.
-int fnb_MesysGeaendert(void);
 int fnb_AuswertenMessreihe(void);
-int fnl_AskParam3Text(void);
-int fnl_MessPosDateien(void);
 
 // Rückrufe der Bildschirme und des Datenaustauschs.
 int CF_AuswahlMV(void);

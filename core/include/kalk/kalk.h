@@ -35,14 +35,6 @@ void fnv_IntlEinstellungen(void);
  * when the file cannot be opened (load) or written (save). */
 int fnl_KuvDaten(int a);
 
-/* Outside systems' jobs: reads the job of a partner kind (kind 1 the quality
- * system's task file, others the transfer record), 0 when it was read; the
- * number of values for the outside system (flag: poke allowed); writes the
- * quality system's result file. */
-int fnl_PmueFileLesen(int a, int ignoriert);
-int fni_MesysPoke(int* flag);
-void fnv_ZuMesys(int a);
-
 /* Language texts. */
 void fnv_Language(const char* path);
 void fnv_SprachtexteNachladen(int set);
@@ -69,3 +61,4 @@ double fnd_ZollFaktor(int flag);
 #endif
 
 #include "kalk/results.h"
+#include "kalk/records_files.h"

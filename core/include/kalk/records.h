@@ -908,6 +908,8 @@ struct laufzustand_t {
   // Measuring run: devices of the measuring-system set-up.
   int32_t tasterkalibriert = 0;  // the probe is calibrated: a start keeps driver and offset
   int32_t lasergefunden = 0;     // the laser library found a device
+  // Record files.
+  double kegelbezug = 0.0;       // taper reference of the task (method 7)
 };
 extern laufzustand_t lauf;
 

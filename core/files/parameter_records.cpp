@@ -1,0 +1,809 @@
+// Parameter record files (*.db): the measuring parameters of one gauge as
+// numbered text lines, read into and written from the core's working
+// records. The same layout serves as the transfer record "BRELWCAL.DB" of an
+// outside program and as the shell's working record "temp\aktpar.db". Also
+// the rotation of the transfer comment file, the single-value export of a
+// gauge-block set and the append of one file to another.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "config/configuration_internal.h"
+#include "files/instrument_internal.h"
+#include "files/results_internal.h"
+#include "kalk/configuration.h"
+#include "kalk/kalk.h"
+#include "kalk/records.h"
+#include "kalk/records_files.h"
+#include "placeholders.h"
+#include "platform/paths.h"
+#include "platform/text.h"
+#include "platform/textfile.h"
+#include "records_files_internal.h"
+#include "service/service.h"
+
+namespace kalk {
+int32_t erstcode = 0;
+int32_t letzter_lesecode = 0;
+}  // namespace kalk
+
+using namespace kalk;
+
+namespace {
+
+constexpr const char* uebergabesatz = "BRELWCAL.DB";
+constexpr const char* uebergabesatz_alt = "BRELWCAL0.DB";
+constexpr const char* kommentardatei = "mscomment.txt";
+constexpr const char* kommentardatei_alt = "mscomment0.txt";
+constexpr const char* verlaufsdatei = "dbw\\verlauf.txt";
+constexpr const char* arbeitssatz = "temp\\aktpar.db";
+constexpr const char* einzelwertdatei = "temp\\ps-einzelwerte.csv";
+constexpr const char* punktmarke = "nnn.nnn";
+constexpr const char* blockmarke = "nnnnnnnn.nnn";
+constexpr int lesepuffer = 100;      // lines of at most 99 characters
+constexpr int langzeile = 61;        // every line is cut here
+constexpr int kurzzeile = 41;        // lines other than 2, 12 and 14 here
+constexpr int packfeld = 10;         // field width of the packed lines
+constexpr int uebergabetext = 100;
+constexpr int seriennamenlaenge = 80;
+constexpr double gleich = 1e-7;      // a table value "found" within this
+constexpr double grenzlaenge = 400.0;
+
+// The record state of the core.
+char uebergabetext1[uebergabetext] = "";   // packed line 14 of a transfer
+char uebergabetext2[uebergabetext] = "";   // packed line 15 of a transfer
+int32_t uebergabeflag = 0;                 // the packed lines carried texts
+char seriendatei[seriennamenlaenge] = "";  // stored series file of code 70
+
+// The four taper-ratio texts; the fourth is the user's.
+const char* const kegeltexte[3] = {" 1:16", " 3/4 in./ft.", " 3:25"};
+
+bool ist_instrument(int mv) { return mv >= 9 && mv <= 11; }
+
+// The method a record's code stands for when it is checked, 0 for a code
+// no method has.
+int pruefverfahren(int code) {
+  static constexpr struct {
+    int von, bis, mv;
+  } tabelle[] = {
+      {1, 2, 1},   {3, 4, 2},   {10, 10, 2}, {5, 5, 3},   {6, 7, 4},   {9, 9, 4},
+      {8, 8, 5},   {11, 13, 9}, {14, 14, 10}, {18, 18, 10}, {15, 17, 11}, {19, 19, 14},
+      {20, 21, 8}, {22, 23, 7}, {28, 34, 7}, {51, 52, 7}, {24, 27, 12}, {35, 35, 13},
+      {36, 36, 15}, {41, 42, 16}, {60, 64, 19},
+  };
+  for (const auto& z : tabelle)
+    if (code >= z.von && code <= z.bis) return z.mv;
+  return 0;
+}
+
+// Whether the machine type refuses the method.
+bool maschine_verweigert(int mv) {
+  const int typ = glob.maschinentyp;
+  if ((mv == 2 || mv == 4 || mv == 11) && (typ == 2 || typ == 4)) return true;
+  if ((mv == 5 || mv == 7 || mv == 8 || mv == 10 || mv == 16) && typ >= 2 && typ <= 5) return true;
+  if (mv == 9 && typ >= 2 && typ <= 4) return true;
+  return typ == 5 && mv != 9;
+}
+
+// The code of the first-code memory's family that replaces the read code c.
+int familiencode(int c, int gemerkt) {
+  static constexpr int familien[][6] = {
+      {1, 2}, {22, 28, 30, 31, 33}, {23, 29, 32, 34, 52}, {24, 26}, {25, 27},
+  };
+  auto in = [](const int* f, int n) {
+    for (int i = 0; i < 6 && f[i]; ++i)
+      if (f[i] == n) return true;
+    return false;
+  };
+  for (const auto& f : familien)
+    if (in(f, c) && in(f, gemerkt)) return gemerkt;
+  if ((c == 3 || c == 4) && (gemerkt == 3 || gemerkt == 4 || gemerkt == 10)) return gemerkt;
+  if ((c == 6 || c == 7 || c == 9) && gemerkt >= 6 && gemerkt <= 9) return gemerkt;
+  return c;
+}
+
+// The limit-code conversion of a size: with limit code 2 the size becomes
+// the upper deviation, 3 the lower, 4 the lower with the upper made the span.
+void grenzen_umrechnen(double& mass) {
+  switch (glob.toleranzart) {
+    case 2:
+      mass = akt.abmass_oben;
+      akt.abmass_oben = akt.abmass_unten = 0.0;
+      break;
+    case 3:
+      mass = akt.abmass_unten;
+      akt.abmass_oben = akt.abmass_unten = 0.0;
+      break;
+    case 4:
+      mass = akt.abmass_unten;
+      akt.abmass_oben -= akt.abmass_unten;
+      akt.abmass_unten = 0.0;
+      break;
+    default: break;
+  }
+}
+
+// Field i (0-based) of a packed line of 10-character fields, 0 beyond it.
+double packfeldwert(const char* zeile, int i) {
+  const size_t n = std::strlen(zeile);
+  if (static_cast<size_t>(i * packfeld) >= n) return 0.0;
+  char feld[packfeld + 1];
+  plat::copy_text_n(feld, sizeof feld, zeile + i * packfeld, packfeld);
+  return std::atof(feld);
+}
+
+// The first entry (1-based, up to its count) of a table with its count in
+// element 0 whose value lies within 1e-7 of v; 0 when none.
+int finden(const double* tabelle, int platz, double v) {
+  int n = static_cast<int>(tabelle[0]);
+  if (n > platz - 1) n = platz - 1;
+  for (int i = 1; i <= n; ++i)
+    if (std::fabs(tabelle[i] - v) < gleich) return i;
+  return 0;
+}
+
+// One coded line (code in the first three characters, the value after
+// them). Returns false when no further coded lines are to be read.
+bool kodezeile(char* zeile) {
+  char kopf[4] = {};
+  plat::copy_text_n(kopf, sizeof kopf, zeile, 3);
+  const int code = std::atoi(kopf);
+  for (int i = 0; i < 3 && zeile[i]; ++i) zeile[i] = ' ';
+  const char* wert = std::strlen(zeile) > 3 ? zeile + 3 : "";
+  const double v = std::atof(wert);
+  const int n = std::atoi(wert);
+  akt.ausgewertet = 0;
+  auto wahl = [n](int von, int bis) { return n >= von && n <= bis; };
+  int i = 0;
+  switch (code) {
+    case 1:
+      if (wahl(1, 3)) {
+        akt.feld8wahl = n;
+        plat::copy_text(akt.feld8text, feld8auswahl[n]);
+      }
+      break;
+    case 2: if (wahl(1, 2)) geraet.aufbiegungsmodus = n - 1; break;
+    case 3: if (wahl(1, 3)) akt.drahtreihe = n; break;
+    case 4: if (wahl(1, 6)) akt.kugelsatz = n; break;
+    case 5: if (wahl(1, 2)) akt.feld28schalter = n - 1; break;
+    case 6: if (wahl(1, 2)) akt.kegelwahl = n - 1; break;
+    case 7: if (wahl(1, 5)) messsystem.spannrichtung = n - 1; break;
+    case 8: if (wahl(1, 3)) bericht.zahnradkugelsatz = n; break;
+    case 21:
+      if ((i = finden(normal1, 101, v))) {
+        konf.normal1nr = i;
+        konf.normal1wahl = normal1[i];
+      }
+      break;
+    case 22:
+      if ((i = finden(messkraefte, 11, v))) {
+        akt.messkraftnr = i;
+        akt.messkraft = messkraefte[i];
+      }
+      break;
+    case 23:
+      if (akt.drahtreihe >= 1 && akt.drahtreihe <= 3) {
+        const double* t = drahtreihen + (akt.drahtreihe - 1) * 31;
+        if ((i = finden(t, 31, v))) {
+          akt.drahtnr = i;
+          akt.draht = t[i];
+        }
+      }
+      break;
+    case 24:
+      if (akt.kugelsatz >= 1 && akt.kugelsatz <= 6) {
+        const double* t = kugelsaetze + (akt.kugelsatz - 1) * 21;
+        if ((i = finden(t, 21, v))) {
+          akt.mekunr = i;
+          akt.meku = t[i];
+        }
+      }
+      break;
+    case 25:
+      if ((i = finden(normal2, 101, v))) {
+        akt.referenznormalnr = i;
+        akt.referenznormal = normal2[i];
+      }
+      break;
+    case 26:
+      if ((i = finden(konf.kontaktkugeln[1], 6, v))) {
+        konf.kontaktkugelwahl[1] = i;
+        akt.kontaktkugel = konf.kontaktkugeln[1][i];
+      }
+      break;
+    case 27:
+      if (bericht.zahnradkugelsatz >= 1 && bericht.zahnradkugelsatz <= 3) {
+        const double* t = zahnradkugeln + (bericht.zahnradkugelsatz - 1) * 31;
+        if ((i = finden(t, 31, v))) {
+          bericht.kugelnr = i;
+          bericht.kugelwahl = t[i];
+        }
+      }
+      break;
+    case 28:
+      if ((i = finden(rollen, 31, v))) {
+        konf.rollennr = i;
+        konf.rollendurchmesser = rollen[i];
+      }
+      break;
+    case 41: if (std::fabs(v) <= grenzlaenge) konf.feld65laenge = v; break;
+    case 42: if (std::fabs(v) <= grenzlaenge) messsystem.objekthoehe = v; break;
+    case 43: if (std::fabs(v) <= grenzlaenge) konf.kegellaenge1 = v; break;
+    case 44: if (std::fabs(v) <= grenzlaenge) konf.kegellaenge2 = v; break;
+    case 45: if (std::fabs(v) <= grenzlaenge) konf.taststiftkugel = v; break;
+    case 61: if (wahl(1, 2)) messsystem.mitreferenz = n - 1; break;
+    case 62: if (amp.mv == 3 && wahl(1, 3)) amp.uv = n - 1; break;
+    case 70: {
+      char name[seriennamenlaenge];
+      size_t k = 0;
+      for (const char* p = wert; *p && k + 1 < sizeof name; ++p)
+        if (*p != ' ') name[k++] = *p;
+      name[k] = 0;
+      plat::copy_text(seriendatei, name);
+      return false;
+    }
+    default: break;
+  }
+  return true;
+}
+
+// Calls a set action with the texts p, q and r (empty where not given);
+// returns its answer. A rebuilt list goes to the page lines, as it does for
+// the dialog.
+int satzaktion(int aktion, int index, char* p = nullptr, char* q = nullptr, char* r = nullptr) {
+  char leer[3][1] = {{0}, {0}, {0}};
+  char* tp = p ? p : leer[0];
+  char* tq = q ? q : leer[1];
+  char* tr = r ? r : leer[2];
+  char* ts = leer[0];
+  char* tt = leer[0];
+  return fnl_SatzAktion(aktion, index, &tp, &tq, &tr, &ts, &tt);
+}
+
+// Line 4: the method code with the first-code memory; the code table sets
+// method, sub-method, inner measurement and taper method.
+void methodencode(int c) {
+  if (erstcode > 0) c = familiencode(c, erstcode);
+  letzter_lesecode = c;
+  if (erstcode < 0) erstcode = c;
+  fnv_CodeZuVerfahren(c);
+  if (glob.kegelverfahren != 0) konf.kegelmethode = glob.kegelverfahren;
+}
+
+// Line 12 of methods 9..11: the packed limits and their takeover.
+void grenzen_entpacken(const char* zeile) {
+  double* ziele[3][5] = {
+      {&serie.grenze_fe, &serie.grenze_fw, &serie.grenze_fges, &serie.grenze_fu, &serie.grenze_ft},
+      {&serie.grenze_fme, &serie.grenze_fw, &serie.grenze_fmax},
+      {&serie.grenze_fme, &serie.grenze_fmax},
+  };
+  static constexpr int anzahl[3] = {5, 3, 2};
+  const int m = amp.mv - 9;
+  for (int i = 0; i < anzahl[m]; ++i) *ziele[m][i] = packfeldwert(zeile, i);
+  const double o = akt.abmass_oben, u = akt.abmass_unten;
+  if (o >= serie.bereichsanfang && o <= serie.bereichsende && std::fabs(o) + std::fabs(u) >= 1e-6) {
+    messsystem.startoffset[serie.fehlerart == 5 ? 1 : 0] = o - serie.bereichsanfang;
+    if (u >= serie.mindestschritt + 1e-6 && u <= serie.bereichsende - serie.bereichsanfang)
+      serie.schritt[0] = u;
+  }
+  akt.abmass_oben = akt.abmass_unten = 0.0;
+}
+
+// Line 14 of methods 9..11: the series of the transfer.
+void serie_entpacken(const char* zeile) {
+  plat::copy_text(uebergabetext1, zeile);
+  if (std::strlen(zeile) <= 11) return;
+  const double a = serie.bereichsanfang;
+  messsystem.startoffset[0] = std::fmax(packfeldwert(zeile, 0) - a, 0.0);
+  if (double s = packfeldwert(zeile, 1); s > 1e-6) serie.schritt[0] = s;
+  messsystem.startoffset[1] = std::fmax(packfeldwert(zeile, 2) - a, 0.0);
+  if (double s = packfeldwert(zeile, 3); s > 1e-6) serie.schritt[1] = s;
+  glob.endpos = packfeldwert(zeile, 4);
+  if (glob.endpos > serie.bereichsende) glob.endpos = a + serie.schritt[0];
+  uebergabeflag = 1;
+}
+
+// Line 15 of methods 9..11: the fw positions of the transfer.
+void fwpositionen_entpacken(const char* zeile) {
+  plat::copy_text(uebergabetext2, zeile);
+  if (std::strlen(zeile) < 12) return;
+  const int n = begrenzt(static_cast<int>(packfeldwert(zeile, 0)), fwpositionen);
+  serie.fwanzahl = n;
+  for (int i = 0; i < n; ++i) serie.fwpositionen[i] = packfeldwert(zeile, i + 1) - serie.bereichsanfang;
+}
+
+// Reads the record; returns the method, or the negative of the method
+// before the call when the record is refused.
+int satz_lesen(const char* name) {
+  const int vorher = amp.mv;
+  if (glob.serienmodus != 0) plat::append_log(verlaufsdatei, "%s\n", name);
+  // First pass: the method code of line 4 decides whether the record fits.
+  FILE* f = plat::open_file(name, "r");
+  if (!f) return -vorher;
+  char zeile[lesepuffer];
+  int gelesen = 0;
+  while (gelesen < 4 && std::fgets(zeile, sizeof zeile, f)) ++gelesen;
+  std::fclose(f);
+  if (gelesen < 4) return -vorher;
+  const int pruef = pruefverfahren(std::atoi(zeile));
+  if (pruef == 0 || maschine_verweigert(pruef)) return -vorher;
+  if (pruef != 7) glob.kegelverfahren = 0;
+
+  f = plat::open_file(name, "r");
+  if (!f) return -vorher;
+  ausschuss.begleitpfad[0] = 0;
+  const bool kodes = glob.serienmodus == 2;
+  bool kodeende = false;  // a code-70 line or a block of the core's own ended the codes
+  double helix = 0.0;
+  int nr = 0;
+  while (std::fgets(zeile, sizeof zeile, f)) {
+    ++nr;
+    zeile[std::strcspn(zeile, "\n")] = 0;
+    // The marker lines start the core's own blocks: no line after them is
+    // a code, and a marker is no companion record.
+    const bool marke = std::strcmp(zeile, punktmarke) == 0 || std::strcmp(zeile, blockmarke) == 0;
+    if (marke) kodeende = true;
+    if (nr == 25) {
+      // The companion record's name keeps all the room its field has.
+      if (!marke) plat::copy_text(ausschuss.begleitpfad, zeile);
+      continue;
+    }
+    zeile[langzeile] = 0;
+    if (nr != 2 && nr != 12 && nr != 14) zeile[kurzzeile] = 0;
+    const double v = std::atof(zeile);
+    const int mv = amp.mv;
+    switch (nr) {
+      case 1: plat::copy_text(amp.kennung, zeile); break;
+      case 2: plat::copy_text(geraet.zweitkennung, zeile); break;
+      case 3: plat::copy_text(amp.satzname, zeile); break;
+      case 4: methodencode(std::atoi(zeile)); break;
+      case 5: {
+        int t = std::atoi(zeile);
+        if (t > 4 || t < 0) t = 0;
+        if (t == 0) t = akt.mitabweichung;
+        glob.toleranzart = t;
+        break;
+      }
+      case 6: if (v > 0.0 && v < 100.0) glob.ausdehnung_lehre = v; break;
+      case 7: (mv == 12 ? bericht.kugelmass_oben : akt.abmass_oben) = v; break;
+      case 8: (mv == 12 ? bericht.kugelmass_unten : akt.abmass_unten) = v; break;
+      case 9:
+        akt.massc = v;
+        if (mv == 1 || mv == 2 || mv >= 13 || glob.kegelverfahren == 4) grenzen_umrechnen(akt.massc);
+        if ((mv >= 1 && mv <= 8) || mv >= 13) akt.massd = akt.massc;
+        else if (mv == 12) bericht.kugelnenn = akt.massc;
+        else if (ist_instrument(mv)) serie.bereichsanfang = akt.massc;
+        break;
+      case 10:
+        if (mv == 7) {
+          lauf.kegelbezug = v;
+          if (glob.kegelverfahren == 4) akt.pruefebene = v;
+        } else if (mv == 8 || mv == 16) {
+          akt.pruefebene = v;
+        } else if (ist_instrument(mv)) {
+          serie.bereichsende = v;
+        } else if (mv == 12) {
+          bericht.teilkreis = v;
+          akt.massd = v;
+        }
+        break;
+      case 11:
+        if (mv == 7) akt.kegelvj = v;
+        else if (mv == 12) bericht.zaehnezahl = v;
+        else if (ist_instrument(mv)) serie.mindestschritt = v;
+        else akt.massa = v;
+        if (mv == 3 || mv == 4 || mv == 8 || mv == 16) grenzen_umrechnen(akt.massa);
+        break;
+      case 12:
+        if (mv == 3 || mv == 4 || mv == 5 || mv == 8 || mv == 16) {
+          akt.massb = v;
+          if (mv == 5) grenzen_umrechnen(akt.massb);
+        } else if (mv == 12) {
+          bericht.zahnradwinkel = v;
+        } else if (ist_instrument(mv)) {
+          grenzen_entpacken(zeile);
+        }
+        break;
+      case 13:
+        if (mv == 3 || mv == 4 || mv == 5 || mv == 8 || mv == 16) {
+          akt.flankenwinkel = v < 10.0 ? 60.0 : v;
+          bericht.halbflanke[0] = bericht.halbflanke[1] = akt.flankenwinkel / 2.0;
+        }
+        break;
+      case 14:
+        if (ist_instrument(mv)) {
+          serie_entpacken(zeile);
+          break;
+        }
+        if (mv == 8 || mv == 16) {
+          int n = static_cast<int>(v);
+          if (v < 0.065) n = 1;
+          if (n < 1) n = 3;
+          if (n > 4) n = 1;  // no fifth ratio: the first one
+          kegelverhaeltnis_setzen(n);
+          akt.gangzahl = 1.0;
+        } else if (mv == 12) {
+          helix = v;
+        } else if (mv == 13) {
+          if (v == 1.0) geraet.aufbiegungsmodus = 0;
+          if (v == 2.0) geraet.aufbiegungsmodus = 1;
+        } else if (mv == 3 || mv == 4 || mv == 5) {
+          akt.gangzahl = v;
+        }
+        if (akt.gangzahl < 1.0) akt.gangzahl = 1.0;
+        break;
+      case 15: {
+        int n = std::atoi(zeile);
+        if (mv == 8 || mv == 16) {
+          if (n < 2) {
+            akt.kegelflag1 = 1;
+          } else {
+            akt.kegelflag1 = 0;
+            n -= 2;
+          }
+          akt.kegelflag2 = n == 1 ? 1 : 0;
+        } else if (mv == 12) {
+          if (n < 0 || n > 2) n = 0;
+          bericht.zahnradart = n;
+          if (n == 2) seriell.helixwinkel = helix;
+        } else if (mv == 14) {
+          if (n < 1 || n > 5) n = 1;
+          amp.satzart = n;
+          satzaktion(13, n);
+        }
+        if (mv == 9 && glob.maschinentyp == 1 && v > 1.0 && v < 2.0) {
+          serie.grenze_fe *= v;
+          serie.grenze_fu *= v;
+          serie.grenze_fges *= v;
+        }
+        if (ist_instrument(mv)) fwpositionen_entpacken(zeile);
+        break;
+      }
+      default: break;
+    }
+    if (nr >= 27 && amp.mv == 14) {
+      if (nr == 27) satzaktion(0, 0);
+      // Three fields of 10, 8 and 8 characters from the fourth character on.
+      char felder[3][11] = {};
+      static constexpr int anfang[3] = {3, 13, 21}, breite[3] = {10, 8, 8};
+      const size_t laenge = std::strlen(zeile);
+      for (int k = 0; k < 3; ++k)
+        if (static_cast<size_t>(anfang[k]) < laenge)
+          plat::copy_text_n(felder[k], sizeof felder[k], zeile + anfang[k], breite[k]);
+      satzaktion(42, nr - 26, felder[0], felder[1], felder[2]);
+    }
+    if (nr >= 28 && kodes && !kodeende && !kodezeile(zeile)) kodeende = true;
+  }
+  std::fclose(f);
+  if (akt.parameterquelle == 0) akt.parameterquelle = 1;
+  const int mv = amp.mv;
+  if (!(glob.serienmodus == 2 && mv == 3)) {
+    if (mv != vorher && (mv == 3 || mv == 5 || mv == 6 || mv == 13 || mv == 14 || mv == 15 || mv > 16))
+      amp.uv = 0;
+    if (lauf.zweikartenmodus && (mv == 3 || mv == 14)) amp.uv = 1;
+  }
+  return mv;
+}
+
+// Writes one value line with the system's number formatting.
+bool wert(FILE* f, double v, int breite, int stellen) {
+  char text[300];
+  sprint2d(text, &v, breite, stellen);
+  return std::fprintf(f, "%s\n", text) > 0;
+}
+
+// Writes one packed line: each value in 10 characters with 6 decimals.
+bool packzeile(FILE* f, const double* werte, int n) {
+  for (int i = 0; i < n; ++i)
+    if (std::fprintf(f, "%10.6f", werte[i]) < 0) return false;
+  return std::fputs("\n", f) >= 0;
+}
+
+// The point block of methods 9..11: one line per position with seven
+// fields of 11 characters: position and deviation of column 0, the
+// deviation of the return run, position and deviation of column 1, and the
+// fw position with its reading. A series without the position fills its
+// fields with a dash; the return run stays empty while fges has no value.
+bool positionszeilen(FILE* f) {
+  const double* fw = serie.fehlerwert;
+  const int g0 = gemessene(0);
+  const int g1 = fw[f_ft] < 0.0 ? 0 : gemessene(1);
+  const int g3 = fw[f_fw] < 0.0 ? 0 : gemessene(3);
+  const int n = std::max({g0, g1, g3});
+  const int fwzahl = begrenzt(serie.fwanzahl, fwpositionen);
+  constexpr const char* strich = "     -     ";
+  constexpr const char* leer = "           ";
+  bool gut = true;
+  for (int i = 1; i <= n && gut; ++i) {
+    std::string z;
+    auto feld = [&z](double v) {
+      char t[48];
+      sprint2d(t, &v, 11, 5);
+      z += t;
+    };
+    if (i <= g0) {
+      feld(serie.startpos[0] + serie.posoffset[i][0]);
+      feld(lauf.vorzeichenumkehr ? -vorwaerts(i) : vorwaerts(i));
+    } else {
+      z += strich, z += strich;
+    }
+    if (fw[f_fges] < 0.0) z += leer;
+    else if (i <= g0) feld(rueckwaerts(i, g0));
+    else z += strich;
+    if (i <= g1) {
+      feld(serie.startpos[1] + serie.posoffset[i][1]);
+      feld(einzelabweichung(i, 1));
+    } else {
+      z += strich, z += strich;
+    }
+    // The fw readings are not kept per position: the field shows a dash.
+    if (i <= g3 && i <= fwzahl) feld(serie.bereichsanfang + serie.fwpositionen[i - 1]);
+    else z += strich;
+    z += strich;
+    gut = std::fprintf(f, "%s\n", z.c_str()) > 0;
+  }
+  return gut;
+}
+
+// The number 1..4 of the taper-ratio text of `akt` (1 when none matches).
+int kegelverhaeltnisnummer() {
+  for (int i = 0; i < 3; ++i)
+    if (std::strcmp(akt.kegeltext, kegeltexte[i]) == 0) return i + 1;
+  if (lauf.kegeltexte[3][0] && std::strcmp(akt.kegeltext, lauf.kegeltexte[3]) == 0) return 4;
+  return 1;
+}
+
+// The number of points written, within the point records.
+int punktzahl() {
+  return begrenzt(akt.punkte, messpunkte);
+}
+
+// Writes lines 1..24 and the blocks.
+bool satz_schreiben(FILE* f) {
+  const int mv = amp.mv;
+  const bool instrument = ist_instrument(mv);
+  const double plus = glob.toleranzart > 1 ? akt.nennmass : 0.0;
+  bool gut = std::fprintf(f, "%s\n%s\n%s\n", amp.kennung, geraet.zweitkennung, amp.satzname) > 0;
+  gut = gut && wert(f, fni_AskMvCode(), 2, 0);
+  gut = gut && wert(f, glob.toleranzart, 2, 0);
+  gut = gut && wert(f, glob.ausdehnung_lehre, 6, 2);
+  double z7, z8, z9, z10;
+  if (instrument) {
+    z7 = serie.startpos[0], z8 = serie.schritt[0], z9 = serie.bereichsanfang;
+  } else if (mv == 12) {
+    z7 = bericht.kugelmass_oben, z8 = bericht.kugelmass_unten, z9 = bericht.kugelnenn;
+  } else {
+    z7 = akt.abmass_oben + plus, z8 = akt.abmass_unten + plus, z9 = akt.massc;
+  }
+  if (mv == 7) z10 = glob.kegelverfahren == 4 ? akt.pruefebene : lauf.kegelbezug;
+  else if (mv == 8 || mv == 16) z10 = akt.pruefebene;
+  else if (instrument) z10 = serie.bereichsende;
+  else if (mv == 12) z10 = bericht.zahnradart == 1 ? akt.massd : bericht.teilkreis;
+  else z10 = akt.massb * akt.gangzahl;
+  gut = gut && wert(f, z7, 11, 5) && wert(f, z8, 11, 5) && wert(f, z9, 11, 5) && wert(f, z10, 11, 5);
+  if (mv == 7) gut = gut && wert(f, akt.kegelvj, 11, 6);
+  else if (mv == 12) gut = gut && wert(f, bericht.zaehnezahl, 4, 0);
+  else gut = gut && wert(f, instrument ? serie.mindestschritt : akt.massa, 11, 5);
+  // Line 12: limits; line 13: results (packed for the instrument methods).
+  if (instrument) {
+    const serie_t& s = serie;
+    const double* fw = s.fehlerwert;
+    const bool erweitert = erweitertesmessmittel != 0;
+    if (mv == 9) {
+      const double g[5] = {s.grenze_fe, s.grenze_fw, s.grenze_fges, s.grenze_fu, s.grenze_ft};
+      const double e[5] = {fw[f_fe], fw[f_fw], fw[f_fges], fw[f_fu], fw[f_ft]};
+      gut = gut && packzeile(f, g, 5) && packzeile(f, e, 5);
+    } else if (mv == 10) {
+      const double g[3] = {s.grenze_fme, s.grenze_fw, s.grenze_fmax};
+      const double e[3] = {fw[f_fme], fw[f_fw], fw[f_fmax]};
+      gut = gut && packzeile(f, g, 3) && packzeile(f, e, erweitert ? 3 : 2);
+    } else {
+      const double g[2] = {s.grenze_fme, s.grenze_fmax};
+      const double e[2] = {fw[f_fme], fw[f_fmax]};
+      gut = gut && packzeile(f, g, 2) && packzeile(f, e, erweitert || lauf.zweikartenmodus ? 2 : 1);
+    }
+  } else if (mv == 12) {
+    gut = gut && wert(f, bericht.zahnradwinkel, 11, 5);
+    gut = gut && wert(f, amp.uv > 0 ? konf.rollendurchmesser : bericht.kugelwahl, 11, 5);
+  } else {
+    gut = gut && wert(f, akt.massb, 11, 5) && wert(f, akt.flankenwinkel, 11, 5);
+  }
+  // Lines 14 and 15.
+  if (instrument) {
+    if (uebergabeflag) gut = gut && std::fprintf(f, "%s\n%s\n", uebergabetext1, uebergabetext2) > 0;
+    else gut = gut && wert(f, 0, 2, 0) && wert(f, 0, 2, 0);
+  } else if (mv == 8 || mv == 16) {
+    gut = gut && wert(f, kegelverhaeltnisnummer(), 2, 0);
+    gut = gut && wert(f, 2 * (1 - akt.kegelflag1) + akt.kegelflag2, 2, 0);
+  } else if (mv == 12) {
+    gut = gut && wert(f, bericht.zahnradart == 2 ? seriell.helixwinkel : 0.0, 11, 5);
+    gut = gut && wert(f, bericht.zahnradart, 2, 0);
+  } else if (mv == 13) {
+    gut = gut && wert(f, geraet.aufbiegungsmodus + 1, 2, 0) && wert(f, 0, 2, 0);
+  } else if (mv == 14) {
+    gut = gut && wert(f, 0, 2, 0) && wert(f, amp.satzart, 2, 0);
+  } else {
+    gut = gut && wert(f, akt.gangzahl, 11, 5) && wert(f, 0, 2, 0);
+  }
+  gut = gut && std::fprintf(f, "%s\n%s\n%s\n", akt.datum, akt.uhrzeit, amp.bediener) > 0;
+  gut = gut && wert(f, glob.spezialfrage == 2 ? 3 : akt.aussertoleranz, 2, 0);
+  // Lines 20..24.
+  const int n = punktzahl();
+  if (instrument) {
+    const double reihe[5] = {serie.startpos[0], serie.schritt[0], serie.startpos[1], serie.schritt[1],
+                             glob.endpos};
+    gut = gut && packzeile(f, reihe, 5);
+    if (mv == 11) {
+      gut = gut && std::fprintf(f, "%s\n", uebergabetext2) > 0;
+    } else {
+      const int k = begrenzt(serie.fwanzahl, fwpositionen);
+      gut = gut && std::fprintf(f, "%3d       ", k) > 0;
+      double pos[3];
+      for (int i = 0; i < k; ++i) pos[i] = serie.bereichsanfang + serie.fwpositionen[i];
+      gut = gut && packzeile(f, pos, k);
+    }
+    gut = gut && std::fputs("22\n23\n24\n", f) >= 0;
+  } else if (mv == 12) {
+    gut = gut && wert(f, akt.tabellenmittel, 11, 5) && wert(f, akt.abweichungmax, 11, 5) &&
+          wert(f, akt.abweichungmin, 11, 5) && wert(f, akt.nennmass + akt.abmass_oben, 11, 5) &&
+          wert(f, akt.nennmass + akt.abmass_unten, 11, 5);
+  } else if (mv == 7 && amp.uv == 0) {
+    gut = gut && wert(f, 0.0, 11, 5) && wert(f, akt.groesstabweichung, 11, 5) && wert(f, 0.0, 11, 5);
+    if (glob.kegelverfahren == 2 || glob.kegelverfahren == 3) {
+      double s1 = 0.0, s0 = 0.0;
+      for (int p = 1; p <= n; ++p) s1 += messpunkt[p][1], s0 += messpunkt[p][0];
+      gut = gut && wert(f, n ? s1 / n : 0.0, 11, 5) && wert(f, n ? s0 / n : 0.0, 11, 5);
+    } else {
+      gut = gut && std::fputs("23\n24\n", f) >= 0;
+    }
+  } else if (mv == 5) {
+    gut = gut && wert(f, akt.tabellenmittel, 11, 5) && wert(f, 0.0, 11, 5) && wert(f, 0.0, 11, 5) &&
+          wert(f, 0, 2, 0) && wert(f, 0, 2, 0);
+  } else {
+    gut = gut && wert(f, akt.tabellenmittel, 11, 5) && wert(f, akt.abweichungmax, 11, 5) &&
+          wert(f, akt.abweichungmin, 11, 5) && std::fputs("23\n24\n", f) >= 0;
+  }
+  // The point block.
+  if (fnl_OptionWert(43) == 0) {
+    gut = gut && std::fprintf(f, "%s\n", blockmarke) > 0;
+    const int kv = glob.kegelverfahren;
+    if (mv == 7 && (kv == 2 || kv == 3 || kv == 5 || kv == 6)) {
+      for (int p = 1; p <= n && gut; ++p) {
+        char a[48], b[48], c[48];
+        double w1 = messpunkt[p][1], w0 = messpunkt[p][0], w2 = messerg[p].tabellenergebnis;
+        sprint2d(a, &w1, 11, 5), sprint2d(b, &w0, 11, 5), sprint2d(c, &w2, 11, 5);
+        gut = std::fprintf(f, "%s%s%s\n", a, b, c) > 0;
+      }
+    } else if (mv == 14) {
+      // One line per block as the set actions build it for a record.
+      const int bloecke = satzaktion(12, 0);
+      gut = gut && std::fprintf(f, "k=%d\n", bloecke) > 0;
+      for (int i = 0; i < bloecke && gut; ++i) {
+        satzaktion(41, i);
+        gut = std::fprintf(f, "%s\n", zeilenpuffer) > 0;
+      }
+    } else if (instrument) {
+      gut = gut && positionszeilen(f);
+    } else {
+      for (int p = 1; p <= n && gut; ++p) gut = wert(f, messpunkt[p][1], 11, 5);
+    }
+  }
+  return gut;
+}
+
+// Writes the record through a temporary file; returns the method.
+int satz_speichern(const char* name) {
+  datei_ersetzen(name, satz_schreiben);
+  satzbehandelt = 1;
+  return amp.mv;
+}
+
+}  // namespace
+
+namespace kalk {
+
+// Sets the taper ratio of `akt` from its number n 1..4.
+void kegelverhaeltnis_setzen(int n) {
+  if (n < 1 || n > 4) n = 1;
+  akt.kegelverhaeltnis = n == 3 ? 0.12 : n == 4 ? amp.kegelwert : 0.0625;
+  plat::copy_text(akt.kegeltext, n == 4 ? lauf.kegeltexte[3] : kegeltexte[n - 1]);
+}
+
+}  // namespace kalk
+
+// Reads, writes or clears; see the header.
+extern "C" int fnl_DbDateien(int argc, char** argv) {
+  if (argc == 6) {
+    uebergabeflag = 0;
+    return 0;
+  }
+  fnv_ArbeitsverzeichnisMerken(1);
+  const char* name = argv && argv[0] ? argv[0] : "";
+  switch (argc) {
+    case 1: case 4: {
+      if (argc == 4) {
+        name = uebergabesatz;
+        if (!plat::file_exists(name))
+          if (FILE* f = plat::open_file(name, "a")) std::fclose(f);
+      }
+      plat::copy_text(amp.dat, name);
+      const int r = satz_lesen(name);
+      // A refused record changes nothing; the transfer record stays.
+      if (r <= 0) return r;
+      if (argc == 4) {
+        plat::remove_file(uebergabesatz_alt);
+        plat::rename_file(uebergabesatz, uebergabesatz_alt);
+      }
+      satzbehandelt = 1;
+      return r;
+    }
+    case 2: return satz_speichern(amp.dat);
+    case 3:
+      plat::copy_text(amp.dat, name);
+      return satz_speichern(amp.dat);
+    case 5: {
+      const int r = satz_speichern(uebergabesatz);
+      fni_KommentarDrehen();
+      return r;
+    }
+    default: return amp.mv;
+  }
+}
+
+// Loads the record argv[0] for the shell: parameter source 2 for the
+// working record (its identifier cleared), 1 for any other; argc 0 only
+// answers the method.
+extern "C" int fnl_VonLehre(int argc, char** argv) {
+  akt.parameterquelle = 0;
+  if (argc == 0 || !argv || !argv[0]) return amp.mv;
+  const int r = fnl_DbDateien(1, argv);
+  if (r <= 0) return r;
+  if (plat::compare_nocase(argv[0], arbeitssatz) == 0) {
+    akt.parameterquelle = 2;
+    amp.kennung[0] = 0;
+  } else {
+    akt.parameterquelle = 1;
+  }
+  return amp.mv;
+}
+
+// Moves "mscomment.txt" to "mscomment0.txt" (the previous one deleted).
+extern "C" void fni_KommentarDrehen(void) {
+  if (!plat::file_exists(kommentardatei)) return;
+  plat::remove_file(kommentardatei_alt);
+  plat::rename_file(kommentardatei, kommentardatei_alt);
+}
+
+// Writes the single values of the open gauge-block set for the result
+// overview into "temp\ps-einzelwerte.csv".
+extern "C" void fnv_SatzEinzelwerte(void) {
+  datei_ersetzen(einzelwertdatei, [](FILE* f) {
+    std::fprintf(f, "Ident= %s\n", amp.kennung);
+    std::fputs("Me\xDF" "ergebnisse:\n", f);
+    // The readings line of each block that has a reading.
+    const int bloecke = satzaktion(12, 0);
+    for (int i = 0; i < bloecke; ++i)
+      if (satzaktion(45, i) == 1) std::fprintf(f, "%s\n", zeilenpuffer);
+    return !std::ferror(f);
+  });
+}
+
+// Appends to the target the title line (titles longer than one character)
+// and then the whole source file.
+extern "C" void fnv_DateiAnhaengen(const char* target, const char* title, const char* source) {
+  if (!target || !source) return;
+  FILE* q = plat::open_file(source, "r");
+  if (!q) return;
+  FILE* z = plat::open_file(target, "a");
+  if (!z) {
+    std::fclose(q);
+    return;
+  }
+  if (title && std::strlen(title) > 1) std::fprintf(z, "\n %s :\n", title);
+  for (int c; (c = std::fgetc(q)) != EOF;) std::fputc(c, z);
+  std::fclose(z);
+  std::fclose(q);
+}

@@ -1,0 +1,58 @@
+// State shared by the core's record files: the parameter records, the
+// quality-system task and its result file, and the change detection of an
+// incoming task. Plain globals of the core, for the process.
+#pragma once
+#include <cstdint>
+#include <cstdio>
+
+namespace kalk {
+
+// Set to 1 by every read or write of a parameter record; -1 once a change
+// during a quality-system task has been reported.
+extern int32_t satzbehandelt;
+
+// Quality-system task: the task flag (a task file was read), the result code
+// handed back, the unit code kept from the task (1 millimetres, 3 inches,
+// other values millimetres with instrument limits in micrometres), whether
+// the task switched to inches, the number of points the task gives (0 not
+// given) and the extended-instrument value.
+extern int32_t mesysaufgabe;
+extern int32_t mesysergebnis;
+extern int32_t mesyseinheit;
+extern int32_t mesyszoll;
+extern int32_t aufgabenpunkte;
+extern int32_t erweitertesmessmittel;
+
+// Change detection of an incoming task: the previous task's identifier and
+// kind, the gauge-change flag, the per-position done flags and the second
+// series count that a change resets.
+constexpr int VORKENNUNG = 42;
+extern char vorigekennung[VORKENNUNG];
+extern int32_t vorigeaufgabenart;
+extern int32_t lehrenwechsel;
+extern int32_t positionerledigt[7];
+extern int32_t zweitserienzahl;
+
+// First-code memory of the parameter records: -1 armed (the next read
+// stores its code), above 0 the stored code whose family later reads keep;
+// and the code of the last record read.
+extern int32_t erstcode;
+extern int32_t letzter_lesecode;
+
+// Sets the taper ratio of `akt` from its number n 1..4: the value (0.0625,
+// 0.0625, 0.12 or the user ratio of `amp`) and the ratio text.
+void kegelverhaeltnis_setzen(int n);
+
+// Writes a text file through a temporary file beside `pfad` that is renamed
+// into place once it is written whole. `schreiben` writes the content;
+// false from it, or any failed write, leaves the target as it was. Returns
+// true when the file is in place.
+template <class F> bool datei_ersetzen(const char* pfad, F schreiben);
+bool datei_ersetzen_roh(const char* pfad, bool (*schreiben)(FILE*, void*), void* daten);
+
+template <class F> bool datei_ersetzen(const char* pfad, F schreiben) {
+  return datei_ersetzen_roh(
+      pfad, [](FILE* f, void* d) { return (*static_cast<F*>(d))(f); }, &schreiben);
+}
+
+}  // namespace kalk

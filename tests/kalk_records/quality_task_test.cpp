@@ -1,0 +1,210 @@
+// Quality-system task and result files: a task record built byte by byte
+// from its layout becomes the expected task, the result file written for it
+// matches its line layout, and missing, short and damaged tasks are refused
+// with the error result file.
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "records_fixture.h"
+
+namespace {
+
+using namespace kalk;
+using recordtest::crlf;
+using recordtest::read_bytes;
+using recordtest::write_bytes;
+
+// The task record as bytes, little-endian, filled field by field.
+class TaskBytes {
+ public:
+  TaskBytes() : b_(1264, '\0') {}
+  TaskBytes& d(size_t at, double v) { return put(at, &v, 8); }
+  TaskBytes& i(size_t at, int32_t v) { return put(at, &v, 4); }
+  TaskBytes& t(size_t at, const std::string& s) { return put(at, s.data(), s.size()); }
+  std::string bytes(size_t n = 1264) const { return b_.substr(0, n); }
+
+ private:
+  TaskBytes& put(size_t at, const void* p, size_t n) {
+    std::memcpy(&b_[at], p, n);
+    return *this;
+  }
+  std::string b_;
+};
+
+constexpr const char* task_file = "c:\\KUV_NT\\mesysbrel.dat";
+constexpr const char* result_file = "c:\\kuv_nt\\result.dat";
+
+class QualityTask : public recordtest::RecordFiles {
+ protected:
+  void SetUp() override {
+    RecordFiles::SetUp();
+    std::filesystem::create_directories(plat::host_path("c:\\KUV_NT"));
+    plat::remove_file(result_file);
+    akt.zoll = 0;
+    akt.nachkommastellen = 4;
+  }
+  // A plain-gauge task of method 1 with three texts and its sizes.
+  static TaskBytes plain_task() {
+    TaskBytes t;
+    t.d(0, 11.5).d(8, 20.0).d(16, 0.004).d(24, -0.002).d(960, 3.0).d(1048, 1.0).d(1056, 60.0);
+    t.i(1064, 1).i(1068, 0).i(1080, 1).i(1088, 1).i(1092, 3).i(1124, 0);
+    t.t(1128, "Ring 5").t(1170, "Rings A").t(1195, "R20-H7").t(1237, "Schmidt");
+    return t;
+  }
+};
+
+TEST_F(QualityTask, PlainTaskBecomesTheCurrentTask) {
+  TaskBytes t = plain_task();
+  t.t(1237, std::string(26, 'O'));  // an operator name that fills its field
+  write_bytes(task_file, t.bytes());
+  EXPECT_EQ(fnl_PmueFileLesen(1), 0);
+  EXPECT_EQ(amp.mv, 1);
+  EXPECT_EQ(amp.uv, 0);
+  EXPECT_DOUBLE_EQ(glob.ausdehnung_lehre, 11.5);
+  EXPECT_DOUBLE_EQ(akt.massc, 20.0);
+  EXPECT_DOUBLE_EQ(akt.abmass_oben, 0.004);
+  EXPECT_DOUBLE_EQ(akt.abmass_unten, -0.002);
+  EXPECT_DOUBLE_EQ(akt.massa, 3.0);
+  EXPECT_EQ(glob.toleranzart, 1);
+  EXPECT_EQ(aufgabenpunkte, 3);
+  EXPECT_STREQ(geraet.zweitkennung, "Ring 5");
+  EXPECT_STREQ(amp.satzname, "Rings A");  // not erased by the long operator name
+  EXPECT_STREQ(amp.kennung, "R20-H7");
+  EXPECT_EQ(std::string(amp.bediener), std::string(25, 'O'));
+  EXPECT_STREQ(akt.kegeltext, " 1:16");
+  EXPECT_FALSE(plat::file_exists(result_file));
+}
+
+TEST_F(QualityTask, ResultCodeAndUnitsOfTheTask) {
+  TaskBytes t = plain_task();
+  t.i(1104, 5).i(1080, 6).i(1112, 7);
+  write_bytes(task_file, t.bytes());
+  EXPECT_EQ(fnl_PmueFileLesen(1), 5);
+  EXPECT_EQ(read_bytes(result_file), crlf({"0", "0", "2", "5"}));
+  EXPECT_EQ(akt.zoll, 1);
+  EXPECT_EQ(akt.nachkommastellen, 6);
+  EXPECT_EQ(mesyseinheit, 2);
+  EXPECT_STREQ(akt.kegeltext, " 1:16");  // ratio index 7 reads as 0
+  t.i(1104, 0).i(1080, 1);
+  write_bytes(task_file, t.bytes());
+  EXPECT_EQ(fnl_PmueFileLesen(1), 0);
+  EXPECT_EQ(akt.zoll, 0);
+  EXPECT_EQ(akt.nachkommastellen, 4);
+}
+
+TEST_F(QualityTask, InstrumentTaskTakesOnlyItsFieldsAndCutsThePositions) {
+  akt.abmass_oben = 0.5;
+  TaskBytes t = plain_task();
+  t.i(1064, 10).i(1124, 15).i(1096, 500).d(936, 0.012).d(32, 0.0).d(40, 10.0).d(48, 0.1);
+  t.d(112, 0.25).d(944, 0.25).d(952, 0.0).d(120, 0.0).d(128, 1.0).d(120 + 101 * 8, 9.0);
+  write_bytes(task_file, t.bytes());
+  EXPECT_EQ(fnl_PmueFileLesen(1), 0);
+  EXPECT_EQ(amp.mv, 10);
+  EXPECT_DOUBLE_EQ(akt.abmass_oben, 0.5);  // method 10 keeps the deviations
+  EXPECT_DOUBLE_EQ(serie.grenze_fme, 0.012);
+  EXPECT_EQ(serie.anzahl[0], 102);
+  EXPECT_DOUBLE_EQ(serie.posoffset[2][0], 1.0);
+  EXPECT_DOUBLE_EQ(serie.posoffset[102][0], 9.0);
+  EXPECT_EQ(glob.messmittelvorgabe, 15);
+}
+
+TEST_F(QualityTask, NegativeStartOffsetWritesErrorResult) {
+  TaskBytes t = plain_task();
+  t.i(1064, 9).i(1124, 15).d(112, -0.5);
+  write_bytes(task_file, t.bytes());
+  EXPECT_EQ(fnl_PmueFileLesen(1), 19);
+  EXPECT_EQ(read_bytes(result_file), crlf({"0", "0", "2", "19"}));
+}
+
+TEST_F(QualityTask, ShortOrMissingTaskIsRefusedWithTheErrorResult) {
+  std::strcpy(amp.kennung, "previous");
+  write_bytes(task_file, plain_task().bytes(1000));
+  EXPECT_EQ(fnl_PmueFileLesen(1), -1);
+  EXPECT_EQ(read_bytes(result_file), crlf({"0", "0", "2", "-1"}));
+  EXPECT_STREQ(amp.kennung, "previous");
+  plat::remove_file(task_file);
+  plat::remove_file(result_file);
+  EXPECT_EQ(fnl_PmueFileLesen(1), -1);
+  EXPECT_EQ(read_bytes(result_file), crlf({"0", "0", "2", "-1"}));
+}
+
+TEST_F(QualityTask, ChangeIsReportedOnceAfterARecordWasHandled) {
+  write_bytes(task_file, plain_task().bytes());
+  ASSERT_EQ(fnl_PmueFileLesen(1), 0);
+  satzbehandelt = 1;
+  EXPECT_EQ(fnb_MesysGeaendert(), 1);
+  EXPECT_EQ(mesysergebnis, 2);
+  EXPECT_EQ(fnb_MesysGeaendert(), 0);
+  satzbehandelt = 1;
+  amp.mv = 6;
+  EXPECT_EQ(fnb_MesysGeaendert(), 0);
+}
+
+TEST_F(QualityTask, ResultFileOfAPlainGaugeWithThreePoints) {
+  write_bytes(task_file, plain_task().bytes());
+  ASSERT_EQ(fnl_PmueFileLesen(1), 0);
+  akt.punkte = 3;
+  akt.temperaturkorrektur = 0;
+  akt.fahrenheit = 0;
+  akt.nennmass = 20.0;
+  akt.abweichungmax = 0.003;
+  akt.abweichungmin = 0.001;
+  akt.einstellmass = 12.0;
+  akt.messkraft = 1.5;
+  lauf.lehrentemperatur = 20.5;
+  glob.temperatur_massstab = 20.1;
+  glob.temperatur_normal = 20.2;
+  serie.bereichsanfang = serie.bereichsende = serie.startpos[0] = 0.0;
+  for (int i = 1; i <= 3; ++i) {
+    messpunkt[i][1] = 20.0 + i / 1000.0;
+    messerg[i].anzeige[1] = i;
+  }
+  fnv_ZuMesys(0);
+  EXPECT_EQ(read_bytes(result_file),
+            crlf({"3", "3", "0", "0", "20.003000", "20.001000", "1", "20.500000", "20.100000",
+                  "20.200000", "1.500000", "0.000000", "12.000000", " ", "1", "0.000000",
+                  "0.000000", "0.000000", "Daso", "Brel600", "20.001000", "20.002000",
+                  "20.003000", "1.000000", "2.000000", "3.000000"}));
+  EXPECT_EQ(akt.ausgewertet, 1);
+  EXPECT_EQ(fni_AnzahlWerteMesys(), 6);
+}
+
+TEST_F(QualityTask, ResultFileOfAnInchTaskIsInInches) {
+  TaskBytes t = plain_task();
+  t.i(1080, 7);  // inch, kept code 3
+  write_bytes(task_file, t.bytes());
+  ASSERT_EQ(fnl_PmueFileLesen(1), 0);
+  akt.punkte = 1;
+  akt.nennmass = 25.4;
+  akt.abweichungmax = akt.abweichungmin = 0.0;
+  messpunkt[1][1] = 50.8;
+  fnv_ZuMesys(1);
+  const std::string r = read_bytes(result_file);
+  const std::string kopf = crlf({"1", "1", "1", "0", "1.000000"});
+  EXPECT_EQ(r.substr(0, kopf.size()), kopf);
+  EXPECT_NE(r.find("Brel600\r\n2.000000\r\n"), std::string::npos);
+}
+
+TEST_F(QualityTask, PointCountIsCutToThePointRecords) {
+  amp.mv = 1;
+  akt.punkte = 5000;
+  fnv_MesysCreateResultDat();
+  fnv_ZuMesys(0);
+  const std::string r = read_bytes(result_file);
+  EXPECT_EQ(r.substr(0, 5), "200\r\n");
+}
+
+TEST_F(QualityTask, PokeFlagFollowsTheGaugeChange) {
+  amp.mv = 9;
+  mesysergebnis = 4;
+  lehrenwechsel = 0;
+  int32_t flag = -1;
+  EXPECT_EQ(fni_MesysPoke(&flag), 4);
+  EXPECT_EQ(flag, 1);
+  lehrenwechsel = 1;
+  EXPECT_EQ(fni_MesysPoke(&flag), 4);
+  EXPECT_EQ(flag, 0);
+}
+
+}  // namespace
