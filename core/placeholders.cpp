@@ -12,13 +12,6 @@
 // ------------------------------------------------------ measuring run ----
 extern "C" {
 
-// Laser start: only the restart request (typ 2) is kept; no laser is set.
-__attribute__((weak)) int fnb_StarteLaser(int typ) {
-  if (typ == 2) kalk::lauf.laserneustart = 1;
-  return 0;
-}
-// Correction-value run of the laser: nothing is recorded.
-__attribute__((weak)) int fnl_LaserCheck2(int /*type*/, int /*row*/, void** /*p*/) { return 0; }
 // No inductive probe is active.
 __attribute__((weak)) int fni_TasterAktiv(void) { return 0; }
 // The encoder box is not opened.
@@ -47,6 +40,10 @@ namespace kalk {
 __attribute__((weak)) int einrichtung_flag_a() { return 0; }
 __attribute__((weak)) int einrichtung_flag_b() { return 0; }
 __attribute__((weak)) int einrichtung_tastereinstellung(int /*n*/) { return 0; }
+
+// ------------------------------------------------- laser stability log ----
+// No stability log of the laser check is kept.
+__attribute__((weak)) void stabilitaetslog(int /*befehl*/) {}
 
 // ---------------------------------------------------- instrument tasks ----
 // No target positions are configured.

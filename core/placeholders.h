@@ -29,6 +29,11 @@ double* satzergebniszeile(int block);
 // drops a value taken over from its record.
 void aussenauftrag_methodenwechsel();
 
+// The stability log Check_stat.dat of the laser check (settings command 55
+// starts a section with date, time, stability count and tolerance; 54
+// appends the current position and beeps).
+void stabilitaetslog(int befehl);
+
 // Closes the inductive-probe card.
 void tasterkarte_schliessen();
 // Rotates the transfer comment file of the parameter records.

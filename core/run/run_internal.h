@@ -1,7 +1,7 @@
 // Shared calls of the measuring-run sources of the core: the values the
 // counter reads, the acquisition, the task start and the temperatures pass
 // between each other, and the calls into parts of the core that are built
-// with the laser runs, the probe card and the gauge-block sets (answered by
+// with the probe card and the gauge-block sets (answered by
 // weak stand-ins in placeholders.cpp while those parts are missing).
 #pragma once
 #include <cstddef>
@@ -88,9 +88,6 @@ void fnv_TasterWert(char* text, int32_t* digits);
 int fni_TasterOffset(int offset);
 // Sends a value on the serial output port when that port is open.
 void fnv_V24OutWert(double value, int kind);
-// Laser start and the correction-value run.
-int fnb_StarteLaser(int typ);
-int fnl_LaserCheck2(int type, int row, void** p);
 // The inductive-probe interface kind when the probe is active, else 0.
 int fni_TasterAktiv(void);
 // Opens the encoder box for the instrument types 4 and 5.
