@@ -448,7 +448,8 @@ using namespace kalk;
 
 // Laser start: typ 0 sets the laser to the bed length (option 48), typ 1
 // answers 1 and clears the restart flag when it was set, typ 2 sets it.
-// Without laser measurement, off-line or in simulation nothing is done.
+// Without laser measurement, off-line or in simulation types 0 and 1 do
+// nothing.
 // Result 0 except typ 1 as said.
 extern "C" int fnb_StarteLaser(int typ) {
   laserstart_t& s = laeufe().start;
@@ -461,6 +462,12 @@ extern "C" int fnb_StarteLaser(int typ) {
         std::fclose(f);
       }
     }
+  }
+  // A failed laser reading always notes the restart request, so that the
+  // next start sees it.
+  if (typ == 2) {
+    lauf.laserneustart = 1;
+    return 0;
   }
   if (!lauf.lasermessung || akt.messsystemmodus == 4 || lauf.simulationsbetrieb) return 0;
   if (typ == 0) {
@@ -479,7 +486,6 @@ extern "C" int fnb_StarteLaser(int typ) {
     }
     return 0;
   }
-  if (typ == 2) lauf.laserneustart = 1;
   return 0;
 }
 
