@@ -256,6 +256,7 @@ void abnahme_live(int kanal, char* text) {
     a.gestartet = 1;
   }
   kanalwahl(kanal, a.achse, a.periode);
+  lauf.signalperiode = signalperiode_der_skala(0);
   double position = 0.0;
   const bool gut = fni_IK220Lesen(0, 0) == 0;
   if (gut) {
@@ -349,7 +350,7 @@ void durchgang_schritt(int typ, int zeile) {
   const laserpruefung_t& e = lauf.laserpruefung;
   const double v = lauf.laserpruefwert;
   const double d = e.schritt < 0.0 ? -1.0 : 1.0;
-  const int achse = zeile >= 2 && zeile <= 5 ? zeile - 2 : 0;
+  const int achse = zeile >= 1 && zeile <= 4 ? zeile - 1 : 0;
   const double periode = signalperiode_der_skala(zeile >= 1 && zeile <= 5 ? zeile - 1 : 0);
   if (typ == 12 && k.stabil > 0) {
     if (std::fabs(v - k.letzter) < glob.lasercheckgrenze)
