@@ -34,7 +34,6 @@
 
 
 
-__attribute__((weak)) int fnb_AuswertenMessreihe(void) { return 0; }
 
 
 

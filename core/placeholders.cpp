@@ -1,26 +1,9 @@
 // Placeholders of the core for functions that a later stage builds. Each is
 // a weak definition: the real function, once it is part of the library,
 // takes its place. Each answers what a machine without that part would.
-#include <cstdint>
-
 #include "kalk/kalk.h"
-#include "kalk/records.h"
-#include "run/run_internal.h"
 #include "files/results_internal.h"
 #include "placeholders.h"
-
-// ------------------------------------------------------ measuring run ----
-extern "C" {
-
-// Laser start: only the restart request (typ 2) is kept; no laser is set.
-__attribute__((weak)) int fnb_StarteLaser(int typ) {
-  if (typ == 2) kalk::lauf.laserneustart = 1;
-  return 0;
-}
-// Correction-value run of the laser: nothing is recorded.
-__attribute__((weak)) int fnl_LaserCheck2(int /*type*/, int /*row*/, void** /*p*/) { return 0; }
-
-}  // extern "C"
 
 namespace kalk {
 
@@ -31,10 +14,6 @@ __attribute__((weak)) double messmittel_zielposition(int /*art*/, int /*punkt*/)
 // ------------------------------------------------------- outside tasks ----
 // No outside task: there is nothing to mark.
 __attribute__((weak)) void aussenauftrag_methodenwechsel() {}
-
-// ---------------------------------------------------------- probe card ----
-// No inductive-probe card is open.
-__attribute__((weak)) void tasterkarte_schliessen() {}
 
 // ------------------------------------------------ result pages ----
 // No gauge-block set is open: no set view, no blocks, no prepared lines.
@@ -56,8 +35,3 @@ __attribute__((weak)) const char* verfahren15_zusatztext() { return ""; }
 
 }  // namespace kalk
 
-// ----------------------------------------------- series files and laser ----
-extern "C" {
-// No stored series file: no series.
-__attribute__((weak)) int fni_AnzahlMessreihen(void) { return 0; }
-}

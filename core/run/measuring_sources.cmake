@@ -12,5 +12,8 @@ target_sources(kalk PRIVATE
   run/vibration_frame.cpp
   run/point_taking.cpp
   run/reversal_search.cpp
-  run/operator_prompts.cpp)
+  run/operator_prompts.cpp
+  run/series_file.cpp
+  run/series_evaluation.cpp
+  run/laser_runs.cpp)
 target_link_libraries(kalk PRIVATE iface_ik220 IK220Dll)

@@ -1,7 +1,7 @@
 // Shared calls of the measuring-run sources of the core: the values the
 // counter reads, the acquisition, the task start and the temperatures pass
 // between each other, and the calls into parts of the core that are built
-// with the laser runs, the probe card and the gauge-block sets (answered by
+// with the probe card and the gauge-block sets (answered by
 // weak stand-ins in placeholders.cpp while those parts are missing).
 #pragma once
 #include <cstddef>

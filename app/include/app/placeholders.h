@@ -13,7 +13,6 @@ extern "C" {
 // Kern: Start und Tippbetrieb (von der Shell selbst aufgerufen).
 
 // Kern: nur gebunden, von den Regeln des Dialogs aufgerufen.
-int fnb_AuswertenMessreihe(void);
 
 // Rückrufe der Bildschirme und des Datenaustauschs.
 int CF_AuswahlMV(void);

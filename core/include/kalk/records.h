@@ -638,8 +638,14 @@ struct messerg_t {
   double tabellenergebnis;       // 144 evaluated result of the table (third column)
   double zweitergebnis;          // 152 second result; negative means none
   char frei_160[16];
+  // Series 5 and 6 of a point: method 15 with sub-method 1 takes six series
+  // per point. Kept behind the documented fields, whose offsets stay.
+  double anzeige56[2];           // 176 mean reading of series 5 and 6
+  int32_t anzahl56[2];           // 192 their sample counts
+  double streuung56[2];          // 200 their standard deviations, -1 none
 };
-static_assert(sizeof(messerg_t) == 176);
+static_assert(sizeof(messerg_t) == 216);
+static_assert(offsetof(messerg_t, anzeige56) == 176 && offsetof(messerg_t, streuung56) == 200);
 static_assert(offsetof(messerg_t, anzahl) == 32 && offsetof(messerg_t, temperatur) == 48);
 static_assert(offsetof(messerg_t, streuung) == 80 && offsetof(messerg_t, abweichung) == 112);
 static_assert(offsetof(messerg_t, gaenge) == 120 && offsetof(messerg_t, gesamtstreuung) == 128);
@@ -910,6 +916,15 @@ struct laufzustand_t {
   int32_t lasergefunden = 0;     // the laser library found a device
   // Record files.
   double kegelbezug = 0.0;       // taper reference of the task (method 7)
+  // Stored series file and series evaluation.
+  char messreihendatei[80] = "";   // stored series file of the parameter record
+  double art4soll[5] = {};         // nominal differences of instrument kind 4, 1-based
+  int32_t art4anzahl = 0;          // their count 0..4
+  int32_t autoprotokoll = 0;       // the automatic record switch
+  int32_t kegelteilung = 0;        // taper split flag of taper method 6
+  double kegelz_hinweis = 0.0;     // taper Z value remembered for the prompt
+  double spanne[PUNKTSAETZE] = {}; // span max(x) - min(x) of each point, instrument kind 4
+  double bezugstemperatur = 20.0;  // object-2 temperature when the reference point was completed
 };
 extern laufzustand_t lauf;
 

@@ -115,6 +115,30 @@ int fnl_DbDateien(int argc, char** argv);
 void fnv_Kommentar(char** line1, char** line2, char** line3, intptr_t* pointText, int32_t* picture,
                    intptr_t* positionText);
 
+/* Series evaluation. fnb_AuswertenMessreihe: 1 while points remain, 0 when
+ * every point of the task is measured (kind 8 always 1). fnb_PunktFertig: 1
+ * when series r (0-based) completes the current point. The instrument
+ * heading and table take the line number in and give the next one out. */
+int fnb_AuswertenMessreihe(int kind, int value);
+int fnb_PunktFertig(int a, int r, int doppelt);
+void fnv_MessmittelKopf(int* zeile);
+void fnv_MessmittelTabelle(int* zeile);
+
+/* Laser start (typ 0 set the bed length, 1 ask and clear the restart flag,
+ * 2 request a restart), the acceptance run (the text is the caller's buffer
+ * of at least 13 characters) and the correction-value run (*p names a file
+ * for types 3, 4 and 14). Results 0 unless said. */
+int fnb_StarteLaser(int typ);
+int fnl_LaserAbnahme(int type, int channel, char** text);
+int fnl_LaserCheck2(int type, int row, void** p);
+
+/* Stored series file: the number of series (0 without the file), the
+ * nominal differences of the instrument methods (0), the replay of the
+ * current point's series. */
+int fni_AnzahlMessreihen(void);
+int fni_MessreihenLesen(void);
+void fnv_MessreiheLesen(void);
+
 #ifdef __cplusplus
 }
 #endif

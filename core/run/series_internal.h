@@ -1,0 +1,12 @@
+// Shared calls of the series evaluation and the stored series file.
+#pragma once
+
+namespace kalk {
+
+// Path of the stored series file named by the parameter record.
+const char* messreihendatei();
+
+// The point-record limit: 201, or 41 when option 89 (FARBE) is set.
+int punktgrenze();
+
+}  // namespace kalk
