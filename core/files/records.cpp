@@ -72,6 +72,7 @@ char zahnradsatznamen[4][28];
 char referenzsatznamen[4][28];
 
 messerg_t messerg[PUNKTSAETZE];
+messerg56_t messerg56[PUNKTSAETZE];
 double messpunkt[PUNKTSAETZE][5];
 double achswert[7] = {999.9999, 999.9999, 999.9999, 999.9999, 999.9999, 999.9999, 999.9999};
 double streuung[4];
@@ -145,6 +146,7 @@ const bool gemerkt = zustand().keep({
     {&zahnradsatznamen, sizeof zahnradsatznamen},
     {&referenzsatznamen, sizeof referenzsatznamen},
     {&messerg, sizeof messerg},
+    {&messerg56, sizeof messerg56},
     {&messpunkt, sizeof messpunkt},
     {&achswert, sizeof achswert},
     {&streuung, sizeof streuung},

@@ -51,6 +51,13 @@ char messmittelkopf[2][80] = {"", ""};
 const bool kopf_gemerkt = zustand().keep({{&messmittelkopf, sizeof messmittelkopf}});
 const char* messmittelueberschrift(bool art4) { return messmittelkopf[art4 ? 1 : 0]; }
 
+// Series 5 and 6 of the point whose record is M (an element of messerg),
+// nullptr for a record outside the table.
+messerg56_t* reihen56(const messerg_t& M) {
+  const std::ptrdiff_t i = &M - messerg;
+  return i >= 0 && i < PUNKTSAETZE ? &messerg56[i] : nullptr;
+}
+
 // Stores mean, count and spread of series r (0..5) of record M; series
 // beyond the record's room are not stored.
 void reihe_speichern(messerg_t& M, int r, double mittel, int n, double s) {
@@ -59,16 +66,21 @@ void reihe_speichern(messerg_t& M, int r, double mittel, int n, double s) {
     M.anzahl[r] = n;
     M.streuung[r] = s;
   } else if (r >= 4 && r < reihen_max) {
-    M.anzeige56[r - 4] = mittel;
-    M.anzahl56[r - 4] = n;
-    M.streuung56[r - 4] = s;
+    if (messerg56_t* z = reihen56(M)) {
+      z->anzeige[r - 4] = mittel;
+      z->anzahl[r - 4] = n;
+      z->streuung[r - 4] = s;
+    }
   }
 }
 
 // The mean of series r (0..5) of record M; 0 beyond its room.
 double reihenmittel(const messerg_t& M, int r) {
   if (r >= 0 && r < 4) return M.anzeige[r];
-  if (r >= 4 && r < reihen_max) return M.anzeige56[r - 4];
+  if (r >= 4 && r < reihen_max) {
+    const messerg56_t* z = reihen56(M);
+    return z ? z->anzeige[r - 4] : 0.0;
+  }
   return 0.0;
 }
 

@@ -144,9 +144,9 @@ TEST(SeriesEvaluation, CircleMethodStoresSixSeriesAndFitsThem) {
   }
   EXPECT_EQ(kalk::akt.mstelle, 2);
   for (int r = 0; r < 4; ++r) EXPECT_DOUBLE_EQ(kalk::messerg[1].anzeige[r], means[r]);
-  EXPECT_DOUBLE_EQ(kalk::messerg[1].anzeige56[0], 20.4);
-  EXPECT_DOUBLE_EQ(kalk::messerg[1].anzeige56[1], 20.5);
-  EXPECT_EQ(kalk::messerg[1].anzahl56[1], 3);
+  EXPECT_DOUBLE_EQ(kalk::messerg56[1].anzeige[0], 20.4);
+  EXPECT_DOUBLE_EQ(kalk::messerg56[1].anzeige[1], 20.5);
+  EXPECT_EQ(kalk::messerg56[1].anzahl[1], 3);
   // The documented fields stay where they were.
   EXPECT_EQ(offsetof(kalk::messerg_t, streuung), 80u);
   EXPECT_EQ(offsetof(kalk::messerg_t, verfahrenswert), 136u);

@@ -638,14 +638,8 @@ struct messerg_t {
   double tabellenergebnis;       // 144 evaluated result of the table (third column)
   double zweitergebnis;          // 152 second result; negative means none
   char frei_160[16];
-  // Series 5 and 6 of a point: method 15 with sub-method 1 takes six series
-  // per point. Kept behind the documented fields, whose offsets stay.
-  double anzeige56[2];           // 176 mean reading of series 5 and 6
-  int32_t anzahl56[2];           // 192 their sample counts
-  double streuung56[2];          // 200 their standard deviations, -1 none
 };
-static_assert(sizeof(messerg_t) == 216);
-static_assert(offsetof(messerg_t, anzeige56) == 176 && offsetof(messerg_t, streuung56) == 200);
+static_assert(sizeof(messerg_t) == 176);
 static_assert(offsetof(messerg_t, anzahl) == 32 && offsetof(messerg_t, temperatur) == 48);
 static_assert(offsetof(messerg_t, streuung) == 80 && offsetof(messerg_t, abweichung) == 112);
 static_assert(offsetof(messerg_t, gaenge) == 120 && offsetof(messerg_t, gesamtstreuung) == 128);
@@ -653,6 +647,16 @@ static_assert(offsetof(messerg_t, verfahrenswert) == 136);
 
 constexpr int PUNKTSAETZE = 201;             // largest point-record limit
 extern messerg_t messerg[PUNKTSAETZE];
+
+// Series 5 and 6 of a point: method 15 with sub-method 1 takes six series
+// per point, and the shared point record holds four. The two further series
+// are kept beside it, one entry per point.
+struct messerg56_t {
+  double anzeige[2];   // mean reading of series 5 and 6
+  int32_t anzahl[2];   // their sample counts
+  double streuung[2];  // their standard deviations, -1 none
+};
+extern messerg56_t messerg56[PUNKTSAETZE];
 extern double messpunkt[PUNKTSAETZE][5];     // 1-based by point; element 1 the result
 extern double achswert[7];                   // current axis and probe values, 999.9999 none
 extern double streuung[4];                   // spread of points 1..3 (1-based)
