@@ -81,6 +81,8 @@ __attribute__((weak)) int fnv_MwKegelY(void) { return 0; }
 
 __attribute__((weak)) int fnv_KorrAbstand(void) { return 0; }
 
+// Ohne Messlast-Speicher: gibt keinen Lasttext und läßt die Werte, wie sie sind.
+__attribute__((weak)) void fnv_StringBelastung(int, int*, int*, int*, int*, char**) {}
 
 
 
@@ -93,7 +95,6 @@ __attribute__((weak)) int fnv_KorrAbstand(void) { return 0; }
 
 
 
-__attribute__((weak)) int CF_AuswahlMV(void) { return 0; }
 
 __attribute__((weak)) int DDEEndeMessen(void) { return 0; }
 
@@ -105,25 +106,11 @@ __attribute__((weak)) int FileEinAusLesen(void) { return 0; }
 
 __attribute__((weak)) int Fuelle_Ergebnisbox(void) { return 0; }
 
-__attribute__((weak)) int Fuelle_Lehrenarten(void) { return 0; }
-
-__attribute__((weak)) int Fuelle_Standardlisten(void) { return 0; }
-
-__attribute__((weak)) int GNCalcTol(void) { return 0; }
-
 __attribute__((weak)) int GNCsvInput(void) { return 0; }
 
 __attribute__((weak)) int GNEditPosSet(void) { return 0; }
 
-__attribute__((weak)) int GNFillInstrumentList(void) { return 0; }
-
 __attribute__((weak)) int GNISRecord(void) { return 0; }
-
-__attribute__((weak)) int GNInstCond(void) { return 0; }
-
-__attribute__((weak)) int GNMeasCond(void) { return 0; }
-
-__attribute__((weak)) int GNMeasCond2(void) { return 0; }
 
 __attribute__((weak)) int GNMeasProc(void) { return 0; }
 
@@ -149,11 +136,7 @@ __attribute__((weak)) int ISEditPosAnzMM(void) { return 0; }
 
 __attribute__((weak)) int ISElKontakt(void) { return 0; }
 
-__attribute__((weak)) int ISFillGageList(void) { return 0; }
-
 __attribute__((weak)) int ISFillLb(void) { return 0; }
-
-__attribute__((weak)) int ISGagetype(void) { return 0; }
 
 __attribute__((weak)) int ISGrafikHeadline(void) { return 0; }
 
@@ -165,11 +148,7 @@ __attribute__((weak)) int ISHauptfenster(void) { return 0; }
 
 __attribute__((weak)) int ISKnopfUmkehr(void) { return 0; }
 
-__attribute__((weak)) int ISLmmLoad(void) { return 0; }
-
 __attribute__((weak)) int ISMeasButton(void) { return 0; }
-
-__attribute__((weak)) int ISMeasCond(void) { return 0; }
 
 __attribute__((weak)) int ISMeasProc(void) { return 0; }
 
@@ -200,8 +179,6 @@ __attribute__((weak)) int ISStartoption(void) { return 0; }
 __attribute__((weak)) int ISTxtFoot(void) { return 0; }
 
 __attribute__((weak)) int ISVonGage(void) { return 0; }
-
-__attribute__((weak)) int ISWertToString(void) { return 0; }
 
 __attribute__((weak)) int MessageboxAufrufen(void) { return 0; }
 
