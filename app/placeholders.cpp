@@ -114,8 +114,6 @@ __attribute__((weak)) int GNISRecord(void) { return 0; }
 
 __attribute__((weak)) int GNMeasProc(void) { return 0; }
 
-__attribute__((weak)) int GNQsysBlock(void) { return 0; }
-
 __attribute__((weak)) int GNRingNormale(void) { return 0; }
 
 __attribute__((weak)) int GNSetPositions(void) { return 0; }
@@ -152,8 +150,6 @@ __attribute__((weak)) int ISMeasButton(void) { return 0; }
 
 __attribute__((weak)) int ISMeasProc(void) { return 0; }
 
-__attribute__((weak)) int ISNextKwBlock(void) { return 0; }
-
 __attribute__((weak)) int ISPosAnzMM(void) { return 0; }
 
 __attribute__((weak)) int ISPower(void) { return 0; }
@@ -168,11 +164,7 @@ __attribute__((weak)) int ISRecord(void) { return 0; }
 
 __attribute__((weak)) int ISRecordOG(void) { return 0; }
 
-__attribute__((weak)) int ISSetSort(void) { return 0; }
-
 __attribute__((weak)) int ISShowReversal(void) { return 0; }
-
-__attribute__((weak)) int ISSortiment(void) { return 0; }
 
 __attribute__((weak)) int ISStartoption(void) { return 0; }
 

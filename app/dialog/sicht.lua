@@ -231,7 +231,8 @@ dialog "KUVXP" {
     groupbox "GboxDemoKurz_Geschw" { xleft = 10, ytop = 10, width = 280, height = 100, title = "" },
   },
   -- Choice and parameter screens: gauge selection with tolerance
-  -- calculation (FLehrenwahl) and the measuring-parameter screen (FMessbed).
+  -- calculation (FLehrenwahl), the measuring-parameter screen (FMessbed)
+  -- and the configuration set screens (FConf5_6, FConf6, FConf2).
   variable "VarLehrentyp" { type = "integer", value = 0 },
   variable "VarLehrenart" { type = "integer", value = 0 },
   variable "VarMass1" { type = "string", value = "" },
@@ -384,6 +385,74 @@ dialog "KUVXP" {
     for k, v in ipairs(kinder) do w[k] = v end
     return w
   end)()),
+  -- The set list of one set type and the windows of wire and gauge-block sets.
+  variable "VarSatzArt" { type = "integer", value = 0 },
+  variable "VarDrahttext" { type = "string", value = "" },
+  window "FConf5_6" ((function()
+    local w = { xleft = 100, ytop = 80, width = 500, height = 360, title = "Sortimente", visible = false,
+      on_close = function(self) self.visible = false end,
+      statictext "SttFConf5_6_1" { xleft = 10, ytop = 10, width = 480, height = 20, text = "" },
+      statictext "SttFConf5_6_2" { xleft = 10, ytop = 35, width = 480, height = 20, text = "" },
+    }
+    -- The chosen set: the position of the active radio button.
+    local function gewaehlt()
+      for k = 1, 6 do
+        if _ENV["RdbnFConf5_6_" .. k].active then return k end
+      end
+      return 1
+    end
+    local box = { xleft = 10, ytop = 60, width = 300, height = 200, title = "" }
+    for k = 1, 6 do
+      box[#box + 1] = radiobutton ("RdbnFConf5_6_" .. k) { xleft = 10, ytop = 30 * k - 20, width = 200, height = 24,
+        text = "", visible = false }
+      box[#box + 1] = statictext ("SttFConf56_" .. k) { xleft = 220, ytop = 30 * k - 20, width = 60, height = 24,
+        text = tostring(k), visible = false }
+    end
+    local kinder = {
+      groupbox "GboxC5_6_1" (box),
+      pushbutton "PushFConf5_6_O" { xleft = 320, ytop = 60, width = 160, height = 28, text = "Oeffnen",
+        on_select = function(self) ISSortiment(VarSatzArt.value, gewaehlt(), 0) end },
+      pushbutton "PushFConf5_6_E" { xleft = 320, ytop = 100, width = 160, height = 28, text = "Neu",
+        on_select = function(self) ISSortiment(VarSatzArt.value, gewaehlt(), 1) end },
+      pushbutton "PushFConf5_6_L" { xleft = 320, ytop = 140, width = 160, height = 28, text = "Loeschen",
+        on_select = function(self) ISSortiment(VarSatzArt.value, gewaehlt(), 2) end },
+    }
+    for k, v in ipairs(kinder) do w[#w + 1] = v end
+    return w
+  end)()),
+  window "FConf6" ((function()
+    local w = { xleft = 120, ytop = 60, width = 560, height = 600, title = "Messdraehte", visible = false,
+      on_close = function(self) self.visible = false end,
+      edittext "EdtC6_01" { xleft = 10, ytop = 10, width = 250, height = 24, content = "" },
+      radiobutton "RdbnC6_1" { xleft = 280, ytop = 10, width = 80, height = 24, text = "mm", active = true },
+      radiobutton "RdbnC6_2" { xleft = 370, ytop = 10, width = 80, height = 24, text = "in." },
+    }
+    -- A typed diameter goes to the core with the enter button, which
+    -- shows the line the core made of it.
+    local zuletzt = nil
+    for k = 1, 30 do
+      w[#w + 1] = edittext ("EdtC6_" .. k) { xleft = 10 + 180 * ((k - 1) // 15), ytop = 50 + 30 * ((k - 1) % 15),
+        width = 160, height = 24, content = "", userdata = k, on_change = function(self) zuletzt = self end }
+    end
+    w[#w + 1] = pushbutton "PushC6_Wert" { xleft = 380, ytop = 50, width = 160, height = 28, text = "Uebernehmen",
+      on_select = function(self)
+        if not zuletzt then return end
+        VarDrahttext.value = zuletzt.content
+        Fnv_DrahtKugelEingabe(zuletzt.userdata, VarDrahttext)
+        zuletzt.content = VarDrahttext.value
+      end }
+    w[#w + 1] = pushbutton "PushC6_OK" { xleft = 380, ytop = 90, width = 160, height = 28, text = "Speichern",
+      on_select = function(self) ISSetSort(0, 0, 2) FConf6.visible = false end }
+    return w
+  end)()),
+  window "FConf2" { xleft = 120, ytop = 60, width = 400, height = 200, title = "Endmasse", visible = false,
+    on_close = function(self) self.visible = false end,
+    edittext "EdtC2_01" { xleft = 10, ytop = 10, width = 250, height = 24, content = "" },
+    radiobutton "RdbnC2_1" { xleft = 10, ytop = 50, width = 80, height = 24, text = "mm", active = true },
+    radiobutton "RdbnC2_2" { xleft = 100, ytop = 50, width = 80, height = 24, text = "in." },
+    pushbutton "PushC2_OK" { xleft = 10, ytop = 100, width = 160, height = 28, text = "Speichern",
+      on_select = function(self) ISSetSort(2, 0, 2) FConf2.visible = false end },
+  },
   -- End of the choice and parameter screens.
 }
 
@@ -410,3 +479,6 @@ extern "ISWertToString" "integer(integer, integer, string*)"
 extern "Fnl_MessparEditfeld" "integer(integer, string*)"
 extern "Fnl_CheckMessbed" "integer(integer*)"
 extern "Fdv_FehlerTextMessbed" "void(integer, string*)"
+extern "ISSortiment" "integer(integer, integer, integer)"
+extern "ISSetSort" "integer(integer, integer, integer)"
+extern "Fnv_DrahtKugelEingabe" "void(integer, string*)"

@@ -1,6 +1,7 @@
 // Die Rückrufe der Auswahl- und Parameterbildschirme: Lehrenauswahl und
 // Toleranzberechnung, der Messparameter-Bildschirm mit Verfahrenswahl,
-// Geräte- und Kraftlisten und Messlast-Knöpfen. C-Bindung, so dass das Kit
+// Geräte- und Kraftlisten und Messlast-Knöpfen, die Bildschirme der
+// Konfigurationstabellen. C-Bindung, so dass das Kit
 // sie über die Aufruftabelle bindet.
 #pragma once
 #include "dialogkit/dialogkit.h"
@@ -23,8 +24,15 @@ int GNFillInstrumentList(int welche, int ignoriert1, int ignoriert2, int* waehle
 int ISLmmLoad(int aktion, int* seite1, int* seite2, int* stufe1, int* stufe2, char** text);
 int CF_AuswahlMV(DM_ID zeichenflaeche, DM_CanvasEvent* ereignis);
 int ISWertToString(int modus, int merker, char** text);
+
+// Konfigurationstabellen.
+int ISSetSort(int typ, int eintrag, int aktion);
+int ISSortiment(int typ, int eintrag, int aktion);
+int ISNextKwBlock(int start);
+int GNQsysBlock(void);
 }
 
 // Setzen den Zustand der Bildschirme auf den eines frischen Laufs.
 void LehrenauswahlZuruecksetzen();
 void MessparameterZuruecksetzen();
+void KonfigurationZuruecksetzen();
