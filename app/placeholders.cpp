@@ -106,31 +106,13 @@ __attribute__((weak)) int FileEinAusLesen(void) { return 0; }
 
 __attribute__((weak)) int Fuelle_Ergebnisbox(void) { return 0; }
 
-__attribute__((weak)) int GNCsvInput(void) { return 0; }
-
-__attribute__((weak)) int GNEditPosSet(void) { return 0; }
-
 __attribute__((weak)) int GNISRecord(void) { return 0; }
 
 __attribute__((weak)) int GNMeasProc(void) { return 0; }
 
-__attribute__((weak)) int GNRingNormale(void) { return 0; }
-
-__attribute__((weak)) int GNSetPositions(void) { return 0; }
-
 __attribute__((weak)) int GNStarteAktion(void) { return 0; }
 
-__attribute__((weak)) int GNStiftNormale(void) { return 0; }
-
-__attribute__((weak)) int GNStiftNormaleM(void) { return 0; }
-
-__attribute__((weak)) int GNVelkarSet(void) { return 0; }
-
-__attribute__((weak)) int GNVelkarTaster(void) { return 0; }
-
 __attribute__((weak)) int ISCleanWindow(void) { return 0; }
-
-__attribute__((weak)) int ISEditPosAnzMM(void) { return 0; }
 
 __attribute__((weak)) int ISElKontakt(void) { return 0; }
 
@@ -150,13 +132,9 @@ __attribute__((weak)) int ISMeasButton(void) { return 0; }
 
 __attribute__((weak)) int ISMeasProc(void) { return 0; }
 
-__attribute__((weak)) int ISPosAnzMM(void) { return 0; }
-
 __attribute__((weak)) int ISPower(void) { return 0; }
 
 __attribute__((weak)) int ISPrintOutRecord(void) { return 0; }
-
-__attribute__((weak)) int ISRadioAnzMM(void) { return 0; }
 
 __attribute__((weak)) int ISRecHead(void) { return 0; }
 

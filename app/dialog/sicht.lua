@@ -232,7 +232,8 @@ dialog "KUVXP" {
   },
   -- Choice and parameter screens: gauge selection with tolerance
   -- calculation (FLehrenwahl), the measuring-parameter screen (FMessbed)
-  -- and the configuration set screens (FConf5_6, FConf6, FConf2).
+  -- the configuration set screens (FConf5_6, FConf6, FConf2) and the
+  -- measuring-means task display (FRecMM).
   variable "VarLehrentyp" { type = "integer", value = 0 },
   variable "VarLehrenart" { type = "integer", value = 0 },
   variable "VarMass1" { type = "string", value = "" },
@@ -453,6 +454,41 @@ dialog "KUVXP" {
     pushbutton "PushC2_OK" { xleft = 10, ytop = 100, width = 160, height = 28, text = "Speichern",
       on_select = function(self) ISSetSort(2, 0, 2) FConf2.visible = false end },
   },
+  -- The position and term display of a measuring-means task.
+  window "FRecMM" ((function()
+    local w = { xleft = 100, ytop = 60, width = 700, height = 500, title = "Messmittel", visible = false,
+      on_close = function(self) self.visible = false end,
+      listbox "LstbPr" { xleft = 10, ytop = 10, width = 300, height = 200 },
+      groupbox "GboxW_Rec_Pos" { xleft = 320, ytop = 10, width = 360, height = 200, title = "",
+        edittext "EdtRec1" { xleft = 5, ytop = 10, width = 100, height = 24, content = "" },
+        statictext "SttRecMe_1" { xleft = 110, ytop = 10, width = 40, height = 24, text = "" },
+        edittext "EdtRec2" { xleft = 5, ytop = 40, width = 100, height = 24, content = "" },
+        statictext "SttRecMe_2" { xleft = 110, ytop = 40, width = 40, height = 24, text = "" },
+        statictext "SttRec1" { xleft = 160, ytop = 10, width = 100, height = 24, text = "" },
+        statictext "SttRec2" { xleft = 160, ytop = 40, width = 100, height = 24, text = "" },
+        edittext "EdtRec3" { xleft = 5, ytop = 70, width = 100, height = 24, content = "" },
+        statictext "SttRec3" { xleft = 160, ytop = 70, width = 100, height = 24, text = "" },
+        statictext "SttRec3_Me" { xleft = 110, ytop = 70, width = 40, height = 24, text = "" },
+        pushbutton "PushRecL" { xleft = 270, ytop = 70, width = 80, height = 24, text = "L" },
+        edittext "EdtRec7" { xleft = 5, ytop = 100, width = 100, height = 24, content = "" },
+        statictext "SttRecMe_7" { xleft = 110, ytop = 100, width = 40, height = 24, text = "" },
+        statictext "SttRec7" { xleft = 160, ytop = 100, width = 100, height = 24, text = "" },
+        radiobutton "RdbnRec12_1" { xleft = 5, ytop = 130, width = 150, height = 24, text = "" },
+        radiobutton "RdbnRec12_2" { xleft = 160, ytop = 130, width = 150, height = 24, text = "" },
+        groupbox "GboxW_Rec11_W" { xleft = 5, ytop = 160, width = 340, height = 30, title = "" },
+      },
+      statictext "SttImg_3" { xleft = 10, ytop = 220, width = 100, height = 24, text = "" },
+      pushbutton "PushRecWdh" { xleft = 10, ytop = 440, width = 120, height = 28, text = "Repeat" },
+      pushbutton "PushRecEnde" { xleft = 140, ytop = 440, width = 120, height = 28, text = "Ende" },
+      pushbutton "PushRecGrafik" { xleft = 270, ytop = 440, width = 120, height = 28, text = "Grafik" },
+      pushbutton "PushNextAEnde" { xleft = 400, ytop = 440, width = 120, height = 28, text = "Weiter" },
+    }
+    for k = 1, 5 do
+      w[#w + 1] = radiobutton ("RdbnRec" .. k) { xleft = 10, ytop = 250 + 30 * k, width = 200, height = 24, text = "" }
+      w[#w + 1] = statictext ("SttSpanne" .. k) { xleft = 220, ytop = 250 + 30 * k, width = 200, height = 24, text = "" }
+    end
+    return w
+  end)()),
   -- End of the choice and parameter screens.
 }
 

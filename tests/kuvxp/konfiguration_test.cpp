@@ -128,3 +128,22 @@ TEST_F(Sortimente, SetIsRemovedOnlyByTheDeleteButton) {
 }
 
 }  // namespace
+
+namespace {
+
+// The term buttons of a measuring-means task: a method without terms hides
+// all five buttons and their spans.
+class Messmittel : public kuvtest::ProgramTest {};
+
+TEST_F(Messmittel, TaskWithoutTermsHidesItsButtons) {
+  kit = kuvtest::start_program(1.0);
+  ASSERT_TRUE(kit);
+  for (int k = 1; k <= 5; ++k) SetzeVisible(("RdbnRec" + std::to_string(k)).c_str(), 1, 0);
+  ISRadioAnzMM(0);
+  for (int k = 1; k <= 5; ++k) {
+    EXPECT_FALSE(kit->integer("RdbnRec" + std::to_string(k), AT_visible)) << k;
+    EXPECT_FALSE(kit->integer("SttSpanne" + std::to_string(k), AT_visible)) << k;
+  }
+}
+
+}  // namespace

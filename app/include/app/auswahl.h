@@ -1,8 +1,8 @@
 // Die Rückrufe der Auswahl- und Parameterbildschirme: Lehrenauswahl und
 // Toleranzberechnung, der Messparameter-Bildschirm mit Verfahrenswahl,
 // Geräte- und Kraftlisten und Messlast-Knöpfen, die Bildschirme der
-// Konfigurationstabellen. C-Bindung, so dass das Kit
-// sie über die Aufruftabelle bindet.
+// Messmittel und Endmaßsätze und der Konfigurationstabellen. C-Bindung, so
+// dass das Kit sie über die Aufruftabelle bindet.
 #pragma once
 #include "dialogkit/dialogkit.h"
 
@@ -24,6 +24,19 @@ int GNFillInstrumentList(int welche, int ignoriert1, int ignoriert2, int* waehle
 int ISLmmLoad(int aktion, int* seite1, int* seite2, int* stufe1, int* stufe2, char** text);
 int CF_AuswahlMV(DM_ID zeichenflaeche, DM_CanvasEvent* ereignis);
 int ISWertToString(int modus, int merker, char** text);
+
+// Messmittel und Endmaßsätze.
+int GNEditPosSet(int aktion, int index, char** p, char** q, char** r, char** t);
+int GNSetPositions(int was, int b);
+int GNVelkarTaster(int art, int anzahl, char** wert, char** text2, char** text3);
+int GNVelkarSet(int art, int anzahl, char** wert, char** text2, char** text3);
+int GNRingNormale(int art, int anzahl, char** wert, char** text2, char** text3);
+int ISEditPosAnzMM(int art, int anzahl, char** wert);
+int GNStiftNormale(int typ, int anzahl, int art, char** p, char** q, char** r, int* einheit);
+int GNStiftNormaleM(int typ, int anzahl, int art, char** p, char** q, char** r, int* einheit);
+int GNCsvInput(int aktion, int b, int c, char** datei);
+int ISPosAnzMM(int art);
+int ISRadioAnzMM(int art);
 
 // Konfigurationstabellen.
 int ISSetSort(int typ, int eintrag, int aktion);
