@@ -87,6 +87,21 @@ int editfelder(int art, int anzahl, char** wert, char** text2, char** text3, con
   return 0;
 }
 
+// Ruft den Kern für die Prüfstift-Normale mit den Texten der Regeln in den
+// Handles der Shell und gibt die Texte zurück.
+void stiftnormale(Texthandles& t, int typ, int anzahl, int art, char** p, char** q, char** r,
+                  int* einheit) {
+  uebernehmen(t, 0, p);
+  uebernehmen(t, 1, q);
+  uebernehmen(t, 2, r);
+  int eigene_einheit = 0;
+  fnv_EditStiftNormale(typ, anzahl, art, &t.zeiger[0], &t.zeiger[1], &t.zeiger[2],
+                       einheit ? einheit : &eigene_einheit);
+  zurueckgeben(t, 0, p);
+  zurueckgeben(t, 1, q);
+  zurueckgeben(t, 2, r);
+}
+
 // Die Objekte der Positionsanzeige einer Messmittelaufgabe, O1 bis O16.
 const char* const positionsobjekte[16] = {
     "EdtRec1", "SttRecMe_1", "EdtRec2", "SttRecMe_2", "SttRec1",     "SttRec2",     "EdtRec3",     "SttRec3",
@@ -186,15 +201,7 @@ int ISEditPosAnzMM(int art, int anzahl, char** wert) {
 // Die Prüfstift-Normale: Sätze 1 bis 3 mit ihren Texten und der Einheit.
 int GNStiftNormale(int typ, int anzahl, int art, char** p, char** q, char** r, int* einheit) {
   Texthandles t;
-  uebernehmen(t, 0, p);
-  uebernehmen(t, 1, q);
-  uebernehmen(t, 2, r);
-  int eigene_einheit = 0;
-  fnv_EditStiftNormale(typ, anzahl, art, &t.zeiger[0], &t.zeiger[1], &t.zeiger[2],
-                       einheit ? einheit : &eigene_einheit);
-  zurueckgeben(t, 0, p);
-  zurueckgeben(t, 1, q);
-  zurueckgeben(t, 2, r);
+  stiftnormale(t, typ, anzahl, art, p, q, r, einheit);
   if (typ == 1 || typ == 7) {
     SetzeInhalt("EdtC13_01", t.text(0), 0);
     SetzeInhalt("EdtFConf13_2", t.text(1), 0);
@@ -220,12 +227,7 @@ int GNStiftNormale(int typ, int anzahl, int art, char** p, char** q, char** r, i
 }
 int GNStiftNormaleM(int typ, int anzahl, int art, char** p, char** q, char** r, int* einheit) {
   Texthandles t;
-  uebernehmen(t, 0, p);
-  uebernehmen(t, 1, q);
-  uebernehmen(t, 2, r);
-  int eigene_einheit = 0;
-  fnv_EditStiftNormale(typ, anzahl, art, &t.zeiger[0], &t.zeiger[1], &t.zeiger[2],
-                       einheit ? einheit : &eigene_einheit);
+  stiftnormale(t, typ, anzahl, art, p, q, r, einheit);
   kappen(kappe_stiftnormale);
   ListeAusZeilen("Pp_RefM", HoleActiveitem("Pp_RefM"));
   return 0;
