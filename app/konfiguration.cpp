@@ -15,9 +15,10 @@
 
 namespace {
 
-// Länge eines Sortimentsnamens und eines Einheitentextes.
+// Länge eines Sortimentsnamens; Größe der Textpuffer, die der Kern füllt
+// (er kopiert bis zu 100 Zeichen hinein).
 constexpr size_t namenlaenge = 25;
-constexpr size_t einheitlaenge = 11;
+constexpr size_t textpuffer = 100;
 // Knöpfe der Sortimentsliste.
 constexpr int listenknoepfe = 6;
 // Aktion der Sortimentsliste, mit der der Löschknopf einen Satz entfernt.
@@ -92,6 +93,68 @@ void sortimentsliste(const Sortimentsart& a) {
   SetzeSensitive("PushFConf5_6_E", n < a.saetze);
 }
 
+// Eine Zeilentabelle (Messkräfte, Kontaktkugeln, Einstellnormale): ihr
+// Fenster, die Stämme von Wert-, Einheiten- und Zeilenbeschriftung, die
+// Einheitenknöpfe und die Zahl der Wertzeilen.
+struct Zeilentabelle {
+  const char* fenster;
+  const char* wertfeld;    // Stamm; Feld 1 ist die Anzahl, Feld r + 1 die Zeile r
+  const char* einheit;     // Stamm; Einheit der Zeile r
+  const char* zeilentext;  // Stamm; Beschriftung der Zeile r ist Nummer r + 2
+  const char* knopf1;
+  const char* knopf2;
+  int zeilen;
+};
+constexpr Zeilentabelle messkraefte = {"FConf7", "EdtFConf71_", "SttFConfm71_", "SttFConf7_",
+                                       "RdbnC7_1", "RdbnC7_2", 10};
+constexpr Zeilentabelle kontaktkugeln = {"FConf4", "EdtFConf4_", "SttFConfm4_", "SttFConf4_",
+                                         "RdbnC4_1", "RdbnC4_2", 5};
+constexpr Zeilentabelle einstellnormale = {"FConf1", "EdtFConf1_", "SttFConfm1_", "SttFConf1_",
+                                           "RdbnC1_1_J", "RdbnC1_2_J", 10};
+
+// Kopiert den Inhalt eines Feldes in die Zeile des Kerns gleicher Nummer.
+void feld_in_zeile(const char* feld, int nummer) {
+  char* zeile = KernZeile(nummer);
+  if (!zeile) return;
+  char inhalt[100];
+  HoleContent(feld, inhalt, sizeof inhalt);
+  plat::copy_text(zeile, sizeof inhalt, inhalt);
+}
+
+// Setzt den Inhalt eines Feldes aus der Zeile des Kerns.
+void zeile_in_feld(const char* feld, int nummer) {
+  const char* zeile = KernZeile(nummer);
+  SetzeInhalt(feld, zeile ? zeile : "", 0);
+}
+
+// Setzt die Einheitentexte der Zeilen 1 bis anzahl.
+void einheiten_setzen(const char* stamm, int anzahl, const char* text) {
+  char name[32];
+  for (int r = 1; r <= anzahl; ++r) SetzeText(nummeriert(name, sizeof name, stamm, r), text, 0);
+}
+
+// Zeigt oder verbirgt Wertfeld, Beschriftung und Einheit der Zeile r.
+void zeile_sichtbar(const Zeilentabelle& t, int r, int sichtbar) {
+  char name[32];
+  SetzeVisible(nummeriert(name, sizeof name, t.wertfeld, r + 1), sichtbar, 0);
+  SetzeVisible(nummeriert(name, sizeof name, t.zeilentext, r + 2), sichtbar, 0);
+  SetzeVisible(nummeriert(name, sizeof name, t.einheit, r), sichtbar, 0);
+}
+
+// Lässt das Fenster seine neue Anordnung annehmen.
+void neu_anordnen(const char* fenster) {
+  SetzeSizeable(fenster, 1);
+  SetzeSizeable(fenster, 0);
+}
+
+// Setzt die zwei Einheitenknöpfe einer Tabelle mit Beschriftungen und Wahl.
+void einheitenknoepfe(const char* knopf1, const char* knopf2, const char* text1, const char* text2,
+                      int wahl) {
+  SetzeText(knopf1, text1 ? text1 : "", 0);
+  SetzeText(knopf2, text2 ? text2 : "", 0);
+  SetzeActive(wahl ? knopf2 : knopf1, 1);
+}
+
 }  // namespace
 
 // Setzt den Zustand der Sortimentsfenster zurück (für Prüfungen).
@@ -105,9 +168,9 @@ extern "C" {
 int ISSetSort(int typ, int eintrag, int aktion) {
   const Sortimentsart* a = art_von(typ);
   if (!a) return 0;
-  char name[namenlaenge + 1] = {};
-  char einheit[einheitlaenge + 1] = {};
-  if (aktion == 2) HoleContent(a->namensfeld, name, sizeof name);
+  char name[textpuffer] = {};
+  char einheit[textpuffer] = {};
+  if (aktion == 2) HoleContent(a->namensfeld, name, namenlaenge + 1);
   if (aktion == 4) plat::copy_text(einheit, HoleActive(a->einheit_zoll) ? "in." : "mm");
   char* namenszeiger = name;
   char* einheitszeiger = einheit;
@@ -155,6 +218,95 @@ int ISSortiment(int typ, int eintrag, int aktion) {
   SetzeText(a->einheit_mm, mm ? mm : "mm", 0);
   SetzeText(a->einheit_zoll, zoll ? zoll : "in.", 0);
   SetzeActive(einheit ? a->einheit_zoll : a->einheit_mm, 1);
+  return 0;
+}
+
+// Die Tabelle der Messkräfte: Aktion 0 lädt, 1 speichert, 2 prüft das Feld
+// der ersten Spalte, 5 das der zweiten, 3 ordnet, 4 wechselt die Einheit.
+// Die zweite Spalte (lbf und oz) zeigt sich mit dem zweiten Einheitenknopf.
+// Der Einheitentext zeigt danach auf den Puffer der Shell. Liefert 0.
+int ISPower(int aktion, int feld, char** einheit) {
+  static char einheit1[textpuffer], einheit2[textpuffer];
+  const Zeilentabelle& t = messkraefte;
+  char *p1 = einheit1, *p2 = einheit2;
+  int anzahl = 0;
+  int zweite = HoleActive(t.knopf2) ? 1 : 0;
+  char name[32];
+  if (aktion == 0 || aktion == 3 || aktion == 4) {
+    if (aktion == 0) {
+      static char newton[textpuffer], pfund[textpuffer];
+      char *n = newton, *lbf = pfund;
+      fnv_Krafteinheiten(&n, &lbf, &zweite);
+      einheitenknoepfe(t.knopf1, t.knopf2, n, lbf, zweite);
+    }
+    fnl_KonfMesskraft(aktion, feld, &anzahl, &p1, &p2);
+    if (aktion != 3) einheiten_setzen(t.einheit, t.zeilen, p1 ? p1 : "");
+    for (int k = 1; k <= 11; ++k) zeile_in_feld(nummeriert(name, sizeof name, t.wertfeld, k), k);
+    if (zweite) {
+      if (aktion != 3) einheiten_setzen("SttFConfm72_", t.zeilen, p2 ? p2 : "");
+      for (int k = 1; k <= 10; ++k) zeile_in_feld(nummeriert(name, sizeof name, "EdtFConf72_", k), k + 11);
+    }
+  } else if (aktion == 2 || aktion == 5) {
+    int nummer = aktion == 2 ? feld : feld + 10;
+    if (aktion == 2 || feld == 1) nummeriert(name, sizeof name, t.wertfeld, aktion == 2 ? feld : 11);
+    else nummeriert(name, sizeof name, "EdtFConf72_", feld - 1);
+    feld_in_zeile(name, nummer);
+    fnl_KonfMesskraft(2, nummer, &anzahl, &p1, &p2);
+    zeile_in_feld(name, nummer);
+  } else if (aktion == 1) {
+    fnl_KonfMesskraft(1, feld, &anzahl, &p1, &p2);
+  }
+  if (feld == 1 || aktion == 0 || aktion == 4) {
+    for (int r = 1; r <= t.zeilen; ++r) {
+      bool zweite_zeigen = zweite && r <= anzahl && (aktion == 0 || aktion == 4 || (feld == 1 && r >= 3));
+      if (r <= anzahl && feld == 1 && r >= 3) zeile_sichtbar(t, r, 1);
+      if (r > anzahl && r >= 3) zeile_sichtbar(t, r, 0);
+      if (zweite_zeigen || r > anzahl || !zweite) {
+        int v = zweite_zeigen ? 1 : 0;
+        SetzeVisible(nummeriert(name, sizeof name, "EdtFConf72_", r), v, 0);
+        SetzeVisible(nummeriert(name, sizeof name, "SttFConfm72_", r), v, 0);
+      }
+    }
+    neu_anordnen(t.fenster);
+  }
+  if (einheit) *einheit = p1 ? p1 : einheit1;
+  return 0;
+}
+
+// Die Tabellen der Einstellnormale (Tabelle 2) und der Kontaktkugeln:
+// Aktionen wie bei den Messkräften; nach einer Änderung der Anzahl (Feld 1)
+// zeigen sich die Zeilen bis zur Anzahl. Liefert 0.
+int ISElKontakt(int tabelle, int aktion, int feld, char** einheit) {
+  static char einheitstext[textpuffer];
+  const Zeilentabelle& t = tabelle == 2 ? einstellnormale : kontaktkugeln;
+  char* p = einheitstext;
+  int anzahl = 0;
+  char name[32];
+  auto editor = [&](int a, int f) {
+    if (tabelle == 2) fnl_KonfEinstellnormal(a, f, &anzahl, &p);
+    else fnl_KonfKontaktkugel(a, f, &anzahl, &p, tabelle);
+  };
+  if (aktion == 0 || aktion == 3 || aktion == 4) {
+    editor(aktion, feld);
+    if (aktion != 3) einheiten_setzen(t.einheit, t.zeilen, p ? p : "");
+    if (aktion == 0) {
+      char *mm = nullptr, *zoll = nullptr;
+      int wahl = 0;
+      fnv_Maszeinheiten(&mm, &zoll, &wahl);
+      einheitenknoepfe(t.knopf1, t.knopf2, mm, zoll, wahl);
+    }
+    for (int k = 1; k <= t.zeilen + 1; ++k) zeile_in_feld(nummeriert(name, sizeof name, t.wertfeld, k), k);
+  } else {
+    nummeriert(name, sizeof name, t.wertfeld, feld);
+    if (aktion == 2) feld_in_zeile(name, feld);
+    editor(aktion, feld);
+    if (aktion == 2) zeile_in_feld(name, feld);
+  }
+  if (feld == 1) {
+    for (int r = 3; r <= t.zeilen; ++r) zeile_sichtbar(t, r, r <= anzahl);
+    neu_anordnen(t.fenster);
+  }
+  if (einheit) *einheit = p ? p : einheitstext;
   return 0;
 }
 

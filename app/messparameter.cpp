@@ -37,8 +37,10 @@ constexpr int gruppen = 4;
 constexpr int einheiten = 16;
 // Der Satz mit dem Titel der ganzen Liste.
 constexpr int titelsatz = 79;
-// Länge einer Beschriftung der Sonderoptionen.
+// Länge einer Beschriftung der Sonderoptionen und Größe der Puffer, in die
+// der Kern sie kopiert (bis zu 100 Zeichen).
 constexpr size_t spezitext_laenge = 26;
+constexpr size_t spezipuffer = 100;
 // Die Laststufen (N) der Messlast-Knöpfe, Stufennummern 1 bis 7.
 constexpr int laststufen[] = {0, 100, 200, 300, 400, 500, 600};
 constexpr int laststufen_anzahl = 7;
@@ -86,7 +88,7 @@ void familie_sichtbar(const char* stamm, int anzahl, int sichtbar) {
 
 // Zeigt die Sonderoptionen des Verfahrens.
 void GNMeasSpezi() {
-  char puffer1[spezitext_laenge + 1] = {}, puffer2[spezitext_laenge + 1] = {};
+  char puffer1[spezipuffer] = {}, puffer2[spezipuffer] = {};
   for (int paar = 1; paar <= 2; ++paar) {
     char* t1 = puffer1;
     char* t2 = puffer2;

@@ -114,8 +114,6 @@ __attribute__((weak)) int GNStarteAktion(void) { return 0; }
 
 __attribute__((weak)) int ISCleanWindow(void) { return 0; }
 
-__attribute__((weak)) int ISElKontakt(void) { return 0; }
-
 __attribute__((weak)) int ISFillLb(void) { return 0; }
 
 __attribute__((weak)) int ISGrafikHeadline(void) { return 0; }
@@ -131,8 +129,6 @@ __attribute__((weak)) int ISKnopfUmkehr(void) { return 0; }
 __attribute__((weak)) int ISMeasButton(void) { return 0; }
 
 __attribute__((weak)) int ISMeasProc(void) { return 0; }
-
-__attribute__((weak)) int ISPower(void) { return 0; }
 
 __attribute__((weak)) int ISPrintOutRecord(void) { return 0; }
 

@@ -39,6 +39,8 @@ int ISPosAnzMM(int art);
 int ISRadioAnzMM(int art);
 
 // Konfigurationstabellen.
+int ISPower(int aktion, int feld, char** einheit);
+int ISElKontakt(int tabelle, int aktion, int feld, char** einheit);
 int ISSetSort(int typ, int eintrag, int aktion);
 int ISSortiment(int typ, int eintrag, int aktion);
 int ISNextKwBlock(int start);
