@@ -155,3 +155,62 @@ INSTANTIATE_TEST_SUITE_P(Modi, Werttext, ::testing::ValuesIn(umformungen),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+namespace {
+
+// What the load screen handed to the core's load store, and what it hands
+// back when asked.
+struct Laststand {
+  int side1 = 0, load1 = 0, side2 = 0, load2 = 0;
+  int stored_calls = 0;
+};
+Laststand& laststand() {
+  static Laststand s;
+  return s;
+}
+
+class Messlast : public ::testing::Test {
+ protected:
+  void SetUp() override { laststand() = Laststand{}; }
+  void TearDown() override { laststand() = Laststand{}; }
+};
+
+TEST_F(Messlast, StepNumbersOutsideTheTableGiveNoLoad) {
+  int seite1 = 1, seite2 = 0, stufe1 = 9, stufe2 = 3;
+  char* text = nullptr;
+  ISLmmLoad(1, &seite1, &seite2, &stufe1, &stufe2, &text);
+  EXPECT_EQ(laststand().stored_calls, 1);
+  EXPECT_EQ(laststand().load1, 0);
+  EXPECT_EQ(laststand().load2, 200);
+  stufe1 = 0;
+  ISLmmLoad(1, &seite1, &seite2, &stufe1, &stufe2, &text);
+  EXPECT_EQ(laststand().load1, 0);
+}
+
+TEST_F(Messlast, StoredLoadsGiveTheirStepNumbers) {
+  laststand() = Laststand{0x101, 150, 0, 600, 0};
+  int seite1 = 0, seite2 = 0, stufe1 = 0, stufe2 = 0;
+  char* text = nullptr;
+  ISLmmLoad(0, &seite1, &seite2, &stufe1, &stufe2, &text);
+  EXPECT_EQ(seite1, 1);  // the low byte of the side
+  EXPECT_EQ(stufe1, 8);  // 150 N is no step
+  EXPECT_EQ(stufe2, 7);
+}
+
+}  // namespace
+
+// The core's load store as the tests watch it; it stands in front of the
+// program's placeholder.
+extern "C" void fnv_StringBelastung(int store, int* side1, int* load1, int* side2, int* load2, char** text) {
+  Laststand& s = laststand();
+  if (store) {
+    s = Laststand{*side1, *load1, *side2, *load2, s.stored_calls + 1};
+    static char lasttext[] = " 1/2 -   0 N/100 N";
+    if (text) *text = lasttext;
+  } else {
+    *side1 = s.side1;
+    *load1 = s.load1;
+    *side2 = s.side2;
+    *load2 = s.load2;
+  }
+}
