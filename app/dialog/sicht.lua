@@ -232,7 +232,8 @@ dialog "KUVXP" {
   },
   -- Choice and parameter screens: gauge selection with tolerance
   -- calculation (FLehrenwahl), the measuring-parameter screen (FMessbed)
-  -- the configuration set screens (FConf5_6, FConf6, FConf2) and the
+  -- the configuration set screens (FConf5_6, FConf6, FConf2, FConf5,
+  -- FConf13) and the
   -- measuring-means task display (FRecMM).
   variable "VarLehrentyp" { type = "integer", value = 0 },
   variable "VarLehrenart" { type = "integer", value = 0 },
@@ -486,6 +487,31 @@ dialog "KUVXP" {
     for k = 1, 5 do
       w[#w + 1] = radiobutton ("RdbnRec" .. k) { xleft = 10, ytop = 250 + 30 * k, width = 200, height = 24, text = "" }
       w[#w + 1] = statictext ("SttSpanne" .. k) { xleft = 220, ytop = 250 + 30 * k, width = 200, height = 24, text = "" }
+    end
+    return w
+  end)()),
+  -- The set windows of measuring balls (FConf5) and check-pin standards (FConf13).
+  window "FConf5" ((function()
+    local w = { xleft = 120, ytop = 60, width = 400, height = 700, title = "Messkugeln", visible = false,
+      on_close = function(self) self.visible = false end,
+      edittext "EdtC5_01" { xleft = 10, ytop = 10, width = 250, height = 24, content = "" },
+      radiobutton "RdbnC5_1" { xleft = 270, ytop = 10, width = 60, height = 24, text = "mm", active = true },
+      radiobutton "RdbnC5_2" { xleft = 330, ytop = 10, width = 60, height = 24, text = "in." },
+    }
+    for k = 1, 20 do
+      w[#w + 1] = edittext ("EdtC5_" .. k) { xleft = 10, ytop = 20 + 30 * k, width = 160, height = 24, content = "" }
+    end
+    return w
+  end)()),
+  window "FConf13" ((function()
+    local w = { xleft = 120, ytop = 60, width = 400, height = 700, title = "Pruefstift-Normale", visible = false,
+      on_close = function(self) self.visible = false end,
+      edittext "EdtC13_01" { xleft = 10, ytop = 10, width = 250, height = 24, content = "" },
+      radiobutton "RdbnC13_1" { xleft = 270, ytop = 10, width = 60, height = 24, text = "mm", active = true },
+      radiobutton "RdbnC13_2" { xleft = 330, ytop = 10, width = 60, height = 24, text = "in." },
+    }
+    for k = 1, 20 do
+      w[#w + 1] = edittext ("EdtC13_" .. k) { xleft = 10, ytop = 20 + 30 * k, width = 160, height = 24, content = "" }
     end
     return w
   end)()),

@@ -100,6 +100,18 @@ TEST_F(Sortimente, GaugeBlockSetIsChosenAndRenamed) {
   EXPECT_EQ(trimmed(kit->text("RdbnFConf5_6_1", AT_text)), "Satz 112");
 }
 
+TEST_F(Sortimente, CheckPinSetFillsOnlyItsOwnWindow) {
+  SetzeInhalt("EdtC5_1", "Kugel", 0);
+  liste(6);
+  ASSERT_GE(saetze(), 1);
+  ASSERT_TRUE(kit->click("PushFConf5_6_O"));
+  kit->run_until_idle();
+  EXPECT_TRUE(kit->integer("FConf13", AT_visible));
+  EXPECT_EQ(kit->text("EdtC5_1", AT_content), "Kugel");
+  EXPECT_NE(kit->text("EdtC13_1", AT_content), "");
+  EXPECT_TRUE(kit->integer("RdbnC13_1", AT_active) || kit->integer("RdbnC13_2", AT_active));
+}
+
 TEST_F(Sortimente, RollerTableTakesNoSecondSet) {
   liste(5);
   EXPECT_EQ(saetze(), 1);
