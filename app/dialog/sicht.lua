@@ -25,6 +25,22 @@ local function sprache(index)
   end
 end
 
+-- Choice and parameter screens: a set window with its name field, two unit
+-- buttons and twenty value fields, the objects named after its stem ("C5":
+-- EdtC5_01, RdbnC5_1, RdbnC5_2, EdtC5_1 .. EdtC5_20).
+local function satzfenster(titel, stamm)
+  local w = { xleft = 120, ytop = 60, width = 400, height = 700, title = titel, visible = false,
+    on_close = function(self) self.visible = false end,
+    edittext ("Edt" .. stamm .. "_01") { xleft = 10, ytop = 10, width = 250, height = 24, content = "" },
+    radiobutton ("Rdbn" .. stamm .. "_1") { xleft = 270, ytop = 10, width = 60, height = 24, text = "mm", active = true },
+    radiobutton ("Rdbn" .. stamm .. "_2") { xleft = 330, ytop = 10, width = 60, height = 24, text = "in." },
+  }
+  for k = 1, 20 do
+    w[#w + 1] = edittext ("Edt" .. stamm .. "_" .. k) { xleft = 10, ytop = 20 + 30 * k, width = 160, height = 24, content = "" }
+  end
+  return w
+end
+
 dialog "KUVXP" {
   on_start = function(self)
     ISSprache0()
@@ -491,30 +507,8 @@ dialog "KUVXP" {
     return w
   end)()),
   -- The set windows of measuring balls (FConf5) and check-pin standards (FConf13).
-  window "FConf5" ((function()
-    local w = { xleft = 120, ytop = 60, width = 400, height = 700, title = "Messkugeln", visible = false,
-      on_close = function(self) self.visible = false end,
-      edittext "EdtC5_01" { xleft = 10, ytop = 10, width = 250, height = 24, content = "" },
-      radiobutton "RdbnC5_1" { xleft = 270, ytop = 10, width = 60, height = 24, text = "mm", active = true },
-      radiobutton "RdbnC5_2" { xleft = 330, ytop = 10, width = 60, height = 24, text = "in." },
-    }
-    for k = 1, 20 do
-      w[#w + 1] = edittext ("EdtC5_" .. k) { xleft = 10, ytop = 20 + 30 * k, width = 160, height = 24, content = "" }
-    end
-    return w
-  end)()),
-  window "FConf13" ((function()
-    local w = { xleft = 120, ytop = 60, width = 400, height = 700, title = "Pruefstift-Normale", visible = false,
-      on_close = function(self) self.visible = false end,
-      edittext "EdtC13_01" { xleft = 10, ytop = 10, width = 250, height = 24, content = "" },
-      radiobutton "RdbnC13_1" { xleft = 270, ytop = 10, width = 60, height = 24, text = "mm", active = true },
-      radiobutton "RdbnC13_2" { xleft = 330, ytop = 10, width = 60, height = 24, text = "in." },
-    }
-    for k = 1, 20 do
-      w[#w + 1] = edittext ("EdtC13_" .. k) { xleft = 10, ytop = 20 + 30 * k, width = 160, height = 24, content = "" }
-    end
-    return w
-  end)()),
+  window "FConf5" (satzfenster("Messkugeln", "C5")),
+  window "FConf13" (satzfenster("Pruefstift-Normale", "C13")),
   -- End of the choice and parameter screens.
 }
 
