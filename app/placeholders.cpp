@@ -62,7 +62,6 @@
 
 
 
-__attribute__((weak)) int CF_AuswahlMV(void) { return 0; }
 
 
 
@@ -71,55 +70,35 @@ __attribute__((weak)) int FileEinAusLesen(void) { return 0; }
 
 __attribute__((weak)) int Fuelle_Ergebnisbox(void) { return 0; }
 
-__attribute__((weak)) int Fuelle_Lehrenarten(void) { return 0; }
 
-__attribute__((weak)) int Fuelle_Standardlisten(void) { return 0; }
 
-__attribute__((weak)) int GNCalcTol(void) { return 0; }
 
-__attribute__((weak)) int GNCsvInput(void) { return 0; }
 
-__attribute__((weak)) int GNEditPosSet(void) { return 0; }
 
-__attribute__((weak)) int GNFillInstrumentList(void) { return 0; }
 
 __attribute__((weak)) int GNISRecord(void) { return 0; }
 
-__attribute__((weak)) int GNInstCond(void) { return 0; }
 
-__attribute__((weak)) int GNMeasCond(void) { return 0; }
 
-__attribute__((weak)) int GNMeasCond2(void) { return 0; }
 
 __attribute__((weak)) int GNMeasProc(void) { return 0; }
 
-__attribute__((weak)) int GNQsysBlock(void) { return 0; }
 
-__attribute__((weak)) int GNRingNormale(void) { return 0; }
 
-__attribute__((weak)) int GNSetPositions(void) { return 0; }
 
 __attribute__((weak)) int GNStarteAktion(void) { return 0; }
 
-__attribute__((weak)) int GNStiftNormale(void) { return 0; }
 
-__attribute__((weak)) int GNStiftNormaleM(void) { return 0; }
 
-__attribute__((weak)) int GNVelkarSet(void) { return 0; }
 
-__attribute__((weak)) int GNVelkarTaster(void) { return 0; }
 
 __attribute__((weak)) int ISCleanWindow(void) { return 0; }
 
-__attribute__((weak)) int ISEditPosAnzMM(void) { return 0; }
 
-__attribute__((weak)) int ISElKontakt(void) { return 0; }
 
-__attribute__((weak)) int ISFillGageList(void) { return 0; }
 
 __attribute__((weak)) int ISFillLb(void) { return 0; }
 
-__attribute__((weak)) int ISGagetype(void) { return 0; }
 
 __attribute__((weak)) int ISGrafikHeadline(void) { return 0; }
 
@@ -131,23 +110,17 @@ __attribute__((weak)) int ISHauptfenster(void) { return 0; }
 
 __attribute__((weak)) int ISKnopfUmkehr(void) { return 0; }
 
-__attribute__((weak)) int ISLmmLoad(void) { return 0; }
 
 __attribute__((weak)) int ISMeasButton(void) { return 0; }
 
-__attribute__((weak)) int ISMeasCond(void) { return 0; }
 
 __attribute__((weak)) int ISMeasProc(void) { return 0; }
 
-__attribute__((weak)) int ISNextKwBlock(void) { return 0; }
 
-__attribute__((weak)) int ISPosAnzMM(void) { return 0; }
 
-__attribute__((weak)) int ISPower(void) { return 0; }
 
 __attribute__((weak)) int ISPrintOutRecord(void) { return 0; }
 
-__attribute__((weak)) int ISRadioAnzMM(void) { return 0; }
 
 __attribute__((weak)) int ISRecHead(void) { return 0; }
 
@@ -155,19 +128,15 @@ __attribute__((weak)) int ISRecord(void) { return 0; }
 
 __attribute__((weak)) int ISRecordOG(void) { return 0; }
 
-__attribute__((weak)) int ISSetSort(void) { return 0; }
 
 __attribute__((weak)) int ISShowReversal(void) { return 0; }
 
-__attribute__((weak)) int ISSortiment(void) { return 0; }
 
 
 __attribute__((weak)) int ISTxtFoot(void) { return 0; }
 
 __attribute__((weak)) int ISVonGage(void) { return 0; }
 
-__attribute__((weak)) int ISWertToString(void) { return 0; }
 
 __attribute__((weak)) int MessageboxAufrufen(void) { return 0; }
 
-__attribute__((weak)) int ModifiziereTexte(void) { return 0; }

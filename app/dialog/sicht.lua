@@ -25,6 +25,22 @@ local function sprache(index)
   end
 end
 
+-- Choice and parameter screens: a set window with its name field, two unit
+-- buttons and twenty value fields, the objects named after its stem ("C5":
+-- EdtC5_01, RdbnC5_1, RdbnC5_2, EdtC5_1 .. EdtC5_20).
+local function satzfenster(titel, stamm)
+  local w = { xleft = 120, ytop = 60, width = 400, height = 700, title = titel, visible = false,
+    on_close = function(self) self.visible = false end,
+    edittext ("Edt" .. stamm .. "_01") { xleft = 10, ytop = 10, width = 250, height = 24, content = "" },
+    radiobutton ("Rdbn" .. stamm .. "_1") { xleft = 270, ytop = 10, width = 60, height = 24, text = "mm", active = true },
+    radiobutton ("Rdbn" .. stamm .. "_2") { xleft = 330, ytop = 10, width = 60, height = 24, text = "in." },
+  }
+  for k = 1, 20 do
+    w[#w + 1] = edittext ("Edt" .. stamm .. "_" .. k) { xleft = 10, ytop = 20 + 30 * k, width = 160, height = 24, content = "" }
+  end
+  return w
+end
+
 dialog "KUVXP" {
   on_start = function(self)
     ISSprache0()
@@ -230,6 +246,270 @@ dialog "KUVXP" {
   window "FConf_Kurzanzeige" { xleft = 700, ytop = 500, width = 300, height = 150, title = "DASO-MS", visible = false,
     groupbox "GboxDemoKurz_Geschw" { xleft = 10, ytop = 10, width = 280, height = 100, title = "" },
   },
+  -- Choice and parameter screens: gauge selection with tolerance
+  -- calculation (FLehrenwahl), the measuring-parameter screen (FMessbed)
+  -- the configuration set screens (FConf5_6, FConf6, FConf2, FConf5,
+  -- FConf13) and the
+  -- measuring-means task display (FRecMM).
+  variable "VarLehrentyp" { type = "integer", value = 0 },
+  variable "VarLehrenart" { type = "integer", value = 0 },
+  variable "VarMass1" { type = "string", value = "" },
+  variable "VarMass2" { type = "string", value = "" },
+  variable "VarVerfahren" { type = "integer", value = 0 },
+  variable "VarFeldtext" { type = "string", value = "" },
+  variable "VarHardware" { type = "integer", value = 0 },
+  -- The error text of the set-up check is copied into this variable's text:
+  -- its start value keeps room for the longest text.
+  variable "VarMessbedText" { type = "string", value = string.rep(" ", 160) },
+  variable "Rasterkonstante" { type = "integer", value = 0 },
+  window "FLehrenwahl" ((function()
+    local w = { xleft = 80, ytop = 40, width = 760, height = 620, title = "Lehrenauswahl", visible = false,
+      on_close = function(self) self.visible = false end }
+    local function masse()
+      VarMass1.value = EdtGageNominal.content
+      VarMass2.value = EdtGageNominal2.content
+      ISFillGageList(VarLehrentyp.value, PopbNominNorm.activeitem, 0, 0, 0, VarMass1, VarMass2)
+      EdtGageNominal.content = VarMass1.value
+      EdtGageNominal2.content = VarMass2.value
+    end
+    local function typ_gewaehlt()
+      VarLehrentyp.value = Fii_Standardcode(2, 0, PopbLgruppe.activeitem, PopbNominNorm.activeitem)
+      VarLehrenart.value = ISGagetype(VarLehrentyp.value, 1)
+      Fuelle_Lehrenarten(VarLehrentyp.value)
+      masse()
+    end
+    local kinder = {
+      pushbutton "PushGageNormen" { xleft = 530, ytop = 100, width = 200, height = 28, text = "Normen",
+        on_select = function(self) Fuelle_Standardlisten(2, 0, 0) typ_gewaehlt() end },
+      statictext "BezngAuswahl" { xleft = 10, ytop = 10, width = 300, height = 20, text = "Auswahl", visible = false },
+      statictext "BezngEingabe" { xleft = 320, ytop = 10, width = 300, height = 20, text = "Eingabe", visible = false },
+      popup "PopbLgruppe" { xleft = 10, ytop = 40, width = 200, height = 24,
+        on_select = function(self) Fuelle_Standardlisten(2, 0, self.activeitem) typ_gewaehlt() end },
+      popup "PopbNominNorm" { xleft = 220, ytop = 40, width = 300, height = 24,
+        on_select = function(self) typ_gewaehlt() end },
+      statictext "SttType" { xleft = 10, ytop = 80, width = 200, height = 20, text = "" },
+      popup "PopbNominLart" { xleft = 220, ytop = 80, width = 300, height = 24,
+        on_select = function(self) ModifiziereTexte(VarLehrentyp.value, self.activeitem) end },
+      statictext "SttGageNominal" { xleft = 10, ytop = 110, width = 200, height = 20, text = "" },
+      -- The sizes are checked when they are taken over (calculation, norm
+      -- chosen), not on every key typed.
+      edittext "EdtGageNominal" { xleft = 220, ytop = 110, width = 120, height = 24, content = "10" },
+      edittext "EdtGageNominal2" { xleft = 350, ytop = 110, width = 120, height = 24, content = "5" },
+      statictext "SttTeil_Ausw" { xleft = 10, ytop = 140, width = 200, height = 20, text = "" },
+      popup "PopbDescr_Ausw" { xleft = 220, ytop = 140, width = 300, height = 24 },
+      statictext "SttTfeld" { xleft = 10, ytop = 170, width = 200, height = 20, text = "" },
+      popup "PopbTfeld" { xleft = 220, ytop = 170, width = 120, height = 24 },
+      statictext "SttGewindelaenge" { xleft = 10, ytop = 200, width = 200, height = 20, text = "" },
+      edittext "EdtGewindelaenge" { xleft = 220, ytop = 200, width = 120, height = 24, content = "" },
+      edittext "EdtGaenge" { xleft = 350, ytop = 200, width = 60, height = 24, content = "" },
+      groupbox "GboxNomin7" { xleft = 530, ytop = 40, width = 200, height = 50, title = "", visible = false,
+        checkbox "Cb_Soll7_A" { xleft = 5, ytop = 15, width = 180, height = 24, text = "2" },
+      },
+      pushbutton "PushGageCalc" { xleft = 10, ytop = 240, width = 160, height = 28, text = "Berechnen",
+        on_select = function(self)
+          masse()
+          local e = GNCalcTol(VarLehrentyp.value, VarLehrenart.value, PopbTfeld.activeitem, 0, 0, 0, 0, 0)
+          SttGageFehler.text = e == 0 and "" or tostring(e)
+        end },
+      statictext "SttGageFehler" { xleft = 180, ytop = 240, width = 200, height = 24, text = "" },
+    }
+    for k = 1, 14 do
+      kinder[#kinder + 1] = statictext ("SttBwert" .. k) { xleft = 10 + 370 * ((k - 1) // 7),
+        ytop = 280 + 30 * ((k - 1) % 7), width = 150, height = 24, text = "" }
+    end
+    for k, v in ipairs(kinder) do w[k] = v end
+    return w
+  end)()),
+
+  window "FMessbed" ((function()
+    local w = { xleft = 60, ytop = 30, width = 900, height = 700, title = "Messbedingungen", visible = false,
+      on_close = function(self) self.visible = false end }
+    -- A typed field is taken over by the core with the enter button: the
+    -- field remembers itself on every key, the button hands its text over.
+    local zuletzt = nil
+    local function feld_geaendert(self) zuletzt = self end
+    local box = { xleft = 10, ytop = 40, width = 600, height = 550, title = "", xraster = 10, yraster = 1,
+      statictext "SttMb_0" { xleft = 10, ytop = 0, width = 400, height = 20, text = "" } }
+    for k = 1, 20 do
+      box[#box + 1] = statictext ("SttMb_" .. k) { xleft = 10, ytop = 0, width = 200, height = 20, text = "", visible = false }
+    end
+    for k = 1, 14 do
+      box[#box + 1] = edittext ("EdtMb_" .. k) { xleft = 220, ytop = 0, width = 35, height = 20, content = "",
+        visible = false, on_change = feld_geaendert }
+      box[#box + 1] = pushbutton ("PushEd" .. k) { xleft = 520, ytop = 0, width = 30, height = 20, text = "...", visible = false }
+    end
+    for k = 1, 8 do
+      box[#box + 1] = popup ("PopbMb" .. k) { xleft = 220, ytop = 0, width = 280, height = 20, visible = false }
+    end
+    for k = 1, 7 do
+      box[#box + 1] = pushbutton ("PushMb" .. k) { xleft = 560, ytop = 0, width = 30, height = 20, text = "C", visible = false }
+    end
+    for k = 1, 4 do
+      box[#box + 1] = groupbox ("GboxMbed1" .. k) { xleft = 220, ytop = 0, width = 350, height = 30, title = "", visible = false,
+        statictext ("SttGeraMb_1" .. k) { xleft = 5, ytop = 5, width = 200, height = 20, text = "" } }
+    end
+    for k = 1, 16 do
+      box[#box + 1] = statictext ("SttMbm_" .. k) { xleft = 58, ytop = 0, width = 60, height = 20, text = "", visible = false }
+    end
+    local kinder = {
+      groupbox "GboxMbed1" (box),
+      groupbox "GboxMeasMode" { xleft = 620, ytop = 40, width = 260, height = 110, title = "",
+        radiobutton "RdbnMeasMode1" { xleft = 5, ytop = 10, width = 240, height = 24, text = "1", active = true },
+        radiobutton "RdbnMeasMode2" { xleft = 5, ytop = 40, width = 240, height = 24, text = "2" },
+        radiobutton "RdbnMeasMode3" { xleft = 5, ytop = 70, width = 240, height = 24, text = "3" },
+      },
+      radiobutton "RdbnMb_Model" { xleft = 620, ytop = 10, width = 10, height = 10, text = "", visible = false },
+      groupbox "Gbox_Mb2" { xleft = 620, ytop = 160, width = 260, height = 80, title = "", visible = false,
+        radiobutton "RdbnMeasMode4" { xleft = 5, ytop = 10, width = 240, height = 24, text = "" },
+        radiobutton "RdbnMeasMode5" { xleft = 5, ytop = 40, width = 240, height = 24, text = "" },
+      },
+      groupbox "Gbox_Mb3" { xleft = 620, ytop = 250, width = 260, height = 80, title = "", visible = false,
+        radiobutton "RdbnMeasMode6" { xleft = 5, ytop = 10, width = 240, height = 24, text = "" },
+        radiobutton "RdbnMeasMode7" { xleft = 5, ytop = 40, width = 240, height = 24, text = "" },
+      },
+      popup "Pop_spann" { xleft = 620, ytop = 340, width = 260, height = 24, visible = false },
+      popup "Pop_C12_0" { xleft = 620, ytop = 370, width = 260, height = 24 },
+      canvas "CvAuswahlMV" { xleft = 10, ytop = 600, width = 600, height = 60, canvasfunc = "CF_AuswahlMV" },
+      edittext "EdtVerfahren" { xleft = 10, ytop = 5, width = 60, height = 24, content = "" },
+      pushbutton "PushVerfahren" { xleft = 80, ytop = 5, width = 120, height = 28, text = "Verfahren",
+        on_select = function(self)
+          VarVerfahren.value = tonumber(EdtVerfahren.content) or 0
+          ISMeasCond(VarVerfahren)
+        end },
+      pushbutton "PushMbFeld" { xleft = 280, ytop = 5, width = 120, height = 28, text = "Uebernehmen",
+        on_select = function(self)
+          local feld = zuletzt
+          if not feld then return end
+          VarFeldtext.value = feld.content
+          local r = Fnl_MessparEditfeld(feld.userdata, VarFeldtext)
+          feld.content = VarFeldtext.value
+          SttMbAntwort.text = tostring(r)
+          if r == 1 then GNMeasCond(0, 0) end
+        end },
+      statictext "SttMbAntwort" { xleft = 410, ytop = 5, width = 60, height = 24, text = "" },
+      pushbutton "PushMessbedPruefen" { xleft = 620, ytop = 600, width = 160, height = 28, text = "Pruefen",
+        on_select = function(self)
+          local e = Fnl_CheckMessbed(VarHardware)
+          if e ~= 0 then
+            VarMessbedText.value = string.rep(" ", 160)
+            Fdv_FehlerTextMessbed(e, VarMessbedText)
+            SttMessbedFehler.text = VarMessbedText.value
+          else
+            SttMessbedFehler.text = ""
+          end
+        end },
+      statictext "SttMessbedFehler" { xleft = 620, ytop = 640, width = 270, height = 24, text = "" },
+    }
+    for k, v in ipairs(kinder) do w[k] = v end
+    return w
+  end)()),
+  -- The set list of one set type and the windows of wire and gauge-block sets.
+  variable "VarSatzArt" { type = "integer", value = 0 },
+  variable "VarDrahttext" { type = "string", value = "" },
+  window "FConf5_6" ((function()
+    local w = { xleft = 100, ytop = 80, width = 500, height = 360, title = "Sortimente", visible = false,
+      on_close = function(self) self.visible = false end,
+      statictext "SttFConf5_6_1" { xleft = 10, ytop = 10, width = 480, height = 20, text = "" },
+      statictext "SttFConf5_6_2" { xleft = 10, ytop = 35, width = 480, height = 20, text = "" },
+    }
+    -- The chosen set: the position of the active radio button.
+    local function gewaehlt()
+      for k = 1, 6 do
+        if _ENV["RdbnFConf5_6_" .. k].active then return k end
+      end
+      return 1
+    end
+    local box = { xleft = 10, ytop = 60, width = 300, height = 200, title = "" }
+    for k = 1, 6 do
+      box[#box + 1] = radiobutton ("RdbnFConf5_6_" .. k) { xleft = 10, ytop = 30 * k - 20, width = 200, height = 24,
+        text = "", visible = false }
+      box[#box + 1] = statictext ("SttFConf56_" .. k) { xleft = 220, ytop = 30 * k - 20, width = 60, height = 24,
+        text = tostring(k), visible = false }
+    end
+    local kinder = {
+      groupbox "GboxC5_6_1" (box),
+      pushbutton "PushFConf5_6_O" { xleft = 320, ytop = 60, width = 160, height = 28, text = "Oeffnen",
+        on_select = function(self) ISSortiment(VarSatzArt.value, gewaehlt(), 0) end },
+      pushbutton "PushFConf5_6_E" { xleft = 320, ytop = 100, width = 160, height = 28, text = "Neu",
+        on_select = function(self) ISSortiment(VarSatzArt.value, gewaehlt(), 1) end },
+      pushbutton "PushFConf5_6_L" { xleft = 320, ytop = 140, width = 160, height = 28, text = "Loeschen",
+        on_select = function(self) ISSortiment(VarSatzArt.value, gewaehlt(), 2) end },
+    }
+    for k, v in ipairs(kinder) do w[#w + 1] = v end
+    return w
+  end)()),
+  window "FConf6" ((function()
+    local w = { xleft = 120, ytop = 60, width = 560, height = 600, title = "Messdraehte", visible = false,
+      on_close = function(self) self.visible = false end,
+      edittext "EdtC6_01" { xleft = 10, ytop = 10, width = 250, height = 24, content = "" },
+      radiobutton "RdbnC6_1" { xleft = 280, ytop = 10, width = 80, height = 24, text = "mm", active = true },
+      radiobutton "RdbnC6_2" { xleft = 370, ytop = 10, width = 80, height = 24, text = "in." },
+    }
+    -- A typed diameter goes to the core with the enter button, which
+    -- shows the line the core made of it.
+    local zuletzt = nil
+    for k = 1, 30 do
+      w[#w + 1] = edittext ("EdtC6_" .. k) { xleft = 10 + 180 * ((k - 1) // 15), ytop = 50 + 30 * ((k - 1) % 15),
+        width = 160, height = 24, content = "", userdata = k, on_change = function(self) zuletzt = self end }
+    end
+    w[#w + 1] = pushbutton "PushC6_Wert" { xleft = 380, ytop = 50, width = 160, height = 28, text = "Uebernehmen",
+      on_select = function(self)
+        if not zuletzt then return end
+        VarDrahttext.value = zuletzt.content
+        Fnv_DrahtKugelEingabe(zuletzt.userdata, VarDrahttext)
+        zuletzt.content = VarDrahttext.value
+      end }
+    w[#w + 1] = pushbutton "PushC6_OK" { xleft = 380, ytop = 90, width = 160, height = 28, text = "Speichern",
+      on_select = function(self) ISSetSort(0, 0, 2) FConf6.visible = false end }
+    return w
+  end)()),
+  window "FConf2" { xleft = 120, ytop = 60, width = 400, height = 200, title = "Endmasse", visible = false,
+    on_close = function(self) self.visible = false end,
+    edittext "EdtC2_01" { xleft = 10, ytop = 10, width = 250, height = 24, content = "" },
+    radiobutton "RdbnC2_1" { xleft = 10, ytop = 50, width = 80, height = 24, text = "mm", active = true },
+    radiobutton "RdbnC2_2" { xleft = 100, ytop = 50, width = 80, height = 24, text = "in." },
+    pushbutton "PushC2_OK" { xleft = 10, ytop = 100, width = 160, height = 28, text = "Speichern",
+      on_select = function(self) ISSetSort(2, 0, 2) FConf2.visible = false end },
+  },
+  -- The position and term display of a measuring-means task.
+  window "FRecMM" ((function()
+    local w = { xleft = 100, ytop = 60, width = 700, height = 500, title = "Messmittel", visible = false,
+      on_close = function(self) self.visible = false end,
+      listbox "LstbPr" { xleft = 10, ytop = 10, width = 300, height = 200 },
+      groupbox "GboxW_Rec_Pos" { xleft = 320, ytop = 10, width = 360, height = 200, title = "",
+        edittext "EdtRec1" { xleft = 5, ytop = 10, width = 100, height = 24, content = "" },
+        statictext "SttRecMe_1" { xleft = 110, ytop = 10, width = 40, height = 24, text = "" },
+        edittext "EdtRec2" { xleft = 5, ytop = 40, width = 100, height = 24, content = "" },
+        statictext "SttRecMe_2" { xleft = 110, ytop = 40, width = 40, height = 24, text = "" },
+        statictext "SttRec1" { xleft = 160, ytop = 10, width = 100, height = 24, text = "" },
+        statictext "SttRec2" { xleft = 160, ytop = 40, width = 100, height = 24, text = "" },
+        edittext "EdtRec3" { xleft = 5, ytop = 70, width = 100, height = 24, content = "" },
+        statictext "SttRec3" { xleft = 160, ytop = 70, width = 100, height = 24, text = "" },
+        statictext "SttRec3_Me" { xleft = 110, ytop = 70, width = 40, height = 24, text = "" },
+        pushbutton "PushRecL" { xleft = 270, ytop = 70, width = 80, height = 24, text = "L" },
+        edittext "EdtRec7" { xleft = 5, ytop = 100, width = 100, height = 24, content = "" },
+        statictext "SttRecMe_7" { xleft = 110, ytop = 100, width = 40, height = 24, text = "" },
+        statictext "SttRec7" { xleft = 160, ytop = 100, width = 100, height = 24, text = "" },
+        radiobutton "RdbnRec12_1" { xleft = 5, ytop = 130, width = 150, height = 24, text = "" },
+        radiobutton "RdbnRec12_2" { xleft = 160, ytop = 130, width = 150, height = 24, text = "" },
+        groupbox "GboxW_Rec11_W" { xleft = 5, ytop = 160, width = 340, height = 30, title = "" },
+      },
+      statictext "SttImg_3" { xleft = 10, ytop = 220, width = 100, height = 24, text = "" },
+      pushbutton "PushRecWdh" { xleft = 10, ytop = 440, width = 120, height = 28, text = "Repeat" },
+      pushbutton "PushRecEnde" { xleft = 140, ytop = 440, width = 120, height = 28, text = "Ende" },
+      pushbutton "PushRecGrafik" { xleft = 270, ytop = 440, width = 120, height = 28, text = "Grafik" },
+      pushbutton "PushNextAEnde" { xleft = 400, ytop = 440, width = 120, height = 28, text = "Weiter" },
+    }
+    for k = 1, 5 do
+      w[#w + 1] = radiobutton ("RdbnRec" .. k) { xleft = 10, ytop = 250 + 30 * k, width = 200, height = 24, text = "" }
+      w[#w + 1] = statictext ("SttSpanne" .. k) { xleft = 220, ytop = 250 + 30 * k, width = 200, height = 24, text = "" }
+    end
+    return w
+  end)()),
+  -- The set windows of measuring balls (FConf5) and check-pin standards (FConf13).
+  window "FConf5" (satzfenster("Messkugeln", "C5")),
+  window "FConf13" (satzfenster("Pruefstift-Normale", "C13")),
+  -- End of the choice and parameter screens.
 }
 
 extern "ISSprache0" "void()"
@@ -238,3 +518,23 @@ extern "ISMeasProc" "integer()"
 extern "Fnl_KuvDaten" "integer(integer)"
 extern "ShowKopp" "integer(integer)"
 extern "TextAufruf" "integer(record, integer)"
+
+-- Choice and parameter screens: their bound functions.
+extern "ISGagetype" "integer(integer, integer)"
+extern "ISFillGageList" "integer(integer, integer, integer, integer, integer, string*, string*)"
+extern "GNCalcTol" "integer(integer, integer, integer, integer, integer, integer, integer, integer)"
+extern "Fuelle_Standardlisten" "integer(integer, integer, integer)"
+extern "Fuelle_Lehrenarten" "void(integer)"
+extern "ModifiziereTexte" "void(integer, integer)"
+extern "Fii_Standardcode" "integer(integer, integer, integer, integer)"
+extern "GNMeasCond" "integer(integer, integer)"
+extern "ISMeasCond" "integer(integer*)"
+extern "GNMeasCond2" "integer()"
+extern "GNInstCond" "integer()"
+extern "ISWertToString" "integer(integer, integer, string*)"
+extern "Fnl_MessparEditfeld" "integer(integer, string*)"
+extern "Fnl_CheckMessbed" "integer(integer*)"
+extern "Fdv_FehlerTextMessbed" "void(integer, string*)"
+extern "ISSortiment" "integer(integer, integer, integer)"
+extern "ISSetSort" "integer(integer, integer, integer)"
+extern "Fnv_DrahtKugelEingabe" "void(integer, string*)"

@@ -15,57 +15,26 @@ extern "C" {
 // Kern: nur gebunden, von den Regeln des Dialogs aufgerufen.
 
 // Rückrufe der Bildschirme und des Datenaustauschs.
-int CF_AuswahlMV(void);
 int FileEinAusLesen(void);
 int Fuelle_Ergebnisbox(void);
-int Fuelle_Lehrenarten(void);
-int Fuelle_Standardlisten(void);
-int GNCalcTol(void);
-int GNCsvInput(void);
-int GNEditPosSet(void);
-int GNFillInstrumentList(void);
 int GNISRecord(void);
-int GNInstCond(void);
-int GNMeasCond(void);
-int GNMeasCond2(void);
 int GNMeasProc(void);
-int GNQsysBlock(void);
-int GNRingNormale(void);
-int GNSetPositions(void);
 int GNStarteAktion(void);
-int GNStiftNormale(void);
-int GNStiftNormaleM(void);
-int GNVelkarSet(void);
-int GNVelkarTaster(void);
 int ISCleanWindow(void);
-int ISEditPosAnzMM(void);
-int ISElKontakt(void);
-int ISFillGageList(void);
 int ISFillLb(void);
-int ISGagetype(void);
 int ISGrafikHeadline(void);
 int ISGrafikKreis(void);
 int ISGrafikLinie(void);
 int ISHauptfenster(void);
 int ISKnopfUmkehr(void);
-int ISLmmLoad(void);
 int ISMeasButton(void);
-int ISMeasCond(void);
 int ISMeasProc(void);
-int ISNextKwBlock(void);
-int ISPosAnzMM(void);
-int ISPower(void);
 int ISPrintOutRecord(void);
-int ISRadioAnzMM(void);
 int ISRecHead(void);
 int ISRecord(void);
 int ISRecordOG(void);
-int ISSetSort(void);
 int ISShowReversal(void);
-int ISSortiment(void);
 int ISTxtFoot(void);
 int ISVonGage(void);
-int ISWertToString(void);
 int MessageboxAufrufen(void);
-int ModifiziereTexte(void);
 }

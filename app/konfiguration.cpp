@@ -1,0 +1,346 @@
+// Die Bildschirme der Konfigurationstabellen: die Liste der Sortimente einer
+// Art (Messdrähte, Messkugeln, Endmaße, Zahnradkugeln, Tasterkonstanten,
+// Messrollen, Prüfstift-Normale) und das Fenster eines Sortiments, die
+// Korrekturwerte der Achse und die Werte des Qualitätssystems. Der Kern hält
+// die Tabellen; die Shell zeigt, was er in den gemeinsamen Zeilen lässt.
+#include <cstring>
+
+#include "app/auswahl.h"
+#include "app/listen.h"
+#include "app/objektzugriff.h"
+#include "app/placeholders.h"
+#include "app/shell.h"
+#include "kalk/kalk.h"
+#include "kalk/configuration.h"
+#include "platform/text.h"
+
+namespace {
+
+// Länge eines Sortimentsnamens; Größe der Textpuffer, die der Kern füllt
+// (er kopiert bis zu 100 Zeichen hinein).
+constexpr size_t namenlaenge = 25;
+constexpr size_t textpuffer = 100;
+// Knöpfe der Sortimentsliste.
+constexpr int listenknoepfe = 6;
+// Aktion der Sortimentsliste, mit der der Löschknopf einen Satz entfernt.
+constexpr int aktion_loeschen = 2;
+
+// Eine Sortimentsart: ihr Fenster, das Namensfeld, die Einheitenknöpfe, die
+// Wertfelder (Stamm und Anzahl; 0 ohne) und wie viele Sätze sie hat.
+struct Sortimentsart {
+  const char* fenster;
+  const char* namensfeld;
+  const char* einheit_mm;
+  const char* einheit_zoll;
+  const char* wertfeld;
+  int wertfelder;
+  int saetze;
+};
+// Eine Zeile je Art (Index der Art). Jede Art füllt nur die Objekte ihres
+// eigenen Fensters; die Messrollen haben einen Satz.
+constexpr Sortimentsart arten[] = {
+    {"FConf6", "EdtC6_01", "RdbnC6_1", "RdbnC6_2", "EdtC6_", 30, 3},
+    {"FConf5", "EdtC5_01", "RdbnC5_1", "RdbnC5_2", "EdtC5_", 20, 6},
+    {"FConf2", "EdtC2_01", "RdbnC2_1", "RdbnC2_2", nullptr, 0, 3},
+    {"FConf10", "EdtC10_01", "RdbnC10_1", "RdbnC10_2", "EdtC10_", 30, 3},
+    {"FConf10", "EdtC10_01", "RdbnC10_1", "RdbnC10_2", nullptr, 0, 3},
+    {"FConf10", "EdtC10_01", "RdbnC10_1", "RdbnC10_2", "EdtC10_", 30, 1},
+    {"FConf13", "EdtC13_01", "RdbnC13_1", "RdbnC13_2", "EdtC13_", 20, 3},
+};
+constexpr int artenzahl = static_cast<int>(sizeof arten / sizeof arten[0]);
+
+// Zustand der Sortimentsfenster für den ganzen Lauf.
+struct Sortimentszustand {
+  int art = 0;
+  int einheit = 0;
+};
+Sortimentszustand sz;
+
+// Die Sortimentsart eines Index; nullptr außerhalb.
+const Sortimentsart* art_von(int typ) { return typ >= 0 && typ < artenzahl ? &arten[typ] : nullptr; }
+
+// Die zwei Beschriftungen der Sortimentsliste einer Art.
+void beschriftungen(int typ, const char** zeile1, const char** zeile2) {
+  *zeile1 = programmtexte.sortimentsart[typ];
+  if (typ == 4) *zeile2 = programmtexte.tasterkonstante;
+  else if (typ == 5) *zeile2 = "Sortiment 1";
+  else if (typ == 6) *zeile2 = programmtexte.sortimentsliste[0];
+  else *zeile2 = programmtexte.sortimentsliste[typ];
+}
+
+// Name "stamm" + Nummer in einen Puffer.
+const char* nummeriert(char* puffer, size_t groesse, const char* stamm, int nummer) {
+  text_formatieren(puffer, groesse, "%s%d", stamm, nummer);
+  return puffer;
+}
+
+// Zeigt die Sätze der Art aus den gemeinsamen Zeilen als Knöpfe der Liste.
+void sortimentsliste(const Sortimentsart& a) {
+  char name[32];
+  int n = 0;
+  for (int k = 1; k <= listenknoepfe; ++k) {
+    const char* zeile = KernZeile(k);
+    bool da = zeile && std::strcmp(zeile, " ") != 0 && n == k - 1;
+    if (da) {
+      SetzeText(nummeriert(name, sizeof name, "RdbnFConf5_6_", k), zeile, 0);
+      n = k;
+    }
+    SetzeVisible(nummeriert(name, sizeof name, "RdbnFConf5_6_", k), da, 0);
+    SetzeVisible(nummeriert(name, sizeof name, "SttFConf56_", k), da, 0);
+  }
+  SetzeUserdata("GboxC5_6_1", 1, 0);
+  SetzeActive("RdbnFConf5_6_1", 1);
+  SetzeSensitive("PushFConf5_6_L", n > 1);
+  SetzeSensitive("PushFConf5_6_E", n < a.saetze);
+}
+
+// Eine Zeilentabelle (Messkräfte, Kontaktkugeln, Einstellnormale): ihr
+// Fenster, die Stämme von Wert-, Einheiten- und Zeilenbeschriftung, die
+// Einheitenknöpfe und die Zahl der Wertzeilen.
+struct Zeilentabelle {
+  const char* fenster;
+  const char* wertfeld;    // Stamm; Feld 1 ist die Anzahl, Feld r + 1 die Zeile r
+  const char* einheit;     // Stamm; Einheit der Zeile r
+  const char* zeilentext;  // Stamm; Beschriftung der Zeile r ist Nummer r + 2
+  const char* knopf1;
+  const char* knopf2;
+  int zeilen;
+};
+constexpr Zeilentabelle messkraefte = {"FConf7", "EdtFConf71_", "SttFConfm71_", "SttFConf7_",
+                                       "RdbnC7_1", "RdbnC7_2", 10};
+constexpr Zeilentabelle kontaktkugeln = {"FConf4", "EdtFConf4_", "SttFConfm4_", "SttFConf4_",
+                                         "RdbnC4_1", "RdbnC4_2", 5};
+constexpr Zeilentabelle einstellnormale = {"FConf1", "EdtFConf1_", "SttFConfm1_", "SttFConf1_",
+                                           "RdbnC1_1_J", "RdbnC1_2_J", 10};
+
+// Kopiert den Inhalt eines Feldes in die Zeile des Kerns gleicher Nummer.
+void feld_in_zeile(const char* feld, int nummer) {
+  char* zeile = KernZeile(nummer);
+  if (!zeile) return;
+  char inhalt[100];
+  HoleContent(feld, inhalt, sizeof inhalt);
+  plat::copy_text(zeile, sizeof inhalt, inhalt);
+}
+
+// Setzt den Inhalt eines Feldes aus der Zeile des Kerns.
+void zeile_in_feld(const char* feld, int nummer) {
+  const char* zeile = KernZeile(nummer);
+  SetzeInhalt(feld, zeile ? zeile : "", 0);
+}
+
+// Setzt die Einheitentexte der Zeilen 1 bis anzahl.
+void einheiten_setzen(const char* stamm, int anzahl, const char* text) {
+  char name[32];
+  for (int r = 1; r <= anzahl; ++r) SetzeText(nummeriert(name, sizeof name, stamm, r), text, 0);
+}
+
+// Zeigt oder verbirgt Wertfeld, Beschriftung und Einheit der Zeile r.
+void zeile_sichtbar(const Zeilentabelle& t, int r, int sichtbar) {
+  char name[32];
+  SetzeVisible(nummeriert(name, sizeof name, t.wertfeld, r + 1), sichtbar, 0);
+  SetzeVisible(nummeriert(name, sizeof name, t.zeilentext, r + 2), sichtbar, 0);
+  SetzeVisible(nummeriert(name, sizeof name, t.einheit, r), sichtbar, 0);
+}
+
+// Lässt das Fenster seine neue Anordnung annehmen.
+void neu_anordnen(const char* fenster) {
+  SetzeSizeable(fenster, 1);
+  SetzeSizeable(fenster, 0);
+}
+
+// Setzt die zwei Einheitenknöpfe einer Tabelle mit Beschriftungen und Wahl.
+void einheitenknoepfe(const char* knopf1, const char* knopf2, const char* text1, const char* text2,
+                      int wahl) {
+  SetzeText(knopf1, text1 ? text1 : "", 0);
+  SetzeText(knopf2, text2 ? text2 : "", 0);
+  SetzeActive(wahl ? knopf2 : knopf1, 1);
+}
+
+}  // namespace
+
+// Setzt den Zustand der Sortimentsfenster zurück (für Prüfungen).
+void KonfigurationZuruecksetzen() { sz = Sortimentszustand{}; }
+
+extern "C" {
+
+// Belegt einen Satz der Art: Aktion 0 lädt ihn, 1 legt einen neuen an, 2
+// speichert ihn unter dem Namen des Namensfeldes, 3 sortiert, 4 wechselt die
+// Einheit. Zeigt Namen und Werte im Fenster der Art. Liefert 0.
+int ISSetSort(int typ, int eintrag, int aktion) {
+  const Sortimentsart* a = art_von(typ);
+  if (!a) return 0;
+  char name[textpuffer] = {};
+  char einheit[textpuffer] = {};
+  if (aktion == 2) HoleContent(a->namensfeld, name, namenlaenge + 1);
+  if (aktion == 4) plat::copy_text(einheit, HoleActive(a->einheit_zoll) ? "in." : "mm");
+  char* namenszeiger = name;
+  char* einheitszeiger = einheit;
+  fnv_KonfSortimentBelegen(typ, eintrag, aktion, &namenszeiger, &einheitszeiger);
+  if (aktion == 0 || aktion == 1) {
+    char gezeigt[namenlaenge + 1];
+    plat::copy_text(gezeigt, namenszeiger ? namenszeiger : "");
+    SetzeInhalt(a->namensfeld, gezeigt, 0);
+  }
+  if (aktion == 2 || !a->wertfeld) return 0;
+  char feld[32];
+  for (int k = 1; k <= a->wertfelder; ++k) {
+    const char* zeile = KernZeile(k + 1);
+    SetzeInhalt(nummeriert(feld, sizeof feld, a->wertfeld, k), zeile ? zeile : "", 0);
+  }
+  return 0;
+}
+
+// Die Sortimentsliste einer Art und das Öffnen eines Satzes: Eintrag und
+// Aktion 0 wählen die Art; ohne Eintrag oder mit einer Aktion über 1 zeigt
+// es die Liste (die Aktion des Löschknopfes entfernt dabei den Eintrag),
+// sonst öffnet es den Satz im Fenster seiner Art. Liefert 0.
+int ISSortiment(int typ, int eintrag, int aktion) {
+  if (eintrag == 0 && aktion == 0 && art_von(typ)) {
+    sz.art = typ;
+    const char *zeile1 = nullptr, *zeile2 = nullptr;
+    beschriftungen(typ, &zeile1, &zeile2);
+    SetzeText("SttFConf5_6_1", zeile1, 0);
+    SetzeText("SttFConf5_6_2", zeile2, 0);
+  }
+  const Sortimentsart* a = art_von(sz.art);
+  if (!a) return 0;
+  if (eintrag == 0 || aktion > 1) {
+    fnv_KonfSortimente(sz.art, aktion == aktion_loeschen ? eintrag : 0);
+    sortimentsliste(*a);
+    return 0;
+  }
+  ISSetSort(sz.art, eintrag, aktion);
+  SetzeVisible(a->fenster, 1, 0);
+  SetzeVisible("FConf5_6", 0, 0);
+  char *mm = nullptr, *zoll = nullptr;
+  int einheit = 0;
+  fnv_Maszeinheiten(&mm, &zoll, &einheit);
+  sz.einheit = einheit;
+  SetzeText(a->einheit_mm, mm ? mm : "mm", 0);
+  SetzeText(a->einheit_zoll, zoll ? zoll : "in.", 0);
+  SetzeActive(einheit ? a->einheit_zoll : a->einheit_mm, 1);
+  return 0;
+}
+
+// Die Tabelle der Messkräfte: Aktion 0 lädt, 1 speichert, 2 prüft das Feld
+// der ersten Spalte, 5 das der zweiten, 3 ordnet, 4 wechselt die Einheit.
+// Die zweite Spalte (lbf und oz) zeigt sich mit dem zweiten Einheitenknopf.
+// Der Einheitentext zeigt danach auf den Puffer der Shell. Liefert 0.
+int ISPower(int aktion, int feld, char** einheit) {
+  static char einheit1[textpuffer], einheit2[textpuffer];
+  const Zeilentabelle& t = messkraefte;
+  char *p1 = einheit1, *p2 = einheit2;
+  int anzahl = 0;
+  int zweite = HoleActive(t.knopf2) ? 1 : 0;
+  char name[32];
+  if (aktion == 0 || aktion == 3 || aktion == 4) {
+    if (aktion == 0) {
+      static char newton[textpuffer], pfund[textpuffer];
+      char *n = newton, *lbf = pfund;
+      fnv_Krafteinheiten(&n, &lbf, &zweite);
+      einheitenknoepfe(t.knopf1, t.knopf2, n, lbf, zweite);
+    }
+    fnl_KonfMesskraft(aktion, feld, &anzahl, &p1, &p2);
+    if (aktion != 3) einheiten_setzen(t.einheit, t.zeilen, p1 ? p1 : "");
+    for (int k = 1; k <= 11; ++k) zeile_in_feld(nummeriert(name, sizeof name, t.wertfeld, k), k);
+    if (zweite) {
+      if (aktion != 3) einheiten_setzen("SttFConfm72_", t.zeilen, p2 ? p2 : "");
+      for (int k = 1; k <= 10; ++k) zeile_in_feld(nummeriert(name, sizeof name, "EdtFConf72_", k), k + 11);
+    }
+  } else if (aktion == 2 || aktion == 5) {
+    int nummer = aktion == 2 ? feld : feld + 10;
+    if (aktion == 2 || feld == 1) nummeriert(name, sizeof name, t.wertfeld, aktion == 2 ? feld : 11);
+    else nummeriert(name, sizeof name, "EdtFConf72_", feld - 1);
+    feld_in_zeile(name, nummer);
+    fnl_KonfMesskraft(2, nummer, &anzahl, &p1, &p2);
+    zeile_in_feld(name, nummer);
+  } else if (aktion == 1) {
+    fnl_KonfMesskraft(1, feld, &anzahl, &p1, &p2);
+  }
+  if (feld == 1 || aktion == 0 || aktion == 4) {
+    for (int r = 1; r <= t.zeilen; ++r) {
+      bool zweite_zeigen = zweite && r <= anzahl && (aktion == 0 || aktion == 4 || (feld == 1 && r >= 3));
+      if (r <= anzahl && feld == 1 && r >= 3) zeile_sichtbar(t, r, 1);
+      if (r > anzahl && r >= 3) zeile_sichtbar(t, r, 0);
+      if (zweite_zeigen || r > anzahl || !zweite) {
+        int v = zweite_zeigen ? 1 : 0;
+        SetzeVisible(nummeriert(name, sizeof name, "EdtFConf72_", r), v, 0);
+        SetzeVisible(nummeriert(name, sizeof name, "SttFConfm72_", r), v, 0);
+      }
+    }
+    neu_anordnen(t.fenster);
+  }
+  if (einheit) *einheit = p1 ? p1 : einheit1;
+  return 0;
+}
+
+// Die Tabellen der Einstellnormale (Tabelle 2) und der Kontaktkugeln:
+// Aktionen wie bei den Messkräften; nach einer Änderung der Anzahl (Feld 1)
+// zeigen sich die Zeilen bis zur Anzahl. Liefert 0.
+int ISElKontakt(int tabelle, int aktion, int feld, char** einheit) {
+  static char einheitstext[textpuffer];
+  const Zeilentabelle& t = tabelle == 2 ? einstellnormale : kontaktkugeln;
+  char* p = einheitstext;
+  int anzahl = 0;
+  char name[32];
+  auto editor = [&](int a, int f) {
+    if (tabelle == 2) fnl_KonfEinstellnormal(a, f, &anzahl, &p);
+    else fnl_KonfKontaktkugel(a, f, &anzahl, &p, tabelle);
+  };
+  if (aktion == 0 || aktion == 3 || aktion == 4) {
+    editor(aktion, feld);
+    if (aktion != 3) einheiten_setzen(t.einheit, t.zeilen, p ? p : "");
+    if (aktion == 0) {
+      char *mm = nullptr, *zoll = nullptr;
+      int wahl = 0;
+      fnv_Maszeinheiten(&mm, &zoll, &wahl);
+      einheitenknoepfe(t.knopf1, t.knopf2, mm, zoll, wahl);
+    }
+    for (int k = 1; k <= t.zeilen + 1; ++k) zeile_in_feld(nummeriert(name, sizeof name, t.wertfeld, k), k);
+  } else {
+    nummeriert(name, sizeof name, t.wertfeld, feld);
+    if (aktion == 2) feld_in_zeile(name, feld);
+    editor(aktion, feld);
+    if (aktion == 2) zeile_in_feld(name, feld);
+  }
+  if (feld == 1) {
+    for (int r = 3; r <= t.zeilen; ++r) zeile_sichtbar(t, r, r <= anzahl);
+    neu_anordnen(t.fenster);
+  }
+  if (einheit) *einheit = p ? p : einheitstext;
+  return 0;
+}
+
+// Zeigt elf Korrekturwerte ab der Startposition: Position (5 Zeichen) und
+// Wert (9 Zeichen ab der siebten Stelle) jeder Zeile. Liefert 0.
+int ISNextKwBlock(int start) {
+  char t1[2] = "", t2[2] = "", t3[2] = "";
+  char *p1 = t1, *p2 = t2, *p3 = t3;
+  fnv_KorrWerte(0, 6, &p1, &p2, &p3, &start);
+  char name[32], position[6], wert[10];
+  for (int k = 1; k <= 11; ++k) {
+    const char* zeile = KernZeile(k + 1);
+    if (!zeile) continue;
+    plat::copy_text_n(position, sizeof position, zeile, 5);
+    size_t laenge = std::strlen(zeile);
+    plat::copy_text_n(wert, sizeof wert, laenge > 6 ? zeile + 6 : "", 9);
+    SetzeText(nummeriert(name, sizeof name, "StFConf9_N", k), position, 0);
+    SetzeInhalt(nummeriert(name, sizeof name, "EdtC9_", k), wert, 0);
+  }
+  return 0;
+}
+
+// Zeigt die zwanzig Punktwerte des Qualitätssystems: die Zeichen 4 bis 16
+// jeder Zeile. Liefert 0.
+int GNQsysBlock() {
+  fnv_QsysWerte();
+  char name[32], wert[14];
+  for (int k = 1; k <= 20; ++k) {
+    const char* zeile = KernZeile(k + 1);
+    size_t laenge = zeile ? std::strlen(zeile) : 0;
+    plat::copy_text_n(wert, sizeof wert, laenge > 3 ? zeile + 3 : "", 13);
+    SetzeText(nummeriert(name, sizeof name, "Stt_Qsys", k), wert, 0);
+  }
+  return 0;
+}
+}

@@ -1,0 +1,344 @@
+// Die Bildschirme der Messmittel und der Endmaßsätze: Satzlisten und ihre
+// Positionen, die Tabellen der Messmittel (Taster, Zubehör, Einstellnormale,
+// Prüfstift-Normale), die CSV-Übernahme von Werten, die Positionsliste und
+// die Richtungs- und Auswahlknöpfe einer Messmittelaufgabe. Der Kern hält die
+// Daten und schreibt die Listen in seine gemeinsamen Zeilen; die Shell zeigt
+// sie in den Objekten.
+#include <cstdint>
+#include <cstring>
+
+#include "app/auswahl.h"
+#include "app/listen.h"
+#include "app/objektzugriff.h"
+#include "app/placeholders.h"
+#include "app/shell.h"
+#include "kalk/instruments.h"
+#include "kalk/kalk.h"
+#include "kalk/parameters.h"
+#include "kalk/results.h"
+#include "platform/text.h"
+#include "service/service.h"
+
+namespace {
+
+// Länge eines Textpuffers hinter einem Texthandle der Shell.
+constexpr size_t handlelaenge = 256;
+// Obergrenzen der Listen.
+constexpr int kappe_messmittel = 101;
+constexpr int kappe_stiftnormale = 151;
+
+// Die fünf Texte der Shell hinter den Texthandles ("Text1" bis "Text5",
+// mit Leerzeichen aufgefüllt) und ihre Zeiger, die der Kern auf eigene
+// Texte umsetzen darf.
+struct Texthandles {
+  char puffer[5][handlelaenge];
+  char* zeiger[5];
+  Texthandles() {
+    for (int k = 0; k < 5; ++k) {
+      text_formatieren(puffer[k], sizeof puffer[k], "Text%d%-20s", k + 1, "");
+      zeiger[k] = puffer[k];
+    }
+  }
+  // Der Text des Handles k (0 bis 4), leer für einen Nullzeiger.
+  const char* text(int k) const { return zeiger[k] ? zeiger[k] : ""; }
+};
+
+// Übernimmt einen Text der Regeln in den Puffer des Handles k.
+void uebernehmen(Texthandles& t, int k, char** text) {
+  if (text && *text) plat::copy_text(t.puffer[k], *text);
+}
+
+// Gibt den Regeln den Text des Handles k zurück (zeigt auf den Puffer der
+// Shell oder einen Text des Kerns, nie auf den Puffer der Regeln).
+void zurueckgeben(const Texthandles& t, int k, char** text) {
+  if (text) *text = const_cast<char*>(t.text(k));
+}
+
+// Schreibt hinter die Obergrenze eine Zeile aus einem Leerzeichen, so dass
+// höchstens so viele Zeilen gezeigt werden.
+void kappen(int kappe) {
+  if (char* zeile = KernZeile(kappe + 1)) plat::copy_text(zeile, 2, " ");
+}
+
+// Auswahlregel A: bei Art 4 wird der kleinere von Anzahl und Einträgen
+// aktiv, sonst keiner, und der Knopf wird unempfindlich.
+void auswahlregel(int art, int anzahl, int eintraege, const char* liste, const char* knopf) {
+  if (art == 4) {
+    SetzeActiveitem(liste, anzahl < eintraege ? anzahl : eintraege);
+  } else {
+    SetzeActiveitem(liste, 0);
+    SetzeSensitive(knopf, 0);
+  }
+}
+
+// Die Tabellen der Messmittel: der Kern ändert sie, die Liste zeigt sie.
+int editfelder(int art, int anzahl, char** wert, char** text2, char** text3, const char* liste) {
+  Texthandles t;
+  uebernehmen(t, 0, wert);
+  uebernehmen(t, 1, text2);
+  uebernehmen(t, 2, text3);
+  fnv_EditfelderMessmittel(art, anzahl, &t.zeiger[0], &t.zeiger[1], &t.zeiger[2]);
+  zurueckgeben(t, 0, wert);
+  zurueckgeben(t, 1, text2);
+  zurueckgeben(t, 2, text3);
+  kappen(kappe_messmittel);
+  int n = ListeAusZeilen(liste, 0);
+  auswahlregel(art, anzahl, n, liste, "PushFConf1_GggJ");
+  return 0;
+}
+
+// Ruft den Kern für die Prüfstift-Normale mit den Texten der Regeln in den
+// Handles der Shell und gibt die Texte zurück.
+void stiftnormale(Texthandles& t, int typ, int anzahl, int art, char** p, char** q, char** r,
+                  int* einheit) {
+  uebernehmen(t, 0, p);
+  uebernehmen(t, 1, q);
+  uebernehmen(t, 2, r);
+  int eigene_einheit = 0;
+  fnv_EditStiftNormale(typ, anzahl, art, &t.zeiger[0], &t.zeiger[1], &t.zeiger[2],
+                       einheit ? einheit : &eigene_einheit);
+  zurueckgeben(t, 0, p);
+  zurueckgeben(t, 1, q);
+  zurueckgeben(t, 2, r);
+}
+
+// Die Objekte der Positionsanzeige einer Messmittelaufgabe, O1 bis O16.
+const char* const positionsobjekte[16] = {
+    "EdtRec1", "SttRecMe_1", "EdtRec2", "SttRecMe_2", "SttRec1",     "SttRec2",     "EdtRec3",     "SttRec3",
+    "SttRec3_Me", "PushRecL", "EdtRec7", "SttRecMe_7", "SttRec7", "RdbnRec12_1", "RdbnRec12_2", "GboxW_Rec11_W"};
+
+// Name "stamm" + Nummer in einen Puffer.
+const char* nummeriert(char* puffer, size_t groesse, const char* stamm, int nummer) {
+  text_formatieren(puffer, groesse, "%s%d", stamm, nummer);
+  return puffer;
+}
+
+}  // namespace
+
+extern "C" {
+
+// Eine Aktion auf dem offenen Satz oder dem Referenzsatz; Aktion 5 geht als
+// 4 an den Kern. Die Texte p, q und r der Regeln gehen in die Handles der
+// Shell, die Anzahl kommt über das vierte Handle. Füllt die Liste der
+// Aktion und zeigt die Zahl ihrer Einträge. Liefert das Ergebnis des Kerns.
+int GNEditPosSet(int aktion, int index, char** p, char** q, char** r, char** t) {
+  Texthandles h;
+  uebernehmen(h, 0, p);
+  uebernehmen(h, 1, q);
+  uebernehmen(h, 2, r);
+  uebernehmen(h, 4, t);
+  int ergebnis = fnl_SatzAktion(aktion == 5 ? 4 : aktion, index, &h.zeiger[0], &h.zeiger[1], &h.zeiger[2],
+                                &h.zeiger[3], &h.zeiger[4]);
+  zurueckgeben(h, 0, p);
+  zurueckgeben(h, 1, q);
+  zurueckgeben(h, 2, r);
+  zurueckgeben(h, 4, t);
+  const char* liste = "LstbF01";
+  if (aktion == 5 || aktion == 10) liste = "LstbSatz";
+  else if (aktion == 33) liste = "LstbF01";
+  else if (aktion == 50) liste = "Pp_Ref";
+  else if (aktion >= 20) liste = "LstbRefSatz";
+  int n = ListeAusZeilen(liste, HoleActiveitem(liste));
+  char text[48];
+  double anzahl = n;
+  sprint2d(text, &anzahl, 3, 0);
+  SetzeText(aktion >= 20 ? "SttRefSatz3" : "SttSetBn", text, 0);
+  return ergebnis;
+}
+
+// Die Satzlisten: 1 übernimmt die Blockzahl b, 2 die Blockliste mit dem
+// Satznamen, 20 und 200 die Referenzliste, sonst die Satzauswahl. Liefert 0.
+int GNSetPositions(int was, int b) {
+  Texthandles h;
+  char** z = h.zeiger;
+  switch (was) {
+    case 1: fnl_SatzAktion(1, b, &z[1], &z[2], &z[3], &z[4], &z[1]); break;
+    case 2:
+      fnl_SatzAktion(0, b, &z[1], &z[2], &z[3], &z[4], &z[1]);
+      ListeAusZeilen("LstbSatz", 0);
+      SetzeUserdata("LstbSatz", 0, 0);
+      SetzeText("SttSetBn", h.text(3), 0);
+      break;
+    case 20:
+    case 200:
+      fnl_SatzAktion(20, was == 200 ? 1 : 0, &z[1], &z[2], &z[3], &z[4], &z[1]);
+      ListeAusZeilen("LstbRefSatz", 0);
+      SetzeUserdata("LstbRefSatz", 0, 0);
+      break;
+    default:
+      fnl_SatzAktion(0, b, &z[1], &z[2], &z[3], &z[4], &z[1]);
+      ListeAusZeilen("LstbF01", 0);
+      SetzeUserdata("LstbF01", 0, 0);
+      break;
+  }
+  return 0;
+}
+
+// Die Tabellen der T-Taster, des Zubehörs und der Einstellnormale.
+int GNVelkarTaster(int art, int anzahl, char** wert, char** text2, char** text3) {
+  return editfelder(art, anzahl, wert, text2, text3, "LstbFConf1_T");
+}
+int GNVelkarSet(int art, int anzahl, char** wert, char** text2, char** text3) {
+  return editfelder(art, anzahl, wert, text2, text3, "LstbFConf1_T2");
+}
+int GNRingNormale(int art, int anzahl, char** wert, char** text2, char** text3) {
+  return editfelder(art, anzahl, wert, text2, text3, art > 30 ? "LstbFConf1_Op" : "LstbFConf1_J");
+}
+
+// Die Positionen einer Messmittelaufgabe ändern: für die Arten 5, 6, 7 und
+// ab 9 nur der Kern, sonst auch die Positionsliste. Liefert 0.
+int ISEditPosAnzMM(int art, int anzahl, char** wert) {
+  Texthandles t;
+  uebernehmen(t, 0, wert);
+  fnv_EditfelderMessmittel(art, anzahl, &t.zeiger[0], &t.zeiger[1], &t.zeiger[2]);
+  zurueckgeben(t, 0, wert);
+  if (art == 5 || art == 6 || art == 7 || art >= 9) return 0;
+  int n = ListeAusZeilen("LstbPr", 0);
+  auswahlregel(art, anzahl, n, "LstbPr", "PushRecL");
+  return 0;
+}
+
+// Die Prüfstift-Normale: Sätze 1 bis 3 mit ihren Texten und der Einheit.
+int GNStiftNormale(int typ, int anzahl, int art, char** p, char** q, char** r, int* einheit) {
+  Texthandles t;
+  stiftnormale(t, typ, anzahl, art, p, q, r, einheit);
+  if (typ == 1 || typ == 7) {
+    SetzeInhalt("EdtC13_01", t.text(0), 0);
+    SetzeInhalt("EdtFConf13_2", t.text(1), 0);
+    SetzeInhalt("EdtFConf13_3", t.text(2), 0);
+  }
+  if (typ == 9) return 0;
+  if (typ == 2 || typ == 3) {
+    SetzeInhalt("EdtFConf13_2", "", 0);
+    SetzeInhalt("EdtFConf13_3", "", 0);
+  }
+  if (typ == 6 && art >= 1 && art <= 3) {
+    char name[32];
+    nummeriert(name, sizeof name, "RdbnFConf5_6_", art);
+    SetzeText(name, t.text(0), 0);
+    SetzeVisible(name, 1, 0);
+    SetzeVisible(nummeriert(name, sizeof name, "SttFConf56_", art), 1, 0);
+    if (art == 3) SetzeSensitive("PushFConf5_6_E", 0);
+  }
+  kappen(kappe_stiftnormale);
+  int n = ListeAusZeilen("LstbFConf13", 0);
+  auswahlregel(art, anzahl, n, "LstbFConf13", "PushFConf1_GggJ");
+  return 0;
+}
+int GNStiftNormaleM(int typ, int anzahl, int art, char** p, char** q, char** r, int* einheit) {
+  Texthandles t;
+  stiftnormale(t, typ, anzahl, art, p, q, r, einheit);
+  kappen(kappe_stiftnormale);
+  ListeAusZeilen("Pp_RefM", HoleActiveitem("Pp_RefM"));
+  return 0;
+}
+
+// Die CSV-Übernahme: 0 listet die Kopfzeilen der Datei (ihr Name ist der
+// Text der Regeln), 1 übernimmt die Spalten b und c, 2 nur den Kern.
+int GNCsvInput(int aktion, int b, int c, char** datei) {
+  Texthandles t;
+  uebernehmen(t, 0, datei);
+  char** p = datei ? &t.zeiger[0] : nullptr;
+  if (aktion == 0) {
+    fnl_CsvAktion(0, 0, 0, p);
+    ListeAusZeilen("PopCsv1", 0);
+  } else if (aktion == 1) {
+    int r = fnl_CsvAktion(1, b, c, p);
+    if (r <= 0) {
+      SetzeActive("Rb_Csvbenutzt", 1);
+      SetzeVisible("Gb_Csv1", 0, 0);
+    } else {
+      SetzeVisible("Gb_Csv1", 1, 0);
+    }
+    if (r == 2) {
+      SetzeVisible("Rb_CsvAusschuss", 1, 0);
+    } else {
+      bool war_aktiv = HoleActive("Rb_CsvAusschuss") != 0;
+      SetzeVisible("Rb_CsvAusschuss", 0, 0);
+      if (war_aktiv) SetzeActive("Rb_Csvbenutzt", 1);
+    }
+    ListeAusZeilen("LstbFCsv", 0);
+  } else if (aktion == 2) {
+    fnl_CsvAktion(2, b, c, p);
+  }
+  return 0;
+}
+
+// Die Positionsanzeige einer Messmittelaufgabe nach ihrem Anzeigemodus.
+int ISPosAnzMM(int art) {
+  Texthandles t;
+  int modus = 0, wiederholung = 0;
+  fnv_PositionenMessmittel(art, &t.zeiger[0], &t.zeiger[1], &t.zeiger[2], &t.zeiger[3], &t.zeiger[4], &modus,
+                           &wiederholung);
+  SetzeVisible("GboxW_Rec_Pos", modus == 0 && wiederholung == 0, 0);
+  SetzeText("SttImg_3", t.text(1), 0);
+  if (modus >= 0 && modus <= 2) {
+    SetzeInhalt("EdtRec1", t.text(0), 0);
+    SetzeText("SttRecMe_1", t.text(1), 0);
+    SetzeInhalt("EdtRec2", t.text(2), 0);
+    SetzeText("SttRecMe_2", t.text(3), 0);
+    SetzeText("SttFwAnfahrtMM", t.text(1), 0);
+    SetzeText("SttFwUeberwegMM", t.text(1), 0);
+    if (modus == 2) {
+      SetzeInhalt("EdtRec7", t.text(4), 0);
+      SetzeText("SttRecMe_7", t.text(1), 0);
+    }
+  }
+  if (modus != 1 && modus != 5 && modus != 6) SetzeText("SttRec3_Me", t.text(1), 0);
+  ListeAusZeilen("LstbPr", 0);
+  SetzeUserdata("LstbPr", 0, 0);
+  int v = modus == 0 || modus == 2 ? 1 : 0;
+  for (int k = 1; k <= 16; ++k) {
+    SetzeVisible(positionsobjekte[k - 1], v, 0);
+    if ((modus == 3 || modus == 4) && k == 6) v = 1;
+    if (modus > 2 && k > 12) v = 1;
+    if (modus == 2 && k > 12) v = 0;
+    if (modus != 2 && k == 10) v = 0;
+  }
+  if (modus > 2) {
+    SetzeActive(modus == 3 || modus == 5 ? "RdbnRec12_1" : "RdbnRec12_2", 1);
+    char *erste = nullptr, *zweite = nullptr;
+    fnv_RadioRichtungMessmittel(&erste, &zweite);
+    if (!erste || std::strlen(erste) < 2)
+      for (int k = 14; k <= 16; ++k) SetzeVisible(positionsobjekte[k - 1], 0, 0);
+    SetzeText("RdbnRec12_1", erste ? erste : "", 0);
+    SetzeText("RdbnRec12_2", zweite ? zweite : "", 0);
+  }
+  if (modus == 4) {
+    char* text = t.zeiger[4];
+    if (fnl_AskParam2Text(73, &text, 0) == 0) SetzeVisible("GboxW_Rec11_W", 1, 0);
+  }
+  SetzeVisible("PushRecWdh", wiederholung, 0);
+  return 0;
+}
+
+// Die Auswahlknöpfe der Fehlerarten einer Messmittelaufgabe mit ihren
+// Spannen, und die Knöpfe für Ende und Grafik.
+int ISRadioAnzMM(int) {
+  char* namen[5] = {};
+  char* spannen[5] = {};
+  int16_t gewaehlt = 0;
+  int merker[7] = {1, 1, 1, 1, 1, 1, 1};
+  int anzahl = 0;
+  fnv_RadiobuttonMessmittel(namen, &gewaehlt, spannen, merker, &anzahl);
+  if (anzahl < 0) anzahl = 0;
+  if (anzahl > 5) anzahl = 5;
+  char knopf[32], spanne[32];
+  for (int k = 1; k <= 5; ++k) {
+    nummeriert(knopf, sizeof knopf, "RdbnRec", k);
+    nummeriert(spanne, sizeof spanne, "SttSpanne", k);
+    bool da = k <= anzahl;
+    if (da) {
+      SetzeSensitive(knopf, merker[k - 1]);
+      SetzeText(knopf, namen[k - 1] ? namen[k - 1] : "", 0);
+      SetzeText(spanne, spannen[k - 1] ? spannen[k - 1] : "", 0);
+    }
+    SetzeVisible(knopf, da, 0);
+    SetzeVisible(spanne, da, 0);
+  }
+  SetzeSensitive("PushRecEnde", merker[5]);
+  SetzeSensitive("PushRecGrafik", merker[6]);
+  SetzeSensitive("PushNextAEnde", merker[6]);
+  return 0;
+}
+}

@@ -1,0 +1,394 @@
+// Der Messparameter-Bildschirm: die Parameterzeilen des Verfahrens aus den
+// gemeinsamen Tabellen des Kerns (Feldcodes und Parameterfelder), die
+// Unterverfahren und Sonderoptionen, die Geräte- und Kraftlisten, die
+// Messlast-Knöpfe, die Zeichenfläche der Verfahrenswahl und ein Umformer
+// für Werttexte.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "app/auswahl.h"
+#include "app/listen.h"
+#include "app/objektzugriff.h"
+#include "app/placeholders.h"
+#include "app/shell.h"
+#include "iso/iso.h"
+#include "kalk/configuration.h"
+#include "kalk/kalk.h"
+#include "kalk/parameters.h"
+#include "kalk/records.h"
+#include "platform/text.h"
+#include "service/service.h"
+
+namespace {
+
+using kalk::PARFELDER;
+using kalk::UVKNOEPFE;
+using kalk::parfeld_t;
+using kalk::uvknopf_t;
+
+// Positionen der Liste und vorhandene Objekte jeder Familie.
+constexpr int positionen = 20;
+constexpr int wertfelder = 14;
+constexpr int auswahllisten = 8;
+constexpr int listenknoepfe = 7;
+constexpr int gruppen = 4;
+constexpr int einheiten = 16;
+// Der Satz mit dem Titel der ganzen Liste.
+constexpr int titelsatz = 79;
+// Länge einer Beschriftung der Sonderoptionen und Größe der Puffer, in die
+// der Kern sie kopiert (bis zu 100 Zeichen).
+constexpr size_t spezitext_laenge = 26;
+constexpr size_t spezipuffer = 100;
+// Die Laststufen (N) der Messlast-Knöpfe, Stufennummern 1 bis 7.
+constexpr int laststufen[] = {0, 100, 200, 300, 400, 500, 600};
+constexpr int laststufen_anzahl = 7;
+
+// Der Zeilenabstand in Rastereinheiten, zwischen zwei Aufrufen gemerkt.
+int rasterkonstante = 0;
+
+// Der Parametersatz eines Feldcodes; nullptr für einen Code außerhalb.
+const parfeld_t* satz(int code) {
+  if (code < 0 || code >= PARFELDER || !parfeld_zeiger[code]) return nullptr;
+  return reinterpret_cast<const parfeld_t*>(parfeld_zeiger[code]);
+}
+
+// Der Parametersatz der Listenposition i.
+const parfeld_t* satz_an(int i) {
+  if (i < 0 || i >= positionen || !feldcode_zeiger[i]) return nullptr;
+  return satz(*feldcode_zeiger[i]);
+}
+
+// Ein Text aus einem festen Feld des Kerns, bis zu seiner Breite.
+template <size_t N>
+void feldtext(char (&ziel)[N + 1], const char (&feld)[N]) {
+  plat::copy_text_n(ziel, N + 1, feld, N);
+}
+
+// Name "stamm" + Nummer in einen Puffer.
+const char* nummeriert(char* puffer, size_t groesse, const char* stamm, int nummer) {
+  text_formatieren(puffer, groesse, "%s%d", stamm, nummer);
+  return puffer;
+}
+
+// Vermerkt im Protokoll "amesspar.log", dass eine Zeile kein Objekt fand.
+void zeile_ohne_objekt(const char* familie, int position) {
+  FILE* f = std::fopen("amesspar.log", "ab");
+  if (!f) return;
+  std::fprintf(f, "row %d: no %s left, the row is not shown\r\n", position + 1, familie);
+  std::fclose(f);
+}
+
+// Zeigt oder verbirgt die Objekte stamm1 .. stamm(anzahl).
+void familie_sichtbar(const char* stamm, int anzahl, int sichtbar) {
+  char name[32];
+  for (int k = 1; k <= anzahl; ++k) SetzeVisible(nummeriert(name, sizeof name, stamm, k), sichtbar, 0);
+}
+
+// Zeigt die Sonderoptionen des Verfahrens.
+void GNMeasSpezi() {
+  char puffer1[spezipuffer] = {}, puffer2[spezipuffer] = {};
+  for (int paar = 1; paar <= 2; ++paar) {
+    char* t1 = puffer1;
+    char* t2 = puffer2;
+    int s = fnl_AskSpezi(paar, &t1, &t2);
+    char text1[spezitext_laenge + 1], text2[spezitext_laenge + 1];
+    plat::copy_text(text1, t1 ? t1 : "");
+    plat::copy_text(text2, t2 ? t2 : "");
+    if (paar == 1) {
+      SetzeText("RdbnMeasMode4", text1, 0);
+      SetzeText("RdbnMeasMode5", text2, 0);
+      if (s == 1 || s == 4) SetzeActive("RdbnMeasMode4", 1);
+      if (s == 2 || s == 3) SetzeActive("RdbnMeasMode5", 1);
+      SetzeVisible("RdbnMeasMode4", s != 3, 0);
+      SetzeVisible("RdbnMeasMode5", s != 4, 0);
+      SetzeVisible("Gbox_Mb2", s > 0, 0);
+    } else {
+      SetzeText("RdbnMeasMode6", text1, 0);
+      SetzeText("RdbnMeasMode7", text2, 0);
+      if (s == 1) SetzeActive("RdbnMeasMode6", 1);
+      if (s == 2) SetzeActive("RdbnMeasMode7", 1);
+      SetzeVisible("Gbox_Mb3", s > 0, 0);
+    }
+  }
+}
+
+// Die Stufennummer einer Last: Stelle in der Stufenliste + 1, 8 ohne.
+int stufe_von(int last) {
+  for (int k = 0; k < laststufen_anzahl; ++k)
+    if (laststufen[k] == last) return k + 1;
+  return laststufen_anzahl + 1;
+}
+
+// Die Last einer Stufennummer; 0 für eine Nummer außerhalb der Liste.
+int last_von(int stufe) { return stufe >= 1 && stufe <= laststufen_anzahl ? laststufen[stufe - 1] : 0; }
+
+}  // namespace
+
+// Setzt den gemerkten Zeilenabstand zurück (für Prüfungen).
+void MessparameterZuruecksetzen() { rasterkonstante = 0; }
+
+extern "C" {
+
+// Baut die Parameterzeilen des Verfahrens und Unterverfahrens: bei einem
+// Verfahren ungleich 0 fragt es den Kern nach der Liste und setzt Zeilen-
+// abstand, Titel und Beschriftungen; dann legt es je Listenposition Wert-
+// feld, Auswahlliste oder Gruppe mit Einheit an. Liefert 0.
+int GNMeasCond(int verfahren, int unterverfahren) {
+  char name[32];
+  if (verfahren != 0) {
+    int n = fnv_Messparameter(verfahren, unterverfahren);
+    const parfeld_t* titel = satz(titelsatz);
+    char text[sizeof(parfeld_t::text) + 1] = {};
+    if (titel) feldtext(text, titel->text);
+    SetzeText("SttMb_0", text, 0);
+    int teiler = n + 2 > 0 ? n + 2 : 1;
+    rasterkonstante = HoleHeight("GboxMbed1") / teiler;
+    SetzeValue("Rasterkonstante", rasterkonstante, 0);
+    fnv_PruefeAnwendungsgrenzen();
+    for (int i = 0; i < positionen; ++i) {
+      const parfeld_t* s = satz_an(i);
+      SetzeVisible(nummeriert(name, sizeof name, "SttMb_", i + 1), s && s->sichtbar, 0);
+    }
+    familie_sichtbar("PopbMb", auswahllisten, 0);
+    familie_sichtbar("PushMb", listenknoepfe, 0);
+    familie_sichtbar("EdtMb_", wertfelder, 0);
+    familie_sichtbar("PushEd", wertfelder, 0);
+    familie_sichtbar("GboxMbed1", gruppen, 0);
+    // Alle Einheiten, auch die eines früheren Verfahrens über der 14.
+    familie_sichtbar("SttMbm_", einheiten, 0);
+    for (int i = 0; i < positionen; ++i) {
+      const parfeld_t* s = satz_an(i);
+      if (s) feldtext(text, s->text);
+      else text[0] = 0;
+      nummeriert(name, sizeof name, "SttMb_", i + 1);
+      SetzeText(name, text, 0);
+      SetzeYtop(name, i * rasterkonstante);
+    }
+  }
+
+  int e = 0, p = 0, g = 0, m = 0;
+  int knopf_wertfeld[wertfelder] = {};
+  int knopf_liste[auswahllisten] = {};
+  const int x = HoleXraster("GboxMbed1");
+  const double f = shell.bildfaktor;
+  char text[sizeof(parfeld_t::wert) + 1];
+  for (int i = 0; i < positionen; ++i) {
+    const parfeld_t* s = satz_an(i);
+    if (!s || s->art >= 4 || s->art < 0) continue;
+    // Eine Zeile, für die kein Objekt mehr da ist, wird vermerkt statt
+    // über das Ende der Familie hinaus gelegt.
+    bool frei = (s->art == 0 && e < wertfelder) || (s->art == 1 && p < auswahllisten) ||
+                ((s->art == 2 || s->art == 3) && g < gruppen);
+    if (!frei) {
+      zeile_ohne_objekt(s->art == 0 ? "value field" : s->art == 1 ? "choice list" : "group box", i);
+      continue;
+    }
+    const int y = i * rasterkonstante;
+    const bool mit_einheit = s->miteinheit == 1;
+    if (s->art == 0) {
+      SetzeYtop(nummeriert(name, sizeof name, "EdtMb_", e + 1), y);
+      SetzeWidth(name, mit_einheit ? 12 : 35);
+      // Die Listenposition, mit der die Regeln das Feld beim Kern ändern.
+      SetzeUserdata(name, i, 0);
+      SetzeYtop(nummeriert(name, sizeof name, "PushEd", e + 1), y);
+    } else if (s->art == 1) {
+      SetzeYtop(nummeriert(name, sizeof name, "PopbMb", p + 1), y);
+      SetzeWidth(name, static_cast<int>((mit_einheit ? 112 : 280) * f));
+      if (p < listenknoepfe) SetzeYtop(nummeriert(name, sizeof name, "PushMb", p + 1), y);
+    } else {
+      nummeriert(name, sizeof name, "GboxMbed1", g + 1);
+      SetzeYtop(name, y - 10);
+      SetzeWidth(name, (mit_einheit ? (s->art == 3 ? 12 : 20) : 35) * x - 2);
+      SetzeUserdata(name, i, 0);
+    }
+    if (mit_einheit) {
+      if (m < einheiten) {
+        nummeriert(name, sizeof name, "SttMbm_", m + 1);
+        SetzeYtop(name, y);
+        SetzeXleft(name, s->art == 2 ? 65 : 58);
+        char einheit[sizeof(parfeld_t::einheit) + 1];
+        feldtext(einheit, s->einheit);
+        SetzeText(name, einheit, 0);
+        m += 1;
+      } else {
+        zeile_ohne_objekt("unit label", i);
+      }
+    }
+    feldtext(text, s->wert);
+    if (s->art == 1) {
+      int auswahl = fni_MessparListeOn(i);
+      ListeAusZeilen(nummeriert(name, sizeof name, "PopbMb", p + 1), auswahl);
+      if (s->benutzt == 3) ListeAusZeilen("Pop_spann", auswahl);
+      if (s->benutzt == 1 || s->benutzt == 3) knopf_liste[p] = s->benutzt;
+      p += 1;
+    } else if (s->art == 0) {
+      SetzeInhalt(nummeriert(name, sizeof name, "EdtMb_", e + 1), text, 0);
+      knopf_wertfeld[e] = s->benutzt == 2;
+      e += 1;
+    } else {
+      SetzeText(nummeriert(name, sizeof name, "SttGeraMb_1", g + 1), text, 0);
+      g += 1;
+    }
+  }
+
+  for (int k = 0; k < e; ++k) {
+    SetzeVisible(nummeriert(name, sizeof name, "EdtMb_", k + 1), 1, 0);
+    if (knopf_wertfeld[k]) SetzeVisible(nummeriert(name, sizeof name, "PushEd", k + 1), 1, 0);
+  }
+  familie_sichtbar("SttMbm_", m, 1);
+  familie_sichtbar("GboxMbed1", g, 1);
+  for (int k = 0; k < p; ++k) {
+    SetzeVisible(nummeriert(name, sizeof name, "PopbMb", k + 1), 1, 0);
+    if (!knopf_liste[k] || k >= listenknoepfe) continue;
+    nummeriert(name, sizeof name, "PushMb", k + 1);
+    SetzeText(name, knopf_liste[k] == 1 ? "C" : "?", 0);
+    SetzeVisible(name, 1, 0);
+  }
+  GNMeasSpezi();
+  return 0;
+}
+
+// Wechsel von Verfahren oder Unterverfahren: fragt das Unterverfahren und
+// die gesperrten, baut die Zeilen und stellt die Unterverfahrensknöpfe.
+int ISMeasCond(int* verfahren) {
+  if (!verfahren) return 0;
+  int unter = 0, r = -1, s = -1;
+  fnv_AskUnterverfahren(verfahren, &unter, &r, &s);
+  SetzeUserdata("RdbnMb_Model", unter, 0);
+  GNMeasCond(*verfahren, unter);
+  char name[32];
+  for (int k = 0; k < UVKNOEPFE; ++k)
+    SetzeSensitive(nummeriert(name, sizeof name, "RdbnMeasMode", k + 1), k != r && k != s);
+  if (unter >= 0 && unter < UVKNOEPFE) SetzeActive(nummeriert(name, sizeof name, "RdbnMeasMode", unter + 1), 1);
+  for (int k = 0; k < UVKNOEPFE; ++k) {
+    const uvknopf_t* knopf = static_cast<const uvknopf_t*>(uvknopf_zeiger[k]);
+    if (!knopf) continue;
+    nummeriert(name, sizeof name, "RdbnMeasMode", k + 1);
+    SetzeVisible(name, knopf->aktiv != 0, 0);
+    if (knopf->aktiv) {
+      char text[sizeof(uvknopf_t::text) + 1];
+      feldtext(text, knopf->text);
+      SetzeText(name, text, 0);
+    }
+  }
+  return 0;
+}
+
+// Füllt die Liste der Messkräfte. Liefert 0.
+int GNMeasCond2() {
+  int auswahl = fni_ListeOn(0);
+  ListeAusZeilen("Pop_C12_0", auswahl);
+  return 0;
+}
+
+// Füllt die fünf Gerätelisten der Einstellungen. Liefert 0.
+int GNInstCond() {
+  static const char* const listen[] = {"Pp_FSet3_Instrument", "Pp_FSet3_ZAchse", "Pp_FSet3_IndMT",
+                                       "Pp_FSet3_Unit", "Pp_FSet3_Laenge"};
+  for (int k = 1; k <= 5; ++k) {
+    int auswahl = fni_InstrumentListeOn(k);
+    ListeAusZeilen(listen[k - 1], auswahl);
+  }
+  return 0;
+}
+
+// Geräte- und Klassenlisten: 0 Geräte (dann wie 1), 1 die Geräte der
+// gewählten Art, 2 die Bezeichnung der Wahl, 3 die Klassenliste des
+// Wählers (1 bis 3; der Katalog zählt seine Listen ab 0), 4 die Kraftliste.
+// Liefert 0.
+int GNFillInstrumentList(int welche, int, int, int* waehler) {
+  switch (welche) {
+    case 0:
+      FuelleListe("PopInst1", 0, 0, serv_Instrument(0, 0, 0));
+      [[fallthrough]];
+    case 1: {
+      int a = HoleActiveitem("PopInst1");
+      int b = HoleActiveitem("PopInst2");
+      FuelleListe("PopInst2", 0, b, serv_Instrument(1, a - 1, 0));
+      break;
+    }
+    case 2: {
+      char** texte = serv_Instrument(2, HoleActiveitem("PopInst1"), HoleActiveitem("PopInst2"));
+      const char* t = texte && texte[0] ? texte[0] : "";
+      SetzeText("StFInst1", t, 0);
+      SetzeText("MDaso3_14", t, 0);
+      break;
+    }
+    case 3: {
+      int liste = waehler ? *waehler - 1 : -1;
+      char* leer[1] = {nullptr};
+      char** texte = liste >= 0 && liste <= 2 ? const_cast<char**>(ficpp_ListeHolen(0, liste)) : leer;
+      FuelleListe("PopFSetA_2", 0, 0, texte);
+      break;
+    }
+    case 4: FuelleListe("Pop_C12_0", 0, 0, serv_Instrument(0, 0, 0)); break;
+    default: break;
+  }
+  return 0;
+}
+
+// Messlast-Knöpfe: mit Aktion ungleich 0 gibt es dem Kern die Seiten und
+// die Lasten der Stufen (und zeigt den Lasttext, den er zurückgibt), mit
+// Aktion 0 holt es sie und stellt Stufen und Knöpfe danach. Liefert 0.
+int ISLmmLoad(int aktion, int* seite1, int* seite2, int* stufe1, int* stufe2, char** text) {
+  if (!seite1 || !seite2 || !stufe1 || !stufe2) return 0;
+  int last1 = 0, last2 = 0;
+  if (aktion == 1) {
+    last1 = last_von(*stufe1);
+    last2 = last_von(*stufe2);
+  }
+  char* lasttext = nullptr;
+  fnv_StringBelastung(aktion, seite1, &last1, seite2, &last2, &lasttext);
+  *seite1 &= 0xFF;
+  *seite2 &= 0xFF;
+  if (aktion != 0 && text && lasttext) *text = lasttext;
+  if (aktion == 0) {
+    *stufe1 = stufe_von(last1);
+    *stufe2 = stufe_von(last2);
+    SetzeActive("RdbnFLoad_12", *seite1 != 0);
+    SetzeActive("RdbnFLoad_11", *seite1 == 0);
+    SetzeActive("RdbnFLoad_22", *seite2 != 0);
+    SetzeActive("RdbnFLoad_21", *seite2 == 0);
+  }
+  return 0;
+}
+
+// Zeichenfunktion der Verfahrenswahl: linker Klick, Doppelklick oder
+// Leertaste schicken FKuv das Ereignis 3, Pfeil hoch 2 und Pfeil runter 4,
+// mit dem ganzzahligen Teil von Bildschirmfaktor mal 4 bzw. 2. Liefert 0.
+int CF_AuswahlMV(DM_ID, DM_CanvasEvent* ereignis) {
+  if (!ereignis) return 0;
+  const int links = 1;
+  const int leertaste = ' ';
+  bool waehlen = ((ereignis->kind == FG_EV_button_press || ereignis->kind == FG_EV_double_click) &&
+                  ereignis->code == links) ||
+                 (ereignis->kind == FG_EV_character && ereignis->code == leertaste);
+  if (waehlen) SendeEreignis("FKuv", static_cast<int>(shell.bildfaktor * 4), 3);
+  if (ereignis->kind == FG_EV_cursor && ereignis->code == FG_CURSOR_up)
+    SendeEreignis("FKuv", static_cast<int>(shell.bildfaktor * 2), 2);
+  if (ereignis->kind == FG_EV_cursor && ereignis->code == FG_CURSOR_down)
+    SendeEreignis("FKuv", static_cast<int>(shell.bildfaktor * 2), 4);
+  return 0;
+}
+
+// Formt einen Werttext um: Modus 1 mit 6 (Merker 1: 7) Nachkommastellen in
+// 12 Zeichen, über 100000 wird 0; Modus 2 mit einer Stelle in 4 Zeichen,
+// außerhalb 0 bis 50 wird 11. Der Text zeigt danach auf den Puffer der
+// Shell (bis zum nächsten Aufruf). Liefert 0.
+int ISWertToString(int modus, int merker, char** text) {
+  static char ergebnis[48];
+  if (!text || !*text || (modus != 1 && modus != 2)) return 0;
+  double x = std::atof(*text);
+  if (modus == 1) {
+    if (x > 100000) x = 0;
+    sprint2d(ergebnis, &x, 12, merker == 1 ? 7 : 6);
+  } else {
+    if (x > 50 || x < 0) x = 11;
+    sprint2d(ergebnis, &x, 4, 1);
+  }
+  *text = ergebnis;
+  return 0;
+}
+}

@@ -1,0 +1,161 @@
+// The configuration set screens driven as an operator would: a wire set is
+// edited, stored and shown again after a restart of the program; a
+// gauge-block set is chosen and renamed; the roller table keeps its one set
+// and a set is removed only by the delete button.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/auswahl.h"
+#include "app/objektzugriff.h"
+#include "app/shell.h"
+#include "fixture.h"
+#include "kalk/zustand.h"
+#include "kuvxp_fixture.h"
+
+namespace {
+
+// The trimmed text of a string.
+std::string trimmed(const std::string& t) {
+  size_t a = t.find_first_not_of(' ');
+  return a == std::string::npos ? std::string() : t.substr(a, t.find_last_not_of(' ') - a + 1);
+}
+
+class Sortimente : public kuvtest::ProgramTest {
+ protected:
+  void SetUp() override {
+    ProgramTest::SetUp();
+    KonfigurationZuruecksetzen();
+    starten();
+  }
+  void TearDown() override {
+    ProgramTest::TearDown();
+    KonfigurationZuruecksetzen();
+  }
+  void starten() {
+    kit = kuvtest::start_program(1.0);
+    ASSERT_TRUE(kit);
+  }
+  // Opens the set list of a set type, as its menu item does.
+  void liste(int art) {
+    SetzeValue("VarSatzArt", art, 0);
+    ISSortiment(art, 0, 0);
+    SetzeVisible("FConf5_6", 1, 0);
+    kit->run_until_idle();
+  }
+  // Number of sets the list shows.
+  int saetze() {
+    int n = 0;
+    for (int k = 1; k <= 6; ++k) n += kit->integer("RdbnFConf5_6_" + std::to_string(k), AT_visible) ? 1 : 0;
+    return n;
+  }
+};
+
+TEST_F(Sortimente, WireSetIsEditedStoredAndShownAfterARestart) {
+  liste(0);
+  ASSERT_GE(saetze(), 1);
+  ASSERT_TRUE(kit->click("PushFConf5_6_O"));
+  kit->run_until_idle();
+  ASSERT_TRUE(kit->integer("FConf6", AT_visible));
+  EXPECT_FALSE(kit->integer("FConf5_6", AT_visible));
+  ASSERT_TRUE(kit->type("EdtC6_1", "1.234"));
+  ASSERT_TRUE(kit->click("PushC6_Wert"));
+  kit->run_until_idle();
+  std::string zeile = kit->text("EdtC6_1", AT_content);
+  EXPECT_NE(zeile.find("1.234"), std::string::npos) << zeile;
+  ASSERT_TRUE(kit->type("EdtC6_01", "Drahtsatz A"));
+  ASSERT_TRUE(kit->click("PushC6_OK"));
+  kit->run_until_idle();
+
+  // The operator ends the program (its exit stores the state), which starts
+  // again with a fresh core.
+  ASSERT_TRUE(kit->click("MDaso4_1"));
+  kit->run_until_idle();
+  kit.reset();
+  kalk::zustand_zuruecksetzen();
+  KonfigurationZuruecksetzen();
+  starten();
+  liste(0);
+  EXPECT_EQ(trimmed(kit->text("RdbnFConf5_6_1", AT_text)), "Drahtsatz A");
+  ASSERT_TRUE(kit->click("PushFConf5_6_O"));
+  kit->run_until_idle();
+  EXPECT_EQ(trimmed(kit->text("EdtC6_01", AT_content)), "Drahtsatz A");
+  // Storing sorts the set: the typed diameter is in its sorted place.
+  bool gefunden = false;
+  for (int k = 1; k <= 30; ++k) gefunden |= kit->text("EdtC6_" + std::to_string(k), AT_content) == zeile;
+  EXPECT_TRUE(gefunden) << zeile;
+  EXPECT_NE(kit->text("EdtC6_1", AT_content), "   0.1730");
+}
+
+TEST_F(Sortimente, GaugeBlockSetIsChosenAndRenamed) {
+  liste(2);
+  ASSERT_GE(saetze(), 1);
+  ASSERT_TRUE(kit->click("PushFConf5_6_O"));
+  kit->run_until_idle();
+  ASSERT_TRUE(kit->integer("FConf2", AT_visible));
+  ASSERT_TRUE(kit->type("EdtC2_01", "Satz 112"));
+  ASSERT_TRUE(kit->click("PushC2_OK"));
+  kit->run_until_idle();
+  liste(2);
+  EXPECT_EQ(trimmed(kit->text("RdbnFConf5_6_1", AT_text)), "Satz 112");
+}
+
+TEST_F(Sortimente, CheckPinSetFillsOnlyItsOwnWindow) {
+  SetzeInhalt("EdtC5_1", "Kugel", 0);
+  liste(6);
+  ASSERT_GE(saetze(), 1);
+  ASSERT_TRUE(kit->click("PushFConf5_6_O"));
+  kit->run_until_idle();
+  EXPECT_TRUE(kit->integer("FConf13", AT_visible));
+  EXPECT_EQ(kit->text("EdtC5_1", AT_content), "Kugel");
+  EXPECT_NE(kit->text("EdtC13_1", AT_content), "");
+  EXPECT_TRUE(kit->integer("RdbnC13_1", AT_active) || kit->integer("RdbnC13_2", AT_active));
+}
+
+TEST_F(Sortimente, RollerTableTakesNoSecondSet) {
+  liste(5);
+  EXPECT_EQ(saetze(), 1);
+  EXPECT_FALSE(kit->integer("PushFConf5_6_E", AT_sensitive));
+}
+
+TEST_F(Sortimente, SetIsRemovedOnlyByTheDeleteButton) {
+  liste(0);
+  if (saetze() < 2) {
+    ASSERT_TRUE(kit->click("PushFConf5_6_E"));
+    kit->run_until_idle();
+    ASSERT_TRUE(kit->click("PushC6_OK"));
+    kit->run_until_idle();
+    liste(0);
+  }
+  int vorher = saetze();
+  ASSERT_GE(vorher, 2);
+  // Another list action with a chosen set only shows the list again.
+  ISSortiment(0, 2, 3);
+  kit->run_until_idle();
+  EXPECT_EQ(saetze(), vorher);
+  SetzeActive("RdbnFConf5_6_2", 1);
+  ASSERT_TRUE(kit->click("PushFConf5_6_L"));
+  kit->run_until_idle();
+  EXPECT_EQ(saetze(), vorher - 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The term buttons of a measuring-means task: a method without terms hides
+// all five buttons and their spans.
+class Messmittel : public kuvtest::ProgramTest {};
+
+TEST_F(Messmittel, TaskWithoutTermsHidesItsButtons) {
+  kit = kuvtest::start_program(1.0);
+  ASSERT_TRUE(kit);
+  for (int k = 1; k <= 5; ++k) SetzeVisible(("RdbnRec" + std::to_string(k)).c_str(), 1, 0);
+  ISRadioAnzMM(0);
+  for (int k = 1; k <= 5; ++k) {
+    EXPECT_FALSE(kit->integer("RdbnRec" + std::to_string(k), AT_visible)) << k;
+    EXPECT_FALSE(kit->integer("SttSpanne" + std::to_string(k), AT_visible)) << k;
+  }
+}
+
+}  // namespace
