@@ -34,27 +34,46 @@ constexpr const char* ergebnislog_datei = "dbw\\daso_results.txt";
 constexpr const char* kommentardatei = "mscomment.txt";
 constexpr const char* pmdatei = "pm_file.ini";
 constexpr const char* transfersatz = "brelwcal.db";
-constexpr int serienzeile = 190;   // serie.txt lines are read up to 189 characters
-constexpr int kommentarzeile = 80;  // mscomment.txt lines up to 79 characters
-constexpr int pmzeile = 180;        // pm_file.ini's line up to 179 characters
+constexpr const char* ueberschreibfrage =
+    "Messreihe \xFC"
+    "berschreiben ?";
+constexpr int serienzeile = 190;      // serie.txt lines are read up to 189 characters
+constexpr int kommentarzeile = 80;    // mscomment.txt lines up to 79 characters
+constexpr int pmzeile = 180;          // pm_file.ini's line up to 179 characters
 constexpr int ersteexportzeile = 20;  // first line of an export file, up to 19
 
 // State of the go/no-go files and the series list (process lifetime).
 struct reihenzustand_t {
-  int32_t ausschussanzahl;     // no-go count of the current limit gauge
-  char titel[textplatz];       // go/no-go title of the summary export
-  int32_t eintraege;           // entries of the series list
-  int32_t zeiger;              // entry pointer, from 1
-  int32_t phase;               // phase bit, 0 at load
-  char eintrag[serienzeile];   // the entry last handed out
+  int32_t ausschussanzahl;    // no-go count of the current limit gauge
+  char titel[textplatz];      // go/no-go title of the summary export
+  int32_t eintraege;          // entries of the series list
+  int32_t zeiger;             // entry pointer, from 1
+  int32_t phase;              // phase bit, 0 at load
+  char eintrag[serienzeile];  // the entry last handed out
 };
 reihenzustand_t reihe{};
 const bool gemerkt = zustand().keep({{&reihe, sizeof reihe}});
 
-// The point results of the current series, one "%.5f\n" line each.
+// The point count of the series, kept inside the point records.
+int punktzahl() {
+  return akt.punkte < 0 ? 0 : (akt.punkte >= PUNKTSAETZE ? PUNKTSAETZE - 1 : akt.punkte);
+}
+
+// A text with "\n" line ends in the CR LF form of Windows text files.
+std::string mit_crlf(const std::string& text) {
+  std::string bytes;
+  bytes.reserve(text.size() + text.size() / 16);
+  for (char c : text) {
+    if (c == '\n') bytes += '\r';
+    bytes += c;
+  }
+  return bytes;
+}
+
+// The point results of the current series, one line of the format each.
 std::string punktzeilen(const char* format) {
   std::string s;
-  const int n = akt.punkte < 0 ? 0 : (akt.punkte >= PUNKTSAETZE ? PUNKTSAETZE - 1 : akt.punkte);
+  const int n = punktzahl();
   char zeile[64];
   for (int i = 1; i <= n; ++i) {
     std::snprintf(zeile, sizeof zeile, format, messpunkt[i][1]);
@@ -102,12 +121,7 @@ void leeren(const char* name) { textdatei_schreiben(name, ""); }
 
 // ------------------------------------------------------------- helpers ----
 bool textdatei_schreiben(const char* name, const std::string& text) {
-  std::string bytes;
-  bytes.reserve(text.size() + text.size() / 16);
-  for (char c : text) {
-    if (c == '\n') bytes += '\r';
-    bytes += c;
-  }
+  const std::string bytes = mit_crlf(text);
   return plat::write_file_replacing(name, {{bytes.data(), bytes.size()}});
 }
 
@@ -142,7 +156,7 @@ int gutaus_schreiben(char** text, int /*par*/) {
   }
   leeren(ausdatei);
   const std::string werte = punktzeilen("%.5f\n");
-  const int n = akt.punkte < 0 ? 0 : (akt.punkte >= PUNKTSAETZE ? PUNKTSAETZE - 1 : akt.punkte);
+  const int n = punktzahl();
   std::string gutaus;  // the bytes gutaus.tmp starts with
   if (glob.ausschussseite == 0) {
     reihe.ausschussanzahl = 0;
@@ -160,12 +174,9 @@ int gutaus_schreiben(char** text, int /*par*/) {
   }
   std::snprintf(zahl, sizeof zahl, "%d", glob.gutanzahl + reihe.ausschussanzahl);
   text_kopieren(text, zahl);
-  std::string neu;
-  for (char c : werte) {
-    if (c == '\n') neu += '\r';
-    neu += c;
-  }
-  plat::write_file_replacing(gutausdatei, {{gutaus.data(), gutaus.size()}, {neu.data(), neu.size()}});
+  const std::string neu = mit_crlf(werte);
+  plat::write_file_replacing(gutausdatei,
+                             {{gutaus.data(), gutaus.size()}, {neu.data(), neu.size()}});
   return 0;
 }
 
@@ -245,13 +256,14 @@ int serienexport_schreiben(char** text, int par) {
   if (!text || !seriennummer_gueltig(*text)) return 0;
   const std::string pfad = exportpfad(*text);
   std::string zeile;
-  const bool gefuellt = erste_zeile(pfad.c_str(), ersteexportzeile, &zeile) && !leer_markiert(zeile);
+  const bool gefuellt =
+      erste_zeile(pfad.c_str(), ersteexportzeile, &zeile) && !leer_markiert(zeile);
   if (par >= 1 && gefuellt &&
-      plat::message_box("Messreihe \xFC" "berschreiben ?", "", plat::MB_OKCANCEL) == plat::IDCANCEL)
+      plat::message_box(ueberschreibfrage, "", plat::MB_OKCANCEL) == plat::IDCANCEL)
     return 0;
   std::string inhalt;
   if (par >= 1) {
-    const int n = akt.punkte < 0 ? 0 : (akt.punkte >= PUNKTSAETZE ? PUNKTSAETZE - 1 : akt.punkte);
+    const int n = punktzahl();
     char wert[textplatz];
     for (int i = 1; i <= n; ++i) {
       double v = messpunkt[i][1];
@@ -274,7 +286,8 @@ int serienliste(char** text, int par) {
     leeren(ergebnislog_datei);
     std::string zeile;
     reihe.eintraege = 0;
-    if (erste_zeile(serienliste_datei, serienzeile, &zeile)) reihe.eintraege = std::atoi(zeile.c_str());
+    if (erste_zeile(serienliste_datei, serienzeile, &zeile))
+      reihe.eintraege = std::atoi(zeile.c_str());
     if (reihe.eintraege < 0) reihe.eintraege = 0;
     plat::append_log(verlauf_datei, "Anzahl=%d\n", reihe.eintraege);
     if (reihe.eintraege <= 0) return 0;

@@ -62,7 +62,8 @@ bool excelini_lesen(int start) {
   char zeile[excelzeile];
   std::string zeilen[5];
   int anzahl = 0;
-  while (anzahl < 5 && std::fgets(zeile, sizeof zeile, f)) zeilen[anzahl++] = ohne_zeilenende(zeile);
+  while (anzahl < 5 && std::fgets(zeile, sizeof zeile, f))
+    zeilen[anzahl++] = ohne_zeilenende(zeile);
   std::fclose(f);
   if (anzahl < 3) return false;
   std::vector<std::string> argumente;

@@ -30,8 +30,6 @@ constexpr double vorbelegung = 154.154;        // the value before an item is co
 constexpr double spannengrenze_grob = 0.0004;  // mm, for class indices above 5
 constexpr double spannengrenze_fein = 0.0001;  // mm
 constexpr int lang_anfang = 7;                 // first reading count of the long schedule
-constexpr int lang_ende = 24;                  // last count that changes a long mean
-constexpr int kurz_ende = 9;                   // last count that changes a short mean
 
 using Punkte = std::initializer_list<std::pair<int, bool>>;
 
@@ -85,35 +83,69 @@ int spannenstatus(double wert) { return wert > spannengrenze() ? 2 : 1; }
 
 bool block_gueltig(int b) { return b >= 0 && b < SATZSLOTS; }
 
-// Position means of the long schedule.
-struct langmittel_t {
-  double ref, cen, k[4];
+// The position means of a schedule: reference, centre, corners k1..k4.
+enum Mittel { ref, cen, k1, k2, k3, k4, mittelzahl };
+struct mittel_t {
+  double wert[mittelzahl];
 };
 
-// The long-schedule means of block b after the reading counts 7..t.
-langmittel_t langmittel(int b, int t) {
+// One step of a schedule: at reading count t the mean `ziel` becomes the
+// mean of ref0 (when mit_ref0) and the stored readings listed.
+struct schritt_t {
+  int t;
+  Mittel ziel;
+  bool mit_ref0;
+  int anzahl;
+  int lesung[6];
+};
+
+// clang-format off
+constexpr schritt_t langplan[] = {
+    {7, cen, false, 2, {0, 5}},
+    {8, ref, true, 1, {6}},
+    {9, ref, true, 2, {6, 7}},
+    {10, cen, false, 3, {0, 5, 8}},
+    {11, k1, false, 2, {1, 9}},
+    {12, k2, false, 2, {2, 10}},
+    {13, k3, false, 2, {3, 11}},
+    {14, k4, false, 2, {4, 12}},
+    {15, cen, false, 4, {0, 5, 8, 13}},
+    {16, ref, true, 3, {6, 7, 14}},
+    {17, ref, true, 4, {6, 7, 14, 15}},
+    {18, cen, false, 5, {0, 5, 8, 13, 16}},
+    {19, k1, false, 3, {1, 9, 17}},
+    {20, k2, false, 3, {2, 10, 18}},
+    {21, k3, false, 3, {3, 11, 19}},
+    {22, k4, false, 3, {4, 12, 20}},
+    {23, cen, false, 6, {0, 5, 8, 13, 16, 21}},
+    {24, ref, true, 5, {6, 7, 14, 15, 22}},
+};
+constexpr schritt_t kurzplan[] = {
+    {1, ref, true, 0, {}},
+    {1, cen, false, 1, {0}},
+    {2, ref, true, 0, {}},
+    {3, cen, false, 1, {0}},
+    {3, ref, true, 1, {1}},
+    {4, ref, true, 2, {1, 2}},
+    {5, cen, false, 2, {0, 3}},
+    {6, ref, true, 3, {1, 2, 4}},
+    {7, ref, true, 4, {1, 2, 4, 5}},
+    {8, cen, false, 3, {0, 3, 6}},
+    {9, ref, true, 5, {1, 2, 4, 5, 7}},
+};
+// clang-format on
+
+// The means of block b after the reading counts of a schedule up to t,
+// from the restart: ref := ref0, cen := r0, k1..k4 := r1..r4.
+template <size_t N>
+mittel_t mittel(const schritt_t (&plan)[N], int b, int t) {
   const double r0 = ref0();
-  langmittel_t m{r0, r(b, 0), {r(b, 1), r(b, 2), r(b, 3), r(b, 4)}};
-  for (int s = lang_anfang; s <= std::min(t, lang_ende); ++s) {
-    switch (s) {
-      case 7: m.cen = (r(b, 0) + r(b, 5)) / 2; break;
-      case 8: m.ref = (r0 + r(b, 6)) / 2; break;
-      case 9: m.ref = (r0 + r(b, 6) + r(b, 7)) / 3; break;
-      case 10: m.cen = (r(b, 0) + r(b, 5) + r(b, 8)) / 3; break;
-      case 11: case 12: case 13: case 14:
-        m.k[s - 11] = (r(b, s - 10) + r(b, s - 2)) / 2;
-        break;
-      case 15: m.cen = (r(b, 0) + r(b, 5) + r(b, 8) + r(b, 13)) / 4; break;
-      case 16: m.ref = (r0 + r(b, 6) + r(b, 7) + r(b, 14)) / 4; break;
-      case 17: m.ref = (r0 + r(b, 6) + r(b, 7) + r(b, 14) + r(b, 15)) / 5; break;
-      case 18: m.cen = (r(b, 0) + r(b, 5) + r(b, 8) + r(b, 13) + r(b, 16)) / 5; break;
-      case 19: case 20: case 21: case 22:
-        m.k[s - 19] = (r(b, s - 18) + r(b, s - 10) + r(b, s - 2)) / 3;
-        break;
-      case 23: m.cen = (r(b, 0) + r(b, 5) + r(b, 8) + r(b, 13) + r(b, 16) + r(b, 21)) / 6; break;
-      case 24: m.ref = (r0 + r(b, 6) + r(b, 7) + r(b, 14) + r(b, 15) + r(b, 22)) / 6; break;
-      default: break;
-    }
+  mittel_t m{{r0, r(b, 0), r(b, 1), r(b, 2), r(b, 3), r(b, 4)}};
+  for (const schritt_t& s : plan) {
+    if (s.t > t) break;
+    double summe = s.mit_ref0 ? r0 : 0.0;
+    for (int i = 0; i < s.anzahl; ++i) summe += r(b, s.lesung[i]);
+    m.wert[s.ziel] = summe / (s.anzahl + (s.mit_ref0 ? 1 : 0));
   }
   return m;
 }
@@ -134,23 +166,8 @@ extern "C" int fni_EndmassAnzahlWerte(int b) {
 // answers cen - ref + ref0, other kinds and t of 0 or less 0.
 extern "C" double fnd_EndmassMittelwert(int b, int t, int art) {
   if (t <= 0 || !block_gueltig(b)) return 0.0;
-  const double r0 = ref0();
-  double ref = r0, cen = r(b, 0);
-  for (int s = 1; s <= std::min(t, kurz_ende); ++s) {
-    switch (s) {
-      case 1: ref = r0; cen = r(b, 0); break;
-      case 2: ref = r0; break;
-      case 3: cen = r(b, 0); ref = (r0 + r(b, 1)) / 2; break;
-      case 4: ref = (r0 + r(b, 1) + r(b, 2)) / 3; break;
-      case 5: cen = (r(b, 0) + r(b, 3)) / 2; break;
-      case 6: ref = (r0 + r(b, 1) + r(b, 2) + r(b, 4)) / 4; break;
-      case 7: ref = (r0 + r(b, 1) + r(b, 2) + r(b, 4) + r(b, 5)) / 5; break;
-      case 8: cen = (r(b, 0) + r(b, 3) + r(b, 6)) / 3; break;
-      case 9: ref = (r0 + r(b, 1) + r(b, 2) + r(b, 4) + r(b, 5) + r(b, 7)) / 6; break;
-      default: break;
-    }
-  }
-  return art == 4 ? cen - ref + r0 : 0.0;
+  const mittel_t m = mittel(kurzplan, b, t);
+  return art == 4 ? m.wert[cen] - m.wert[ref] + ref0() : 0.0;
 }
 
 // The statistic `art` of block b (0-based) from its long-schedule means
@@ -159,24 +176,22 @@ extern "C" double fnd_EndmassMittelwert(int b, int t, int art) {
 // against the check size), 4 the centre length; 0 for t below 7.
 extern "C" double fnd_EndmassKennwert(int b, int t, int art) {
   if (t < lang_anfang || !block_gueltig(b)) return 0.0;
-  const langmittel_t m = langmittel(b, t);
+  const mittel_t m = mittel(langplan, b, t);
   const double r0 = ref0();
-  double hi = m.cen, lo = m.cen;
-  for (double k : m.k) {
-    hi = std::max(hi, k);
-    lo = std::min(lo, k);
-  }
+  const double zentrum = m.wert[cen], bezug = m.wert[ref];
+  const double hi = *std::max_element(m.wert + cen, m.wert + mittelzahl);
+  const double lo = *std::min_element(m.wert + cen, m.wert + mittelzahl);
   const double pruef = akt.massc;
   switch (art) {
     case 1: return hi - lo;
     case 2: {
-      if (amp.satzauswertung > 1) return m.cen - lo;
-      const double a = lo - m.ref + r0 - pruef;
-      const double d = r0 + (hi - m.ref) - pruef;
+      if (amp.satzauswertung > 1) return zentrum - lo;
+      const double a = lo - bezug + r0 - pruef;
+      const double d = r0 + (hi - bezug) - pruef;
       return std::abs(a) > std::abs(d) ? a : d;
     }
-    case 3: return amp.satzauswertung > 1 ? hi - m.cen : r0 + (m.cen - m.ref) - pruef;
-    case 4: return r0 + (m.cen - m.ref);
+    case 3: return amp.satzauswertung > 1 ? hi - zentrum : r0 + (zentrum - bezug) - pruef;
+    case 4: return r0 + (zentrum - bezug);
     default: return 0.0;
   }
 }
@@ -187,13 +202,14 @@ int einzelpunktstatistik(int n, int m, int eintrag, double* wert) {
   switch (eintrag) {
     case 0:
       if (m <= 0) return 0;
-      *wert = referenzabweichung({{7, m > 7}, {8, m > 8}, {15, m > 15}, {16, m > 16}, {23, m >= 24}});
+      *wert =
+          referenzabweichung({{7, m > 7}, {8, m > 8}, {15, m > 15}, {16, m > 16}, {23, m >= 24}});
       return m > 7 ? 2 : 1;
     case 1:
       // Before the first point is taken there is no centre reading: 0.
-      if (!mittel_der_punkte({{1, m > 1}, {6, m > 6}, {9, m > 9}, {14, m > 14}, {17, m > 17},
-                              {22, m >= 23}},
-                             wert))
+      if (!mittel_der_punkte(
+              {{1, m > 1}, {6, m > 6}, {9, m > 9}, {14, m > 14}, {17, m > 17}, {22, m >= 23}},
+              wert))
         return 0;
       return m > 6 ? 2 : 1;
     case 2:
@@ -210,7 +226,9 @@ int einzelpunktstatistik(int n, int m, int eintrag, double* wert) {
       if (m < 7) return 0;
       return *wert > drittgrenze ? 2 : 1;
     }
-    case 5: case 6: case 7:
+    case 5:
+    case 6:
+    case 7:
       if (m <= 2) return 0;
       *wert = fnd_EndmassKennwert(n - 1, m - 1, eintrag - 3);
       return m > 7 ? 1 : 0;
@@ -255,10 +273,8 @@ int wiederholstatistik(char** text, int par) {
                          : einzelpunktstatistik(glob.aktblock, akt.mstelle, par, &wert);
   char puffer[textplatz];
   double gezeigt = par == 7 ? wert : wert * 1000.0;
-  if (par == 7)
-    fni_WertText(puffer, &gezeigt, feldbreite, nachkomma, akt.zoll);
-  else
-    fni_WertText(puffer, &gezeigt, feldbreite - 2, std::max(nachkomma - 3, 0), akt.zoll);
+  if (par == 7) fni_WertText(puffer, &gezeigt, feldbreite, nachkomma, akt.zoll);
+  else fni_WertText(puffer, &gezeigt, feldbreite - 2, std::max(nachkomma - 3, 0), akt.zoll);
   text_kopieren(text, puffer);
   fnv_EndmassErgebnisSetzen(glob.aktblock, par, gezeigt);
   return status;

@@ -84,7 +84,8 @@ bool textdatei_schreiben(const char* name, const std::string& text);
 bool datei_lesen(const char* name, std::string* bytes);
 // A text field of a record as a string, at most the field's size (a field
 // without its NUL stays inside).
-template <size_t N> std::string feldinhalt(const char (&feld)[N]) {
+template <size_t N>
+std::string feldinhalt(const char (&feld)[N]) {
   return std::string(feld, strnlen(feld, N));
 }
 // Copies a text into the caller's buffer of the query entry, when there is

@@ -97,18 +97,18 @@ int uebergabe(const std::string& programm, const std::string& ordner, const std:
 }  // namespace
 
 int word_uebergabe(char** /*text*/, int /*par*/) {
-  return uebergabe(feldinhalt(amp.wordprogramm), feldinhalt(amp.wordordner), feldinhalt(amp.worddokument),
-                   true, amp.mv == 14 && amp.satzart == 1);
+  return uebergabe(feldinhalt(amp.wordprogramm), feldinhalt(amp.wordordner),
+                   feldinhalt(amp.worddokument), true, amp.mv == 14 && amp.satzart == 1);
 }
 
 int tabellen_uebergabe(char** /*text*/, int par) {
-  return uebergabe(feldinhalt(amp.excelprogramm), feldinhalt(amp.excelordner), feldinhalt(amp.excelmappe),
-                   par == 0, false);
+  return uebergabe(feldinhalt(amp.excelprogramm), feldinhalt(amp.excelordner),
+                   feldinhalt(amp.excelmappe), par == 0, false);
 }
 
 int vorlagen_uebergabe(char** /*text*/, int par) {
-  return uebergabe(feldinhalt(amp.excelprogramm), feldinhalt(amp.vorlagenordner), feldinhalt(amp.vorlage),
-                   par == 0, false);
+  return uebergabe(feldinhalt(amp.excelprogramm), feldinhalt(amp.vorlagenordner),
+                   feldinhalt(amp.vorlage), par == 0, false);
 }
 
 int exportname_tabellenstart(char** text, int par) {

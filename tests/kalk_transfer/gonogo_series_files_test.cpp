@@ -99,7 +99,9 @@ class SeriesExport : public TransferTest {
     TransferTest::SetUp();
     ordner_c("DASO_MS_Transfer/Export");
   }
-  std::string mr(const std::string& n) { return laufwerk_c("DASO_MS_Transfer/Export/mr_" + n + ".txt"); }
+  std::string mr(const std::string& n) {
+    return laufwerk_c("DASO_MS_Transfer/Export/mr_" + n + ".txt");
+  }
 };
 
 TEST_F(SeriesExport, CheckCreatesMarkedEmptyFile) {
@@ -134,7 +136,9 @@ TEST_F(SeriesExport, WriteAsksBeforeOverwritingFilledFile) {
   plat::set_message_box_policy([](const char*, const char*, unsigned) { return plat::IDCANCEL; });
   EXPECT_EQ(anfrage(serienexport_schreiben, 1, "3").ergebnis, 0);
   ASSERT_EQ(plat::message_box_log().size(), 1u);
-  EXPECT_EQ(plat::message_box_log()[0].text, "Messreihe \xFC" "berschreiben ?");
+  EXPECT_EQ(plat::message_box_log()[0].text,
+            "Messreihe \xFC"
+            "berschreiben ?");
   EXPECT_EQ(plat::message_box_log()[0].type, plat::MB_OKCANCEL);
   EXPECT_EQ(read_file(mr("3")), "   1,5000\r\n   2,2500\r\n");
 
@@ -217,8 +221,8 @@ TEST_F(GoNoGoFiles, PointCommentOfTheCurrentPoint) {
     int mstelle;
     const char* kommentar;
   };
-  for (Fall f : {Fall{2, "second point"}, Fall{1, "first"}, Fall{3, "third"}, Fall{0, ""},
-                 Fall{4, ""}}) {
+  for (Fall f :
+       {Fall{2, "second point"}, Fall{1, "first"}, Fall{3, "third"}, Fall{0, ""}, Fall{4, ""}}) {
     akt.mstelle = f.mstelle;
     EXPECT_EQ(anfrage(punktkommentar, 0, "stale").text(), f.kommentar) << f.mstelle;
   }

@@ -69,7 +69,9 @@ class OfficeTransfer : public TransferTest {
     }
     return "-";
   }
-  std::string transfer(const std::string& name) { return read_file(laufwerk_c("DASO_MS_Transfer/" + name)); }
+  std::string transfer(const std::string& name) {
+    return read_file(laufwerk_c("DASO_MS_Transfer/" + name));
+  }
 };
 
 TEST_F(OfficeTransfer, WordTransferStartsTheProgramOnTheDocument) {
@@ -147,8 +149,9 @@ class ExcelIni : public OfficeTransfer {
 };
 
 TEST_F(ExcelIni, StartsTheProgramWithItsStartFile) {
-  write_file(test_folder() + "/excel.ini",
-             "a\r\nb\r\nC:\\Office Programs\\calc stand-in.sh\r\nD:\\Data Files\r\nstart file.ods\r\n");
+  write_file(
+      test_folder() + "/excel.ini",
+      "a\r\nb\r\nC:\\Office Programs\\calc stand-in.sh\r\nD:\\Data Files\r\nstart file.ods\r\n");
   option87(2);
   Anfrage a = anfrage(exportname_tabellenstart, 1);
   EXPECT_EQ(a.ergebnis, 2);

@@ -29,8 +29,8 @@ class RepeatStatistics : public TransferTest {
     akt.anzeigeversatz = 0.0001;
     satz.klassenindex = 3;  // span limit 0.0001 mm
     // The series: centre readings 1, 6, 9 near 10.0012, references 7, 8.
-    const double p[] = {0, 10.0010, 10.0001, 10.0002, 10.0003, 10.0004, 10.0014, 10.0002, 9.9998,
-                        10.0012};
+    const double p[] = {0,       10.0010, 10.0001, 10.0002, 10.0003,
+                        10.0004, 10.0014, 10.0002, 9.9998,  10.0012};
     for (int k = 1; k <= 9; ++k) messpunkt[k][1] = p[k];
     for (int b = 0; b < SATZSLOTS; ++b)
       for (int j = 0; j < SATZMESSWERTE; ++j) satzwerte.messwert[b][j] = -9999.0;
@@ -63,21 +63,22 @@ TEST_P(SinglePoint, ItemOfTheFixtureSeries) {
   EXPECT_NEAR(wert, f.wert, eps);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Items, SinglePoint,
-    ::testing::Values(Posten{0, 0, 0, 0.0, "ReferenceBeforeAnyReading"},
-                      Posten{0, 1, 1, 0.0002, "ReferenceFirstReadingOnly"},
-                      Posten{0, 9, 2, 0.0002 / 3, "ReferenceMeanAtNine"},
-                      Posten{1, 0, 0, 0.0, "CentreBeforeAnyReading"},
-                      Posten{1, 1, 0, 0.0, "CentreWhileFirstPointIsTaken"},
-                      Posten{1, 2, 1, 0.0010, "CentreFirstPoint"},
-                      Posten{1, 9, 2, 0.0012, "CentreMeanAtNine"},
-                      Posten{2, 6, 0, 0.0, "CentreSpanTooEarly"},
-                      Posten{2, 7, 2, 0.0004, "CentreSpanAtSeven"},
-                      Posten{3, 7, 0, 0.0, "ReferenceSpanTooEarly"},
-                      Posten{3, 9, 2, 0.0004, "ReferenceSpanAtNine"},
-                      Posten{8, 9, 0, 0.0, "UnknownItem"}),
-    [](const ::testing::TestParamInfo<Posten>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Items, SinglePoint,
+                         ::testing::Values(Posten{0, 0, 0, 0.0, "ReferenceBeforeAnyReading"},
+                                           Posten{0, 1, 1, 0.0002, "ReferenceFirstReadingOnly"},
+                                           Posten{0, 9, 2, 0.0002 / 3, "ReferenceMeanAtNine"},
+                                           Posten{1, 0, 0, 0.0, "CentreBeforeAnyReading"},
+                                           Posten{1, 1, 0, 0.0, "CentreWhileFirstPointIsTaken"},
+                                           Posten{1, 2, 1, 0.0010, "CentreFirstPoint"},
+                                           Posten{1, 9, 2, 0.0012, "CentreMeanAtNine"},
+                                           Posten{2, 6, 0, 0.0, "CentreSpanTooEarly"},
+                                           Posten{2, 7, 2, 0.0004, "CentreSpanAtSeven"},
+                                           Posten{3, 7, 0, 0.0, "ReferenceSpanTooEarly"},
+                                           Posten{3, 9, 2, 0.0004, "ReferenceSpanAtNine"},
+                                           Posten{8, 9, 0, 0.0, "UnknownItem"}),
+                         [](const ::testing::TestParamInfo<Posten>& info) {
+                           return std::string(info.param.name);
+                         });
 
 TEST_F(RepeatStatistics, ReferenceSpanAgainstTheLimitOfTheClass) {
   glob.referenzmass = 0.0;
@@ -156,7 +157,8 @@ TEST_F(RepeatStatistics, ShortScheduleCentreLength) {
   const double ref = (10.0 + 10.0001 + 10.0003 + 9.9999 + 10.0002 + 9.9995) / 6;
   EXPECT_NEAR(fnd_EndmassMittelwert(0, 9, 4), cen - ref + 10.0, eps);
   EXPECT_NEAR(fnd_EndmassMittelwert(0, 1, 4), 10.0012, eps);
-  EXPECT_NEAR(fnd_EndmassMittelwert(0, 5, 4), (10.0012 + 10.0010) / 2 - (10.0 + 10.0001 + 10.0003) / 3 + 10.0, eps);
+  EXPECT_NEAR(fnd_EndmassMittelwert(0, 5, 4),
+              (10.0012 + 10.0010) / 2 - (10.0 + 10.0001 + 10.0003) / 3 + 10.0, eps);
   EXPECT_EQ(fnd_EndmassMittelwert(0, 0, 4), 0.0);
   EXPECT_EQ(fnd_EndmassMittelwert(0, 9, 1), 0.0);
 }
