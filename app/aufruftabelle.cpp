@@ -2,6 +2,7 @@
 // mit dem Namen, unter dem sie gebunden wird. Exporte der Bibliotheken
 // stehen unter ihrem Namen mit großem Anfangsbuchstaben, die Rückrufe der
 // Shell unter ihrem eigenen Namen.
+#include "app/datenaustausch.h"
 #include "app/placeholders.h"
 #include "app/shell.h"
 #include "flehre/flehre.h"

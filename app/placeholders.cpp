@@ -6,47 +6,24 @@
 #include "app/placeholders.h"
 
 
-// Ohne Messsystem-Einrichtung: ein einfaches Gerät (Typ 1), nicht über COM,
-// ohne Anzeigevariante; das Hauptfenster beweglich.
-__attribute__((weak)) int fni_TypMessgeraet(int32_t* flag, int32_t* taststift, int32_t* fenster, int32_t* option_a,
-                              int32_t* option_b, int32_t* ueber_com, int32_t* variante, int32_t* art,
-                              int32_t*) {
-  if (flag) *flag = 0;
-  if (taststift) *taststift = 0;
-  if (fenster) *fenster = 1;
-  if (option_a) *option_a = 0;
-  if (option_b) *option_b = 0;
-  if (ueber_com) *ueber_com = 0;
-  if (variante) *variante = 0;
-  if (art) *art = 0;
-  return 1;
-}
-
-// Ohne Tasterstift-Option bleibt der Merker, wie er ist.
-__attribute__((weak)) void fnv_Taststift(int32_t*, int32_t*) {}
 
 
-__attribute__((weak)) int fnl_AskParam2Text(int, char**, int) { return 0; }
 
-__attribute__((weak)) void fnv_SetParam(int, int) {}
+
 
 
 
 __attribute__((weak)) int fnb_MesysGeaendert(void) { return 0; }
 
 
-__attribute__((weak)) int fnl_AuswahlListboxElement(void) { return 0; }
 
 
 
 
 
-__attribute__((weak)) int fnv_KorrEinzelwert(void) { return 0; }
-
-__attribute__((weak)) int fnv_KorrWerte(int, int, char**, char**, char**, int*) { return 0; }
 
 
-__attribute__((weak)) int fnl_V24OutLetzteMessstelle(void) { return 0; }
+
 
 
 
@@ -64,7 +41,6 @@ __attribute__((weak)) int fnb_AuswertenMessreihe(void) { return 0; }
 
 __attribute__((weak)) int fnl_AskParam3Text(void) { return 0; }
 
-__attribute__((weak)) int fnv_SiosLaser(void) { return 0; }
 
 
 __attribute__((weak)) int fnl_MessPosDateien(void) { return 0; }
@@ -75,11 +51,8 @@ __attribute__((weak)) int fnl_MessPosDateien(void) { return 0; }
 
 
 
-__attribute__((weak)) int fnv_InitKegelMessfenster(void) { return 0; }
 
-__attribute__((weak)) int fnv_MwKegelY(void) { return 0; }
 
-__attribute__((weak)) int fnv_KorrAbstand(void) { return 0; }
 
 
 
@@ -95,11 +68,8 @@ __attribute__((weak)) int fnv_KorrAbstand(void) { return 0; }
 
 __attribute__((weak)) int CF_AuswahlMV(void) { return 0; }
 
-__attribute__((weak)) int DDEEndeMessen(void) { return 0; }
 
-__attribute__((weak)) int DDEMessen(void) { return 0; }
 
-__attribute__((weak)) int DDETerminateMessen(void) { return 0; }
 
 __attribute__((weak)) int FileEinAusLesen(void) { return 0; }
 
@@ -195,7 +165,6 @@ __attribute__((weak)) int ISShowReversal(void) { return 0; }
 
 __attribute__((weak)) int ISSortiment(void) { return 0; }
 
-__attribute__((weak)) int ISStartoption(void) { return 0; }
 
 __attribute__((weak)) int ISTxtFoot(void) { return 0; }
 

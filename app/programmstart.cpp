@@ -11,6 +11,7 @@
 #include <cstring>
 #include <string>
 
+#include "app/datenaustausch.h"
 #include "app/objektzugriff.h"
 #include "app/shell.h"
 #include "platform/msgbox.h"
@@ -173,7 +174,13 @@ void ISDialogStarten(DM_ID dialog, int modus) {
     DM_InstallHook(DM_HOOK_CONTROL, tastenhook, nullptr);
     SetzeVisible(shell.extern_modus == -1 ? "FKuv_ANF_GCD" : "FKuv_ANF", 1, 1);
   }
-  if (DM_StartDialog(dialog, 0)) DM_EventLoop(0);
+  if (DM_StartDialog(dialog, 0)) {
+    // Der Datenaustausch antwortet, sobald das Kit läuft, unter den Namen
+    // des Programms und bis die Hauptschleife endet.
+    DDEStarten(DM_GetToolkitData(DM_PathToID(0, "FKuv"), DM_TOOLKIT_WINDOW_HANDLE), &shell.extern_modus);
+    DM_EventLoop(0);
+    DDEBeenden();
+  }
 }
 
 // Bindet TextAufruf als Satzfunktion.

@@ -292,12 +292,12 @@ void ISStartKonfiguration() {
   fnv_Startparameter();
   shell.um_als_mm = HoleActive("RdbnFSet8_tmm") ? 1 : 0;
 
-  int32_t taststift = 0, frei = 0;
-  fnv_Taststift(&taststift, &frei);
+  int32_t taststift = 0;
+  fnv_Taststift(&taststift);
   if (taststift == 0) SetzeVisible("MDaso3_11", 0, 0);
 
-  int32_t flag = 0, fenster = 0, option_a = 0, option_b = 0, com = 0, variante = 0, art = 0, leer = 0;
-  int t = fni_TypMessgeraet(&flag, &taststift, &fenster, &option_a, &option_b, &com, &variante, &art, &leer);
+  int32_t flag = 0, fenster = 0, option_a = 0, option_b = 0, com = 0, variante = 0, art = 0;
+  int t = fni_TypMessgeraet(&flag, &taststift, &fenster, &option_a, &option_b, &com, &variante, &art);
   SetzePicture("B_Logostart", "B_daso_mbe");
   int lurn = 0;
   if (t == 10) {

@@ -3,6 +3,7 @@
 // ShowKopp legt das Rahmenfenster ab und holt es wieder.
 #include <cstring>
 
+#include "app/datenaustausch.h"
 #include "app/objektzugriff.h"
 #include "app/placeholders.h"
 #include "app/shell.h"
@@ -50,6 +51,9 @@ int ISTastenHook(void* argument, DM_Message* meldung) {
 int ISFensterHook(void* argument, DM_Message* meldung) {
   if (!meldung) return DM_DefaultHook(DM_HOOK_TOPLEVEL, argument, meldung);
   if (!shell.rahmenfenster) shell.rahmenfenster = meldung->window;
+  // Nachrichten des Datenaustauschs gehen an den Server und den Client.
+  if (meldung->message >= DM_WM_DDE_FIRST && meldung->message <= DM_WM_DDE_LAST)
+    return DDENachricht(meldung);
   int scan = static_cast<int>((static_cast<uintptr_t>(meldung->lParam) >> 16) & 0xFF);
   if (taste(meldung) && (scan == scan_minus || scan == scan_plus)) {
     ISTippbetrieb(meldung->message == DM_WM_KEYUP, scan != scan_minus);

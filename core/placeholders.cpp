@@ -19,34 +19,23 @@ __attribute__((weak)) int fnb_StarteLaser(int typ) {
 }
 // Correction-value run of the laser: nothing is recorded.
 __attribute__((weak)) int fnl_LaserCheck2(int /*type*/, int /*row*/, void** /*p*/) { return 0; }
-// No inductive probe is active.
-__attribute__((weak)) int fni_TasterAktiv(void) { return 0; }
-// The encoder box is not opened.
-__attribute__((weak)) void fnv_IniDantrelGeraet(void) {}
-// No inductive probe: no digits, an empty text.
-__attribute__((weak)) void fnv_TasterWert(char* text, int32_t* digits) {
-  if (text) text[0] = 0;
-  if (digits) *digits = 0;
-}
-// No probe card whose offset could be set.
-__attribute__((weak)) int fni_TasterOffset(int /*offset*/) { return 0; }
-// No serial output port is open: nothing is sent.
-__attribute__((weak)) void fnv_V24OutWert(double /*value*/, int /*kind*/) {}
 
 // ---------------------------------------------------- parameter records ----
 // No parameter record reader: nothing is loaded, the method before the call
 // is answered as refused.
 __attribute__((weak)) int fnl_DbDateien(int /*a*/, char** /*text*/) { return -kalk::amp.mv; }
 
+// Outside systems' jobs: no task file or transfer record can be read (the
+// error 1), no values for the outside system, no result file.
+__attribute__((weak)) int fnl_PmueFileLesen(int /*a*/, int /*ignoriert*/) { return 1; }
+__attribute__((weak)) int fni_MesysPoke(int* flag) {
+  if (flag) *flag = 0;
+  return 0;
+}
+__attribute__((weak)) void fnv_ZuMesys(int /*a*/) {}
 }  // extern "C"
 
 namespace kalk {
-
-// ------------------------------------------ measuring-system set-up ----
-// No set-up flag and no probe setting is set.
-__attribute__((weak)) int einrichtung_flag_a() { return 0; }
-__attribute__((weak)) int einrichtung_flag_b() { return 0; }
-__attribute__((weak)) int einrichtung_tastereinstellung(int /*n*/) { return 0; }
 
 // ---------------------------------------------------- instrument tasks ----
 // No target positions are configured.
@@ -56,9 +45,7 @@ __attribute__((weak)) double messmittel_zielposition(int /*art*/, int /*punkt*/)
 // No outside task: there is nothing to mark.
 __attribute__((weak)) void aussenauftrag_methodenwechsel() {}
 
-// --------------------------------------- probe card and record comments ----
-// No inductive-probe card is open.
-__attribute__((weak)) void tasterkarte_schliessen() {}
+// ---------------------------------------------------- record comments ----
 // No transfer comment file is kept yet.
 __attribute__((weak)) void kommentardatei_rotieren() {}
 
@@ -81,3 +68,9 @@ __attribute__((weak)) int positionsflag() { return 0; }
 __attribute__((weak)) const char* verfahren15_zusatztext() { return ""; }
 
 }  // namespace kalk
+
+// ----------------------------------------------- series files and laser ----
+extern "C" {
+// No stored series file: no series.
+__attribute__((weak)) int fni_AnzahlMessreihen(void) { return 0; }
+}

@@ -1,8 +1,8 @@
-// Calls of the core into its own parts that a later stage builds, and the
-// declarations of the parts that are built in their own files (the
-// instrument tasks' settings, the result row of the gauge-block set). Until a
-// part is built, placeholders.cpp answers for it (each a weak definition) as
-// a machine without that part would.
+// Calls of the core into its own parts: some are built in their own files
+// and only declared here (the instrument tasks' settings, the result row of
+// the gauge-block set, the accessory-kit tables); the others a later stage
+// builds, and until then placeholders.cpp answers for each (a weak
+// definition) as a machine without that part would.
 #pragma once
 
 namespace kalk {
@@ -29,9 +29,15 @@ double* satzergebniszeile(int block);
 // drops a value taken over from its record.
 void aussenauftrag_methodenwechsel();
 
+// The accessory-kit tables of the instrument tables: the number of kits and
+// value i (0 K, 1 H, 2 B) of kit n (1-based).
+int zubehoeranzahl();
+double zubehoertabelle(int i, int n);
+
 // Closes the inductive-probe card.
 void tasterkarte_schliessen();
 // Rotates the transfer comment file of the parameter records.
 void kommentardatei_rotieren();
 
 }  // namespace kalk
+

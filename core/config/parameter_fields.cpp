@@ -23,9 +23,8 @@ parameterzustand_t par = [] {
   p.richtungsvorzeichen = 1;
   return p;
 }();
-einrichtung_t einrichtung{};
-// Both noted with their start values for the reset of tests.
-const bool par_gemerkt = zustand().keep({{&par, sizeof par}, {&einrichtung, sizeof einrichtung}});
+// The parameter-field state, noted with its start values for the reset of tests.
+const bool par_gemerkt = zustand().keep({{&par, sizeof par}});
 int einrichtung_typ7schalter() { return einrichtung.typ7schalter; }
 int einrichtung_typ6variante() { return einrichtung.typ6variante; }
 int einrichtung_typ9variante() { return einrichtung.typ9variante; }

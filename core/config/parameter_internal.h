@@ -25,6 +25,7 @@ extern char datumscode[8];              // date code "yymmdd "
 // ------------------------------------------------ parameter-field state ----
 struct parameterzustand_t {
   int32_t wahl70;               // choice of field 70
+  int32_t pruefungsart;         // kind of inspection of the task (field 63)
   int32_t auswertungsschalter;  // read by the series evaluation
   int32_t anzeigeart;           // display kind of the instrument task 0..2
   int32_t anzeigevorgabe;       // display kind preset (2 after the set-up)
@@ -62,6 +63,20 @@ struct einrichtung_t {
   int32_t layoutzustand;        // layout state
   int32_t encoderbox;           // encoder box present
   int32_t ausgabeport;          // serial output port (above 0 active)
+  // Written by the machine-type set-up at start.
+  int32_t typ12schalter;        // type-12 switch
+  int32_t zweitanzeige;         // second display switch (types 6 and 12)
+  int32_t anzeigeschalter[2];   // display switches of the measuring system
+  int32_t aktanzeige;           // display switch of the task
+  int32_t modus3gesperrt;       // mode 3 is not offered on this machine type
+  int32_t zweikartenlog;        // two-card counter log (option 12)
+  int32_t zahnradlog;           // gear-evaluation log (option 83)
+  int32_t anzeigeart;           // display kind (option 73)
+  int32_t farbwert;             // colour value (41 with option 89)
+  int32_t ausgabemodus;         // point output: 0 off, 1 points of kind 0, 2 other kinds
+  int32_t dateiausgabe;         // point output: the parameter record is sent too
+  int32_t testmodus;            // point output: log lines instead of the port
+  int32_t zeichenpause;         // point output: pause after each character, 1/100 s
 };
 extern einrichtung_t einrichtung;
 

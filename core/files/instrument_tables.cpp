@@ -10,6 +10,7 @@
 
 #include "configuration_internal.h"
 #include "instrument_internal.h"
+#include "placeholders.h"
 #include "kalk/kalk.h"
 #include "kalk/records.h"
 #include "platform/text.h"
@@ -22,6 +23,23 @@ double kit_b[kits + 1];
 char tprobenamen[kits + 2][14];
 
 double zahl_aus(const char* text) { return text ? std::atof(text) : 0.0; }
+
+// Number of accessory kits in the table (0..30; a damaged count reads 0).
+int zubehoeranzahl() {
+  double n = kit_k[0];
+  return n >= 0 && n <= kits ? static_cast<int>(n) : 0;
+}
+
+// Value i (0 K, 1 H, 2 B) of accessory kit n (1-based); 0 outside the table.
+double zubehoertabelle(int i, int n) {
+  if (n < 1 || n > zubehoeranzahl()) return 0.0;
+  switch (i) {
+    case 0: return kit_k[n];
+    case 1: return kit_h[n];
+    case 2: return kit_b[n];
+    default: return 0.0;
+  }
+}
 
 }  // namespace kalk
 

@@ -85,6 +85,10 @@ bool latch_abwarten(int abfragen, Abfrage abfrage) {
   return false;
 }
 
+}  // namespace
+
+namespace kalk {
+
 // The two-card latch counters after one look at the latches of channels 0
 // and 1, logged to avorlix.log with option 12.
 void kesmar_zaehlen() {
@@ -113,10 +117,6 @@ void kesmar_zaehlen() {
     }
   }
 }
-
-}  // namespace
-
-namespace kalk {
 
 void leseschleife_beginnen() { ++schleifentiefe; }
 

@@ -32,6 +32,11 @@ void leseschleife_beginnen();
 void leseschleife_beenden();
 void signalwarnungen_neue_aufgabe();
 
+// Two-card counter mode: watches the latches of counter channels 0 and 1
+// (the other card latches) and counts them in the latch counters of glob,
+// with the counter log of option 12.
+void kesmar_zaehlen();
+
 // The working temperatures from the sensor readings (run at each
 // temperature check).
 void arbeitstemperaturen_setzen();

@@ -83,9 +83,9 @@ std::unique_ptr<dialogkit::test::Driver> start_program(double factor) {
 }  // namespace kuvtest
 
 // The core's instrument set-up and stand jog, steered and watched by the
-// tests; they stand in front of the program's placeholders.
+// tests; the test program's definitions stand in front of the core's.
 extern "C" int fni_TypMessgeraet(int32_t* flag, int32_t* stylus, int32_t* window, int32_t* a, int32_t* b,
-                                 int32_t* com, int32_t* variant, int32_t* kind, int32_t*) {
+                                 int32_t* com, int32_t* variant, int32_t* kind) {
   const kuvtest::Instrument& i = kuvtest::instrument();
   *flag = 0;
   *stylus = 0;

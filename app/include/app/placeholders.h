@@ -11,31 +11,15 @@
 extern "C" {
 
 // Kern: Start und Tippbetrieb (von der Shell selbst aufgerufen).
-int fni_TypMessgeraet(int32_t* flag, int32_t* taststift, int32_t* fenster, int32_t* option_a,
-                      int32_t* option_b, int32_t* ueber_com, int32_t* variante, int32_t* art, int32_t* frei);
-void fnv_Taststift(int32_t* taststift, int32_t* frei);
-int fnl_AskParam2Text(int code, char** text, int argument);
-void fnv_SetParam(int befehl, int parameter);
 
 // Kern: nur gebunden, von den Regeln des Dialogs aufgerufen.
 int fnb_MesysGeaendert(void);
-int fnl_AuswahlListboxElement(void);
-int fnv_KorrEinzelwert(void);
-int fnv_KorrWerte(int achse, int aktion, char** a, char** b, char** c, int* start);
-int fnl_V24OutLetzteMessstelle(void);
 int fnb_AuswertenMessreihe(void);
 int fnl_AskParam3Text(void);
-int fnv_SiosLaser(void);
 int fnl_MessPosDateien(void);
-int fnv_InitKegelMessfenster(void);
-int fnv_MwKegelY(void);
-int fnv_KorrAbstand(void);
 
 // Rückrufe der Bildschirme und des Datenaustauschs.
 int CF_AuswahlMV(void);
-int DDEEndeMessen(void);
-int DDEMessen(void);
-int DDETerminateMessen(void);
 int FileEinAusLesen(void);
 int Fuelle_Ergebnisbox(void);
 int Fuelle_Lehrenarten(void);
@@ -83,7 +67,6 @@ int ISRecordOG(void);
 int ISSetSort(void);
 int ISShowReversal(void);
 int ISSortiment(void);
-int ISStartoption(void);
 int ISTxtFoot(void);
 int ISVonGage(void);
 int ISWertToString(void);

@@ -8,6 +8,8 @@
 #include "kalk/instruments.h"
 #include "kalk/run.h"
 #include "kalk/gauge_block_sets.h"
+#include "kalk/setup.h"
+#include "kalk/query.h"
 
 #ifdef __cplusplus
 extern "C" {
@@ -32,6 +34,14 @@ void fnv_IntlEinstellungen(void);
 /* Application state file: 1 load, 0 close devices and save. 0 success, -1
  * when the file cannot be opened (load) or written (save). */
 int fnl_KuvDaten(int a);
+
+/* Outside systems' jobs: reads the job of a partner kind (kind 1 the quality
+ * system's task file, others the transfer record), 0 when it was read; the
+ * number of values for the outside system (flag: poke allowed); writes the
+ * quality system's result file. */
+int fnl_PmueFileLesen(int a, int ignoriert);
+int fni_MesysPoke(int* flag);
+void fnv_ZuMesys(int a);
 
 /* Language texts. */
 void fnv_Language(const char* path);

@@ -905,6 +905,9 @@ struct laufzustand_t {
   int32_t halbwinkel = 0;          // the task's half-angle flag
   double kegeltasterwert = 0.0;    // stored taper value of taper method 2
   double setzpunkt_z = 0.0;        // online Z stored at the setting point
+  // Measuring run: devices of the measuring-system set-up.
+  int32_t tasterkalibriert = 0;  // the probe is calibrated: a start keeps driver and offset
+  int32_t lasergefunden = 0;     // the laser library found a device
 };
 extern laufzustand_t lauf;
 

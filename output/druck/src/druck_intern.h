@@ -1,7 +1,6 @@
 // Helpers shared by the sources of the printing library.
 #pragma once
 #include "kalk/kalk.h"
-#include "placeholders.h"
 
 namespace druck {
 
@@ -10,7 +9,7 @@ namespace druck {
 inline int kern_abfrage(int code, int par) {
   char puffer[256] = "";
   char* text = puffer;
-  return kern_AskParam2Text(code, &text, par);
+  return fnl_AskParam2Text(code, &text, par);
 }
 
 }  // namespace druck

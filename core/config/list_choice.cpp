@@ -1,0 +1,317 @@
+// List-box choice of a parameter row: the entry the operator picked in a
+// choice list is stored in the task data by the row's field code (one rule
+// per code in a table), the results are marked as no longer valid where the
+// change matters, and the field texts are refilled or the rows rebuilt.
+// Entries beyond a table's count or capacity change nothing.
+#include <cstdlib>
+
+#include "kalk/kalk.h"
+#include "kalk/parameters.h"
+#include "kalk/records.h"
+#include "kalk/setup.h"
+#include "parameter_internal.h"
+#include "placeholders.h"
+#include "platform/text.h"
+
+using namespace kalk;
+
+namespace {
+
+constexpr int keine_regel = -1;
+constexpr int kraftplaetze = 10;    // forces of the force table
+constexpr int normalplaetze = 100;  // values of a setting-standard table
+constexpr int drahtplaetze = 30;    // wires of a wire series
+constexpr int kugelplaetze = 20;    // balls of a ball set
+constexpr int rollenplaetze = 30;   // rollers of the roller set
+constexpr int kontaktplaetze = 5;   // balls of a contact-ball table
+constexpr int tprobeplaetze = 30;   // entries of the T-probe table
+
+// Count of a value table (element 0), within its capacity.
+int tabellenzahl(const double* tabelle, int plaetze) {
+  const int n = static_cast<int>(tabelle[0] + 0.1);
+  return n < 0 ? 0 : n > plaetze ? plaetze : n;
+}
+
+// Number of sets of a name table (entry 0 holds it as a text), within the
+// sets the table has room for.
+int satzzahl(const char* anzahltext, int plaetze) {
+  const int n = std::atoi(anzahltext);
+  return n < 0 ? 0 : n > plaetze ? plaetze : n;
+}
+
+bool in_tabelle(int n, const double* tabelle, int plaetze) {
+  return n >= 1 && n <= tabellenzahl(tabelle, plaetze);
+}
+
+// A size taken over: the results stay valid only when it is the same.
+void groesse_setzen(double& ziel, double wert) {
+  if (ziel != wert) akt.ausgewertet = 0;
+  ziel = wert;
+}
+
+// The rules by field code; each stores entry n and answers the result, or
+// keine_regel for an entry the table does not hold.
+int kraft(int n) {
+  if (!in_tabelle(n, messkraefte, kraftplaetze)) return keine_regel;
+  groesse_setzen(akt.messkraft, messkraefte[n]);
+  akt.messkraftnr = n;
+  return 0;
+}
+int feld8(int n) {
+  if (n < 1 || n > 3) return keine_regel;
+  plat::copy_text(akt.feld8text, feld8auswahl[n]);
+  const bool stifte = amp.mv == 14 && amp.satzart == 2;
+  const int index = stifte ? 3 : n;
+  if (akt.feld8wahl != index) akt.ausgewertet = 0;
+  akt.feld8wahl = index;
+  return stifte ? 2 : 0;
+}
+int einstellnormal2(int n) {
+  if (!in_tabelle(n, normal2, normalplaetze)) return keine_regel;
+  groesse_setzen(akt.referenznormal, normal2[n]);
+  akt.referenznormalnr = n;
+  return 0;
+}
+int drahtreihe(int n) {
+  if (n < 1 || n > satzzahl(drahtreihennamen[0], 3)) return keine_regel;
+  akt.drahtreihe = n;
+  plat::copy_text(akt.drahtreihename, drahtreihennamen[n]);
+  bestwahl_vergessen(0);
+  return 2;
+}
+int draht(int n) {
+  if (akt.drahtreihe < 1 || akt.drahtreihe > 3) return keine_regel;
+  const double* reihe = drahtreihen + 31 * (akt.drahtreihe - 1);
+  if (!in_tabelle(n, reihe, drahtplaetze)) return keine_regel;
+  akt.draht = reihe[n];
+  akt.drahtnr = n;
+  return 0;
+}
+// A ball diameter taken over; a changed one also resets the probe calibration.
+void kugel_setzen(double& ziel, double wert) {
+  if (ziel != wert) lauf.tasterkalibriert = 0;
+  groesse_setzen(ziel, wert);
+}
+int kugelsatz(int n) {
+  if (n < 1 || n > satzzahl(kugelsatznamen[0], 6)) return keine_regel;
+  akt.kugelsatz = n;
+  plat::copy_text(akt.kugelsatzname, kugelsatznamen[n]);
+  const double* satz = kugelsaetze + 21 * (n - 1);
+  if (akt.mekunr >= 1 && akt.mekunr <= kugelplaetze) kugel_setzen(akt.meku, satz[akt.mekunr]);
+  bestwahl_vergessen(1);
+  return 2;
+}
+int kugel(int n) {
+  if (akt.kugelsatz < 1 || akt.kugelsatz > 6) return keine_regel;
+  const double* satz = kugelsaetze + 21 * (akt.kugelsatz - 1);
+  if (!in_tabelle(n, satz, kugelplaetze)) return keine_regel;
+  kugel_setzen(akt.meku, satz[n]);
+  akt.mekunr = n;
+  return 0;
+}
+int rolle(int n) {
+  if (!in_tabelle(n, rollen, rollenplaetze)) return keine_regel;
+  groesse_setzen(konf.rollendurchmesser, rollen[n]);
+  konf.rollennr = n;
+  return 0;
+}
+int feld28(int n) {
+  akt.feld28schalter = n - 1;
+  return 1;
+}
+int kegelverhaeltnis(int n) {
+  if (n < 1 || n > 4) return keine_regel;
+  plat::copy_text(akt.kegeltext, lauf.kegeltexte[n - 1]);
+  akt.kegelverhaeltnis = n == 3 ? 0.12 : n == 4 ? amp.kegelwert : 0.0625;
+  return 1;
+}
+int feld32(int n) {
+  akt.kegelflag1 = 2 - n;
+  return 0;
+}
+int kegelwahl(int n) {
+  akt.kegelwahl = n - 1;
+  return 2;
+}
+int zahnradkugel(int n) {
+  const int s = bericht.zahnradkugelsatz;
+  if (s < 1 || s > 3) return keine_regel;
+  const double* satz = zahnradkugeln + 31 * (s - 1);
+  if (!in_tabelle(n, satz, 30)) return keine_regel;
+  groesse_setzen(bericht.kugelwahl, satz[n]);
+  bericht.kugelnr = n;
+  return 0;
+}
+int zahnradart(int n) {
+  bericht.zahnradart = n - 1;
+  if (amp.uv == 2 && n - 1 == 2) innenmessung = 0;
+  return 2;
+}
+int zahnradkugelsatz(int n) {
+  if (n < 1 || n > satzzahl(zahnradsatznamen[0], 3)) return keine_regel;
+  const bool neu = bericht.zahnradkugelsatz != n;
+  bericht.zahnradkugelsatz = n;
+  plat::copy_text(bericht.satzname, zahnradsatznamen[n]);
+  if (neu) {
+    groesse_setzen(bericht.kugelwahl, zahnradkugeln[31 * (n - 1) + 1]);
+    bericht.kugelnr = 1;
+  }
+  return 1;
+}
+int variante(int n) {
+  if (amp.mv == 19) amp.unterart19 = n - 1;
+  else if (amp.mv == 14) amp.satzart = n;
+  else if (amp.mv == 7) fnv_KegelvarianteSetzen(n);
+  return 2;
+}
+int taststift(int n) {
+  konf.taststiftwahl = n - 1;
+  return 2;
+}
+int taststiftkugel(int n) {
+  if (!in_tabelle(n, konf.kontaktkugeln[0], kontaktplaetze)) return keine_regel;
+  konf.taststiftkugel = konf.kontaktkugeln[0][n];
+  konf.kontaktkugelwahl[0] = n;
+  return 0;
+}
+int feld63(int n) {
+  par.pruefungsart = n - 1;
+  return 0;
+}
+int zahnradrolle(int n) {
+  if (!in_tabelle(n, rollen, rollenplaetze)) return keine_regel;
+  bericht.kugelwahl = rollen[n];
+  bericht.kugelnr = n;
+  return 0;
+}
+int einstellnormal1(int n) {
+  if (!in_tabelle(n, normal1, normalplaetze)) return keine_regel;
+  groesse_setzen(konf.normal1wahl, normal1[n]);
+  konf.normal1nr = n;
+  return 2;
+}
+int wahl70(int n) {
+  par.wahl70 = n - 1;
+  return 2;
+}
+int biegemodus(int n) {
+  geraet.aufbiegungsmodus = n - 1;
+  return 2;
+}
+int spannrichtung(int n) {
+  if (messsystem.spannrichtung != n - 1) akt.ausgewertet = 0;
+  messsystem.spannrichtung = n - 1;
+  return 2;
+}
+int verfahren10(int n) {
+  if (amp.mv != 10) return 0;
+  messsystem.verfahren10 = n - 1;
+  return 2;
+}
+int biegeart(int n) {
+  amp.aufbiegungsart = n - 1;
+  return 2;
+}
+int referenzsatz(int n) {
+  if (n < 1 || n > satzzahl(referenzsatznamen[0], 3)) return keine_regel;
+  amp.referenzsatz = n;
+  plat::copy_text(amp.referenzsatzname, referenzsatznamen[n]);
+  return 2;
+}
+int ttaster(int n) {
+  // The T-probe table: diameters in elements 1..30, heights in 32..61.
+  if (!in_tabelle(n, tprobe, tprobeplaetze)) return keine_regel;
+  kugel_setzen(akt.meku, tprobe[n]);
+  amp.tprobe_d = tprobe[n];
+  amp.tprobe_h = tprobe[31 + n];
+  amp.tprobeindex = n;
+  return 0;
+}
+int zubehoer(int n) {
+  if (n < 1 || n > zubehoeranzahl()) return keine_regel;
+  amp.zubehoerwahl = n;
+  for (int i = 0; i < 3; ++i) amp.zubehoer[i] = zubehoertabelle(i, n);
+  return 0;
+}
+int zaehler(int) { return glob.zaehlertyp; }
+
+struct regel_t {
+  int code;
+  int (*regel)(int entry);
+};
+constexpr regel_t regeln[] = {
+    {7, kraft},
+    {8, feld8},
+    {13, einstellnormal2},
+    {19, drahtreihe},
+    {20, draht},
+    {21, kugelsatz},
+    {22, kugel},
+    {23, rolle},
+    {28, feld28},
+    {31, kegelverhaeltnis},
+    {32, feld32},
+    {35, kegelwahl},
+    {48, zahnradkugel},
+    {52, zahnradart},
+    {53, zahnradkugelsatz},
+    {57, variante},
+    {61, taststift},
+    {62, taststiftkugel},
+    {63, feld63},
+    {67, zahnradrolle},
+    {68, einstellnormal1},
+    {70, wahl70},
+    {74, biegemodus},
+    {80, spannrichtung},
+    {82, verfahren10},
+    {83, biegeart},
+    {84, referenzsatz},
+    {86, ttaster},
+    {87, zubehoer},
+    {99, zaehler},
+};
+
+}  // namespace
+
+// Stores the entry (1-based) chosen in the list of the row at position
+// (0..19): -1 when the row has no list rule or the entry is not in its table
+// (nothing changes), 0 stored and the field texts refilled, 1 or 2 stored
+// and the rows rebuilt; the counter type for code 99.
+extern "C" int fnl_AuswahlListboxElement(int entry, int position) {
+  if (position < 0 || position >= FELDCODES) return keine_regel;
+  const int code = feldcode[position];
+  for (const regel_t& r : regeln) {
+    if (r.code != code) continue;
+    const int ergebnis = r.regel(entry);
+    if (code == 99 || ergebnis == keine_regel) return ergebnis;
+    if (ergebnis == 0) fnv_ParameterfelderFuellen();
+    else fnv_Messparameter(amp.mv, amp.uv);
+    return ergebnis;
+  }
+  return keine_regel;
+}
+
+// The taper variant of method 7 by list entry: sets the taper method (and
+// the inside switch) by sub-method and remembers it.
+extern "C" void fnv_KegelvarianteSetzen(int entry) {
+  if (amp.uv == 1) {
+    if (entry == 1) {
+      glob.kegelverfahren = 6;
+      innenmessung = 1;
+    } else if (entry == 2) {
+      glob.kegelverfahren = 5;
+    } else if (entry == 3) {
+      glob.kegelverfahren = 2;
+      if (innenmessung == 1) {
+        akt.ausgewertet = 0;
+        innenmessung = 0;
+      }
+    }
+  } else if (amp.uv == 2) {
+    glob.kegelverfahren = entry == 1 ? 3 : 4;
+  } else {
+    return;
+  }
+  konf.kegelmethode = glob.kegelverfahren;
+}

@@ -1,0 +1,315 @@
+// The core's command entry for switches and small settings, fnv_SetParam:
+// one command number sets one switch or value of the core's records; three
+// commands write a file (the language-font switch file kuvxp2.ini, the
+// protocol-number file of the spreadsheet transfer, the laser-check
+// statistics file Check_stat.dat).
+//
+// The commands are kept in one table, one row per command: a flag command
+// names the flag, its value and whether the counter hardware is to be set
+// up anew; the others have a small handler of their own.
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "kalk/kalk.h"
+#include "kalk/parameters.h"
+#include "kalk/query.h"
+#include "kalk/records.h"
+#include "parameter_internal.h"
+#include "platform/msgbox.h"
+#include "platform/paths.h"
+#include "platform/text.h"
+#include "platform/textfile.h"
+#include "query_internal.h"
+#include "results_internal.h"
+
+namespace kalk {
+namespace {
+
+// Simulated counter's step per reading (mm) of commands 5 to 8.
+constexpr double simschritt_schnell = 0.001234;
+constexpr double simschritt_langsam = 0.0000001;
+
+// Counter channels the channel number of counter-channel flag 2 may name.
+constexpr int kanal_min = 1;
+constexpr int kanal_max = 8;
+
+// Decimals of the task and of the mean output.
+constexpr int stellen_max = 9;
+
+// Files of the commands.
+constexpr char japandatei[] = "kuvxp2.ini";
+constexpr char japandatei_neu[] = "kuvxp2.ini.neu";
+constexpr char protnrdatei[] = "C:\\DASO_MS_Transfer\\DASO-Excel\\ProtNr.txt";
+constexpr char protnrdatei_neu[] = "C:\\DASO_MS_Transfer\\DASO-Excel\\ProtNr.txt.neu";
+constexpr char statistikdatei[] = "Check_stat.dat";
+
+struct befehl_t;
+using befehlshandler_t = void (*)(const befehl_t& b, int param);
+
+struct befehl_t {
+  int befehl;
+  befehlshandler_t handler;
+  int flag;     // flag commands: the counter-channel flag 1..8
+  int wert;     // the value it gets, or the constant of the row
+  bool neustart;  // zaehlertyp := 0: the next task start sets the counter up anew
+};
+
+// Toggle of a switch: the absolute value of 1 minus the old value.
+int32_t umschalten(int32_t alt) { return std::abs(1 - alt); }
+
+// Writes a text file anew through a temporary file renamed into place; a
+// file that cannot be created is skipped.
+void datei_neu_schreiben(const char* name, const char* neu, const char* inhalt) {
+  FILE* f = plat::open_file(neu, "w");
+  if (!f) return;
+  const bool gut = std::fputs(inhalt, f) >= 0;
+  if (std::fclose(f) == 0 && gut)
+    plat::replace_file(neu, name);
+  else
+    plat::remove_file(neu);
+}
+
+// Clamps decimals to 0..9.
+int stellen(int n) { return n < 0 ? 0 : (n > stellen_max ? stellen_max : n); }
+
+// ------------------------------------------------------------ handlers ----
+
+// Counter-channel flag := value; with `neustart` the counter kind is reset.
+void kanalflag(const befehl_t& b, int) {
+  if (int32_t* f = zaehlkanalflag(b.flag)) *f = b.wert;
+  if (b.neustart) glob.zaehlertyp = 0;
+}
+
+void normaltabelle(const befehl_t& b, int) { konf.einstellnormalliste = b.wert; }
+
+void simulationsschritt(const befehl_t& b, int) {
+  static const double schritte[4] = {simschritt_schnell, simschritt_langsam, -simschritt_schnell,
+                                     -simschritt_langsam};
+  lauf.simgeschwindigkeit = schritte[b.wert];
+}
+
+void tasterkanal5(const befehl_t& b, int) { geraet.tasterkanal[4] = b.wert; }
+
+void tasteroffset(const befehl_t&, int param) { abfrage.tasteroffset = -param; }
+
+// 28: the channel of counter-channel flag 2, 1..8 (others are refused).
+void kanalnummer(const befehl_t&, int param) {
+  if (param >= kanal_min && param <= kanal_max) geraet.kanalflag2 = param;
+}
+
+// 29, 30: device switch param (1..4) := 1 or 0; the auxiliary sensor kind
+// (switch 2) stays while it is 3.
+void geraeteschalter(const befehl_t& b, int param) {
+  if (param < 1 || param > 4) return;
+  if (param == 2 && geraet.geraeteschalter[1] == 3) return;
+  geraet.geraeteschalter[param - 1] = b.wert;
+}
+
+void achsmodus(const befehl_t&, int param) { geraet.geraeteschalter[4] = param; }
+
+// 32: the second-axis display. Switching it on keeps the display offset and
+// chooses method 17; a repeated "on" keeps the offset saved first.
+void zweitachsanzeige(const befehl_t&, int param) {
+  if (param != 0) {
+    if (geraet.zweitachsanzeige == 0) abfrage.gesichertesversatz = akt.anzeigeversatz;
+    amp.mv = 17;
+  } else {
+    akt.anzeigeversatz = abfrage.gesichertesversatz;
+  }
+  geraet.zweitachsanzeige = param;
+  abfrage.neigungskorrektur = 0;
+}
+
+void nullsetzen(const befehl_t&, int) { akt.anzeigeversatz = achswert[4]; }
+
+// 34: kuvxp2.ini with the language-font switch.
+void japan(const befehl_t&, int param) {
+  char t[32];
+  std::snprintf(t, sizeof t, "JAPAN=%d\n ", param);
+  datei_neu_schreiben(japandatei, japandatei_neu, t);
+}
+
+void xversatz(const befehl_t&, int) {
+  abfrage.xeingabeversatz = abfrage.xeingabe - abfrage.xbasis;
+}
+
+void fahrenheit(const befehl_t&, int param) {
+  akt.fahrenheit = param != 0 ? param - 1 : umschalten(akt.fahrenheit);
+}
+
+// 37: toggles the switch that param names.
+void umschalter(const befehl_t&, int param) {
+  switch (param) {
+    case 16: akt.gangprozoll = umschalten(akt.gangprozoll); break;
+    case 4:
+    case 5: *zaehlkanalflag(6) = umschalten(*zaehlkanalflag(6)); break;
+    case 42:
+    case 45:
+      messsystem.fehlersatz = umschalten(messsystem.fehlersatz);
+      fnv_SprachtexteNachladen(messsystem.fehlersatz);
+      break;
+    default: break;
+  }
+}
+
+void zoll(const befehl_t&, int param) { akt.zoll = param; }
+
+void nachkommastellen(const befehl_t&, int param) { akt.nachkommastellen = stellen(param); }
+
+// Sets a value; the results are no longer valid when it changes.
+void aendern(int32_t& feld, int wert) {
+  if (feld != wert) akt.ausgewertet = 0;
+  feld = wert;
+}
+
+// 40: the setting-standard mode, or the inner measurement of methods 7, 12.
+void einstellnormal(const befehl_t&, int param) {
+  if (param == 0 || param == 1) {
+    if (amp.mv == 7 || amp.mv == 12) {
+      aendern(innenmessung, param);
+      if (amp.mv == 12 && param == 1 && bericht.zahnradart == 2) bericht.zahnradart = 0;
+    } else {
+      aendern(abfrage.einstellnormalmodus, param);
+    }
+  } else if (param >= 2) {
+    aendern(abfrage.einstellnormalmodus, param - 2);
+  }
+}
+
+void kopfschalter(const befehl_t& b, int param) {
+  if (param >= 0 && param < 20) messsystem.kopfschalter[param] = b.wert;
+}
+
+void mittelzeile(const befehl_t&, int param) { konf.mittelzeile = param; }
+
+void verfahrensoption(const befehl_t&, int param) {
+  if (amp.mv == 19)
+    amp.unterart19 = param;
+  else
+    lauf.antastanordnung = param;
+}
+
+void xachsversatz(const befehl_t&, int) {
+  double d = lauf.anzeigewert;
+  if (amp.geraetetyp[0] >= 5 && amp.geraetetyp[0] <= 7) d -= 50.0;
+  lauf.achsversatz[0] += d;
+}
+
+void zaehlkanalmodus(const befehl_t&, int param) { amp.zaehlkanalmodus = param; }
+
+void grafik(const befehl_t&, int param) { konf.grafikschalter = param; }
+
+// 48: the CSV mode; on writes the protocol number for the spreadsheet.
+void csv(const befehl_t&, int param) {
+  glob.csvmodus = param;
+  if (param == 0) return;
+  char t[sizeof akt.prot + 1];
+  plat::copy_text(t, akt.prot);
+  datei_neu_schreiben(protnrdatei, protnrdatei_neu, t);
+}
+
+void balken(const befehl_t& b, int param) { abfrage.balkenwert[b.wert] = param; }
+
+void csvspalten(const befehl_t&, int param) { csvvariante = param; }
+
+void gutseite(const befehl_t&, int) { glob.ausschussseite = 0; }
+
+void laserpruefschalter(const befehl_t&, int param) {
+  if (!lauf.lasermessung) return;
+  glob.lasercheck = param;
+  if (glob.lasercheck) akt.temperaturkorrektur = 0;
+}
+
+// 54: one reading line of the laser check, with decimal commas.
+void statistikzeile(const befehl_t&, int) {
+  char t[96];
+  const double x = std::isfinite(achswert[4]) ? achswert[4] : 0.0;
+  const double e = std::isfinite(abfrage.xeingabe) ? abfrage.xeingabe : 0.0;
+  std::snprintf(t, sizeof t, " %10.5lf  %10.5lf ", x, e);
+  for (char* c = t; *c; ++c)
+    if (*c == '.') *c = ',';
+  if (FILE* f = plat::open_file(statistikdatei, "a")) {
+    std::fprintf(f, "%s\n", t);
+    std::fclose(f);
+  }
+  plat::beep(0);
+}
+
+// 55: the head of a block of the laser check.
+void statistikkopf(const befehl_t&, int) {
+  fnv_DatumUhrzeit();
+  FILE* f = plat::open_file(statistikdatei, "a");
+  if (!f) return;
+  std::fprintf(f, "-----------------------------\n");
+  std::fprintf(f, "%.12s       %.12s    n=%d  s=%7.4f\n", akt.datum, akt.uhrzeit,
+               glob.lasercheckwiederholungen, glob.lasercheckgrenze);
+  std::fprintf(f, "   Sios               X1 \n");
+  std::fclose(f);
+}
+
+void punktwahl(const befehl_t& b, int param) {
+  if (param < 0 || param > 20) return;
+  abfrage.punktauswahl[param] = b.wert;
+  if (b.befehl == 58) fni_MittelwertSenden(0);
+}
+
+void mittelstellen(const befehl_t&, int param) { abfrage.mittelnachkomma = stellen(param); }
+
+void jochnull(const befehl_t&, int) { lauf.jochnull += lauf.ywert; }
+
+const befehl_t befehle[] = {
+    {1, normaltabelle, 0, 0, false},      {2, normaltabelle, 0, 1, false},
+    {3, normaltabelle, 0, 0, false},      {4, normaltabelle, 0, 1, false},
+    {5, simulationsschritt, 0, 0, false}, {6, simulationsschritt, 0, 1, false},
+    {7, simulationsschritt, 0, 2, false}, {8, simulationsschritt, 0, 3, false},
+    {9, kanalflag, 2, 1, true},           {10, kanalflag, 2, 0, true},
+    {11, kanalflag, 3, 1, true},          {12, kanalflag, 3, 0, true},
+    {13, kanalflag, 6, 0, false},         {14, kanalflag, 6, 1, false},
+    {15, kanalflag, 1, 1, true},          {16, kanalflag, 1, 0, true},
+    {17, kanalflag, 4, 1, true},          {18, kanalflag, 4, 0, true},
+    {19, kanalflag, 5, 1, true},          {20, kanalflag, 5, 0, true},
+    {21, kanalflag, 7, 1, false},         {22, kanalflag, 7, 0, false},
+    {23, tasterkanal5, 0, 1, false},      {24, tasterkanal5, 0, 0, false},
+    {25, kanalflag, 8, 1, false},         {26, kanalflag, 8, 0, false},
+    {27, tasteroffset, 0, 0, false},      {28, kanalnummer, 0, 0, false},
+    {29, geraeteschalter, 0, 1, false},   {30, geraeteschalter, 0, 0, false},
+    {31, achsmodus, 0, 0, false},         {32, zweitachsanzeige, 0, 0, false},
+    {33, nullsetzen, 0, 0, false},        {34, japan, 0, 0, false},
+    {35, xversatz, 0, 0, false},          {36, fahrenheit, 0, 0, false},
+    {37, umschalter, 0, 0, false},        {38, zoll, 0, 0, false},
+    {39, nachkommastellen, 0, 0, false},  {40, einstellnormal, 0, 0, false},
+    {41, kopfschalter, 0, 0, false},      {42, kopfschalter, 0, 1, false},
+    {43, mittelzeile, 0, 0, false},       {44, verfahrensoption, 0, 0, false},
+    {45, xachsversatz, 0, 0, false},      {46, zaehlkanalmodus, 0, 0, false},
+    {47, grafik, 0, 0, false},            {48, csv, 0, 0, false},
+    {49, balken, 0, 0, false},            {50, balken, 0, 1, false},
+    {51, csvspalten, 0, 0, false},        {52, gutseite, 0, 0, false},
+    {53, laserpruefschalter, 0, 0, false}, {54, statistikzeile, 0, 0, false},
+    {55, statistikkopf, 0, 0, false},     {57, punktwahl, 0, 1, false},
+    {58, punktwahl, 0, 0, false},         {59, mittelstellen, 0, 0, false},
+    {60, jochnull, 0, 0, false},
+};
+
+}  // namespace
+
+// Whether a settings command has a row, for the tests.
+bool befehl_vorhanden(int befehl) {
+  for (const befehl_t& b : befehle)
+    if (b.befehl == befehl) return true;
+  return false;
+}
+
+}  // namespace kalk
+
+using namespace kalk;
+
+// Sets the switch or value of `command` (1..60) from `param`; other
+// commands do nothing.
+extern "C" void fnv_SetParam(int command, int param) {
+  for (const befehl_t& b : befehle)
+    if (b.befehl == command) {
+      b.handler(b, param);
+      return;
+    }
+}

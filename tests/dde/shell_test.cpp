@@ -1,0 +1,263 @@
+// The program's data exchange on a private session bus: partner kinds, the
+// client settings file, a job of the partner tool from initiate to the end of
+// the measurement, the client towards the ahp.ini partner, and the refused
+// executes. The core's calls are recorded by a stand-in of the test.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/datenaustausch.h"
+#include "dialogkit/testdriver.h"
+#include "fixture.h"
+#include "platform/clock.h"
+#include "platform/dde.h"
+#include "session_bus.h"
+
+namespace dde = plat::dde;
+
+namespace {
+
+// What the stand-in of the core was asked.
+std::vector<std::string> g_core_calls;
+int g_read_result = 0;
+
+}  // namespace
+
+// Stand-ins of the core's calls that the data exchange makes.
+extern "C" int fnl_PmueFileLesen(int a, int) {
+  g_core_calls.push_back("PmueFileLesen " + std::to_string(a));
+  return g_read_result;
+}
+extern "C" int fni_MesysPoke(int* flag) {
+  g_core_calls.push_back("MesysPoke");
+  if (flag) *flag = 1;
+  return 12;
+}
+extern "C" void fnv_ZuMesys(int a) { g_core_calls.push_back("ZuMesys " + std::to_string(a)); }
+extern "C" int fnl_KuvDaten(int a) {
+  g_core_calls.push_back("KuvDaten " + std::to_string(a));
+  return 0;
+}
+
+namespace {
+
+// True when the stand-in of the core was asked this.
+bool called(const std::string& call) {
+  for (const std::string& c : g_core_calls)
+    if (c == call) return true;
+  return false;
+}
+
+// The program's top-level hook as far as data exchange goes.
+int window_hook(void*, DM_Message* m) {
+  if (m->message >= DM_WM_DDE_FIRST && m->message <= DM_WM_DDE_LAST) return DDENachricht(m);
+  return 1;
+}
+
+struct KindCase {
+  const char* received;
+  int kind;
+};
+
+const KindCase kind_cases[] = {
+    {"MESYS3", 1}, {"CALVIN", 2}, {"MANAGER", 3}, {"PMSYSTEM", 3}, {"PRODV", 4}, {"QMSOFT", 6},
+    {"AHP", 8},    {"AHP1", 9},   {"AHP2", 10},   {"M", 3},        {"P", 4},     {"AH", 8},
+    {"MESYS33", 0}, {"BREL_W", 0}, {"", 0},       {"mesys3", 0},
+};
+
+class PartnerKind : public ::testing::TestWithParam<KindCase> {};
+
+TEST_P(PartnerKind, FromTheReceivedName) { EXPECT_EQ(DDEPartnerart(GetParam().received), GetParam().kind); }
+
+INSTANTIATE_TEST_SUITE_P(Names, PartnerKind, ::testing::ValuesIn(kind_cases),
+                         [](const ::testing::TestParamInfo<KindCase>& info) {
+                           std::string n = info.param.received;
+                           for (char& c : n)
+                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                           return "n" + std::to_string(info.index) + "_" + (n.empty() ? "empty" : n);
+                         });
+
+TEST(AhpIni, LastLinesWinBlanksDroppedValuesCut) {
+  std::string long_service(60, 'S');
+  kuvtest::write_file(kuvtest::test_folder() + "/ahp.ini",
+                      " service = ERST\r\ntopic = EN DE\r\nSERVICE=" + long_service + "\r\nxTOPIC=NEIN\r\n");
+  char app[64], topic[32];
+  DDEAhpIniLesen(app, sizeof app, topic, sizeof topic);
+  EXPECT_EQ(std::string(app), std::string(47, 'S'));
+  EXPECT_STREQ(topic, "ENDE");
+}
+
+TEST(AhpIni, MissingFileGivesTheDefaultsAndIsCreated) {
+  char app[64], topic[32];
+  DDEAhpIniLesen(app, sizeof app, topic, sizeof topic);
+  EXPECT_STREQ(app, "AHzINIFILE1           ");
+  EXPECT_STREQ(topic, "AHzINIFILE2           ");
+  EXPECT_TRUE(kuvtest::exists(kuvtest::test_folder() + "/ahp.ini"));
+}
+
+TEST(JobText, BoundedAndPrintable) {
+  EXPECT_EQ(DDEAuftragstextPruefen("[job] c:\\kuv_nt"), 1);
+  EXPECT_EQ(DDEAuftragstextPruefen(std::string(dde_auftragstext_max, 'a').c_str()), 1);
+  EXPECT_EQ(DDEAuftragstextPruefen(std::string(dde_auftragstext_max + 1, 'a').c_str()), 0);
+  EXPECT_EQ(DDEAuftragstextPruefen("a\x01" "b"), 0);
+  EXPECT_EQ(DDEAuftragstextPruefen(nullptr), 0);
+}
+
+class Shell : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!ddetest::have_session_bus()) GTEST_SKIP() << "dbus-run-session is missing: no session bus to test on";
+    g_core_calls.clear();
+    g_read_result = 0;
+    kuvtest::write_file(kuvtest::test_folder() + "/sicht.lua", kuvtest::read_file(kuvtest::source_file("dde/sicht.lua")));
+    kit = std::make_unique<dialogkit::test::Driver>(false);
+    ASSERT_TRUE(kit->load("sicht.dll", {}));
+    ASSERT_TRUE(kit->start());
+    DM_InstallHook(DM_HOOK_TOPLEVEL, window_hook, nullptr);
+    window = DM_GetToolkitData(DM_PathToID(0, "FKuv"), DM_TOOLKIT_WINDOW_HANDLE);
+    ASSERT_EQ(DDEStarten(window, &external_mode), 1);
+  }
+  void TearDown() override {
+    DDEBeenden();
+    DDEZustandZuruecksetzen();
+    DM_InstallHook(DM_HOOK_TOPLEVEL, nullptr, nullptr);
+    kit.reset();
+  }
+  // Turns the layer's loop and the kit's queue until the condition holds.
+  template <typename Done> bool turn_until(Done done, int milliseconds = 10000) {
+    uint64_t end = plat::ticks_ms() + static_cast<uint64_t>(milliseconds);
+    while (!done() && plat::ticks_ms() < end) {
+      dde::process(5);
+      kit->run_until_idle();
+    }
+    return done();
+  }
+  std::string events() { return kit->text("Ereignisse", AT_value); }
+
+  std::unique_ptr<dialogkit::test::Driver> kit;
+  void* window = nullptr;
+  int external_mode = 0;
+};
+
+TEST_F(Shell, QualitySystemJobFromInitiateToTheEndOfTheMeasurement) {
+  ddetest::Background partner =
+      ddetest::start_background({DDEPARTNER, "--app", "MESYS3", "--topic", "MESSEN", "--job", "[auftrag]"});
+  ASSERT_TRUE(turn_until([&] { return events().find("1004=") != std::string::npos; })) << events();
+  EXPECT_EQ(events(), "1004=12,1,Fehler  12;");
+  EXPECT_EQ(external_mode, -1);
+  EXPECT_EQ(kit->integer("GCD", AT_value), -1);
+  EXPECT_EQ(dde_zustand().partnerart, 1);
+  EXPECT_EQ(dde_zustand().auftrag, -2);
+  EXPECT_STREQ(dde_zustand().auftragstext, "[auftrag]");
+  EXPECT_TRUE(called("PmueFileLesen 1"));
+  EXPECT_FALSE(called("ZuMesys 2"));
+  // The operator has finished: the dialog's rules end the job.
+  EXPECT_EQ(DDEMessen(window, 3, nullptr), 1);
+  EXPECT_TRUE(called("ZuMesys 2"));
+  std::string out;
+  int rc = partner.finish(out);
+  EXPECT_EQ(rc, 0) << out;
+  EXPECT_NE(out.find("ack 0x0000"), std::string::npos) << out;
+  // The partner's terminate saves the core's state and ends the program.
+  ASSERT_TRUE(turn_until([] { return called("KuvDaten 0"); })) << out;
+  EXPECT_EQ(dde_zustand().gespraech, 0);
+}
+
+TEST_F(Shell, SecondInitiateWhileOpenIsNotAnswered) {
+  ddetest::Background first = ddetest::start_background({DDEPARTNER, "--app", "CALVIN", "--wait-ms", "3000"});
+  ASSERT_TRUE(turn_until([&] { return events().find("1004=") != std::string::npos; })) << events();
+  std::string out;
+  EXPECT_EQ(ddetest::run_turning({DDEPARTNER, "--app", "MESYS3"}, out), 1) << out;
+  EXPECT_EQ(dde_zustand().partnerart, 2);
+  EXPECT_EQ(kit->integer("GCD", AT_value), -3);
+  EXPECT_EQ(kit->integer("GboxNextA4", AT_visible), 1);
+  EXPECT_EQ(kit->text("PushNextA8", AT_text), "CALVIN");
+  DDEMessen(window, 1, nullptr);
+  EXPECT_EQ(first.finish(out), 0) << out;
+}
+
+TEST_F(Shell, AhpJobEndsWithTheClientTowardsTheAhpIniPartner) {
+  kuvtest::write_file(kuvtest::test_folder() + "/ahp.ini", "SERVICE=QSPARTNER\r\nTOPIC=ENDE\r\n");
+  ddetest::Background server = ddetest::start_background({DDEPARTNER, "--serve", "QSPARTNER", "--wait-ms", "8000"});
+  ASSERT_TRUE(turn_until([] { return ddetest::name_has_owner("de.kuv.dde.QSPARTNER"); }));
+  ddetest::Background client =
+      ddetest::start_background({DDEPARTNER, "--app", "AHP", "--job", "[ahp]", "--wait-ms", "1500"});
+  ASSERT_TRUE(turn_until([&] { return events().find("1004=") != std::string::npos; })) << events();
+  EXPECT_EQ(events(), "1004=12,0,Fehler  12;");
+  EXPECT_EQ(DDEMessen(window, 1, nullptr), 1);
+  EXPECT_EQ(dde_zustand().client_zustand, 2);
+  // A stray acknowledgement of a window that is none of the client's servers
+  // neither ends nor repeats the client's conversation.
+  DM_Message stray{window, dde::WM_DDE_ACK, 0xBAD0, 0};
+  EXPECT_EQ(DM_SendHookMessage(DM_HOOK_TOPLEVEL, &stray), 0);
+  EXPECT_EQ(dde_zustand().client_zustand, 2);
+  std::string out;
+  EXPECT_EQ(server.finish(out), 0) << out;
+  EXPECT_NE(out.find("execute " + std::string(dde_client_befehl)), std::string::npos) << out;
+  EXPECT_NE(out.find("terminated by the partner"), std::string::npos) << out;
+  std::string client_out;
+  client.finish(client_out);
+  EXPECT_NE(client_out.find("ack 0x8000"), std::string::npos) << client_out;
+  turn_until([] { return dde::conversations() == 0; }, 2000);
+  EXPECT_EQ(dde_zustand().client_zustand, 0);
+  // Kind 8: the partner's terminate closes the conversation, the program runs on.
+  EXPECT_FALSE(called("KuvDaten 0"));
+  EXPECT_EQ(dde_zustand().gespraech, 0);
+  // The client is ready for the next server.
+  ddetest::Background next = ddetest::start_background({DDEPARTNER, "--serve", "QSPARTNER", "--wait-ms", "8000"});
+  ASSERT_TRUE(turn_until([] { return ddetest::name_has_owner("de.kuv.dde.QSPARTNER"); }));
+  DDEClientStarten();
+  EXPECT_EQ(next.finish(out), 0) << out;
+  EXPECT_NE(out.find("execute " + std::string(dde_client_befehl)), std::string::npos) << out;
+}
+
+TEST_F(Shell, ProdvFirstTerminateOnlyArmsTheSecondEndsTheProgram) {
+  std::string out;
+  ddetest::Background partner = ddetest::start_background({DDEPARTNER, "--app", "PRODV", "--job", "[prodv]"});
+  ASSERT_TRUE(turn_until([&] { return events().find("1004=") != std::string::npos; })) << events();
+  DDEMessen(window, 1, nullptr);
+  EXPECT_EQ(partner.finish(out), 0) << out;
+  ASSERT_TRUE(turn_until([] { return dde_zustand().ende_angefordert == 1; })) << out;
+  EXPECT_FALSE(called("KuvDaten 0"));
+  // A second initiate of PRODV is answered; its terminate ends the program.
+  EXPECT_EQ(ddetest::run_turning({DDEPARTNER, "--app", "PRODV", "--job", ""}, out), 0) << out;
+  ASSERT_TRUE(turn_until([] { return called("KuvDaten 0"); })) << out;
+}
+
+TEST_F(Shell, EndTopicQueuesOneEndEventAndIsNotAnswered) {
+  std::string out;
+  EXPECT_EQ(ddetest::run_turning({DDEPARTNER, "--app", "MESYS3", "--topic", "ENDE_BREL"}, out), 1) << out;
+  kit->run_until_idle();
+  EXPECT_EQ(events(), "1002=10,nil,nil;");
+  EXPECT_EQ(dde_zustand().gespraech, 0);
+}
+
+TEST_F(Shell, UnreadableTaskFileGetsANegativeAckAndNoJob) {
+  g_read_result = 19;
+  std::string out;
+  EXPECT_EQ(ddetest::run_turning({DDEPARTNER, "--app", "MESYS3"}, out), 0) << out;
+  EXPECT_NE(out.find("ack 0x0000"), std::string::npos) << out;
+  kit->run_until_idle();
+  EXPECT_EQ(events(), "");
+  EXPECT_EQ(dde_zustand().auftrag, -1);
+}
+
+// Executes that never start a job.
+TEST_F(Shell, ExecuteOutsideTheConversationOrWithABadTextStartsNothing) {
+  // Straight to the hook, from a window that opened no conversation.
+  uintptr_t block = dde::global_alloc(8);
+  DM_Message m{window, dde::WM_DDE_EXECUTE, 0xBAD0, static_cast<intptr_t>(block)};
+  EXPECT_EQ(DM_SendHookMessage(DM_HOOK_TOPLEVEL, &m), 0);
+  dde::global_free(block);
+  // From a partner of an open conversation, with a control character.
+  std::string out;
+  EXPECT_EQ(ddetest::run_turning({DDEPARTNER, "--app", "MESYS3", "--job", "a\tb"}, out), 0) << out;
+  EXPECT_NE(out.find("ack 0x0000"), std::string::npos) << out;
+  kit->run_until_idle();
+  EXPECT_EQ(events(), "");
+  EXPECT_FALSE(called("PmueFileLesen 1"));
+}
+
+}  // namespace

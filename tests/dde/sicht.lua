@@ -1,0 +1,15 @@
+-- Test dialog of the program's data exchange: the main window whose rules
+-- record the queued events, the external-mode variable and the objects that
+-- the external mode shows.
+dialog "KUVXP" {
+  variable "GCD" { type = "integer", value = 0 },
+  variable "Ereignisse" { type = "string", value = "" },
+  window "FKuv" { xleft = 0, ytop = 0, width = 640, height = 480, title = "Kuv", visible = true,
+    on_extevent = function(self, event, a, b, c)
+      Ereignisse.value = Ereignisse.value .. event .. "=" .. tostring(a) .. "," .. tostring(b) .. "," .. tostring(c) .. ";"
+    end,
+    groupbox "GboxNextA4" { xleft = 0, ytop = 0, width = 100, height = 50, visible = false,
+      pushbutton "PushNextA8" { xleft = 1, ytop = 1, width = 10, height = 10, text = "Weiter" },
+    },
+  },
+}

@@ -1,0 +1,381 @@
+// The query and command entry: a table of cases (code, par, the caller's
+// text, the expected result and text, the expected change in the records)
+// for every group of codes, run against the core's records after start.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "gauge_block_sets_internal.h"
+#include "instrument_internal.h"
+#include "kalk/kalk.h"
+#include "kalk/records.h"
+#include "kalk/zustand.h"
+#include "parameter_internal.h"
+#include "query_fixture.h"
+#include "query_internal.h"
+
+namespace {
+
+using namespace kalk;
+
+const bool kalk_reset = kuvtest::reset_after_each_case(kalk::zustand_zuruecksetzen);
+
+struct Case {
+  const char* name;
+  int code;
+  int par;
+  const char* input;     // the caller's text
+  void (*prepare)();     // the state before the call, nullptr: as after start
+  int result;
+  const char* text;      // the caller's text afterwards, nullptr: not checked
+  bool (*changed)();     // the expected change in the records, nullptr: none checked
+};
+
+// Inclination points (x0, z0) and (x1, z1).
+void points(double x0, double z0, double x1, double z1) {
+  abfrage.neigungspunkt[0][0] = x0;
+  abfrage.neigungspunkt[0][1] = z0;
+  abfrage.neigungspunkt[1][0] = x1;
+  abfrage.neigungspunkt[1][1] = z1;
+}
+
+// Reference set 1 with the sizes 1, 2 and 4, chosen, searched, for a check
+// pin of method 14 measured with a setting standard.
+void reference_sets() {
+  referenzsaetze[0] = 3;
+  referenzsaetze[1] = 1.0;
+  referenzsaetze[2] = 2.0;
+  referenzsaetze[3] = 4.0;
+  amp.referenzsatz = 1;
+  amp.referenzsuche = 1;
+  amp.mv = 14;
+  amp.satzart = 2;
+  abfrage.einstellnormalmodus = 1;
+  akt.einstellmass = 2.0;
+  akt.mstelle = 4;
+}
+
+const std::string long_text(199, 'x');
+
+const Case cases[] = {
+    // Plain results of fields, options and constants.
+    {"PointsToMeasure", 0, 0, "", [] { lauf.punktzahl = 7; }, 7, "", nullptr},
+    {"Method1Sub2", 1, 0, "", [] { amp.mv = 1; amp.uv = 2; }, 0, "", nullptr},
+    {"Method1Sub1", 1, 0, "", [] { amp.mv = 1; amp.uv = 1; }, 1, "", nullptr},
+    {"OptionByNumber", 2, 59, "", [] { querytest::options("RS232AN=3\r\n"); }, 3, "", nullptr},
+    {"OptionOutsideStore", 2, 105, "", nullptr, 0, "", nullptr},
+    {"ResultLogToTwo", 3, 2, "", [] { glob.serienmodus = 1; }, 2, "",
+     [] { return glob.serienmodus == 2; }},
+    {"ResultLogOffStays", 3, 2, "", [] { glob.serienmodus = 0; }, 0, "",
+     [] { return glob.serienmodus == 0; }},
+    {"AlwaysOne", 4, 0, "", nullptr, 1, "", nullptr},
+    {"Inch", 8, 0, "", [] { akt.zoll = 1; }, 1, "", nullptr},
+    {"CounterFlag4PlusOne", 10, 0, "", [] { *zaehlkanalflag(4) = 1; }, 2, "", nullptr},
+    {"SerialOutputOn", 43, 0, "", [] { querytest::options("RS232AN=2\r\n"); }, 1, "", nullptr},
+    {"ExternPmmZeroGivesSix", 51, 0, "", [] { querytest::options("EXTERN.PMM=0\r\n"); }, 6, "",
+     nullptr},
+    {"ExternPmmFive", 51, 0, "", [] { querytest::options("EXTERN.PMM=5\r\n"); }, 5, "", nullptr},
+    {"OutOfTolerancePlusOne", 59, 0, "", [] { akt.aussertoleranz = 1; }, 2, "", nullptr},
+    {"Method", 120, 0, "", [] { amp.mv = 12; }, 12, "", nullptr},
+    {"SelectedReferenceSet", 173, 0, "", [] { amp.referenzsatz = 2; }, 2, "", nullptr},
+    // Integer settings: stored 0-based and shown 0- or 1-based.
+    {"OfficeSwitch1Stores", 135, 3, "keep", [] { amp.officeschalter[1] = 1; }, 0, "keep",
+     [] { return amp.officeschalter[0] == 2 && amp.officeschalter[1] == 1; }},
+    {"TemperatureWarningStoresAndAnswers", 176, 3, "", nullptr, 2, "",
+     [] { return geraet.temperaturwarnung == 2; }},
+    {"BlockSortingReads", 117, 0, "", [] { blocksortierung = 1; }, 1, "", nullptr},
+    {"AuxiliaryKindNoneSetsMode1", 167, 1, "", [] {
+       geraet.geraeteschalter[1] = 4;
+       akt.messsystemmodus = 3;
+     }, 1, "", [] { return geraet.geraeteschalter[1] == 0 && akt.messsystemmodus == 1; }},
+    {"AuxiliaryKindReads", 167, 0, "", [] {
+       geraet.geraeteschalter[1] = 0;
+       akt.messsystemmodus = 3;
+     }, 1, "", [] { return akt.messsystemmodus == 3; }},
+    {"ProtocolSwitch2Reads", 142, 0, "", [] { amp.protokollschalter[1] = 1; }, 1, "", nullptr},
+    {"ProbeTypeReadsPlusOne", 69, 0, "", [] { messsystem.tastertyp = 2; }, 3, "", nullptr},
+    {"ProbeTypeStores", 69, 3, "", nullptr, 0, "", [] { return messsystem.tastertyp == 2; }},
+    {"DecimalCommaReadsPlusOne", 118, 0, "", [] { amp.dezimalkomma = 1; }, 2, "", nullptr},
+    {"DecimalCommaStores", 118, 1, "", [] { amp.dezimalkomma = 1; }, 0, "",
+     [] { return amp.dezimalkomma == 0; }},
+    {"SecondPassReadsPlusOne", 170, 0, "", [] { zweitmessung = 1; }, 2, "", nullptr},
+    {"GradeChoiceStores", 162, 1, "", nullptr, 0, "", [] { return amp.gradwahl == 1; }},
+    {"ModelIndexReads", 67, 0, "", [] { messsystem.modellindex = 4; }, 4, "", nullptr},
+    {"ContactDirectionMinus", 165, 2, "", nullptr, 0, "", [] { return amp.antastrichtung == -1; }},
+    {"ContactDirectionReads", 165, 0, "", [] { amp.antastrichtung = -1; }, -1, "", nullptr},
+    {"SearchSwitchStores", 174, 1, "", [] { amp.referenzsuche = 1; }, 0, "",
+     [] { return amp.referenzsuche == 0; }},
+    // Texts of the task and the configuration.
+    {"OperatorStores", 37, 1, "Meier", nullptr, 0, "Meier",
+     [] { return std::strcmp(amp.bediener, "Meier") == 0; }},
+    {"OperatorCopies", 37, 0, "", [] { std::strcpy(amp.bediener, "Operator1"); }, 0, "Operator1",
+     nullptr},
+    {"WordProgramStores", 131, 1, "c:\\word\\", nullptr, 0, nullptr,
+     [] { return std::strcmp(amp.wordprogramm, "c:\\word\\") == 0; }},
+    {"WorkbookCopiedAt200", 140, 0, "",
+     [] { std::memset(amp.excelmappe, 'x', 249); amp.excelmappe[249] = 0; }, 0,
+     long_text.c_str(), nullptr},
+    {"FreeTextStores", 38, 3, "Auftrag 7", nullptr, 0, nullptr,
+     [] { return std::strcmp(amp.freitext[3], "Auftrag 7") == 0; }},
+    {"FreeTextIndex20Refused", 38, 20, "x", nullptr, 0, "x", nullptr},
+    {"FreeTextIndexMinus1Refused", 39, -1, "keep", nullptr, 0, "keep", nullptr},
+    {"HeaderShortTextStores", 57, 2, "Kurz", nullptr, 0, nullptr,
+     [] { return std::strcmp(messsystem.kopfkurztext[1], "Kurz") == 0; }},
+    {"HeaderShortText6Refused", 58, 6, "keep", nullptr, 0, "keep", nullptr},
+    {"LaserText", 65, 0, "", [] { std::strcpy(lauf.lasertext, "-"); }, 0, "-", nullptr},
+    {"Identifier", 98, 0, "", [] { std::strcpy(amp.kennung, "L-4711"); }, 0, "L-4711", nullptr},
+    {"MicroUnitMm", 151, 0, "", [] { akt.zoll = 0; }, 0, "\xB5m  ", nullptr},
+    {"MicroUnitInch", 151, 0, "", [] { akt.zoll = 1; }, 0, "\xB5in.", nullptr},
+    {"UnitText4", 155, 4, "", nullptr, 0, "\xB5in.", nullptr},
+    {"UnitText0Empty", 155, 0, "keep", nullptr, 0, "", nullptr},
+    {"UnitText6Refused", 155, 6, "keep", nullptr, 0, "keep", nullptr},
+    {"WorkCopyName", 158, 1, "", [] { amp.satzart = 2; }, 2, "temp\\TempSet2.set",
+     [] { return satztemperaturladen == 1; }},
+    // Entered values: read, range-checked, stored and shown.
+    {"Margin16Refused", 7, 0, "16", [] { amp.druckrand = 5; }, 5, " 5", nullptr},
+    {"Margin15Stored", 7, 0, "15", [] { amp.druckrand = 5; }, 15, "15", nullptr},
+    {"MarginPar2CopiesNothing", 7, 2, "abc", [] { amp.druckrand = 5; }, 5, "abc", nullptr},
+    {"PrintFontSize1Refused", 17, 0, "1", [] { geraet.druckschrift = 20; }, 0, "20", nullptr},
+    {"PrintFontSize89Stored", 17, 0, "89", nullptr, 0, "89",
+     [] { return geraet.druckschrift == 89; }},
+    {"ChartFontSize90Refused", 18, 0, "90", [] { geraet.grafikschrift = 20; }, 0, "20", nullptr},
+    {"ChartFontSizeCopied", 16, 0, "", [] { geraet.grafikschrift = 24; }, 24, "24", nullptr},
+    {"ReadingsNegativeKept", 32, 0, "-5", [] { amp.mv = 1; akt.messungenpropunkt = 3; }, 3, "3",
+     nullptr},
+    {"ReadingsZeroGivesOne", 32, 0, "0", [] { amp.mv = 1; }, 1, "1",
+     [] { return akt.messungenpropunkt == 1; }},
+    {"Readings20Gives16", 32, 0, "20", [] { amp.mv = 1; }, 16, "16", nullptr},
+    {"ReadingsMethod10ResultZero", 32, 0, "4", [] { amp.mv = 10; }, 0, "4", nullptr},
+    {"InstrumentReadingsKept", 34, 0, "-1", [] { serie.messungenpropunkt = 6; }, 6, "-1",
+     [] { return serie.messungenpropunkt == 6; }},
+    {"InstrumentReadingsZero", 34, 0, "0", [] { serie.messungenpropunkt = 6; }, 0, "0",
+     [] { return serie.messungenpropunkt == 0; }},
+    {"SimulationStepClamped", 44, 1, "5000", nullptr, 0, "1000",
+     [] { return messsystem.simstufe == 1000; }},
+    {"ValidityBelow1Gives24", 55, 1, "0", nullptr, 0, "24",
+     [] { return messsystem.gueltigkeitsmonate == 24; }},
+    {"ValidityAbove500", 55, 1, "600", nullptr, 0, "500", nullptr},
+    {"BlocksPerEntryClamped", 124, 1, "200", nullptr, 150, "150",
+     [] { return folgeanzahl == 150; }},
+    {"LaserRepetitions4Refused", 152, 0, "4",
+     [] { glob.lasercheckwiederholungen = 30; }, 0, " 30", nullptr},
+    {"LaserRepetitions399Stored", 152, 0, "399", nullptr, 0, "399", nullptr},
+    {"LaserLimitTooLargeRefused", 153, 0, "0.0051", [] { glob.lasercheckgrenze = 0.0001; }, 0,
+     "0.00010", nullptr},
+    {"LaserLimitSmallestStored", 153, 0, "0.00002", nullptr, 0, "0.00002", nullptr},
+    {"LaserRangeStart", 96, 21, "10", [] { lauf.laserpruefung.ende = 10.5; }, 0, "   10.0000",
+     [] { return lauf.laserpruefung.ende == 110.0 && lauf.laserpruefung.schritt == 1.0; }},
+    {"LaserSeriesTenResets", 101, 0, "x", [] { abfrage.laserpruefreihe = 10; }, 10, "",
+     [] { return abfrage.laserpruefreihe == 1; }},
+    {"LaserSeriesThree", 101, 0, "x", [] { abfrage.laserpruefreihe = 3; }, 3, "Reihe 3", nullptr},
+    {"TwoCardValueOutsideKept", 81, 6, "2", [] {
+       lauf.zweikartenmodus = 1;
+       messsystem.zweikartenwert = 0.004;
+     }, 1, "0.004000", nullptr},
+    {"TwoCardOffNothing", 81, 0, "keep", [] { lauf.zweikartenmodus = 0; }, 0, "keep", nullptr},
+    {"ScaleTemperature40Kept", 20, 0, "40", [] {
+       akt.fahrenheit = 0;
+       glob.temperatur_massstab = 20.5;
+     }, 0, "   20.5", [] { return glob.temperatur_massstab == 20.5; }},
+    {"ScaleTemperatureFahrenheit", 20, 0, "68", [] { akt.fahrenheit = 1; }, 0, "   68.0",
+     [] { return glob.temperatur_massstab == 20.0; }},
+    {"GaugeTemperatureWhileMeasuring", 21, 0, "21.5", [] {
+       akt.mstelle = 1;
+       glob.temperatur_normal = 20.0;
+     }, 0, "   21.5",
+     [] { return glob.temperatur_lehre == 21.5 && glob.temperatur_normal == 20.0; }},
+    {"StandardTemperatureBeforePoints", 21, 0, "0.5", [] {
+       akt.mstelle = 0;
+       glob.temperatur_normal = 19.0;
+     }, 0, "   19.0", [] { return glob.temperatur_normal == 19.0; }},
+    // Indexed tables.
+    {"FieldRow3", 30, 3, "", [] { feldcode[3] = 26; }, 26, "", nullptr},
+    {"FieldRow20Refused", 30, 20, "", nullptr, 0, "", nullptr},
+    {"LineSwitch19", 36, 19, "", [] { messsystem.kopfschalter[19] = 1; }, 1, "", nullptr},
+    {"LineSwitch20Refused", 36, 20, "", nullptr, 0, "", nullptr},
+    {"PointsOfKind3", 190, 3, "", nullptr, 15, "", nullptr},
+    {"PointsOfKind9GiveKind1", 190, 9, "", nullptr, 7, "", nullptr},
+    {"PointsOfNegativeKind", 190, -1, "", nullptr, 0, "", nullptr},
+    {"ForceStepBeyondListRefused", 166, 12, "", [] {
+       messkraefte[0] = 2;
+       akt.messkraftnr = 1;
+     }, 0, "", [] { return akt.messkraftnr == 1; }},
+    {"ForceStepChangesForce", 166, 2, "", [] {
+       messkraefte[0] = 2;
+       messkraefte[1] = 1.0;
+       messkraefte[2] = 2.5;
+       akt.messkraftnr = 1;
+       akt.messkraft = 1.0;
+       akt.ausgewertet = 1;
+     }, 0, "", [] { return akt.messkraft == 2.5 && akt.ausgewertet == 0; }},
+    // Machine types and methods.
+    {"Machine5Method9", 77, 9, "", [] { glob.maschinentyp = 5; }, 0, "", nullptr},
+    {"Machine5Method1", 77, 1, "", [] { glob.maschinentyp = 5; }, 6, "", nullptr},
+    {"Machine16Method13", 77, 13, "", [] { glob.maschinentyp = 16; }, 0, "", nullptr},
+    {"Machine16Method15", 77, 15, "", [] { glob.maschinentyp = 16; }, 6, "", nullptr},
+    {"EvaluationStateFromPoint", 75, 3, "", [] { akt.mstelle = 5; }, 0, "",
+     [] { return lauf.auswertungszustand == 5 && lauf.punktzahl == 5; }},
+    {"StandFitted", 145, 0, "", [] { messsystem.standart = 3; }, 1, "", nullptr},
+    // Inclination from two points.
+    {"InclinationFlat", 47, 0, "", [] { points(0, 0, 1, 0.05); }, 1, " - ", nullptr},
+    {"InclinationRatio1", 47, 0, "", [] { points(0, 0, 1, 1); }, 0, "-->   0 \xB0", nullptr},
+    {"InclinationRatio2", 47, 0, "", [] { points(0, 0, 2, 1); }, 0, "-->   0\xB0", nullptr},
+    {"InclinationRatioMinus2", 47, 0, "", [] { points(0, 0, -2, 1); }, 0, "-->   0 \xB0", nullptr},
+    {"InclinationStored", 48, 0, "", [] { points(0, 0, 0.5, 1); }, 0, "-->  60 \xB0",
+     [] { return messsystem.neigungsverhaeltnis == 0.5; }},
+    {"InclinationOn", 49, 0, "", [] { messsystem.neigungsverhaeltnis = 0.5; }, 0, " 60 \xB0",
+     [] { return abfrage.neigungskorrektur == 1; }},
+    {"InclinationCleared", 46, 2, "", [] {
+       abfrage.neigungskorrektur = 1;
+       abfrage.neigunggenommen[0] = abfrage.neigunggenommen[1] = 1;
+     }, 0, "", [] {
+       return abfrage.neigungskorrektur == 0 && abfrage.neigunggenommen[0] == 0 &&
+              abfrage.neigunggenommen[1] == 0;
+     }},
+    // Gauge-block and reference-set codes.
+    {"EmptyReferenceSetFirst", 172, 0, "", [] {
+       referenzsaetze[0] = 0;
+       referenzsaetze[REFERENZSATZ] = 2;
+       referenzsaetze[2 * REFERENZSATZ] = 0;
+     }, 1, "", nullptr},
+    {"NoEmptyReferenceSet", 172, 0, "", [] {
+       for (int k = 0; k < 3; ++k) referenzsaetze[k * REFERENZSATZ] = 1;
+     }, 0, "", nullptr},
+    {"NearestEqualDistanceLarger", 178, 1, "", [] { reference_sets(); lauf.pruefmass = 3.0; },
+     3, "", [] { return akt.einstellmass == 4.0 && akt.mstelle == 0; }},
+    {"Nearest2_9", 178, 1, "", [] { reference_sets(); lauf.pruefmass = 2.9; }, 2, "",
+     [] { return akt.einstellmass == 2.0 && akt.mstelle == 4; }},
+    {"Nearest3_1", 178, 1, "", [] { reference_sets(); lauf.pruefmass = 3.1; }, 3, "", nullptr},
+    {"NearestBelowAll", 178, 1, "", [] { reference_sets(); lauf.pruefmass = 0.5; }, 1, "",
+     nullptr},
+    {"NearestAboveAll", 178, 1, "", [] { reference_sets(); lauf.pruefmass = 5.0; }, 3, "",
+     nullptr},
+    {"ReferenceEntryBeyondSetRefused", 178, 7, "", [] {
+       reference_sets();
+       amp.referenzsuche = 0;
+     }, 7, "", [] { return akt.einstellmass == 2.0 && akt.mstelle == 4; }},
+    {"ReferenceSizeTaken", 177, 3, "", reference_sets, 0, "",
+     [] { return akt.einstellmass == 4.0 && akt.zweitbezugsmass == 4.0; }},
+    {"ReferenceSize4Refused", 177, 4, "", reference_sets, 0, "",
+     [] { return akt.einstellmass == 2.0; }},
+    {"BlockRoundSecond", 191, 0, "", [] {
+       amp.mv = 14;
+       glob.satzmodus = 2;
+       amp.satzauswertung = 1;
+       akt.mstelle = 9;
+     }, 2, "", nullptr},
+    {"BlockDoneOtherMethod", 192, 0, "", [] { amp.mv = 1; }, -1, "", nullptr},
+    {"BlockDoneBeyondPoints", 192, 0, "", [] {
+       amp.mv = 14;
+       amp.satzart = 1;
+       amp.satzauswertung = 4;
+       akt.mstelle = 8;
+     }, 1, "", nullptr},
+    {"AlternativeSwitchesSetMode", 94, 2, "", [] { glob.satzmodus = 2; }, 0, "",
+     [] { return amp.endmassalternative == 1 && glob.satzmodus == 5; }},
+    {"ThirdLimitText", 195, 0, "Grenze", [] { amp.satzart = 1; drittgrenze = 0.0015; }, 1,
+     "h <   1.50 Grenze", nullptr},
+    {"ThirdLimitOtherKind", 195, 0, "Grenze", [] { amp.satzart = 2; }, 0, "", nullptr},
+    {"SetNameSavedAndRestored", 123, 1, "", [] {
+       std::strcpy(abfrage.satznamensicherung, "Satz A");
+       std::strcpy(amp.satzname, "Satz B");
+       amp.satzart = 3;
+     }, 3, "Satz A", nullptr},
+    // Codes without a row.
+    {"Code200", 200, 1, "keep", nullptr, 0, "keep", nullptr},
+    {"CodeMinus1", -1, 1, "keep", nullptr, 0, "keep", nullptr},
+    {"Code183WithoutRow", 196, 1, "keep", nullptr, 0, "keep", nullptr},
+};
+
+class QueryCode : public ::testing::TestWithParam<Case> {};
+
+TEST_P(QueryCode, AnswersAndChanges) {
+  const Case& c = GetParam();
+  if (c.prepare) c.prepare();
+  querytest::CallerText t(c.input);
+  EXPECT_EQ(fnl_AskParam2Text(c.code, &t.text, c.par), c.result);
+  if (c.text) {
+    EXPECT_STREQ(t.text, c.text);
+  }
+  if (c.changed) {
+    EXPECT_TRUE(c.changed());
+  }
+  EXPECT_TRUE(t.tail_intact());
+}
+
+INSTANTIATE_TEST_SUITE_P(Codes, QueryCode, ::testing::ValuesIn(cases),
+                         [](const ::testing::TestParamInfo<Case>& i) {
+                           return std::to_string(i.param.code < 0 ? 0 : i.param.code) + "_" +
+                                  i.param.name;
+                         });
+
+// Free texts are handed out as the record's own field, which stays valid.
+TEST(QueryEntry, FreeTextHandedOutIsTheRecordField) {
+  std::strcpy(amp.freitext[5], "Pruefling");
+  querytest::CallerText t;
+  fnl_AskParam2Text(39, &t.text, 5);
+  EXPECT_EQ(t.text, amp.freitext[5]);
+}
+
+// Code 186 counts the accessory kits of the instrument tables; a damaged
+// count reads 0.
+TEST(QueryEntry, AccessoryKitCount) {
+  kalk::kit_k[0] = 3;
+  querytest::CallerText t;
+  EXPECT_EQ(fnl_AskParam2Text(186, &t.text, 0), 3);
+  kalk::kit_k[0] = 1e300;
+  EXPECT_EQ(fnl_AskParam2Text(186, &t.text, 0), 0);
+}
+
+// The display offset is the current axis value minus the entered length;
+// the length is handed out in the work line.
+TEST(QueryEntry, DisplayOffsetFromEnteredLength) {
+  achswert[4] = 12.5;
+  akt.zoll = 0;
+  querytest::CallerText t("2.5");
+  fnl_AskParam2Text(19, &t.text, 0);
+  EXPECT_DOUBLE_EQ(akt.anzeigeversatz, 10.0);
+  EXPECT_EQ(t.text, zeilenpuffer);
+  EXPECT_DOUBLE_EQ(std::strtod(t.text, nullptr), 2.5);
+}
+
+// The X entry value above 1000 mm in size becomes 0; the axis value comes
+// back from the save slot of code 71.
+TEST(QueryEntry, XEntryAndSaveSlot) {
+  achswert[4] = 7.0;
+  querytest::CallerText shown;
+  fnl_AskParam2Text(71, &shown.text, 0);
+  achswert[4] = 1.0;
+  querytest::CallerText t("1500");
+  fnl_AskParam2Text(72, &t.text, 0);
+  EXPECT_EQ(abfrage.xeingabe, 0.0);
+  EXPECT_EQ(achswert[4], 7.0);
+  querytest::CallerText u("12.25");
+  fnl_AskParam2Text(72, &u.text, 0);
+  EXPECT_DOUBLE_EQ(abfrage.xeingabe, 12.25);
+}
+
+// A long caller's text never overruns the record's text fields.
+TEST(QueryEntry, LongTextsAreCut) {
+  querytest::CallerText t(std::string(199, 'o').c_str());
+  fnl_AskParam2Text(37, &t.text, 1);
+  EXPECT_EQ(std::strlen(amp.bediener), sizeof amp.bediener - 1);
+  fnl_AskParam2Text(57, &t.text, 5);
+  EXPECT_EQ(std::strlen(messsystem.kopfkurztext[4]), sizeof messsystem.kopfkurztext[4] - 1);
+  fnl_AskParam2Text(38, &t.text, 19);
+  EXPECT_EQ(std::strlen(amp.freitext[19]), sizeof amp.freitext[19] - 1);
+}
+
+// A null text pointer is never followed.
+TEST(QueryEntry, WithoutCallerText) {
+  for (int code = 0; code <= 195; ++code) {
+    if (code == 50 || code == 145 || code == 163 || code == 188) continue;  // devices
+    fnl_AskParam2Text(code, nullptr, 0);
+  }
+  SUCCEED();
+}
+
+}  // namespace

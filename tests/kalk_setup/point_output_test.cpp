@@ -1,0 +1,144 @@
+// The serial point output: single points by kind, the last point with and
+// without option 11, the parameter record with its points, test mode into
+// "rs232jossa.log", and no output to a port that does not exist.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "kalk/kalk.h"
+#include "kalk/records.h"
+#include "parameter_internal.h"
+#include "platform/paths.h"
+#include "setup_fixture.h"
+#include "setup_internal.h"
+
+namespace {
+
+using setuptest::device_answers;
+using setuptest::device_calls;
+
+std::string in_folder(const std::string& name) { return kuvtest::test_folder() + "/" + name; }
+
+class PointOutput : public setuptest::SetupTest {
+ protected:
+  void SetUp() override {
+    SetupTest::SetUp();
+    kalk::einrichtung.ausgabeport = 1;
+    kalk::einrichtung.ausgabemodus = 1;
+    kalk::einrichtung.dateiausgabe = 0;
+    kalk::einrichtung.testmodus = 0;
+    kalk::einrichtung.zeichenpause = 0;
+    kalk::seriell.kanal[0].verwendung = 2;
+    kalk::akt.zoll = 0;
+    saved_nachkomma_ = kalk::nachkomma;
+    kalk::nachkomma = 4;
+  }
+  void TearDown() override {
+    kalk::nachkomma = saved_nachkomma_;
+    for (const char* f : {"rs232jossa.log", "rec.db"}) plat::remove_file(f);
+    SetupTest::TearDown();
+  }
+  static std::string sent() { return device_answers().sent; }
+
+ private:
+  int saved_nachkomma_ = 0;
+};
+
+TEST_F(PointOutput, PointOfKind0GoesOutWithACarriageReturn) {
+  fnv_V24OutWert(1.5, 0);
+  EXPECT_EQ(sent(), std::string("    1.5000\r", 11));
+  EXPECT_EQ(device_calls().size(), 11u);
+  EXPECT_EQ(device_calls().front(), "WriteRS232(0,1)");
+}
+
+struct KindCase {
+  const char* name;
+  int mode, kind;
+  bool sent;
+};
+class PointKinds : public PointOutput, public ::testing::WithParamInterface<KindCase> {};
+
+TEST_P(PointKinds, ModeChoosesTheKindsSent) {
+  kalk::einrichtung.ausgabemodus = GetParam().mode;
+  fnv_V24OutWert(2.0, GetParam().kind);
+  EXPECT_EQ(!device_calls().empty(), GetParam().sent);
+}
+const KindCase kind_cases[] = {
+    {"Off", 0, 0, false},        {"Mode1Kind0", 1, 0, true}, {"Mode1Kind1", 1, 1, false},
+    {"Mode2Kind0", 2, 0, false}, {"Mode2Kind3", 2, 3, true},
+};
+INSTANTIATE_TEST_SUITE_P(Output, PointKinds, ::testing::ValuesIn(kind_cases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PointOutput, ChannelWithoutAnOutsideDeviceSendsNothing) {
+  kalk::seriell.kanal[0].verwendung = 1;
+  fnv_V24OutWert(2.0, 0);
+  EXPECT_TRUE(device_calls().empty());
+}
+
+TEST_F(PointOutput, NothingGoesToAPortThatDoesNotExist) {
+  for (int port : {0, 3, -1}) {
+    kalk::einrichtung.ausgabeport = port;
+    fnv_V24OutWert(2.0, 0);
+    fnl_V24OutLetzteMessstelle();
+  }
+  EXPECT_TRUE(device_calls().empty());
+  kalk::einrichtung.ausgabeport = 2;
+  fnv_V24OutWert(2.0, 0);
+  EXPECT_EQ(device_calls().front(), "WriteRS232(1,1)");
+}
+
+TEST_F(PointOutput, LastPointSendsFifteenBytes) {
+  kalk::akt.mstelle = 2;
+  kalk::messpunkt[2][1] = 2.25;
+  EXPECT_EQ(fnl_V24OutLetzteMessstelle(), 0);
+  EXPECT_EQ(sent(), std::string("    2.2500\r\0\0\0\0", 15));
+}
+
+TEST_F(PointOutput, LastPointWithOption11IsTheAxisLessTheReference) {
+  options("KOPP=1\n");
+  kalk::achswert[4] = 12.5;
+  kalk::lauf.bezugsmass = 2.25;
+  fnl_V24OutLetzteMessstelle();
+  EXPECT_EQ(sent(), std::string("   10.2500\v\r\b\r\0", 15));
+}
+
+TEST_F(PointOutput, TestModeWritesTheLogInstead) {
+  kalk::einrichtung.testmodus = 1;
+  kalk::akt.mstelle = 1;
+  kalk::messpunkt[1][1] = -0.5;
+  fnl_V24OutLetzteMessstelle();
+  fnv_V24OutWert(3.0, 0);
+  EXPECT_TRUE(device_calls().empty());
+  EXPECT_EQ(kuvtest::read_file(in_folder("rs232jossa.log")),
+            "ms:    -0.5000 \r\nmp:     3.0000 \r\n");
+}
+
+TEST_F(PointOutput, RecordGoesOutLineByLineThenItsPoints) {
+  const std::string long_line(60, 'a');
+  kuvtest::write_file(in_folder("rec.db"), "kopf\r\n" + long_line + "\r\n");
+  plat::copy_text(kalk::amp.dat, "rec.db");
+  kalk::einrichtung.dateiausgabe = 1;
+  kalk::akt.mstelle = 2;
+  kalk::messpunkt[1][1] = 1.0;
+  kalk::messpunkt[2][1] = 2.0;
+  kalk::datensatz_senden();
+  EXPECT_EQ(sent(),
+            "kopf\r" + std::string(52, 'a') + "\r" + std::string("    1.0000\r    2.0000\r"));
+  device_answers().sent.clear();
+  kalk::einrichtung.testmodus = 1;
+  kalk::datensatz_senden();
+  EXPECT_EQ(
+      kuvtest::read_file(in_folder("rs232jossa.log")),
+      "_____\r\n  dbdateieinzelmessstellen:\r\nmp:     1.0000 \r\nmp:     2.0000 \r\n______\r\n");
+}
+
+TEST_F(PointOutput, RecordOutputNeedsItsSwitch) {
+  kuvtest::write_file(in_folder("rec.db"), "kopf\r\n");
+  plat::copy_text(kalk::amp.dat, "rec.db");
+  kalk::datensatz_senden();
+  EXPECT_TRUE(device_calls().empty());
+}
+
+}  // namespace
