@@ -9,6 +9,7 @@
 #include <cstring>
 #include <string>
 
+#include "config/query_internal.h"
 #include "kalk/kalk.h"
 #include "kalk/records.h"
 #include "kalk/zustand.h"
@@ -16,7 +17,6 @@
 #include "platform/paths.h"
 #include "platform/text.h"
 #include "platform/textfile.h"
-#include "results_internal.h"
 #include "transfer_codes.h"
 
 namespace kalk {
@@ -45,7 +45,6 @@ constexpr int ersteexportzeile = 20;  // first line of an export file, up to 19
 // State of the go/no-go files and the series list (process lifetime).
 struct reihenzustand_t {
   int32_t ausschussanzahl;    // no-go count of the current limit gauge
-  char titel[textplatz];      // go/no-go title of the summary export
   int32_t eintraege;          // entries of the series list
   int32_t zeiger;             // entry pointer, from 1
   int32_t phase;              // phase bit, 0 at load
@@ -182,9 +181,9 @@ int gutaus_schreiben(char** text, int /*par*/) {
 
 int gutaus_exportieren(char** text, int /*par*/) {
   if (!text || !*text || !**text) return 0;
-  char kopf[textplatz + 64];
-  std::snprintf(kopf, sizeof kopf, "%s; %s; %d;\n", reihe.titel, feldinhalt(akt.datum).c_str(),
-                glob.gutanzahl + reihe.ausschussanzahl);
+  char kopf[sizeof abfrage.gutausgabetitel + 64];
+  std::snprintf(kopf, sizeof kopf, "%s; %s; %d;\n", feldinhalt(abfrage.gutausgabetitel).c_str(),
+                feldinhalt(akt.datum).c_str(), glob.gutanzahl + reihe.ausschussanzahl);
   std::string inhalt = kopf;
   auto anhaengen = [&inhalt](const char* quelle) {
     FILE* f = plat::open_file(quelle, "r");
@@ -202,11 +201,6 @@ int gutaus_exportieren(char** text, int /*par*/) {
     anhaengen(ausdatei);
   }
   textdatei_schreiben(*text, inhalt);
-  return 0;
-}
-
-int gutaus_titel(char** text, int /*par*/) {
-  if (text && *text) plat::copy_text(reihe.titel, *text);
   return 0;
 }
 
@@ -280,7 +274,7 @@ int serienexport_schreiben(char** text, int par) {
 
 // ---------------------------------------------------------- series list ----
 int serienliste(char** text, int par) {
-  if (!seitenschalter.ergebnislog) return 0;
+  if (!glob.serienmodus) return 0;
   if (par == 0) {
     if (!plat::file_exists(serienliste_datei)) textdatei_schreiben(serienliste_datei, "");
     leeren(ergebnislog_datei);

@@ -22,10 +22,9 @@ constexpr int textplatz = 200;
 // 52: writes gut.tmp / aus.tmp / gutaus.tmp for the current series (the
 // gauge-block set's readings for method 14); copies the total count.
 int gutaus_schreiben(char** text, int par);
-// 53: *text is the path of the summary export file; writes it.
+// 53: *text is the path of the summary export file; writes it with the
+// go/no-go title of code 54.
 int gutaus_exportieren(char** text, int par);
-// 54: *text becomes the go/no-go title.
-int gutaus_titel(char** text, int par);
 // 85: copies the comment of point `mstelle` from mscomment.txt.
 int punktkommentar(char** text, int par);
 // 103: series list of dbw\serie.txt: par 0 starts a series, par 1 or more

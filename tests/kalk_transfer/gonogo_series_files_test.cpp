@@ -12,6 +12,7 @@
 
 #include "fixture.h"
 #include "gauge_block_sets_internal.h"
+#include "kalk/kalk.h"
 #include "kalk/records.h"
 #include "platform/msgbox.h"
 #include "transfer_codes.h"
@@ -58,9 +59,14 @@ TEST_F(GoNoGoFiles, PairExportedAndReadBack) {
   EXPECT_EQ(datei("aus.tmp"), "1.75000\r\n1.80000\r\n");
   EXPECT_EQ(datei("gutaus.tmp"), " 1.50000\r\n 2.00000\r\n 2.25000\r\n1.75000\r\n1.80000\r\n");
 
-  anfrage(gutaus_titel, 1, "Lehrdorn 10 H7");
+  // Through the query entry: code 54 sets the title, code 53 exports.
+  char titel[200] = "Lehrdorn 10 H7";
+  char* t = titel;
+  fnl_AskParam2Text(54, &t, 1);
   std::snprintf(akt.datum, sizeof akt.datum, "%s", "05.03.2022 ");
-  EXPECT_EQ(anfrage(gutaus_exportieren, 0, "summary.txt").ergebnis, 0);
+  char pfad[200] = "summary.txt";
+  char* p = pfad;
+  EXPECT_EQ(fnl_AskParam2Text(53, &p, 0), 0);
   EXPECT_EQ(datei("summary.txt"),
             "Lehrdorn 10 H7; 05.03.2022 ; 5;\r\n"
             " 1,50000\r\n 2,00000\r\n 2,25000\r\n1,75000\r\n1,80000\r\n");
@@ -105,7 +111,8 @@ class SeriesExport : public TransferTest {
 };
 
 TEST_F(SeriesExport, CheckCreatesMarkedEmptyFile) {
-  EXPECT_EQ(anfrage(serienexport_pruefen, 3).ergebnis, 0);
+  char* kein = nullptr;
+  EXPECT_EQ(fnl_AskParam2Text(146, &kein, 3), 0);
   EXPECT_EQ(read_file(mr("3")), "      \r\n");
   EXPECT_EQ(anfrage(serienexport_pruefen, 3).ergebnis, 1);
   write_file(mr("4"), "   1.5000\r\n");
@@ -175,7 +182,7 @@ class SeriesList : public TransferTest {
   void SetUp() override {
     TransferTest::SetUp();
     std::filesystem::create_directories(test_folder() + "/dbw");
-    ergebnislog_setzen(1);
+    glob.serienmodus = 1;
   }
   std::vector<std::string> liefern(int mal) {
     std::vector<std::string> geliefert;
@@ -208,7 +215,7 @@ TEST_F(SeriesList, NothingWithoutEntriesOrWithTheSwitchOff) {
   EXPECT_TRUE(exists(test_folder() + "/dbw/serie.txt"));
   EXPECT_EQ(read_file(test_folder() + "/dbw/verlauf.txt"), "Anzahl=0\r\n");
   EXPECT_EQ(anfrage(serienliste, 1).ergebnis, 0);
-  ergebnislog_setzen(0);
+  glob.serienmodus = 0;
   write_file(test_folder() + "/dbw/serie.txt", "1\r\nA\r\n");
   EXPECT_EQ(anfrage(serienliste, 0).ergebnis, 0);
   EXPECT_EQ(read_file(test_folder() + "/dbw/verlauf.txt"), "Anzahl=0\r\n");

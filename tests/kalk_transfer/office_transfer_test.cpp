@@ -75,7 +75,9 @@ class OfficeTransfer : public TransferTest {
 };
 
 TEST_F(OfficeTransfer, WordTransferStartsTheProgramOnTheDocument) {
-  EXPECT_EQ(anfrage(word_uebergabe, 0).ergebnis, 0);
+  char puffer[200] = "";
+  char* text = puffer;
+  EXPECT_EQ(fnl_AskParam2Text(133, &text, 0), 0);
   EXPECT_EQ(transfer("init.txt"), "C:\\DASO_MS_Transfer\\daso word\\Sample 1.doc");
   EXPECT_EQ(transfer("DASO-Word/export.txt"),
             "Object 7\r\nSet A\r\nProducer\r\n'12345\r\nCustomer-1\r\n-2\r\n-3\r\n-4\r\n"

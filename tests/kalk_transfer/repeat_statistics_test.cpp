@@ -181,13 +181,14 @@ TEST_F(RepeatStatistics, QueryCodeCopiesAndStoresTheValue) {
   amp.satzauswertung = 1;
   glob.aktblock = 1;
   akt.mstelle = 9;
-  Anfrage a = anfrage(wiederholstatistik, 1);
-  EXPECT_EQ(a.ergebnis, 2);
-  EXPECT_EQ(a.text(), "    1.2");
+  char puffer[200] = "";
+  char* text = puffer;
+  EXPECT_EQ(fnl_AskParam2Text(154, &text, 1), 2);
+  EXPECT_STREQ(puffer, "    1.2");
   EXPECT_NEAR(satzwerte.ergebnis[0][1], 1.2, 1e-6);
   amp.satzauswertung = 5;
   akt.mstelle = 2;
-  a = anfrage(wiederholstatistik, 7);
+  Anfrage a = anfrage(wiederholstatistik, 7);
   EXPECT_EQ(a.ergebnis, 0);
   EXPECT_EQ(a.text(), "   0.0000");
 }

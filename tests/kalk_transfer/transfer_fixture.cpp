@@ -17,7 +17,6 @@ const bool reset = reset_after_each_case(kalk::zustand_zuruecksetzen);
 struct TransferTest::Saved {
   kalk::satz_t satz;
   kalk::satzwerte_t satzwerte;
-  int ergebnislog;
   double drittgrenze;
 };
 
@@ -27,14 +26,12 @@ TransferTest::~TransferTest() = default;
 void TransferTest::SetUp() {
   saved_->satz = kalk::satz;
   saved_->satzwerte = kalk::satzwerte;
-  saved_->ergebnislog = ergebnislog();
   saved_->drittgrenze = kalk::drittgrenze;
 }
 
 void TransferTest::TearDown() {
   kalk::satz = saved_->satz;
   kalk::satzwerte = saved_->satzwerte;
-  ergebnislog_setzen(saved_->ergebnislog);
   kalk::drittgrenze = saved_->drittgrenze;
 }
 

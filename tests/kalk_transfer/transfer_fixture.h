@@ -1,6 +1,6 @@
 // Fixture of the transfer tests: the core is put back after every case (the
-// records by the core's own reset, the open gauge-block set and the result
-// page's switches, which that reset does not cover, by the fixture), and
+// records by the core's own reset, the open gauge-block set, which that
+// reset does not cover, by the fixture), and
 // helpers to call a code of the query entry with a caller's buffer and to
 // reach the transfer folder on drive C.
 #pragma once
@@ -38,10 +38,5 @@ Anfrage anfrage(int (*code)(char**, int), int par, const char* input = "");
 // and a folder made there with its parents.
 std::string laufwerk_c(const std::string& below);
 void ordner_c(const std::string& below);
-
-// The result-log switch of the result pages (it also enables the series
-// list).
-int ergebnislog();
-void ergebnislog_setzen(int wert);
 
 }  // namespace kuvtest
