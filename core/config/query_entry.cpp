@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "files/transfer_codes.h"
 #include "gauge_block_sets_internal.h"
 #include "kalk/kalk.h"
 #include "kalk/parameters.h"
@@ -1177,6 +1178,13 @@ int ibr_kanal4(char** text) {
 
 using g = gruppe_t;
 
+// The row of a code whose operation lives with the files it writes or reads
+// (go/no-go and series files, transfer folder, repeat statistics).
+template <int (*operation)(char**, int)>
+int dateicode(const eintrag_t&, char** text, int par) {
+  return operation(text, par);
+}
+
 // The row of a text code: par 1 stores the caller's text into the field,
 // other par copy it.
 template <size_t N>
@@ -1232,6 +1240,8 @@ const eintrag_t codes[] = {
     {49, g::eigen, neigung_ein, nullptr, nullptr, 0, 0},
     {50, g::eigen, laservergleich, nullptr, nullptr, 0, 0},
     {51, g::eigen, externpmm, nullptr, nullptr, 0, 0},
+    {52, g::eigen, dateicode<gutaus_schreiben>, nullptr, nullptr, 0, 0},
+    {53, g::eigen, dateicode<gutaus_exportieren>, nullptr, nullptr, 0, 0},
     {54, g::eigen, gutausgabetitel, nullptr, nullptr, 0, 0},
     {55, g::eigen, gueltigkeitsmonate, nullptr, nullptr, 0, 0},
     {56, g::eigen, gueltig_bis, nullptr, nullptr, 0, 0},
@@ -1257,6 +1267,7 @@ const eintrag_t codes[] = {
     {80, g::eigen, kopplung, nullptr, nullptr, 0, 0},
     {81, g::eigen, zweikarten, nullptr, nullptr, 0, 0},
     {84, g::eigen, ohne_referenz, nullptr, nullptr, 0, 0},
+    {85, g::eigen, dateicode<punktkommentar>, nullptr, nullptr, 0, 0},
     {86, g::einsbasiert, einsbasiert, &messsystem.standart, nullptr, 0, 0},
     {88, g::eigen, endmass_satzart1, nullptr, nullptr, 0, 0},
     {91, g::eigen, endmassbild, nullptr, nullptr, 0, 0},
@@ -1270,6 +1281,7 @@ const eintrag_t codes[] = {
     {100, g::eigen, laserbereich, nullptr, nullptr, 0, 0},
     {101, g::eigen, laserreihe, nullptr, nullptr, 0, 0},
     {102, g::eigen, messreihen, nullptr, nullptr, 0, 0},
+    {103, g::eigen, dateicode<serienliste>, nullptr, nullptr, 0, 0},
     {104, g::eigen, kanaltemperatur, nullptr, nullptr, 0, 0},
     {106, g::option_an, option_an, nullptr, nullptr, 0, 82},
     {107, g::nullbasiert, nullbasiert, &abfrage.einstellung107, nullptr, 0, 0},
@@ -1285,6 +1297,7 @@ const eintrag_t codes[] = {
     {119, g::option_an, option_an, nullptr, nullptr, 0, 21},
     {120, g::eigen, methode, nullptr, nullptr, 0, 0},
     {121, g::einsbasiert, einsbasiert, &abfrage.einstellung121, nullptr, 0, 0},
+    {122, g::eigen, dateicode<exportname_tabellenstart>, nullptr, nullptr, 0, 0},
     {123, g::eigen, satzname_sichern, nullptr, nullptr, 0, 0},
     {124, g::eigen, folge_anzahl, nullptr, nullptr, 0, 0},
     {125, g::eigen, folge_schritt, nullptr, nullptr, 0, 0},
@@ -1293,22 +1306,28 @@ const eintrag_t codes[] = {
     {130, g::eigen, blockabmass, nullptr, nullptr, 0, 0},
     textcode(131, amp.wordprogramm),
     textcode(132, amp.wordordner),
+    {133, g::eigen, dateicode<word_uebergabe>, nullptr, nullptr, 0, 0},
     textcode(134, amp.worddokument),
     {135, g::nullbasiert, nullbasiert, &amp.officeschalter[0], nullptr, 0, 0},
     {136, g::nullbasiert, nullbasiert, &amp.officeschalter[1], nullptr, 0, 0},
     textcode(137, amp.excelprogramm),
     textcode(138, amp.excelordner),
+    {139, g::eigen, dateicode<tabellen_uebergabe>, nullptr, nullptr, 0, 0},
     textcode(140, amp.excelmappe),
     {141, g::nullbasiert, nullbasiert, &amp.protokollschalter[0], nullptr, 0, 0},
     {142, g::nullbasiert, nullbasiert, &amp.protokollschalter[1], nullptr, 0, 0},
     {143, g::nullbasiert, nullbasiert, &amp.protokollschalter[2], nullptr, 0, 0},
     {144, g::eigen, laserpruefung_aus, nullptr, nullptr, 0, 0},
     {145, g::eigen, stand, nullptr, nullptr, 0, 0},
+    {146, g::eigen, dateicode<serienexport_pruefen>, nullptr, nullptr, 0, 0},
+    {147, g::eigen, dateicode<serienexport_schreiben>, nullptr, nullptr, 0, 0},
     textcode(148, amp.vorlagenordner),
     textcode(149, amp.vorlage),
+    {150, g::eigen, dateicode<vorlagen_uebergabe>, nullptr, nullptr, 0, 0},
     {151, g::eigen, mikroeinheit, nullptr, nullptr, 0, 0},
     {152, g::eigen, laser_wiederholungen, nullptr, nullptr, 0, 0},
     {153, g::eigen, laser_grenze, nullptr, nullptr, 0, 0},
+    {154, g::eigen, dateicode<wiederholstatistik>, nullptr, nullptr, 0, 0},
     {155, g::eigen, einheitentext, nullptr, nullptr, 0, 0},
     {157, g::eigen, satzaktion51, nullptr, nullptr, 0, 0},
     {158, g::eigen, arbeitskopie, nullptr, nullptr, 0, 0},
@@ -1333,6 +1352,7 @@ const eintrag_t codes[] = {
     {177, g::eigen, referenz_setzen, nullptr, nullptr, 0, 0},
     {178, g::eigen, referenz_waehlen, nullptr, nullptr, 0, 0},
     {179, g::eigen, gruppenart, nullptr, nullptr, 0, 0},
+    {183, g::eigen, dateicode<transfersatzname>, nullptr, nullptr, 0, 0},
     {184, g::eigen, mv16, nullptr, nullptr, 0, 0},
     {185, g::eigen, tprobe_anzahl, nullptr, nullptr, 0, 0},
     {186, g::eigen, zubehoer_anzahl, nullptr, nullptr, 0, 0},

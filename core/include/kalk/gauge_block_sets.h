@@ -29,6 +29,14 @@ double fnd_MassUeberDraehte(void);
 void fnv_EndmassText(char* text, double* value, int width, int decimals, int unit);
 char* fncp_SortimentZeile(int index, double nominal, double actual, int unit);
 
+/* Statistics of repeated readings of a block (index 0-based): 1 + its number
+ * of filled readings (0 outside 0..151); the short-schedule centre length
+ * (kind 4) after t readings; the long-schedule statistic of a kind after t
+ * readings (1 variation, 2 and 3 deviations, 4 centre length). */
+int fni_EndmassAnzahlWerte(int block);
+double fnd_EndmassMittelwert(int block, int t, int kind);
+double fnd_EndmassKennwert(int block, int t, int kind);
+
 #ifdef __cplusplus
 }
 #endif

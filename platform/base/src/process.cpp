@@ -37,17 +37,18 @@ std::vector<std::string> split_command_line(const char* command_line) {
   return words;
 }
 
-int start_process(const char* command_line) {
-  std::vector<std::string> words = split_command_line(command_line);
-  if (words.empty()) return -1;
-  std::string program = words[0];
+int start_program(const char* program_name, const std::vector<std::string>& arguments) {
+  if (!program_name || !*program_name) return -1;
+  std::string program = program_name;
   bool has_folder = program.find_first_of("\\/:") != std::string::npos;
   std::string mapped = host_path(program.c_str());
   bool use_path = !has_folder && ::access(mapped.c_str(), X_OK) != 0;
   if (!use_path) program = mapped;
+  if (program.empty()) return -1;
+  std::vector<std::string> words = arguments;
   std::vector<char*> argv;
   argv.push_back(program.data());
-  for (size_t i = 1; i < words.size(); ++i) argv.push_back(words[i].data());
+  for (std::string& word : words) argv.push_back(word.data());
   argv.push_back(nullptr);
   pid_t pid = 0;
   int rc = use_path ? ::posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ)
@@ -58,6 +59,12 @@ int start_process(const char* command_line) {
     ::waitpid(pid, &status, 0);
   }).detach();
   return static_cast<int>(pid);
+}
+
+int start_process(const char* command_line) {
+  std::vector<std::string> words = split_command_line(command_line);
+  if (words.empty()) return -1;
+  return start_program(words[0].c_str(), std::vector<std::string>(words.begin() + 1, words.end()));
 }
 
 }  // namespace plat
