@@ -81,17 +81,8 @@ __attribute__((weak)) int fnv_MwKegelY(void) { return 0; }
 
 __attribute__((weak)) int fnv_KorrAbstand(void) { return 0; }
 
-
-
-
-
-
-
-
-
-
-
-
+// Ohne Laserabnahme bleibt der Text, wie er ist.
+__attribute__((weak)) int fnl_LaserAbnahme(int, int, char**) { return 0; }
 
 __attribute__((weak)) int CF_AuswahlMV(void) { return 0; }
 
@@ -125,8 +116,6 @@ __attribute__((weak)) int GNMeasCond(void) { return 0; }
 
 __attribute__((weak)) int GNMeasCond2(void) { return 0; }
 
-__attribute__((weak)) int GNMeasProc(void) { return 0; }
-
 __attribute__((weak)) int GNQsysBlock(void) { return 0; }
 
 __attribute__((weak)) int GNRingNormale(void) { return 0; }
@@ -142,8 +131,6 @@ __attribute__((weak)) int GNStiftNormaleM(void) { return 0; }
 __attribute__((weak)) int GNVelkarSet(void) { return 0; }
 
 __attribute__((weak)) int GNVelkarTaster(void) { return 0; }
-
-__attribute__((weak)) int ISCleanWindow(void) { return 0; }
 
 __attribute__((weak)) int ISEditPosAnzMM(void) { return 0; }
 
@@ -161,17 +148,9 @@ __attribute__((weak)) int ISGrafikKreis(void) { return 0; }
 
 __attribute__((weak)) int ISGrafikLinie(void) { return 0; }
 
-__attribute__((weak)) int ISHauptfenster(void) { return 0; }
-
-__attribute__((weak)) int ISKnopfUmkehr(void) { return 0; }
-
 __attribute__((weak)) int ISLmmLoad(void) { return 0; }
 
-__attribute__((weak)) int ISMeasButton(void) { return 0; }
-
 __attribute__((weak)) int ISMeasCond(void) { return 0; }
-
-__attribute__((weak)) int ISMeasProc(void) { return 0; }
 
 __attribute__((weak)) int ISNextKwBlock(void) { return 0; }
 
@@ -191,18 +170,12 @@ __attribute__((weak)) int ISRecordOG(void) { return 0; }
 
 __attribute__((weak)) int ISSetSort(void) { return 0; }
 
-__attribute__((weak)) int ISShowReversal(void) { return 0; }
-
 __attribute__((weak)) int ISSortiment(void) { return 0; }
 
 __attribute__((weak)) int ISStartoption(void) { return 0; }
 
-__attribute__((weak)) int ISTxtFoot(void) { return 0; }
-
 __attribute__((weak)) int ISVonGage(void) { return 0; }
 
 __attribute__((weak)) int ISWertToString(void) { return 0; }
-
-__attribute__((weak)) int MessageboxAufrufen(void) { return 0; }
 
 __attribute__((weak)) int ModifiziereTexte(void) { return 0; }

@@ -20,6 +20,7 @@ struct ShellZustand {
   int japan = 0;                // Wert von "JAPAN=" aus kuvxp2.ini
   int dde_gespraech = 0;        // Gesprächsmerker des Datenaustauschs
   void* dde_partner = nullptr;  // Partnerfenster des Datenaustauschs
+  int dde_partnerart = 0;       // Art des steuernden Partners (0 keiner)
 };
 extern ShellZustand shell;
 
@@ -61,7 +62,7 @@ constexpr int ereignis_auftrag = 1001;
 constexpr int ereignis_start = 1003;
 
 // Anzahl der Einträge der Aufruftabelle.
-constexpr unsigned aufruftabelle_anzahl = 169;
+constexpr unsigned aufruftabelle_anzahl = 170;
 extern DM_FuncMap Aufruftabelle[aufruftabelle_anzahl];
 
 // Der Satz von TextAufruf: drei Textzeiger.
@@ -93,7 +94,28 @@ void ISStartKonfiguration();
 void ISEinheitenTexte();
 int LiesNichtsOption(int ignoriert);
 int ISISAPos(int wert);
+
+// Messbildschirme: Live-Anzeige, Laserabnahme, Umkehrpunkt, Bilder,
+// Ergebnisfuß, Fensterschließen, Messknöpfe, Meldungsfenster.
+int ISMeasProc(void);
+int ISMessanzeigeNeu(void);
+int GNMeasProc(int typ, int argument, char** text);
+void ISKnopfUmkehr(int modus);
+int ISShowReversal(DM_ID farbe1, DM_ID farbe2, DM_ID farbe3);
+int ISHauptfenster(int bild, int knopf);
+void ISTxtFoot(int verbergen);
+int ISCleanWindow(void);
+void ISMeasButton(int typ, int verfahren);
+int MessageboxAufrufen(int knopf1, int knopf2, int knopf3, int symbol, int vorgabe,
+                       const char* text, const char* titel);
 }
+
+// Setzt die Merker der Messbildschirme zurück, wie ein neuer Prozess sie hat.
+void ISMessablaufZuruecksetzen();
+// Setzt die Zeichenzellen praefix1 ... praefix10 (mit Nachsilbe) ab der
+// Stelle erste (ab 1) auf die Zeichen des Texts; Zellen hinter seinem Ende
+// werden leer.
+void ZellenSetzen(const char* praefix, const char* nachsilbe, const char* text, int erste);
 
 // Die Texte von TextAufruf für einen Kanalindex, ohne das Kit (für die
 // Prüfung der Zeilen- und Spaltenwahl): Zeile und Spalte ab 1.
