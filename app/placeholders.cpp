@@ -84,6 +84,18 @@ __attribute__((weak)) int fnv_KorrAbstand(void) { return 0; }
 // Ohne Laserabnahme bleibt der Text, wie er ist.
 __attribute__((weak)) int fnl_LaserAbnahme(int, int, char**) { return 0; }
 
+
+
+
+
+
+
+
+
+
+
+
+
 __attribute__((weak)) int CF_AuswahlMV(void) { return 0; }
 
 __attribute__((weak)) int DDEEndeMessen(void) { return 0; }
