@@ -96,6 +96,9 @@ __attribute__((weak)) int fnl_LaserAbnahme(int, int, char**) { return 0; }
 
 
 
+// Ohne Textbibliothek keine Beschriftungen.
+__attribute__((weak)) char** Text_lpar(int, int) { return nullptr; }
+
 __attribute__((weak)) int CF_AuswahlMV(void) { return 0; }
 
 __attribute__((weak)) int DDEEndeMessen(void) { return 0; }
@@ -105,8 +108,6 @@ __attribute__((weak)) int DDEMessen(void) { return 0; }
 __attribute__((weak)) int DDETerminateMessen(void) { return 0; }
 
 __attribute__((weak)) int FileEinAusLesen(void) { return 0; }
-
-__attribute__((weak)) int Fuelle_Ergebnisbox(void) { return 0; }
 
 __attribute__((weak)) int Fuelle_Lehrenarten(void) { return 0; }
 
@@ -133,8 +134,6 @@ __attribute__((weak)) int GNQsysBlock(void) { return 0; }
 __attribute__((weak)) int GNRingNormale(void) { return 0; }
 
 __attribute__((weak)) int GNSetPositions(void) { return 0; }
-
-__attribute__((weak)) int GNStarteAktion(void) { return 0; }
 
 __attribute__((weak)) int GNStiftNormale(void) { return 0; }
 

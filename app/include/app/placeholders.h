@@ -33,13 +33,16 @@ int fnv_KorrAbstand(void);
 // Laserabnahme: ein Schritt mit dem Text des Aufrufers.
 int fnl_LaserAbnahme(int typ, int argument, char** text);
 
+// Äußere Textbibliothek: die Beschriftungen der Ergebnisbox eines
+// Lehrentyps, eine mit NULL beendete Liste.
+char** Text_lpar(int typ, int variante);
+
 // Rückrufe der Bildschirme und des Datenaustauschs.
 int CF_AuswahlMV(void);
 int DDEEndeMessen(void);
 int DDEMessen(void);
 int DDETerminateMessen(void);
 int FileEinAusLesen(void);
-int Fuelle_Ergebnisbox(void);
 int Fuelle_Lehrenarten(void);
 int Fuelle_Standardlisten(void);
 int GNCalcTol(void);
@@ -53,7 +56,6 @@ int GNMeasCond2(void);
 int GNQsysBlock(void);
 int GNRingNormale(void);
 int GNSetPositions(void);
-int GNStarteAktion(void);
 int GNStiftNormale(void);
 int GNStiftNormaleM(void);
 int GNVelkarSet(void);

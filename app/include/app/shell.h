@@ -108,7 +108,16 @@ int ISCleanWindow(void);
 void ISMeasButton(int typ, int verfahren);
 int MessageboxAufrufen(int knopf1, int knopf2, int knopf3, int symbol, int vorgabe,
                        const char* text, const char* titel);
+// Ergebnisbox und GOST-Anzeige.
+void Fuelle_Ergebnisbox(int typ, int variante);
+int GNStarteAktion(int ignoriert);
 }
+
+// Setzt die Ergebnisbox zurück (alles verborgen).
+void ErgebnisboxZuruecksetzen();
+// Zeilen der Ergebnisbox nach einer Toleranzrechnung: Lehrentyp, Lehrenart,
+// drittes Argument der Rechnung, Merker der zweiten Spalte.
+void ErgebnisboxZeilen(int typ, int art, int c, int zweite_spalte);
 
 // Setzt die Merker der Messbildschirme zurück, wie ein neuer Prozess sie hat.
 void ISMessablaufZuruecksetzen();
