@@ -153,11 +153,7 @@ __attribute__((weak)) int ISFillLb(void) { return 0; }
 
 __attribute__((weak)) int ISGagetype(void) { return 0; }
 
-__attribute__((weak)) int ISGrafikHeadline(void) { return 0; }
-
 __attribute__((weak)) int ISGrafikKreis(void) { return 0; }
-
-__attribute__((weak)) int ISGrafikLinie(void) { return 0; }
 
 __attribute__((weak)) int ISLmmLoad(void) { return 0; }
 

@@ -46,6 +46,11 @@ function messbildschirme()
     AufgabeLaeuft.value = 0
     FMeas.visible = false
   end
+  function diagramm_zeigen()
+    FDiagramm.visible = true
+    ISGrafikHeadline(FontAchse)
+    ISGrafikLinie(0, CnvDiagramm1, FontAchse, FontText, nil)
+  end
   function messaktion(typ, index)
     Messergebnis.value = Fnl_MessAktionen(typ, index, Mittelwerttext, Streuungstext, Ausgleich)
     SttMeasMittel.text = Mittelwerttext.value
@@ -55,6 +60,8 @@ function messbildschirme()
   extern "Fnl_MessAktionen" "integer(integer, integer, string*, string*, integer*)"
   extern "GNMeasProc" "integer(integer, integer, string*)"
   extern "ISCleanWindow" "integer()"
+  extern "ISGrafikHeadline" "integer(object)"
+  extern "ISGrafikLinie" "integer(integer, object, object, object, object)"
   extern "ISKnopfUmkehr" "void(integer)"
   extern "ISShowReversal" "integer(object, object, object)"
   extern "ISHauptfenster" "integer(integer, integer)"
@@ -70,6 +77,8 @@ function messbildschirme()
     color "Blau" { rgb = 0x0000FF },
     tile "B_Nx4" { file = "daso_logo.png" },
     tile "B_Nx7" { file = "daso_logo.png" },
+    font "FontAchse" { family = "Sans", size = 10 },
+    font "FontText" { family = "Sans", size = 8 },
   }
   for n = 1, 19 do o[#o + 1] = tile ("MBILD" .. n) { file = "daso_logo.png" } end
   -- Ten character cells of a value display in a row.
@@ -132,12 +141,20 @@ function messbildschirme()
       on_select = function(self) messaktion(3, 0) end },
     pushbutton "PbvMeasDel" { xleft = 310, ytop = 430, width = 140, height = 28, text = "Loeschen",
       on_select = function(self) messaktion(4, 0) end },
+    pushbutton "PushMeasDiagramm" { xleft = 610, ytop = 430, width = 140, height = 28, text = "Diagramm",
+      on_select = function(self) diagramm_zeigen() end },
     pushbutton "PushMeasEnde" { xleft = 460, ytop = 430, width = 140, height = 28, text = "Ende",
       on_select = function(self) messaufgabe_beenden() end },
   })
   m.xleft, m.ytop, m.width, m.height, m.title, m.visible = 20, 40, 760, 480, "Messen", false
   m.on_close = function(self) messaufgabe_beenden() end
   o[#o + 1] = window "FMeas" (m)
+  -- The chart window: the heading canvas and the chart of the result.
+  o[#o + 1] = window "FDiagramm" { xleft = 40, ytop = 40, width = 700, height = 560, title = "", visible = false,
+    on_close = function(self) self.visible = false end,
+    canvas "Canvas3" { xleft = 10, ytop = 10, width = 100, height = 100, canvasfunc = "FG_EventFunc" },
+    canvas "CnvDiagramm1" { xleft = 120, ytop = 10, width = 500, height = 400, canvasfunc = "FG_EventFunc" },
+  }
   o[#o + 1] = variable "Messergebnis" { type = "integer", value = 0 }
   o[#o + 1] = variable "Mittelwerttext" { type = "string", value = "" }
   o[#o + 1] = variable "Streuungstext" { type = "string", value = "" }

@@ -111,6 +111,9 @@ int MessageboxAufrufen(int knopf1, int knopf2, int knopf3, int symbol, int vorga
 // Ergebnisbox und GOST-Anzeige.
 void Fuelle_Ergebnisbox(int typ, int variante);
 int GNStarteAktion(int ignoriert);
+// Ergebnisdiagramme auf Zeichenflächen.
+int ISGrafikHeadline(DM_ID schrift);
+int ISGrafikLinie(int art, DM_ID zeichenflaeche, DM_ID achsenschrift, DM_ID textschrift, DM_ID kachel);
 }
 
 // Setzt die Ergebnisbox zurück (alles verborgen).
