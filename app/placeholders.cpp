@@ -84,6 +84,9 @@ __attribute__((weak)) int fnv_KorrAbstand(void) { return 0; }
 // Ohne Laserabnahme bleibt der Text, wie er ist.
 __attribute__((weak)) int fnl_LaserAbnahme(int, int, char**) { return 0; }
 
+// Ohne Parametersätze von Lehren wird nichts geladen.
+__attribute__((weak)) int fnl_VonLehre(int, char**) { return 0; }
+
 
 
 
@@ -120,8 +123,6 @@ __attribute__((weak)) int GNCsvInput(void) { return 0; }
 __attribute__((weak)) int GNEditPosSet(void) { return 0; }
 
 __attribute__((weak)) int GNFillInstrumentList(void) { return 0; }
-
-__attribute__((weak)) int GNISRecord(void) { return 0; }
 
 __attribute__((weak)) int GNInstCond(void) { return 0; }
 
@@ -165,23 +166,13 @@ __attribute__((weak)) int ISPosAnzMM(void) { return 0; }
 
 __attribute__((weak)) int ISPower(void) { return 0; }
 
-__attribute__((weak)) int ISPrintOutRecord(void) { return 0; }
-
 __attribute__((weak)) int ISRadioAnzMM(void) { return 0; }
-
-__attribute__((weak)) int ISRecHead(void) { return 0; }
-
-__attribute__((weak)) int ISRecord(void) { return 0; }
-
-__attribute__((weak)) int ISRecordOG(void) { return 0; }
 
 __attribute__((weak)) int ISSetSort(void) { return 0; }
 
 __attribute__((weak)) int ISSortiment(void) { return 0; }
 
 __attribute__((weak)) int ISStartoption(void) { return 0; }
-
-__attribute__((weak)) int ISVonGage(void) { return 0; }
 
 __attribute__((weak)) int ISWertToString(void) { return 0; }
 

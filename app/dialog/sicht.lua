@@ -60,6 +60,10 @@ function messbildschirme()
   extern "Fnl_MessAktionen" "integer(integer, integer, string*, string*, integer*)"
   extern "GNMeasProc" "integer(integer, integer, string*)"
   extern "ISCleanWindow" "integer()"
+  extern "ISRecord" "void(integer, string*)"
+  extern "ISRecordOG" "void(integer, string*)"
+  extern "ISPrintOutRecord" "integer(integer)"
+  extern "ISRecHead" "integer(integer, string)"
   extern "ISGrafikHeadline" "integer(object)"
   extern "ISGrafikLinie" "integer(integer, object, object, object, object)"
   extern "ISKnopfUmkehr" "void(integer)"
@@ -155,6 +159,19 @@ function messbildschirme()
     canvas "Canvas3" { xleft = 10, ytop = 10, width = 100, height = 100, canvasfunc = "FG_EventFunc" },
     canvas "CnvDiagramm1" { xleft = 120, ytop = 10, width = 500, height = 400, canvasfunc = "FG_EventFunc" },
   }
+  -- The window of a loaded record and the result page.
+  o[#o + 1] = window "FRec2" { xleft = 60, ytop = 60, width = 600, height = 420, title = "", visible = false,
+    on_close = function(self) self.visible = false end,
+    edittext "EdtFRec2" { xleft = 10, ytop = 10, width = 580, height = 400, multiline = true, maxchars = 200 },
+  }
+  o[#o + 1] = window "FNext" { xleft = 60, ytop = 60, width = 600, height = 420, title = "", visible = false,
+    on_close = function(self) self.visible = false end,
+    edittext "EdtFNext" { xleft = 10, ytop = 10, width = 580, height = 300, multiline = true, maxchars = 200 },
+    pushbutton "PushNextA2" { xleft = 10, ytop = 320, width = 120, height = 28, text = "" },
+    pushbutton "PushNextA3" { xleft = 140, ytop = 320, width = 120, height = 28, text = "" },
+    pushbutton "PushNextA7" { xleft = 270, ytop = 320, width = 120, height = 28, text = "" },
+    groupbox "GboxNextA5" { xleft = 400, ytop = 320, width = 190, height = 60, title = "", visible = false },
+  }
   o[#o + 1] = variable "Messergebnis" { type = "integer", value = 0 }
   o[#o + 1] = variable "Mittelwerttext" { type = "string", value = "" }
   o[#o + 1] = variable "Streuungstext" { type = "string", value = "" }
@@ -197,6 +214,18 @@ function ergebnisbox()
   e[#e + 1] = statictext "SttGost2B" { xleft = 380, ytop = 40, width = 20, height = 20, text = "*", visible = false }
   e.xleft, e.ytop, e.width, e.height, e.title, e.visible = 10, 40, 420, 300, "", false
   return groupbox "Ergebnis" (e)
+end
+
+-- The edit objects of the record window: instrument head, head, body, foot.
+function protokollobjekte()
+  return groupbox "GboxFRecTexte" { xleft = 10, ytop = 10, width = 580, height = 380, title = "",
+    edittext "EdtFRec_SAP" { xleft = 5, ytop = 5, width = 570, height = 40, multiline = true, maxchars = 800 },
+    edittext "EdtFRec_K" { xleft = 5, ytop = 50, width = 570, height = 60, multiline = true, maxchars = 800 },
+    edittext "EdtFRec" { xleft = 5, ytop = 115, width = 570, height = 200, multiline = true, maxchars = 60000 },
+    edittext "EdtFRec_F" { xleft = 5, ytop = 320, width = 570, height = 50, multiline = true, maxchars = 800 },
+    edittext "EdtSp_Nottel_Liste" { xleft = 5, ytop = 375, width = 570, height = 1, multiline = true,
+                                    maxchars = 10000, visible = false },
+  }
 end
 -- End of the measuring-run screens -------------------------------------------
 
@@ -359,7 +388,9 @@ dialog "KUVXP" {
     ergebnisbox(),
   },
   window "FRec" { xleft = 100, ytop = 100, width = 600, height = 400, title = "Protokoll", visible = false,
-    on_close = function(self) self.visible = false end },
+    on_close = function(self) self.visible = false end,
+    protokollobjekte(),
+  },
 
   -- The settings windows the start configuration arranges per instrument type.
   window "FSet1" { xleft = 50, ytop = 50, width = 500, height = 400, title = "FSet1", visible = false,

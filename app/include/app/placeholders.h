@@ -32,6 +32,8 @@ int fnv_MwKegelY(void);
 int fnv_KorrAbstand(void);
 // Laserabnahme: ein Schritt mit dem Text des Aufrufers.
 int fnl_LaserAbnahme(int typ, int argument, char** text);
+// Parametersatz einer Lehre laden.
+int fnl_VonLehre(int anzahl, char** pfad);
 
 // Äußere Textbibliothek: die Beschriftungen der Ergebnisbox eines
 // Lehrentyps, eine mit NULL beendete Liste.
@@ -49,7 +51,6 @@ int GNCalcTol(void);
 int GNCsvInput(void);
 int GNEditPosSet(void);
 int GNFillInstrumentList(void);
-int GNISRecord(void);
 int GNInstCond(void);
 int GNMeasCond(void);
 int GNMeasCond2(void);
@@ -71,15 +72,10 @@ int ISMeasCond(void);
 int ISNextKwBlock(void);
 int ISPosAnzMM(void);
 int ISPower(void);
-int ISPrintOutRecord(void);
 int ISRadioAnzMM(void);
-int ISRecHead(void);
-int ISRecord(void);
-int ISRecordOG(void);
 int ISSetSort(void);
 int ISSortiment(void);
 int ISStartoption(void);
-int ISVonGage(void);
 int ISWertToString(void);
 int ModifiziereTexte(void);
 }

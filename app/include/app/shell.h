@@ -114,6 +114,13 @@ int GNStarteAktion(int ignoriert);
 // Ergebnisdiagramme auf Zeichenflächen.
 int ISGrafikHeadline(DM_ID schrift);
 int ISGrafikLinie(int art, DM_ID zeichenflaeche, DM_ID achsenschrift, DM_ID textschrift, DM_ID kachel);
+// Protokolldateien.
+void ISRecord(int kanal, char** pfad);
+void ISRecordOG(int n, char** pfad);
+int GNISRecord(int index, char** name);
+int ISPrintOutRecord(int mit_diagrammen);
+int ISRecHead(int index, const char* text);
+int ISVonGage(int anzahl, char** pfad);
 }
 
 // Setzt die Ergebnisbox zurück (alles verborgen).
@@ -124,6 +131,8 @@ void ErgebnisboxZeilen(int typ, int art, int c, int zweite_spalte);
 
 // Setzt die Merker der Messbildschirme zurück, wie ein neuer Prozess sie hat.
 void ISMessablaufZuruecksetzen();
+// Vergisst Startordner und Diagrammteil der Protokolldateien.
+void ISProtokollZuruecksetzen();
 // Setzt die Zeichenzellen praefix1 ... praefix10 (mit Nachsilbe) ab der
 // Stelle erste (ab 1) auf die Zeichen des Texts; Zellen hinter seinem Ende
 // werden leer.
