@@ -350,3 +350,24 @@ int MessageboxAufrufen(int knopf1, int knopf2, int knopf3, int symbol, int vorga
   SetzeText("Messagebox1", text ? text : "", 0);
   return SetzeTitle("Messagebox1", titel ? titel : "", 0);
 }
+
+// Die kleine Zustandszeichenfläche: neu begonnen mit 57 x 44 Einheiten;
+// ein Zustand ungleich 0 zeichnet eine Linie und das Symbol in der Farbe des
+// Zustands (c2 für 2, c3 für 3, sonst c1) und macht die Fläche sichtbar.
+// Ergebnis: das Ergebnis des Neuzeichnens.
+int ISGrafikKreis(DM_ID flaeche, int zustand, DM_ID farbe1, DM_ID farbe2, DM_ID farbe3,
+                  DM_ID symbol) {
+  FG_DeInitCanvas(flaeche);
+  FG_InitCanvas(flaeche, 57, 44);
+  if (zustand != 0) {
+    DM_ID farbe = zustand == 2 ? farbe2 : zustand == 3 ? farbe3 : farbe1;
+    FG_GrCtxt(flaeche, 1, FG_LINE_solid, farbe, farbe3, 0, 0);
+    FG_Line(flaeche, 0, 0, 57, 44);
+    FG_Icon(flaeche, 0, 0, symbol);
+  }
+  DM_Value v{};
+  v.type = DT_boolean;
+  v.value.boolean = zustand != 0;
+  DM_SetValue(flaeche, AT_visible, 0, &v, 0);
+  return FG_RefreshCanvas(flaeche);
+}

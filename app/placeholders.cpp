@@ -154,8 +154,6 @@ __attribute__((weak)) int ISFillLb(void) { return 0; }
 
 __attribute__((weak)) int ISGagetype(void) { return 0; }
 
-__attribute__((weak)) int ISGrafikKreis(void) { return 0; }
-
 __attribute__((weak)) int ISLmmLoad(void) { return 0; }
 
 __attribute__((weak)) int ISMeasCond(void) { return 0; }

@@ -60,6 +60,7 @@ function messbildschirme()
   extern "Fnl_MessAktionen" "integer(integer, integer, string*, string*, integer*)"
   extern "GNMeasProc" "integer(integer, integer, string*)"
   extern "ISCleanWindow" "integer()"
+  extern "ISGrafikKreis" "integer(object, integer, object, object, object, object)"
   extern "ISRecord" "void(integer, string*)"
   extern "ISRecordOG" "void(integer, string*)"
   extern "ISPrintOutRecord" "integer(integer)"
@@ -83,6 +84,7 @@ function messbildschirme()
     tile "B_Nx7" { file = "daso_logo.png" },
     font "FontAchse" { family = "Sans", size = 10 },
     font "FontText" { family = "Sans", size = 8 },
+    icon "IcoMeasZustand" { file = "daso_logo.png" },
   }
   for n = 1, 19 do o[#o + 1] = tile ("MBILD" .. n) { file = "daso_logo.png" } end
   -- Ten character cells of a value display in a row.
@@ -135,6 +137,8 @@ function messbildschirme()
   m[#m + 1] = groupbox "GbvUmkehr" (umkehr)
   dazu({
     statictext "SttMeas2_13" { xleft = 10, ytop = 230, width = 140, height = 24, text = "" },
+    canvas "CnvMeasZustand" { xleft = 160, ytop = 226, width = 57, height = 44, visible = false,
+                              canvasfunc = "FG_EventFunc" },
     listbox "LstbMeas2" { xleft = 10, ytop = 270, width = 300, height = 150 },
     statictext "SttMeasMittel" { xleft = 320, ytop = 270, width = 200, height = 24, text = "" },
     statictext "SttMeasStreuung" { xleft = 320, ytop = 300, width = 200, height = 24, text = "" },

@@ -209,6 +209,43 @@ TEST_F(Messablauf, MeasuringButtonsAndTheFirstCallsCaptions) {
   EXPECT_EQ(kit->integer("FKuv", AT_closeable), 1);
 }
 
+TEST_F(Messablauf, StateCanvasDrawsInTheStatesColour) {
+  start();
+  DM_ID canvas = kit->id("CnvMeasZustand");
+  DM_ID c1 = kit->id("Cyan"), c2 = kit->id("Gelb"), c3 = kit->id("Rot");
+  ISGrafikKreis(canvas, 2, c1, c2, c3, kit->id("IcoMeasZustand"));
+  auto c = kit->canvas("CnvMeasZustand");
+  EXPECT_EQ(c.width, 57);
+  EXPECT_EQ(c.height, 44);
+  ASSERT_EQ(c.items.size(), 2u);
+  EXPECT_EQ(c.items[0].foreground, "Gelb");
+  EXPECT_EQ(c.items[0].background, "Rot");
+  EXPECT_EQ(c.items[1].icon, "IcoMeasZustand");
+  EXPECT_EQ(kit->integer("CnvMeasZustand", AT_visible), 1);
+  ISGrafikKreis(canvas, 0, c1, c2, c3, 0);
+  EXPECT_TRUE(kit->canvas("CnvMeasZustand").items.empty());
+  EXPECT_EQ(kit->integer("CnvMeasZustand", AT_visible), 0);
+}
+
+// The second online value is rewritten only when it changed, and once more
+// after a task start, which forgets the remembered text.
+TEST_F(Messablauf, TaskStartForgetsTheRememberedSecondValue) {
+  start();
+  kalk::lauf.onlinezanzeige = 1;
+  kalk::akt.messsystemmodus = 1;
+  sim::machine::place(0, 4.0);
+  ISMeasProc();
+  std::string shown = kit->text("SttZplusOnline", AT_text);
+  ASSERT_FALSE(shown.empty());
+  SetzeText("SttZplusOnline", "x", 0);
+  ISMeasProc();
+  EXPECT_EQ(kit->text("SttZplusOnline", AT_text), "x");  // unchanged, not rewritten
+  ASSERT_TRUE(kit->click("MDaso1_2"));
+  ASSERT_TRUE(kit->fire_timer("TimMeas"));
+  EXPECT_EQ(kit->text("SttZplusOnline", AT_text), shown);
+  EXPECT_EQ(kit->text("SttZplusOnline2", AT_text), shown);
+}
+
 }  // namespace
 
 // The core's laser acceptance step as the tests see it: records its

@@ -66,7 +66,6 @@ int ISElKontakt(void);
 int ISFillGageList(void);
 int ISFillLb(void);
 int ISGagetype(void);
-int ISGrafikKreis(void);
 int ISLmmLoad(void);
 int ISMeasCond(void);
 int ISNextKwBlock(void);

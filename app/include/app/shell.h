@@ -105,6 +105,7 @@ int ISShowReversal(DM_ID farbe1, DM_ID farbe2, DM_ID farbe3);
 int ISHauptfenster(int bild, int knopf);
 void ISTxtFoot(int verbergen);
 int ISCleanWindow(void);
+int ISGrafikKreis(DM_ID flaeche, int zustand, DM_ID farbe1, DM_ID farbe2, DM_ID farbe3, DM_ID symbol);
 void ISMeasButton(int typ, int verfahren);
 int MessageboxAufrufen(int knopf1, int knopf2, int knopf3, int symbol, int vorgabe,
                        const char* text, const char* titel);
