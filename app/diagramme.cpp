@@ -148,27 +148,24 @@ int ISGrafikLinie(int art, DM_ID c, DM_ID achsenschrift, DM_ID textschrift, DM_I
     FG_Line(c, grenze[0] + x0, y0 + z, grenze[1] + x0, y0 + z);
   }
 
-  // Die Kurven; Zahl und Zeiger werden vor jeder Kurve zurückgesetzt, damit
-  // keine Kurve die Punkte der vorigen übernimmt.
-  int zahl = 0;
-  int* punkte = nullptr;
-  FG_GrCtxt(c, 1, FG_LINE_solid, schwarz, blau, kachel, textschrift);
-  fnv_ChartSchwarzeKurve(a, &zahl, &punkte);
-  kurve(c, zahl, punkte, x0, y0);
-  zahl = 0;
-  punkte = nullptr;
-  FG_GrCtxt(c, 1, FG_LINE_solid, gruen, blau, kachel, textschrift);
-  fnv_ChartGrueneKurve(a, &zahl);
-  kurve(c, zahl, punkte, x0, y0);
-  zahl = 0;
-  punkte = nullptr;
-  FG_GrCtxt(c, 1, FG_LINE_solid, blau, blau, kachel, textschrift);
-  fnv_ChartBlaueKurve(a, &zahl, &punkte);
-  kurve(c, zahl, punkte, x0, y0);
-  zahl = 0;
-  punkte = nullptr;
-  FG_GrCtxt(c, 1, FG_LINE_solid, rot, blau, kachel, textschrift);
-  fnv_ChartRoteKurve(a, &zahl, &punkte);
-  kurve(c, zahl, punkte, x0, y0);
+  // Die Kurven in ihren Farben; Zahl und Zeiger werden vor jeder Kurve
+  // zurückgesetzt, damit keine Kurve die Punkte der vorigen übernimmt.
+  struct Kurve {
+    void (*holen)(int, int*, int**);
+    DM_ID farbe;
+  };
+  const Kurve kurven[] = {
+      {fnv_ChartSchwarzeKurve, schwarz},
+      {[](int k, int* n, int**) { fnv_ChartGrueneKurve(k, n); }, gruen},
+      {fnv_ChartBlaueKurve, blau},
+      {fnv_ChartRoteKurve, rot},
+  };
+  for (const Kurve& k : kurven) {
+    int zahl = 0;
+    int* punkte = nullptr;
+    FG_GrCtxt(c, 1, FG_LINE_solid, k.farbe, blau, kachel, textschrift);
+    k.holen(a, &zahl, &punkte);
+    kurve(c, zahl, punkte, x0, y0);
+  }
   return FG_RefreshCanvas(c);
 }
