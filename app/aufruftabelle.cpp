@@ -69,6 +69,7 @@ DM_FuncMap Aufruftabelle[aufruftabelle_anzahl] = {
     {"ISMeasButton", fn(&ISMeasButton)},
     {"ISMeasCond", fn(&ISMeasCond)},
     {"ISMeasProc", fn(&ISMeasProc)},
+    {"ISMessanzeigeNeu", fn(&ISMessanzeigeNeu)},
     {"ISNextKwBlock", fn(&ISNextKwBlock)},
     {"ISPosAnzMM", fn(&ISPosAnzMM)},
     {"ISPower", fn(&ISPower)},

@@ -41,6 +41,214 @@ local function satzfenster(titel, stamm)
   return w
 end
 
+-- Measuring-run screens -----------------------------------------------------
+-- The measuring window FMeas with the live cells, the Z and yoke cells, the
+-- probe bar, the reversal display and the measuring keys, with the colours
+-- and pictures they use (messbildschirme, the last objects of the dialog);
+-- the result box and GOST display of the gauge window (ergebnisbox). A task
+-- started from the main window shows FMeas and runs the measuring timer
+-- TimMeas until the task ends.
+function messbildschirme()
+  -- The rules of the task start, its end and the measuring keys (the
+  -- keys hand the series' mean and spread to the window).
+  function messaufgabe_starten()
+    ISMessanzeigeNeu()
+    FMeas.visible = true
+    AufgabeLaeuft.value = 1
+    TimMeas.active = true
+  end
+  function messaufgabe_beenden()
+    TimMeas.active = false
+    AufgabeLaeuft.value = 0
+    FMeas.visible = false
+  end
+  function diagramm_zeigen()
+    FDiagramm.visible = true
+    ISGrafikHeadline(FontAchse)
+    ISGrafikLinie(0, CnvDiagramm1, FontAchse, FontText, nil)
+  end
+  function messaktion(typ, index)
+    Messergebnis.value = Fnl_MessAktionen(typ, index, Mittelwerttext, Streuungstext, Ausgleich)
+    SttMeasMittel.text = Mittelwerttext.value
+    SttMeasStreuung.text = Streuungstext.value
+  end
+  extern "ISMessanzeigeNeu" "integer()"
+  extern "Fnl_MessAktionen" "integer(integer, integer, string*, string*, integer*)"
+  extern "GNMeasProc" "integer(integer, integer, string*)"
+  extern "ISCleanWindow" "integer()"
+  extern "ISGrafikKreis" "integer(object, integer, object, object, object, object)"
+  extern "ISRecord" "void(integer, string*)"
+  extern "ISRecordOG" "void(integer, string*)"
+  extern "ISPrintOutRecord" "integer(integer)"
+  extern "ISRecHead" "integer(integer, string)"
+  extern "ISGrafikHeadline" "integer(object)"
+  extern "ISGrafikLinie" "integer(integer, object, object, object, object)"
+  extern "ISKnopfUmkehr" "void(integer)"
+  extern "ISShowReversal" "integer(object, object, object)"
+  extern "ISHauptfenster" "integer(integer, integer)"
+  extern "ISTxtFoot" "void(integer)"
+  extern "ISMeasButton" "void(integer, integer)"
+  extern "MessageboxAufrufen" "integer(integer, integer, integer, integer, integer, string, string)"
+  local o = {
+    color "Hellgrau" { rgb = 0xE8E8E8 },
+    color "Cyan" { rgb = 0x00FFFF },
+    color "Gelb" { rgb = 0xFFFF00 },
+    color "ColBlack" { rgb = 0x000000 },
+    color "Gruen" { rgb = 0x00A000 },
+    color "Blau" { rgb = 0x0000FF },
+    tile "B_Nx4" { file = "daso_logo.png" },
+    tile "B_Nx7" { file = "daso_logo.png" },
+    font "FontAchse" { family = "Sans", size = 10 },
+    font "FontText" { family = "Sans", size = 8 },
+    icon "IcoMeasZustand" { file = "daso_logo.png" },
+  }
+  for n = 1, 19 do o[#o + 1] = tile ("MBILD" .. n) { file = "daso_logo.png" } end
+  -- Ten character cells of a value display in a row.
+  local function zellen(nachsilbe, y)
+    local z = {}
+    for k = 1, 10 do
+      z[#z + 1] = statictext ("SttMeasAnzeige_" .. k .. nachsilbe) {
+        xleft = 20 + 24 * (k - 1), ytop = y, width = 24, height = 30, text = "" }
+    end
+    return z
+  end
+  local m = {}
+  local function dazu(liste) for _, x in ipairs(liste) do m[#m + 1] = x end end
+  dazu(zellen("", 20))
+  dazu({
+    statictext "SttMeasAnzeige_11" { xleft = 270, ytop = 20, width = 80, height = 30, text = "", visible = false },
+    statictext "SttMeasAnzeige_12" { xleft = 350, ytop = 20, width = 40, height = 30, text = "", visible = false },
+    statictext "SttZwert_4_L" { xleft = 400, ytop = 20, width = 200, height = 24, text = "" },
+    statictext "SttGisesdemowert" { xleft = 400, ytop = 50, width = 60, height = 20, text = "" },
+    statictext "SttMeasGises" { xleft = 109, ytop = 60, width = 4, height = 16, text = "" },
+    pushbutton "Push_G45Accept" { xleft = 470, ytop = 50, width = 100, height = 24, text = "OK", sensitive = false },
+    statictext "SttAnzeigeZ" { xleft = 10, ytop = 90, width = 260, height = 36, text = "" },
+  })
+  dazu(zellen("z", 94))
+  dazu({
+    statictext "SttMeas22_2" { xleft = 280, ytop = 94, width = 110, height = 24, text = "" },
+    statictext "SttZwert_4" { xleft = 400, ytop = 94, width = 110, height = 24, text = "" },
+    statictext "SttGanganzeige" { xleft = 520, ytop = 94, width = 160, height = 24, text = "", visible = false },
+    statictext "SttZplusOnline" { xleft = 400, ytop = 130, width = 160, height = 24, text = "" },
+    statictext "SttZplusOnline2" { xleft = 570, ytop = 130, width = 160, height = 24, text = "" },
+    statictext "SttAnzeigeY" { xleft = 280, ytop = 130, width = 110, height = 24, text = "Y" },
+  })
+  local joch = zellen("y", 20)
+  joch.xleft, joch.ytop, joch.width, joch.height, joch.title = 10, 160, 270, 60, "Y"
+  m[#m + 1] = groupbox "Gbv_Ywert" (joch)
+  local umkehr = {}
+  for k = 1, 10 do
+    umkehr[#umkehr + 1] = statictext ("SttMeasUmkehr_" .. k) {
+      xleft = 10 + 24 * (k - 1), ytop = 20, width = 24, height = 30, text = "" }
+  end
+  for _, x in ipairs({
+    statictext "SttMeasUmkehr_Model" { xleft = 260, ytop = 20, width = 80, height = 24, text = "", visible = false },
+    statictext "B_Black" { xleft = 0, ytop = 60, width = 264, height = 4, text = "", visible = false },
+    statictext "B_Cyan" { xleft = 0, ytop = 70, width = 264, height = 20, text = "", bgc = Gelb },
+    statictext "B_Cyan1" { xleft = 0, ytop = 70, width = 0, height = 20, text = "", visible = false, bgc = Cyan },
+    statictext "B_Cyan2" { xleft = 262, ytop = 70, width = 0, height = 20, text = "", visible = false, bgc = Cyan },
+  }) do umkehr[#umkehr + 1] = x end
+  umkehr.xleft, umkehr.ytop, umkehr.width, umkehr.height, umkehr.title, umkehr.visible =
+    300, 160, 360, 100, "", false
+  m[#m + 1] = groupbox "GbvUmkehr" (umkehr)
+  dazu({
+    statictext "SttMeas2_13" { xleft = 10, ytop = 230, width = 140, height = 24, text = "" },
+    canvas "CnvMeasZustand" { xleft = 160, ytop = 226, width = 57, height = 44, visible = false,
+                              canvasfunc = "FG_EventFunc" },
+    listbox "LstbMeas2" { xleft = 10, ytop = 270, width = 300, height = 150 },
+    statictext "SttMeasMittel" { xleft = 320, ytop = 270, width = 200, height = 24, text = "" },
+    statictext "SttMeasStreuung" { xleft = 320, ytop = 300, width = 200, height = 24, text = "" },
+    -- Take a point, the reversal value, clear the series, end the task.
+    pushbutton "PushMeasL" { xleft = 10, ytop = 430, width = 140, height = 28, text = "Messen",
+      on_select = function(self) messaktion(1, 0) end },
+    pushbutton "PushMeasUmk" { xleft = 160, ytop = 430, width = 140, height = 28, text = "Umkehrwert",
+      on_select = function(self) messaktion(3, 0) end },
+    pushbutton "PbvMeasDel" { xleft = 310, ytop = 430, width = 140, height = 28, text = "Loeschen",
+      on_select = function(self) messaktion(4, 0) end },
+    pushbutton "PushMeasDiagramm" { xleft = 610, ytop = 430, width = 140, height = 28, text = "Diagramm",
+      on_select = function(self) diagramm_zeigen() end },
+    pushbutton "PushMeasEnde" { xleft = 460, ytop = 430, width = 140, height = 28, text = "Ende",
+      on_select = function(self) messaufgabe_beenden() end },
+  })
+  m.xleft, m.ytop, m.width, m.height, m.title, m.visible = 20, 40, 760, 480, "Messen", false
+  m.on_close = function(self) messaufgabe_beenden() end
+  o[#o + 1] = window "FMeas" (m)
+  -- The chart window: the heading canvas and the chart of the result.
+  o[#o + 1] = window "FDiagramm" { xleft = 40, ytop = 40, width = 700, height = 560, title = "", visible = false,
+    on_close = function(self) self.visible = false end,
+    canvas "Canvas3" { xleft = 10, ytop = 10, width = 100, height = 100, canvasfunc = "FG_EventFunc" },
+    canvas "CnvDiagramm1" { xleft = 120, ytop = 10, width = 500, height = 400, canvasfunc = "FG_EventFunc" },
+  }
+  -- The window of a loaded record and the result page.
+  o[#o + 1] = window "FRec2" { xleft = 60, ytop = 60, width = 600, height = 420, title = "", visible = false,
+    on_close = function(self) self.visible = false end,
+    edittext "EdtFRec2" { xleft = 10, ytop = 10, width = 580, height = 400, multiline = true, maxchars = 200 },
+  }
+  o[#o + 1] = window "FNext" { xleft = 60, ytop = 60, width = 600, height = 420, title = "", visible = false,
+    on_close = function(self) self.visible = false end,
+    edittext "EdtFNext" { xleft = 10, ytop = 10, width = 580, height = 300, multiline = true, maxchars = 200 },
+    pushbutton "PushNextA2" { xleft = 10, ytop = 320, width = 120, height = 28, text = "" },
+    pushbutton "PushNextA3" { xleft = 140, ytop = 320, width = 120, height = 28, text = "" },
+    pushbutton "PushNextA7" { xleft = 270, ytop = 320, width = 120, height = 28, text = "" },
+    groupbox "GboxNextA5" { xleft = 400, ytop = 320, width = 190, height = 60, title = "", visible = false },
+  }
+  o[#o + 1] = variable "Messergebnis" { type = "integer", value = 0 }
+  o[#o + 1] = variable "Mittelwerttext" { type = "string", value = "" }
+  o[#o + 1] = variable "Streuungstext" { type = "string", value = "" }
+  o[#o + 1] = variable "Ausgleich" { type = "integer", value = 0 }
+  return o
+end
+
+-- The result box with its captions, values, units, marks and the GOST
+-- display; the column titles and the first sign stand in the main window.
+function ergebnisbox()
+  local e = {}
+  for n = 1, 10 do
+    e[#e + 1] = statictext ("SttAnzeige" .. n) { xleft = 5, ytop = 10 + 24 * (n - 1), width = 20, height = 20,
+                                                  text = "", visible = false }
+  end
+  for n = 1, 14 do
+    local spalte = (n >= 8 and n <= 12) and 100 or 0
+    local zeile = (n >= 8 and n <= 12) and n - 6 or (n == 13 and 6 or (n == 14 and 7 or n))
+    e[#e + 1] = statictext ("SttBwert" .. n) { xleft = 25 + spalte, ytop = 10 + 24 * (zeile - 1), width = 60,
+                                               height = 20, text = "", visible = false }
+    e[#e + 1] = statictext ("SttMasseinheit" .. n) { xleft = 35 + spalte, ytop = 10 + 24 * (zeile - 1),
+                                                     width = 40, height = 20, text = "", visible = false }
+  end
+  for n = 2, 5 do
+    e[#e + 1] = statictext ("SttPlusMinus" .. n) { xleft = 220, ytop = 10 + 24 * n, width = 20, height = 20,
+                                                   text = "", visible = false }
+  end
+  for n = 1, 3 do
+    e[#e + 1] = statictext ("SttBwert_Strich" .. n) { xleft = 90, ytop = 10 + 24 * n, width = 10, height = 20,
+                                                      text = "-", visible = false }
+  end
+  e[#e + 1] = popup "PopbGesamtbez" { xleft = 5, ytop = 260, width = 200, height = 24, visible = false }
+  for n = 1, 8 do
+    e[#e + 1] = groupbox ("GboxGostAusw" .. n) { xleft = 250, ytop = 10 + 30 * (n - 1), width = 120, height = 28,
+                                                 title = "", visible = false,
+      statictext ("SttGostW" .. n) { xleft = 4, ytop = 4, width = 110, height = 20, text = "" },
+    }
+  end
+  e[#e + 1] = statictext "SttGost2A" { xleft = 380, ytop = 10, width = 20, height = 20, text = "*", visible = false }
+  e[#e + 1] = statictext "SttGost2B" { xleft = 380, ytop = 40, width = 20, height = 20, text = "*", visible = false }
+  e.xleft, e.ytop, e.width, e.height, e.title, e.visible = 10, 40, 420, 300, "", false
+  return groupbox "Ergebnis" (e)
+end
+
+-- The edit objects of the record window: instrument head, head, body, foot.
+function protokollobjekte()
+  return groupbox "GboxFRecTexte" { xleft = 10, ytop = 10, width = 580, height = 380, title = "",
+    edittext "EdtFRec_SAP" { xleft = 5, ytop = 5, width = 570, height = 40, multiline = true, maxchars = 800 },
+    edittext "EdtFRec_K" { xleft = 5, ytop = 50, width = 570, height = 60, multiline = true, maxchars = 800 },
+    edittext "EdtFRec" { xleft = 5, ytop = 115, width = 570, height = 200, multiline = true, maxchars = 60000 },
+    edittext "EdtFRec_F" { xleft = 5, ytop = 320, width = 570, height = 50, multiline = true, maxchars = 800 },
+    edittext "EdtSp_Nottel_Liste" { xleft = 5, ytop = 375, width = 570, height = 1, multiline = true,
+                                    maxchars = 10000, visible = false },
+  }
+end
+-- End of the measuring-run screens -------------------------------------------
+
 dialog "KUVXP" {
   on_start = function(self)
     ISSprache0()
@@ -108,7 +316,7 @@ dialog "KUVXP" {
     end,
     menubar "MBarKuv" {
       menu "MDaso1" { text = "Messen",
-        menuitem "MDaso1_2" { text = "Messaufgabe" },
+        menuitem "MDaso1_2" { text = "Messaufgabe", on_select = function() messaufgabe_starten() end },
         menuitem "MDaso1_3" { text = "Messmittel" },
         menuitem "MDaso1_4" { text = "Endmasssaetze ..." },
         menuitem "MDaso1_8" { text = "Messverfahren" },
@@ -197,9 +405,12 @@ dialog "KUVXP" {
   window "FGage" { xleft = 100, ytop = 100, width = 600, height = 400, title = "Lehre", visible = false,
     on_close = function(self) self.visible = false end,
     statictext "SttTitelGage" { xleft = 10, ytop = 10, width = 300, height = 20, text = "" },
+    ergebnisbox(),
   },
   window "FRec" { xleft = 100, ytop = 100, width = 600, height = 400, title = "Protokoll", visible = false,
-    on_close = function(self) self.visible = false end },
+    on_close = function(self) self.visible = false end,
+    protokollobjekte(),
+  },
 
   -- The settings windows the start configuration arranges per instrument type.
   window "FSet1" { xleft = 50, ytop = 50, width = 500, height = 400, title = "FSet1", visible = false,
@@ -313,10 +524,8 @@ dialog "KUVXP" {
         end },
       statictext "SttGageFehler" { xleft = 180, ytop = 240, width = 200, height = 24, text = "" },
     }
-    for k = 1, 14 do
-      kinder[#kinder + 1] = statictext ("SttBwert" .. k) { xleft = 10 + 370 * ((k - 1) // 7),
-        ytop = 280 + 30 * ((k - 1) % 7), width = 150, height = 24, text = "" }
-    end
+    -- The values of the tolerance calculation go to the result box
+    -- (SttBwert1 .. SttBwert14 of the gauge window).
     for k, v in ipairs(kinder) do w[k] = v end
     return w
   end)()),
@@ -510,6 +719,8 @@ dialog "KUVXP" {
   window "FConf5" (satzfenster("Messkugeln", "C5")),
   window "FConf13" (satzfenster("Pruefstift-Normale", "C13")),
   -- End of the choice and parameter screens.
+
+  table.unpack(messbildschirme()),
 }
 
 extern "ISSprache0" "void()"

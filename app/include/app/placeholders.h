@@ -16,25 +16,10 @@ extern "C" {
 
 // Rückrufe der Bildschirme und des Datenaustauschs.
 int FileEinAusLesen(void);
-int Fuelle_Ergebnisbox(void);
-int GNISRecord(void);
-int GNMeasProc(void);
-int GNStarteAktion(void);
-int ISCleanWindow(void);
 int ISFillLb(void);
-int ISGrafikHeadline(void);
-int ISGrafikKreis(void);
-int ISGrafikLinie(void);
-int ISHauptfenster(void);
-int ISKnopfUmkehr(void);
-int ISMeasButton(void);
-int ISMeasProc(void);
-int ISPrintOutRecord(void);
-int ISRecHead(void);
-int ISRecord(void);
-int ISRecordOG(void);
-int ISShowReversal(void);
-int ISTxtFoot(void);
-int ISVonGage(void);
-int MessageboxAufrufen(void);
+
+// Äußere Textbibliothek: die Beschriftungen der Ergebnisbox eines
+// Lehrentyps, eine mit NULL beendete Liste.
+char** Text_lpar(int typ, int variante);
+
 }

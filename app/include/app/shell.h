@@ -20,6 +20,7 @@ struct ShellZustand {
   int japan = 0;                // Wert von "JAPAN=" aus kuvxp2.ini
   int dde_gespraech = 0;        // Gesprächsmerker des Datenaustauschs
   void* dde_partner = nullptr;  // Partnerfenster des Datenaustauschs
+  int dde_partnerart = 0;       // Art des steuernden Partners (0 keiner)
 };
 extern ShellZustand shell;
 
@@ -61,7 +62,7 @@ constexpr int ereignis_auftrag = 1001;
 constexpr int ereignis_start = 1003;
 
 // Anzahl der Einträge der Aufruftabelle.
-constexpr unsigned aufruftabelle_anzahl = 169;
+constexpr unsigned aufruftabelle_anzahl = 170;
 extern DM_FuncMap Aufruftabelle[aufruftabelle_anzahl];
 
 // Der Satz von TextAufruf: drei Textzeiger.
@@ -93,7 +94,50 @@ void ISStartKonfiguration();
 void ISEinheitenTexte();
 int LiesNichtsOption(int ignoriert);
 int ISISAPos(int wert);
+
+// Messbildschirme: Live-Anzeige, Laserabnahme, Umkehrpunkt, Bilder,
+// Ergebnisfuß, Fensterschließen, Messknöpfe, Meldungsfenster.
+int ISMeasProc(void);
+int ISMessanzeigeNeu(void);
+int GNMeasProc(int typ, int argument, char** text);
+void ISKnopfUmkehr(int modus);
+int ISShowReversal(DM_ID farbe1, DM_ID farbe2, DM_ID farbe3);
+int ISHauptfenster(int bild, int knopf);
+void ISTxtFoot(int verbergen);
+int ISCleanWindow(void);
+int ISGrafikKreis(DM_ID flaeche, int zustand, DM_ID farbe1, DM_ID farbe2, DM_ID farbe3, DM_ID symbol);
+void ISMeasButton(int typ, int verfahren);
+int MessageboxAufrufen(int knopf1, int knopf2, int knopf3, int symbol, int vorgabe,
+                       const char* text, const char* titel);
+// Ergebnisbox und GOST-Anzeige.
+void Fuelle_Ergebnisbox(int typ, int variante);
+int GNStarteAktion(int ignoriert);
+// Ergebnisdiagramme auf Zeichenflächen.
+int ISGrafikHeadline(DM_ID schrift);
+int ISGrafikLinie(int art, DM_ID zeichenflaeche, DM_ID achsenschrift, DM_ID textschrift, DM_ID kachel);
+// Protokolldateien.
+void ISRecord(int kanal, char** pfad);
+void ISRecordOG(int n, char** pfad);
+int GNISRecord(int index, char** name);
+int ISPrintOutRecord(int mit_diagrammen);
+int ISRecHead(int index, const char* text);
+int ISVonGage(int anzahl, char** pfad);
 }
+
+// Setzt die Ergebnisbox zurück (alles verborgen).
+void ErgebnisboxZuruecksetzen();
+// Zeilen der Ergebnisbox nach einer Toleranzrechnung: Lehrentyp, Lehrenart,
+// drittes Argument der Rechnung, Merker der zweiten Spalte.
+void ErgebnisboxZeilen(int typ, int art, int c, int zweite_spalte);
+
+// Setzt die Merker der Messbildschirme zurück, wie ein neuer Prozess sie hat.
+void ISMessablaufZuruecksetzen();
+// Vergisst Startordner und Diagrammteil der Protokolldateien.
+void ISProtokollZuruecksetzen();
+// Setzt die Zeichenzellen praefix1 ... praefix10 (mit Nachsilbe) ab der
+// Stelle erste (ab 1) auf die Zeichen des Texts; Zellen hinter seinem Ende
+// werden leer.
+void ZellenSetzen(const char* praefix, const char* nachsilbe, const char* text, int erste);
 
 // Die Texte von TextAufruf für einen Kanalindex, ohne das Kit (für die
 // Prüfung der Zeilen- und Spaltenwahl): Zeile und Spalte ab 1.

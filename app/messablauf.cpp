@@ -1,0 +1,374 @@
+// Die Rückrufe der Messbildschirme: die Live-Anzeige, die der Messtakt des
+// Dialogs immer wieder aufruft, der Eintrag der Laserabnahme, die
+// Umkehrpunktanzeige und ihre Knöpfe, die Bilder und Knopfzustände des
+// Mess- und Ergebnisfensters, das Schließen des obersten Fensters und das
+// Meldungsfenster des Kits. Alle Werte gehören dem Messkern; die Shell
+// schreibt sie nur in die Dialogobjekte.
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+
+#include "app/objektzugriff.h"
+#include "app/placeholders.h"
+#include "app/shell.h"
+#include "kalk/kalk.h"
+#include "dialogkit/dialogkit.h"
+#include "kalk/results.h"
+#include "kalk/run.h"
+#include "platform/msgbox.h"
+#include "platform/text.h"
+#include "service/service.h"
+
+namespace {
+
+// Zeichenzellen einer Anzeige (1 bis 10).
+constexpr int zellenzahl = 10;
+// Breite des Tasterbalkens, die fnl_MessenX übergeben wird.
+constexpr int tasterbalken_breite = 170;
+// Versatz der Balkenmarke im Messfenster.
+constexpr int tasterbalken_versatz = 109;
+// Breite des Umkehrbalkens in Dialogeinheiten.
+constexpr int umkehrbalken_breite = 262;
+// Gemerkte Längen des zweiten Online-Werts und des Schritttexts.
+constexpr size_t zweitwert_merklaenge = 17;
+constexpr size_t schritt_merklaenge = 19;
+// Längster Text, den GNMeasProc mit dem Kern austauscht.
+constexpr size_t laserabnahme_textlaenge = 15;
+
+// Die zuletzt gezeigten Texte des zweiten Online-Werts und des Schritts;
+// sie ersparen das Neuschreiben eines unveränderten Felds.
+char zweitwert_alt[zweitwert_merklaenge + 1];
+char schritt_alt[schritt_merklaenge + 1];
+// Der Merker des ersten Aufrufs von ISMeasButton.
+bool messknopf_erstaufruf_erledigt = false;
+// Nach dem Start einer Aufgabe schreibt der erste Takt alle Zellen, auch
+// die, die der Kern als unverändert meldet: sie zeigen sonst noch die Werte
+// der vorigen Aufgabe oder gar nichts.
+bool alle_zellen = true;
+
+// Die Funktionstasten hinter den vier Umkehrmodi.
+const char* const umkehr_taste[4] = {"  - F3", "  - F4", "  - F5", "  - F6"};
+// Die Knöpfe der vier Umkehrmodi.
+const char* const umkehr_knopf[4] = {"PushMeasMax", "PushMeasMin", "PushMeasDynMax",
+                                     "PushMeasDynMin"};
+// Die Bildknöpfe, deren Bild ISHauptfenster setzt.
+const char* const bildknopf[3] = {"B_Meas", "B_AnzMM", "B_Next5"};
+
+// Die Fenster, die ISCleanWindow in dieser Reihenfolge prüft.
+const char* const schliessliste[] = {
+    "W_Mb_T", "W_Mb_A",     "FAktpar",       "FMeas",         "FNext",    "FRec",     "FRec2",
+    "FGage",  "FStore_PRK", "FStore_PRN",    "FStore_DBEING", "FStore_L", "FSet2",    "FSet3",
+    "FConf3", "FConf1",     "FConf7",        "FConf4",        "FSet1",    "FConf5",   "FConf6",
+    "FConf2", "FConf9",     "W_GggSteigung", "FConf9_A",      "FConf8",   "FWarnung",
+};
+
+// Vergleicht einen Text mit seiner gemerkten Kopie; wenn er sich
+// unterscheidet, zeigt ihn in den Feldern und merkt seine ersten Zeichen.
+template <size_t N>
+void zeigen_wenn_neu(char (&alt)[N], const char* text, const char* feld1, const char* feld2) {
+  if (!text || std::strcmp(text, alt) == 0) return;
+  SetzeText(feld1, text, 0);
+  if (feld2) SetzeText(feld2, text, 0);
+  plat::copy_text(alt, text);
+}
+
+// Setzt ein Objektattribut auf eine Kit-Kennung (Farbe, Kachel).
+int setze_kennung(const char* name, DM_Attribute attribut, uint8_t typ, DM_ID kennung) {
+  DM_Value v{};
+  v.type = typ;
+  v.value.id = kennung;
+  return DM_SetValue(DM_PathToID(0, name), attribut, 0, &v, 0);
+}
+
+// Die Kit-Kennung eines Attributs (0, wenn das Kit nicht antwortet).
+DM_ID hole_kennung(const char* name, DM_Attribute attribut) {
+  DM_Value v{};
+  v.type = DT_color;
+  if (!DM_GetValue(DM_PathToID(0, name), attribut, 0, &v, 0)) return 0;
+  return v.value.id;
+}
+
+}  // namespace
+
+// Setzt die Zeichenzellen praefix1 ... praefix10 (mit Nachsilbe) ab der
+// Stelle erste (ab 1) auf die Zeichen des Texts; Zellen hinter dem Ende des
+// Texts werden leer. Eine Stelle über 10 lässt alle Zellen unverändert.
+void ZellenSetzen(const char* praefix, const char* nachsilbe, const char* text, int erste) {
+  if (erste < 1) erste = 1;
+  size_t laenge = text ? std::strlen(text) : 0;
+  for (int k = erste; k <= zellenzahl; ++k) {
+    char name[40];
+    text_formatieren(name, sizeof name, "%s%d%s", praefix, k, nachsilbe);
+    char zeichen[2] = {0, 0};
+    if (static_cast<size_t>(k) <= laenge) zeichen[0] = text[k - 1];
+    SetzeText(name, zeichen, 0);
+  }
+}
+
+// Setzt die gemerkten Texte der Live-Anzeige zurück, damit eine neue
+// Messaufgabe jeden Text wieder zeigt. Die Regel des Aufgabenstarts ruft
+// es auf. Ergebnis 0.
+int ISMessanzeigeNeu() {
+  zweitwert_alt[0] = 0;
+  schritt_alt[0] = 0;
+  alle_zellen = true;
+  return 0;
+}
+
+// Setzt den Merker des ersten ISMeasButton-Aufrufs zurück (wie beim
+// Programmstart); für den Neubeginn der Shell in einem Prozess.
+void ISMessablaufZuruecksetzen() {
+  ISMessanzeigeNeu();
+  messknopf_erstaufruf_erledigt = false;
+}
+
+// Die Live-Anzeige eines Messtakts: Hauptwert, Teilung und Tasterbalken,
+// Joch und zweiter Online-Wert, Online-Z mit Schritt und Grenzfarbe.
+// Ergebnis: der Lesezustand des Kerns, 0 Wert gezeigt, sonst kein gültiger
+// Wert (3, der startende Laser, wird als 1 gemeldet).
+int ISMeasProc() {
+  static char teilung_vorgabe[21] = "                    ";
+  intptr_t text = 0;
+  int32_t erste = zellenzahl + 1, teilung = 0, balken = tasterbalken_breite, ausserhalb = 0;
+  intptr_t teilungstext = reinterpret_cast<intptr_t>(teilung_vorgabe);
+  int zustand = fnl_MessenX(&text, &erste, &teilung, &teilungstext, &balken, &ausserhalb);
+  if (ausserhalb == 1) plat::beep(0);
+  const char* wert = text ? reinterpret_cast<const char*>(text) : "";
+  const char* tteil = teilungstext ? reinterpret_cast<const char*>(teilungstext) : "";
+  bool alle = alle_zellen;
+  if (zustand == 0) alle_zellen = false;
+
+  if (zustand != 0) {
+    SetzeText("SttZwert_4_L", zustand == 3 ? " Initial. Laser " : programmtexte.lasermeldung, 0);
+  } else {
+    SetzeText("SttZwert_4_L", wert, 0);
+    if (alle) erste = 1;
+    if (erste <= zellenzahl) ZellenSetzen("SttMeasAnzeige_", "", wert, erste);
+    SetzeText("SttMeasAnzeige_11", tteil, 0);
+    char zahl[32];
+    double b = balken;
+    sprint2d(zahl, &b, 4, 0);
+    SetzeText("SttGisesdemowert", zahl, 0);
+    SetzeVisible("SttMeasAnzeige_11", teilung, 0);
+    SetzeVisible("SttMeasAnzeige_12", teilung, 0);
+    if (balken != -1) {
+      SetzeXleft("SttMeasGises", ISISAPos(balken + tasterbalken_versatz));
+      SetzeSensitive("Push_G45Accept", 1);
+    }
+  }
+
+  // Das Joch und der zweite Online-Wert; ohne zweiten Wert bleiben dessen
+  // Felder, wie sie sind.
+  intptr_t joch = 0;
+  int32_t joch_erste = zellenzahl + 1, gezeigt = 0;
+  char* zweitwert = nullptr;
+  int zweit = fnl_OnlineZJoke(&joch, &joch_erste, &gezeigt, &zweitwert);
+  if (gezeigt > 0) {
+    if (alle) joch_erste = 1;
+    if (joch_erste <= zellenzahl)
+      ZellenSetzen("SttMeasAnzeige_", "y", joch ? reinterpret_cast<const char*>(joch) : "",
+                   joch_erste);
+  } else {
+    SetzeVisible("Gbv_Ywert", 0, 0);
+    SetzeVisible("SttAnzeigeY", 0, 0);
+  }
+  if (zweit == 1) zeigen_wenn_neu(zweitwert_alt, zweitwert, "SttZplusOnline", "SttZplusOnline2");
+
+  intptr_t ztext = 0;
+  int32_t grenze = 0, schritt = 0;
+  char* schritttext = nullptr;
+  int zerste = fnl_OnlineZ(&ztext, &grenze, &schritt, &schritttext);
+  if (zerste >= 1) {
+    SetzeVisible("SttGanganzeige", schritt > 0 ? 1 : 0, 0);
+    if (schritt == 1) zeigen_wenn_neu(schritt_alt, schritttext, "SttGanganzeige", nullptr);
+    const char* z = ztext ? reinterpret_cast<const char*>(ztext) : "";
+    if (alle) zerste = 1;
+    SetzeText("SttMeas22_2", z, 0);
+    SetzeText("SttZwert_4", z, 0);
+    if (zerste <= zellenzahl) ZellenSetzen("SttMeasAnzeige_", "z", z, zerste);
+    if (grenze == 1 || grenze == 2) SetzeBgc("SttAnzeigeZ", grenze == 2 ? "Rot" : "Hellgrau");
+  }
+  return zustand == 3 ? 1 : zustand;
+}
+
+// Ein Schritt der Laserabnahme: der Text des Aufrufers (höchstens 15
+// Zeichen) geht an den Kern, der Text, den der Kern danach bezeichnet,
+// zurück in den Text des Aufrufers (ebenso begrenzt). Ergebnis immer 1.
+int GNMeasProc(int typ, int argument, char** text) {
+  static char puffer[laserabnahme_textlaenge + 1];
+  plat::copy_text_n(puffer, sizeof puffer, text && *text ? *text : "", laserabnahme_textlaenge);
+  char* zeiger = puffer;
+  fnl_LaserAbnahme(typ, argument, &zeiger);
+  if (text && *text) {
+    // Der Puffer des Aufrufers trägt mindestens seinen eigenen Text: nie
+    // mehr als diesen und nie mehr als 15 Zeichen zurück.
+    size_t platz = std::strlen(*text);
+    if (platz > laserabnahme_textlaenge) platz = laserabnahme_textlaenge;
+    plat::copy_text_n(*text, platz + 1, zeiger ? zeiger : "", platz);
+  }
+  return 1;
+}
+
+// Beschriftet die Umkehrknöpfe: Modus k (1 bis 4) wartet (positiv) oder
+// läuft (negativ); ein laufender Modus setzt die anderen Knöpfe zurück.
+void ISKnopfUmkehr(int modus) {
+  int k = modus < 0 ? -modus : modus;
+  if (k < 1 || k > 4) return;
+  char text[40];
+  const char* anfang = modus > 0 ? programmtexte.umkehrtext[k - 1] : programmtexte.umkehr_aus;
+  text_formatieren(text, sizeof text, "%s%s", anfang, umkehr_taste[k - 1]);
+  SetzeText(umkehr_knopf[k - 1], text, 0);
+  SetzeText("SttMeas2_13", modus < 0 ? programmtexte.umkehrtext[k - 1] : "", 0);
+  if (modus > 0) return;
+  for (int i = 1; i <= 4; ++i) {
+    if (i == k) continue;
+    text_formatieren(text, sizeof text, "%s%s", programmtexte.umkehrtext[i - 1],
+                     umkehr_taste[i - 1]);
+    SetzeText(umkehr_knopf[i - 1], text, 0);
+    SetzeUserdata(umkehr_knopf[i - 1], i, 0);
+  }
+}
+
+// Die Umkehrpunktanzeige: Zustandsfarbe, Zeichenzellen und Balken. Die drei
+// Farben sind Kennungen von Farbressourcen des Dialogs. Ergebnis: das
+// Ergebnis des Kerns (außer 0 und 1 ändert es nichts).
+int ISShowReversal(DM_ID farbe1, DM_ID farbe2, DM_ID farbe3) {
+  int32_t zustand = 0, erste = zellenzahl + 1, balken = 0, breite = umkehrbalken_breite;
+  intptr_t text = 0;
+  bool lmm = shell.instrumenttyp == 3;
+  int ergebnis = lmm ? fnl_UmkehrpunktAnzeigeLMM(&zustand, &text, &erste, &balken, &breite)
+                     : fnl_UmkehrpunktAnzeige(&zustand, &text, &erste, &balken, &breite);
+  if (ergebnis != 0 && ergebnis != 1) return ergebnis;
+  DM_ID farbe = farbe2;
+  if (zustand == 2 || (zustand == 0 && !lmm)) farbe = farbe3;
+  else if (zustand == 0 && lmm) farbe = farbe1;
+  if (hole_kennung("B_Cyan", AT_bgc) != farbe) setze_kennung("B_Cyan", AT_bgc, DT_color, farbe);
+  bool wert_gezeigt = zustand == 0 || lmm;
+  if (wert_gezeigt) {
+    if (erste <= zellenzahl)
+      ZellenSetzen("SttMeasUmkehr_", "", text ? reinterpret_cast<const char*>(text) : "", erste);
+    // Der Balken bleibt in seinen 262 Einheiten.
+    if (balken < 0) balken = 0;
+    if (balken > umkehrbalken_breite) balken = umkehrbalken_breite;
+    if (breite < 0) {
+      SetzeXleft("B_Cyan1", ISISAPos(0));
+      SetzeWidth("B_Cyan1", ISISAPos(balken));
+      SetzeXleft("B_Cyan2", ISISAPos(umkehrbalken_breite));
+      SetzeWidth("B_Cyan2", ISISAPos(0));
+    } else {
+      int rest = umkehrbalken_breite - balken;
+      SetzeXleft("B_Cyan2", ISISAPos(balken));
+      SetzeWidth("B_Cyan2", ISISAPos(rest));
+      SetzeWidth("B_Cyan1", ISISAPos(0));
+    }
+  }
+  for (const char* o : {"SttMeasUmkehr_Model", "B_Black", "B_Cyan1", "B_Cyan2"})
+    SetzeVisible(o, wert_gezeigt ? 1 : 0, 0);
+  SetzeVisible("GbvUmkehr", 1, 0);
+  return ergebnis;
+}
+
+// Setzt das Bild MBILDn (1 bis 19) auf den Bildknopf i (0 bis 2) und auf
+// B_Next5. Ergebnis: das Ergebnis des Kits.
+int ISHauptfenster(int bild, int knopf) {
+  if (bild < 1 || bild > 19 || knopf < 0 || knopf > 2) return 0;
+  char kachel[16];
+  text_formatieren(kachel, sizeof kachel, "MBILD%d", bild);
+  SetzePicture(bildknopf[knopf], kachel);
+  return SetzePicture("B_Next5", kachel);
+}
+
+// Der Ergebnisfuß: Weiter-Knöpfe nach dem Kern, der Fuß sichtbar nach dem
+// Kern (mit gesetztem Merker immer verborgen), seine Beschriftung.
+void ISTxtFoot(int verbergen) {
+  int weiter = 0, zweiter = 0, fuss = 0;
+  const char* beschriftung = nullptr;
+  fnv_ErgebnisFuss(&weiter, &zweiter, &fuss, &beschriftung);
+  if (verbergen) fuss = 0;
+  SetzeSensitive("PushNextA2", weiter);
+  SetzeSensitive("MDaso1_5", weiter);
+  SetzeVisible("GboxNextA5", fuss, 0);
+  SetzeText("PushNextA7", beschriftung ? beschriftung : "", 0);
+}
+
+// Schließt das erste sichtbare Fenster der Liste. Ergebnis 1, wenn eines
+// gefunden wurde, sonst 0.
+int ISCleanWindow() {
+  for (const char* fenster : schliessliste) {
+    if (HoleVisible(fenster)) {
+      SetzeVisible(fenster, 0, 0);
+      return 1;
+    }
+  }
+  return 0;
+}
+
+// Die Empfindlichkeit der Messknöpfe nach dem Typ (1 bis 6) und dem
+// Verfahren; beim ersten Aufruf im Lauf die Beschriftungen des
+// Datenaustauschpartners und die Schließbarkeit des Hauptfensters.
+void ISMeasButton(int typ, int verfahren) {
+  // Muster 0: (an, an, aus, aus), 1: alle aus, 2: alle an.
+  static const int muster[3][4] = {{1, 1, 0, 0}, {0, 0, 0, 0}, {1, 1, 1, 1}};
+  static const char* const knoepfe[4] = {"MDaso1_4", "MDaso1_3", "PushNextA2", "PushNextA3"};
+  int m = 0;
+  if (typ == 2 || typ == 5) m = 1;
+  else if (typ == 4) m = verfahren >= 9 && verfahren <= 11 ? 1 : 0;
+  else if (typ == 6) m = 2;
+  for (int i = 0; i < 4; ++i) SetzeSensitive(knoepfe[i], muster[m][i]);
+  if (messknopf_erstaufruf_erledigt) return;
+  messknopf_erstaufruf_erledigt = true;
+  int partner = shell.dde_partnerart;
+  if (partner > 0) {
+    char text[256] = "";
+    DM_Value v{};
+    v.type = DT_string;
+    if (DM_GetValue(DM_PathToID(0, "PushRecAb"), AT_text, 0, &v, 0) && v.value.string)
+      plat::copy_text(text, v.value.string);
+    SetzeText("MDaso1_8", text, 0);
+    if (partner > 1) SetzeVisible("GboxNextA4", 1, 0);
+    if (partner == 2) {
+      SetzeText("PushNextA8", "CALVIN", 0);
+      SetzePicture("B_Next4", "B_Nx4");
+    } else {
+      SetzeText("SttNextCalvin", "Export", 0);
+      SetzePicture("B_Next4", "B_Nx7");
+    }
+    SetzeCloseable("FKuv", 0);
+  } else {
+    SetzeCloseable("FKuv", 1);
+  }
+}
+
+// Das Meldungsfenster des Kits: drei Knöpfe, Symbol, Vorgabeknopf, Text und
+// Titel in dieser Reihenfolge. Ergebnis: das Ergebnis des Titelsetzens.
+int MessageboxAufrufen(int knopf1, int knopf2, int knopf3, int symbol, int vorgabe,
+                       const char* text, const char* titel) {
+  SetzeButton("Messagebox1", knopf1, 1);
+  SetzeButton("Messagebox1", knopf2, 2);
+  SetzeButton("Messagebox1", knopf3, 3);
+  SetzeIcon("Messagebox1", symbol);
+  SetzeDefbutton("Messagebox1", vorgabe);
+  SetzeText("Messagebox1", text ? text : "", 0);
+  return SetzeTitle("Messagebox1", titel ? titel : "", 0);
+}
+
+// Die kleine Zustandszeichenfläche: neu begonnen mit 57 x 44 Einheiten;
+// ein Zustand ungleich 0 zeichnet eine Linie und das Symbol in der Farbe des
+// Zustands (c2 für 2, c3 für 3, sonst c1) und macht die Fläche sichtbar.
+// Ergebnis: das Ergebnis des Neuzeichnens.
+int ISGrafikKreis(DM_ID flaeche, int zustand, DM_ID farbe1, DM_ID farbe2, DM_ID farbe3,
+                  DM_ID symbol) {
+  FG_DeInitCanvas(flaeche);
+  FG_InitCanvas(flaeche, 57, 44);
+  if (zustand != 0) {
+    DM_ID farbe = zustand == 2 ? farbe2 : zustand == 3 ? farbe3 : farbe1;
+    FG_GrCtxt(flaeche, 1, FG_LINE_solid, farbe, farbe3, 0, 0);
+    FG_Line(flaeche, 0, 0, 57, 44);
+    FG_Icon(flaeche, 0, 0, symbol);
+  }
+  DM_Value v{};
+  v.type = DT_boolean;
+  v.value.boolean = zustand != 0;
+  DM_SetValue(flaeche, AT_visible, 0, &v, 0);
+  return FG_RefreshCanvas(flaeche);
+}

@@ -1,0 +1,283 @@
+// Die Protokolldateien der Shell: Protokolle mit ihren Diagrammen speichern,
+// laden und neu schreiben, Kopf- und Protokolltexte in Editierobjekte laden,
+// ein Protokoll über die Druckbibliothek drucken, der Titel des
+// Protokollfensters und das Laden eines Parametersatzes. Das Dateiformat
+// (Text allein, oder Marke, Textlänge, Text und ein oder zwei Metadateien)
+// lesen und schreiben die Funktionen der Druckbibliothek.
+#include <cstdio>
+#include <cstring>
+#include <iterator>
+#include <string>
+
+#include "app/objektzugriff.h"
+#include "app/placeholders.h"
+#include "app/shell.h"
+#include "kalk/kalk.h"
+#include "dialogkit/dialogkit.h"
+#include "druck/druck.h"
+#include "druck/record_file.h"
+#include "kalk/results.h"
+#include "platform/graphics.h"
+#include "platform/paths.h"
+
+namespace {
+
+// Die Arbeitsmetadatei, in die ein Diagramm beim Speichern gezeichnet wird.
+constexpr const char* arbeitsmetadatei = "meta.wmf";
+// Das Ergebnisblatt, das Kanal 0 lädt, und die Kopie des Protokolls, die
+// Kanal 3 schreibt.
+constexpr const char* ergebnisblatt = "temp\\kuvprot.pke";
+constexpr const char* protokollkopie = "temp\\kuvprot.pkf";
+// Die Druckdatei.
+constexpr const char* druckdatei = "test.prn";
+// Lage des Diagramms beim Zeichnen in die Metadatei.
+constexpr int diagramm_x = 300;
+constexpr int diagramm_y = 2600;
+// Längster Titeltext, der an die Vorsilbe des Protokollfensters kommt.
+constexpr size_t titeltext_grenze = 180;
+
+// Die Textdateien, die GNISRecord in Editierobjekte lädt, eine Zeile je
+// Index: Datei, Editierobjekt, Grenze in Bytes.
+struct Kopfdatei {
+  const char* datei;
+  const char* objekt;
+  size_t grenze;
+};
+const Kopfdatei kopfdateien[] = {
+    {"temp\\kuvprot.hd", "EdtFRec_K", 799},
+    {"temp\\kuvprotf.hd", "EdtFRec_F", 799},
+    {"gutaus.tmp", "EdtSp_Nottel_Liste", 9990},
+    {"temp\\kuvsap.tmp", "EdtFRec_SAP", 799},
+    {"header\\lasercheck.txt", "EdtLaserCheck_rechts", 799},
+    {"header\\check1.txt", "EdtCheck1", 799},
+    {"header\\check2.txt", "EdtCheck2", 799},
+    {"header\\check3.txt", "EdtCheck3", 799},
+    {"header\\check4.txt", "EdtCheck4", 799},
+    {"header\\TempInfo.txt", "EdtTempInfo", 799},
+};
+
+// Der Diagrammteil des zuletzt geladenen Protokolls, mit dem Namen der
+// Datei, aus der er stammt: ein Neuschreiben hängt ihn nur an dieselbe Datei
+// an, nie an ein anderes Protokoll.
+struct GeladenerTeil {
+  std::string datei;
+  std::string grafik1;
+  std::string grafik2;
+  bool vorhanden = false;
+};
+GeladenerTeil geladen;
+
+// Der Inhalt eines Objekts, ganz; false, wenn das Kit ihn nicht liefert.
+bool inhalt(const char* objekt, std::string& text) {
+  DM_Value v{};
+  v.type = DT_string;
+  if (!DM_GetValue(DM_PathToID(0, objekt), AT_content, 0, &v, 0) || !v.value.string) return false;
+  text = v.value.string;
+  return true;
+}
+
+// Setzt den Inhalt eines Objekts.
+void inhalt_setzen(const char* objekt, const std::string& text) {
+  SetzeInhalt(objekt, text.c_str(), 0);
+}
+
+// Die Zahl der Zeilenvorschübe eines Texts.
+int zeilen(const std::string& text) {
+  int n = 0;
+  for (char c : text)
+    if (c == '\n') ++n;
+  return n;
+}
+
+// Die Bytes einer Datei; leer, wenn sie fehlt.
+std::string datei_lesen(const char* name) {
+  std::string bytes;
+  FILE* f = plat::open_file(name, "rb");
+  if (!f) return bytes;
+  char puffer[8192];
+  size_t n;
+  while ((n = std::fread(puffer, 1, sizeof puffer, f)) > 0) bytes.append(puffer, n);
+  std::fclose(f);
+  return bytes;
+}
+
+// Zeichnet ein Diagramm des Kerns in die Arbeitsmetadatei und liefert ihre
+// Bytes; leer, wenn die Druckbibliothek kein Diagramm zeichnet. Die
+// Arbeitsdatei wird danach gelöscht.
+std::string diagramm_metadatei(int diagramm) {
+  std::string bytes;
+  {
+    auto mf = plat::create_metafile(plat::host_path(arbeitsmetadatei));
+    if (!mf) return bytes;
+    int gezeichnet = fdb_GrafikZeichnen(diagramm, mf.get(), diagramm_x, diagramm_y);
+    bool geschlossen = mf->close();
+    if (gezeichnet == 1 && geschlossen) bytes = datei_lesen(arbeitsmetadatei);
+  }
+  plat::remove_file(arbeitsmetadatei);
+  return bytes;
+}
+
+// Lädt ein Protokoll in ein Editierobjekt; mit merken wird sein
+// Diagrammteil für ein späteres Neuschreiben derselben Datei behalten. Eine
+// Datei, die nicht geöffnet werden kann, gibt einen leeren Text.
+void protokoll_laden(const char* name, const char* objekt, bool merken, bool ergebnisseite) {
+  druck::Protokolldatei d;
+  if (!druck::protokoll_lesen(name, d)) d = druck::Protokolldatei{};
+  if (merken) {
+    geladen = GeladenerTeil{};
+    if (d.grafikform && !d.grafik1.empty()) {
+      geladen.datei = name ? name : "";
+      geladen.grafik1 = d.grafik1;
+      geladen.grafik2 = d.grafik2;
+      geladen.vorhanden = true;
+    }
+  }
+  int zeichen = static_cast<int>(d.text.size());
+  SetzeMaxchars(objekt, ergebnisseite ? zeichen : zeichen + zeilen(d.text) + 125);
+  inhalt_setzen(objekt, d.text);
+}
+
+// Speichert ein Protokoll aus Kopf, Text und Fuß mit beiden Diagrammen;
+// liefert den Text des Protokolltexts (für die Kopie).
+void protokoll_speichern(const char* name, std::string* textteil) {
+  druck::Protokolldatei d;
+  std::string teil;
+  for (const char* objekt : {"EdtFRec_K", "EdtFRec", "EdtFRec_F"}) {
+    if (!inhalt(objekt, teil)) continue;
+    d.text += teil;
+    if (textteil && std::strcmp(objekt, "EdtFRec") == 0) *textteil = teil;
+  }
+  d.grafik1 = diagramm_metadatei(0);
+  if (!d.grafik1.empty()) d.grafik2 = diagramm_metadatei(1);
+  druck::protokoll_schreiben(name, d);
+}
+
+// Der Arbeitsordner beim ersten Aufruf (Windows-Form), für die Kopie des
+// Protokolls.
+std::string startordner;
+std::string shell_startordner() {
+  if (startordner.empty()) startordner = plat::current_folder();
+  return startordner;
+}
+
+// Der Text eines char**-Arguments (leer ohne Text).
+const char* text_von(char** text) { return text && *text ? *text : ""; }
+
+}  // namespace
+
+// Die Kanäle der Protokolldateien: 0 Ergebnisblatt laden, 1 und 4 Protokoll
+// schreiben lassen und laden, 2 und 5 nur schreiben lassen, 3 Protokoll
+// speichern mit Kopie, 6 Protokoll laden (mit Diagrammteil), 7
+// Protokollobjekt leeren, 8 laden ohne Diagrammteil, 9 neu schreiben, 10
+// speichern ohne Kopie, 11 Diagrammteil verwerfen.
+void ISRecord(int kanal, char** pfad) {
+  switch (kanal) {
+    case 0: {
+      static char name[] = "temp\\kuvprot.pke";
+      if (pfad) *pfad = name;
+      protokoll_laden(ergebnisblatt, "EdtFNext", true, true);
+      break;
+    }
+    case 1:
+    case 4:
+      fnl_Protokoll(kanal, pfad);
+      protokoll_laden(text_von(pfad), "EdtFRec", false, false);
+      break;
+    case 2:
+    case 5: fnl_Protokoll(kanal, pfad); break;
+    case 3:
+    case 10: {
+      fnv_NextSeriennr();
+      std::string textteil;
+      protokoll_speichern(text_von(pfad), &textteil);
+      // Die Kopie trägt den Protokolltext, nie den Fuß.
+      if (kanal == 3) {
+        std::string kopie = shell_startordner() + "\\" + protokollkopie;
+        plat::write_file_replacing(kopie.c_str(), {{textteil.data(), textteil.size()}});
+      }
+      break;
+    }
+    case 6: protokoll_laden(text_von(pfad), "EdtFRec2", true, false); break;
+    case 7:
+      inhalt_setzen("EdtFRec2", "");
+      SetzeMaxchars("EdtFRec2", 200);
+      break;
+    case 8:
+      geladen = GeladenerTeil{};
+      protokoll_laden(text_von(pfad), "EdtFRec2", false, false);
+      break;
+    case 9: {
+      druck::Protokolldatei d;
+      inhalt("EdtFRec2", d.text);
+      if (geladen.vorhanden && geladen.datei == text_von(pfad)) {
+        d.grafik1 = geladen.grafik1;
+        d.grafik2 = geladen.grafik2;
+      }
+      druck::protokoll_schreiben(text_von(pfad), d);
+      geladen = GeladenerTeil{};
+      break;
+    }
+    case 11:
+      geladen = GeladenerTeil{};
+      if (plat::file_exists(arbeitsmetadatei)) plat::remove_file(arbeitsmetadatei);
+      break;
+    default: break;
+  }
+}
+
+// Ein Protokoll ohne Diagramme aus den Teilen, die n wählt: 0 Text, 1 Text
+// und Fuß, 2 Kopf und Text, 3 Kopf, Text und Fuß, 13 Gerätekopf, Kopf, Text
+// und Fuß.
+void ISRecordOG(int n, char** pfad) {
+  std::string text, teil;
+  if (n == 13 && inhalt("EdtFRec_SAP", teil)) text += teil;
+  if (n > 1 && inhalt("EdtFRec_K", teil)) text += teil;
+  if (inhalt("EdtFRec", teil)) text += teil;
+  if (n != 0 && n != 2 && inhalt("EdtFRec_F", teil)) text += teil;
+  plat::write_file_replacing(text_von(pfad), {{text.data(), text.size()}});
+}
+
+// Lädt die Textdatei eines Index (0 bis 9) bis zu ihrer Grenze in ihr
+// Editierobjekt und gibt ihren Namen zurück. Eine fehlende Datei ist leer.
+int GNISRecord(int index, char** name) {
+  if (index < 0 || index >= static_cast<int>(std::size(kopfdateien))) return 0;
+  const Kopfdatei& k = kopfdateien[index];
+  if (name) *name = const_cast<char*>(k.datei);
+  std::string text = datei_lesen(k.datei);
+  if (text.size() > k.grenze) text.resize(k.grenze);
+  inhalt_setzen(k.objekt, text);
+  return 0;
+}
+
+// Druckt das Protokoll: mit Merker mit Diagrammen, sonst als Text; die
+// Druckdatei wird danach gelöscht. Ergebnis: das Ergebnis des Löschens.
+int ISPrintOutRecord(int mit_diagrammen) {
+  static char name[] = "test.prn";
+  char* pfad = name;
+  if (mit_diagrammen) ISRecord(10, &pfad);
+  else ISRecordOG(3, &pfad);
+  fdv_PrintRecord(druckdatei);
+  return plat::remove_file(druckdatei) ? 1 : 0;
+}
+
+// Der Titel des Protokollfensters: die Vorsilbe 0 oder 1, ein Leerzeichen
+// und der Text, dieser nur, wenn er kürzer als 180 Zeichen ist.
+int ISRecHead(int index, const char* text) {
+  std::string titel = programmtexte.protokolltitel[index == 1 ? 1 : 0];
+  titel += " ";
+  if (text && std::strlen(text) < titeltext_grenze) titel += text;
+  return SetzeTitle("FRec2", titel.c_str(), 0);
+}
+
+// Lädt einen Parametersatz über den Kern; ohne Argumente 0.
+int ISVonGage(int anzahl, char** pfad) {
+  if (anzahl == 0) return 0;
+  return fnl_VonLehre(anzahl, pfad);
+}
+
+// Vergisst den Startordner und den Diagrammteil des geladenen Protokolls,
+// wie ein neuer Prozess sie nicht kennt.
+void ISProtokollZuruecksetzen() {
+  startordner.clear();
+  geladen = GeladenerTeil{};
+}

@@ -1,0 +1,213 @@
+// Record files through the program's dialog: storing head, body and foot
+// with both charts, loading them back with their charts, rewriting them,
+// printing them to PDF, the plain form, a damaged header, charts that stay
+// with their own record, the copy of the protocol, header texts with their
+// limits, the record window's title and long paths.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "app/objektzugriff.h"
+#include "app/shell.h"
+#include "fixture.h"
+#include "kuvxp_fixture.h"
+#include "platform/graphics.h"
+
+namespace {
+
+// Whether the charts are drawn in these tests (the printing library's chart
+// drawing is stood in for by the test).
+bool& charts_on() {
+  static bool on = false;
+  return on;
+}
+const bool charts_reset = kuvtest::reset_after_each_case([] {
+  charts_on() = false;
+  ISProtokollZuruecksetzen();
+});
+
+std::string marker() {
+  std::string m = "grafik";
+  for (int i = 0; i < 6; ++i) m[i] = static_cast<char>(m[i] + 2 * i);
+  return m + std::string(1, '\0');
+}
+
+uint32_t le32(const std::string& s, size_t at) {
+  return static_cast<uint8_t>(s[at]) | static_cast<uint8_t>(s[at + 1]) << 8 |
+         static_cast<uint8_t>(s[at + 2]) << 16 |
+         static_cast<uint32_t>(static_cast<uint8_t>(s[at + 3])) << 24;
+}
+
+std::string le(uint32_t v) {
+  std::string s(4, '\0');
+  for (int i = 0; i < 4; ++i) s[i] = static_cast<char>((v >> (8 * i)) & 0xFF);
+  return s;
+}
+
+class Protokolldateien : public kuvtest::ProgramTest {
+ protected:
+  void SetUp() override {
+    ProgramTest::SetUp();
+    std::filesystem::create_directories(kuvtest::test_folder() + "/temp");
+    kit = kuvtest::start_program(1.0);
+    ASSERT_TRUE(kit);
+    head = std::string(9, 'K') + "\n";
+    body = std::string(99, 'B') + "\n";
+    foot = "Fuss\n";
+    SetzeInhalt("EdtFRec_K", head.c_str(), 0);
+    SetzeInhalt("EdtFRec", body.c_str(), 0);
+    SetzeInhalt("EdtFRec_F", foot.c_str(), 0);
+  }
+  std::string file(const std::string& name) {
+    return kuvtest::read_file(kuvtest::test_folder() + "/" + name);
+  }
+  void store(const char* name, int channel = 3) {
+    std::string n = name;
+    char* p = n.data();
+    ISRecord(channel, &p);
+  }
+  void on_channel(int channel, const char* name) {
+    std::string n = name;
+    char* p = n.data();
+    ISRecord(channel, &p);
+  }
+  std::string head, body, foot;
+};
+
+TEST_F(Protokolldateien, StoredWithBothChartsLoadedBackRewrittenAndPrinted) {
+  charts_on() = true;
+  store("rec1.prk");
+  std::string f = file("rec1.prk");
+  ASSERT_GT(f.size(), 11u);
+  EXPECT_EQ(f.substr(0, 7), marker());
+  ASSERT_EQ(le32(f, 7), 115u);
+  EXPECT_EQ(f.substr(11, 115), head + body + foot);
+  uint32_t m = le32(f, 126);
+  ASSERT_GT(m, 18u);
+  std::string meta1 = f.substr(130, m);
+  std::string meta2 = f.substr(130 + m);
+  EXPECT_EQ(meta1.substr(0, 2), std::string("\x01\x00", 2));  // a Windows metafile on disk
+  EXPECT_FALSE(meta2.empty());
+  EXPECT_FALSE(std::filesystem::exists(kuvtest::test_folder() + "/meta.wmf"));
+
+  on_channel(6, "rec1.prk");
+  EXPECT_EQ(kit->text("EdtFRec2", AT_content), head + body + foot);
+  SetzeInhalt("EdtFRec2", "Neu\n", 0);
+  on_channel(9, "rec1.prk");
+  std::string g = file("rec1.prk");
+  EXPECT_EQ(le32(g, 7), 4u);
+  EXPECT_EQ(g.substr(11, 4), "Neu\n");
+  EXPECT_EQ(g.substr(15), f.substr(126));  // both charts byte for byte
+
+  std::string pdf = kuvtest::test_folder() + "/druck.pdf";
+  ::setenv("KUV_PRINT_FILE", pdf.c_str(), 1);
+  ISPrintOutRecord(1);
+  ::unsetenv("KUV_PRINT_FILE");
+  EXPECT_EQ(kuvtest::read_file(pdf).substr(0, 5), "%PDF-");
+  EXPECT_FALSE(std::filesystem::exists(kuvtest::test_folder() + "/test.prn"));
+}
+
+TEST_F(Protokolldateien, WithoutChartTheFileIsTheTextAlone) {
+  store("rec2.prk", 10);
+  EXPECT_EQ(file("rec2.prk"), head + body + foot);
+  on_channel(6, "rec2.prk");
+  EXPECT_EQ(kit->text("EdtFRec2", AT_content), head + body + foot);
+}
+
+// The copy of the protocol holds its body, never the foot.
+TEST_F(Protokolldateien, CopyHoldsTheBody) {
+  store("rec3.prk");
+  EXPECT_EQ(file("temp/kuvprot.pkf"), body);
+}
+
+struct LoadCase {
+  const char* name;
+  std::string bytes;
+  std::string shown;
+};
+std::string load_name(const ::testing::TestParamInfo<LoadCase>& info) { return info.param.name; }
+class Laden : public Protokolldateien, public ::testing::WithParamInterface<LoadCase> {};
+
+TEST_P(Laden, TextShownFromTheFile) {
+  kuvtest::write_file(kuvtest::test_folder() + "/in.prk", GetParam().bytes);
+  on_channel(6, "in.prk");
+  EXPECT_EQ(kit->text("EdtFRec2", AT_content), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dateien, Laden,
+    ::testing::Values(
+        // "grafik" and a zero byte unstepped is plain text.
+        LoadCase{"UnsteppedMarkerIsText", std::string("grafik\0abc", 10), std::string("grafik")},
+        // A text length beyond the file: the whole file is record text.
+        LoadCase{"LengthBeyondTheFileIsText", marker() + le(5000) + "kurz", marker().substr(0, 6)},
+        LoadCase{"ChartFormText", marker() + le(3) + "abc" + le(2) + "xy", "abc"}),
+    load_name);
+
+// A rewrite attaches the chart part only to the record it came from.
+TEST_F(Protokolldateien, ChartsStayWithTheirRecord) {
+  charts_on() = true;
+  store("a.prk");
+  on_channel(6, "a.prk");
+  SetzeInhalt("EdtFRec2", "B\n", 0);
+  on_channel(9, "b.prk");
+  EXPECT_EQ(file("b.prk"), "B\n");
+  // A load without its chart part: the rewrite is plain.
+  on_channel(8, "a.prk");
+  on_channel(9, "a.prk");
+  EXPECT_EQ(file("a.prk"), head + body + foot);
+}
+
+TEST_F(Protokolldateien, HeaderTextsAreCutAtTheirLimits) {
+  kuvtest::write_file(kuvtest::test_folder() + "/temp/kuvprot.hd", std::string(1000, 'h'));
+  char* name = nullptr;
+  GNISRecord(0, &name);
+  EXPECT_STREQ(name, "temp\\kuvprot.hd");
+  EXPECT_EQ(kit->text("EdtFRec_K", AT_content).size(), 799u);
+  SetzeInhalt("EdtFRec_F", "alt", 0);
+  kuvtest::write_file(kuvtest::test_folder() + "/gutaus.tmp", std::string(10000, 'g'));
+  GNISRecord(2, &name);
+  EXPECT_EQ(kit->text("EdtSp_Nottel_Liste", AT_content).size(), 9990u);
+  std::filesystem::remove(kuvtest::test_folder() + "/temp/kuvprotf.hd");
+  GNISRecord(1, &name);  // missing: empty
+  EXPECT_EQ(kit->text("EdtFRec_F", AT_content), "");
+}
+
+TEST_F(Protokolldateien, RecordWindowTitle) {
+  ISRecHead(0, "kurz");
+  EXPECT_EQ(kit->text("FRec2", AT_title), std::string(programmtexte.protokolltitel[0]) + " kurz");
+  std::string lang(180, 'x');
+  ISRecHead(1, lang.c_str());
+  EXPECT_EQ(kit->text("FRec2", AT_title), std::string(programmtexte.protokolltitel[1]) + " ");
+}
+
+// Paths are not cut at a fixed length.
+TEST_F(Protokolldateien, LongPathsAreKeptWhole) {
+  std::string folder;
+  for (int i = 0; i < 5; ++i) folder += std::string(100, 'd') + "/";
+  std::filesystem::create_directories(kuvtest::test_folder() + "/" + folder);
+  std::string name = folder + "record.prn";
+  std::string windows = name;
+  for (char& c : windows)
+    if (c == '/') c = '\\';
+  char* p = windows.data();
+  ISRecordOG(3, &p);
+  EXPECT_EQ(file(name), head + body + foot);
+  store(windows.c_str(), 10);
+  EXPECT_EQ(file(name), head + body + foot);
+}
+
+}  // namespace
+
+// The printing library's chart drawing as the tests want it: a line into
+// the metafile when the charts are on.
+extern "C" int fdb_GrafikZeichnen(int chart, void* dc, int x, int y) {
+  if (!charts_on() || !dc) return 0;
+  auto* canvas = static_cast<plat::Canvas*>(dc);
+  canvas->move_to(x, y);
+  canvas->line_to(x + 100 + chart * 50, y - 200);
+  return 1;
+}
