@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "fixture.h"
 #include "run_fixture.h"
 
 namespace runtest {
@@ -24,14 +25,7 @@ DeviceAnswers& device_answers() {
 
 namespace {
 void note(const std::string& name, std::initializer_list<long long> args) {
-  std::string s = name + "(";
-  bool first = true;
-  for (long long a : args) {
-    if (!first) s += ",";
-    s += std::to_string(a);
-    first = false;
-  }
-  device_calls().push_back(s + ")");
+  device_calls().push_back(kuvtest::call_text(name, args));
 }
 }  // namespace
 

@@ -54,6 +54,17 @@ bool exists(const std::string& host_path) {
   return ::stat(host_path.c_str(), &st) == 0;
 }
 
+std::string call_text(const std::string& name, std::initializer_list<long long> args) {
+  std::string s = name + "(";
+  bool first = true;
+  for (long long a : args) {
+    if (!first) s += ",";
+    s += std::to_string(a);
+    first = false;
+  }
+  return s + ")";
+}
+
 std::string source_file(const std::string& relative) {
   return std::string(KUV_TESTS_DIR) + "/" + relative;
 }

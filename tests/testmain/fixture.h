@@ -1,6 +1,7 @@
 // Helpers shared by every test suite: each test case runs in a fresh
 // temporary folder of its own, which is also its working and program folder.
 #pragma once
+#include <initializer_list>
 #include <string>
 
 namespace kuvtest {
@@ -19,6 +20,10 @@ std::string source_file(const std::string& relative);
 
 // Makes a further fresh folder below the test folder and returns its host path.
 std::string fresh_folder(const std::string& name);
+
+// One entry of a journal of calls that a test program answers in place of a
+// library: "Name(1,2,3)".
+std::string call_text(const std::string& name, std::initializer_list<long long> args);
 
 // Registers a function that puts a library's globals back as a fresh process
 // has them; the test main calls every registered one after each case, in the
