@@ -48,6 +48,10 @@ void arbeitstemperaturen_setzen();
 bool kontrollzeile(double vorher, const char* nachher, double gestellkorrektur,
                    const char* erklaerung);
 
+// The group of a gauge-block set kind: 1 for kinds up to 3, 2 above (set
+// group 4 of the prompts and the kept results).
+inline int satzgruppe_der_art(int art) { return art > 3 ? 2 : 1; }
+
 // Value of a stand cycle that failed: a stand error, the time limit or the
 // operator's abort.
 constexpr double STANDFEHLER = 100000.0;
