@@ -337,8 +337,9 @@ extern "C" int fnb_Messaufgabe(intptr_t* title, char** line1, char** line2, intp
   if (mv == 1 && (a == 3 || (a == 14 && satztyp1))) a = 1;
   if (mv == 3 && (a == 1 || (a == 14 && satztyp1))) a = 3;
   if (mv == 5) a = 0;
-  // Method 14 keeps its results only for a set of the same group.
-  if (mv == 14 && lauf.satzgruppe != satzgruppe_der_art(amp.satzart)) a = 0;
+  // Method 14 keeps its results only for a set of the same group; results
+  // from before the program started (no group noted) are kept.
+  if (mv == 14 && lauf.satzgruppe != 0 && lauf.satzgruppe != satzgruppe_der_art(amp.satzart)) a = 0;
   if (a != mv) a = 0;
   akt.ausgewertet = a;
   bool gueltig = a != 0 || ((mv == 2 || mv == 13 || mv == 15) && uv > 1);
