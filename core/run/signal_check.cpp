@@ -153,12 +153,15 @@ int achse_mit_signalpruefung(int achse, double* wert) {
   return 0;
 }
 
+// Starts (1) or stops (0) the gain test; see setup_internal.h.
 void verstaerkungstest_starten(int start) {
   teststufe = start ? 1 : 0;
   extreme_gesetzt = false;
   digits_min = digits_max = 0;
 }
 
+// One tick of the earlier live display with the gain test; see
+// setup_internal.h for the arguments and the result.
 int messen_mit_verstaerkungstest(intptr_t* text, int32_t* first, int32_t* zone, int32_t* stufe,
                                  int32_t* bar, int32_t* beyondRange) {
   if (zone) *zone = 0;
@@ -213,6 +216,7 @@ int drovex_vorhanden() {
   return mit_export<decltype(&DrovexClose)>("DrovexW7", "DrovexClose", [](auto) { return 1; });
 }
 
+// The core's constant answer: always 9.
 int konstante() { return 9; }
 
 }  // namespace kalk
