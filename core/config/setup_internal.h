@@ -2,6 +2,7 @@
 // other parts of the core make: the record output after a parameter record
 // is written and the probe's second mode.
 #pragma once
+#include <cstdint>
 
 namespace kalk {
 
@@ -28,5 +29,24 @@ int achse_mit_signalpruefung(int achse, double* wert);
 int pilmo_gruss();
 int pilmo_vorhanden();
 int drovex_vorhanden();
+
+// Starts (1) or stops (0) the gain test of the inductive probe; a start
+// begins at step 1 and forgets the probe's extremes.
+void verstaerkungstest_starten(int start);
+
+// The earlier form of the live value display: reads the X axis with the
+// signal check and, while the probe is read or the gain test runs, the probe
+// (its digits added as 0.0001 mm each), tests the probe's gain and logs its
+// extremes. Hands out the value text (width 10, underscores when the reading
+// failed) with its first changed character, the zone of a reading that did
+// not pass the gain test (1..4, else 0), the test's step (0 when none runs,
+// 1..3 while running, 4 on the reading that passed the last step), the bar
+// position (width in; -1 without the probe) and the out-of-range flag.
+// Returns 0 for a good reading, 1 when the axis reading failed.
+int messen_mit_verstaerkungstest(intptr_t* text, int32_t* first, int32_t* zone, int32_t* stufe,
+                                 int32_t* bar, int32_t* beyondRange);
+
+// Always 9.
+int konstante();
 
 }  // namespace kalk

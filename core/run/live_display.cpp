@@ -180,6 +180,12 @@ void live_werttext(char* ziel, size_t n, double wert, int breite, int stellen, i
   plat::copy_text(ziel, n, text);
 }
 
+int tasterbalken(int digits, int breite) { return balken_standard(digits, breite, zonen()); }
+
+int tasterzone_von(int digits) { return zone_standard(digits, zonen()); }
+
+bool taster_unter_bereich(int digits) { return digits < 0.995 * zonen().unten; }
+
 int erste_aenderung(const char* alt, const char* neu) {
   int i = 0;
   while (neu[i] && alt[i] == neu[i]) ++i;

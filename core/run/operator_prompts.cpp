@@ -208,6 +208,11 @@ void m7(bool punkt, Hinweis& h) {
     case 5:
     case 6:
       if (!punkt) {
+        if (kv == 6 && r == 0) {
+          // The setting standard stands for the first series of point 1.
+          lauf.reihe = r = 1;
+          messerg[1].anzeige[0] = lauf.bezugsmass;
+        }
         if (r > 0) {
           setze(1, text(3, 10));
           if (lauf.referenzblockausdehnung != 0.0) {
@@ -293,6 +298,8 @@ void m12(bool punkt, Hinweis&) {
 void m14(bool punkt, Hinweis&) {
   int art = amp.satzart;
   int stelle = akt.mstelle;
+  // Sets of group 4 (kinds above 3) count their blocks downwards.
+  if (punkt) lauf.satzzaehlrichtung = satzgruppe_der_art(art) == 2 ? -1 : 1;
   if (art == 1) {
     char* satztext = zeile[1];
     if (fnl_SatzAktion(8, stelle, 0, 0, 0, &satztext, 0) <= 0) {

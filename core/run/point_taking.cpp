@@ -283,6 +283,9 @@ extern "C" int fnl_MessAbbruch(int finish) {
     bool ausnahme = akt.mstelle == 1 && ((mv == 2 && amp.uv == 2) || instrumentverfahren());
     if (akt.mstelle > 0 && !ausnahme) {
       akt.ausgewertet = mv;
+      // Method 14 notes the group of its set: the results stay valid for
+      // sets of the same group only.
+      if (mv == 14) lauf.satzgruppe = satzgruppe_der_art(amp.satzart);
       if ((mv == 2 || mv == 13 || mv == 15) && amp.uv == 1 && !lauf.kreisanpassung)
         akt.ausgewertet = 0;
       return 1;

@@ -48,6 +48,10 @@ void arbeitstemperaturen_setzen();
 bool kontrollzeile(double vorher, const char* nachher, double gestellkorrektur,
                    const char* erklaerung);
 
+// The group of a gauge-block set kind: 1 for kinds up to 3, 2 above (set
+// group 4 of the prompts and the kept results).
+inline int satzgruppe_der_art(int art) { return art > 3 ? 2 : 1; }
+
 // Value of a stand cycle that failed: a stand error, the time limit or the
 // operator's abort.
 constexpr double STANDFEHLER = 100000.0;
@@ -60,6 +64,12 @@ constexpr int REIHE_MAX = 20;
 // text of n bytes, bounded: values of any size fit; a value beyond what a
 // display can show (or not a number) shows as stars.
 void live_werttext(char* ziel, size_t n, double wert, int breite, int stellen, int einheit);
+// The probe's digits on the bar of the given width over its five zones, the
+// zone 1..4 of the digits, and whether they lie below 0.995 of the lower end
+// (out of range); the limits are those of the probe interface in use.
+int tasterbalken(int digits, int breite);
+int tasterzone_von(int digits);
+bool taster_unter_bereich(int digits);
 // The first character (from 0) in which a new text differs from the last
 // one shown; the length of the new text when none differs.
 int erste_aenderung(const char* alt, const char* neu);

@@ -1,15 +1,20 @@
 // Counter-card reading with a check of the encoder signals (the core's
 // earlier form of the IK220 axis reading, beside the measuring run's own),
-// and run-time probes of the marker library and of the motor and pump
-// unit's library by name.
+// the earlier form of the live value display with the gain test of the
+// inductive probe, run-time probes of the marker library and of the motor
+// and pump unit's library by name, and the core's constant answer.
 #include <cstdint>
+#include <cstdlib>
 
 #include "DrovexW7.h"
 #include "interfaces/ik220.h"
 #include "kalk/kalk.h"
 #include "kalk/records.h"
+#include "kalk/setup.h"
 #include "pilmo.h"
 #include "platform/dynload.h"
+#include "platform/text.h"
+#include "platform/textfile.h"
 #include "run_internal.h"
 #include "setup_internal.h"
 
@@ -24,6 +29,55 @@ constexpr int latchabfragen = 500;        // polls of the latch state
 constexpr int achsen = 6;
 
 int32_t fehlgelesen = 0;  // a reading failed since the last good one
+
+// Gain test of the inductive probe: a probe deflected by 0.1 mm reads about
+// 1000 digits; a reading inside the pass window passes a step, the window
+// narrows in the last step.
+constexpr int teststufen = 3;
+constexpr int gut_unten = 650, gut_oben = 1350;                // steps before the last
+constexpr int gut_unten_letzte = 800, gut_oben_letzte = 1200;  // the last step
+constexpr int offsetbereich = 999;   // a reading within +-this sets the probe's offset
+constexpr double digit_mm = 0.0001;  // one digit of the probe in mm
+constexpr int anzeigebreite = 10;
+constexpr int logoption = 26;  // "LogFile": the probe logs are written
+
+int32_t teststufe = 0;                   // step of the running gain test, 0 when none runs
+int32_t digits_min = 0, digits_max = 0;  // extremes of the probe since the test's start
+bool extreme_gesetzt = false;
+char anzeigetext[32] = "__________";
+char letzteranzeige[32] = "__________";
+
+// Notes a new extreme of the probe's digits in the probe logs.
+void extreme_merken(int32_t d) {
+  bool neu = !extreme_gesetzt || d < digits_min || d > digits_max;
+  if (!extreme_gesetzt || d < digits_min) digits_min = d;
+  if (!extreme_gesetzt || d > digits_max) digits_max = d;
+  extreme_gesetzt = true;
+  if (!neu || fnl_OptionWert(logoption) == 0) return;
+  plat::append_log("atesa.log", "min/max; %d; %d; \n", static_cast<int>(digits_min),
+                   static_cast<int>(digits_max));
+  plat::append_log("agfminmax.log", "%d; %d; \n", static_cast<int>(digits_min),
+                   static_cast<int>(digits_max));
+}
+
+// One reading of the gain test: logs it, passes the step when the digits
+// lie in the step's window, else sets the probe's offset when the probe
+// lies near its rest position. Returns the zone to show (0 when the step
+// passed, else 1..4).
+int verstaerkung_pruefen(double vorher, double nachher, int32_t d) {
+  if (fnl_OptionWert(logoption) != 0)
+    plat::append_log("atesa.log", "gain; %10.4f; %10.4f; %10.4f; %d; \n", vorher, nachher,
+                     nachher - vorher, static_cast<int>(d));
+  const bool letzte = teststufe == teststufen;
+  const int unten = letzte ? gut_unten_letzte : gut_unten;
+  const int oben = letzte ? gut_oben_letzte : gut_oben;
+  if (d >= unten && d <= oben) {
+    teststufe = letzte ? 0 : teststufe + 1;
+    return 0;
+  }
+  if (std::abs(d) <= offsetbereich) fni_TasterOffset(d);
+  return tasterzone_von(d);
+}
 
 // Bit of an axis (1-based) in the per-axis options 20 and 31.
 bool achsbit(int option, int achse) { return (fnl_OptionWert(option) & (1 << (achse - 1))) != 0; }
@@ -99,6 +153,55 @@ int achse_mit_signalpruefung(int achse, double* wert) {
   return 0;
 }
 
+// Starts (1) or stops (0) the gain test; see setup_internal.h.
+void verstaerkungstest_starten(int start) {
+  teststufe = start ? 1 : 0;
+  extreme_gesetzt = false;
+  digits_min = digits_max = 0;
+}
+
+// One tick of the earlier live display with the gain test; see
+// setup_internal.h for the arguments and the result.
+int messen_mit_verstaerkungstest(intptr_t* text, int32_t* first, int32_t* zone, int32_t* stufe,
+                                 int32_t* bar, int32_t* beyondRange) {
+  if (zone) *zone = 0;
+  if (beyondRange) *beyondRange = 0;
+  const int achse = lauf.xkanal >= 1 && lauf.xkanal <= achsen ? lauf.xkanal : 1;
+  double x = KEIN_WERT;
+  const bool fehler = achse_mit_signalpruefung(achse, &x) != 0;
+
+  const bool test = teststufe != 0;
+  double wert = x;
+  int32_t d = 0;
+  if (lauf.tasterzone != 0 || test) {
+    char tastertext[32] = "";
+    fnv_TasterWert(tastertext, &d);
+    extreme_merken(d);
+    wert = x + d * digit_mm;
+    if (test && !fehler) {
+      const int z = verstaerkung_pruefen(x, wert, d);
+      if (zone) *zone = z;
+      if (stufe) *stufe = teststufe == 0 ? teststufen + 1 : teststufe;
+    } else if (stufe) {
+      *stufe = teststufe;
+    }
+    if (bar) *bar = tasterbalken(d, *bar);
+    if (beyondRange) *beyondRange = taster_unter_bereich(d) ? 1 : 0;
+  } else {
+    if (stufe) *stufe = 0;
+    if (bar) *bar = -1;
+  }
+
+  if (fehler) plat::copy_text(anzeigetext, "__________");
+  else
+    live_werttext(anzeigetext, sizeof anzeigetext, wert - lauf.nullversatz, anzeigebreite,
+                  nachkomma, akt.zoll);
+  if (first) *first = erste_aenderung(letzteranzeige, anzeigetext);
+  plat::copy_text(letzteranzeige, anzeigetext);
+  if (text) *text = reinterpret_cast<intptr_t>(anzeigetext);
+  return fehler ? 1 : 0;
+}
+
 int pilmo_gruss() {
   return mit_export<decltype(&Halloauspilmo)>("pilmo", "Halloauspilmo", [](auto f) { return f(); });
 }
@@ -112,5 +215,8 @@ int pilmo_vorhanden() {
 int drovex_vorhanden() {
   return mit_export<decltype(&DrovexClose)>("DrovexW7", "DrovexClose", [](auto) { return 1; });
 }
+
+// The core's constant answer: always 9.
+int konstante() { return 9; }
 
 }  // namespace kalk

@@ -8,7 +8,9 @@
 #include <cstdlib>
 
 #include "../config/parameter_internal.h"
+#include "../files/instrument_internal.h"
 #include "kalk/parameters.h"
+#include "placeholders.h"
 #include "platform/text.h"
 #include "platform/textfile.h"
 #include "run_internal.h"
@@ -95,7 +97,11 @@ void bezug_nach_verfahren() {
       break;
     case 8: case 16: case 19:
       bezug_satz(2);
-      taster();
+      // Method 16 measured over positions (both set-up switches) has no
+      // probe and takes the outer setting standard's size.
+      if (mv == 16 && uv == 0 && einrichtung_flag_a() && einrichtung_flag_b())
+        lauf.bezugsmass = akt.einstellmass;
+      else taster();
       if (mv != 19) lauf.bildslot = 1;
       break;
     case 9:
@@ -136,6 +142,35 @@ const Titel endmasstitel[] = {{1, "Endma\xDF" "satz"}, {2, "Pr\xFC" "fstifte"},
                               {3, "Stufenma\xDF" "e"}, {4, "Stufenma\xDF" "e innen"}};
 
 void titel_anhaengen(char* titel, const char* text) { plat::append_text(titel, TITEL, text); }
+
+// The instrument task's limit of each instrument kind (error term 0..6: fe,
+// fu, fges, ft, fw, fmax, fme), shown in the heading of methods 9 to 11.
+constexpr double serie_t::*pruefmittelgrenze[7] = {
+    &serie_t::grenze_fe, &serie_t::grenze_fu,   &serie_t::grenze_fges, &serie_t::grenze_ft,
+    &serie_t::grenze_fw, &serie_t::grenze_fmax, &serie_t::grenze_fme};
+constexpr int fw_art = 4;                 // the kind measured at its own positions
+constexpr double kein_fehlerwert = -1.0;  // an instrument kind not measured
+
+// Heading line 1 of methods 9 to 11: " ", the instrument heading text, the
+// instrument kind's name with its limit (kind 4 also the count of its
+// positions), "  " and the unit text.
+void pruefmittelkopf() {
+  const int art = lauf.pruefmittelart >= 0 && lauf.pruefmittelart <= 6 ? lauf.pruefmittelart : 0;
+  plat::copy_text(kopfzeile1, " ");
+  plat::append_text(kopfzeile1, lauf.instrumenttext);
+  if (const char* name = fncp_Fehlerbezeichnung(messsystem.fehlersatz ? 1 : 0, art, 1))
+    plat::append_text(kopfzeile1, name);
+  char wert[64];
+  laengentext(wert, sizeof wert, serie.*pruefmittelgrenze[art]);
+  plat::append_text(kopfzeile1, wert);
+  if (art == fw_art) {
+    char anzahl[16];
+    std::snprintf(anzahl, sizeof anzahl, " (%d)", static_cast<int>(serie.fwanzahl));
+    plat::append_text(kopfzeile1, anzahl);
+  }
+  plat::append_text(kopfzeile1, "  ");
+  plat::append_text(kopfzeile1, anzeigeeinheit());
+}
 
 // The sub-method suffix of methods 2, 4, 13 and 15: the language's text once
 // applied, else the built-in one.
@@ -283,11 +318,13 @@ extern "C" int fnb_Messaufgabe(intptr_t* title, char** line1, char** line2, intp
     lauf.punktzahl = fni_PunktzahlLesen();
   } else {
     plat::copy_text(kopfzeile2, "  ");
-    plat::copy_text(kopfzeile1, " ");
-    plat::append_text(kopfzeile1, lauf.instrumenttext);
+    pruefmittelkopf();
     int n = serie.anzahl[0];
     lauf.punktzahl = n >= 1 && n <= PUNKTE_MAX ? n : 1;
-    akt.ausgewertet = akt.ausgewertet == mv ? mv : 0;
+    // Results are valid when the kind's stored result is evaluated (-1 marks
+    // a kind not measured), so an instrument task goes on after a restart.
+    const int art = lauf.pruefmittelart >= 0 && lauf.pruefmittelart <= 6 ? lauf.pruefmittelart : 0;
+    akt.ausgewertet = serie.fehlerwert[art] != kein_fehlerwert ? mv : 0;
   }
   if (mv == 7 && glob.kegelverfahren != 4) plat::copy_text(kopfzeile2, "  ");
   if ((mv == 8 || mv < 7 || mv > 12) && glob.toleranzart > 1) {
@@ -300,23 +337,30 @@ extern "C" int fnb_Messaufgabe(intptr_t* title, char** line1, char** line2, intp
   if (mv == 1 && (a == 3 || (a == 14 && satztyp1))) a = 1;
   if (mv == 3 && (a == 1 || (a == 14 && satztyp1))) a = 3;
   if (mv == 5) a = 0;
+  // Method 14 keeps its results only for a set of the same group; results
+  // from before the program started (no group noted) are kept.
+  if (mv == 14 && lauf.satzgruppe != 0 && lauf.satzgruppe != satzgruppe_der_art(amp.satzart)) a = 0;
   if (a != mv) a = 0;
   akt.ausgewertet = a;
   bool gueltig = a != 0 || ((mv == 2 || mv == 13 || mv == 15) && uv > 1);
   if (mv == 16 && gueltig) {
-    // Method 16 keeps its results only for the layout they were taken in.
+    // Method 16 keeps its results only for the layout they were taken in;
+    // with the upper-side switch also for sub-method 1 and any layout.
     int layout = einrichtung.layoutzustand;
-    if (uv == layout || layout == 4) {
+    bool oben = lauf.zbezugschalter != 0;
+    if (uv == layout || (oben && (uv == 1 || layout != 0)) || layout == 4) {
       akt.mstelle = 1;
     } else {
       akt.mstelle = 0;
-      lauf.reihe = 2;
+      lauf.reihe = oben ? 0 : 2;
     }
   } else {
     akt.mstelle = gueltig ? 1 : 0;
   }
 
   if (fnl_OptionWert(101) != 0) fnv_WarteSekunden(TARNWIG_WARTEN_S);
+  // The probe methods without the circle fit start at point 1.
+  if ((mv == 2 || mv == 13 || mv == 15) && uv == 1 && !lauf.kreisanpassung) akt.mstelle = 1;
 
   for (auto& t : bildtext) t[0] = 0;
   plat::copy_text(bildtext[6], sprachtext(7, 15) ? sprachtext(7, 15) : "");
@@ -340,6 +384,10 @@ extern "C" void fnv_MessaufgabeText(int variant) {
         titel_anhaengen(titel, a(2));
         titel_anhaengen(titel, " ");
         titel_anhaengen(titel, a(3));
+      } else if (konf.einstellnormalliste) {
+        // The second variant takes over the setting standard chosen in its list.
+        titel_anhaengen(titel, a(1));
+        akt.einstellmass = konf.normal1wahl;
       } else {
         titel_anhaengen(titel, a(0));
       }
@@ -396,11 +444,15 @@ extern "C" void fnv_MessaufgabeText(int variant) {
   plat::copy_text(akt.prot, titel);
 }
 
-// The number of points of the task: the task's point setting less one,
-// replaced by the first line of mscomment.txt when it holds 1..20, and by
-// the gauge-block set's count for method 14.
+// The number of points of the task: the task's point setting less one, or
+// the taper point count when both taper flags are set, replaced by the first
+// line of mscomment.txt when it holds 1..20, and by the gauge-block set's
+// count for method 14.
 extern "C" int fni_PunktzahlLesen(void) {
   lauf.punktzahl = akt.punkte - 1;
+  if (akt.kegelflag1 != 0 && akt.kegelflag2 != 0 && lauf.kegelpunktzahl >= 1 &&
+      lauf.kegelpunktzahl <= PUNKTE_MAX)
+    lauf.punktzahl = lauf.kegelpunktzahl;
   if (FILE* f = plat::open_file("mscomment.txt", "r")) {
     char zeile[82];
     if (std::fgets(zeile, sizeof zeile, f)) {

@@ -1,7 +1,9 @@
 // Task start and hardware start-up: the counter unit settled from the
 // options opens exactly the devices the options name; serial sensor
 // channels and the output port are opened with their settings; the task's
-// reference, title and point count.
+// reference, title and point count, the heading of the instrument methods
+// and which earlier results stay valid.
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -199,6 +201,120 @@ TEST_F(TaskStart, ReferenceTitleAndPointCount) {
   EXPECT_EQ(kalk::akt.mstelle, 1);
 }
 
+// The task's title, the outer setting standard and the chosen entry of the
+// second standard list of method 1.
+TEST_F(TaskStart, MethodOneTitleVariantTakesOverTheChosenStandard) {
+  options("UNIT=1\r\n");
+  const kalk::konf_t saved_konf = kalk::konf;
+  char saved_texts[2][38];
+  std::memcpy(saved_texts, kalk::aufgabentext, sizeof saved_texts);
+  std::strcpy(kalk::aufgabentext[0], "Einstellring");
+  std::strcpy(kalk::aufgabentext[1], "Einstellring aus Liste");
+  kalk::akt.einstellmass = 50.0;
+  kalk::konf.normal1wahl = 40.0;
+  intptr_t title = 0, picture = 0;
+  char *l1 = nullptr, *l2 = nullptr;
+  int32_t online = 0;
+
+  kalk::konf.einstellnormalliste = 0;
+  fnb_Messaufgabe(&title, &l1, &l2, &picture, &online);
+  EXPECT_STREQ(reinterpret_cast<const char*>(title), "Einstellring");
+  EXPECT_DOUBLE_EQ(kalk::akt.einstellmass, 50.0);
+
+  kalk::konf.einstellnormalliste = 1;
+  fnb_Messaufgabe(&title, &l1, &l2, &picture, &online);
+  EXPECT_STREQ(reinterpret_cast<const char*>(title), "Einstellring aus Liste");
+  EXPECT_DOUBLE_EQ(kalk::akt.einstellmass, 40.0);
+
+  std::memcpy(kalk::aufgabentext, saved_texts, sizeof saved_texts);
+  kalk::konf = saved_konf;
+}
+
+// Method 16 over positions (both set-up switches, sub-method 0) reads no
+// probe and takes the outer setting standard.
+TEST_F(TaskStart, MethodSixteenOverPositionsHasNoProbe) {
+  options("UNIT=1\r\nG45DEMO=1\r\n");  // the simulated probe answers
+  kalk::messsystem.tastertyp = 1;
+  kalk::amp.mv = 16;
+  kalk::amp.uv = 0;
+  kalk::akt.einstellmass = 50.0;
+  kalk::lauf.einstellmass_innen = 20.0;
+  intptr_t title = 0, picture = 0;
+  char *l1 = nullptr, *l2 = nullptr;
+  int32_t online = 0;
+  fnb_Messaufgabe(&title, &l1, &l2, &picture, &online);
+  EXPECT_DOUBLE_EQ(kalk::lauf.bezugsmass, 20.0);
+  EXPECT_EQ(kalk::lauf.tasterzone, 1);
+
+  kalk::einrichtung.modus3gesperrt = 1;
+  kalk::einrichtung.typ12schalter = 1;
+  fnb_Messaufgabe(&title, &l1, &l2, &picture, &online);
+  EXPECT_DOUBLE_EQ(kalk::lauf.bezugsmass, 50.0);
+  EXPECT_EQ(kalk::lauf.tasterzone, 0);
+  kalk::einrichtung.typ12schalter = 0;  // one switch alone keeps the probe
+  fnb_Messaufgabe(&title, &l1, &l2, &picture, &online);
+  EXPECT_DOUBLE_EQ(kalk::lauf.bezugsmass, 20.0);
+  EXPECT_EQ(kalk::lauf.tasterzone, 1);
+}
+
+// The heading of an instrument method: the instrument's heading text, the
+// kind's name with its limit (the fw kind with the count of its positions)
+// and the unit; a stored result of the kind keeps the results valid.
+TEST_F(TaskStart, InstrumentMethodsHeadingAndStoredResult) {
+  options("UNIT=1\r\n");
+  const kalk::serie_t saved_serie = kalk::serie;
+  kalk::amp.mv = 9;
+  kalk::amp.uv = 0;
+  std::strcpy(kalk::lauf.instrumenttext, "Messuhr ");
+  kalk::lauf.pruefmittelart = 4;
+  kalk::serie.grenze_fw = 0.0025;
+  kalk::serie.grenze_fe = 0.0125;
+  kalk::serie.fwanzahl = 3;
+  kalk::serie.anzahl[0] = 8;
+  for (double& w : kalk::serie.fehlerwert) w = -1.0;
+  kalk::akt.ausgewertet = 9;
+  intptr_t title = 0, picture = 0;
+  char *l1 = nullptr, *l2 = nullptr;
+  int32_t online = 0;
+  fnb_Messaufgabe(&title, &l1, &l2, &picture, &online);
+  const std::string fw = std::string(" Messuhr ") + fncp_Fehlerbezeichnung(0, 4, 1);
+  std::string line = l1;
+  EXPECT_EQ(line.rfind(fw, 0), 0u) << line;
+  EXPECT_NE(line.find("0.0025 (3)  "), std::string::npos) << line;
+  EXPECT_EQ(line.substr(line.size() - std::strlen(kalk::einheitentext[0])), kalk::einheitentext[0]);
+  EXPECT_STREQ(l2, "  ");
+  EXPECT_EQ(kalk::lauf.punktzahl, 8);
+  EXPECT_EQ(kalk::akt.ausgewertet, 0);  // the fw kind has no stored result
+
+  kalk::lauf.pruefmittelart = 0;
+  kalk::serie.fehlerwert[0] = 0.004;
+  kalk::akt.ausgewertet = 0;
+  fnb_Messaufgabe(&title, &l1, &l2, &picture, &online);
+  line = l1;
+  EXPECT_EQ(line.rfind(std::string(" Messuhr ") + fncp_Fehlerbezeichnung(0, 0, 1), 0), 0u) << line;
+  EXPECT_NE(line.find("0.0125  "), std::string::npos) << line;
+  EXPECT_EQ(line.find("("), std::string::npos) << line;
+  EXPECT_EQ(kalk::akt.ausgewertet, 9);
+  kalk::serie = saved_serie;
+}
+
+TEST_F(TaskStart, TaperFlagsGiveTheTaperPointCount) {
+  kalk::akt.punkte = 4;
+  kalk::lauf.kegelpunktzahl = 6;
+  struct Case {
+    int flag1, flag2, points;
+  };
+  for (const Case& c : {Case{1, 1, 6}, Case{1, 0, 3}, Case{0, 1, 3}}) {
+    kalk::akt.kegelflag1 = c.flag1;
+    kalk::akt.kegelflag2 = c.flag2;
+    EXPECT_EQ(fni_PunktzahlLesen(), c.points) << c.flag1 << c.flag2;
+  }
+  kalk::akt.kegelflag1 = kalk::akt.kegelflag2 = 1;
+  kuvtest::write_file(kuvtest::test_folder() + "/mscomment.txt", "7\r\n");
+  EXPECT_EQ(fni_PunktzahlLesen(), 7);  // the comment file still wins
+  std::remove((kuvtest::test_folder() + "/mscomment.txt").c_str());
+}
+
 struct ValidCase {
   const char* name;
   int mv;
@@ -206,6 +322,12 @@ struct ValidCase {
   int before;
   int after;
   int point;
+  int satzart = 1;     // set kind of method 14
+  int satzgruppe = 0;  // group the kept method-14 results were taken with
+  int layout = 0;      // layout state of the set-up
+  int oben = 0;        // upper-side switch
+  int reihe = -1;      // series index expected afterwards (-1: not checked)
+  int kreis = 0;       // circle-fit flag
 };
 
 std::string valid_name(const ::testing::TestParamInfo<ValidCase>& info) { return info.param.name; }
@@ -219,22 +341,43 @@ TEST_P(ResultsKept, EarlierResultsOfTheMethodStayValid) {
   kalk::amp.uv = c.uv;
   kalk::akt.ausgewertet = c.before;
   kalk::akt.mstelle = 9;
+  kalk::amp.satzart = c.satzart;
+  kalk::lauf.satzgruppe = c.satzgruppe;
+  kalk::einrichtung.layoutzustand = c.layout;
+  kalk::lauf.zbezugschalter = c.oben;
+  kalk::lauf.kreisanpassung = c.kreis;
+  kalk::lauf.reihe = 5;
   intptr_t title = 0, picture = 0;
   char *l1 = nullptr, *l2 = nullptr;
   int32_t online = 0;
   fnb_Messaufgabe(&title, &l1, &l2, &picture, &online);
   EXPECT_EQ(kalk::akt.ausgewertet, c.after);
   EXPECT_EQ(kalk::akt.mstelle, c.point);
+  if (c.reihe >= 0) {
+    EXPECT_EQ(kalk::lauf.reihe, c.reihe);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Methods, ResultsKept,
-    ::testing::Values(ValidCase{"SameMethodStays", 4, 0, 4, 4, 1},
-                      ValidCase{"MethodOneTakesMethodThrees", 1, 0, 3, 1, 1},
-                      ValidCase{"MethodThreeTakesMethodOnes", 3, 1, 1, 3, 1},
-                      ValidCase{"MethodFiveClears", 5, 0, 5, 0, 0},
-                      ValidCase{"OtherMethodClears", 4, 0, 8, 0, 0},
-                      ValidCase{"StandOfMethodTwoStartsAtPointOne", 2, 2, 0, 0, 1}),
+    ::testing::Values(
+        ValidCase{"SameMethodStays", 4, 0, 4, 4, 1},
+        ValidCase{"MethodOneTakesMethodThrees", 1, 0, 3, 1, 1},
+        ValidCase{"MethodThreeTakesMethodOnes", 3, 1, 1, 3, 1},
+        ValidCase{"MethodFiveClears", 5, 0, 5, 0, 0}, ValidCase{"OtherMethodClears", 4, 0, 8, 0, 0},
+        ValidCase{"StandOfMethodTwoStartsAtPointOne", 2, 2, 0, 0, 1},
+        ValidCase{"ProbeOfMethodTwoStartsAtPointOne", 2, 1, 0, 0, 1},
+        ValidCase{"CircleFitOfMethodFifteenStartsAtZero", 15, 1, 0, 0, 0, 1, 0, 0, 0, -1, 1},
+        ValidCase{"BlockSetOfTheSameGroupStays", 14, 0, 14, 14, 1, 2, 1},
+        ValidCase{"InnerStepsAfterBlocksClear", 14, 0, 14, 0, 0, 4, 1},
+        ValidCase{"InnerStepsAfterInnerStepsStay", 14, 0, 14, 14, 1, 4, 2},
+        ValidCase{"InnerStepsWithoutANotedGroupStay", 14, 0, 14, 14, 1, 4, 0},
+        ValidCase{"SixteenInItsLayoutStays", 16, 1, 16, 16, 1, 1, 0, 1},
+        ValidCase{"SixteenInAnotherLayoutStartsOver", 16, 0, 16, 16, 0, 1, 0, 1, 0, 2},
+        ValidCase{"SixteenLayoutFourStays", 16, 0, 16, 16, 1, 1, 0, 4},
+        ValidCase{"SixteenUpperSideWithALayoutStays", 16, 0, 16, 16, 1, 1, 0, 1, 1},
+        ValidCase{"SixteenUpperSideSubOneStays", 16, 1, 16, 16, 1, 1, 0, 0, 1},
+        ValidCase{"SixteenUpperSideNoLayoutStartsAtZero", 16, 2, 16, 16, 0, 1, 0, 0, 1, 0}),
     valid_name);
 
 }  // namespace

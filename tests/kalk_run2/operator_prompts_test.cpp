@@ -154,6 +154,57 @@ TEST_F(Prompts, CheckPinLevelsWithFourPinsPerLevel) {
   EXPECT_EQ(prompt().l2, "Ebene  2-2");
 }
 
+// Taper method 6 at point 0 leaves its first series to the setting
+// standard: the series becomes 1 and point 1's first reading the reference.
+TEST_F(Prompts, TaperSixAtPointZeroTakesTheReferenceAsFirstSeries) {
+  const kalk::messerg_t saved = kalk::messerg[1];
+  kalk::amp.mv = 7;
+  kalk::glob.kegelverfahren = 6;
+  kalk::akt.mstelle = 0;
+  kalk::lauf.reihe = 0;
+  kalk::lauf.bezugsmass = 25.0;
+  kalk::lauf.referenzblockausdehnung = 0.0;
+  kalk::messerg[1].anzeige[0] = 0.0;
+  Prompt p = prompt();
+  EXPECT_EQ(kalk::lauf.reihe, 1);
+  EXPECT_DOUBLE_EQ(kalk::messerg[1].anzeige[0], 25.0);
+  EXPECT_EQ(p.l1, "3.10");
+  EXPECT_EQ(p.l2, "3.11");
+  EXPECT_EQ(kalk::lauf.spiegel, 0);
+  kalk::lauf.reihe = 2;  // a later series stays as it is
+  kalk::messerg[1].anzeige[0] = 24.0;
+  prompt();
+  EXPECT_EQ(kalk::lauf.reihe, 2);
+  EXPECT_DOUBLE_EQ(kalk::messerg[1].anzeige[0], 24.0);
+  // Taper method 5 keeps its first series.
+  kalk::glob.kegelverfahren = 5;
+  kalk::lauf.reihe = 0;
+  prompt();
+  EXPECT_EQ(kalk::lauf.reihe, 0);
+  EXPECT_DOUBLE_EQ(kalk::messerg[1].anzeige[0], 24.0);
+  kalk::messerg[1] = saved;
+}
+
+// At a point, a gauge-block set counts upwards, a set of group 4 (kinds
+// above 3) downwards.
+TEST_F(Prompts, CountDirectionOfTheSetByItsGroup) {
+  kalk::amp.mv = 14;
+  kalk::akt.mstelle = 1;
+  struct Case {
+    int kind, direction;
+  };
+  for (const Case& c : {Case{1, 1}, Case{2, 1}, Case{3, 1}, Case{4, -1}, Case{5, -1}}) {
+    kalk::amp.satzart = c.kind;
+    kalk::lauf.satzzaehlrichtung = 0;
+    prompt();
+    EXPECT_EQ(kalk::lauf.satzzaehlrichtung, c.direction) << c.kind;
+  }
+  kalk::akt.mstelle = 0;  // at point 0 the direction is left alone
+  kalk::lauf.satzzaehlrichtung = 7;
+  prompt();
+  EXPECT_EQ(kalk::lauf.satzzaehlrichtung, 7);
+}
+
 struct PictureCase {
   const char* name;
   int point, reihe, type;

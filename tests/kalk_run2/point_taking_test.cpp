@@ -207,4 +207,26 @@ TEST_F(PointTaking, CloseOfASeries) {
   EXPECT_EQ(fnl_MessAbbruch(0), 2);
 }
 
+// A closed method-14 series notes its set's group, which the next task start
+// matches against the set then chosen.
+TEST_F(PointTaking, CloseOfAGaugeBlockSeriesNotesTheSetGroup) {
+  kalk::amp.mv = 14;
+  kalk::akt.mstelle = 2;
+  struct Case {
+    int kind, group;
+  };
+  for (const Case& c : {Case{1, 1}, Case{3, 1}, Case{4, 2}}) {
+    kalk::amp.satzart = c.kind;
+    kalk::lauf.satzgruppe = 0;
+    EXPECT_EQ(fnl_MessAbbruch(1), 1);
+    EXPECT_EQ(kalk::akt.ausgewertet, 14);
+    EXPECT_EQ(kalk::lauf.satzgruppe, c.group) << c.kind;
+  }
+  kalk::akt.mstelle = 0;  // nothing closed: the group stays
+  kalk::lauf.satzgruppe = 2;
+  kalk::amp.satzart = 1;
+  EXPECT_EQ(fnl_MessAbbruch(1), 0);
+  EXPECT_EQ(kalk::lauf.satzgruppe, 2);
+}
+
 }  // namespace

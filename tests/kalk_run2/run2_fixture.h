@@ -28,6 +28,8 @@ Stand& stand();
 
 // Digits that the test program's inductive probe answers.
 int& probe_digits();
+// The offset last set on the test program's probe card.
+int& probe_offset();
 
 class Run2Test : public runtest::RunTest {
  protected:
@@ -42,6 +44,7 @@ class Run2Test : public runtest::RunTest {
     kalk::feldbreite = 10;
     stand() = Stand{};
     probe_digits() = 0;
+    probe_offset() = 0;
     for (int n = 1; n <= 8; ++n) *kalk::zaehlkanalflag(n) = 1;
     fnl_IniIK220Kanaele(-1);
     kalk::lauf.standzeitgrenze = 0.2;

@@ -20,6 +20,11 @@ int& probe_digits() {
   return digits;
 }
 
+int& probe_offset() {
+  static int offset = 0;
+  return offset;
+}
+
 namespace {
 
 // The next state of the scripted step machine: each state moves on by one;
@@ -58,5 +63,10 @@ int truvofuss(void) { return run2test::stand().foot ? 1 : 0; }
 void fnv_TasterWert(char* text, int32_t* digits) {
   if (digits) *digits = run2test::probe_digits();
   if (text) std::snprintf(text, 16, "%8.4f", run2test::probe_digits() * 0.0001);
+}
+// Notes the offset; answers 0 as the card does.
+int fni_TasterOffset(int offset) {
+  run2test::probe_offset() = offset;
+  return 0;
 }
 }

@@ -765,6 +765,9 @@ struct laufzustand_t {
   double pruefmass;              // test dimension of methods 3 and 4
   double pruefmass_p0;           // its shown copy P0
   int32_t kreisanpassung;        // circle-fit flag (method 15)
+  int32_t satzgruppe;            // set group of kept method-14 results: 1 kinds 1..3, 2 kinds 4, 5
+  int32_t satzzaehlrichtung;     // count direction of the method-14 set: -1 for kinds 4, 5, else +1
+  int32_t kegelpunktzahl;        // point count of a task with both taper flags set (0 none)
   double kreisdurchmesser[PUNKTSAETZE];  // circle-fit value per point
   int32_t ohneergebnis[PUNKTSAETZE];     // 1: the point's geometry gave no result
   int32_t drahtohneabplattung[4];  // per wire series 1..3: its wires need no flattening
