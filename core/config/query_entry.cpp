@@ -18,12 +18,14 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "files/records_files_internal.h"
 #include "files/transfer_codes.h"
 #include "gauge_block_sets_internal.h"
 #include "kalk/kalk.h"
 #include "kalk/parameters.h"
 #include "kalk/query.h"
 #include "kalk/records.h"
+#include "kalk/setup.h"
 #include "kalk/zustand.h"
 #include "parameter_internal.h"
 #include "placeholders.h"
@@ -905,6 +907,21 @@ int arbeitskopie(const eintrag_t&, char** text, int par) {
   return amp.satzart;
 }
 
+// 82: 1 when the taper measuring window is open, that is when the window's
+// set-up shows it.
+int kegelfenster_offen(const eintrag_t&, char**, int) {
+  int offen = 0;
+  fnv_InitKegelMessfenster(&offen, nullptr, nullptr);
+  return offen ? 1 : 0;
+}
+
+// 128: 1 when the set-change marker of the parameter-record loading (the
+// first code of the loaded family) differs from the code of the last record
+// read.
+int satzwechsel(const eintrag_t&, char**, int) {
+  return erstcode != letzter_lesecode ? 1 : 0;
+}
+
 // 159: 0 for methods 7, 8 and 16.
 int nicht_7_8_16(const eintrag_t&, char**, int) {
   return (amp.mv == 7 || amp.mv == 8 || amp.mv == 16) ? 0 : 1;
@@ -1266,6 +1283,7 @@ const eintrag_t codes[] = {
     {77, g::eigen, verfahren_angeboten, nullptr, nullptr, 0, 0},
     {80, g::eigen, kopplung, nullptr, nullptr, 0, 0},
     {81, g::eigen, zweikarten, nullptr, nullptr, 0, 0},
+    {82, g::eigen, kegelfenster_offen, nullptr, nullptr, 0, 0},
     {84, g::eigen, ohne_referenz, nullptr, nullptr, 0, 0},
     {85, g::eigen, dateicode<punktkommentar>, nullptr, nullptr, 0, 0},
     {86, g::einsbasiert, einsbasiert, &messsystem.standart, nullptr, 0, 0},
@@ -1302,6 +1320,7 @@ const eintrag_t codes[] = {
     {124, g::eigen, folge_anzahl, nullptr, nullptr, 0, 0},
     {125, g::eigen, folge_schritt, nullptr, nullptr, 0, 0},
     textcode(126, amp.satzname),
+    {128, g::eigen, satzwechsel, nullptr, nullptr, 0, 0},
     {129, g::eigen, blockabmass, nullptr, nullptr, 0, 0},
     {130, g::eigen, blockabmass, nullptr, nullptr, 0, 0},
     textcode(131, amp.wordprogramm),

@@ -22,12 +22,17 @@
 #include "platform/paths.h"
 #include "platform/text.h"
 #include "platform/textfile.h"
+#include "kalk/zustand.h"
 #include "records_files_internal.h"
 #include "service/service.h"
 
 namespace kalk {
 int32_t erstcode = 0;
 int32_t letzter_lesecode = 0;
+
+// Both codes go back to their start values when the core's records are reset.
+const bool lesecodes_gemerkt =
+    zustand().keep({{&erstcode, sizeof erstcode}, {&letzter_lesecode, sizeof letzter_lesecode}});
 }  // namespace kalk
 
 using namespace kalk;

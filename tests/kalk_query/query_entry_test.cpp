@@ -16,6 +16,7 @@
 #include "parameter_internal.h"
 #include "query_fixture.h"
 #include "query_internal.h"
+#include "records_files_internal.h"
 
 namespace {
 
@@ -80,6 +81,16 @@ const Case cases[] = {
     {"ExternPmmFive", 51, 0, "", [] { querytest::options("EXTERN.PMM=5\r\n"); }, 5, "", nullptr},
     {"OutOfTolerancePlusOne", 59, 0, "", [] { akt.aussertoleranz = 1; }, 2, "", nullptr},
     {"Method", 120, 0, "", [] { amp.mv = 12; }, 12, "", nullptr},
+    {"TaperWindowOpen", 82, 0, "", [] {
+       akt.messsystemmodus = 1;
+       messsystem.zweitgeraet = 1;
+     }, 1, "", nullptr},
+    {"TaperWindowClosedOffLine", 82, 0, "", [] {
+       akt.messsystemmodus = 4;
+       messsystem.zweitgeraet = 1;
+     }, 0, "", nullptr},
+    {"SetChanged", 128, 0, "", [] { erstcode = 5; letzter_lesecode = 7; }, 1, "", nullptr},
+    {"SetUnchanged", 128, 0, "", [] { erstcode = 7; letzter_lesecode = 7; }, 0, "", nullptr},
     {"SelectedReferenceSet", 173, 0, "", [] { amp.referenzsatz = 2; }, 2, "", nullptr},
     // Integer settings: stored 0-based and shown 0- or 1-based.
     {"OfficeSwitch1Stores", 135, 3, "keep", [] { amp.officeschalter[1] = 1; }, 0, "keep",
