@@ -561,8 +561,13 @@ int verfahren_angeboten(const eintrag_t&, char**, int par) {
   return ja ? 0 : 6;
 }
 
-// 80: option 11 (par below 1).
-int kopplung(const eintrag_t&, char**, int par) { return par < 1 ? fnl_OptionWert(11) : 0; }
+// 80: par below 1 answers option 11; par 1 or more sends the last measuring
+// point over the serial output.
+int kopplung(const eintrag_t&, char**, int par) {
+  if (par < 1) return fnl_OptionWert(11);
+  fnl_V24OutLetzteMessstelle();
+  return 0;
+}
 
 // 81: the two-card counter mode.
 int zweikarten(const eintrag_t&, char** text, int par) {

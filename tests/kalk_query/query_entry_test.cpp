@@ -89,6 +89,22 @@ const Case cases[] = {
        akt.messsystemmodus = 4;
        messsystem.zweitgeraet = 1;
      }, 0, "", nullptr},
+    {"CouplingOption", 80, 0, "", [] { querytest::options("KOPP=1\r\n"); }, 1, "", nullptr},
+    {"LastPointSent", 80, 1, "", [] {
+       einrichtung.testmodus = 1;
+       akt.mstelle = 2;
+       messpunkt[2][1] = 12.5;
+     }, 0, "", [] {
+       // In test mode the point goes to the output log instead of the port.
+       std::FILE* f = std::fopen("rs232jossa.log", "r");
+       char line[80] = "";
+       if (f) {
+         if (!std::fgets(line, sizeof line, f)) line[0] = 0;
+         std::fclose(f);
+         std::remove("rs232jossa.log");
+       }
+       return std::strncmp(line, "ms: ", 4) == 0 && std::strstr(line, "12.5") != nullptr;
+     }},
     {"SetChanged", 128, 0, "", [] { erstcode = 5; letzter_lesecode = 7; }, 1, "", nullptr},
     {"SetUnchanged", 128, 0, "", [] { erstcode = 7; letzter_lesecode = 7; }, 0, "", nullptr},
     {"SelectedReferenceSet", 173, 0, "", [] { amp.referenzsatz = 2; }, 2, "", nullptr},
