@@ -44,7 +44,7 @@ abfragezustand_t abfrage = {
     .laserpruefart = 1, .einstellung107 = 0, .einstellung115 = 0, .einstellung121 = 0,
     .satznamensicherung = "", .uebergabeschalter = 0, .einstellnormalmodus = 1,
     .gesichertesversatz = 0.0, .punktauswahl = {}, .mittelnachkomma = 4, .tasteroffset = 0.0,
-    .balkenwert = {0, 0}};
+    .balkenwert = {0, 0}, .messrichtung = 1};
 
 namespace {
 
@@ -987,6 +987,26 @@ int kraftstufe(const eintrag_t&, char**, int par) {
   return 0;
 }
 
+// 113: the measuring direction of the force check (par 1 +1, other par not 0
+// -1, par 0 answers it); then probe display parameters 1, 2, 4 and 5 take
+// the set of that direction (columns 1..4 for +1, 5..8 for -1) of the check
+// table's row at the current force step.
+int messrichtung(const eintrag_t&, char**, int par) {
+  if (par == 1)
+    abfrage.messrichtung = 1;
+  else if (par != 0)
+    abfrage.messrichtung = -1;
+  const int zeile = akt.messkraftnr;
+  if (zeile >= 0 && zeile < 11) {
+    const double* satz = &amp.messkraftpruefung[zeile][abfrage.messrichtung == 1 ? 1 : 5];
+    amp.tasteranzeige[1] = satz[0];
+    amp.tasteranzeige[2] = satz[1];
+    amp.tasteranzeige[4] = satz[2];
+    amp.tasteranzeige[5] = satz[3];
+  }
+  return par == 0 ? abfrage.messrichtung : 0;
+}
+
 // 167: the auxiliary sensor kind.
 int hilfssensor(const eintrag_t&, char**, int par) {
   if (par > 0) {
@@ -1312,6 +1332,7 @@ const eintrag_t codes[] = {
     {110, g::eigen, messkraft_text, nullptr, nullptr, 0, 0},
     {111, g::eigen, ibr_geraet, nullptr, nullptr, 0, 0},
     {112, g::eigen, tasterfaktor, nullptr, nullptr, 0, 0},
+    {113, g::eigen, messrichtung, nullptr, nullptr, 0, 0},
     {114, g::eigen, tasterparameter, nullptr, nullptr, 0, 0},
     {115, g::nullbasiert, nullbasiert, &abfrage.einstellung115, nullptr, 0, 0},
     {116, g::eigen, zeichensatz, nullptr, nullptr, 0, 0},

@@ -33,6 +33,7 @@ struct abfragezustand_t {
   int32_t mittelnachkomma;      // decimals of the mean output 0..9
   double tasteroffset;          // probe offset
   int32_t balkenwert[2];        // the two values of the bar display
+  int32_t messrichtung;         // measuring direction of the force check, +1 or -1
 };
 extern abfragezustand_t abfrage;
 

@@ -105,6 +105,23 @@ const Case cases[] = {
        }
        return std::strncmp(line, "ms: ", 4) == 0 && std::strstr(line, "12.5") != nullptr;
      }},
+    {"MeasuringDirectionMinusLoadsSet1", 113, 2, "", [] {
+       akt.messkraftnr = 3;
+       for (int k = 1; k <= 8; ++k) amp.messkraftpruefung[3][k] = k * 1.5;
+       amp.tasteranzeige[3] = 9.0;
+     }, 0, "", [] {
+       return abfrage.messrichtung == -1 && amp.tasteranzeige[1] == 7.5 &&
+              amp.tasteranzeige[2] == 9.0 && amp.tasteranzeige[4] == 10.5 &&
+              amp.tasteranzeige[5] == 12.0 && amp.tasteranzeige[3] == 9.0;
+     }},
+    {"MeasuringDirectionReadsLoadsSet0", 113, 0, "", [] {
+       abfrage.messrichtung = 1;
+       akt.messkraftnr = 2;
+       for (int k = 1; k <= 8; ++k) amp.messkraftpruefung[2][k] = k;
+     }, 1, "", [] {
+       return amp.tasteranzeige[1] == 1.0 && amp.tasteranzeige[2] == 2.0 &&
+              amp.tasteranzeige[4] == 3.0 && amp.tasteranzeige[5] == 4.0;
+     }},
     {"SetChanged", 128, 0, "", [] { erstcode = 5; letzter_lesecode = 7; }, 1, "", nullptr},
     {"SetUnchanged", 128, 0, "", [] { erstcode = 7; letzter_lesecode = 7; }, 0, "", nullptr},
     {"SelectedReferenceSet", 173, 0, "", [] { amp.referenzsatz = 2; }, 2, "", nullptr},
