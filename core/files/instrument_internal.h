@@ -79,6 +79,11 @@ extern double kit_h[kits + 1];
 extern double kit_b[kits + 1];
 extern char tprobenamen[kits + 2][14];
 
+// The probe display parameters read straight from the stored display record
+// (0 commits the working copies, 1..5 read, 6..10 limit and take), as the
+// text of the value in the core's work line.
+char* taster_parameter_direkt(int nummer, double wert);
+
 // A number typed as text ("C" rules, 0 for none).
 double zahl_aus(const char* text);
 

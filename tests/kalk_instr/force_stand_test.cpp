@@ -127,6 +127,46 @@ TEST_F(ForceInstrument, ProbeDisplayParameters) {
   EXPECT_STREQ(fncp_TasterParameter(12, 3.0), "       0");
 }
 
+// The second form reads the stored record, limits the typed values into the
+// working copies and writes them into the record only under number 0.
+TEST_F(ForceInstrument, ProbeDisplayParametersReadStraightFromTheRecord) {
+  const double gespeichert[6] = {0, -1.0, 2.0, 1.0, 0.5, 0.3};
+  std::memcpy(amp.tasteranzeige, gespeichert, sizeof gespeichert);
+  EXPECT_STREQ(taster_parameter_direkt(1, 0), "    -1.0000");
+  EXPECT_STREQ(taster_parameter_direkt(2, 0), "     2.0000");
+  EXPECT_STREQ(taster_parameter_direkt(3, 0), "   1.000000");
+  const struct {
+    int nummer;
+    double wert;
+    const char* text;
+  } faelle[] = {
+      {6, -7.0, "    -5.0000"},  // below -5
+      {6, 3.0, "     2.0000"},   // at most parameter 2
+      {6, -1.0, "    -1.0000"},
+      {7, 9.0, "     5.0000"},   // above 5
+      {7, -3.0, "    -1.0000"},  // at least parameter 1
+      {7, 2.0, "     2.0000"},
+      {8, 1.2345678, "   1.100000"},
+      {8, 0.95, "   0.950000"},
+      {9, 1.9, "     0.5000"},  // above parameter 2 - 0.2: the mean
+      {9, -0.9, "     0.5000"},  // below parameter 1 + 0.2: the mean
+      {9, 1.5, "     1.5000"},
+      {10, 0.7, "     0.6000"},
+      {10, -0.1, "     0.0000"},
+      {12, 3.0, "     0.0000"},
+  };
+  for (const auto& f : faelle)
+    EXPECT_STREQ(taster_parameter_direkt(f.nummer, f.wert), f.text) << f.nummer << " " << f.wert;
+  // Nothing written yet.
+  EXPECT_EQ(std::memcmp(amp.tasteranzeige, gespeichert, sizeof gespeichert), 0);
+  taster_parameter_direkt(0, 0);
+  EXPECT_EQ(amp.tasteranzeige[1], -1.0);
+  EXPECT_EQ(amp.tasteranzeige[2], 2.0);
+  EXPECT_EQ(amp.tasteranzeige[3], 0.95);
+  EXPECT_EQ(amp.tasteranzeige[4], 1.5);
+  EXPECT_EQ(amp.tasteranzeige[5], 0.0);
+}
+
 class StandJog : public ::testing::Test {
  protected:
   void SetUp() override {
