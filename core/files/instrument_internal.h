@@ -84,6 +84,19 @@ extern char tprobenamen[kits + 2][14];
 // text of the value in the core's work line.
 char* taster_parameter_direkt(int nummer, double wert);
 
+// The operator name last made the task's operator, beside `amp.bediener`.
+extern char bedienerkopie[26];
+
+// Replaces every ';' after the first character of the text by a blank.
+void semikolon_ersetzen(char* text);
+
+// The step counter of the stand jog: 0, or the next step of the cycle 2..6
+// when more than 5 s have passed since the last step or the clock turned
+// back. The first call only remembers the time.
+int schrittzaehler();
+// Starts the step counter afresh.
+void schrittzaehler_zuruecksetzen();
+
 // A number typed as text ("C" rules, 0 for none).
 double zahl_aus(const char* text);
 

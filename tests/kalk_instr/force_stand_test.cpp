@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "instrument_state.h"
+#include "platform/clock.h"
 #include "platform/com.h"
 #include "sim/lift.h"
 #include "tolbu.h"
@@ -224,6 +225,50 @@ TEST_F(StandJog, WithAStandTheLiftMovesSlowThenFastAndStops) {
   sim::lift_state().calls.clear();
   fnl_A250fahren(2, 0);  // any direction but 0 is down
   EXPECT_EQ(lift_calls(), (std::vector<int32_t>{lift_down}));
+}
+
+// The step counter on a clock set by the test: steps only after more than
+// 5 s or when the clock turns back, cycling through 2..6.
+TEST(StepCounter, StepsAfterFiveSecondsOrWhenTheClockTurnsBack) {
+  plat::LocalTime start;
+  start.year = 2026, start.month = 3, start.day = 4, start.hour = 10, start.minute = 59;
+  plat::FakeClock uhr(start, 0);
+  plat::set_clock(&uhr);
+  schrittzaehler_zuruecksetzen();
+  EXPECT_EQ(schrittzaehler(), 0);  // 10:59:00 remembered
+  uhr.advance_ms(5000);
+  EXPECT_EQ(schrittzaehler(), 0);  // exactly 5 s: no step
+  uhr.advance_ms(1);
+  EXPECT_EQ(schrittzaehler(), 2);
+  int schritte[5];
+  for (int& s : schritte) {
+    uhr.advance_ms(5001);
+    s = schrittzaehler();
+  }
+  EXPECT_EQ(std::vector<int>(schritte, schritte + 5), (std::vector<int>{3, 4, 5, 6, 2}));
+  // The hour turns: the seconds within the hour go back, which counts as a step.
+  uhr.advance_ms(24000);  // 10:59:54.006
+  EXPECT_EQ(schrittzaehler(), 3);
+  uhr.advance_ms(4000);  // 10:59:58.006, within 5 s
+  EXPECT_EQ(schrittzaehler(), 0);
+  uhr.advance_ms(2000);  // 11:00:00.006: 2 s later, but the clock went back
+  EXPECT_EQ(schrittzaehler(), 4);
+  EXPECT_EQ(schrittzaehler(), 0);
+  schrittzaehler_zuruecksetzen();
+  plat::set_clock(nullptr);
+}
+
+TEST(SemicolonText, SemicolonsAfterTheFirstCharacterBecomeBlanks) {
+  const struct {
+    const char *vorher, *nachher;
+  } faelle[] = {{";a;b;;c;", ";a b  c "}, {"abc", "abc"}, {";", ";"}, {"", ""}};
+  for (const auto& f : faelle) {
+    char text[32];
+    std::strcpy(text, f.vorher);
+    semikolon_ersetzen(text);
+    EXPECT_STREQ(text, f.nachher) << f.vorher;
+  }
+  semikolon_ersetzen(nullptr);
 }
 
 TEST(ContactReversal, ReadingsAreLimitedAndTheMeanIsATextPointer) {
