@@ -23,10 +23,11 @@ namespace kalk {
 int achse_mit_signalpruefung(int achse, double* wert);
 
 // Run-time probes of libraries loaded by name: the marker library's greeting
-// (its answer), whether it has the greeting (1), whether the motor and pump
-// unit's library has its close (1); -1 when the library cannot be loaded and
-// -2 when the export is missing.
+// (its answer; two callers), whether it has the greeting (1), whether the
+// motor and pump unit's library has its close (1); -1 when the library
+// cannot be loaded and -2 when the export is missing.
 int pilmo_gruss();
+int pilmo_gruss_zweit();
 int pilmo_vorhanden();
 int drovex_vorhanden();
 

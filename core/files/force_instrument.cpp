@@ -118,3 +118,45 @@ extern "C" char* fncp_TasterParameter(int number, double value) {
   std::snprintf(zeilenpuffer, sizeof zeilenpuffer, "%8.0lf", value);
   return zeilenpuffer;
 }
+
+namespace kalk {
+
+// The second form of the probe display parameters, read straight from the
+// stored display record: numbers 1..5 read parameter 1..5 (and refresh its
+// working copy), 0 writes the working copies of all five into the record,
+// 6..10 limit a typed value and take it as the working copy of parameter
+// 1..5: 6 and 7 to -5..5 (6 at most parameter 2, 7 at least parameter 1),
+// 8 to 0.9..1.1, 9 to parameter 1 + 0.2 .. parameter 2 - 0.2 (outside: the
+// mean of both), 10 to 0..0.6. Returns the text of the value in the core's
+// work line, parameter 3 with six decimals, the others with four; other
+// numbers give the text of 0.
+char* taster_parameter_direkt(int nummer, double wert) {
+  double* p = amp.tasteranzeige;
+  double* a = arbeitsparameter;
+  int parameter = 0;
+  if (nummer == 0) {
+    for (int i = 1; i <= 5; ++i) p[i] = a[i];
+    wert = 0.0;
+  } else if (nummer >= 1 && nummer <= 5) {
+    parameter = nummer;
+    wert = a[nummer] = p[nummer];
+  } else if (nummer >= 6 && nummer <= 10) {
+    parameter = nummer - 5;
+    switch (nummer) {
+      case 6: wert = std::min(std::clamp(wert, -5.0, 5.0), a[2]); break;
+      case 7: wert = std::max(std::clamp(wert, -5.0, 5.0), a[1]); break;
+      case 8: wert = std::clamp(wert, 0.9, 1.1); break;
+      case 9:
+        if (wert < a[1] + 0.2 || wert > a[2] - 0.2) wert = (a[1] + a[2]) / 2.0;
+        break;
+      default: wert = std::clamp(wert, 0.0, 0.6); break;
+    }
+    a[parameter] = wert;
+  } else {
+    wert = 0.0;
+  }
+  std::snprintf(zeilenpuffer, sizeof zeilenpuffer, parameter == 3 ? "%11.6lf" : "%11.4lf", wert);
+  return zeilenpuffer;
+}
+
+}  // namespace kalk

@@ -79,6 +79,24 @@ extern double kit_h[kits + 1];
 extern double kit_b[kits + 1];
 extern char tprobenamen[kits + 2][14];
 
+// The probe display parameters read straight from the stored display record
+// (0 commits the working copies, 1..5 read, 6..10 limit and take), as the
+// text of the value in the core's work line.
+char* taster_parameter_direkt(int nummer, double wert);
+
+// The operator name last made the task's operator, beside `amp.bediener`.
+extern char bedienerkopie[26];
+
+// Replaces every ';' after the first character of the text by a blank.
+void semikolon_ersetzen(char* text);
+
+// The step counter of the stand jog: 0, or the next step of the cycle 2..6
+// when more than 5 s have passed since the last step or the clock turned
+// back. The first call only remembers the time.
+int schrittzaehler();
+// Starts the step counter afresh.
+void schrittzaehler_zuruecksetzen();
+
 // A number typed as text ("C" rules, 0 for none).
 double zahl_aus(const char* text);
 

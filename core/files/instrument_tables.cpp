@@ -324,7 +324,10 @@ void bedieneraktion(int aktion, int a, char** value) {
       amp.bedieneranzahl = bedieneranzahl;
       for (int i = 0; i < namen; ++i)
         plat::copy_text(amp.bedienername[i], i < bedieneranzahl ? bedienerliste[i] : "");
-      if (a >= 1 && a <= bedieneranzahl) plat::copy_text(amp.bediener, bedienerliste[a - 1]);
+      if (a >= 1 && a <= bedieneranzahl) {
+        plat::copy_text(amp.bediener, bedienerliste[a - 1]);
+        plat::copy_text(bedienerkopie, bedienerliste[a - 1]);
+      }
       break;
     default: break;
   }

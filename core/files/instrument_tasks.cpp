@@ -20,6 +20,7 @@
 namespace kalk {
 
 int32_t fwrichtung = 0;
+char bedienerkopie[26] = "";
 
 namespace {
 
@@ -216,6 +217,14 @@ double messmittel_zweitschritt() { return serie.schritt[1]; }
 // The fixed value series 1 of a range run starts its offsets from: 0, the
 // offset of its first position.
 double messmittel_festwert() { return 0.0; }
+
+// Replaces every ';' after the first character of the text by a blank, so
+// that the text fits a field of a ';'-separated line; a leading ';' stays.
+void semikolon_ersetzen(char* text) {
+  if (!text || !text[0]) return;
+  for (char* c = text + 1; *c; ++c)
+    if (*c == ';') *c = ' ';
+}
 
 }  // namespace kalk
 

@@ -3,6 +3,8 @@
 // measurement made in both directions with their mean.
 #include <cstdlib>
 
+#include "instrument_internal.h"
+#include "kalk/configuration.h"
 #include "kalk/kalk.h"
 #include "kalk/records.h"
 #include "platform/text.h"
@@ -15,6 +17,12 @@ namespace {
 
 // Largest contact reading taken (task unit).
 constexpr double kontaktgrenze = 50.0;
+
+// The step counter: more than this many seconds between two steps.
+constexpr double schrittabstand_s = 5.0;
+// The step counter's remembered time (-1 before the first call) and step.
+double schrittzeit = -1.0;
+int schritt = 1;
 
 // A contact reading from its text; outside -50..50 it counts as 0.
 double begrenzt(const char* text) {
@@ -55,3 +63,30 @@ extern "C" void fnv_KontaktmessungUmkehr(char** first, char** second, char** mea
   if (second) *second = texte[1];
   if (mean) *mean = texte[2];
 }
+
+namespace kalk {
+
+// The step counter: the first call remembers the time (seconds within the
+// hour) and returns 0, as does every call within 5 s of the remembered
+// time. When more than 5 s have passed, or the clock has turned back (a new
+// hour), the new time is remembered and the next step of the cycle 2, 3, 4,
+// 5, 6 is returned.
+int schrittzaehler() {
+  const double jetzt = fnd_StundenSekunden(0);
+  if (schrittzeit < 0.0) {
+    schrittzeit = jetzt;
+    return 0;
+  }
+  if (jetzt - schrittzeit <= schrittabstand_s && jetzt >= schrittzeit) return 0;
+  schrittzeit = jetzt;
+  schritt = schritt >= 6 ? 2 : schritt + 1;
+  return schritt;
+}
+
+// Starts the step counter afresh: the next call remembers the time again.
+void schrittzaehler_zuruecksetzen() {
+  schrittzeit = -1.0;
+  schritt = 1;
+}
+
+}  // namespace kalk

@@ -206,6 +206,11 @@ int pilmo_gruss() {
   return mit_export<decltype(&Halloauspilmo)>("pilmo", "Halloauspilmo", [](auto f) { return f(); });
 }
 
+// The second caller of the marker library's greeting, as the first: the
+// earlier form handed it a 1 that the greeting, which takes no arguments,
+// never read; it is called through its declared form here.
+int pilmo_gruss_zweit() { return pilmo_gruss(); }
+
 int pilmo_vorhanden() {
   return mit_export<decltype(&Halloauspilmo)>("pilmo", "Halloauspilmo", [](auto) { return 1; });
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "instrument_state.h"
+#include "platform/clock.h"
 #include "platform/com.h"
 #include "sim/lift.h"
 #include "tolbu.h"
@@ -127,6 +128,46 @@ TEST_F(ForceInstrument, ProbeDisplayParameters) {
   EXPECT_STREQ(fncp_TasterParameter(12, 3.0), "       0");
 }
 
+// The second form reads the stored record, limits the typed values into the
+// working copies and writes them into the record only under number 0.
+TEST_F(ForceInstrument, ProbeDisplayParametersReadStraightFromTheRecord) {
+  const double gespeichert[6] = {0, -1.0, 2.0, 1.0, 0.5, 0.3};
+  std::memcpy(amp.tasteranzeige, gespeichert, sizeof gespeichert);
+  EXPECT_STREQ(taster_parameter_direkt(1, 0), "    -1.0000");
+  EXPECT_STREQ(taster_parameter_direkt(2, 0), "     2.0000");
+  EXPECT_STREQ(taster_parameter_direkt(3, 0), "   1.000000");
+  const struct {
+    int nummer;
+    double wert;
+    const char* text;
+  } faelle[] = {
+      {6, -7.0, "    -5.0000"},  // below -5
+      {6, 3.0, "     2.0000"},   // at most parameter 2
+      {6, -1.0, "    -1.0000"},
+      {7, 9.0, "     5.0000"},   // above 5
+      {7, -3.0, "    -1.0000"},  // at least parameter 1
+      {7, 2.0, "     2.0000"},
+      {8, 1.2345678, "   1.100000"},
+      {8, 0.95, "   0.950000"},
+      {9, 1.9, "     0.5000"},  // above parameter 2 - 0.2: the mean
+      {9, -0.9, "     0.5000"},  // below parameter 1 + 0.2: the mean
+      {9, 1.5, "     1.5000"},
+      {10, 0.7, "     0.6000"},
+      {10, -0.1, "     0.0000"},
+      {12, 3.0, "     0.0000"},
+  };
+  for (const auto& f : faelle)
+    EXPECT_STREQ(taster_parameter_direkt(f.nummer, f.wert), f.text) << f.nummer << " " << f.wert;
+  // Nothing written yet.
+  EXPECT_EQ(std::memcmp(amp.tasteranzeige, gespeichert, sizeof gespeichert), 0);
+  taster_parameter_direkt(0, 0);
+  EXPECT_EQ(amp.tasteranzeige[1], -1.0);
+  EXPECT_EQ(amp.tasteranzeige[2], 2.0);
+  EXPECT_EQ(amp.tasteranzeige[3], 0.95);
+  EXPECT_EQ(amp.tasteranzeige[4], 1.5);
+  EXPECT_EQ(amp.tasteranzeige[5], 0.0);
+}
+
 class StandJog : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -184,6 +225,50 @@ TEST_F(StandJog, WithAStandTheLiftMovesSlowThenFastAndStops) {
   sim::lift_state().calls.clear();
   fnl_A250fahren(2, 0);  // any direction but 0 is down
   EXPECT_EQ(lift_calls(), (std::vector<int32_t>{lift_down}));
+}
+
+// The step counter on a clock set by the test: steps only after more than
+// 5 s or when the clock turns back, cycling through 2..6.
+TEST(StepCounter, StepsAfterFiveSecondsOrWhenTheClockTurnsBack) {
+  plat::LocalTime start;
+  start.year = 2026, start.month = 3, start.day = 4, start.hour = 10, start.minute = 59;
+  plat::FakeClock uhr(start, 0);
+  plat::set_clock(&uhr);
+  schrittzaehler_zuruecksetzen();
+  EXPECT_EQ(schrittzaehler(), 0);  // 10:59:00 remembered
+  uhr.advance_ms(5000);
+  EXPECT_EQ(schrittzaehler(), 0);  // exactly 5 s: no step
+  uhr.advance_ms(1);
+  EXPECT_EQ(schrittzaehler(), 2);
+  int schritte[5];
+  for (int& s : schritte) {
+    uhr.advance_ms(5001);
+    s = schrittzaehler();
+  }
+  EXPECT_EQ(std::vector<int>(schritte, schritte + 5), (std::vector<int>{3, 4, 5, 6, 2}));
+  // The hour turns: the seconds within the hour go back, which counts as a step.
+  uhr.advance_ms(24000);  // 10:59:54.006
+  EXPECT_EQ(schrittzaehler(), 3);
+  uhr.advance_ms(4000);  // 10:59:58.006, within 5 s
+  EXPECT_EQ(schrittzaehler(), 0);
+  uhr.advance_ms(2000);  // 11:00:00.006: 2 s later, but the clock went back
+  EXPECT_EQ(schrittzaehler(), 4);
+  EXPECT_EQ(schrittzaehler(), 0);
+  schrittzaehler_zuruecksetzen();
+  plat::set_clock(nullptr);
+}
+
+TEST(SemicolonText, SemicolonsAfterTheFirstCharacterBecomeBlanks) {
+  const struct {
+    const char *vorher, *nachher;
+  } faelle[] = {{";a;b;;c;", ";a b  c "}, {"abc", "abc"}, {";", ";"}, {"", ""}};
+  for (const auto& f : faelle) {
+    char text[32];
+    std::strcpy(text, f.vorher);
+    semikolon_ersetzen(text);
+    EXPECT_STREQ(text, f.nachher) << f.vorher;
+  }
+  semikolon_ersetzen(nullptr);
 }
 
 TEST(ContactReversal, ReadingsAreLimitedAndTheMeanIsATextPointer) {

@@ -158,9 +158,16 @@ TEST_F(Tables, OperatorNames) {
   EXPECT_EQ(line(19), "Name20");
   edit(35, 1);
   EXPECT_EQ(line(1), std::string(26, 'x'));
+  char kopie_vorher[sizeof bedienerkopie];
+  std::memcpy(kopie_vorher, bedienerkopie, sizeof kopie_vorher);
+  std::strcpy(bedienerkopie, "alt");
+  EXPECT_EQ(edit(36, 40), "");  // outside the list: the operator and its copy stay
+  EXPECT_STREQ(bedienerkopie, "alt");
   EXPECT_EQ(edit(36, 2), "Name3");
   EXPECT_EQ(amp.bedieneranzahl, 18);
   EXPECT_STREQ(amp.bediener, "Name3");
+  EXPECT_STREQ(bedienerkopie, "Name3");
+  std::memcpy(bedienerkopie, kopie_vorher, sizeof kopie_vorher);
 }
 
 TEST_F(Tables, ReferenceSetSeriesStopsAt149Values) {

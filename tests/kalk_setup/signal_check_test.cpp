@@ -154,7 +154,18 @@ TEST(LibraryProbes, MarkerAndMotorUnitLibrariesAreFoundByName) {
   kuvtest::write_file(copy, kuvtest::read_file(PILMO_LIBRARY));
   EXPECT_EQ(kalk::pilmo_vorhanden(), 1);
   EXPECT_EQ(kalk::pilmo_gruss(), 4);
+  EXPECT_EQ(kalk::pilmo_gruss_zweit(), 4);
   EXPECT_EQ(kalk::drovex_vorhanden(), 1);
+  std::remove(copy.c_str());
+}
+
+// A marker library without the greeting: the probes say so, -2.
+TEST(LibraryProbes, AMarkerLibraryWithoutTheGreetingGivesMinusTwo) {
+  const std::string copy = kuvtest::test_folder() + "/libpilmo.so";
+  kuvtest::write_file(copy, kuvtest::read_file(DROVEX_LIBRARY));
+  EXPECT_EQ(kalk::pilmo_vorhanden(), -2);
+  EXPECT_EQ(kalk::pilmo_gruss(), -2);
+  EXPECT_EQ(kalk::pilmo_gruss_zweit(), -2);
   std::remove(copy.c_str());
 }
 
