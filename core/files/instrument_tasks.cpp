@@ -189,7 +189,9 @@ void ft_reihe_bilden() {
   if (serie.mindestschritt <= 0.0) return;
   int k = 0;
   double d1 = 0.0, d2 = 0.0;
-  if (groesster_sprung(term_gemessen(f_fges), k, d1, d2)) {
+  // Positions the quality system gave for column 1 stay as they came; the
+  // series is searched only otherwise.
+  if (!lauf.auftragspositionen && groesster_sprung(term_gemessen(f_fges), k, d1, d2)) {
     serie.startpos[1] = serie.startpos[0] + serie.posoffset[k][0];
     glob.endpos = serie.startpos[0] + serie.posoffset[k + 1][0];
     serie.schritt[1] = serie.mindestschritt;

@@ -738,6 +738,8 @@ extern "C" int fnl_DbDateien(int argc, char** argv) {
       const int r = satz_lesen(name);
       // A refused record changes nothing; the transfer record stays.
       if (r <= 0) return r;
+      // The series now come from the record, not from a quality-system task.
+      lauf.auftragspositionen = 0;
       if (argc == 4) {
         plat::remove_file(uebergabesatz_alt);
         plat::rename_file(uebergabesatz, uebergabesatz_alt);

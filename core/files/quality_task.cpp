@@ -170,6 +170,8 @@ void serie_uebernehmen(const PmueSatz& satz, int c) {
     const int n = begrenzt(satz.positionen, aufgabenpositionen);
     serie.anzahl[c] = n;
     for (int i = 1; i <= n; ++i) serie.posoffset[i][c] = satz.posoffset[i - 1];
+    // The fine series keeps positions the quality system gave for column 1.
+    if (c == 1) lauf.auftragspositionen = 1;
   }
 }
 
@@ -292,6 +294,7 @@ extern "C" int fnl_PmueFileLesen(int a) {
     char* argv[1] = {leer};
     return fnl_DbDateien(4, argv);
   }
+  lauf.auftragspositionen = 0;
   const int32_t code = aufgabe_einlesen();
   if (code != 0) fehlerergebnis_schreiben(code);
   return code;

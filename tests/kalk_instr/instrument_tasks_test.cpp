@@ -130,6 +130,26 @@ TEST_F(DialGauge, EvaluatesFuAndFgesAndBuildsTheFineSeriesAroundTheLargestJump) 
   EXPECT_EQ(serie.anzahl[1], 20);
 }
 
+// Positions of column 1 that the quality system's task file gave are kept:
+// the fine series is not searched around the largest jump.
+TEST_F(DialGauge, FineSeriesFromTheTaskFileIsKept) {
+  five_positions();
+  forward_and_backward();
+  serie.gemessen[0] = 5;
+  serie.fehlerart = 1;
+  serie.startpos[1] = 0.7;
+  serie.schritt[1] = 0.05;
+  glob.endpos = 0.9;
+  lauf.auftragspositionen = 1;
+  akt.punkte = 5;
+  fnv_AuswertungMessmittel();
+  EXPECT_DOUBLE_EQ(serie.startpos[1], 0.7);
+  EXPECT_DOUBLE_EQ(glob.endpos, 0.9);
+  EXPECT_DOUBLE_EQ(serie.schritt[1], 0.05);
+  EXPECT_EQ(serie.anzahl[1], 4);
+  lauf.auftragspositionen = 0;
+}
+
 TEST_F(DialGauge, HysteresisAndSpanLimitsFromTheLastPointBack) {
   five_positions();
   forward_and_backward();

@@ -109,6 +109,22 @@ TEST_F(QualityTask, InstrumentTaskTakesOnlyItsFieldsAndCutsThePositions) {
   EXPECT_EQ(glob.messmittelvorgabe, 15);
 }
 
+// An fmax task (type 16) with explicit positions gives column 1 its
+// positions, which the fine series then keeps; a type-15 task does not.
+TEST_F(QualityTask, PositionsOfColumnOneAreMarkedAsTheTasks) {
+  TaskBytes t = plain_task();
+  t.i(1064, 10).i(1124, 16).i(1096, 3).d(936, 0.012).d(944, 0.25).d(952, 0.0);
+  t.d(120, 0.0).d(128, 1.0).d(136, 2.0);
+  write_bytes(task_file, t.bytes());
+  EXPECT_EQ(fnl_PmueFileLesen(1), 0);
+  EXPECT_EQ(lauf.auftragspositionen, 1);
+  EXPECT_DOUBLE_EQ(serie.posoffset[3][1], 2.0);
+  t.i(1124, 15);
+  write_bytes(task_file, t.bytes());
+  EXPECT_EQ(fnl_PmueFileLesen(1), 0);
+  EXPECT_EQ(lauf.auftragspositionen, 0);
+}
+
 TEST_F(QualityTask, NegativeStartOffsetWritesErrorResult) {
   TaskBytes t = plain_task();
   t.i(1064, 9).i(1124, 15).d(112, -0.5);

@@ -923,6 +923,7 @@ struct laufzustand_t {
   int32_t lasergefunden = 0;     // the laser library found a device
   // Record files.
   double kegelbezug = 0.0;       // taper reference of the task (method 7)
+  int32_t auftragspositionen = 0;  // the positions of series column 1 came from the quality-system task file
   // Stored series file and series evaluation.
   char messreihendatei[80] = "";   // stored series file of the parameter record
   double art4soll[5] = {};         // nominal differences of instrument kind 4, 1-based
