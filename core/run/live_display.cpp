@@ -102,11 +102,11 @@ double taster_lesen(double x, int32_t* balken, int32_t* ausserhalb, int& digits)
     wert = x + (d - TASTERMITTE) * lauf.tasterinkrement;
     lauf.anzeigewert = wert;  // the vibration test's probe part
     fnv_Schwingungstest(7, 0, nullptr);
-    lauf.tasterzone = zone_standard(d, z);
+    lauf.tasterzone = tasterzone_von(d);
     if (lauf.kalibrierzustand == 3)
       bar = static_cast<int>(double(z.oben - d) / (z.oben - z.unten) * breite);
-    else bar = balken_standard(d, breite, z);
-    if (ausserhalb) *ausserhalb = d < 0.995 * z.unten ? 1 : 0;
+    else bar = tasterbalken(d, breite);
+    if (ausserhalb) *ausserhalb = taster_unter_bereich(d) ? 1 : 0;
   } else {
     d -= static_cast<int32_t>(amp.tasteranzeige[6]);
     digits = d;
