@@ -7,7 +7,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <new>
 
+#include "app/listen.h"
 #include "app/objektzugriff.h"
 #include "app/placeholders.h"
 #include "app/shell.h"
@@ -32,6 +34,8 @@ constexpr int umkehrbalken_breite = 262;
 // Gemerkte Längen des zweiten Online-Werts und des Schritttexts.
 constexpr size_t zweitwert_merklaenge = 17;
 constexpr size_t schritt_merklaenge = 19;
+// Zeilen der Textzeilen des Kerns.
+constexpr int zeilen_des_kerns = 2005;
 // Längster Text, den GNMeasProc mit dem Kern austauscht.
 constexpr size_t laserabnahme_textlaenge = 15;
 
@@ -207,6 +211,52 @@ int GNMeasProc(int typ, int argument, char** text) {
     plat::copy_text_n(*text, platz + 1, zeiger ? zeiger : "", platz);
   }
   return 1;
+}
+
+// Die Punktliste: die Zeilen des Kerns ab Zeile 2 bis vor die erste Zeile
+// aus einem Leerzeichen als Einträge der Liste (ohne Zeilen ein leerer
+// Eintrag), die Empfindlichkeit der Knöpfe nach der Zahl der Einträge und
+// die Lage der Liste, so dass die letzten fünf Einträge zu sehen sind.
+// merker hält PushMeasAusw unverändert, merker2 die Messknöpfe der
+// Messlisten. Ergebnis: das Ergebnis des Kits beim letzten Setzen.
+int ISFillLb(DM_ID liste, int merker, int merker2) {
+  char name[objektname_max + 1] = "";
+  DM_Value v{};
+  v.type = DT_string;
+  if (DM_GetValue(liste, AT_label, 0, &v, 0) && v.value.string) plat::copy_text(name, v.value.string);
+  int anzahl = 0;
+  for (int k = 2; k <= zeilen_des_kerns; ++k) {
+    const char* zeile = KernZeile(k);
+    if (!zeile || std::strcmp(zeile, " ") == 0) break;
+    ++anzahl;
+  }
+  // Ohne Speicher für die Einträge bleibt der Inhalt, wie er ist; die
+  // Knöpfe folgen trotzdem der gezählten Zeilenzahl.
+  int plaetze = anzahl > 0 ? anzahl : 1;
+  if (DM_Content* eintraege = new (std::nothrow) DM_Content[plaetze]()) {
+    static char leer[] = "";
+    for (int i = 0; i < anzahl; ++i) eintraege[i].string = KernZeile(i + 2);
+    if (anzahl == 0) eintraege[0].string = leer;
+    DM_SetContent(liste, 0, nullptr, eintraege, plaetze, 0);
+    delete[] eintraege;
+  }
+  if (std::strcmp(name, "LstbAuswahl") == 0) return 1;
+  int voll = anzahl > 0 ? 1 : 0;
+  static const char* const messknoepfe[] = {"PushMeasL", "PushMeasWdh", "PushMeasEnde",
+                                            "PushSpezialkegel"};
+  if (std::strcmp(name, "LstbMeas2") == 0 || std::strcmp(name, "LstbMeas2_K") == 0) {
+    SetzeSensitive("PbvMeasDel", voll);
+    if (!merker) SetzeSensitive("PushMeasAusw", voll);
+    if (!merker2)
+      for (const char* knopf : messknoepfe) SetzeSensitive(knopf, !voll);
+    SetzeSensitive("Thermo_Model", !voll);
+    SetzeSensitive("FSterbo", !voll);
+  } else {
+    for (const char* knopf : messknoepfe) SetzeSensitive(knopf, voll);
+  }
+  SetzeSensitive(name, voll);
+  if (std::strcmp(name, "LstbMeas4") != 0) SetzeActiveitem(name, anzahl);
+  return SetzeTopitem(name, anzahl >= 6 ? anzahl - 4 : 1);
 }
 
 // Beschriftet die Umkehrknöpfe: Modus k (1 bis 4) wartet (positiv) oder

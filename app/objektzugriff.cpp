@@ -117,6 +117,7 @@ int SetzeUserdata(const char* name, int wert, int option) {
 int HoleUserdata(const char* name) { return hole_zahl(name, AT_userdata); }
 int SetzeActiveitem(const char* name, int wert) { return setze_zahl(name, AT_activeitem, DT_integer, wert, 0, 0); }
 int HoleActiveitem(const char* name) { return hole_zahl(name, AT_activeitem); }
+int SetzeTopitem(const char* name, int wert) { return setze_zahl(name, AT_topitem, DT_integer, wert, 0, 0); }
 int SetzeItemcount(const char* name, int wert) { return setze_zahl(name, AT_itemcount, DT_integer, wert, 0, 0); }
 int SetzeMaxchars(const char* name, int wert) { return setze_zahl(name, AT_maxchars, DT_integer, wert, 0, 0); }
 int SetzeDefbutton(const char* name, int wert) { return setze_zahl(name, AT_defbutton, DT_integer, wert, 0, 0); }

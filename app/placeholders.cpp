@@ -5,9 +5,5 @@
 // dort vor dem Platzhalter gefunden wird.
 #include "app/placeholders.h"
 
-__attribute__((weak)) int FileEinAusLesen(void) { return 0; }
-
-__attribute__((weak)) int ISFillLb(void) { return 0; }
-
 // Ohne Textbibliothek keine Beschriftungen.
 extern "C" __attribute__((weak)) char** Text_lpar(int, int) { return nullptr; }

@@ -19,6 +19,7 @@
 #include "kalk/results.h"
 #include "platform/graphics.h"
 #include "platform/paths.h"
+#include "service/service.h"
 
 namespace {
 
@@ -275,9 +276,33 @@ int ISVonGage(int anzahl, char** pfad) {
   return fnl_VonLehre(anzahl, pfad);
 }
 
-// Vergisst den Startordner und den Diagrammteil des geladenen Protokolls,
+namespace {
+// Der Arbeitsordner beim ersten Aufruf des Dateidialogs (Windows-Form):
+// der Dialog kann den Arbeitsordner wechseln, danach gilt wieder dieser.
+std::string dialog_startordner;
+}  // namespace
+
+// Der Dateidialog einer Dateiart für das Fenster des Objekts: mit oeffnen
+// = 1 ein Öffnen-Dialog mit leerem Pfad, sonst Speichern. Danach gilt
+// wieder der Arbeitsordner des ersten Aufrufs, und die gemerkten Ordner der
+// Dialoge werden gesichert. pfad und titel zeigen nach einer Wahl auf den
+// Pfad und den Namen der Datei. Ergebnis 1, wenn eine Datei gewählt wurde,
+// sonst 0.
+int FileEinAusLesen(DM_ID objekt, int art, char** pfad, int oeffnen, char** titel) {
+  if (dialog_startordner.empty()) dialog_startordner = plat::current_folder();
+  static char leer[] = "";
+  if (oeffnen == 1 && pfad) *pfad = leer;
+  void* fenster = DM_GetToolkitData(objekt, DM_TOOLKIT_WINDOW_HANDLE);
+  int gewaehlt = FilebOpen(fenster, pfad, oeffnen, art, titel);
+  plat::change_folder(dialog_startordner.c_str());
+  FilebOpen(fenster, nullptr, 0, -1, nullptr);
+  return gewaehlt != 0 ? 1 : 0;
+}
+
+// Vergisst die Startordner und den Diagrammteil des geladenen Protokolls,
 // wie ein neuer Prozess sie nicht kennt.
 void ISProtokollZuruecksetzen() {
   startordner.clear();
+  dialog_startordner.clear();
   geladen = GeladenerTeil{};
 }

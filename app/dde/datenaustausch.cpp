@@ -7,6 +7,7 @@
 
 #include "app/datenaustausch.h"
 #include "app/objektzugriff.h"
+#include "app/shell.h"
 #include "kalk/kalk.h"
 #include "platform/dde.h"
 #include "platform/paths.h"
@@ -34,13 +35,20 @@ constexpr const char* messthemen[] = {"MESSEN", "MEASURE"};
 constexpr const char* endethemen[] = {"ENDE_BREL_W", "ENDE_BREL"};
 
 constexpr int ereignis_ende = 1002;
-constexpr int ereignis_auftrag = 1004;
+constexpr int ereignis_partnerauftrag = 1004;
 constexpr int ereignis_auftrag_ahp2 = 1044;
 constexpr int auftrag_frei = -1;
 constexpr int auftrag_laeuft = -2;
 
 DDEZustand g_zustand;
 int g_eigener_externmodus = 0;
+
+// Setzt die Partnerart des Datenaustauschs; die Messbildschirme lesen sie
+// aus dem Zustand der Shell, wo sie auch nach dem Ende des Gesprächs bleibt.
+void partnerart_setzen(int art) {
+  g_zustand.partnerart = art;
+  shell.dde_partnerart = art;
+}
 
 // Wahr, wenn text ein Anfangsstück von ganz ist (text nicht leer).
 bool anfangsstueck(const char* text, const char* ganz) {
@@ -83,7 +91,7 @@ int initiate(const DM_Message& m) {
   if (art == 0) return 0;
   // Die Partnerart des offenen Gesprächs bleibt, solange ein anderer Partner
   // nicht angenommen wird.
-  if (!z.gespraech || art == 4) z.partnerart = art;
+  if (!z.gespraech || art == 4) partnerart_setzen(art);
   *z.externmodus = -1;
   ISStartoption();
   char thema[dde::max_atom_text + 1];
@@ -102,7 +110,7 @@ int initiate(const DM_Message& m) {
                 reinterpret_cast<intptr_t>(&antwort))) {
     z.gespraech = 1;
     z.partnerfenster = als_fenster(m.wParam);
-    z.partnerart = art;
+    partnerart_setzen(art);
   } else {
     dde::delete_atom(antwort.low);
   }
@@ -121,7 +129,7 @@ int execute(const DM_Message& m) {
     ack_senden(absender, m.window, 0, befehl);
     return 0;
   }
-  if (z.partnerart < 1 || z.partnerart > 11) z.partnerart = 1;
+  if (z.partnerart < 1 || z.partnerart > 11) partnerart_setzen(1);
   z.ende_angefordert = 0;
   z.execute_absender = absender;
   z.befehl = befehl;
@@ -188,6 +196,7 @@ void DDEZustandZuruecksetzen() {
   int* merker = g_zustand.externmodus;
   g_zustand = DDEZustand{};
   g_zustand.externmodus = merker ? merker : &g_eigener_externmodus;
+  shell.dde_partnerart = 0;
   g_clientgespraeche.clear();
 }
 
@@ -287,7 +296,7 @@ int DDEMessen(void* fenster, int k, void* partnerfenster) {
     int merker = 1;
     int n = fni_MesysPoke(&merker);
     if (z.partnerart > 1) merker = 0;
-    int ereignis = ereignis_auftrag;
+    int ereignis = ereignis_partnerauftrag;
     if (z.partnerart == 10) {
       ereignis = ereignis_auftrag_ahp2;
       plat::remove_file("brel-1.db");

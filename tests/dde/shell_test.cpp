@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/datenaustausch.h"
+#include "app/shell.h"
 #include "dialogkit/testdriver.h"
 #include "fixture.h"
 #include "platform/clock.h"
@@ -149,6 +150,7 @@ TEST_F(Shell, QualitySystemJobFromInitiateToTheEndOfTheMeasurement) {
   EXPECT_EQ(external_mode, -1);
   EXPECT_EQ(kit->integer("GCD", AT_value), -1);
   EXPECT_EQ(dde_zustand().partnerart, 1);
+  EXPECT_EQ(shell.dde_partnerart, 1);  // what the measuring screens read
   EXPECT_EQ(dde_zustand().auftrag, -2);
   EXPECT_STREQ(dde_zustand().auftragstext, "[auftrag]");
   EXPECT_TRUE(called("PmueFileLesen 1"));
@@ -163,6 +165,7 @@ TEST_F(Shell, QualitySystemJobFromInitiateToTheEndOfTheMeasurement) {
   // The partner's terminate saves the core's state and ends the program.
   ASSERT_TRUE(turn_until([] { return called("KuvDaten 0"); })) << out;
   EXPECT_EQ(dde_zustand().gespraech, 0);
+  EXPECT_EQ(shell.dde_partnerart, 1);  // kept after the conversation
 }
 
 TEST_F(Shell, SecondInitiateWhileOpenIsNotAnswered) {
@@ -171,6 +174,7 @@ TEST_F(Shell, SecondInitiateWhileOpenIsNotAnswered) {
   std::string out;
   EXPECT_EQ(ddetest::run_turning({DDEPARTNER, "--app", "MESYS3"}, out), 1) << out;
   EXPECT_EQ(dde_zustand().partnerart, 2);
+  EXPECT_EQ(shell.dde_partnerart, 2);  // the second partner does not replace the first
   EXPECT_EQ(kit->integer("GCD", AT_value), -3);
   EXPECT_EQ(kit->integer("GboxNextA4", AT_visible), 1);
   EXPECT_EQ(kit->text("PushNextA8", AT_text), "CALVIN");

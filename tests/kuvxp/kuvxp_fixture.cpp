@@ -1,6 +1,8 @@
 // Shared helpers of the program's tests (see kuvxp_fixture.h).
 #include "kuvxp_fixture.h"
 
+#include <dlfcn.h>
+
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -103,8 +105,25 @@ extern "C" int fnl_A250fahren(int plus, int released) {
   return 0;
 }
 
-// The marker the test dialogs call.
-extern "C" int ISFillLb(int value) {
+namespace {
+// The marker the small test dialogs call under the name "TestMarker"; it is
+// bound beside every table the program binds (below).
+int test_marker(int value) {
   kuvtest::markers().push_back(value);
   return 0;
+}
+}  // namespace
+
+// Stands in front of the kit's binding: binds the table as the kit does and
+// the tests' marker with it, so that the small test dialogs can tell which
+// file was loaded without taking the name of a callback of the program.
+extern "C" int DM_BindCallBacks(DM_FuncMap* table, unsigned count, DM_ID dialog, int options) {
+  using Real = int (*)(DM_FuncMap*, unsigned, DM_ID, int);
+  static Real real = reinterpret_cast<Real>(::dlsym(RTLD_NEXT, "DM_BindCallBacks"));
+  int result = real(table, count, dialog, options);
+  if (!(options & DMF_RecordFunction)) {
+    static DM_FuncMap marker[] = {{"TestMarker", reinterpret_cast<DM_FuncPtr>(&test_marker)}};
+    real(marker, 1, dialog, 0);
+  }
+  return result;
 }

@@ -36,12 +36,12 @@ namespace {
 // "other"), hand over the width variable and stop at once.
 const char* const small_dialog =
     "dialog \"KUVXP\" {\n"
-    "  on_start = function(self) ISFillLb(%d); ISFillLb(Breite.value); stop() end,\n"
+    "  on_start = function(self) TestMarker(%d); TestMarker(Breite.value); stop() end,\n"
     "  variable \"Breite\" { type = \"integer\", value = 0 },\n"
     "  window \"FKuv_ANF\" { xleft = 0, ytop = 0, width = 100, height = 50, visible = false },\n"
     "  window \"FKuv_ANF_GCD\" { xleft = 0, ytop = 0, width = 100, height = 50, visible = false },\n"
     "}\n"
-    "extern \"ISFillLb\" \"integer(integer)\"\n";
+    "extern \"TestMarker\" \"integer(integer)\"\n";
 
 std::string dialog_with_marker(int marker) {
   char text[1024];

@@ -40,6 +40,7 @@ int SetzeUserdata(const char* name, int wert, int option);
 int HoleUserdata(const char* name);
 int SetzeActiveitem(const char* name, int wert);
 int HoleActiveitem(const char* name);
+int SetzeTopitem(const char* name, int wert);
 int SetzeItemcount(const char* name, int wert);
 int SetzeMaxchars(const char* name, int wert);
 int SetzeDefbutton(const char* name, int wert);

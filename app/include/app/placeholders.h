@@ -14,10 +14,6 @@ extern "C" {
 
 // Kern: nur gebunden, von den Regeln des Dialogs aufgerufen.
 
-// Rückrufe der Bildschirme und des Datenaustauschs.
-int FileEinAusLesen(void);
-int ISFillLb(void);
-
 // Äußere Textbibliothek: die Beschriftungen der Ergebnisbox eines
 // Lehrentyps, eine mit NULL beendete Liste.
 char** Text_lpar(int typ, int variante);

@@ -98,6 +98,7 @@ int ISISAPos(int wert);
 // Messbildschirme: Live-Anzeige, Laserabnahme, Umkehrpunkt, Bilder,
 // Ergebnisfuß, Fensterschließen, Messknöpfe, Meldungsfenster.
 int ISMeasProc(void);
+int ISFillLb(DM_ID liste, int merker, int merker2);
 int ISMessanzeigeNeu(void);
 int GNMeasProc(int typ, int argument, char** text);
 void ISKnopfUmkehr(int modus);
@@ -122,6 +123,7 @@ int GNISRecord(int index, char** name);
 int ISPrintOutRecord(int mit_diagrammen);
 int ISRecHead(int index, const char* text);
 int ISVonGage(int anzahl, char** pfad);
+int FileEinAusLesen(DM_ID objekt, int art, char** pfad, int oeffnen, char** titel);
 }
 
 // Setzt die Ergebnisbox zurück (alles verborgen).
