@@ -53,6 +53,11 @@ function messbildschirme()
   -- keys hand the series' mean and spread to the window).
   function messaufgabe_starten()
     ISMessanzeigeNeu()
+    Fnb_Messaufgabe(Aufgabentitel, Kopfzeile1, Kopfzeile2, Aufgabenbild, Onlinez)
+    FMeas.title = Aufgabentitel.value
+    SttMeasKopf1.text = Kopfzeile1.value
+    SttMeasKopf2.text = Kopfzeile2.value
+    ISFillLb(LstbMeas2, 0, 1)
     FMeas.visible = true
     AufgabeLaeuft.value = 1
     TimMeas.active = true
@@ -67,12 +72,40 @@ function messbildschirme()
     ISGrafikHeadline(FontAchse)
     ISGrafikLinie(0, CnvDiagramm1, FontAchse, FontText, nil)
   end
+  -- A series that has its required readings (3) or is full (1) is
+  -- evaluated at once; after the last point the result page shows.
   function messaktion(typ, index)
     Messergebnis.value = Fnl_MessAktionen(typ, index, Mittelwerttext, Streuungstext, Ausgleich)
     SttMeasMittel.text = Mittelwerttext.value
     SttMeasStreuung.text = Streuungstext.value
+    ISFillLb(LstbMeas2, 0, 1)
+    if (typ == 1 or typ == 3) and (Messergebnis.value == 1 or Messergebnis.value == 3) then
+      if Fnb_AuswertenMessreihe(1, 0) == 0 then
+        ergebnis_zeigen()
+      else
+        Fnl_MessAktionen(4, 0, Mittelwerttext, Streuungstext, Ausgleich)
+        ISFillLb(LstbMeas2, 0, 1)
+      end
+    end
+  end
+  -- The end of the task's last point: the results count, the result page
+  -- is built and shown with its footer.
+  function ergebnis_zeigen()
+    messaufgabe_beenden()
+    Fnl_MessAbbruch(1)
+    Fnv_ErgebnisUebersicht()
+    ISRecord(0, Protokollpfad)
+    ISTxtFoot(0)
+    FNext.visible = true
   end
   extern "ISMessanzeigeNeu" "integer()"
+  extern "Fnb_Messaufgabe" "integer(string*, string*, string*, string*, integer*)"
+  extern "Fnb_AuswertenMessreihe" "integer(integer, integer)"
+  extern "Fnl_MessAbbruch" "integer(integer)"
+  extern "Fnv_ErgebnisUebersicht" "void()"
+  extern "ISFillLb" "integer(object, integer, integer)"
+  extern "FileEinAusLesen" "integer(object, integer, string*, integer, string*)"
+  extern "GNISRecord" "integer(integer, string*)"
   extern "Fnl_MessAktionen" "integer(integer, integer, string*, string*, integer*)"
   extern "GNMeasProc" "integer(integer, integer, string*)"
   extern "ISCleanWindow" "integer()"
@@ -153,6 +186,8 @@ function messbildschirme()
   m[#m + 1] = groupbox "GbvUmkehr" (umkehr)
   dazu({
     statictext "SttMeas2_13" { xleft = 10, ytop = 230, width = 140, height = 24, text = "" },
+    statictext "SttMeasKopf1" { xleft = 230, ytop = 230, width = 520, height = 18, text = "" },
+    statictext "SttMeasKopf2" { xleft = 230, ytop = 250, width = 520, height = 18, text = "" },
     canvas "CnvMeasZustand" { xleft = 160, ytop = 226, width = 57, height = 44, visible = false,
                               canvasfunc = "FG_EventFunc" },
     listbox "LstbMeas2" { xleft = 10, ytop = 270, width = 300, height = 150 },
@@ -180,10 +215,33 @@ function messbildschirme()
     canvas "CnvDiagramm1" { xleft = 120, ytop = 10, width = 500, height = 400, canvasfunc = "FG_EventFunc" },
   }
   -- The window of a loaded record and the result page.
-  o[#o + 1] = window "FRec2" { xleft = 60, ytop = 60, width = 600, height = 420, title = "", visible = false,
+  -- Load a chosen record with its charts, write it back after editing.
+  o[#o + 1] = window "FRec2" { xleft = 60, ytop = 60, width = 600, height = 460, title = "", visible = false,
     on_close = function(self) self.visible = false end,
     edittext "EdtFRec2" { xleft = 10, ytop = 10, width = 580, height = 400, multiline = true, maxchars = 200 },
+    pushbutton "PushFRec2Laden" { xleft = 10, ytop = 420, width = 140, height = 28, text = "Laden ...",
+      on_select = function(self)
+        if FileEinAusLesen(FRec2, 2, Protokollpfad, 1, Protokollname) == 1 then
+          ISRecord(6, Protokollpfad)
+          ISRecHead(0, Protokollname.value)
+        end
+      end },
+    pushbutton "PushFRec2Sichern" { xleft = 160, ytop = 420, width = 140, height = 28, text = "Sichern",
+      on_select = function(self) ISRecord(9, Protokollpfad) end },
   }
+  -- The header texts the operator keeps for laser checks, check records
+  -- and temperature notes, loaded from their files.
+  local kopf = { xleft = 80, ytop = 80, width = 620, height = 470, title = "Kopftexte", visible = false,
+    on_close = function(self) self.visible = false end }
+  for k, name in ipairs({ "EdtLaserCheck_rechts", "EdtCheck1", "EdtCheck2", "EdtCheck3", "EdtCheck4",
+                          "EdtTempInfo" }) do
+    kopf[#kopf + 1] = edittext (name) { xleft = 10, ytop = 10 + 70 * (k - 1), width = 600, height = 64,
+                                        multiline = true, maxchars = 800, content = "" }
+  end
+  o[#o + 1] = window "FKopftexte" (kopf)
+  function kopftexte_laden()
+    for index = 4, 9 do GNISRecord(index, Kopfdateiname) end
+  end
   o[#o + 1] = window "FNext" { xleft = 60, ytop = 60, width = 600, height = 420, title = "", visible = false,
     on_close = function(self) self.visible = false end,
     edittext "EdtFNext" { xleft = 10, ytop = 10, width = 580, height = 300, multiline = true, maxchars = 200 },
@@ -196,6 +254,14 @@ function messbildschirme()
   o[#o + 1] = variable "Mittelwerttext" { type = "string", value = "" }
   o[#o + 1] = variable "Streuungstext" { type = "string", value = "" }
   o[#o + 1] = variable "Ausgleich" { type = "integer", value = 0 }
+  o[#o + 1] = variable "Aufgabentitel" { type = "string", value = "" }
+  o[#o + 1] = variable "Kopfzeile1" { type = "string", value = "" }
+  o[#o + 1] = variable "Kopfzeile2" { type = "string", value = "" }
+  o[#o + 1] = variable "Aufgabenbild" { type = "string", value = "" }
+  o[#o + 1] = variable "Onlinez" { type = "integer", value = 0 }
+  o[#o + 1] = variable "Protokollpfad" { type = "string", value = "" }
+  o[#o + 1] = variable "Protokollname" { type = "string", value = "" }
+  o[#o + 1] = variable "Kopfdateiname" { type = "string", value = "" }
   return o
 end
 
@@ -241,10 +307,23 @@ function protokollobjekte()
   return groupbox "GboxFRecTexte" { xleft = 10, ytop = 10, width = 580, height = 380, title = "",
     edittext "EdtFRec_SAP" { xleft = 5, ytop = 5, width = 570, height = 40, multiline = true, maxchars = 800 },
     edittext "EdtFRec_K" { xleft = 5, ytop = 50, width = 570, height = 60, multiline = true, maxchars = 800 },
-    edittext "EdtFRec" { xleft = 5, ytop = 115, width = 570, height = 200, multiline = true, maxchars = 60000 },
-    edittext "EdtFRec_F" { xleft = 5, ytop = 320, width = 570, height = 50, multiline = true, maxchars = 800 },
+    edittext "EdtFRec" { xleft = 5, ytop = 115, width = 570, height = 170, multiline = true, maxchars = 60000 },
+    edittext "EdtFRec_F" { xleft = 5, ytop = 290, width = 570, height = 50, multiline = true, maxchars = 800 },
     edittext "EdtSp_Nottel_Liste" { xleft = 5, ytop = 375, width = 570, height = 1, multiline = true,
                                     maxchars = 10000, visible = false },
+    -- Store the record with its charts at a chosen path, print it, and
+    -- open the header texts.
+    pushbutton "PushFRecSpeichern" { xleft = 5, ytop = 345, width = 140, height = 26, text = "Speichern ...",
+      on_select = function(self)
+        if FileEinAusLesen(FRec, 2, Protokollpfad, 0, Protokollname) == 1 then ISRecord(3, Protokollpfad) end
+      end },
+    pushbutton "PushFRecDrucken" { xleft = 155, ytop = 345, width = 140, height = 26, text = "Drucken",
+      on_select = function(self) ISPrintOutRecord(1) end },
+    pushbutton "PushFRecKopftexte" { xleft = 305, ytop = 345, width = 140, height = 26, text = "Kopftexte",
+      on_select = function(self)
+        kopftexte_laden()
+        FKopftexte.visible = true
+      end },
   }
 end
 -- End of the measuring-run screens -------------------------------------------

@@ -6,13 +6,17 @@
 // texts at a task start.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "app/objektzugriff.h"
 #include "app/shell.h"
 #include "fixture.h"
 #include "kalk/records.h"
+#include "kalk/results.h"
 #include "kalk/run.h"
 #include "kuvxp_fixture.h"
 #include "sim/ik220.h"
@@ -245,6 +249,123 @@ TEST_F(Messablauf, TaskStartForgetsTheRememberedSecondValue) {
   EXPECT_EQ(kit->text("SttZplusOnline", AT_text), shown);
   EXPECT_EQ(kit->text("SttZplusOnline2", AT_text), shown);
 }
+
+// The point list: the core's lines from line 2 up to the end line " ".
+struct ListCase {
+  const char* name;
+  const char* list;
+  int entries;
+  int flag, flag2;
+  int top;            // expected .topitem
+  int keys;           // expected sensitivity of PushMeasL and PushMeasEnde
+  int evaluate;       // expected sensitivity of PushMeasAusw (-1: untouched)
+};
+std::string list_name(const ::testing::TestParamInfo<ListCase>& info) { return info.param.name; }
+class Punktliste : public Messablauf, public ::testing::WithParamInterface<ListCase> {};
+
+TEST_P(Punktliste, ItemsKeysAndPosition) {
+  const ListCase& c = GetParam();
+  start();
+  std::strcpy(kalk::seitenzeile[0], "heading");
+  for (int k = 0; k < c.entries; ++k) std::snprintf(kalk::seitenzeile[k + 1], kalk::ZEILENBREITE, "point %d", k + 1);
+  std::strcpy(kalk::seitenzeile[c.entries + 1], " ");
+  std::strcpy(kalk::seitenzeile[c.entries + 2], "behind the end");
+  SetzeSensitive("PushMeasAusw", 1);  // a state the flag must keep
+  ISFillLb(kit->id(c.list), c.flag, c.flag2);
+  auto items = kit->items(c.list);
+  if (c.entries == 0) {
+    EXPECT_EQ(items, std::vector<std::string>{""});
+  } else {
+    ASSERT_EQ(items.size(), static_cast<size_t>(c.entries));
+    EXPECT_EQ(items.front(), "point 1");
+    EXPECT_EQ(items.back(), "point " + std::to_string(c.entries));
+  }
+  EXPECT_EQ(kit->integer(c.list, AT_sensitive), c.entries > 0 ? 1 : 0);
+  EXPECT_EQ(kit->integer(c.list, AT_topitem), c.top);
+  EXPECT_EQ(kit->integer(c.list, AT_activeitem), c.entries);
+  EXPECT_EQ(kit->integer("PushMeasL", AT_sensitive), c.keys);
+  EXPECT_EQ(kit->integer("PushMeasEnde", AT_sensitive), c.keys);
+  if (c.evaluate >= 0) {
+    EXPECT_EQ(kit->integer("PushMeasAusw", AT_sensitive), c.evaluate);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Listen, Punktliste,
+    ::testing::Values(
+        // An empty list: one empty item, the list off, the keys of a new
+        // series on.
+        ListCase{"EmptyMeasuringList", "LstbMeas2", 0, 0, 0, 1, 1, 0},
+        ListCase{"SevenEntriesShowTheLastFive", "LstbMeas2", 7, 0, 0, 3, 0, 1},
+        ListCase{"FiveEntriesFromTheTop", "LstbMeas2", 5, 0, 0, 1, 0, 1},
+        // The flags keep the evaluation key and the measuring keys.
+        ListCase{"FlagsKeepTheKeys", "LstbMeas2", 3, 1, 1, 1, 1, 1},
+        // Any other list switches the keys on with its entries.
+        ListCase{"OtherListWithEntries", "LstbPr", 2, 0, 0, 1, 1, -1},
+        ListCase{"OtherListEmpty", "LstbPr", 0, 0, 0, 1, 0, -1}),
+    list_name);
+
+// The choice list takes the lines and stops there: no key is touched.
+TEST_F(Messablauf, ChoiceListOnlyTakesTheLines) {
+  start();
+  // The program's dialog has no choice list of its own: a small one is
+  // added beside it for this case.
+  kuvtest::write_file(kuvtest::test_folder() + "/liste.lua",
+                      "dialog \"KUVXP\" { window \"FListe\" { xleft = 0, ytop = 0, width = 100, height = 50,\n"
+                      "  listbox \"LstbAuswahl\" { xleft = 0, ytop = 0, width = 90, height = 40 },\n"
+                      "  pushbutton \"PushMeasL\" { xleft = 0, ytop = 0, width = 9, height = 9, text = \"\" } } }\n");
+  kit.reset();
+  kit = std::make_unique<dialogkit::test::Driver>(false);
+  ASSERT_TRUE(kit->load("liste.dll", {}));
+  ASSERT_TRUE(kit->start());
+  std::strcpy(kalk::seitenzeile[1], "a");
+  std::strcpy(kalk::seitenzeile[2], " ");
+  SetzeSensitive("PushMeasL", 1);
+  SetzeSensitive("LstbAuswahl", 0);
+  EXPECT_EQ(ISFillLb(kit->id("LstbAuswahl"), 0, 0), 1);
+  EXPECT_EQ(kit->items("LstbAuswahl"), std::vector<std::string>{"a"});
+  EXPECT_EQ(kit->integer("PushMeasL", AT_sensitive), 1);
+  EXPECT_EQ(kit->integer("LstbAuswahl", AT_sensitive), 0);
+}
+
+// The result footer follows the core: the next keys by the record source,
+// the footer group by the method, hidden on request, with its caption.
+struct FootCase {
+  const char* name;
+  int mv;
+  int from_record;
+  int hide;
+  int next;
+  int footer;
+};
+std::string foot_name(const ::testing::TestParamInfo<FootCase>& info) { return info.param.name; }
+class Ergebnisfuss : public Messablauf, public ::testing::WithParamInterface<FootCase> {};
+
+TEST_P(Ergebnisfuss, KeysFooterAndCaption) {
+  const FootCase& c = GetParam();
+  start();
+  kalk::amp.mv = c.mv;
+  kalk::akt.parameterquelle = c.from_record;
+  SetzeText("PushNextA7", "old", 0);
+  ISTxtFoot(c.hide);
+  EXPECT_EQ(kit->integer("PushNextA2", AT_sensitive), c.next);
+  EXPECT_EQ(kit->integer("GboxNextA5", AT_visible), c.footer);
+  int from = 0, reference = 0, on = 0;
+  const char* caption = nullptr;
+  fnv_ErgebnisFuss(&from, &reference, &on, &caption);
+  EXPECT_EQ(kit->text("PushNextA7", AT_text), caption ? caption : "");
+  if (c.mv <= 5) {
+    EXPECT_FALSE(kit->text("PushNextA7", AT_text).empty());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fuss, Ergebnisfuss,
+    ::testing::Values(FootCase{"PlainMethodFromARecord", 3, 1, 0, 1, 1},
+                      FootCase{"PlainMethodHidden", 3, 0, 1, 0, 0},
+                      FootCase{"SetMethodHasNoFooter", 14, 1, 0, 1, 0},
+                      FootCase{"InstrumentWithoutGoNoGoFile", 9, 0, 0, 0, 0}),
+    foot_name);
 
 }  // namespace
 

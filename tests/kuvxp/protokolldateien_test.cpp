@@ -14,7 +14,9 @@
 #include "app/shell.h"
 #include "fixture.h"
 #include "kuvxp_fixture.h"
+#include "platform/filedialog.h"
 #include "platform/graphics.h"
+#include "platform/paths.h"
 
 namespace {
 
@@ -27,6 +29,8 @@ bool& charts_on() {
 const bool charts_reset = kuvtest::reset_after_each_case([] {
   charts_on() = false;
   ISProtokollZuruecksetzen();
+  plat::set_file_dialog_policy({});
+  plat::clear_file_dialog_log();
 });
 
 std::string marker() {
@@ -198,6 +202,73 @@ TEST_F(Protokolldateien, LongPathsAreKeptWhole) {
   EXPECT_EQ(file(name), head + body + foot);
   store(windows.c_str(), 10);
   EXPECT_EQ(file(name), head + body + foot);
+}
+
+// The file dialog of the record window: an open dialog starts with an empty
+// name in the window of the object, the chosen record is loaded with its
+// title, the working folder of the first call holds again afterwards (a
+// dialog may change it), and the remembered folders are stored.
+TEST_F(Protokolldateien, ChosenRecordIsLoadedAndTheWorkingFolderKept) {
+  std::filesystem::create_directories(kuvtest::test_folder() + "/prot");
+  std::filesystem::create_directories(kuvtest::test_folder() + "/anderswo");
+  kuvtest::write_file(kuvtest::test_folder() + "/prot/r1.prn", "Protokoll\n");
+  std::string chosen = plat::windows_path(kuvtest::test_folder() + "/prot/r1.prn");
+  std::string elsewhere = plat::windows_path(kuvtest::test_folder() + "/anderswo");
+  plat::set_file_dialog_policy([&](const plat::FileDialogRequest&) {
+    plat::change_folder(elsewhere.c_str());
+    return plat::FileDialogAnswer{true, chosen};
+  });
+  std::string before = plat::current_folder();
+  SetzeValueText("Protokollpfad", "old\\name.prn");
+  SetzeVisible("FRec2", 1, 0);
+  ASSERT_TRUE(kit->click("PushFRec2Laden"));
+  EXPECT_EQ(kit->text("EdtFRec2", AT_content), "Protokoll\n");
+  EXPECT_EQ(kit->text("FRec2", AT_title), std::string(programmtexte.protokolltitel[0]) + " r1.prn");
+  EXPECT_EQ(plat::current_folder(), before);
+  auto calls = plat::file_dialog_log();
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_FALSE(calls[0].request.save);
+  EXPECT_EQ(calls[0].request.file, "");
+  EXPECT_EQ(calls[0].request.owner, DM_GetToolkitData(kit->id("FRec2"), DM_TOOLKIT_WINDOW_HANDLE));
+  EXPECT_TRUE(std::filesystem::exists(kuvtest::test_folder() + "/path.dat"));
+  // Cancelled: 0, nothing loaded.
+  plat::set_file_dialog_policy({});
+  SetzeInhalt("EdtFRec2", "kept", 0);
+  char* path = nullptr;
+  char* title = nullptr;
+  EXPECT_EQ(FileEinAusLesen(kit->id("FRec2"), 2, &path, 1, &title), 0);
+  EXPECT_EQ(kit->text("EdtFRec2", AT_content), "kept");
+}
+
+// The store key of the record window writes the record at the chosen path.
+TEST_F(Protokolldateien, StoreKeyWritesTheRecordAtTheChosenPath) {
+  std::filesystem::create_directories(kuvtest::test_folder() + "/prot");
+  std::string chosen = plat::windows_path(kuvtest::test_folder() + "/prot/neu.prn");
+  plat::set_file_dialog_policy(
+      [&](const plat::FileDialogRequest&) { return plat::FileDialogAnswer{true, chosen}; });
+  SetzeVisible("FRec", 1, 0);
+  ASSERT_TRUE(kit->click("PushFRecSpeichern"));
+  EXPECT_EQ(file("prot/neu.prn"), head + body + foot);
+  auto calls = plat::file_dialog_log();
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_TRUE(calls[0].request.save);
+}
+
+// The header texts of laser checks, check records and temperature notes go
+// into their own edit objects, each cut at 799 bytes.
+TEST_F(Protokolldateien, HeaderTextsWindowShowsItsSixFiles) {
+  std::filesystem::create_directories(kuvtest::test_folder() + "/header");
+  const char* const files[6] = {"lasercheck.txt", "check1.txt", "check2.txt", "check3.txt", "check4.txt",
+                                "TempInfo.txt"};
+  const char* const objects[6] = {"EdtLaserCheck_rechts", "EdtCheck1", "EdtCheck2", "EdtCheck3", "EdtCheck4",
+                                  "EdtTempInfo"};
+  for (int i = 0; i < 6; ++i)
+    kuvtest::write_file(kuvtest::test_folder() + "/header/" + files[i], std::string(i == 0 ? 900 : 10, 'a' + i));
+  SetzeVisible("FRec", 1, 0);
+  ASSERT_TRUE(kit->click("PushFRecKopftexte"));
+  EXPECT_EQ(kit->integer("FKopftexte", AT_visible), 1);
+  EXPECT_EQ(kit->text(objects[0], AT_content), std::string(799, 'a'));
+  for (int i = 1; i < 6; ++i) EXPECT_EQ(kit->text(objects[i], AT_content), std::string(10, 'a' + i)) << objects[i];
 }
 
 }  // namespace
