@@ -92,6 +92,12 @@ function messbildschirme()
   -- is built and shown with its footer.
   function ergebnis_zeigen()
     messaufgabe_beenden()
+    local mv = Fnl_AskMessverfahren(Toleranzart)
+    if mv >= 9 and mv <= 11 then
+      -- A measuring-instrument task: its term over the points taken.
+      Fnv_AuswertungMessmittel()
+      Fnl_EndeMessmittel(1)
+    end
     Fnl_MessAbbruch(1)
     Fnv_ErgebnisUebersicht()
     ISRecord(0, Protokollpfad)
@@ -103,6 +109,9 @@ function messbildschirme()
   extern "Fnb_AuswertenMessreihe" "integer(integer, integer)"
   extern "Fnl_MessAbbruch" "integer(integer)"
   extern "Fnv_ErgebnisUebersicht" "void()"
+  extern "Fnl_AskMessverfahren" "integer(integer*)"
+  extern "Fnv_AuswertungMessmittel" "void()"
+  extern "Fnl_EndeMessmittel" "integer(integer)"
   extern "ISFillLb" "integer(object, integer, integer)"
   extern "FileEinAusLesen" "integer(object, integer, string*, integer, string*)"
   extern "GNISRecord" "integer(integer, string*)"
@@ -259,6 +268,7 @@ function messbildschirme()
   o[#o + 1] = variable "Kopfzeile2" { type = "string", value = "" }
   o[#o + 1] = variable "Aufgabenbild" { type = "string", value = "" }
   o[#o + 1] = variable "Onlinez" { type = "integer", value = 0 }
+  o[#o + 1] = variable "Toleranzart" { type = "integer", value = 0 }
   o[#o + 1] = variable "Protokollpfad" { type = "string", value = "" }
   o[#o + 1] = variable "Protokollname" { type = "string", value = "" }
   o[#o + 1] = variable "Kopfdateiname" { type = "string", value = "" }

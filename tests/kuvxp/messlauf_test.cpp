@@ -1,0 +1,236 @@
+// A whole measurement through the program's dialog on the simulated machine,
+// with the core's own chart data and the printing library's own drawing: a
+// dial-gauge task started from the main window, live values that follow the
+// slide, the points taken with the measuring key at the task's positions, the
+// evaluated result on the result page, the chart of that run in the chart
+// window, and the record stored, loaded back with its charts and printed.
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/objektzugriff.h"
+#include "app/shell.h"
+#include "fixture.h"
+#include "kalk/kalk.h"
+#include "kalk/records.h"
+#include "kalk/run.h"
+#include "kuvxp_fixture.h"
+#include "sim/ik220.h"
+#include "sim/machine.h"
+
+namespace {
+
+// The set-up file of the simulated machine: 20 degC everywhere, no noise, no
+// gauge under the probe, the slide at its zero.
+constexpr const char* machine_setup =
+    "# dial gauge on the measuring slide\n"
+    "temperature = 20\n"
+    "noise = 0\n"
+    "gauge = none\n"
+    "position = 0\n";
+
+// The task's five positions (mm) and how far the dial gauge's marks lie
+// from them (mm): the slide stops where the gauge shows each mark.
+constexpr double positions[5] = {0.2, 0.4, 0.6, 0.8, 1.0};
+constexpr double deviations[5] = {0.0012, 0.0008, -0.0015, 0.0002, 0.0010};
+
+void reset_machine() {
+  ::unsetenv("KUV_SIM_MACHINE");
+  ::unsetenv("KUV_PRINT_FILE");
+  sim::machine::reset();
+  sim::ik220::reset();
+  ISMessablaufZuruecksetzen();
+  ISProtokollZuruecksetzen();
+}
+const bool machine_reset = kuvtest::reset_after_each_case(reset_machine);
+
+class Messlauf : public kuvtest::ProgramTest {
+ protected:
+  void SetUp() override {
+    ProgramTest::SetUp();
+    std::filesystem::create_directories(kuvtest::test_folder() + "/temp");
+    std::filesystem::create_directories(kuvtest::test_folder() + "/prot");
+    std::string setup = kuvtest::test_folder() + "/machine.ini";
+    kuvtest::write_file(setup, machine_setup);
+    ::setenv("KUV_SIM_MACHINE", setup.c_str(), 1);
+    sim::machine::reset();
+    ASSERT_TRUE(sim::machine::load());
+    kit = kuvtest::start_program(1.0);
+    ASSERT_TRUE(kit);
+    // The counter-card machine as the core's settings after load: X scale
+    // 0.02 mm, counted reversed.
+    kalk::amp.geraetetyp[0] = 1;
+    kalk::amp.geraetetyp[1] = 0;
+    kalk::geraet.massstabindex[0] = 4;
+    kalk::geraet.zaehlrichtung[0] = 2;
+    kalk::glob.zaehlertyp = 220;
+    kalk::nachkomma = 4;
+    kalk::feldbreite = 10;
+    for (int n = 1; n <= 8; ++n) *kalk::zaehlkanalflag(n) = 1;
+    fnl_IniIK220Kanaele(-1);
+    // The dial-gauge task as its task screen leaves it: the deviation term
+    // fe over five positions of 0.2 mm, one reading per point, charts on.
+    kalk::amp.mv = 9;
+    kalk::amp.uv = 0;
+    kalk::akt.zoll = 0;
+    kalk::lauf.pruefmittelart = 0;
+    kalk::lauf.pruefmittelmass = positions[0];
+    kalk::lauf.vorzeichenumkehr = 0;
+    kalk::konf.grafikschalter = 1;
+    kalk::serie.fehlerart = 0;
+    for (double& w : kalk::serie.fehlerwert) w = -1.0;
+    kalk::serie.bereichsanfang = 0.0;
+    kalk::serie.bereichsende = 1.0;
+    kalk::serie.mindestschritt = 0.01;
+    kalk::serie.startpos[0] = kalk::serie.startpos[1] = 0.0;
+    kalk::serie.schritt[0] = 0.2;
+    kalk::serie.anzahl[0] = 5;
+    kalk::serie.anzahl[1] = 0;
+    std::memset(kalk::serie.posoffset, 0, sizeof kalk::serie.posoffset);
+    std::memset(kalk::serie.gemessen, 0, sizeof kalk::serie.gemessen);
+    for (int i = 0; i <= 5; ++i) kalk::serie.posoffset[i][0] = i * 0.2;
+    kalk::serie.messungenpropunkt = 1;
+    kalk::akt.punkte = 0;
+  }
+  // The ten live cells as one text.
+  std::string cells() {
+    std::string s;
+    for (int k = 1; k <= 10; ++k) s += kit->text("SttMeasAnzeige_" + std::to_string(k), AT_text);
+    return s;
+  }
+  // Moves the slide and lets the measuring timer show it.
+  void slide_to(double mm) {
+    sim::machine::place(0, mm);
+    ASSERT_TRUE(kit->fire_timer("TimMeas"));
+  }
+};
+
+TEST_F(Messlauf, DialGaugeTaskFromStartToPrintedRecord) {
+  // The task starts from the main window; the live value follows the slide.
+  ASSERT_TRUE(kit->click("MDaso1_2"));
+  ASSERT_EQ(kit->integer("FMeas", AT_visible), 1);
+  EXPECT_FALSE(kit->text("FMeas", AT_title).empty());
+  slide_to(0.0);
+  EXPECT_EQ(cells(), "    0.0000");
+  slide_to(0.3333);
+  EXPECT_EQ(kit->text("SttZwert_4_L", AT_text), "    0.3333");
+  EXPECT_EQ(cells(), "    0.3333");
+
+  // The reference point: its readings with the gauge on its first mark.
+  slide_to(positions[0] + deviations[0]);
+  int guard = 0;
+  while (kalk::akt.mstelle == 0 && guard++ < 25) ASSERT_TRUE(kit->click("PushMeasL"));
+  ASSERT_EQ(kalk::akt.mstelle, 1);
+  // Each mark of the dial gauge: the slide where the gauge shows it, one
+  // reading with the measuring key, which completes and evaluates the point.
+  for (int i = 0; i < 5; ++i) {
+    slide_to(positions[i] + deviations[i]);
+    ASSERT_TRUE(kit->click("PushMeasL")) << i;
+  }
+  // The last point ended the task and showed the result page.
+  EXPECT_EQ(kit->integer("TimMeas", AT_active), 0);
+  EXPECT_EQ(kit->integer("FMeas", AT_visible), 0);
+  EXPECT_EQ(kit->integer("FNext", AT_visible), 1);
+  ASSERT_GE(kalk::serie.fehlerwert[0], 0.0);
+  // The first mark is the task's zero (its reading is the start size); the
+  // other marks are read where the slide stands. fe is the span of the
+  // deviations of the positions from the readings.
+  EXPECT_NEAR(kalk::messpunkt[1][1], positions[0], 1e-6);
+  double lo = 0, hi = 0;
+  for (int i = 1; i < 5; ++i) {
+    EXPECT_NEAR(kalk::messpunkt[i + 1][1], positions[i] + deviations[i], 1e-6) << i;
+    double d = -deviations[i];
+    lo = std::min(lo, d);
+    hi = std::max(hi, d);
+  }
+  EXPECT_NEAR(kalk::serie.fehlerwert[0], hi - lo, 1e-5);
+  std::string page = kit->text("EdtFNext", AT_content);
+  ASSERT_FALSE(page.empty());
+  // The page gives fe in micrometres.
+  char fe[32];
+  std::snprintf(fe, sizeof fe, " %.1f ", (hi - lo) * 1000.0);
+  EXPECT_NE(page.find(fe), std::string::npos) << page;
+
+  // The chart window shows the series of this run.
+  SetzeVisible("FMeas", 1, 0);
+  ASSERT_TRUE(kit->click("PushMeasDiagramm"));
+  EXPECT_EQ(kit->integer("FDiagramm", AT_visible), 1);
+  auto chart = kit->canvas("CnvDiagramm1");
+  std::vector<dialogkit::test::DrawnItem> curve;
+  for (const auto& item : chart.items)
+    if (item.kind == "line" && item.foreground == "ColBlack" && item.line_width == 1 && item.line_style == 0 &&
+        item.x1 != item.x2 && item.y1 != item.y2)
+      curve.push_back(item);
+  ASSERT_GE(curve.size(), 1u);
+  int axis[4] = {};
+  double range[4] = {};
+  fnv_ChartSchwarzeAchse(0, axis, range);
+  EXPECT_EQ(axis[0], 5);
+  int count = 0;
+  int* points = nullptr;
+  fnv_ChartSchwarzeKurve(0, &count, &points);
+  ASSERT_EQ(count, 5);
+  // The curve's segments run through the run's five points.
+  int x0 = 95250 / kit->integer("CnvDiagramm1", AT_width);
+  for (int i = 0; i + 1 < count; ++i) {
+    bool found = false;
+    for (const auto& s : curve)
+      found = found || (s.x1 == points[2 * i] + x0 && s.y1 == 1100 - points[2 * i + 1] &&
+                        s.x2 == points[2 * i + 2] + x0 && s.y2 == 1100 - points[2 * i + 3]);
+    EXPECT_TRUE(found) << "segment " << i;
+  }
+  // The screenshot is not blank: the chart's black lines are on it.
+  ASSERT_TRUE(kit->screen());
+  std::string png = kuvtest::test_folder() + "/chart.png";
+  ASSERT_TRUE(kit->grab("FDiagramm", png));
+  QImage shot(QString::fromStdString(png));
+  ASSERT_FALSE(shot.isNull());
+  int dark = 0;
+  for (int y = 0; y < shot.height(); ++y)
+    for (int x = 0; x < shot.width(); ++x)
+      if (qGray(shot.pixel(x, y)) < 80) ++dark;
+  EXPECT_GT(dark, 200);
+
+  // The record: the protocol into the record window, stored with both
+  // charts, loaded back with its charts, printed to PDF.
+  static char path_text[] = "";
+  char* path = path_text;
+  ISRecord(1, &path);
+  std::string body = kit->text("EdtFRec", AT_content);
+  ASSERT_FALSE(body.empty());
+  std::string record = "prot\\dial.prk";
+  char* store = record.data();
+  ISRecord(3, &store);
+  std::string stored = kuvtest::read_file(kuvtest::test_folder() + "/prot/dial.prk");
+  ASSERT_GT(stored.size(), 11u);
+  std::string marker = "grafik";
+  for (int i = 0; i < 6; ++i) marker[i] = static_cast<char>(marker[i] + 2 * i);
+  EXPECT_EQ(stored.substr(0, 6), marker);
+  // The text, then the first chart as a Windows metafile on disk.
+  uint32_t n = 0, m = 0;
+  std::memcpy(&n, stored.data() + 7, 4);
+  ASSERT_LT(11u + n + 4u, stored.size());
+  std::memcpy(&m, stored.data() + 11 + n, 4);
+  EXPECT_GT(m, 18u);
+  EXPECT_EQ(stored.substr(15 + n, 2), std::string("\x01\x00", 2));
+  ISRecord(6, &store);
+  EXPECT_EQ(kit->text("EdtFRec2", AT_content).find(body) != std::string::npos, true);
+  ISRecord(9, &store);
+  EXPECT_EQ(kuvtest::read_file(kuvtest::test_folder() + "/prot/dial.prk"), stored);
+  std::string pdf = kuvtest::test_folder() + "/record.pdf";
+  ::setenv("KUV_PRINT_FILE", pdf.c_str(), 1);
+  ISPrintOutRecord(1);
+  EXPECT_EQ(kuvtest::read_file(pdf).substr(0, 5), "%PDF-");
+}
+
+}  // namespace
