@@ -34,8 +34,9 @@ constexpr int umkehrbalken_breite = 262;
 // Gemerkte Längen des zweiten Online-Werts und des Schritttexts.
 constexpr size_t zweitwert_merklaenge = 17;
 constexpr size_t schritt_merklaenge = 19;
-// Zeilen der Textzeilen des Kerns.
+// Zeilen der Textzeilen des Kerns und ihre Breite.
 constexpr int zeilen_des_kerns = 2005;
+constexpr size_t zeilenbreite = 100;
 // Längster Text, den GNMeasProc mit dem Kern austauscht.
 constexpr size_t laserabnahme_textlaenge = 15;
 
@@ -227,20 +228,21 @@ int ISFillLb(DM_ID liste, int merker, int merker2) {
   int anzahl = 0;
   for (int k = 2; k <= zeilen_des_kerns; ++k) {
     const char* zeile = KernZeile(k);
-    if (!zeile || std::strcmp(zeile, " ") == 0) break;
+    if (!zeile || std::strncmp(zeile, " ", zeilenbreite) == 0) break;
     ++anzahl;
   }
   // Ohne Speicher für die Einträge bleibt der Inhalt, wie er ist; die
   // Knöpfe folgen trotzdem der gezählten Zeilenzahl.
   int plaetze = anzahl > 0 ? anzahl : 1;
+  int ergebnis = 0;
   if (DM_Content* eintraege = new (std::nothrow) DM_Content[plaetze]()) {
     static char leer[] = "";
     for (int i = 0; i < anzahl; ++i) eintraege[i].string = KernZeile(i + 2);
     if (anzahl == 0) eintraege[0].string = leer;
-    DM_SetContent(liste, 0, nullptr, eintraege, plaetze, 0);
+    ergebnis = DM_SetContent(liste, 0, nullptr, eintraege, plaetze, 0);
     delete[] eintraege;
   }
-  if (std::strcmp(name, "LstbAuswahl") == 0) return 1;
+  if (std::strcmp(name, "LstbAuswahl") == 0) return ergebnis;
   int voll = anzahl > 0 ? 1 : 0;
   static const char* const messknoepfe[] = {"PushMeasL", "PushMeasWdh", "PushMeasEnde",
                                             "PushSpezialkegel"};

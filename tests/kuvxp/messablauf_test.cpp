@@ -4,6 +4,7 @@
 // text, the reversal keys and bar, the window list of the close key, the
 // bounded text of the laser acceptance step and the reset of the remembered
 // texts at a task start.
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -213,6 +214,21 @@ TEST_F(Messablauf, MeasuringButtonsAndTheFirstCallsCaptions) {
   EXPECT_EQ(kit->integer("FKuv", AT_closeable), 1);
 }
 
+// With a partner of the data exchange in control on the first call, the
+// main window cannot be closed (the partner ends the program).
+TEST_F(Messablauf, PartnerInControlOnTheFirstCallKeepsTheMainWindowOpen) {
+  start();
+  SetzeText("MDaso1_8", "Messverfahren", 0);
+  shell.dde_partnerart = 2;
+  ISMeasButton(1, 0);
+  EXPECT_EQ(kit->integer("FKuv", AT_closeable), 0);
+  EXPECT_EQ(kit->integer("MDaso1_4", AT_sensitive), 1);
+  EXPECT_EQ(kit->integer("PushNextA2", AT_sensitive), 0);
+  shell.dde_partnerart = 0;
+  ISMeasButton(1, 0);  // the first call's choice stays
+  EXPECT_EQ(kit->integer("FKuv", AT_closeable), 0);
+}
+
 TEST_F(Messablauf, StateCanvasDrawsInTheStatesColour) {
   start();
   DM_ID canvas = kit->id("CnvMeasZustand");
@@ -368,6 +384,66 @@ INSTANTIATE_TEST_SUITE_P(
     foot_name);
 
 }  // namespace
+
+namespace {
+// A reversal answer the tests give instead of the core's (bar position and
+// direction value); without one the core answers itself.
+struct ReversalAnswer {
+  bool on = false;
+  int32_t bar = 0;
+  int32_t direction = 0;
+};
+ReversalAnswer& reversal_answer() {
+  static ReversalAnswer a;
+  return a;
+}
+const bool reversal_reset = kuvtest::reset_after_each_case([] { reversal_answer() = ReversalAnswer{}; });
+
+struct BarCase {
+  const char* name;
+  int32_t bar;
+  int32_t direction;
+};
+std::string bar_name(const ::testing::TestParamInfo<BarCase>& info) { return info.param.name; }
+class Umkehrbalken : public Messablauf, public ::testing::WithParamInterface<BarCase> {};
+
+// Whatever position the core reports, both bar halves stay within the 262
+// units, never with a negative width.
+TEST_P(Umkehrbalken, HalvesStayWithinTheBar) {
+  start();
+  reversal_answer() = ReversalAnswer{true, GetParam().bar, GetParam().direction};
+  DM_ID c = kit->id("Cyan"), g = kit->id("Gelb"), r = kit->id("Rot");
+  EXPECT_EQ(ISShowReversal(c, g, r), 0);
+  for (const char* bar : {"B_Cyan1", "B_Cyan2"}) {
+    int left = kit->integer(bar, AT_xleft), width = kit->integer(bar, AT_width);
+    EXPECT_GE(left, 0) << bar;
+    EXPECT_GE(width, 0) << bar;
+    EXPECT_LE(left + width, 262) << bar;
+  }
+  EXPECT_EQ(kit->integer("B_Cyan1", AT_visible), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lagen, Umkehrbalken,
+                         ::testing::Values(BarCase{"BeyondTheEnd", 400, 1}, BarCase{"AtTheEnd", 262, 1},
+                                           BarCase{"Negative", -30, 1}, BarCase{"BackwardBeyond", 500, -1},
+                                           BarCase{"BackwardNegative", -5, -1}, BarCase{"Inside", 100, 1}),
+                         bar_name);
+}  // namespace
+
+// The core's reversal display, or the tests' answer when they give one.
+extern "C" int fnl_UmkehrpunktAnzeige(int32_t* state, intptr_t* text, int32_t* first, int32_t* bar,
+                                      int32_t* width) {
+  using Real = int (*)(int32_t*, intptr_t*, int32_t*, int32_t*, int32_t*);
+  static Real real = reinterpret_cast<Real>(::dlsym(RTLD_NEXT, "fnl_UmkehrpunktAnzeige"));
+  if (!reversal_answer().on) return real(state, text, first, bar, width);
+  static char shown[] = "    1.0000";
+  *state = 0;
+  *text = reinterpret_cast<intptr_t>(shown);
+  *first = 1;
+  *bar = reversal_answer().bar;
+  *width = reversal_answer().direction;
+  return 0;
+}
 
 // The core's laser acceptance step as the tests see it: records its
 // arguments and points the text to the answer.
