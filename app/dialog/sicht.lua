@@ -57,6 +57,8 @@ function messbildschirme()
     FMeas.title = Aufgabentitel.value
     SttMeasKopf1.text = Kopfzeile1.value
     SttMeasKopf2.text = Kopfzeile2.value
+    -- A new task starts with an empty series and list.
+    Fnl_MessAktionen(4, 0, Mittelwerttext, Streuungstext, Ausgleich)
     ISFillLb(LstbMeas2, 0, 1)
     FMeas.visible = true
     AufgabeLaeuft.value = 1
