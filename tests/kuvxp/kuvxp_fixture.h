@@ -42,6 +42,11 @@ void reset_shell();
 // given; the start rule runs the whole start sequence.
 std::unique_ptr<dialogkit::test::Driver> start_program(double factor = 1.0);
 
+// Sets the core up as on a counter-card machine after load: X scale 0.02 mm
+// counted reversed, four decimals in a width of 10, the counter card's
+// channels started.
+void counter_card_machine();
+
 // A case on the program's dialog: the program folder installed with the
 // given last language, the shell put back before and after.
 class ProgramTest : public ::testing::Test {

@@ -67,17 +67,7 @@ class Messlauf : public kuvtest::ProgramTest {
     ASSERT_TRUE(sim::machine::load());
     kit = kuvtest::start_program(1.0);
     ASSERT_TRUE(kit);
-    // The counter-card machine as the core's settings after load: X scale
-    // 0.02 mm, counted reversed.
-    kalk::amp.geraetetyp[0] = 1;
-    kalk::amp.geraetetyp[1] = 0;
-    kalk::geraet.massstabindex[0] = 4;
-    kalk::geraet.zaehlrichtung[0] = 2;
-    kalk::glob.zaehlertyp = 220;
-    kalk::nachkomma = 4;
-    kalk::feldbreite = 10;
-    for (int n = 1; n <= 8; ++n) *kalk::zaehlkanalflag(n) = 1;
-    fnl_IniIK220Kanaele(-1);
+    kuvtest::counter_card_machine();
     // The dial-gauge task as its task screen leaves it: the deviation term
     // fe over five positions of 0.2 mm, one reading per point, charts on.
     kalk::amp.mv = 9;
