@@ -102,7 +102,7 @@ function messbildschirme()
     end
     Fnl_MessAbbruch(1)
     Fnv_ErgebnisUebersicht()
-    ISRecord(0, Protokollpfad)
+    ISRecord(0, Seitenpfad)
     ISTxtFoot(0)
     FNext.visible = true
   end
@@ -232,13 +232,16 @@ function messbildschirme()
     edittext "EdtFRec2" { xleft = 10, ytop = 10, width = 580, height = 400, multiline = true, maxchars = 200 },
     pushbutton "PushFRec2Laden" { xleft = 10, ytop = 420, width = 140, height = 28, text = "Laden ...",
       on_select = function(self)
-        if FileEinAusLesen(FRec2, 2, Protokollpfad, 1, Protokollname) == 1 then
-          ISRecord(6, Protokollpfad)
+        if FileEinAusLesen(FRec2, 2, Ladepfad, 1, Protokollname) == 1 then
+          ISRecord(6, Ladepfad)
           ISRecHead(0, Protokollname.value)
         end
       end },
+    -- Only a record loaded here is written back, to the file it came from.
     pushbutton "PushFRec2Sichern" { xleft = 160, ytop = 420, width = 140, height = 28, text = "Sichern",
-      on_select = function(self) ISRecord(9, Protokollpfad) end },
+      on_select = function(self)
+        if Ladepfad.value ~= "" then ISRecord(9, Ladepfad) end
+      end },
   }
   -- The header texts the operator keeps for laser checks, check records
   -- and temperature notes, loaded from their files.
@@ -272,6 +275,8 @@ function messbildschirme()
   o[#o + 1] = variable "Onlinez" { type = "integer", value = 0 }
   o[#o + 1] = variable "Toleranzart" { type = "integer", value = 0 }
   o[#o + 1] = variable "Protokollpfad" { type = "string", value = "" }
+  o[#o + 1] = variable "Ladepfad" { type = "string", value = "" }
+  o[#o + 1] = variable "Seitenpfad" { type = "string", value = "" }
   o[#o + 1] = variable "Protokollname" { type = "string", value = "" }
   o[#o + 1] = variable "Kopfdateiname" { type = "string", value = "" }
   return o

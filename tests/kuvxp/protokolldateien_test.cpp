@@ -219,11 +219,15 @@ TEST_F(Protokolldateien, ChosenRecordIsLoadedAndTheWorkingFolderKept) {
     return plat::FileDialogAnswer{true, chosen};
   });
   std::string before = plat::current_folder();
-  SetzeValueText("Protokollpfad", "old\\name.prn");
+  SetzeValueText("Ladepfad", "old\\name.prn");
   SetzeVisible("FRec2", 1, 0);
   ASSERT_TRUE(kit->click("PushFRec2Laden"));
   EXPECT_EQ(kit->text("EdtFRec2", AT_content), "Protokoll\n");
   EXPECT_EQ(kit->text("FRec2", AT_title), std::string(programmtexte.protokolltitel[0]) + " r1.prn");
+  // The write-back key writes to the file the record came from.
+  SetzeInhalt("EdtFRec2", "Geaendert\n", 0);
+  ASSERT_TRUE(kit->click("PushFRec2Sichern"));
+  EXPECT_EQ(file("prot/r1.prn"), "Geaendert\n");
   EXPECT_EQ(plat::current_folder(), before);
   auto calls = plat::file_dialog_log();
   ASSERT_EQ(calls.size(), 1u);
