@@ -206,38 +206,43 @@ end
 
 -- The result box with its captions, values, units, marks and the GOST
 -- display; the column titles and the first sign stand in the main window.
+-- The box's children stand in its raster of 10 by 16 (set by the start
+-- configuration): two units from row to row, values at 25 (the shell moves
+-- them to 25 or 35 by gauge type), their units 10 further right, the second
+-- value column at 45.
 function ergebnisbox()
   local e = {}
   for n = 1, 10 do
-    e[#e + 1] = statictext ("SttAnzeige" .. n) { xleft = 5, ytop = 10 + 24 * (n - 1), width = 20, height = 20,
+    e[#e + 1] = statictext ("SttAnzeige" .. n) { xleft = 1, ytop = 1 + 2 * (n - 1), width = 22, height = 1,
                                                   text = "", visible = false }
   end
   for n = 1, 14 do
-    local spalte = (n >= 8 and n <= 12) and 100 or 0
+    local spalte = (n >= 8 and n <= 12) and 20 or 0
     local zeile = (n >= 8 and n <= 12) and n - 6 or (n == 13 and 6 or (n == 14 and 7 or n))
-    e[#e + 1] = statictext ("SttBwert" .. n) { xleft = 25 + spalte, ytop = 10 + 24 * (zeile - 1), width = 60,
-                                               height = 20, text = "", visible = false }
-    e[#e + 1] = statictext ("SttMasseinheit" .. n) { xleft = 35 + spalte, ytop = 10 + 24 * (zeile - 1),
-                                                     width = 40, height = 20, text = "", visible = false }
+    e[#e + 1] = statictext ("SttBwert" .. n) { xleft = 25 + spalte, ytop = 1 + 2 * (zeile - 1), width = 9,
+                                               height = 1, text = "", visible = false }
+    e[#e + 1] = statictext ("SttMasseinheit" .. n) { xleft = 35 + spalte, ytop = 1 + 2 * (zeile - 1),
+                                                     width = 5, height = 1, text = "", visible = false }
   end
   for n = 2, 5 do
-    e[#e + 1] = statictext ("SttPlusMinus" .. n) { xleft = 220, ytop = 10 + 24 * n, width = 20, height = 20,
+    e[#e + 1] = statictext ("SttPlusMinus" .. n) { xleft = 23, ytop = 1 + 2 * (n - 1), width = 2, height = 1,
                                                    text = "", visible = false }
   end
   for n = 1, 3 do
-    e[#e + 1] = statictext ("SttBwert_Strich" .. n) { xleft = 90, ytop = 10 + 24 * n, width = 10, height = 20,
+    e[#e + 1] = statictext ("SttBwert_Strich" .. n) { xleft = 43, ytop = 1 + 2 * n, width = 1, height = 1,
                                                       text = "-", visible = false }
   end
-  e[#e + 1] = popup "PopbGesamtbez" { xleft = 5, ytop = 260, width = 200, height = 24, visible = false }
+  e[#e + 1] = popup "PopbGesamtbez" { xleft = 1, ytop = 20, width = 30, height = 2, visible = false }
   for n = 1, 8 do
-    e[#e + 1] = groupbox ("GboxGostAusw" .. n) { xleft = 250, ytop = 10 + 30 * (n - 1), width = 120, height = 28,
+    e[#e + 1] = groupbox ("GboxGostAusw" .. n) { xleft = 62, ytop = 1 + 2 * (n - 1), width = 14, height = 2,
                                                  title = "", visible = false,
-      statictext ("SttGostW" .. n) { xleft = 4, ytop = 4, width = 110, height = 20, text = "" },
+      statictext ("SttGostW" .. n) { xleft = 4, ytop = 4, width = 130, height = 22, text = "" },
     }
   end
-  e[#e + 1] = statictext "SttGost2A" { xleft = 380, ytop = 10, width = 20, height = 20, text = "*", visible = false }
-  e[#e + 1] = statictext "SttGost2B" { xleft = 380, ytop = 40, width = 20, height = 20, text = "*", visible = false }
-  e.xleft, e.ytop, e.width, e.height, e.title, e.visible = 10, 40, 420, 300, "", false
+  e[#e + 1] = statictext "SttGost2A" { xleft = 77, ytop = 1, width = 2, height = 1, text = "*", visible = false }
+  e[#e + 1] = statictext "SttGost2B" { xleft = 77, ytop = 3, width = 2, height = 1, text = "*", visible = false }
+  e.xleft, e.ytop, e.width, e.height, e.title, e.visible = 10, 40, 800, 380, "", false
+  e.xraster, e.yraster = 10, 16
   return groupbox "Ergebnis" (e)
 end
 
@@ -866,9 +871,9 @@ zusatz.FConf7 = function() return {
   gruppe("GboxFConf7_Tasten", "", 1, 32, 30, 4, teile(2, 2, 120, 26, 0, 2, {
     { P, "PushFConf7_Sort", "Sortieren" }, { P, "PushFConf7_OK", "Speichern", { on_select = schliesst("FConf7") } } })),
 } end
-zusatz.FConf5_6 = function() return tasten(320, 180, {
-  { "PushFConf5_6_C", "Aendern", function(self) ISSortiment(VarSatzArt.value, 1, 1) end },
-  { "PushFConf5_6_OK", "OK", schliesst("FConf5_6") } }) end
+zusatz.FConf5_6 = function() return teile(320, 180, 160, 28, 40, 1, {
+  { P, "PushFConf5_6_C", "Aendern", { on_select = function(self) ISSortiment(VarSatzArt.value, 1, 1) end } },
+  { P, "PushFConf5_6_OK", "OK", { on_select = schliesst("FConf5_6") } } }) end
 
 -- Set windows of balls, wires, gauge blocks and check-pin standards: the
 -- captions, the set choice (a raster of 10 by 16) and their keys.
@@ -939,9 +944,9 @@ zusatz.FLehrenwahl = function() return {
     })),
 } end
 zusatz.FGage = function() return {
-  gruppe("Bez", "", 440, 40, 150, 100, teile(1, 0, 13, 1, 1, 1, {
+  gruppe("Bez", "", 820, 40, 170, 100, teile(1, 1, 15, 1, 2, 1, {
     { T, "SttGost2D", "" }, { T, "SttGost2E", "" }, { T, "SttGost2F", "" } }), { xraster = 10, yraster = 16 }),
-  pushbutton "PushGage_Wahl" { xleft = 440, ytop = 150, width = 150, height = 28, text = "Lehre waehlen",
+  pushbutton "PushGage_Wahl" { xleft = 820, ytop = 150, width = 170, height = 28, text = "Lehre waehlen",
                                on_select = zeigt("FLehrenwahl") },
 } end
 zusatz.FAktpar = function() return verbinde(
@@ -1152,7 +1157,7 @@ dialog "KUVXP" {
   -- Windows that the menus open and whose titles the menu headers take.
   window "FAktpar" { xleft = 100, ytop = 100, width = 600, height = 400, title = "Messparameter", visible = false,
     on_close = function(self) self.visible = false end, table.unpack(zusatz.FAktpar()) },
-  window "FGage" { xleft = 100, ytop = 100, width = 600, height = 400, title = "Lehre", visible = false,
+  window "FGage" { xleft = 10, ytop = 60, width = 1000, height = 440, title = "Lehre", visible = false,
     on_close = function(self) self.visible = false end,
     statictext "SttTitelGage" { xleft = 10, ytop = 10, width = 300, height = 20, text = "" },
     ergebnisbox(),
@@ -1390,11 +1395,12 @@ dialog "KUVXP" {
       end
       return 1
     end
-    local box = { xleft = 10, ytop = 60, width = 300, height = 200, title = "" }
+    local box = { xleft = 10, ytop = 60, width = 300, height = 200, title = "", xraster = 10, yraster = 16 }
     for k = 1, 6 do
-      box[#box + 1] = radiobutton ("RdbnFConf5_6_" .. k) { xleft = 10, ytop = 30 * k - 20, width = 200, height = 24,
+      -- In the box's raster of 10 by 16 (set by the start configuration).
+      box[#box + 1] = radiobutton ("RdbnFConf5_6_" .. k) { xleft = 1, ytop = 2 * k - 1, width = 20, height = 1,
         text = "", visible = false }
-      box[#box + 1] = statictext ("SttFConf56_" .. k) { xleft = 220, ytop = 30 * k - 20, width = 60, height = 24,
+      box[#box + 1] = statictext ("SttFConf56_" .. k) { xleft = 22, ytop = 2 * k - 1, width = 6, height = 1,
         text = tostring(k), visible = false }
     end
     local kinder = {
