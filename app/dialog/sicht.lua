@@ -393,7 +393,8 @@ local function messen_zusatz()
       { C, "Cb_Messunsicherheit", "Messunsicherheit" }, { C, "Cb_Tastelement", "Tastelement" },
     }),
     teile(530, 270, 220, 20, 22, 1, {
-      { T, "SttMeas2_8", "" }, { T, "SttMeas2_8Pos", "" }, { T, "Stt_G45kalib", "" }, { T, "SttMessstellenStift", "" }, { T, "SttViewHeat9", "" },
+      { T, "SttMeas2_8", "" }, { T, "SttMeas2_8Pos", "" }, { T, "Stt_G45kalib", "" },
+      { T, "SttMessstellenStift", "" }, { T, "SttViewHeat9", "" },
     }),
     {
       listbox "LstbMeas4" { xleft = 320, ytop = 330, width = 200, height = 90, visible = false },
@@ -499,7 +500,9 @@ local function zeilen(x, y, breite1, breite2, eintraege, abstand)
   abstand = abstand or 28
   for i, e in ipairs(eintraege) do
     local yy = y + (i - 1) * abstand
-    if e[1] then liste[#liste + 1] = statictext(e[1]) { xleft = x, ytop = yy, width = breite1, height = 22, text = e[2] or "" } end
+    if e[1] then
+      liste[#liste + 1] = statictext(e[1]) { xleft = x, ytop = yy, width = breite1, height = 22, text = e[2] or "" }
+    end
     if e[3] then
       local a = { xleft = x + breite1 + 10, ytop = yy, width = breite2, height = 22 }
       if e[3] == edittext then a.content = "" elseif e[3] ~= popup and e[3] ~= listbox then a.text = "" end
@@ -854,7 +857,7 @@ zusatz.FConf1 = function() return {
     teile(5, 5, 110, 20, 0, 3, { { T, "SttFConf1_1_J", "Einstellnormale" }, { T, "SttFConf1_3_J", "" },
                                  { T, "SttFConf1_4_J", "" } }),
     teile(5, 28, 110, 20, 0, 3, { { T, "SttFConf1_5_J", "" }, { T, "SttFConf1_6_J", "" } }),
-    teile(5, 52, 68, 26, 0, 5, {
+    teile(5, 52, 64, 26, 0, 5, {
       { P, "PushFConf1_H_J", "Hinzu" }, { P, "PushFConf1_Ggg_J", "Loeschen" }, { P, "PushFConf1_GggJ", "Loeschen" },
       { P, "PushFConf1_OK_J", "Speichern", { on_select = schliesst("FConf1") } },
       { P, "PushFConf1_Ab_J", "Abbruch", { on_select = schliesst("FConf1") } },
@@ -925,21 +928,21 @@ zusatz.FLehrenwahl = function() return {
       { "SttNomin0", "Lehre" }, { "SttNomin3", "Nennmass" }, { "SttNomin3a", "" }, { "SttNomin4", "" },
       { "SttNomCone1", "Kegel" }, { "SttNomCone2", "" }, { "SttNomCone3", "" }, { "SttNomCone4", "" },
       { "SttBezugsdurchmesser", "Bezugsdurchmesser" }, { "SttAuswahl", "Auswahl" },
-    }),
+    }, 24),
     zeilen(350, 10, 200, 120, {
       { "SttGear2", "Zahnrad" }, { "SttGear4", "" }, { "SttEingriffswinkel", "Eingriffswinkel" },
       { "SttZzahl", "Zaehnezahl" }, { "SttModul", "Modul" }, { "SttGaenge", "Gaenge" },
       { "SttToleranzfeld", "Toleranzfeld" },
-    }),
-    teile(10, 240, 170, 22, 26, 4, {
+    }, 24),
+    teile(10, 250, 170, 22, 26, 4, {
       { R, "RdbnNomin2L", "links" }, { R, "RdbnNomin2W", "Werkstueck", { active = true } },
       { R, "RdbnNomin5B", "Bohrung" }, { R, "RdbnNomin5N", "Nabe", { active = true } },
       { R, "Rdbn1301aussen", "aussen", { active = true } }, { R, "Rdbn1301innen", "innen" },
       { R, "RdbnSoll6_F", "Fertigung" }, { R, "RdbnSoll6_T", "Toleranz", { active = true } },
     }),
     {
-      checkbox "Cb_Soll7_G" { xleft = 540, ytop = 190, width = 180, height = 22, text = "Gut" },
-      pushbutton "PushBezngOK" { xleft = 540, ytop = 280, width = 120, height = 28, text = "OK",
+      checkbox "Cb_Soll7_G" { xleft = 560, ytop = 10, width = 170, height = 22, text = "Gut" },
+      pushbutton "PushBezngOK" { xleft = 560, ytop = 200, width = 120, height = 28, text = "OK",
                                  on_select = schliesst("FLehrenwahl") },
     })),
 } end
@@ -1067,38 +1070,38 @@ dialog "KUVXP" {
     menubar "MBarKuv" {
       menu "MDaso1" { text = "Messen",
         menuitem "MDaso1_2" { text = "Messaufgabe", on_select = function() messaufgabe_starten() end },
-        menuitem "MDaso1_3" { text = "Messmittel" },
-        menuitem "MDaso1_4" { text = "Endmasssaetze ..." },
-        menuitem "MDaso1_8" { text = "Messverfahren" },
+        menuitem "MDaso1_3" { text = "Messmittel", on_select = zeigt("FRecMM") },
+        menuitem "MDaso1_4" { text = "Endmasssaetze ...", on_select = zeigt("FSetA") },
+        menuitem "MDaso1_8" { text = "Messverfahren", on_select = zeigt("FMessbed") },
         table.unpack(zusatz.MDaso1()),
       },
       menu "MDaso2" { text = "Lehre",
         menuitem "MDaso2_1" { text = "Lehre waehlen", on_select = function() FGage.visible = true end },
-        menuitem "MDaso2_2" { text = "Kanaele" },
+        menuitem "MDaso2_2" { text = "Kanaele", on_select = zeigt("FEin4") },
         menuitem "MDaso2_2_X4" { text = "Kanal X4", visible = false },
-        menuitem "MDaso2_2D" { text = "Anzeige" },
-        menuitem "MDaso2_2R" { text = "Referenz..." },
-        menuitem "MDaso2_4" { text = "Temperatur" },
-        menuitem "MDaso2_5" { text = "Einstellungen" },
+        menuitem "MDaso2_2D" { text = "Anzeige", on_select = zeigt("FAnzmm") },
+        menuitem "MDaso2_2R" { text = "Referenz...", on_select = zeigt("FReferenz") },
+        menuitem "MDaso2_4" { text = "Temperatur", on_select = zeigt("FSet1") },
+        menuitem "MDaso2_5" { text = "Einstellungen", on_select = zeigt("FEin6") },
       },
       menu "MDaso3" { text = "Konfiguration",
-        menuitem "MDaso3_1_J" { text = "Justage" },
-        menuitem "MDaso3_2" { text = "Pruefstift-Normale" },
-        menuitem "MDaso3_3" { text = "Einstellnormale" },
-        menuitem "MDaso3_4" { text = "Kontaktkugeln" },
-        menuitem "MDaso3_5" { text = "Messkugeln" },
-        menuitem "MDaso3_6" { text = "Messdraehte" },
-        menuitem "MDaso3_7" { text = "Messkraefte" },
-        menuitem "MDaso3_8" { text = "Endmasse" },
-        menuitem "MDaso3_10" { text = "Zahnradkugeln" },
-        menuitem "MDaso3_11" { text = "Tasterstift" },
-        menuitem "MDaso3_14" { text = "Korrekturwerte" },
-        menuitem "M3_S" { text = "Service" },
+        menuitem "MDaso3_1_J" { text = "Justage", on_select = zeigt("FConf1") },
+        menuitem "MDaso3_2" { text = "Pruefstift-Normale", on_select = function() satzliste(6) end },
+        menuitem "MDaso3_3" { text = "Einstellnormale", on_select = zeigt("FConf1") },
+        menuitem "MDaso3_4" { text = "Kontaktkugeln", on_select = zeigt("FConf4") },
+        menuitem "MDaso3_5" { text = "Messkugeln", on_select = function() satzliste(1) end },
+        menuitem "MDaso3_6" { text = "Messdraehte", on_select = function() satzliste(0) end },
+        menuitem "MDaso3_7" { text = "Messkraefte", on_select = zeigt("FConf7") },
+        menuitem "MDaso3_8" { text = "Endmasse", on_select = function() satzliste(2) end },
+        menuitem "MDaso3_10" { text = "Zahnradkugeln", on_select = function() satzliste(3) end },
+        menuitem "MDaso3_11" { text = "Tasterstift", on_select = function() satzliste(4) end },
+        menuitem "MDaso3_14" { text = "Korrekturwerte", on_select = zeigt("FConf9") },
+        menuitem "M3_S" { text = "Service", on_select = zeigt("FInst") },
         table.unpack(zusatz.MDaso3()),
       },
       menu "MDaso4" { text = "Protokoll",
         menuitem "MDaso4_0" { text = "Protokoll laden ...", on_select = function() FRec.visible = true end },
-        menuitem "MDaso4_2" { text = "Drucken ..." },
+        menuitem "MDaso4_2" { text = "Drucken ...", on_select = function() ISPrintOutRecord(1) end },
         menuitem "MDaso4_1" { text = "Beenden", on_select = function() stop() end },
       },
       menu "MDaso5" { text = "Sprache / Language",

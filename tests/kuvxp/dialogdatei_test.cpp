@@ -238,4 +238,47 @@ TEST_F(Dialogdatei, EveryLabelOnceAndShort) {
   EXPECT_EQ(kit->id("KUVXP.FKuv"), kit->id("FKuv"));
 }
 
+// Every item of the window menu opens its window, and the window's frame
+// closes it again.
+TEST_F(Dialogdatei, WindowMenuOpensEveryScreen) {
+  kit.reset();
+  kit = kuvtest::start_program(1.0);
+  ASSERT_TRUE(kit);
+  DM_ID menu = kit->id("MDaso6");
+  ASSERT_NE(menu, 0u);
+  int count = kit->integer("MDaso6", AT_childcount);
+  EXPECT_GT(count, 40);
+  for (int k = 1; k <= count; ++k) {
+    std::string item = kit->object_label("MDaso6", AT_child, k);
+    ASSERT_EQ(item.rfind("Mi_", 0), 0u) << item;
+    std::string window = item.substr(3);
+    ASSERT_NE(kit->id(window), 0u) << window;
+    EXPECT_EQ(kit->integer(window, AT_visible), 0) << window;
+    ASSERT_TRUE(kit->click(item)) << item;
+    kit->run_until_idle();
+    EXPECT_EQ(kit->integer(window, AT_visible), 1) << window;
+    ASSERT_TRUE(kit->close(window)) << window;
+    kit->run_until_idle();
+    EXPECT_EQ(kit->integer(window, AT_visible), 0) << window;
+  }
+}
+
+// The menus of the main window open the screens they name.
+TEST_F(Dialogdatei, MenusOpenTheirScreens) {
+  kit.reset();
+  kit = kuvtest::start_program(1.0);
+  ASSERT_TRUE(kit);
+  const std::pair<const char*, const char*> menus[] = {
+      {"MDaso1_3", "FRecMM"}, {"MDaso1_4", "FSetA"}, {"MDaso1_8", "FMessbed"}, {"MDaso2_1", "FGage"},
+      {"MDaso2_2", "FEin4"}, {"MDaso2_2D", "FAnzmm"}, {"MDaso2_2R", "FReferenz"}, {"MDaso2_5", "FEin6"},
+      {"MDaso3_1_J", "FConf1"}, {"MDaso3_4", "FConf4"}, {"MDaso3_7", "FConf7"}, {"MDaso3_14", "FConf9"},
+      {"MDaso4_0", "FRec"}, {"Mi_Info", "FInfo"}, {"Mi_Wechsel", "FInst"}, {"MDaso3_9", "FConf9_A"},
+  };
+  for (const auto& [item, window] : menus) {
+    ASSERT_TRUE(kit->click(item)) << item;
+    kit->run_until_idle();
+    EXPECT_EQ(kit->integer(window, AT_visible), 1) << item << " " << window;
+  }
+}
+
 }  // namespace
