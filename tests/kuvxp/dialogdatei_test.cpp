@@ -222,7 +222,11 @@ TEST_F(Dialogdatei, HoldsEveryObjectTheShellAddresses) {
 TEST_F(Dialogdatei, ListsTheObjectsAddedElsewhere) {
   std::set<std::string> elsewhere = listed(names_added_elsewhere);
   EXPECT_EQ(elsewhere.size(), 174u);
-  for (const std::string& n : elsewhere) EXPECT_LE(n.size(), 24u) << n;
+  std::set<std::string> shell = listed(shell_names);
+  for (const std::string& n : elsewhere) {
+    EXPECT_LE(n.size(), 24u) << n;
+    EXPECT_EQ(shell.count(n), 0u) << n << " is listed twice";
+  }
   std::vector<std::string> open = missing(elsewhere);
   if (!open.empty()) std::printf("still to come: %s\n", joined(open).c_str());
 }
