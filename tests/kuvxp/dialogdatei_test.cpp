@@ -267,6 +267,22 @@ TEST_F(Dialogdatei, WindowMenuOpensEveryScreen) {
   }
 }
 
+// The language reaches the messages: the texts the dialog-text table writes
+// into a value land in the message variables, plain texts in the message
+// resources.
+TEST_F(Dialogdatei, LanguageFillsTheMessages) {
+  kit.reset();
+  kit = kuvtest::start_program(1.0);
+  ASSERT_TRUE(kit);
+  EXPECT_EQ(kit->text("MessenStopp", AT_value), "Messung angehalten");
+  EXPECT_EQ(kit->text("MM", AT_value), "mm");
+  EXPECT_EQ(kit->text("TxtCancel", AT_text), "Abbruch");
+  ASSERT_TRUE(kit->click("MDaso5_2"));
+  kit->run_until_idle();
+  EXPECT_EQ(kit->text("MessenStopp", AT_value), "Measurement stopped");
+  EXPECT_EQ(kit->text("TxtCancel", AT_text), "Cancel");
+}
+
 // The menus of the main window open the screens they name.
 TEST_F(Dialogdatei, MenusOpenTheirScreens) {
   kit.reset();
