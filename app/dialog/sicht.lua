@@ -1197,7 +1197,8 @@ dialog "KUVXP" {
     groupbox "GboxFSet2_2" { xleft = 10, ytop = 60, width = 300, height = 40, title = "",
       table.unpack(zusatz.GboxFSet2_2()) },
     groupbox "GboxFSet2_3" { xleft = 10, ytop = 110, width = 300, height = 40, title = "",
-      radiobutton "RdbnFSet2_33" { xleft = 5, ytop = 5, width = 100, height = 20, text = "" },
+      -- In the box's raster of 8 by 20 (set by the start configuration).
+      radiobutton "RdbnFSet2_33" { xleft = 1, ytop = 0, width = 12, height = 1, text = "" },
     },
     statictext "SttFSet2_2" { xleft = 320, ytop = 10, width = 150, height = 20, text = "" },
     statictext "SttFSet2_3" { xleft = 320, ytop = 40, width = 150, height = 20, text = "" },

@@ -4,6 +4,7 @@
 // characters long, and the windows the menus open are reachable.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <map>
 #include <set>
@@ -281,6 +282,66 @@ TEST_F(Dialogdatei, LanguageFillsTheMessages) {
   kit->run_until_idle();
   EXPECT_EQ(kit->text("MessenStopp", AT_value), "Measurement stopped");
   EXPECT_EQ(kit->text("TxtCancel", AT_text), "Cancel");
+}
+
+// One attribute of an object as an integer; ok tells whether the object has it.
+int attribute(DM_ID object, DM_Attribute code, bool* ok = nullptr) {
+  DM_Value v{};
+  v.type = DT_integer;
+  bool answered = DM_GetValue(object, code, 0, &v, 0) != 0;
+  if (ok) *ok = answered;
+  return answered ? v.value.integer : 0;
+}
+
+std::string label_of(DM_ID object) {
+  DM_Value v{};
+  v.type = DT_string;
+  if (DM_GetValue(object, AT_label, 0, &v, 0) && v.value.string) return v.value.string;
+  return "";
+}
+
+// Collects the objects below parent (of the pixel size given) that do not lie
+// inside it; positions count in the parent's raster.
+void outside(DM_ID parent, int width, int height, std::vector<std::string>& found) {
+  int xr = std::max(1, attribute(parent, AT_xraster));
+  int yr = std::max(1, attribute(parent, AT_yraster));
+  int count = attribute(parent, AT_childcount);
+  for (int k = 1; k <= count; ++k) {
+    DM_Value child{};
+    child.type = DT_object;
+    if (!DM_GetValue(parent, AT_child, k, &child, 0)) continue;
+    bool placed = false;
+    int w = attribute(child.value.id, AT_width, &placed) * xr;
+    if (!placed) continue;  // menus, resources, variables
+    int h = attribute(child.value.id, AT_height) * yr;
+    int x = attribute(child.value.id, AT_xleft) * xr;
+    int y = attribute(child.value.id, AT_ytop) * yr;
+    if (x < 0 || y < 0 || x + w > width + 2 || y + h > height + 2) found.push_back(label_of(child.value.id));
+    outside(child.value.id, w, h, found);
+  }
+}
+
+// After the start (screen factor 1, the rasters set) every object lies inside
+// its window or group box, except the captions of the table windows that the
+// table screens lay out.
+TEST_F(Dialogdatei, EveryObjectInsideItsWindow) {
+  kit.reset();
+  kit = kuvtest::start_program(1.0);
+  ASSERT_TRUE(kit);
+  std::vector<std::string> found;
+  DM_ID dialog = kit->dialog();
+  int count = attribute(dialog, AT_childcount);
+  for (int k = 1; k <= count; ++k) {
+    DM_Value child{};
+    child.type = DT_object;
+    if (!DM_GetValue(dialog, AT_child, k, &child, 0)) continue;
+    bool placed = false;
+    int w = attribute(child.value.id, AT_width, &placed);
+    if (placed) outside(child.value.id, w, attribute(child.value.id, AT_height), found);
+  }
+  const std::vector<std::string> table_captions = {"SttFConf1_3", "SttFConf4_1", "SttFConf4_3", "SttFConf7_1",
+                                                   "GboxC7_2"};
+  EXPECT_EQ(found, table_captions);
 }
 
 // The menus of the main window open the screens they name.
