@@ -101,7 +101,7 @@ const char* const shell_names[] = {
     "RdbnC13_1", "RdbnC13_2", "StFConf9_N{1..11}", "EdtC9_{1..11}", "Stt_Qsys{1..20}", "SttFConf4_1",
 };
 
-// Names of the objects that two other pieces of work add to the dialog file
+// Names of the objects that work on other branches adds to the dialog file
 // (the measuring screen's header texts, and the lists, choice lists and
 // table fields of the set, instrument, force, ball, setting-standard and
 // CSV screens). They are listed here until those objects are in the file;
@@ -219,7 +219,7 @@ TEST_F(Dialogdatei, HoldsEveryObjectTheShellAddresses) {
 }
 
 // The objects that other work adds: listed, so that none is forgotten when
-// the pieces come together; until then they may be missing.
+// the branches come together; until then they may be missing.
 TEST_F(Dialogdatei, ListsTheObjectsAddedElsewhere) {
   std::set<std::string> elsewhere = listed(names_added_elsewhere);
   EXPECT_EQ(elsewhere.size(), 174u);
