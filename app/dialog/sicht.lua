@@ -216,7 +216,8 @@ function messbildschirme()
     pushbutton "PushMeasEnde" { xleft = 460, ytop = 430, width = 140, height = 28, text = "Ende",
       on_select = function(self) messaufgabe_beenden() end },
   })
-  m.xleft, m.ytop, m.width, m.height, m.title, m.visible = 20, 40, 760, 480, "Messen", false
+  dazu(zusatz.FMeas())
+  m.xleft, m.ytop, m.width, m.height, m.title, m.visible = 20, 40, 760, 560, "Messen", false
   m.on_close = function(self) messaufgabe_beenden() end
   o[#o + 1] = window "FMeas" (m)
   -- The chart window: the heading canvas and the chart of the result.
@@ -224,6 +225,8 @@ function messbildschirme()
     on_close = function(self) self.visible = false end,
     canvas "Canvas3" { xleft = 10, ytop = 10, width = 100, height = 100, canvasfunc = "FG_EventFunc" },
     canvas "CnvDiagramm1" { xleft = 120, ytop = 10, width = 500, height = 400, canvasfunc = "FG_EventFunc" },
+    pushbutton "PushGrafEnde" { xleft = 120, ytop = 420, width = 120, height = 28, text = "Zurueck",
+                                on_select = function(self) FDiagramm.visible = false end },
   }
   -- The window of a loaded record and the result page.
   -- Load a chosen record with its charts, write it back after editing.
@@ -242,6 +245,7 @@ function messbildschirme()
       on_select = function(self)
         if Ladepfad.value ~= "" then ISRecord(9, Ladepfad) end
       end },
+    table.unpack(zusatz.FRec2()),
   }
   -- The header texts the operator keeps for laser checks, check records
   -- and temperature notes, loaded from their files.
@@ -256,13 +260,14 @@ function messbildschirme()
   function kopftexte_laden()
     for index = 4, 9 do GNISRecord(index, Kopfdateiname) end
   end
-  o[#o + 1] = window "FNext" { xleft = 60, ytop = 60, width = 600, height = 420, title = "", visible = false,
+  o[#o + 1] = window "FNext" { xleft = 60, ytop = 60, width = 600, height = 520, title = "", visible = false,
     on_close = function(self) self.visible = false end,
     edittext "EdtFNext" { xleft = 10, ytop = 10, width = 580, height = 300, multiline = true, maxchars = 200 },
     pushbutton "PushNextA2" { xleft = 10, ytop = 320, width = 120, height = 28, text = "" },
     pushbutton "PushNextA3" { xleft = 140, ytop = 320, width = 120, height = 28, text = "" },
     pushbutton "PushNextA7" { xleft = 270, ytop = 320, width = 120, height = 28, text = "" },
     groupbox "GboxNextA5" { xleft = 400, ytop = 320, width = 190, height = 60, title = "", visible = false },
+    table.unpack(zusatz.FNext()),
   }
   o[#o + 1] = variable "Messergebnis" { type = "integer", value = 0 }
   o[#o + 1] = variable "Mittelwerttext" { type = "string", value = "" }
@@ -284,38 +289,43 @@ end
 
 -- The result box with its captions, values, units, marks and the GOST
 -- display; the column titles and the first sign stand in the main window.
+-- The box's children stand in its raster of 10 by 16 (set by the start
+-- configuration): two units from row to row, values at 25 (the shell moves
+-- them to 25 or 35 by gauge type), their units 10 further right, the second
+-- value column at 45.
 function ergebnisbox()
   local e = {}
   for n = 1, 10 do
-    e[#e + 1] = statictext ("SttAnzeige" .. n) { xleft = 5, ytop = 10 + 24 * (n - 1), width = 20, height = 20,
+    e[#e + 1] = statictext ("SttAnzeige" .. n) { xleft = 1, ytop = 1 + 2 * (n - 1), width = 22, height = 1,
                                                   text = "", visible = false }
   end
   for n = 1, 14 do
-    local spalte = (n >= 8 and n <= 12) and 100 or 0
+    local spalte = (n >= 8 and n <= 12) and 20 or 0
     local zeile = (n >= 8 and n <= 12) and n - 6 or (n == 13 and 6 or (n == 14 and 7 or n))
-    e[#e + 1] = statictext ("SttBwert" .. n) { xleft = 25 + spalte, ytop = 10 + 24 * (zeile - 1), width = 60,
-                                               height = 20, text = "", visible = false }
-    e[#e + 1] = statictext ("SttMasseinheit" .. n) { xleft = 35 + spalte, ytop = 10 + 24 * (zeile - 1),
-                                                     width = 40, height = 20, text = "", visible = false }
+    e[#e + 1] = statictext ("SttBwert" .. n) { xleft = 25 + spalte, ytop = 1 + 2 * (zeile - 1), width = 9,
+                                               height = 1, text = "", visible = false }
+    e[#e + 1] = statictext ("SttMasseinheit" .. n) { xleft = 35 + spalte, ytop = 1 + 2 * (zeile - 1),
+                                                     width = 5, height = 1, text = "", visible = false }
   end
   for n = 2, 5 do
-    e[#e + 1] = statictext ("SttPlusMinus" .. n) { xleft = 220, ytop = 10 + 24 * n, width = 20, height = 20,
+    e[#e + 1] = statictext ("SttPlusMinus" .. n) { xleft = 23, ytop = 1 + 2 * (n - 1), width = 2, height = 1,
                                                    text = "", visible = false }
   end
   for n = 1, 3 do
-    e[#e + 1] = statictext ("SttBwert_Strich" .. n) { xleft = 90, ytop = 10 + 24 * n, width = 10, height = 20,
+    e[#e + 1] = statictext ("SttBwert_Strich" .. n) { xleft = 43, ytop = 1 + 2 * n, width = 1, height = 1,
                                                       text = "-", visible = false }
   end
-  e[#e + 1] = popup "PopbGesamtbez" { xleft = 5, ytop = 260, width = 200, height = 24, visible = false }
+  e[#e + 1] = popup "PopbGesamtbez" { xleft = 1, ytop = 20, width = 30, height = 2, visible = false }
   for n = 1, 8 do
-    e[#e + 1] = groupbox ("GboxGostAusw" .. n) { xleft = 250, ytop = 10 + 30 * (n - 1), width = 120, height = 28,
+    e[#e + 1] = groupbox ("GboxGostAusw" .. n) { xleft = 62, ytop = 1 + 2 * (n - 1), width = 14, height = 2,
                                                  title = "", visible = false,
-      statictext ("SttGostW" .. n) { xleft = 4, ytop = 4, width = 110, height = 20, text = "" },
+      statictext ("SttGostW" .. n) { xleft = 4, ytop = 4, width = 130, height = 22, text = "" },
     }
   end
-  e[#e + 1] = statictext "SttGost2A" { xleft = 380, ytop = 10, width = 20, height = 20, text = "*", visible = false }
-  e[#e + 1] = statictext "SttGost2B" { xleft = 380, ytop = 40, width = 20, height = 20, text = "*", visible = false }
-  e.xleft, e.ytop, e.width, e.height, e.title, e.visible = 10, 40, 420, 300, "", false
+  e[#e + 1] = statictext "SttGost2A" { xleft = 77, ytop = 1, width = 2, height = 1, text = "*", visible = false }
+  e[#e + 1] = statictext "SttGost2B" { xleft = 77, ytop = 3, width = 2, height = 1, text = "*", visible = false }
+  e.xleft, e.ytop, e.width, e.height, e.title, e.visible = 10, 40, 800, 380, "", false
+  e.xraster, e.yraster = 10, 16
   return groupbox "Ergebnis" (e)
 end
 
@@ -344,6 +354,749 @@ function protokollobjekte()
   }
 end
 -- End of the measuring-run screens -------------------------------------------
+
+-- Operator screens ----------------------------------------------------------
+-- The windows, objects, messages and menus the rest of the program's screens
+-- need: each window group is built by a function of its own below, from rows
+-- of objects laid out by `teile`. Objects that belong to a window declared
+-- above are collected in `zusatz` under that window's label; the window
+-- takes them as its last children (so the child order of its own objects,
+-- which the start configuration relies on, stays as it is).
+zusatz = {}
+
+-- Lays out objects row by row: `spalten` objects of width `breite` side by
+-- side, `abstand` units from row to row, from (x, y). Each entry is
+-- { class, label, text, attributes }; the text becomes an edit field's
+-- content, and lists and popups take none.
+function teile(x, y, breite, hoehe, abstand, spalten, eintraege)
+  local liste = {}
+  for i, e in ipairs(eintraege) do
+    local k, z = (i - 1) % spalten, (i - 1) // spalten
+    local a = { xleft = x + k * (breite + 10), ytop = y + z * abstand, width = breite, height = hoehe }
+    local klasse, name, text = e[1], e[2], e[3]
+    if klasse == edittext then
+      a.content = text or ""
+    elseif klasse == statictext or klasse == pushbutton or klasse == radiobutton or klasse == checkbox then
+      a.text = text or ""
+    end
+    for schluessel, wert in pairs(e[4] or {}) do a[schluessel] = wert end
+    liste[#liste + 1] = klasse(name)(a)
+  end
+  return liste
+end
+
+-- The lists given, one after the other, as one list.
+function verbinde(...)
+  local alle = {}
+  for _, liste in ipairs({ ... }) do
+    for _, x in ipairs(liste) do alle[#alle + 1] = x end
+  end
+  return alle
+end
+
+-- A rule that hides the named window (cancel and OK keys of a screen).
+function schliesst(fenstername)
+  return function(self) _ENV[fenstername].visible = false end
+end
+
+-- A rule that shows the named window.
+function zeigt(fenstername)
+  return function(self) _ENV[fenstername].visible = true end
+end
+
+-- A window of the screens below: hidden at start, closed by its frame.
+function bedienfenster(name, titel, x, y, breite, hoehe, kinder, mehr)
+  local w = { xleft = x, ytop = y, width = breite, height = hoehe, title = titel, visible = false,
+              on_close = function(self) self.visible = false end }
+  for _, k in ipairs(kinder) do w[#w + 1] = k end
+  for schluessel, wert in pairs(mehr or {}) do w[schluessel] = wert end
+  return window(name)(w)
+end
+
+-- A group box with the given children.
+function gruppe(name, titel, x, y, breite, hoehe, kinder, mehr)
+  local g = { xleft = x, ytop = y, width = breite, height = hoehe, title = titel }
+  for _, k in ipairs(kinder) do g[#g + 1] = k end
+  for schluessel, wert in pairs(mehr or {}) do g[schluessel] = wert end
+  return groupbox(name)(g)
+end
+
+-- The windows of the screens below in the order of the window menu, with
+-- the text of their menu item.
+fensterliste = {
+  { "FSetA", "Endmasssatz" }, { "FSetB", "Satzpositionen" }, { "FChangeTol", "Toleranz aendern" },
+  { "FConf_Referenzsatz", "Referenzsatz" }, { "FReferenz", "Referenz" }, { "FLoad", "Messlast" },
+  { "FStore_A", "Speichern" }, { "FEin4", "Kanaele" }, { "FEin6", "Einstellungen" }, { "FSet3", "Messgeraet" },
+  { "FSet5", "Temperatur" }, { "FSet7", "Schnittstelle" }, { "FSet8", "Einheiten" }, { "FFnstP1", "Parameter" },
+  { "FSp_Ggg", "Gewindegrenzen" }, { "FSp_A", "Grenzen" }, { "W_GggSteigung", "Steigung" },
+  { "W_Mb_T", "Messbedingungen T" }, { "W_Mb_A", "Messbedingungen A" }, { "FAnzmm", "Anzeige" },
+  { "FInfo", "Info" }, { "FInst", "Geraetewechsel" }, { "FConf1_T", "Taster" }, { "FConf1_T2", "Tastersatz" },
+  { "FConf1_Op", "Ringnormale" }, { "FConf3", "Kontaktkugeln" }, { "FConf8", "Tasterstift" },
+  { "FConf9", "Korrekturwerte" }, { "FConf9_A", "Achsen" }, { "FConf91", "Messschieber" },
+  { "FConf10", "Zahnradkugeln" }, { "FConf11", "Kalibrierung" }, { "FConf12", "Messkraftliste" },
+  { "FCorr", "Korrektur" }, { "FRecOpt", "Protokollangaben" }, { "FWord", "Word" }, { "FExcel", "Excel" },
+  { "FZVD", "ZVD" }, { "FQsys", "QSYS" }, { "FStore_PRK", "Protokoll speichern" },
+  { "FStore_PRN", "Druckdatei" }, { "FStore_DBEING", "Datenbank" }, { "FStore_L", "Laden" },
+  { "FWarnung", "Warnung" }, { "FSterbo", "Sterbo" },
+}
+-- The window table given with the objects appended as its last children.
+function mit_zusatz(w, objekte)
+  for _, v in ipairs(objekte) do w[#w + 1] = v end
+  return w
+end
+
+-- A window of the list above, titled as its menu item.
+local function fenster(name, x, y, breite, hoehe, kinder, mehr)
+  local titel = name
+  for _, f in ipairs(fensterliste) do
+    if f[1] == name then titel = f[2] end
+  end
+  return bedienfenster(name, titel, x, y, breite, hoehe, kinder, mehr)
+end
+
+local T, P, R, C, E, L, O = statictext, pushbutton, radiobutton, checkbox, edittext, listbox, popup
+
+-- Texts the rules and the program read: the messages of the message box
+-- (their text is the dialog variable's value, which the language sets) and
+-- two plain message resources.
+local function meldungen()
+  local o = {}
+  for _, n in ipairs({ "AusschussStopp", "Aussend", "EXPORT", "FehlerText", "GageFalse", "Ggrad", "Gordn", "Gost",
+                       "Hinweis", "IBR_Referenz", "IMPORT", "INCH", "Kernd", "MM", "MbedFalse", "MessenStopp",
+                       "NoIdentification", "OhneMesssystem", "PosConey", "PosConez", "TFeldFalse", "Warnung",
+                       "WarnungCrossOver" }) do
+    o[#o + 1] = variable(n) { type = "string", value = "" }
+  end
+  o[#o + 1] = message "Stfrei" { text = "" }
+  o[#o + 1] = message "TxtCancel" { text = "Abbruch" }
+  return o
+end
+
+-- Shows a message of the list above in the message box.
+function meldung(text, titel)
+  Messagebox1.text = text.value
+  Messagebox1.title = titel or "DASO-MS"
+  Messagebox1:show()
+end
+
+-- Measuring screen: the keys and displays beside the live values.
+local function messen_zusatz()
+  local g = verbinde(
+    teile(10, 470, 140, 28, 34, 5, {
+      { P, "PushMeasBezug", "Bezugswert" }, { P, "PushMeasStat", "Statistik" }, { P, "PushMeasUm", "Umschlag" },
+      { P, "PushSpezialkegel", "Spezialkegel" }, { P, "Thermo_Model", "Temperatur" },
+      { P, "PushG45kalib", "Kalibrieren" }, { P, "B_Meas", "" }, { P, "B_AnzMM", "" },
+      { C, "Cb_Messunsicherheit", "Messunsicherheit" }, { C, "Cb_Tastelement", "Tastelement" },
+    }),
+    teile(530, 270, 220, 20, 22, 1, {
+      { T, "SttMeas2_8", "" }, { T, "SttMeas2_8Pos", "" }, { T, "Stt_G45kalib", "" },
+      { T, "SttMessstellenStift", "" }, { T, "SttViewHeat9", "" },
+    }),
+    {
+      listbox "LstbMeas4" { xleft = 320, ytop = 330, width = 200, height = 90, visible = false },
+      gruppe("Gb_G45Balken", "", 400, 50, 60, 0, {}, { visible = false }),
+      gruppe("Gb_G45X", "", 470, 50, 0, 0, {}, { visible = false }),
+      gruppe("GboxAnzeigeZplus", "", 570, 150, 160, 0, {}, { visible = false }),
+    })
+  return g
+end
+zusatz.FMeas = messen_zusatz
+
+-- The result page: the keys of the next step and of an outside system.
+zusatz.FNext = function() return verbinde(
+  teile(10, 390, 110, 28, 34, 5, {
+    { P, "PushNextA1", "Weiter" }, { P, "PushNextA5", "Lehre" }, { P, "PushNextA6", "Naechstes Teil" },
+    { P, "PushNextAChart", "Grafik" }, { P, "PushNextAZurueck", "Zurueck" }, { P, "PushNextAZurueckSatz", "Satz" },
+    { P, "PushNextAWord", "Word", { visible = false } }, { P, "B_Next5", "" },
+  }),
+  teile(10, 460, 180, 20, 22, 3, {
+    { T, "SttNextKlasse", "" }, { T, "SttNextNotGo", "" }, { T, "SttNextParameter", "" },
+    { T, "SttNextTestpiece", "" },
+  }),
+  {
+    gruppe("GboxNextA4", "", 400, 390, 190, 90, teile(5, 15, 80, 24, 30, 2, {
+      { P, "PushNextA8", "Export" }, { P, "B_Next4", "" }, { T, "SttNextCalvin", "" },
+    }), { visible = false }),
+  }) end
+
+-- Main window: the method pictures the start configuration places.
+zusatz.FKuv = function() return teile(420, 260, 64, 32, 0, 5, {
+  { image, "B_Mvf5", nil, { picture = B_daso_mbe } }, { image, "B_Mvf7", nil, { picture = B_daso_mbe } },
+  { image, "B_Mvf8", nil, { picture = B_daso_mbe } }, { image, "B_Mvf10", nil, { picture = B_daso_mbe } },
+  { image, "B_Mvf11", nil, { picture = B_daso_mbe } },
+}) end
+-- The short display beside the main window: value, yoke, reversal and
+-- force groups and its own point list.
+zusatz.FConf_Kurzanzeige = function() return {
+  statictext "Stt_Kurzanzeige_oben" { xleft = 10, ytop = 115, width = 180, height = 20, text = "" },
+  pushbutton "PushMeasAusw_K" { xleft = 190, ytop = 112, width = 100, height = 26, text = "" },
+  gruppe("GboxKurzWerte", "", 10, 140, 280, 60, {
+    gruppe("GboxxWert_K", "", 5, 5, 130, 24, {}),
+    gruppe("GboxyWert_K", "", 140, 5, 130, 24, {}, { xraster = 8, yraster = 1 }),
+    gruppe("GboxKurzKraft", "", 5, 30, 270, 24, { gruppe("GboxMahrkraft_kurz", "", 2, 2, 260, 20, {}) }),
+  }),
+  gruppe("GboxAnzeige_K", "", 10, 205, 135, 30, {}),
+  gruppe("GboxUmkehrpunkt_K2", "", 150, 205, 140, 30, {}),
+  gruppe("GboxXquer_K", "", 10, 240, 135, 30, {}),
+  gruppe("GboxDemoXZ_K", "", 150, 240, 140, 30, {}),
+  listbox "LstbMeas2_K" { xleft = 10, ytop = 275, width = 280, height = 80 },
+} end
+
+-- Menus: the channel switch, the device data, the axis corrections, and a
+-- window menu that opens every screen.
+zusatz.MDaso1 = function() return { menuitem "MDaso1_5" { text = "Weiter", sensitive = false, on_select = zeigt("FNext") } } end
+zusatz.MDaso3 = function() return {
+  menuitem "MDaso3_1_A" { text = "Justage A", on_select = zeigt("FConf1") },
+  menuitem "MDaso3_12" { text = "Zahnradrollen", on_select = function() satzliste(5) end },
+  menuitem "MDaso3_13" { text = "Achskorrektur", on_select = zeigt("FConf9") },
+  menuitem "MDaso3_15" { text = "Messschieber", on_select = zeigt("FConf91") },
+  menuitem "MDaso3_16" { text = "Messkraftliste", on_select = zeigt("FConf12") },
+  menuitem "MDaso3_Velkar" { text = "Taster", on_select = zeigt("FConf1_T") },
+  menuitem "MDaso3_Velkar2" { text = "Tastersatz", on_select = zeigt("FConf1_T2") },
+} end
+zusatz.MDaso5 = function() return { menuitem "MDaso5_3" { text = "Francais", on_select = function() sprache(3) end } } end
+
+-- The set list of a set type (0 wires, 1 balls, 2 gauge blocks, 3 gear
+-- balls, 4 stylus constants, 5 gear rolls, 6 check-pin standards).
+function satzliste(art)
+  VarSatzArt.value = art
+  ISSortiment(art, 0, 0)
+  FConf5_6.visible = true
+end
+
+function weitere_menues()
+  local fenstermenue = { text = "Fenster" }
+  for _, f in ipairs(fensterliste) do
+    local name = f[1]
+    fenstermenue[#fenstermenue + 1] = menuitem("Mi_" .. name) { text = f[2], on_select = zeigt(name) }
+  end
+  return {
+    menu "MDaso2_2_box" { text = "Kanaele",
+      menuitem "MDaso2_2_ON" { text = "Ein", on_select = zeigt("FEin4") },
+      menuitem "MDaso2_2_OFF" { text = "Aus" },
+      menuitem "MDaso2_2_ON_X4" { text = "Ein X4", visible = false },
+      menuitem "MDaso2_2_ON_ZME" { text = "Ein ZME" },
+    },
+    menu "MDaso3_9_box" { text = "Korrektur",
+      menuitem "MDaso3_9" { text = "Korrekturwerte", on_select = zeigt("FConf9_A") },
+    },
+    menu "MDaso_Geraetedaten" { text = "Geraetedaten",
+      menuitem "Mi_Info" { text = "Info", on_select = zeigt("FInfo") },
+      menuitem "Mi_Wechsel" { text = "Geraetewechsel", on_select = zeigt("FInst") },
+      menuitem "MKunden" { text = "Kunden", on_select = zeigt("FStore_DBEING") },
+    },
+    menu "MDaso6" (fenstermenue),
+  }
+end
+
+-- Rows of caption and field: each entry { caption label, caption text,
+-- field class, field label } gives a caption at x and its field beside it.
+local function zeilen(x, y, breite1, breite2, eintraege, abstand)
+  local liste = {}
+  abstand = abstand or 28
+  for i, e in ipairs(eintraege) do
+    local yy = y + (i - 1) * abstand
+    if e[1] then
+      liste[#liste + 1] = statictext(e[1]) { xleft = x, ytop = yy, width = breite1, height = 22, text = e[2] or "" }
+    end
+    if e[3] then
+      local a = { xleft = x + breite1 + 10, ytop = yy, width = breite2, height = 22 }
+      if e[3] == edittext then a.content = "" elseif e[3] ~= popup and e[3] ~= listbox then a.text = "" end
+      liste[#liste + 1] = e[3](e[4])(a)
+    end
+  end
+  return liste
+end
+
+-- A row of keys at the foot of a window.
+local function tasten(x, y, eintraege)
+  local liste = {}
+  for i, e in ipairs(eintraege) do
+    liste[#liste + 1] = pushbutton(e[1]) { xleft = x + (i - 1) * 130, ytop = y, width = 120, height = 28, text = e[2],
+                                           on_select = e[3] }
+  end
+  return liste
+end
+
+-- Gauge-block and reference sets: the set of blocks (A), its positions (B),
+-- a tolerance change, the reference set and the reference positions.
+local function satzfenster_ab()
+  return {
+    fenster("FSetA", 80, 40, 760, 560, verbinde(
+      zeilen(10, 10, 200, 300, {
+        { "SttFSetA_0", "Satz", popup, "PopFSetA_1" }, { "SttFSetA_1", "Vorlage" }, { "SttFSetA_2", "Bezeichnung" },
+        { "SttFSetA_3", "Datei" }, { "SttFSetA_4", "mm" }, { "SttFSetA_5", "Anzahl" }, { "SttFSetA_6", "oberes Abmass" },
+        { "SttFSetA_7", "unteres Abmass" }, { "SttFSetA_8", "" }, { "SttFSetA_9", "" }, { "SttFSetA_10", "Referenz" },
+        { "SttFSetA_11", "" }, { "SttFSetA_12", "" }, { "SttFSetA_13", "Grad" }, { "SttFSetA_14", "Ordnung" },
+        { "SttFSetA_42", "Pos." },
+      }, 26),
+      teile(540, 10, 200, 24, 30, 1, {
+        { R, "RdbnSetARing", "Ring", { active = true } }, { R, "RdbnSetADorn", "Dorn" }, { R, "RdbnSetAStifte", "Stifte" },
+        { R, "RdbnSetAEndmass", "Endmass" }, { R, "RdbnSetAEndmassStandard", "Endmass Standard" },
+        { C, "CbFSetA_Schrittweite", "Schrittweite" }, { C, "CbFSetA_Sort", "Sortieren" },
+      }),
+      tasten(10, 500, {
+        { "PushFSetA_Hinzu", "Hinzufuegen" }, { "PushFSetA_Loeschen", "Loeschen" },
+        { "PushFSetA_Speichern", "Speichern" }, { "PushFSetA_SpeichernAls", "Speichern als" },
+        { "PushFSetA_Ende", "Schliessen", schliesst("FSetA") },
+      }))),
+    fenster("FSetB", 100, 60, 760, 560, verbinde(
+      zeilen(10, 10, 160, 200, {
+        { "SttSetBVorlagen", "Vorlagen" }, { "SttSetBBez", "Bezeichnung" }, { "SttSetBDatei", "Datei" },
+        { "SttSetB2", "Endmass" }, { "SttSetBPos", "Position" }, { "SttSetBAnzpos", "Anzahl" },
+        { "SttSetBAnzStellen", "Stellen" }, { "SttSetBMax", "max" }, { "SttSetBCentre", "Mitte" },
+        { "SttSetBMitte", "" }, { "SttSetBMitteGost", "" }, { "SttSetBAbw", "Abw." }, { "SttSetBAbw1", "" },
+        { "SttSetBAbw2", "" }, { "SttSetBSpanne", "Spanne" }, { "SttSetBRef", "Referenz" }, { "SttSetBn", "" },
+      }, 26),
+      teile(400, 10, 160, 28, 34, 2, {
+        { P, "PushSetBneu", "Neu" }, { P, "PushSetBladen", "Laden" }, { P, "PushSetBaendern", "Aendern" },
+        { P, "PushSetBL", "Loeschen" }, { P, "PushSetBEinzel", "Einzeln" }, { P, "PushSetBKomplett", "Komplett" },
+        { P, "PushSetBT", "Toleranz", { on_select = zeigt("FChangeTol") } }, { P, "PushSetBF", "Formular" },
+      }),
+      tasten(400, 500, { { "PushSetBEnde", "Ende", schliesst("FSetB") } }))),
+    fenster("FChangeTol", 200, 150, 420, 220, verbinde(
+      zeilen(10, 10, 180, 200, {
+        { "SttChangeToll_1", "Toleranz" }, { "SttChangeToll_oT", "obere Toleranz" },
+        { "SttChangeToll_uT", "untere Toleranz" },
+      }),
+      teile(10, 100, 180, 24, 0, 2, { { R, "Rb_ChangeTol_1", "Einzeln", { active = true } }, { R, "Rb_ChangeTol_2", "Alle" } }),
+      tasten(10, 150, { { "Pb_ChangeTol_OK", "OK", schliesst("FChangeTol") },
+                        { "Pb_ChangeTol_Abb", "Abbruch", schliesst("FChangeTol") } }))),
+    fenster("FConf_Referenzsatz", 100, 60, 760, 520, verbinde(
+      zeilen(10, 10, 160, 220, {
+        { "SttReferenzsatz", "Referenzsatz" }, { "SttRefSatz1", "Satz" }, { "SttRefSatz1a", "" },
+        { "SttRefSatz2", "Anzahl" }, { "SttRefSatz3", "" }, { "SttRefSatz4", "Kennung" }, { "SttRefSatz5", "Anzahl" },
+        { "SttRefSatz6", "" }, { "SttRefSatz7", "" }, { "SttRefSatzBez", "Bezeichnung" }, { "SttRefSatzKat", "Ordnung" },
+        { "SttRefSatzFile", "Datei" },
+      }),
+      teile(420, 10, 150, 24, 30, 2, {
+        { R, "RdbnRefSatz1", "mm", { active = true } }, { R, "RdbnRefSatz2", "inch" },
+        { R, "RbRefsatz1", "Satz 1", { active = true } }, { R, "RbRefsatz2", "Satz 2" },
+        { C, "CbRefSatz_Id", "Kennung" }, { C, "Cb_Ref_Auto", "automatisch" },
+      }),
+      teile(420, 120, 150, 28, 34, 2, {
+        { P, "PushRefSatz_Neu", "Neu" }, { P, "PushRefSatz_Laden", "Laden" }, { P, "PushRefSatz_Aendern", "Aendern" },
+        { P, "PushRefSatz_Add", "Hinzu" }, { P, "PushRefSatz_Del", "Loeschen" }, { P, "PushRefSatz_Store", "Speichern" },
+      }),
+      tasten(420, 460, { { "PushRefSatz_OK", "OK", schliesst("FConf_Referenzsatz") },
+                         { "PushRefSatz_Ab", "Abbruch", schliesst("FConf_Referenzsatz") } }))),
+    fenster("FReferenz", 150, 100, 620, 300, verbinde(
+      teile(10, 10, 590, 22, 28, 1, {
+        { T, "SttReferenzposition1", "" }, { T, "SttReferenzposition2", "" }, { T, "SttReferenzposition4", "" },
+        { T, "SttReferenzposition1_mbe", "" }, { T, "SttReferenzposition2_mbe", "" },
+      }),
+      tasten(10, 240, { { "PushReferenzOK", "OK", schliesst("FReferenz") },
+                        { "PushReferenzOK_mbe", "OK", schliesst("FReferenz") } }))),
+  }
+end
+
+-- Settings: measuring load, storing, channels, settings, instrument,
+-- temperature, interface, units and the parameter page.
+local function einstellfenster()
+  return {
+    fenster("FLoad", 150, 100, 520, 300, verbinde(
+      zeilen(10, 10, 200, 260, { { "SttLoad1", "Messlast" }, { "SttLoad2", "Seite 1" }, { "SttLoad3", "Seite 2" },
+                                 { "SttLoad4", "Last" }, { "SttLoad5", "Stufe" } }),
+      tasten(10, 240, { { "PushLoadOK", "OK", schliesst("FLoad") }, { "PushLoadPos", "Laden" } }))),
+    fenster("FStore_A", 150, 100, 420, 160, tasten(10, 100, {
+      { "PushSavePos", "Speichern" }, { "PushStoreA_Ende", "Schliessen", schliesst("FStore_A") } })),
+    fenster("FEin4", 120, 80, 560, 380, verbinde(
+      zeilen(10, 10, 260, 100, { { "SttEin4_1", "Kanal" }, { "SttEin4_2", "Zustand" }, { "SttEin4_3", "Geraet" },
+                                 { "SttEin4_4", "X" }, { "SttEin4_5", "Z" }, { "SttEin4_6", "Karte" } }),
+      teile(380, 10, 160, 24, 30, 1, {
+        { R, "RdbnEin4_0", "Kanal", { active = true } }, { R, "RdbnEin4_1", "Ein" }, { R, "RdbnEin4_2", "Aus" },
+        { R, "RdbnEin4_3", "Ein" }, { R, "RdbnEin4_4", "Ein" },
+      }),
+      teile(10, 190, 160, 22, 0, 3, { { T, "SttCard1", "Karte 1" }, { T, "SttCard2", "Karte 2" }, { T, "SttCard3", "Karte 3" } }),
+      tasten(10, 320, { { "PushEin4_OK", "OK", schliesst("FEin4") } }))),
+    fenster("FEin6", 120, 80, 560, 360, verbinde(
+      zeilen(10, 10, 260, 200, { { "SttEin6_1", "Einstellungen" }, { "SttEin6_6", "Schnittstelle" },
+                                 { "SttEin6_7", "Baudrate" }, { "SttEin6_8", "Datenbits" }, { "SttEin6_9", "Paritaet" } }),
+      zeilen(10, 160, 260, 200, { { "SttSeriell1", "COM 1" }, { "SttSeriell2", "COM 2" }, { "SttSeriell3", "COM 3" },
+                                  { "SttSeriell4", "COM 4" } }),
+      tasten(10, 300, { { "PushEin6_OK", "OK", schliesst("FEin6") } }))),
+    -- Not scaled: positions in raster units of 10 by 16.
+    fenster("FSet3", 150, 100, 520, 320, {
+      pushbutton "PushFSet3_OK" { xleft = 1, ytop = 16, width = 12, height = 2, text = "OK", on_select = schliesst("FSet3") },
+    }),
+    fenster("FSet5", 150, 100, 560, 200, verbinde(
+      zeilen(10, 10, 500, 10, { { "SttFSet5_1", "Endmasse" }, { "SttFSet5_2", "Temperatur" } }),
+      tasten(10, 140, { { "PushFSet5_OK", "OK", schliesst("FSet5") } }))),
+    fenster("FSet7", 150, 100, 420, 160, verbinde(
+      zeilen(10, 10, 300, 10, { { "SttFSet7_1", "Schnittstelle" } }),
+      tasten(10, 100, { { "PushFSet7_OK", "OK", schliesst("FSet7") } }))),
+    fenster("FSet8", 150, 100, 460, 240, verbinde(
+      zeilen(10, 10, 200, 200, { { "SttFSet8_1", "Einheit" }, { "SttFSet8_N", "Nennmass" }, { "SttFSet8_T", "Toleranz" } }),
+      teile(10, 100, 120, 24, 0, 2, { { R, "RdbnFSet8_mm", "mm", { active = true } }, { R, "RdbnFSet8_in", "inch" } }),
+      tasten(10, 180, { { "PushFSet8_OK", "OK", schliesst("FSet8") } }))),
+    fenster("FFnstP1", 100, 60, 700, 460, verbinde(
+      zeilen(10, 10, 300, 10, {
+        { "SttFnstP1_0", "Parameter" }, { "SttFnstP1_1", "" }, { "SttFnstP1_3", "" }, { "SttFnstP1_4", "" },
+        { "SttFnstP1_4a", "" }, { "SttFnstP1_4b", "" }, { "SttFnstP1_4c", "" }, { "SttFnstP1_4d", "" },
+        { "SttFnstP1_5", "" }, { "SttFnstP1_6", "" },
+      }),
+      teile(330, 10, 160, 24, 30, 2, {
+        { R, "RdbnFnstP1_01", "mm", { active = true } }, { R, "RdbnFnstP1_02", "inch" },
+        { R, "RdbnFnstP1_11", "mm", { active = true } }, { R, "RdbnFnstP1_12", "inch" },
+        { R, "RdbnFnstP1_21", "mm", { active = true } }, { R, "RdbnFnstP1_22", "inch" },
+        { R, "RdbnFnstP1_51", "mm", { active = true } }, { R, "RdbnFnstP1_52", "inch" },
+        { R, "RdbnFnstP1_43", "" },
+      }),
+      tasten(10, 400, { { "PushFnstP1_OK", "OK", schliesst("FFnstP1") } }))),
+    fenster("FSp_Ggg", 120, 80, 520, 260, verbinde(
+      zeilen(10, 10, 460, 10, { { "SttSp_Ggg0", "Gewinde" }, { "SttSp_Ggg6", "" }, { "SttSp_Ggg7", "" },
+                                { "SttSp_Ggg8", "" } }),
+      tasten(10, 200, { { "PushSp_Ggg2", "Abbruch", schliesst("FSp_Ggg") } }))),
+    fenster("FSp_A", 120, 80, 520, 240, verbinde(
+      zeilen(10, 10, 460, 10, { { "SttSp_A_0", "Grenzen" }, { "SttSp_A_6", "" }, { "SttSp_A_7", "" } }),
+      tasten(10, 180, { { "PushSp_A_2", "Abbruch", schliesst("FSp_A") } }))),
+    fenster("W_GggSteigung", 120, 80, 460, 160, tasten(10, 100, {
+      { "PushGggExport", "Export" }, { "PushGgg_Ende", "Schliessen", schliesst("W_GggSteigung") } })),
+    fenster("W_Mb_T", 120, 80, 420, 160, tasten(10, 100, { { "PushMb_T_Ende", "OK", schliesst("W_Mb_T") } })),
+    fenster("W_Mb_A", 120, 80, 420, 160, tasten(10, 100, { { "PushMb_A_Ende", "OK", schliesst("W_Mb_A") } })),
+    fenster("FAnzmm", 120, 80, 560, 360, verbinde(
+      zeilen(10, 10, 200, 300, { { "Stt_M1320_1", "Anzeige" }, { "Stt_M1320_2", "" }, { "Stt_M1320_3", "" },
+                                 { "Stt_M1320_4", "" }, { "Stt_M1320_5", "" }, { "Stt_M1320_6", "" },
+                                 { "SttImg_2", "" }, { "SttMakro0", "" } }),
+      tasten(10, 300, { { "PushAnzmm_OK", "OK", schliesst("FAnzmm") } }))),
+    fenster("FInfo", 200, 150, 460, 200, verbinde(
+      zeilen(10, 10, 400, 10, { { "SttHlnfo2", "DASO-MS" }, { "SttHlnfo3", "" }, { "SttHlnfo4", "" } }),
+      tasten(10, 140, { { "PushInfo_OK", "OK", schliesst("FInfo") } }))),
+    fenster("FInst", 100, 60, 640, 420, verbinde(
+      zeilen(10, 10, 220, 300, {
+        { "StFInst1", "" }, { "StFInst2", "Messgeraet" }, { "StFInst3", "Typ" }, { "StFInst4", "Seriennummer" },
+        { "StFInst5", "Auswahl", popup, "PopInst7" }, { "StFInst6", "Z" }, { "StFInst7", "Kalibriert" },
+        { "StFInst8", "Y" }, { "StFInst9", "Pruefer" }, { "StFInst10", "Datum" },
+      }),
+      tasten(10, 360, { { "PushFInst_Wechsel", "Wechseln" }, { "PushFInst_Abbruch", "Abbruch", schliesst("FInst") } }))),
+  }
+end
+
+-- Configuration: probe and ring tables, contact balls, stylus, axis
+-- corrections, callipers, gear balls, calibration and the force list.
+local function tabellenfenster(name, kennung, mit_einheiten, zeilen_texte)
+  local kinder = zeilen(10, 10, 200, 300, zeilen_texte)
+  if mit_einheiten then
+    kinder = verbinde(kinder, teile(10, 200, 120, 24, 0, 2, {
+      { R, "RdbnC1_1_" .. kennung, "mm", { active = true } }, { R, "RdbnC1_2_" .. kennung, "inch" } }))
+  end
+  return fenster(name, 100, 60, 600, 420, verbinde(kinder, tasten(10, 360, {
+    { "PushFConf1_H_" .. kennung, "Hinzu" }, { "PushFConf1_Ggg_" .. kennung, "Loeschen" },
+    { "PushFConf1_OK_" .. kennung, "Speichern", schliesst(name) },
+    { "PushFConf1_Ab_" .. kennung, "Abbruch", schliesst(name) } })))
+end
+
+local function konfigurationsfenster()
+  local korrektur = {}
+  for k = 1, 11 do
+    korrektur[#korrektur + 1] = statictext ("StFConf9_N" .. k) { xleft = 1, ytop = k - 1, width = 7, height = 1, text = "" }
+    korrektur[#korrektur + 1] = edittext ("EdtC9_" .. k) { xleft = 9, ytop = k - 1, width = 12, height = 1, content = "" }
+    korrektur[#korrektur + 1] = statictext ("STFConf9_Me_" .. k) { xleft = 22, ytop = k - 1, width = 5, height = 1,
+                                                                   text = "mm" }
+  end
+  local einheiten = {}
+  for k = 12, 22 do
+    einheiten[#einheiten + 1] = statictext ("STFConf9_Me_" .. k) { xleft = 5, ytop = 5 + 22 * (k - 12), width = 40,
+                                                                   height = 20, text = "" }
+  end
+  return {
+    tabellenfenster("FConf1_T", "T", true, { { "SttFConf1_2_T", "Anzahl" }, { "SttFConf1_5_T", "Taster" } }),
+    tabellenfenster("FConf1_T2", "T2", true, { { "SttFConf1_2_T2", "Anzahl" } }),
+    fenster("FConf1_Op", 100, 60, 600, 420, verbinde(
+      zeilen(10, 10, 200, 300, { { "SttFConf1_1_Op", "Ringnormale" }, { "SttFConf1_2_Op", "Anzahl" },
+                                 { "SttFConf1_3_Op", "Normal" } }),
+      teile(10, 100, 200, 24, 0, 1, { { C, "Cb_Operator", "Pruefer" } }),
+      tasten(10, 360, { { "PushFConf1_H_Op", "Hinzu" }, { "PushFConf1_Ggg_Op", "Loeschen" },
+                        { "PushFConf1_OK_Op", "Speichern", schliesst("FConf1_Op") },
+                        { "PushFConf1_Ab_Op", "Abbruch", schliesst("FConf1_Op") } }))),
+    fenster("FConf3", 120, 80, 420, 160, tasten(10, 100, { { "PushFConf3_OK", "OK", schliesst("FConf3") } })),
+    fenster("FConf8", 120, 80, 480, 200, verbinde(
+      zeilen(10, 10, 200, 200, { { "SttC8_3", "Tasterstift" }, { "SttC8_4", "Durchmesser" } }),
+      tasten(10, 140, { { "PushC8", "Abbruch", schliesst("FConf8") } }))),
+    -- The window's height and place change for COM instruments.
+    fenster("FConf9", 80, 40, 660, 460, verbinde(
+      zeilen(10, 10, 140, 90, { { "SttFConf9_1", "Position" }, { "SttFConf9_2", "Wert" } }, 24),
+      zeilen(330, 10, 140, 90, { { "SttFConf9_3", "Position" }, { "SttFConf9_4", "Wert" } }, 24),
+      {
+        gruppe("GboxFConf9_1", "", 10, 60, 240, 280, korrektur, { xraster = 8, yraster = 24 }),
+        gruppe("Gb_ueberFConf9", "", 270, 60, 60, 260, einheiten, { visible = false }),
+      },
+      zeilen(340, 60, 140, 150, { { "SttC9_2", "Bezeichnung" }, { "SttC9_3", "Abstand" }, { "SttC9_4", "Anzahl" },
+                                  { "SttC9_7", "" }, { "SttC9_abst", "Abstand" }, { "SttC9_anz", "Anzahl" },
+                                  { "SttC9_von", "von" } }),
+      tasten(10, 400, { { "PushC9_Sp", "Speichern" }, { "PushC9_Ab", "Abbruch", schliesst("FConf9") } }))),
+    fenster("FConf9_A", 100, 60, 600, 360, verbinde(
+      teile(10, 10, 260, 24, 30, 1, {
+        { R, "RdbnC9_A_0", "X", { active = true } }, { R, "RdbnC9_A_1", "Y" }, { R, "RdbnC9_A_2", "Z" },
+        { R, "RdbnC9_A_3", "X und Z" }, { R, "RdbnC9_A_4", "Z" }, { R, "RdbnModel_K9_A", "" },
+      }),
+      zeilen(300, 10, 120, 150, { { "SttA1_0", "Achse" }, { "SttA1_1", "" }, { "SttA1_1Z", "Z" }, { "SttA1_2", "" },
+                                  { "SttA1_4", "" }, { "SttA1_5", "" } }),
+      teile(300, 190, 260, 24, 30, 1, { { C, "Cb_A1_3", "Achse 3" }, { C, "Cb_A1_4", "Achse 4" } }),
+      tasten(10, 300, { { "PushC9A_OK", "OK", schliesst("FConf9_A") } }))),
+    fenster("FConf91", 120, 80, 560, 260, verbinde(
+      zeilen(10, 10, 500, 10, { { "SttC91_1", "Messschieber" }, { "SttC91_2", "" }, { "SttC91_3", "" },
+                                { "SttC91_4", "" }, { "SttC91_5", "" } }),
+      tasten(10, 200, { { "PushC91_Sp", "Speichern" }, { "PushC91_Ab", "Abbruch", schliesst("FConf91") } }))),
+    fenster("FConf10", 120, 60, 560, 600, verbinde(
+      zeilen(380, 130, 160, 10, { { "SttC10_1", "Kugeln" }, { "SttC10_1R", "Rollen" }, { "SttC10_2", "Satz" } }),
+      {
+        pushbutton "PushC10_Sort" { xleft = 380, ytop = 230, width = 160, height = 28, text = "Sortieren" },
+        pushbutton "PushC10_Sp" { xleft = 380, ytop = 270, width = 160, height = 28, text = "Speichern",
+                                  on_select = function(self) ISSetSort(VarSatzArt.value, 0, 2) FConf10.visible = false end },
+      })),
+    fenster("FConf11", 150, 100, 460, 180, verbinde(
+      zeilen(10, 10, 400, 10, { { "SttFConf11_1", "Kalibrierung" } }),
+      tasten(10, 120, { { "PushFConf11_OK", "OK", schliesst("FConf11") },
+                        { "PushFConf11_Ab", "Abbruch", schliesst("FConf11") } }))),
+    fenster("FConf12", 120, 80, 560, 320, verbinde(
+      zeilen(10, 10, 240, 250, { { "SttC12_1", "Messkraefte" }, { "SttC12_3", "" }, { "SttC12_4", "" },
+                                 { "SttC12_5", "" }, { "SttC12_6", "Kanal" }, { "SttC12_7", "" }, { "SttC12_8", "" } }),
+      tasten(10, 260, { { "PushC12_Sp", "Speichern" }, { "PushC12_Ab", "Abbruch", schliesst("FConf12") } }))),
+    fenster("FCorr", 150, 100, 460, 160, verbinde(
+      zeilen(10, 10, 400, 10, { { "SttCorr_1", "Korrektur" } }),
+      tasten(10, 100, { { "PushCorr_Ab", "Zurueck", schliesst("FCorr") } }))),
+  }
+end
+
+-- Record contents and the exports to Word, Excel, ZVD and QSYS.
+local function exportfenster(art, titel, mitkomplett)
+  local n = art == "ZVD" and "ZVD" or art
+  local kinder = zeilen(10, 10, 220, 260, {
+    { "St" .. n .. "_C0", titel }, { "St" .. n .. "_C2", "Datei" }, { "St" .. n .. "_C3", "Vorlage" },
+    { "St" .. n .. "_C4", "Ordner" }, { "St" .. n .. "_C8", "Ziel" } })
+  kinder = verbinde(kinder, teile(10, 160, 200, 24, 30, 2, {
+    { C, "Cb" .. n .. "_C1", "Kopf" }, { C, "Cb" .. n .. "_C2", "Grafik" } }))
+  if mitkomplett then
+    kinder = verbinde(kinder, zeilen(10, 220, 220, 10, { { "StExcel_C5", "Tabelle" } }),
+                      teile(10, 250, 200, 24, 0, 1, { { C, "Cb_Excelkomplett", "komplett" } }))
+  end
+  return fenster("F" .. n, 100, 60, 620, 360, verbinde(kinder, tasten(10, 300, {
+    { "Pb" .. n .. "_C1", "Datei" }, { "Pb" .. n .. "_C2", "Vorlage" }, { "Pb" .. n .. "_C8", "Export" },
+    { "Pb" .. n .. "_CRet", "Zurueck", schliesst("F" .. n) } })))
+end
+
+local function protokollfenster()
+  local qsys = {}
+  for k = 1, 20 do
+    qsys[#qsys + 1] = statictext ("Stt_Qsys" .. k) { xleft = 10 + 200 * ((k - 1) // 10), ytop = 10 + 26 * ((k - 1) % 10),
+                                                    width = 190, height = 22, text = "" }
+  end
+  return {
+    fenster("FRecOpt", 120, 80, 520, 340, verbinde(
+      teile(10, 10, 230, 24, 30, 2, {
+        { C, "Cb_ReportNo", "Protokollnummer" }, { C, "Cb_ValidUntil", "Gueltig bis" },
+        { C, "Cb_Hersteller", "Hersteller" }, { C, "Cb_zugehoerig", "zugehoerig" },
+        { C, "Cb_Bezeichnung", "Bezeichnung" }, { C, "Cb_Einstellnormal", "Einstellnormal" },
+        { C, "Cb_Temperatur", "Temperatur" }, { C, "Cb_Messunsicherheit_2", "Messunsicherheit" },
+        { C, "Cb_LetzteKalibrierung", "Letzte Kalibrierung" },
+      }),
+      tasten(10, 280, { { "PushRecOpt_OK", "OK", schliesst("FRecOpt") } }))),
+    exportfenster("Word", "Word"),
+    (function()
+      local f = exportfenster("Excel", "Excel", true)
+      return f
+    end)(),
+    fenster("FZVD", 100, 60, 660, 420, verbinde(
+      zeilen(10, 10, 220, 300, { { "StZVD_C2", "Datei" }, { "StZVD_C3", "Vorlage" }, { "StZVD_C4", "Ordner" },
+                                 { "StZVD_C5", "Tabelle" }, { "StZVD_C6", "Vorlagen" }, { "StZVD_C7", "Liste" },
+                                 { "StZVD_C8", "Ziel" } }),
+      teile(10, 210, 150, 28, 34, 4, {
+        { P, "PbZVD_C1", "Datei" }, { P, "PbZVD_C2", "Vorlage" }, { P, "PbZVD_C8", "Export" },
+        { P, "PbZVD_COpen", "Oeffnen" }, { P, "PbZVD_AL", "Alle" }, { P, "PbZVD_L", "Loeschen" },
+        { P, "PbZVD_SP", "Speichern" }, { P, "PbZVD_CRet", "Zurueck", { on_select = schliesst("FZVD") } },
+      }))),
+    fenster("FQsys", 100, 60, 440, 340, verbinde(qsys, tasten(10, 280, {
+      { "PbQSYS_CRet", "Zurueck", schliesst("FQsys") } }))),
+    fenster("FStore_PRK", 150, 100, 420, 160, tasten(10, 100, { { "PushPRK_Ende", "OK", schliesst("FStore_PRK") } })),
+    fenster("FStore_PRN", 150, 100, 420, 160, tasten(10, 100, { { "PushPRN_Ende", "OK", schliesst("FStore_PRN") } })),
+    fenster("FStore_DBEING", 150, 100, 420, 160,
+            tasten(10, 100, { { "PushDBEING_Ende", "OK", schliesst("FStore_DBEING") } })),
+    fenster("FStore_L", 150, 100, 420, 160, tasten(10, 100, { { "PushStoreL_Ende", "OK", schliesst("FStore_L") } })),
+    fenster("FWarnung", 200, 150, 420, 160, tasten(10, 100, { { "PushWarnung_OK", "OK", schliesst("FWarnung") },
+                                                           { "PbStartOK2", "Abbruch", schliesst("FWarnung") } })),
+    fenster("FSterbo", 200, 150, 420, 160, tasten(10, 100, { { "PushSterbo_OK", "OK", schliesst("FSterbo") } })),
+  }
+end
+
+-- All windows of the screens above.
+function neue_fenster()
+  return verbinde(meldungen(), satzfenster_ab(), einstellfenster(), konfigurationsfenster(), protokollfenster())
+end
+
+-- Objects of windows declared in the dialog: settings pages 1 and 2.
+zusatz.FSet1 = function() return verbinde(
+  zeilen(440, 10, 160, 120, { { "SttFSet1_2", "Temperatur" }, { "SttFSet1_3", "Einheit" }, { "SttFSet1_4", "Zyklus" },
+                              { "SttFSet1_71", "" } }),
+  teile(440, 130, 140, 24, 28, 2, {
+    { R, "RdbnFSet1_11", "mm", { active = true } }, { R, "RdbnFSet1_12", "inch" },
+    { R, "RdbnFSet1_21", "mm", { active = true } }, { R, "RdbnFSet1_22", "inch" },
+    { R, "RdbnFSet1_31", "automatisch", { active = true } }, { R, "RdbnFSet1_32", "von Hand" },
+    { R, "RdbnFSet1_61", "ein", { active = true } }, { R, "RdbnFSet1_62", "aus" },
+    { R, "RdbnFSet1_71", "mm", { active = true } }, { R, "RdbnFSet1_72", "inch" },
+  }),
+  tasten(440, 340, { { "PushFSet1_OK", "OK", schliesst("FSet1") } })) end
+zusatz.FSet2 = function() return zeilen(10, 160, 150, 10, {
+  { "SttFSet2_1", "Aufloesung" }, { "SttFSet2_11", "" }, { "SttFSet2_14", "" }, { "SttFSet2_24", "" },
+  { "SttFSet2_31", "" }, { "SttFSet2_32", "" } }, 22) end
+zusatz.GboxFSet2_1 = function() return teile(5, 12, 65, 22, 0, 4, {
+  { R, "RdbnFSet2_11", "0.008", { active = true } }, { R, "RdbnFSet2_12", "0.010" }, { R, "RdbnFSet2_13", "" },
+  { R, "RdbnFSet2_14", "" } }) end
+zusatz.GboxFSet2_2 = function() return teile(5, 12, 65, 22, 0, 4, {
+  { R, "RdbnFSet2_21", "0.008", { active = true } }, { R, "RdbnFSet2_22", "0.010" }, { R, "RdbnFSet2_23", "" },
+  { R, "RdbnFSet2_24", "" } }) end
+
+-- Setting standards (not scaled, a raster of 10 by 16): the captions and
+-- keys of the table, in a box of its own at dialog units.
+zusatz.FConf1 = function() return {
+  gruppe("GboxFConf1_J", "", 1, 12, 38, 6, verbinde(
+    teile(5, 5, 110, 20, 0, 3, { { T, "SttFConf1_1_J", "Einstellnormale" }, { T, "SttFConf1_3_J", "" },
+                                 { T, "SttFConf1_4_J", "" } }),
+    teile(5, 28, 110, 20, 0, 3, { { T, "SttFConf1_5_J", "" }, { T, "SttFConf1_6_J", "" } }),
+    teile(5, 52, 64, 26, 0, 5, {
+      { P, "PushFConf1_H_J", "Hinzu" }, { P, "PushFConf1_Ggg_J", "Loeschen" }, { P, "PushFConf1_GggJ", "Loeschen" },
+      { P, "PushFConf1_OK_J", "Speichern", { on_select = schliesst("FConf1") } },
+      { P, "PushFConf1_Ab_J", "Abbruch", { on_select = schliesst("FConf1") } },
+    }),
+    { pushbutton "PushFConf1_Sort" { xleft = 290, ytop = 5, width = 80, height = 22, text = "Sortieren" } })),
+} end
+zusatz.FConf4 = function() return {
+  gruppe("GboxFConf4_Tasten", "", 1, 15, 30, 3, teile(2, 2, 120, 26, 0, 2, {
+    { P, "PushFConf4_Sort", "Sortieren" }, { P, "PushFConf4_OK", "Speichern", { on_select = schliesst("FConf4") } } })),
+} end
+-- The force window is not scaled (a raster of 10 by 8); its keys stand in
+-- the box before its last child.
+zusatz.FConf7 = function() return {
+  gruppe("GboxFConf7_Tasten", "", 1, 32, 30, 4, teile(2, 2, 120, 26, 0, 2, {
+    { P, "PushFConf7_Sort", "Sortieren" }, { P, "PushFConf7_OK", "Speichern", { on_select = schliesst("FConf7") } } })),
+} end
+zusatz.FConf5_6 = function() return teile(320, 180, 160, 28, 40, 1, {
+  { P, "PushFConf5_6_C", "Aendern", { on_select = function(self) ISSortiment(VarSatzArt.value, 1, 1) end } },
+  { P, "PushFConf5_6_OK", "OK", { on_select = schliesst("FConf5_6") } } }) end
+
+-- Set windows of balls, wires, gauge blocks and check-pin standards: the
+-- captions, the set choice (a raster of 10 by 16) and their keys.
+local function satzknoepfe(stamm, fenstername)
+  return teile(180, 600, 100, 28, 0, 2, { { P, "Push" .. stamm .. "_Sort", "Sortieren" },
+    { P, "Push" .. stamm .. "_Sp", "Speichern", { on_select = function(self)
+      ISSetSort(VarSatzArt.value, 0, 2)
+      _ENV[fenstername].visible = false
+    end } } })
+end
+zusatz.FConf5 = function() return verbinde(
+  zeilen(180, 50, 90, 100, { { "SttC5_1", "Kugeln" }, { "SttC5_2", "Satz" }, { "SttC5_2id", "Kennung" },
+                             { "SttC5_4", "Anzahl" }, { "SttC5_5", "" } }),
+  { gruppe("GboxC5_1", "", 180, 200, 220, 100, teile(1, 0, 10, 1, 1, 1, {
+      { R, "RdbnC5_3", "1", { active = true } }, { R, "RdbnC5_4", "2" }, { R, "RdbnC5_5", "3" },
+      { R, "RdbnC5_6", "mm" }, { R, "RdbnC5_7", "inch" } }), { xraster = 10, yraster = 16 }) },
+  satzknoepfe("C5", "FConf5")) end
+zusatz.FConf6 = function() return verbinde(
+  zeilen(380, 140, 70, 90, { { "SttC6_1", "Draehte" }, { "SttC6_2", "Satz" }, { "SttC6_2id", "Kennung" },
+                             { "SttC6_4", "Anzahl" }, { "SttC6_5", "" }, { "SttC6_6", "" }, { "SttC6_7", "" } }, 26),
+  { gruppe("GboxC6_1", "", 380, 330, 170, 80, teile(1, 0, 7, 1, 1, 1, {
+      { R, "RdbnC6_3", "1", { active = true } }, { R, "RdbnC6_4", "2" }, { R, "RdbnC6_5", "mm" },
+      { R, "RdbnC6_6", "inch" } }), { xraster = 10, yraster = 16 }) },
+  tasten(380, 420, { { "PushC6_Sort", "Sortieren" } }),
+  { pushbutton "PushC6_Sp" { xleft = 380, ytop = 460, width = 120, height = 28, text = "Speichern",
+                             on_select = function(self) ISSetSort(0, 0, 2) FConf6.visible = false end } }) end
+zusatz.FConf13 = function() return verbinde(
+  zeilen(180, 50, 90, 110, { { "SttFConf13_1", "Pruefstifte" }, { "SttFConf13_2", "Anzahl", edittext, "EdtFConf13_2" },
+                             { "SttFConf13_4", "Schritt", edittext, "EdtFConf13_3" }, { "SttFConf13_5", "" },
+                             { "SttFConf13_6", "von" }, { "SttFConf13_7", "Anz." }, { "SttC13_2id", "Kennung" } }),
+  teile(180, 250, 100, 24, 0, 2, { { R, "RbConf13_1", "Stifte", { active = true } }, { R, "RbConf13_2", "Normale" } }),
+  {
+    listbox "LstbFConf13" { xleft = 180, ytop = 280, width = 210, height = 200 },
+    popup "Pp_RefM" { xleft = 180, ytop = 490, width = 210, height = 24 },
+  },
+  teile(180, 560, 100, 28, 0, 2, { { P, "PushFConf13_H", "Hinzu" }, { P, "PushFConf13_Ggg", "Loeschen" } }),
+  { pushbutton "PushFConf13_OK" { xleft = 180, ytop = 600, width = 120, height = 28, text = "Speichern",
+                                  on_select = function(self) ISSetSort(6, 0, 2) FConf13.visible = false end } }) end
+zusatz.FConf2 = function() return {
+  gruppe("GboxFConf2_1", "", 200, 10, 180, 60, teile(1, 0, 10, 1, 1, 1, {
+    { T, "SttFConf2_Satz", "Satz" }, { T, "SttFConf2_Anz", "" } }), { xraster = 8, yraster = 20 }),
+} end
+
+-- Gauge selection: the nominal data of tapers, gears and threads and the
+-- tolerance choices below the selection lists.
+zusatz.FLehrenwahl = function() return {
+  gruppe("GboxNominDaten", "", 10, 290, 740, 320, verbinde(
+    zeilen(10, 10, 200, 120, {
+      { "SttNomin0", "Lehre" }, { "SttNomin3", "Nennmass" }, { "SttNomin3a", "" }, { "SttNomin4", "" },
+      { "SttNomCone1", "Kegel" }, { "SttNomCone2", "" }, { "SttNomCone3", "" }, { "SttNomCone4", "" },
+      { "SttBezugsdurchmesser", "Bezugsdurchmesser" }, { "SttAuswahl", "Auswahl" },
+    }, 24),
+    zeilen(350, 10, 200, 120, {
+      { "SttGear2", "Zahnrad" }, { "SttGear4", "" }, { "SttEingriffswinkel", "Eingriffswinkel" },
+      { "SttZzahl", "Zaehnezahl" }, { "SttModul", "Modul" }, { "SttGaenge", "Gaenge" },
+      { "SttToleranzfeld", "Toleranzfeld" },
+    }, 24),
+    teile(10, 250, 170, 22, 26, 4, {
+      { R, "RdbnNomin2L", "links" }, { R, "RdbnNomin2W", "Werkstueck", { active = true } },
+      { R, "RdbnNomin5B", "Bohrung" }, { R, "RdbnNomin5N", "Nabe", { active = true } },
+      { R, "Rdbn1301aussen", "aussen", { active = true } }, { R, "Rdbn1301innen", "innen" },
+      { R, "RdbnSoll6_F", "Fertigung" }, { R, "RdbnSoll6_T", "Toleranz", { active = true } },
+    }),
+    {
+      checkbox "Cb_Soll7_G" { xleft = 560, ytop = 10, width = 170, height = 22, text = "Gut" },
+      pushbutton "PushBezngOK" { xleft = 560, ytop = 200, width = 120, height = 28, text = "OK",
+                                 on_select = schliesst("FLehrenwahl") },
+    })),
+} end
+zusatz.FGage = function() return {
+  gruppe("Bez", "", 820, 40, 170, 100, teile(1, 1, 15, 1, 2, 1, {
+    { T, "SttGost2D", "" }, { T, "SttGost2E", "" }, { T, "SttGost2F", "" } }), { xraster = 10, yraster = 16 }),
+  pushbutton "PushGage_Wahl" { xleft = 820, ytop = 150, width = 170, height = 28, text = "Lehre waehlen",
+                               on_select = zeigt("FLehrenwahl") },
+} end
+zusatz.FAktpar = function() return verbinde(
+  zeilen(10, 10, 200, 360, { { "SttMessverfahren", "Messverfahren", popup, "Pop_EmMv" } }),
+  { listbox "LstbAuswahl" { xleft = 10, ytop = 50, width = 570, height = 280 } },
+  tasten(10, 340, { { "PushAktpar_Messbed", "Parameter", zeigt("FMessbed") },
+                    { "PushAktpar_Ende", "Schliessen", schliesst("FAktpar") } })) end
+zusatz.FMessbed = function() return verbinde(
+  zeilen(620, 400, 260, 10, { { "SttMb_Spann1", "" } }),
+  teile(620, 440, 125, 28, 34, 2, {
+    { P, "PushMb_mminch", "mm / inch" }, { P, "PushMb_dbspeichern", "Speichern" },
+    { P, "PushModel_Mb_W", "Weiter" }, { P, "PushModel_OK", "OK", { on_select = schliesst("FMessbed") } },
+    { P, "PushEd_C", "C" },
+  })) end
+zusatz.FRecMM = function() return {
+  gruppe("GboxW_RecUnten", "", 440, 220, 250, 200, {
+    gruppe("GboxW_RecRahmen", "", 5, 5, 240, 180, {
+      statictext "SttRec4" { xleft = 1, ytop = 1, width = 26, height = 4, text = "" },
+      statictext "SttRec8" { xleft = 1, ytop = 6, width = 26, height = 4, text = "" },
+      statictext "SttRec9" { xleft = 1, ytop = 11, width = 26, height = 4, text = "" },
+      statictext "SttFwAnfahrtMM" { xleft = 1, ytop = 16, width = 26, height = 4, text = "" },
+      statictext "SttFwUeberwegMM" { xleft = 1, ytop = 21, width = 26, height = 4, text = "" },
+      groupbox "GboxW_Rec11" { xleft = 1, ytop = 26, width = 26, height = 6, title = "" },
+    }),
+  }),
+  pushbutton "PushRecOK" { xleft = 530, ytop = 440, width = 80, height = 28, text = "OK", on_select = schliesst("FRecMM") },
+  pushbutton "PushRecAb" { xleft = 615, ytop = 440, width = 80, height = 28, text = "Abbruch",
+                           on_select = schliesst("FRecMM") },
+} end
+zusatz.FRec = function() return verbinde(
+  teile(10, 400, 105, 28, 0, 5, {
+    { P, "PushRecoAKopf", "Kopf" }, { P, "PushRecoAFuss", "Fuss" }, { P, "PushRecoASp", "Speichern" },
+    { P, "PushRecoADru", "Drucken", { on_select = function(self) ISPrintOutRecord(1) end } },
+    { P, "PushRecoAZurueck", "Zurueck", { on_select = schliesst("FRec") } },
+  }),
+  {
+    menubar "MBarRec" {
+      menu "MDaso4P" { text = "Protokoll",
+        menuitem "MDaso4P_1" { text = "Drucken", on_select = function() ISPrintOutRecord(1) end },
+        menuitem "MDaso4P_2" { text = "Angaben", on_select = zeigt("FRecOpt") },
+      },
+      menu "MDaso5P" { text = "Sprache",
+        menuitem "MDaso5P_1" { text = "Deutsch", on_select = function() sprache(1) end },
+        menuitem "MDaso5P_2" { text = "English", on_select = function() sprache(2) end },
+      },
+    },
+  }) end
+zusatz.FRec2 = function() return teile(310, 420, 86, 28, 0, 3, {
+  { P, "PushRecoBDru", "Drucken" }, { P, "PushRecoBSp", "Speichern" },
+  { P, "PushRecoB_Ende", "Zurueck", { on_select = schliesst("FRec2") } } }) end
+-- End of the operator screens ----------------------------------------------
 
 dialog "KUVXP" {
   on_start = function(self)
@@ -413,42 +1166,46 @@ dialog "KUVXP" {
     menubar "MBarKuv" {
       menu "MDaso1" { text = "Messen",
         menuitem "MDaso1_2" { text = "Messaufgabe", on_select = function() messaufgabe_starten() end },
-        menuitem "MDaso1_3" { text = "Messmittel" },
-        menuitem "MDaso1_4" { text = "Endmasssaetze ..." },
-        menuitem "MDaso1_8" { text = "Messverfahren" },
+        menuitem "MDaso1_3" { text = "Messmittel", on_select = zeigt("FRecMM") },
+        menuitem "MDaso1_4" { text = "Endmasssaetze ...", on_select = zeigt("FSetA") },
+        menuitem "MDaso1_8" { text = "Messverfahren", on_select = zeigt("FMessbed") },
+        table.unpack(zusatz.MDaso1()),
       },
       menu "MDaso2" { text = "Lehre",
         menuitem "MDaso2_1" { text = "Lehre waehlen", on_select = function() FGage.visible = true end },
-        menuitem "MDaso2_2" { text = "Kanaele" },
+        menuitem "MDaso2_2" { text = "Kanaele", on_select = zeigt("FEin4") },
         menuitem "MDaso2_2_X4" { text = "Kanal X4", visible = false },
-        menuitem "MDaso2_2D" { text = "Anzeige" },
-        menuitem "MDaso2_2R" { text = "Referenz..." },
-        menuitem "MDaso2_4" { text = "Temperatur" },
-        menuitem "MDaso2_5" { text = "Einstellungen" },
+        menuitem "MDaso2_2D" { text = "Anzeige", on_select = zeigt("FAnzmm") },
+        menuitem "MDaso2_2R" { text = "Referenz...", on_select = zeigt("FReferenz") },
+        menuitem "MDaso2_4" { text = "Temperatur", on_select = zeigt("FSet1") },
+        menuitem "MDaso2_5" { text = "Einstellungen", on_select = zeigt("FEin6") },
       },
       menu "MDaso3" { text = "Konfiguration",
-        menuitem "MDaso3_1_J" { text = "Justage" },
-        menuitem "MDaso3_2" { text = "Pruefstift-Normale" },
-        menuitem "MDaso3_3" { text = "Einstellnormale" },
-        menuitem "MDaso3_4" { text = "Kontaktkugeln" },
-        menuitem "MDaso3_5" { text = "Messkugeln" },
-        menuitem "MDaso3_6" { text = "Messdraehte" },
-        menuitem "MDaso3_7" { text = "Messkraefte" },
-        menuitem "MDaso3_8" { text = "Endmasse" },
-        menuitem "MDaso3_10" { text = "Zahnradkugeln" },
-        menuitem "MDaso3_11" { text = "Tasterstift" },
-        menuitem "MDaso3_14" { text = "Korrekturwerte" },
-        menuitem "M3_S" { text = "Service" },
+        menuitem "MDaso3_1_J" { text = "Justage", on_select = zeigt("FConf1") },
+        menuitem "MDaso3_2" { text = "Pruefstift-Normale", on_select = function() satzliste(6) end },
+        menuitem "MDaso3_3" { text = "Einstellnormale", on_select = zeigt("FConf1") },
+        menuitem "MDaso3_4" { text = "Kontaktkugeln", on_select = zeigt("FConf4") },
+        menuitem "MDaso3_5" { text = "Messkugeln", on_select = function() satzliste(1) end },
+        menuitem "MDaso3_6" { text = "Messdraehte", on_select = function() satzliste(0) end },
+        menuitem "MDaso3_7" { text = "Messkraefte", on_select = zeigt("FConf7") },
+        menuitem "MDaso3_8" { text = "Endmasse", on_select = function() satzliste(2) end },
+        menuitem "MDaso3_10" { text = "Zahnradkugeln", on_select = function() satzliste(3) end },
+        menuitem "MDaso3_11" { text = "Tasterstift", on_select = function() satzliste(4) end },
+        menuitem "MDaso3_14" { text = "Korrekturwerte", on_select = zeigt("FConf9") },
+        menuitem "M3_S" { text = "Service", on_select = zeigt("FInst") },
+        table.unpack(zusatz.MDaso3()),
       },
       menu "MDaso4" { text = "Protokoll",
         menuitem "MDaso4_0" { text = "Protokoll laden ...", on_select = function() FRec.visible = true end },
-        menuitem "MDaso4_2" { text = "Drucken ..." },
+        menuitem "MDaso4_2" { text = "Drucken ...", on_select = function() ISPrintOutRecord(1) end },
         menuitem "MDaso4_1" { text = "Beenden", on_select = function() stop() end },
       },
       menu "MDaso5" { text = "Sprache / Language",
         menuitem "MDaso5_1" { text = "Deutsch", on_select = function() sprache(1) end },
         menuitem "MDaso5_2" { text = "English", on_select = function() sprache(2) end },
+        table.unpack(zusatz.MDaso5()),
       },
+      table.unpack(weitere_menues()),
     },
     -- The main title inside the window, beside the frame's title bar.
     statictext "SttKopf" { xleft = 20, ytop = 630, width = 600, height = 30, text = "" },
@@ -493,23 +1250,26 @@ dialog "KUVXP" {
         },
       },
     },
+    table.unpack(zusatz.FKuv()),
   },
 
   -- Windows that the menus open and whose titles the menu headers take.
   window "FAktpar" { xleft = 100, ytop = 100, width = 600, height = 400, title = "Messparameter", visible = false,
-    on_close = function(self) self.visible = false end },
-  window "FGage" { xleft = 100, ytop = 100, width = 600, height = 400, title = "Lehre", visible = false,
+    on_close = function(self) self.visible = false end, table.unpack(zusatz.FAktpar()) },
+  window "FGage" { xleft = 10, ytop = 60, width = 1000, height = 440, title = "Lehre", visible = false,
     on_close = function(self) self.visible = false end,
     statictext "SttTitelGage" { xleft = 10, ytop = 10, width = 300, height = 20, text = "" },
     ergebnisbox(),
+    table.unpack(zusatz.FGage()),
   },
-  window "FRec" { xleft = 100, ytop = 100, width = 600, height = 400, title = "Protokoll", visible = false,
+  window "FRec" { xleft = 100, ytop = 100, width = 600, height = 440, title = "Protokoll", visible = false,
     on_close = function(self) self.visible = false end,
     protokollobjekte(),
+    table.unpack(zusatz.FRec()),
   },
 
   -- The settings windows the start configuration arranges per instrument type.
-  window "FSet1" { xleft = 50, ytop = 50, width = 500, height = 400, title = "FSet1", visible = false,
+  window "FSet1" { xleft = 50, ytop = 50, width = 760, height = 400, title = "FSet1", visible = false,
     statictext "SttFSet1_1" { xleft = 10, ytop = 10, width = 200, height = 20, text = "" },
     groupbox "GboxFSet1" { xleft = 10, ytop = 40, width = 300, height = 60, title = "" },
     statictext "SttFSet1_5" { xleft = 10, ytop = 110, width = 200, height = 20, text = "" },
@@ -525,12 +1285,16 @@ dialog "KUVXP" {
     statictext "SttFSet1_12" { xleft = 320, ytop = 40, width = 100, height = 20, text = "" },
     statictext "SttFSet1_13" { xleft = 320, ytop = 70, width = 100, height = 20, text = "" },
     statictext "SttFSet1_14" { xleft = 320, ytop = 100, width = 100, height = 20, text = "" },
+    table.unpack(zusatz.FSet1()),
   },
   window "FSet2" { xleft = 50, ytop = 50, width = 500, height = 300, title = "FSet2", visible = false,
-    groupbox "GboxFSet2_1" { xleft = 10, ytop = 10, width = 300, height = 40, title = "" },
-    groupbox "GboxFSet2_2" { xleft = 10, ytop = 60, width = 300, height = 40, title = "" },
+    groupbox "GboxFSet2_1" { xleft = 10, ytop = 10, width = 300, height = 40, title = "",
+      table.unpack(zusatz.GboxFSet2_1()) },
+    groupbox "GboxFSet2_2" { xleft = 10, ytop = 60, width = 300, height = 40, title = "",
+      table.unpack(zusatz.GboxFSet2_2()) },
     groupbox "GboxFSet2_3" { xleft = 10, ytop = 110, width = 300, height = 40, title = "",
-      radiobutton "RdbnFSet2_33" { xleft = 5, ytop = 5, width = 100, height = 20, text = "" },
+      -- In the box's raster of 8 by 20 (set by the start configuration).
+      radiobutton "RdbnFSet2_33" { xleft = 1, ytop = 0, width = 12, height = 1, text = "" },
     },
     statictext "SttFSet2_2" { xleft = 320, ytop = 10, width = 150, height = 20, text = "" },
     statictext "SttFSet2_3" { xleft = 320, ytop = 40, width = 150, height = 20, text = "" },
@@ -538,20 +1302,25 @@ dialog "KUVXP" {
     statictext "SttFSet2_5" { xleft = 320, ytop = 100, width = 150, height = 20, text = "" },
     statictext "SttFSet2_33" { xleft = 320, ytop = 130, width = 150, height = 20, text = "" },
     pushbutton "PushFSet2_OK" { xleft = 320, ytop = 200, width = 80, height = 24, text = "OK" },
+    table.unpack(zusatz.FSet2()),
   },
   window "FConf1" { xleft = 60, ytop = 60, width = 400, height = 300, title = "FConf1", visible = false, xraster = 1, yraster = 1,
     statictext "SttFConf1_3" { xleft = 10, ytop = 10, width = 200, height = 20, text = "" },
+    table.unpack(zusatz.FConf1()),
   },
   window "FConf4" { xleft = 60, ytop = 60, width = 400, height = 300, title = "FConf4", visible = false,
     statictext "SttFConf4_1" { xleft = 10, ytop = 10, width = 300, height = 20, text = "" },
     statictext "SttFConf4_3" { xleft = 10, ytop = 40, width = 200, height = 20, text = "" },
+    table.unpack(zusatz.FConf4()),
   },
   window "FConf7" { xleft = 60, ytop = 60, width = 400, height = 300, title = "FConf7", visible = false,
     statictext "SttFConf7_1" { xleft = 10, ytop = 10, width = 300, height = 20, text = "" },
-    groupbox "GboxC7_2" { xleft = 10, ytop = 40, width = 300, height = 100, title = "" },
+    table.unpack(verbinde(zusatz.FConf7(), {
+      groupbox "GboxC7_2" { xleft = 10, ytop = 40, width = 300, height = 100, title = "" } })),
   },
-  window "FConf_Kurzanzeige" { xleft = 700, ytop = 500, width = 300, height = 150, title = "DASO-MS", visible = false,
+  window "FConf_Kurzanzeige" { xleft = 700, ytop = 340, width = 300, height = 370, title = "DASO-MS", visible = false,
     groupbox "GboxDemoKurz_Geschw" { xleft = 10, ytop = 10, width = 280, height = 100, title = "" },
+    table.unpack(zusatz.FConf_Kurzanzeige()),
   },
   -- Choice and parameter screens: gauge selection with tolerance
   -- calculation (FLehrenwahl), the measuring-parameter screen (FMessbed)
@@ -623,6 +1392,7 @@ dialog "KUVXP" {
     -- The values of the tolerance calculation go to the result box
     -- (SttBwert1 .. SttBwert14 of the gauge window).
     for k, v in ipairs(kinder) do w[k] = v end
+    for _, v in ipairs(zusatz.FLehrenwahl()) do w[#w + 1] = v end
     return w
   end)()),
 
@@ -633,28 +1403,35 @@ dialog "KUVXP" {
     -- field remembers itself on every key, the button hands its text over.
     local zuletzt = nil
     local function feld_geaendert(self) zuletzt = self end
-    local box = { xleft = 10, ytop = 40, width = 600, height = 550, title = "", xraster = 10, yraster = 1,
-      statictext "SttMb_0" { xleft = 10, ytop = 0, width = 400, height = 20, text = "" } }
+    -- The rows stand in the box's raster (8 across, 1 down, set by the
+    -- start configuration): captions from 1, fields from 31, keys from 67.
+    local box = { xleft = 10, ytop = 40, width = 600, height = 550, title = "", xraster = 8, yraster = 1,
+      statictext "SttMb_0" { xleft = 1, ytop = 0, width = 70, height = 20, text = "" } }
     for k = 1, 20 do
-      box[#box + 1] = statictext ("SttMb_" .. k) { xleft = 10, ytop = 0, width = 200, height = 20, text = "", visible = false }
+      box[#box + 1] = statictext ("SttMb_" .. k) { xleft = 1, ytop = 0, width = 30, height = 20, text = "",
+                                                   visible = false }
     end
     for k = 1, 14 do
-      box[#box + 1] = edittext ("EdtMb_" .. k) { xleft = 220, ytop = 0, width = 35, height = 20, content = "",
+      box[#box + 1] = edittext ("EdtMb_" .. k) { xleft = 31, ytop = 0, width = 35, height = 20, content = "",
         visible = false, on_change = feld_geaendert }
-      box[#box + 1] = pushbutton ("PushEd" .. k) { xleft = 520, ytop = 0, width = 30, height = 20, text = "...", visible = false }
+      box[#box + 1] = pushbutton ("PushEd" .. k) { xleft = 67, ytop = 0, width = 4, height = 20, text = "...",
+                                                   visible = false }
     end
     for k = 1, 8 do
-      box[#box + 1] = popup ("PopbMb" .. k) { xleft = 220, ytop = 0, width = 280, height = 20, visible = false }
+      box[#box + 1] = popup ("PopbMb" .. k) { xleft = 31, ytop = 0, width = 35, height = 20, visible = false }
     end
     for k = 1, 7 do
-      box[#box + 1] = pushbutton ("PushMb" .. k) { xleft = 560, ytop = 0, width = 30, height = 20, text = "C", visible = false }
+      box[#box + 1] = pushbutton ("PushMb" .. k) { xleft = 70, ytop = 0, width = 4, height = 20, text = "C",
+                                                   visible = false }
     end
     for k = 1, 4 do
-      box[#box + 1] = groupbox ("GboxMbed1" .. k) { xleft = 220, ytop = 0, width = 350, height = 30, title = "", visible = false,
+      box[#box + 1] = groupbox ("GboxMbed1" .. k) { xleft = 31, ytop = 0, width = 35, height = 30, title = "",
+                                                    visible = false,
         statictext ("SttGeraMb_1" .. k) { xleft = 5, ytop = 5, width = 200, height = 20, text = "" } }
     end
     for k = 1, 16 do
-      box[#box + 1] = statictext ("SttMbm_" .. k) { xleft = 58, ytop = 0, width = 60, height = 20, text = "", visible = false }
+      box[#box + 1] = statictext ("SttMbm_" .. k) { xleft = 58, ytop = 0, width = 7, height = 20, text = "",
+                                                    visible = false }
     end
     local kinder = {
       groupbox "GboxMbed1" (box),
@@ -706,6 +1483,7 @@ dialog "KUVXP" {
       statictext "SttMessbedFehler" { xleft = 620, ytop = 640, width = 270, height = 24, text = "" },
     }
     for k, v in ipairs(kinder) do w[k] = v end
+    for _, v in ipairs(zusatz.FMessbed()) do w[#w + 1] = v end
     return w
   end)()),
   -- The set list of one set type and the windows of wire and gauge-block sets.
@@ -724,11 +1502,12 @@ dialog "KUVXP" {
       end
       return 1
     end
-    local box = { xleft = 10, ytop = 60, width = 300, height = 200, title = "" }
+    local box = { xleft = 10, ytop = 60, width = 300, height = 200, title = "", xraster = 10, yraster = 16 }
     for k = 1, 6 do
-      box[#box + 1] = radiobutton ("RdbnFConf5_6_" .. k) { xleft = 10, ytop = 30 * k - 20, width = 200, height = 24,
+      -- In the box's raster of 10 by 16 (set by the start configuration).
+      box[#box + 1] = radiobutton ("RdbnFConf5_6_" .. k) { xleft = 1, ytop = 2 * k - 1, width = 20, height = 1,
         text = "", visible = false }
-      box[#box + 1] = statictext ("SttFConf56_" .. k) { xleft = 220, ytop = 30 * k - 20, width = 60, height = 24,
+      box[#box + 1] = statictext ("SttFConf56_" .. k) { xleft = 22, ytop = 2 * k - 1, width = 6, height = 1,
         text = tostring(k), visible = false }
     end
     local kinder = {
@@ -741,6 +1520,7 @@ dialog "KUVXP" {
         on_select = function(self) ISSortiment(VarSatzArt.value, gewaehlt(), 2) end },
     }
     for k, v in ipairs(kinder) do w[#w + 1] = v end
+    for _, v in ipairs(zusatz.FConf5_6()) do w[#w + 1] = v end
     return w
   end)()),
   window "FConf6" ((function()
@@ -766,6 +1546,7 @@ dialog "KUVXP" {
       end }
     w[#w + 1] = pushbutton "PushC6_OK" { xleft = 380, ytop = 90, width = 160, height = 28, text = "Speichern",
       on_select = function(self) ISSetSort(0, 0, 2) FConf6.visible = false end }
+    for _, v in ipairs(zusatz.FConf6()) do w[#w + 1] = v end
     return w
   end)()),
   window "FConf2" { xleft = 120, ytop = 60, width = 400, height = 200, title = "Endmasse", visible = false,
@@ -775,6 +1556,7 @@ dialog "KUVXP" {
     radiobutton "RdbnC2_2" { xleft = 100, ytop = 50, width = 80, height = 24, text = "in." },
     pushbutton "PushC2_OK" { xleft = 10, ytop = 100, width = 160, height = 28, text = "Speichern",
       on_select = function(self) ISSetSort(2, 0, 2) FConf2.visible = false end },
+    table.unpack(zusatz.FConf2()),
   },
   -- The position and term display of a measuring-means task.
   window "FRecMM" ((function()
@@ -809,14 +1591,15 @@ dialog "KUVXP" {
       w[#w + 1] = radiobutton ("RdbnRec" .. k) { xleft = 10, ytop = 250 + 30 * k, width = 200, height = 24, text = "" }
       w[#w + 1] = statictext ("SttSpanne" .. k) { xleft = 220, ytop = 250 + 30 * k, width = 200, height = 24, text = "" }
     end
+    for _, v in ipairs(zusatz.FRecMM()) do w[#w + 1] = v end
     return w
   end)()),
   -- The set windows of measuring balls (FConf5) and check-pin standards (FConf13).
-  window "FConf5" (satzfenster("Messkugeln", "C5")),
-  window "FConf13" (satzfenster("Pruefstift-Normale", "C13")),
+  window "FConf5" (mit_zusatz(satzfenster("Messkugeln", "C5"), zusatz.FConf5())),
+  window "FConf13" (mit_zusatz(satzfenster("Pruefstift-Normale", "C13"), zusatz.FConf13())),
   -- End of the choice and parameter screens.
 
-  table.unpack(messbildschirme()),
+  table.unpack(verbinde(messbildschirme(), neue_fenster())),
 }
 
 extern "ISSprache0" "void()"
