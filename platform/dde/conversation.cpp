@@ -1,6 +1,7 @@
 // The conversations of data exchange on the session bus: service names,
 // initiate and its acknowledgement, the posted messages of an open
 // conversation and their delivery to the program's receiver.
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -8,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QThread>
 #include <cctype>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <string>
@@ -278,10 +280,20 @@ void BusObject::Terminate(uint conversation) {
 bool start() {
   if (g_object) return true;
   if (!QCoreApplication::instance()) {
-    static int argc = 1;
+    // A widget application, as the kit's view and the drawing layer need it
+    // when they come later in the process; without a screen on Qt's
+    // off-screen platform (given on its command line, the environment stays).
+    bool screen = false;
+    for (const char* v : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
+      const char* value = std::getenv(v);
+      screen = screen || (value && *value);
+    }
     static char name[] = "kuvdde";
-    static char* argv[] = {name, nullptr};
-    new QCoreApplication(argc, argv);
+    static char option[] = "-platform";
+    static char platform[] = "offscreen";
+    static char* argv[] = {name, option, platform, nullptr};
+    static int argc = screen ? 1 : 3;
+    new QApplication(argc, argv);
   }
   if (!bus().isConnected()) return false;
   g_object = new BusObject;

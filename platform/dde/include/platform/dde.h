@@ -75,8 +75,10 @@ struct Message {
 // (DM_SendHookMessage). Answers the hook's result.
 using Receiver = std::function<int(Message&)>;
 
-// Connects to the session bus and serves "/dde" (a Qt core application is
-// made when the process has none). False without a session bus.
+// Connects to the session bus and serves "/dde" (Qt's widget application is
+// made when the process has none, on the off-screen platform without a
+// screen, so that the kit's view and drawing still find the application they
+// need). False without a session bus.
 bool start();
 // Ends every conversation without messages, gives up the service names and
 // the connection's object; atoms and memory blocks are dropped.
