@@ -57,10 +57,33 @@ function messbildschirme()
     AufgabeLaeuft.value = 1
     TimMeas.active = true
   end
+  -- The end of a task ends an outside system's job with it: the shell
+  -- writes the result and acknowledges the partner's job.
   function messaufgabe_beenden()
     TimMeas.active = false
     AufgabeLaeuft.value = 0
     FMeas.visible = false
+    if AussenAuftrag.value ~= 0 then
+      AussenAuftrag.value = 0
+      DDEMessen(nil, 1, nil)
+    end
+  end
+  -- A job of an outside system (events 1004 and 1044): the core starts the
+  -- task it has read from the job, and the measuring window opens.
+  function aussenauftrag_starten()
+    AussenAuftrag.value = 1
+    Fnb_Messaufgabe(Aufgabentitel, Kopfzeile1, Kopfzeile2, Aufgabenbild, OnlineZ)
+    SttMeas1_1.text = Aufgabentitel.value
+    messaufgabe_starten()
+  end
+  -- A partner's end request (event 1002): the program ends; the exit rule
+  -- saves the core's state.
+  function aussenende()
+    if AufgabeLaeuft.value ~= 0 then
+      TimMeas.active = false
+      AufgabeLaeuft.value = 0
+    end
+    stop()
   end
   function diagramm_zeigen()
     FDiagramm.visible = true
@@ -71,8 +94,19 @@ function messbildschirme()
     Messergebnis.value = Fnl_MessAktionen(typ, index, Mittelwerttext, Streuungstext, Ausgleich)
     SttMeasMittel.text = Mittelwerttext.value
     SttMeasStreuung.text = Streuungstext.value
+    -- In an outside job a series with its readings complete is evaluated at
+    -- once and cleared for the next point; after the task's last point the
+    -- job ends.
+    if AussenAuftrag.value ~= 0 and typ == 1 and (Messergebnis.value == 1 or Messergebnis.value == 3) then
+      local weiter = Fnb_AuswertenMessreihe(1, 0)
+      messaktion(4, 0)
+      if weiter == 0 then messaufgabe_beenden() end
+    end
   end
   extern "ISMessanzeigeNeu" "integer()"
+  extern "Fnb_Messaufgabe" "integer(string*, string*, string*, string*, integer*)"
+  extern "Fnb_AuswertenMessreihe" "integer(integer, integer)"
+  extern "DDEMessen" "integer(object, integer, object)"
   extern "Fnl_MessAktionen" "integer(integer, integer, string*, string*, integer*)"
   extern "GNMeasProc" "integer(integer, integer, string*)"
   extern "ISCleanWindow" "integer()"
@@ -196,6 +230,13 @@ function messbildschirme()
   o[#o + 1] = variable "Mittelwerttext" { type = "string", value = "" }
   o[#o + 1] = variable "Streuungstext" { type = "string", value = "" }
   o[#o + 1] = variable "Ausgleich" { type = "integer", value = 0 }
+  -- An outside system's job runs, and what the core's task start hands out.
+  o[#o + 1] = variable "AussenAuftrag" { type = "integer", value = 0 }
+  o[#o + 1] = variable "Aufgabentitel" { type = "string", value = "" }
+  o[#o + 1] = variable "Kopfzeile1" { type = "string", value = "" }
+  o[#o + 1] = variable "Kopfzeile2" { type = "string", value = "" }
+  o[#o + 1] = variable "Aufgabenbild" { type = "string", value = "" }
+  o[#o + 1] = variable "OnlineZ" { type = "integer", value = 0 }
   return o
 end
 
@@ -312,6 +353,10 @@ dialog "KUVXP" {
         SttKopf.text = FKuv.title
       elseif event == 1 then
         Tippereignisse.value = Tippereignisse.value .. tostring(a)
+      elseif event == 1004 or event == 1044 then
+        aussenauftrag_starten()
+      elseif event == 1002 then
+        aussenende()
       end
     end,
     menubar "MBarKuv" {

@@ -1,0 +1,207 @@
+// An outside quality system controls a measurement of the program: the
+// partner tool sends its job, the program reads the task file the partner
+// left in the exchange folder, the operator measures the setting standard
+// and the workpiece on the simulated machine, the result file goes back
+// and the partner is acknowledged; its terminate, or an end topic, ends the
+// program.
+#include <gtest/gtest.h>
+
+#include <QTimer>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/datenaustausch.h"
+#include "app/shell.h"
+#include "fixture.h"
+#include "kalk/kalk.h"
+#include "kalk/records.h"
+#include "kalk/run.h"
+#include "kuvxp_fixture.h"
+#include "platform/clock.h"
+#include "platform/paths.h"
+#include "session_bus.h"
+#include "sim/ik220.h"
+#include "sim/machine.h"
+
+namespace {
+
+// The simulated machine and the data exchange are put back after each case.
+void reset_machine() {
+  sim::machine::reset();
+  sim::ik220::reset();
+  ISMessablaufZuruecksetzen();
+  DDEBeenden();
+  DDEZustandZuruecksetzen();
+}
+const bool machine_reset = kuvtest::reset_after_each_case(reset_machine);
+
+// The quality system's task record (1264 bytes, little-endian), filled
+// field by field at the offsets of its layout.
+class TaskBytes {
+ public:
+  TaskBytes() : b_(1264, '\0') {}
+  TaskBytes& d(size_t at, double v) { return put(at, &v, 8); }
+  TaskBytes& i(size_t at, int32_t v) { return put(at, &v, 4); }
+  TaskBytes& t(size_t at, const std::string& s) { return put(at, s.data(), s.size()); }
+  const std::string& bytes() const { return b_; }
+
+ private:
+  TaskBytes& put(size_t at, const void* p, size_t n) {
+    std::memcpy(&b_[at], p, n);
+    return *this;
+  }
+  std::string b_;
+};
+
+// A plain-gauge task of method 1: a 10 mm gauge with +4/-2 um, one point,
+// millimetres, the texts of the quality system.
+TaskBytes plain_task() {
+  TaskBytes t;
+  t.d(0, 11.5).d(16, 0.004).d(24, -0.002);
+  t.i(1064, 1).i(1068, 0).i(1080, 1).i(1088, 1).i(1092, 1);
+  t.t(1128, "Ring 10").t(1170, "Rings A").t(1195, "R10-H7").t(1237, "Schmidt");
+  return t;
+}
+
+// The lines of a text file.
+std::vector<std::string> lines_of(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  std::string line;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+class Aussenauftrag : public kuvtest::ProgramTest {
+ protected:
+  void SetUp() override {
+    if (!ddetest::have_session_bus()) GTEST_SKIP() << "dbus-run-session is missing: no session bus to test on";
+    ProgramTest::SetUp();
+    // The machine: a 10 mm setting standard and a 10.002 mm workpiece.
+    std::string machine = kuvtest::test_folder() + "/auftrag.ini";
+    kuvtest::write_file(machine, "setting_standard=10.0\nworkpiece=10.002\ntemperature=20\nnoise=0\n");
+    ::setenv("KUV_SIM_MACHINE", machine.c_str(), 1);
+    sim::machine::reset();
+    ASSERT_TRUE(sim::machine::load());
+    std::filesystem::create_directories(plat::host_path("c:\\KUV_NT"));
+  }
+  // Starts the program on a counter-card machine with its X scale counted
+  // and the 10 mm setting standard chosen (as the core's settings after load
+  // have them), and its data exchange.
+  void start() {
+    kit = kuvtest::start_program(1.0);
+    ASSERT_TRUE(kit);
+    kalk::amp.geraetetyp[0] = 1;
+    kalk::amp.geraetetyp[1] = 0;
+    kalk::geraet.massstabindex[0] = 4;
+    kalk::geraet.zaehlrichtung[0] = 2;
+    kalk::glob.zaehlertyp = 220;
+    kalk::konf.normal1wahl = 10.0;  // the setting standard chosen in its list
+    kalk::akt.einstellmass = 10.0;
+    kalk::nachkomma = 4;
+    kalk::feldbreite = 10;
+    for (int n = 1; n <= 8; ++n) *kalk::zaehlkanalflag(n) = 1;
+    fnl_IniIK220Kanaele(-1);
+    ASSERT_EQ(DDEStarten(DM_GetToolkitData(DM_PathToID(0, "FKuv"), DM_TOOLKIT_WINDOW_HANDLE), &shell.extern_modus),
+              1);
+  }
+  // Runs the program's loop until the condition holds or the time is over.
+  template <typename Done> bool turn_until(Done done, int milliseconds = 15000) {
+    uint64_t end = plat::ticks_ms() + static_cast<uint64_t>(milliseconds);
+    while (!done() && plat::ticks_ms() < end) kit->run_for(5);
+    return done();
+  }
+  // The operator lowers the slide onto a gauge of the machine and takes
+  // readings until the series of the point is complete (the program moves
+  // on to the next point, or ends the task after the last).
+  void measure_point(sim::machine::Gauge gauge) {
+    sim::machine::select_gauge(gauge);
+    sim::machine::place(0, 0.0);
+    const int point = kalk::akt.mstelle;
+    for (int reading = 0; reading < 32 && kit->integer("FMeas", AT_visible) && kalk::akt.mstelle == point;
+         ++reading) {
+      ASSERT_TRUE(kit->fire_timer("TimMeas"));
+      ASSERT_TRUE(kit->click("PushMeasL"));
+    }
+    EXPECT_NE(kalk::akt.mstelle, point) << "the series of point " << point << " did not complete";
+  }
+  std::string result_file() { return plat::host_path("c:\\kuv_nt\\result.dat"); }
+};
+
+TEST_F(Aussenauftrag, PartnerJobIsMeasuredAndAnsweredWithTheResultFile) {
+  kuvtest::write_file(plat::host_path("c:\\KUV_NT\\mesysbrel.dat"), plain_task().bytes());
+  start();
+  ddetest::Background partner = ddetest::start_background(
+      {DDEPARTNER, "--app", "MESYS3", "--topic", "MESSEN", "--job", "[mesysbrel.dat]", "--wait-ms", "30000"});
+  ASSERT_TRUE(turn_until([&] { return kit->integer("FMeas", AT_visible) == 1; }));
+  // The task of the file is the program's task now, and it runs controlled
+  // from outside.
+  EXPECT_EQ(shell.extern_modus, -1);
+  EXPECT_EQ(dde_zustand().partnerart, 1);
+  EXPECT_EQ(kalk::amp.mv, 1);
+  EXPECT_STREQ(kalk::amp.kennung, "R10-H7");
+  EXPECT_STREQ(kalk::amp.bediener, "Schmidt");
+  EXPECT_DOUBLE_EQ(kalk::akt.abmass_oben, 0.004);
+  EXPECT_EQ(kit->integer("AussenAuftrag", AT_value), 1);
+  EXPECT_FALSE(kuvtest::exists(result_file()));
+
+  measure_point(sim::machine::Gauge::setting_standard);
+  measure_point(sim::machine::Gauge::workpiece);
+  ASSERT_TRUE(turn_until([&] { return kit->integer("FMeas", AT_visible) == 0; }));
+  EXPECT_EQ(kit->integer("AussenAuftrag", AT_value), 0);
+  ASSERT_TRUE(kuvtest::exists(result_file()));
+  std::vector<std::string> r = lines_of(kuvtest::read_file(result_file()));
+  ASSERT_GE(r.size(), 22u) << kuvtest::read_file(result_file());
+  EXPECT_EQ(r[0], "1");  // one point
+  EXPECT_EQ(r[2], "0");  // the task's return code
+  EXPECT_EQ(r[3], "0");
+  EXPECT_EQ(r[14], "1");  // the result type of method 1
+  EXPECT_EQ(r[18], "Daso");
+  EXPECT_EQ(r[19], "Brel600");
+  EXPECT_EQ(r[9], "20.000000");   // the setting standard's temperature
+  EXPECT_EQ(r[12], "10.000000");  // the reference: the setting standard
+  EXPECT_EQ(r[20], "10.002000");  // the workpiece as the machine holds it
+
+  // The partner has its acknowledgement; its terminate saves and ends the
+  // program.
+  std::string out;
+  EXPECT_EQ(partner.finish(out), 0) << out;
+  EXPECT_NE(out.find("ack 0x0000"), std::string::npos) << out;
+  ASSERT_TRUE(turn_until([&] { return dde_zustand().gespraech == 0; })) << out;
+}
+
+// A partner's end topic during a job ends the program: the job gets no
+// result and no acknowledgement, and the end topic itself no answer.
+TEST_F(Aussenauftrag, EndTopicEndsTheProgramDuringAJob) {
+  kuvtest::write_file(plat::host_path("c:\\KUV_NT\\mesysbrel.dat"), plain_task().bytes());
+  start();
+  ddetest::Background job = ddetest::start_background(
+      {DDEPARTNER, "--app", "MESYS3", "--topic", "MESSEN", "--job", "[mesysbrel.dat]", "--wait-ms", "3000"});
+  ASSERT_TRUE(turn_until([&] { return kit->integer("FMeas", AT_visible) == 1; }));
+  ddetest::Background end = ddetest::start_background({DDEPARTNER, "--app", "MESYS3", "--topic", "ENDE_BREL_W"});
+  // The program's own loop runs until the end request stops it; a timer
+  // stops it too when it never comes.
+  QTimer brake;
+  brake.setSingleShot(true);
+  QObject::connect(&brake, &QTimer::timeout, [] { DM_StopDialog(DM_PathToID(0, "KUVXP")); });
+  brake.start(15000);
+  uint64_t start_ms = plat::ticks_ms();
+  DM_EventLoop(0);
+  EXPECT_LT(plat::ticks_ms() - start_ms, 15000u) << "the end request did not end the program";
+  std::string out;
+  EXPECT_EQ(end.finish(out), 1) << out;  // no server answered the end topic
+  EXPECT_EQ(kit->integer("AufgabeLaeuft", AT_value), 0);
+  EXPECT_FALSE(kuvtest::exists(result_file()));
+  EXPECT_EQ(job.finish(out), 2) << out;  // no end of the measurement
+  EXPECT_EQ(out.find("ack 0x"), std::string::npos) << out;
+}
+
+}  // namespace
