@@ -6,6 +6,7 @@
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QDBusServiceWatcher>
 #include <QElapsedTimer>
 #include <QThread>
 #include <cctype>
@@ -14,6 +15,7 @@
 #include <map>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 #include "bus_object.h"
 #include "dialogkit/dialogkit.h"
@@ -45,6 +47,7 @@ struct Conversation {
 };
 
 BusObject* g_object = nullptr;
+QDBusServiceWatcher* g_watcher = nullptr;  // partners of open conversations
 std::map<uintptr_t, Conversation> g_conversations;
 std::map<std::string, Window> g_served;  // application (upper case) -> window
 uintptr_t g_next_window = first_window;
@@ -129,6 +132,43 @@ void refuse(const char* reason) {
   if (g_object) g_object->refuse(reason);
 }
 
+// Watches a partner's connection for its end.
+void watch(const std::string& peer) {
+  if (g_watcher) g_watcher->addWatchedService(QString::fromStdString(peer));
+}
+
+// Drops a conversation with its memory blocks.
+void drop(uintptr_t handle) {
+  Conversation* c = find(handle);
+  if (!c) return;
+  if (c->sent_block) global_free(c->sent_block);
+  if (c->received_block) global_free(c->received_block);
+  g_conversations.erase(handle);
+}
+
+// A partner's connection has left the bus (it ended or crashed without its
+// terminate, as dbus-send does after its one call): each of its
+// conversations ends as at the partner's terminate, so that the program is
+// not left waiting in a conversation nobody can end; one it was ending
+// already closes quietly.
+void peer_gone(const QString& name) {
+  std::string peer = name.toStdString();
+  std::vector<uintptr_t> handles;
+  for (auto& [h, c] : g_conversations)
+    if (c.peer == peer) handles.push_back(h);
+  for (uintptr_t handle : handles) {
+    Conversation* c = find(handle);
+    if (!c) continue;
+    if (c->state == State::open) {
+      c->state = State::peer_terminated;
+      Message m{c->local, WM_DDE_TERMINATE, handle, 0};
+      deliver(m);
+    }
+    drop(handle);
+  }
+  if (g_watcher) g_watcher->removeWatchedService(name);
+}
+
 }  // namespace
 
 // Answers the running call with the layer's refusal and its reason.
@@ -176,6 +216,7 @@ bool BusObject::Initiate(const QString& application, const QString& topic, uint&
   }
   open->state = State::open;
   conversation = open->id;
+  watch(open->peer);
   return true;
 }
 
@@ -265,9 +306,7 @@ void BusObject::Terminate(uint conversation) {
   }
   uintptr_t handle = c->handle;
   if (c->state == State::terminating) {
-    if (c->sent_block) global_free(c->sent_block);
-    if (c->received_block) global_free(c->received_block);
-    g_conversations.erase(handle);
+    drop(handle);
     return;
   }
   c->state = State::peer_terminated;
@@ -302,6 +341,8 @@ bool start() {
     g_object = nullptr;
     return false;
   }
+  g_watcher = new QDBusServiceWatcher(QString(), bus(), QDBusServiceWatcher::WatchForUnregistration);
+  QObject::connect(g_watcher, &QDBusServiceWatcher::serviceUnregistered, [](const QString& name) { peer_gone(name); });
   // Conversation numbers start at a value of this process, so that two
   // programs talking both ways never share one.
   g_next_id = static_cast<uint32_t>(::getpid()) << 12;
@@ -318,6 +359,8 @@ void stop() {
   g_served.clear();
   g_conversations.clear();
   bus().unregisterObject(object_path);
+  delete g_watcher;
+  g_watcher = nullptr;
   delete g_object;
   g_object = nullptr;
   g_initiating = 0;
@@ -394,6 +437,7 @@ intptr_t send(Window to, uint32_t message, uintptr_t wParam, intptr_t lParam) {
   c.local = reinterpret_cast<Window>(wParam);
   c.state = State::open;
   g_conversations[c.handle] = c;
+  watch(c.peer);
   Pair answer{add_atom(app), add_atom(topic)};
   Message m{c.local, WM_DDE_ACK, c.handle, reinterpret_cast<intptr_t>(&answer)};
   deliver(m);
@@ -447,9 +491,7 @@ bool post(Window to, uint32_t message, uintptr_t wParam, intptr_t lParam) {
       bool answer = c->state == State::peer_terminated;
       bool sent = post_call(*c, "Terminate", {QVariant(uint(c->id))});
       if (answer) {
-        if (c->sent_block) global_free(c->sent_block);
-        if (c->received_block) global_free(c->received_block);
-        g_conversations.erase(handle);
+        drop(handle);
       } else {
         c->state = State::terminating;
       }

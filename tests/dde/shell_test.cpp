@@ -248,6 +248,24 @@ TEST_F(Shell, UnreadableTaskFileGetsANegativeAckAndNoJob) {
   EXPECT_EQ(dde_zustand().auftrag, -1);
 }
 
+// A partner that leaves the bus without its terminate (dbus-send after its
+// call) does not leave the server in a conversation nobody can end: for the
+// AHP kind the program runs on and answers the next partner.
+TEST_F(Shell, PartnerLeavingWithoutTerminateFreesTheServer) {
+  {
+    ddetest::RawPartner partner;
+    QList<QVariant> r = partner.call("de.kuv.dde.AHP", "Initiate", {QString("AHP"), QString("MESSEN")});
+    ASSERT_EQ(r.size(), 3);
+    ASSERT_TRUE(r[0].toBool());
+    EXPECT_EQ(dde_zustand().gespraech, 1);
+  }
+  ASSERT_TRUE(turn_until([] { return dde_zustand().gespraech == 0; }));
+  EXPECT_FALSE(called("KuvDaten 0"));
+  std::string out;
+  EXPECT_EQ(ddetest::run_turning({DDEPARTNER, "--app", "AHP", "--job", ""}, out), 0) << out;
+  EXPECT_NE(out.find("initiate accepted"), std::string::npos) << out;
+}
+
 // Executes that never start a job.
 TEST_F(Shell, ExecuteOutsideTheConversationOrWithABadTextStartsNothing) {
   // Straight to the hook, from a window that opened no conversation.

@@ -25,7 +25,11 @@
 // conversation and never reaches the program again, so no terminate goes
 // back and forth); every message must come from the partner of an open
 // conversation (anything else is refused and never reaches the program);
-// command texts are bounded (longer ones get a negative acknowledgement).
+// command texts are bounded (longer ones get a negative acknowledgement);
+// a partner whose connection leaves the bus without its terminate (a
+// crash, or dbus-send after its one call) ends its conversations as with
+// its terminate, so the program is never left in a conversation nobody can
+// end.
 #pragma once
 #include <cstddef>
 #include <cstdint>
