@@ -204,4 +204,42 @@ TEST_F(Aussenauftrag, EndTopicEndsTheProgramDuringAJob) {
   EXPECT_EQ(out.find("ack 0x"), std::string::npos) << out;
 }
 
+// The program itself, started as scripts/run starts it (its program folder
+// with the dialog and language files, the simulated machine, drive C there,
+// Qt's off-screen platform), answers dbus-send by hand: the partner's
+// initiate is answered, and the end of dbus-send's connection is the
+// partner's terminate, after which the program saves and ends.
+TEST(RunningProgram, DbusSendReachesItByHand) {
+  if (!ddetest::have_session_bus()) GTEST_SKIP() << "dbus-run-session is missing: no session bus to test on";
+  namespace fs = std::filesystem;
+  const std::string folder = kuvtest::fresh_folder("kuvxp-run");
+  fs::create_directories(folder + "/lng");
+  fs::create_directories(folder + "/drive_c");
+  for (const auto& f : fs::directory_iterator(kuvtest::dialog_source()))
+    if (f.path().extension() == ".lua" || f.path().extension() == ".png")
+      fs::copy_file(f.path(), folder + "/" + f.path().filename().string());
+  for (const auto& f : fs::directory_iterator(kuvtest::dialog_source() + "/lng"))
+    fs::copy_file(f.path(), folder + "/lng/" + f.path().filename().string());
+  fs::copy_file(folder + "/lng/deutsch.lng", folder + "/lng/last.lng");
+  kuvtest::write_file(folder + "/simmachine.ini", "setting_standard=10.0\nworkpiece=10.002\nnoise=0\n");
+  ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  ::setenv("KUV_HOME", folder.c_str(), 1);
+  ::setenv("KUV_DRIVE_C", (folder + "/drive_c").c_str(), 1);
+  ddetest::Background program =
+      ddetest::start_background({"/bin/sh", "-c", "cd '" + folder + "' && exec '" KUVXP "'"});
+  const std::vector<std::string> initiate = {"dbus-send", "--session", "--print-reply", "--dest=de.kuv.dde.BREL_W",
+                                             "/dde", "de.kuv.Dde.Initiate", "string:MESYS3", "string:MESSEN"};
+  std::string out;
+  int rc = -1;
+  uint64_t end = plat::ticks_ms() + 20000;
+  while (rc != 0 && plat::ticks_ms() < end) {  // until the program has claimed its names
+    rc = ddetest::run_turning(initiate, out);
+    if (rc != 0) plat::sleep_ms(100);
+  }
+  EXPECT_EQ(rc, 0) << out;
+  EXPECT_NE(out.find("boolean true"), std::string::npos) << out;
+  std::string program_out;
+  EXPECT_EQ(program.finish(program_out), 0) << program_out;  // ended by itself
+}
+
 }  // namespace
