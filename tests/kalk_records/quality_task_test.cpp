@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "kalk/run.h"
 #include "records_fixture.h"
 
 namespace {
@@ -184,6 +185,18 @@ TEST_F(QualityTask, ResultFileOfAPlainGaugeWithThreePoints) {
                   "20.003000", "1.000000", "2.000000", "3.000000"}));
   EXPECT_EQ(akt.ausgewertet, 1);
   EXPECT_EQ(fni_AnzahlWerteMesys(), 6);
+}
+
+// The number of points the task gives is the task's point count until its
+// result has gone back.
+TEST_F(QualityTask, TaskPointCountHoldsForItsOwnRun) {
+  write_bytes(task_file, plain_task().bytes());
+  ASSERT_EQ(fnl_PmueFileLesen(1), 0);
+  EXPECT_EQ(akt.punkte, 0);
+  EXPECT_EQ(fni_PunktzahlLesen(), 3);
+  fnv_ZuMesys(0);
+  akt.punkte = 5;
+  EXPECT_EQ(fni_PunktzahlLesen(), 4);
 }
 
 TEST_F(QualityTask, ResultFileOfAnInchTaskIsInInches) {
