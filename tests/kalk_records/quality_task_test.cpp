@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "kalk/run.h"
+#include "record_bytes.h"
 #include "records_fixture.h"
 
 namespace {
@@ -17,20 +17,9 @@ using recordtest::read_bytes;
 using recordtest::write_bytes;
 
 // The task record as bytes, little-endian, filled field by field.
-class TaskBytes {
+class TaskBytes : public kuvtest::RecordBytes {
  public:
-  TaskBytes() : b_(1264, '\0') {}
-  TaskBytes& d(size_t at, double v) { return put(at, &v, 8); }
-  TaskBytes& i(size_t at, int32_t v) { return put(at, &v, 4); }
-  TaskBytes& t(size_t at, const std::string& s) { return put(at, s.data(), s.size()); }
-  std::string bytes(size_t n = 1264) const { return b_.substr(0, n); }
-
- private:
-  TaskBytes& put(size_t at, const void* p, size_t n) {
-    std::memcpy(&b_[at], p, n);
-    return *this;
-  }
-  std::string b_;
+  TaskBytes() : RecordBytes(1264) {}
 };
 
 constexpr const char* task_file = "c:\\KUV_NT\\mesysbrel.dat";

@@ -8,6 +8,8 @@
 #include "app/shell.h"
 #include "fixture.h"
 #include "iso/zustand.h"
+#include "kalk/records.h"
+#include "kalk/run.h"
 #include "kalk/zustand.h"
 #include "lang/lang.h"
 #include "lang/zustand.h"
@@ -78,6 +80,18 @@ std::unique_ptr<dialogkit::test::Driver> start_program(double factor) {
   DM_InstallHook(DM_HOOK_CONTROL, ISTastenHook, nullptr);
   if (!kit->start()) return nullptr;
   return kit;
+}
+
+void counter_card_machine() {
+  kalk::amp.geraetetyp[0] = 1;
+  kalk::amp.geraetetyp[1] = 0;
+  kalk::geraet.massstabindex[0] = 4;
+  kalk::geraet.zaehlrichtung[0] = 2;
+  kalk::glob.zaehlertyp = 220;
+  kalk::nachkomma = 4;
+  kalk::feldbreite = 10;
+  for (int n = 1; n <= 8; ++n) *kalk::zaehlkanalflag(n) = 1;
+  fnl_IniIK220Kanaele(-1);
 }
 
 }  // namespace kuvtest

@@ -42,6 +42,11 @@ void reset_shell();
 // given; the start rule runs the whole start sequence.
 std::unique_ptr<dialogkit::test::Driver> start_program(double factor = 1.0);
 
+// The core's settings after load of a counter-card machine (instrument type
+// 1): its X scale counted (0.02 mm, reversed), four decimals, the counter
+// card started.
+void counter_card_machine();
+
 // A case on the program's dialog: the program folder installed with the
 // given last language, the shell put back before and after.
 class ProgramTest : public ::testing::Test {

@@ -46,15 +46,7 @@ class Messablauf : public kuvtest::ProgramTest {
   void start() {
     kit = kuvtest::start_program(1.0);
     ASSERT_TRUE(kit);
-    kalk::amp.geraetetyp[0] = 1;
-    kalk::amp.geraetetyp[1] = 0;
-    kalk::geraet.massstabindex[0] = 4;
-    kalk::geraet.zaehlrichtung[0] = 2;
-    kalk::glob.zaehlertyp = 220;
-    kalk::nachkomma = 4;
-    kalk::feldbreite = 10;
-    for (int n = 1; n <= 8; ++n) *kalk::zaehlkanalflag(n) = 1;
-    fnl_IniIK220Kanaele(-1);
+    kuvtest::counter_card_machine();
   }
   // The ten live cells as one text.
   std::string cells(const char* suffix = "") {

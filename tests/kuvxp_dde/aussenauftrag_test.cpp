@@ -24,6 +24,7 @@
 #include "kuvxp_fixture.h"
 #include "platform/clock.h"
 #include "platform/paths.h"
+#include "record_bytes.h"
 #include "session_bus.h"
 #include "sim/ik220.h"
 #include "sim/machine.h"
@@ -42,26 +43,12 @@ const bool machine_reset = kuvtest::reset_after_each_case(reset_machine);
 
 // The quality system's task record (1264 bytes, little-endian), filled
 // field by field at the offsets of its layout.
-class TaskBytes {
- public:
-  TaskBytes() : b_(1264, '\0') {}
-  TaskBytes& d(size_t at, double v) { return put(at, &v, 8); }
-  TaskBytes& i(size_t at, int32_t v) { return put(at, &v, 4); }
-  TaskBytes& t(size_t at, const std::string& s) { return put(at, s.data(), s.size()); }
-  const std::string& bytes() const { return b_; }
-
- private:
-  TaskBytes& put(size_t at, const void* p, size_t n) {
-    std::memcpy(&b_[at], p, n);
-    return *this;
-  }
-  std::string b_;
-};
+using TaskBytes = kuvtest::RecordBytes;
 
 // A plain-gauge task of method 1: a 10 mm gauge with +4/-2 um, one point,
 // millimetres, the texts of the quality system.
 TaskBytes plain_task() {
-  TaskBytes t;
+  TaskBytes t(1264);
   t.d(0, 11.5).d(16, 0.004).d(24, -0.002);
   t.i(1064, 1).i(1068, 0).i(1080, 1).i(1088, 1).i(1092, 1);
   t.t(1128, "Ring 10").t(1170, "Rings A").t(1195, "R10-H7").t(1237, "Schmidt");
@@ -99,17 +86,9 @@ class Aussenauftrag : public kuvtest::ProgramTest {
   void start() {
     kit = kuvtest::start_program(1.0);
     ASSERT_TRUE(kit);
-    kalk::amp.geraetetyp[0] = 1;
-    kalk::amp.geraetetyp[1] = 0;
-    kalk::geraet.massstabindex[0] = 4;
-    kalk::geraet.zaehlrichtung[0] = 2;
-    kalk::glob.zaehlertyp = 220;
+    kuvtest::counter_card_machine();
     kalk::konf.normal1wahl = 10.0;  // the setting standard chosen in its list
     kalk::akt.einstellmass = 10.0;
-    kalk::nachkomma = 4;
-    kalk::feldbreite = 10;
-    for (int n = 1; n <= 8; ++n) *kalk::zaehlkanalflag(n) = 1;
-    fnl_IniIK220Kanaele(-1);
     ASSERT_EQ(DDEStarten(DM_GetToolkitData(DM_PathToID(0, "FKuv"), DM_TOOLKIT_WINDOW_HANDLE), &shell.extern_modus),
               1);
   }
@@ -133,15 +112,23 @@ class Aussenauftrag : public kuvtest::ProgramTest {
     }
     EXPECT_NE(kalk::akt.mstelle, point) << "the series of point " << point << " did not complete";
   }
+  // The quality system leaves its task file, the program starts, and the
+  // partner sends its job, waiting so long for its end; the job has opened
+  // the measuring window.
+  ddetest::Background start_job(const char* wait_ms) {
+    kuvtest::write_file(plat::host_path("c:\\KUV_NT\\mesysbrel.dat"), plain_task().bytes());
+    start();
+    ddetest::Background partner = ddetest::start_background(
+        {DDEPARTNER, "--app", "MESYS3", "--topic", "MESSEN", "--job", "[mesysbrel.dat]", "--wait-ms", wait_ms});
+    EXPECT_TRUE(turn_until([&] { return kit && kit->integer("FMeas", AT_visible) == 1; }));
+    return partner;
+  }
   std::string result_file() { return plat::host_path("c:\\kuv_nt\\result.dat"); }
 };
 
 TEST_F(Aussenauftrag, PartnerJobIsMeasuredAndAnsweredWithTheResultFile) {
-  kuvtest::write_file(plat::host_path("c:\\KUV_NT\\mesysbrel.dat"), plain_task().bytes());
-  start();
-  ddetest::Background partner = ddetest::start_background(
-      {DDEPARTNER, "--app", "MESYS3", "--topic", "MESSEN", "--job", "[mesysbrel.dat]", "--wait-ms", "30000"});
-  ASSERT_TRUE(turn_until([&] { return kit->integer("FMeas", AT_visible) == 1; }));
+  ddetest::Background partner = start_job("30000");
+  ASSERT_TRUE(kit && kit->integer("FMeas", AT_visible) == 1);
   // The task of the file is the program's task now, and it runs controlled
   // from outside.
   EXPECT_EQ(shell.extern_modus, -1);
@@ -181,11 +168,8 @@ TEST_F(Aussenauftrag, PartnerJobIsMeasuredAndAnsweredWithTheResultFile) {
 // A partner's end topic during a job ends the program: the job gets no
 // result and no acknowledgement, and the end topic itself no answer.
 TEST_F(Aussenauftrag, EndTopicEndsTheProgramDuringAJob) {
-  kuvtest::write_file(plat::host_path("c:\\KUV_NT\\mesysbrel.dat"), plain_task().bytes());
-  start();
-  ddetest::Background job = ddetest::start_background(
-      {DDEPARTNER, "--app", "MESYS3", "--topic", "MESSEN", "--job", "[mesysbrel.dat]", "--wait-ms", "3000"});
-  ASSERT_TRUE(turn_until([&] { return kit->integer("FMeas", AT_visible) == 1; }));
+  ddetest::Background job = start_job("3000");
+  ASSERT_TRUE(kit && kit->integer("FMeas", AT_visible) == 1);
   ddetest::Background end = ddetest::start_background({DDEPARTNER, "--app", "MESYS3", "--topic", "ENDE_BREL_W"});
   // The program's own loop runs until the end request stops it; a timer
   // stops it too when it never comes.
