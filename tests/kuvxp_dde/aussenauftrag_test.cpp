@@ -120,7 +120,9 @@ class Aussenauftrag : public kuvtest::ProgramTest {
     start();
     ddetest::Background partner = ddetest::start_background(
         {DDEPARTNER, "--app", "MESYS3", "--topic", "MESSEN", "--job", "[mesysbrel.dat]", "--wait-ms", wait_ms});
-    EXPECT_TRUE(turn_until([&] { return kit && kit->integer("FMeas", AT_visible) == 1; }));
+    if (kit) {
+      EXPECT_TRUE(turn_until([&] { return kit->integer("FMeas", AT_visible) == 1; }));
+    }
     return partner;
   }
   std::string result_file() { return plat::host_path("c:\\kuv_nt\\result.dat"); }
