@@ -64,10 +64,32 @@ function messbildschirme()
     AufgabeLaeuft.value = 1
     TimMeas.active = true
   end
+  -- The end of a task ends an outside system's job with it: the shell
+  -- writes the result and acknowledges the partner's job.
   function messaufgabe_beenden()
     TimMeas.active = false
     AufgabeLaeuft.value = 0
     FMeas.visible = false
+    if AussenAuftrag.value ~= 0 then
+      AussenAuftrag.value = 0
+      DDEMessen(nil, 1, nil)
+    end
+  end
+  -- A job of an outside system (events 1004 and 1044): the core starts the
+  -- task it has read from the job, and the measuring window opens.
+  function aussenauftrag_starten()
+    AussenAuftrag.value = 1
+    messaufgabe_starten()
+    SttMeas1_1.text = Aufgabentitel.value
+  end
+  -- A partner's end request (event 1002): the program ends; the exit rule
+  -- saves the core's state.
+  function aussenende()
+    if AufgabeLaeuft.value ~= 0 then
+      TimMeas.active = false
+      AufgabeLaeuft.value = 0
+    end
+    stop()
   end
   function diagramm_zeigen()
     FDiagramm.visible = true
@@ -117,6 +139,7 @@ function messbildschirme()
   extern "ISFillLb" "integer(object, integer, integer)"
   extern "FileEinAusLesen" "integer(object, integer, string*, integer, string*)"
   extern "GNISRecord" "integer(integer, string*)"
+  extern "DDEMessen" "integer(object, integer, object)"
   extern "Fnl_MessAktionen" "integer(integer, integer, string*, string*, integer*)"
   extern "GNMeasProc" "integer(integer, integer, string*)"
   extern "ISCleanWindow" "integer()"
@@ -273,6 +296,8 @@ function messbildschirme()
   o[#o + 1] = variable "Mittelwerttext" { type = "string", value = "" }
   o[#o + 1] = variable "Streuungstext" { type = "string", value = "" }
   o[#o + 1] = variable "Ausgleich" { type = "integer", value = 0 }
+  -- An outside system's job runs, and what the core's task start hands out.
+  o[#o + 1] = variable "AussenAuftrag" { type = "integer", value = 0 }
   o[#o + 1] = variable "Aufgabentitel" { type = "string", value = "" }
   o[#o + 1] = variable "Kopfzeile1" { type = "string", value = "" }
   o[#o + 1] = variable "Kopfzeile2" { type = "string", value = "" }
@@ -1161,6 +1186,10 @@ dialog "KUVXP" {
         SttKopf.text = FKuv.title
       elseif event == 1 then
         Tippereignisse.value = Tippereignisse.value .. tostring(a)
+      elseif event == 1004 or event == 1044 then
+        aussenauftrag_starten()
+      elseif event == 1002 then
+        aussenende()
       end
     end,
     menubar "MBarKuv" {

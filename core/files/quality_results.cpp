@@ -48,6 +48,9 @@ double temperatur(double t) { return akt.fahrenheit > 0 ? t * 1.8 + 32.0 : t; }
 // index of the shell's end message (1 goes on line 3 in place of the task's
 // return code).
 extern "C" void fnv_ZuMesys(int k) {
+  // The task's number of points held for its own run only: a task started
+  // by hand afterwards counts its points as its parameters say.
+  aufgabenpunkte = 0;
   const double c = laengenfaktor(), m = grenzfaktor();
   const int zeile3 = k == 1 ? 1 : mesysergebnis;
   const int mv = amp.mv, uv = amp.uv;

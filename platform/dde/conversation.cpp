@@ -1,17 +1,21 @@
 // The conversations of data exchange on the session bus: service names,
 // initiate and its acknowledgement, the posted messages of an open
 // conversation and their delivery to the program's receiver.
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QDBusServiceWatcher>
 #include <QElapsedTimer>
 #include <QThread>
 #include <cctype>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 #include "bus_object.h"
 #include "dialogkit/dialogkit.h"
@@ -43,6 +47,7 @@ struct Conversation {
 };
 
 BusObject* g_object = nullptr;
+QDBusServiceWatcher* g_watcher = nullptr;  // partners of open conversations
 std::map<uintptr_t, Conversation> g_conversations;
 std::map<std::string, Window> g_served;  // application (upper case) -> window
 uintptr_t g_next_window = first_window;
@@ -127,6 +132,43 @@ void refuse(const char* reason) {
   if (g_object) g_object->refuse(reason);
 }
 
+// Watches a partner's connection for its end.
+void watch(const std::string& peer) {
+  if (g_watcher) g_watcher->addWatchedService(QString::fromStdString(peer));
+}
+
+// Drops a conversation with its memory blocks.
+void drop(uintptr_t handle) {
+  Conversation* c = find(handle);
+  if (!c) return;
+  if (c->sent_block) global_free(c->sent_block);
+  if (c->received_block) global_free(c->received_block);
+  g_conversations.erase(handle);
+}
+
+// A partner's connection has left the bus (it ended or crashed without its
+// terminate, as dbus-send does after its one call): each of its
+// conversations ends as at the partner's terminate, so that the program is
+// not left waiting in a conversation nobody can end; one it was ending
+// already closes quietly.
+void peer_gone(const QString& name) {
+  std::string peer = name.toStdString();
+  std::vector<uintptr_t> handles;
+  for (auto& [h, c] : g_conversations)
+    if (c.peer == peer) handles.push_back(h);
+  for (uintptr_t handle : handles) {
+    Conversation* c = find(handle);
+    if (!c) continue;
+    if (c->state == State::open) {
+      c->state = State::peer_terminated;
+      Message m{c->local, WM_DDE_TERMINATE, handle, 0};
+      deliver(m);
+    }
+    drop(handle);
+  }
+  if (g_watcher) g_watcher->removeWatchedService(name);
+}
+
 }  // namespace
 
 // Answers the running call with the layer's refusal and its reason.
@@ -174,6 +216,7 @@ bool BusObject::Initiate(const QString& application, const QString& topic, uint&
   }
   open->state = State::open;
   conversation = open->id;
+  watch(open->peer);
   return true;
 }
 
@@ -263,9 +306,7 @@ void BusObject::Terminate(uint conversation) {
   }
   uintptr_t handle = c->handle;
   if (c->state == State::terminating) {
-    if (c->sent_block) global_free(c->sent_block);
-    if (c->received_block) global_free(c->received_block);
-    g_conversations.erase(handle);
+    drop(handle);
     return;
   }
   c->state = State::peer_terminated;
@@ -278,10 +319,20 @@ void BusObject::Terminate(uint conversation) {
 bool start() {
   if (g_object) return true;
   if (!QCoreApplication::instance()) {
-    static int argc = 1;
+    // A widget application, as the kit's view and the drawing layer need it
+    // when they come later in the process; without a screen on Qt's
+    // off-screen platform (given on its command line, the environment stays).
+    bool screen = false;
+    for (const char* v : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
+      const char* value = std::getenv(v);
+      screen = screen || (value && *value);
+    }
     static char name[] = "kuvdde";
-    static char* argv[] = {name, nullptr};
-    new QCoreApplication(argc, argv);
+    static char option[] = "-platform";
+    static char platform[] = "offscreen";
+    static char* argv[] = {name, option, platform, nullptr};
+    static int argc = screen ? 1 : 3;
+    new QApplication(argc, argv);
   }
   if (!bus().isConnected()) return false;
   g_object = new BusObject;
@@ -290,6 +341,8 @@ bool start() {
     g_object = nullptr;
     return false;
   }
+  g_watcher = new QDBusServiceWatcher(QString(), bus(), QDBusServiceWatcher::WatchForUnregistration);
+  QObject::connect(g_watcher, &QDBusServiceWatcher::serviceUnregistered, [](const QString& name) { peer_gone(name); });
   // Conversation numbers start at a value of this process, so that two
   // programs talking both ways never share one.
   g_next_id = static_cast<uint32_t>(::getpid()) << 12;
@@ -306,6 +359,8 @@ void stop() {
   g_served.clear();
   g_conversations.clear();
   bus().unregisterObject(object_path);
+  delete g_watcher;
+  g_watcher = nullptr;
   delete g_object;
   g_object = nullptr;
   g_initiating = 0;
@@ -382,6 +437,7 @@ intptr_t send(Window to, uint32_t message, uintptr_t wParam, intptr_t lParam) {
   c.local = reinterpret_cast<Window>(wParam);
   c.state = State::open;
   g_conversations[c.handle] = c;
+  watch(c.peer);
   Pair answer{add_atom(app), add_atom(topic)};
   Message m{c.local, WM_DDE_ACK, c.handle, reinterpret_cast<intptr_t>(&answer)};
   deliver(m);
@@ -435,9 +491,7 @@ bool post(Window to, uint32_t message, uintptr_t wParam, intptr_t lParam) {
       bool answer = c->state == State::peer_terminated;
       bool sent = post_call(*c, "Terminate", {QVariant(uint(c->id))});
       if (answer) {
-        if (c->sent_block) global_free(c->sent_block);
-        if (c->received_block) global_free(c->received_block);
-        g_conversations.erase(handle);
+        drop(handle);
       } else {
         c->state = State::terminating;
       }

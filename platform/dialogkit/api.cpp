@@ -4,7 +4,6 @@
 
 #include "dialogkit/dialogkit.h"
 #include "model/model.h"
-#include "platform/clock.h"
 #include "platform/paths.h"
 #include "script/script.h"
 #include "view/view.h"
@@ -162,7 +161,8 @@ int DM_StartDialog(DM_ID dialog, int options) {
   return 1;
 }
 
-// The event loop: with a screen Qt's loop, without one the kit's own.
+// The event loop: with a screen Qt's loop, without one the kit's own, which
+// serves the other layers' events on Qt's loop as well.
 int DM_EventLoop(int options) {
   (void)options;
   Model& m = Model::get();
@@ -170,10 +170,14 @@ int DM_EventLoop(int options) {
     if (!m.stopped()) m.view->run();
     return 1;
   }
+  // Without a screen the kit's own loop: queued events and timers, and
+  // between them what other layers have on Qt's loop (data exchange).
   while (!m.stopped()) {
     int delay = m.pump();
     if (m.stopped()) break;
-    if (delay != 0) plat::sleep_ms(delay < 0 || delay > headless_poll_ms ? headless_poll_ms : delay);
+    run_outside_events(0);
+    if (m.stopped() || m.pending()) continue;
+    if (delay != 0) run_outside_events(delay < 0 || delay > headless_poll_ms ? headless_poll_ms : delay);
   }
   return 1;
 }

@@ -129,11 +129,13 @@ bool Driver::key(const std::string& label, int virtual_key, bool press, bool aut
   return done;
 }
 
-// Runs screen events, queued events and due timers until none is pending.
+// Runs screen events (without a screen, the other layers' events on Qt's
+// loop), queued events and due timers until none is pending.
 void Driver::run_until_idle() {
   Model& m = Model::get();
   for (int round = 0; round < idle_rounds; ++round) {
     if (m.view) m.view->process_events();
+    else run_outside_events(0);
     bool had = m.pending();
     m.pump();
     if (!had && !m.pending()) break;
@@ -146,6 +148,7 @@ void Driver::run_for(int milliseconds) {
   uint64_t end = plat::ticks_ms() + static_cast<uint64_t>(milliseconds);
   while (plat::ticks_ms() < end) {
     if (m.view) m.view->process_events();
+    else run_outside_events(0);
     m.pump();
     plat::sleep_ms(2);
   }

@@ -155,6 +155,24 @@ TEST_F(Layer, DbusSendReachesTheHookAndItsExecuteFromElsewhereIsRefused) {
   EXPECT_NE(out.find("de.kuv.Dde.Error.Refused"), std::string::npos) << out;
   EXPECT_EQ(program.count(dde::WM_DDE_EXECUTE), 0);
   EXPECT_EQ(dde::refused(), 1);
+  // The conversation ended with the first dbus-send's connection.
+  EXPECT_EQ(program.count(dde::WM_DDE_TERMINATE), 1);
+  EXPECT_EQ(dde::conversations(), 0);
+}
+
+TEST_F(Layer, PartnerLeavingTheBusEndsItsConversationAsItsTerminate) {
+  ASSERT_TRUE(dde::serve("MESYS3", program.window()));
+  {
+    ddetest::RawPartner partner;
+    QList<QVariant> r = partner.call("de.kuv.dde.MESYS3", "Initiate", {QString("MESYS3"), QString("MESSEN")});
+    ASSERT_EQ(r.size(), 3);
+    ASSERT_TRUE(r[0].toBool());
+    EXPECT_EQ(dde::conversations(), 1);
+  }
+  for (int i = 0; i < 400 && program.count(dde::WM_DDE_TERMINATE) == 0; ++i) dde::process(5);
+  EXPECT_EQ(program.count(dde::WM_DDE_TERMINATE), 1);
+  EXPECT_EQ(program.seen.back().partner, program.seen[0].partner);
+  EXPECT_EQ(dde::conversations(), 0);
 }
 
 // Refused executes: none reaches the hook.

@@ -108,13 +108,17 @@ TEST(JobText, BoundedAndPrintable) {
 
 class Shell : public ::testing::Test {
  protected:
+  // Whether the kit runs its view (on Qt's off-screen platform).
+  virtual bool screen() const { return false; }
   void SetUp() override {
     if (!ddetest::have_session_bus()) GTEST_SKIP() << "dbus-run-session is missing: no session bus to test on";
     g_core_calls.clear();
     g_read_result = 0;
     kuvtest::write_file(kuvtest::test_folder() + "/sicht.lua", kuvtest::read_file(kuvtest::source_file("dde/sicht.lua")));
-    kit = std::make_unique<dialogkit::test::Driver>(false);
-    ASSERT_TRUE(kit->load("sicht.dll", {}));
+    if (screen()) ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    kit = std::make_unique<dialogkit::test::Driver>(screen());
+    ASSERT_EQ(kit->screen(), screen());
+    ASSERT_TRUE(kit->load("sicht.dll", {{"DDEMessen", reinterpret_cast<DM_FuncPtr>(&DDEMessen)}}));
     ASSERT_TRUE(kit->start());
     DM_InstallHook(DM_HOOK_TOPLEVEL, window_hook, nullptr);
     window = DM_GetToolkitData(DM_PathToID(0, "FKuv"), DM_TOOLKIT_WINDOW_HANDLE);
@@ -248,6 +252,24 @@ TEST_F(Shell, UnreadableTaskFileGetsANegativeAckAndNoJob) {
   EXPECT_EQ(dde_zustand().auftrag, -1);
 }
 
+// A partner that leaves the bus without its terminate (dbus-send after its
+// call) does not leave the server in a conversation nobody can end: for the
+// AHP kind the program runs on and answers the next partner.
+TEST_F(Shell, PartnerLeavingWithoutTerminateFreesTheServer) {
+  {
+    ddetest::RawPartner partner;
+    QList<QVariant> r = partner.call("de.kuv.dde.AHP", "Initiate", {QString("AHP"), QString("MESSEN")});
+    ASSERT_EQ(r.size(), 3);
+    ASSERT_TRUE(r[0].toBool());
+    EXPECT_EQ(dde_zustand().gespraech, 1);
+  }
+  ASSERT_TRUE(turn_until([] { return dde_zustand().gespraech == 0; }));
+  EXPECT_FALSE(called("KuvDaten 0"));
+  std::string out;
+  EXPECT_EQ(ddetest::run_turning({DDEPARTNER, "--app", "AHP", "--job", ""}, out), 0) << out;
+  EXPECT_NE(out.find("initiate accepted"), std::string::npos) << out;
+}
+
 // Executes that never start a job.
 TEST_F(Shell, ExecuteOutsideTheConversationOrWithABadTextStartsNothing) {
   // Straight to the hook, from a window that opened no conversation.
@@ -263,5 +285,42 @@ TEST_F(Shell, ExecuteOutsideTheConversationOrWithABadTextStartsNothing) {
   EXPECT_EQ(events(), "");
   EXPECT_FALSE(called("PmueFileLesen 1"));
 }
+
+// The kit's own event loop, without a screen and with the view, answers a
+// partner from initiate to terminate: the job's start event ends the job at
+// once, the partner gets its acknowledgement and terminates, and that
+// terminate ends the loop.
+class KitLoop : public Shell, public ::testing::WithParamInterface<bool> {
+ protected:
+  bool screen() const override { return GetParam(); }
+};
+
+TEST_P(KitLoop, AnswersAPartnerUntilItsTerminateEndsTheLoop) {
+  DM_Value on{};
+  on.type = DT_integer;
+  on.value.integer = 1;
+  DM_SetValue(kit->id("JobEndsAtOnce"), AT_value, 0, &on, 0);
+  on.type = DT_boolean;
+  DM_SetValue(kit->id("Brake"), AT_active, 0, &on, 0);
+  ddetest::Background partner =
+      ddetest::start_background({DDEPARTNER, "--app", "MESYS3", "--topic", "MESSEN", "--job", "[auftrag]"});
+  uint64_t start = plat::ticks_ms();
+  DM_EventLoop(0);
+  EXPECT_LT(plat::ticks_ms() - start, 15000u) << "the brake stopped the loop: " << events();
+  std::string out;
+  EXPECT_EQ(partner.finish(out), 0) << out;
+  EXPECT_NE(out.find("initiate accepted"), std::string::npos) << out;
+  EXPECT_NE(out.find("ack 0x0000"), std::string::npos) << out;
+  EXPECT_EQ(events(), "1004=12,1,Fehler  12;");
+  EXPECT_TRUE(called("PmueFileLesen 1"));
+  EXPECT_TRUE(called("ZuMesys 0"));
+  EXPECT_TRUE(called("KuvDaten 0"));
+  EXPECT_EQ(dde_zustand().gespraech, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kit, KitLoop, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                           return std::string(info.param ? "WithView" : "Headless");
+                         });
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "record_bytes.h"
 #include "records_fixture.h"
 
 namespace {
@@ -16,20 +17,9 @@ using recordtest::read_bytes;
 using recordtest::write_bytes;
 
 // The task record as bytes, little-endian, filled field by field.
-class TaskBytes {
+class TaskBytes : public kuvtest::RecordBytes {
  public:
-  TaskBytes() : b_(1264, '\0') {}
-  TaskBytes& d(size_t at, double v) { return put(at, &v, 8); }
-  TaskBytes& i(size_t at, int32_t v) { return put(at, &v, 4); }
-  TaskBytes& t(size_t at, const std::string& s) { return put(at, s.data(), s.size()); }
-  std::string bytes(size_t n = 1264) const { return b_.substr(0, n); }
-
- private:
-  TaskBytes& put(size_t at, const void* p, size_t n) {
-    std::memcpy(&b_[at], p, n);
-    return *this;
-  }
-  std::string b_;
+  TaskBytes() : RecordBytes(1264) {}
 };
 
 constexpr const char* task_file = "c:\\KUV_NT\\mesysbrel.dat";
@@ -184,6 +174,18 @@ TEST_F(QualityTask, ResultFileOfAPlainGaugeWithThreePoints) {
                   "20.003000", "1.000000", "2.000000", "3.000000"}));
   EXPECT_EQ(akt.ausgewertet, 1);
   EXPECT_EQ(fni_AnzahlWerteMesys(), 6);
+}
+
+// The number of points the task gives is the task's point count until its
+// result has gone back.
+TEST_F(QualityTask, TaskPointCountHoldsForItsOwnRun) {
+  write_bytes(task_file, plain_task().bytes());
+  ASSERT_EQ(fnl_PmueFileLesen(1), 0);
+  EXPECT_EQ(akt.punkte, 0);
+  EXPECT_EQ(fni_PunktzahlLesen(), 3);
+  fnv_ZuMesys(0);
+  akt.punkte = 5;
+  EXPECT_EQ(fni_PunktzahlLesen(), 4);
 }
 
 TEST_F(QualityTask, ResultFileOfAnInchTaskIsInInches) {

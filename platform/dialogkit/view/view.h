@@ -11,4 +11,9 @@ View* make_view();
 // Whether the kit runs without a screen whatever the environment says.
 void set_no_screen(bool no_screen);
 
+// Without a screen: runs what other layers have pending on Qt's loop (the
+// data exchange's bus calls), then waits at most wait_ms for more; only
+// sleeps when the process has no Qt application (outside_events.cpp).
+void run_outside_events(int wait_ms);
+
 }  // namespace dialogkit

@@ -25,7 +25,11 @@
 // conversation and never reaches the program again, so no terminate goes
 // back and forth); every message must come from the partner of an open
 // conversation (anything else is refused and never reaches the program);
-// command texts are bounded (longer ones get a negative acknowledgement).
+// command texts are bounded (longer ones get a negative acknowledgement);
+// a partner whose connection leaves the bus without its terminate (a
+// crash, or dbus-send after its one call) ends its conversations as with
+// its terminate, so the program is never left in a conversation nobody can
+// end.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -75,8 +79,10 @@ struct Message {
 // (DM_SendHookMessage). Answers the hook's result.
 using Receiver = std::function<int(Message&)>;
 
-// Connects to the session bus and serves "/dde" (a Qt core application is
-// made when the process has none). False without a session bus.
+// Connects to the session bus and serves "/dde" (Qt's widget application is
+// made when the process has none, on the off-screen platform without a
+// screen, so that the kit's view and drawing still find the application they
+// need). False without a session bus.
 bool start();
 // Ends every conversation without messages, gives up the service names and
 // the connection's object; atoms and memory blocks are dropped.
