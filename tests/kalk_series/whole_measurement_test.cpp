@@ -16,8 +16,10 @@
 #include "kalk/configuration.h"
 #include "kalk/gauge_block_sets.h"
 #include "kalk/parameters.h"
+#include "kalk/query.h"
 #include "kalk/results.h"
 #include "kalk/setup.h"
+#include "gauge_block_sets_internal.h"
 #include "lang/lang.h"
 #include "run_fixture.h"
 
@@ -118,6 +120,16 @@ class WholeMeasurement : public runtest::RunTest {
     return {l1 ? l1 : "", l2 ? l2 : "", point ? reinterpret_cast<const char*>(point) : ""};
   }
 
+  // The value display of a gauge-block measurement refreshed: the running
+  // statistics of the block, items 0 to 7.
+  static void show_block_values() {
+    for (int item = 0; item <= 7; ++item) {
+      char text[64] = "";
+      char* p = text;
+      fnl_AskParam2Text(154, &p, item);
+    }
+  }
+
   // Takes one series of readings as the measuring window does: a live tick
   // of the value, then the take key, until the series has its readings; then
   // the series is evaluated. The evaluation's answer (1 points remain).
@@ -134,6 +146,7 @@ class WholeMeasurement : public runtest::RunTest {
     }
     EXPECT_EQ(taken, 3);
     const int left = fnb_AuswertenMessreihe(1, 0);
+    if (kalk::amp.mv == 14) show_block_values();
     intptr_t mean = 0;
     char* spread = nullptr;
     int32_t fit = 0;
@@ -166,6 +179,19 @@ class WholeMeasurement : public runtest::RunTest {
     }
     EXPECT_EQ(prompt().line2, "All points measured");
     return series;
+  }
+
+  // The set-up check and the task start with its empty result list: the
+  // heading and the point counters started again.
+  static void start_task() {
+    int hardware = 0;
+    ASSERT_EQ(fnl_CheckMessbed(&hardware), 0);
+    intptr_t title = 0, picture = 0;
+    char *line1 = nullptr, *line2 = nullptr;
+    int32_t online = 0;
+    fnb_Messaufgabe(&title, &line1, &line2, &picture, &online);
+    EXPECT_EQ(fnb_AuswertenMessreihe(8, 0), 1);
+    EXPECT_EQ(fnb_AuswertenMessreihe(5, 0), 1);
   }
 
   // The result page and the protocol body, as the shell loads it.
@@ -234,14 +260,8 @@ TEST_F(WholeMeasurement, ThreadPlugGaugeOverThreeWiresAgainstASettingStandard) {
   choose(7, 1);
   // The best wire of the metric series for the pitch.
   EXPECT_DOUBLE_EQ(kalk::akt.draht, wire);
-  int hardware = 0;
-  ASSERT_EQ(fnl_CheckMessbed(&hardware), 0);
+  start_task();
   EXPECT_DOUBLE_EQ(kalk::akt.einstellmass, standard);
-
-  intptr_t title = 0, picture = 0;
-  char *line1 = nullptr, *line2 = nullptr;
-  int32_t online = 0;
-  fnb_Messaufgabe(&title, &line1, &line2, &picture, &online);
   EXPECT_EQ(kalk::lauf.punktzahl, 2);
   EXPECT_DOUBLE_EQ(kalk::lauf.bezugsmass, standard);
 
@@ -256,6 +276,145 @@ TEST_F(WholeMeasurement, ThreadPlugGaugeOverThreeWiresAgainstASettingStandard) {
   EXPECT_NEAR(protocol_value(protocol, 1), expected, 0.0001) << protocol;
   EXPECT_NEAR(protocol_value(protocol, 2), expected, 0.0001) << protocol;
   EXPECT_NE(protocol.find("M10x1.5-6H GO"), std::string::npos) << protocol;
+}
+
+
+// One call of the set dispatcher with text buffers of its own.
+struct SetAction {
+  char pb[200] = "", qb[200] = "", rb[200] = "", sb[200] = "", tb[200] = "";
+  char *p = pb, *q = qb, *r = rb, *s = sb, *t = tb;
+  int operator()(int action, int index = 0, const char* pt = "", const char* qt = "",
+                 const char* rt = "") {
+    std::snprintf(pb, sizeof pb, "%s", pt);
+    std::snprintf(qb, sizeof qb, "%s", qt);
+    std::snprintf(rb, sizeof rb, "%s", rt);
+    p = pb, q = qb, r = rb, s = sb, t = tb;
+    return fnl_SatzAktion(action, index, &p, &q, &r, &s, &t);
+  }
+};
+
+// One gauge block of the set: nominal size, deviation of its reference
+// block, the deviations (um) of the centre and the four corners as the
+// machine finds them, and the grade and limits expected.
+struct SetBlock {
+  const char* nominal;
+  const char* reference;  // um
+  double centre, corner[4];
+  int grade;              // accuracy grade 0..5 of the standards catalogue
+  double te, tv;          // limits of grade 1 of the gauge-block standard (um)
+};
+
+// Limits of grade 1 from the gauge-block tolerance table (te and tv of
+// grade 1 for the ranges up to 10, 25, 50 and 100 mm). The grades follow
+// the accuracy-grade table of the catalogue: the first grade whose
+// variation tolerance covers the variation and whose limit deviation covers
+// the largest deviation (up to 10 mm: tv 0.10 / te 0.12 for grade 0, te 0.2
+// for grade 1; up to 25 mm: te 0.14 / 0.3; up to 50 mm: te 0.2 / 0.4 / 0.8;
+// up to 100 mm: tv 0.12 / 0.2, te 0.6 / 1.2 for grades 1 and 2).
+const SetBlock set_blocks[5] = {
+    {"1.005", "0", 0.05, {0.08, 0.02, 0.05, 0.06}, 0, 0.20, 0.16},
+    {"10", "0.05", 0.15, {0.19, 0.10, 0.15, 0.12}, 1, 0.20, 0.16},
+    {"25", "-0.05", -0.20, {-0.25, -0.17, -0.20, -0.22}, 1, 0.30, 0.16},
+    {"50", "0.1", 0.45, {0.50, 0.42, 0.45, 0.44}, 2, 0.40, 0.18},
+    {"100", "0", 0.90, {1.00, 0.85, 0.90, 0.95}, 2, 0.60, 0.20},
+};
+
+TEST_F(WholeMeasurement, GaugeBlockSetOfFiveBlocksWithGradesOfTheCatalogue) {
+  machine("setting_standard=10\nworkpiece=10\ntemperature=20\nnoise=0\n");
+  start_program("UNIT=220\r\n");
+  kalk::akt.nachkommastellen = 5;
+  int mv = 14, uv = 0, off_a = -1, off_b = -1;
+  EXPECT_EQ(fnv_AskUnterverfahren(&mv, &uv, &off_a, &off_b), 14);
+  EXPECT_GT(fnv_Messparameter(14, 0), 0);
+  EXPECT_EQ(kalk::amp.satzart, 1);  // gauge blocks
+  EXPECT_EQ(edit(2, "Set 4711"), "Set 4711");
+
+  // The set: five blocks, their limits from grade 1 of the gauge-block
+  // standard in the catalogue, and a reference block for each.
+  SetAction set;
+  kalk::amp.gradwahl = 1;
+  set(43);
+  EXPECT_EQ(set(13), 5);
+  kalk::basissatz.anzahl = 0;
+  for (const SetBlock& b : set_blocks) {
+    set(2, 0, b.nominal, "0", "0");
+    set(21, 0, b.nominal, b.reference, "-");
+  }
+  set(32, 1);
+  set(33, 3);
+  EXPECT_EQ(fnl_SatzParam(1, 7), 7);
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_NEAR(kalk::satz.oben[i], set_blocks[i].te / 1000, 1e-12) << i;
+    EXPECT_NEAR(kalk::satz.unten[i], -set_blocks[i].te / 1000, 1e-12) << i;
+    EXPECT_NEAR(kalk::satz.dritt[i], set_blocks[i].tv / 1000, 1e-12) << i;
+  }
+
+  // Block by block: its reference block, a task of seven points (centre,
+  // four corners, centre, closing reading on the reference block) after the
+  // reference point.
+  for (int n = 1; n <= 5; ++n) {
+    const SetBlock& b = set_blocks[n - 1];
+    const double N = std::atof(b.nominal), R = N + std::atof(b.reference) / 1000;
+    ASSERT_EQ(set(17), n);
+    EXPECT_EQ(set(8, 0), n);
+    EXPECT_EQ(set(51, n), n);
+    set(52, n);
+    EXPECT_DOUBLE_EQ(kalk::glob.referenzmass, R);
+    start_task();
+    EXPECT_EQ(kalk::lauf.punktzahl, 7);
+    const double on_block[7] = {b.centre, b.corner[0], b.corner[1], b.corner[2], b.corner[3], b.centre, 0};
+    int left = 1;
+    for (int series = 0; left && series < 8; ++series) {
+      const int point = kalk::akt.mstelle;
+      const Prompt p = prompt();
+      EXPECT_EQ(p.line1, "Place the gauge") << n << "/" << point;
+      // The reference block at the reference point and for the closing
+      // reading, the block itself for the other five-point readings.
+      const bool reference = point == 0 || point == 7;
+      char setup[160];
+      std::snprintf(setup, sizeof setup, "setting_standard=%.7f\nworkpiece=%.7f\n", R,
+                    N + (point >= 1 && point <= 6 ? on_block[point - 1] : 0) / 1000);
+      sim::machine::apply(sim::machine::parse(setup));
+      place(reference ? Gauge::setting_standard : Gauge::workpiece);
+      left = take_series();
+    }
+    EXPECT_EQ(left, 0) << n;
+    EXPECT_EQ(fnl_MessAbbruch(1), 1);
+  }
+  EXPECT_EQ(set(17), 0);  // every block has its readings
+
+  for (int n = 1; n <= 5; ++n) {
+    const SetBlock& b = set_blocks[n - 1];
+    const double N = std::atof(b.nominal);
+    double hi = b.centre, lo = b.centre;
+    for (double c : b.corner) hi = std::max(hi, c), lo = std::min(lo, c);
+    EXPECT_NEAR(kalk::satzwerte.messwert[n - 1][0], N + b.centre / 1000, 1e-9) << n;
+    EXPECT_NEAR(kalk::satzwerte.messwert[n - 1][6], N + std::atof(b.reference) / 1000, 1e-9) << n;
+    // The block line: five-point evaluation and grade.
+    const kalk::fuenfpunkt_t f = kalk::fuenfpunkt(n - 1);
+    EXPECT_NEAR(f.mittenabweichung, b.centre, 1e-6) << n;
+    EXPECT_NEAR(f.variation, hi - lo, 1e-6) << n;
+    EXPECT_NEAR(f.groesste, std::fabs(hi) >= std::fabs(lo) ? hi : lo, 1e-6) << n;
+    EXPECT_EQ(f.grad, b.grade) << n;
+  }
+
+  const std::string protocol = result_page_and_protocol();
+  EXPECT_NE(protocol.find("Set 4711"), std::string::npos) << protocol;
+  for (int n = 1; n <= 5; ++n) {
+    const SetBlock& b = set_blocks[n - 1];
+    const double N = std::atof(b.nominal);
+    char head[8];
+    std::snprintf(head, sizeof head, "\n   %d ", n);
+    const size_t at = protocol.find(head);
+    ASSERT_NE(at, std::string::npos) << n << protocol;
+    const std::string row = protocol.substr(at + 1, protocol.find('\n', at + 1) - at - 1);
+    // Nominal size, then the centre length and the grade at the row's end.
+    EXPECT_NEAR(std::atof(row.c_str() + 4), N, 1e-9) << row;
+    char length[32];
+    std::snprintf(length, sizeof length, "%.5f", N + b.centre / 1000);
+    EXPECT_NE(row.find(length), std::string::npos) << row;
+    EXPECT_EQ(std::atoi(row.c_str() + row.size() - 5), b.grade) << row;
+  }
 }
 
 }  // namespace
