@@ -13,6 +13,7 @@
 #include <cstring>
 
 #include "files/instrument_internal.h"
+#include "config/parameter_internal.h"
 #include "files/results_internal.h"
 #include "kalk/configuration.h"
 #include "kalk/kalk.h"
@@ -200,6 +201,11 @@ void punkt_abschliessen(int m, double xq) {
   lauf.starttemperatur[3] = lauf.temperatur_aktuell[3];
   if (amp.mv != 5 && amp.mv != 6 && !messmittelverfahren())
     lauf.starttemperatur[2] = lauf.temperatur_aktuell[2];
+  // A sub-method that measures with two readings starts the scales anew too.
+  if (par.auswertungsschalter) {
+    lauf.starttemperatur[0] = lauf.temperatur_aktuell[0];
+    lauf.starttemperatur[1] = lauf.temperatur_aktuell[1];
+  }
   double d = 0.0, w = 0.0;
   int richtung = 0;
   kegelgeraden_t* g = &rz.kegelgeraden;
@@ -297,6 +303,10 @@ void reihe_auswerten() {
   const int n = std::clamp(lauf.punktanzahl, 0, REIHE_MAX);
   const double xq = lauf.mittelwert;
   fnv_V24OutWert(xq, 0);
+  // After the reference of the plain, thread and set methods the stand
+  // lifts by the free travel and the difference to the gauge's size.
+  if (messsystem.standart != 0 && m == 0 && (amp.mv == 1 || amp.mv == 3 || amp.mv == 14))
+    fnv_StandAbheben(fnl_OptionWert(56) + (akt.nennmass - lauf.bezugsmass));
   int fertig = 1;
   if (!messmittelverfahren()) {
     if (platz) {
@@ -334,6 +344,15 @@ void reihe_auswerten() {
   if (m == 0) {
     const bool kegel56 = glob.kegelverfahren == 5 || glob.kegelverfahren == 6;
     lauf.nullversatz = (kegel56 ? messerg[0].anzeige[0] : xq) - lauf.bezugsmass;
+    // A gauge-block set measured against its reference blocks: the zero
+    // offset from the current block's reference block.
+    if (amp.mv == 14 && glob.satzmessart == 1) lauf.nullversatz = xq - glob.referenzmass;
+    // Instrument kind 5 in reference mode 2 keeps the offset for the next
+    // task start.
+    if (messmittelverfahren() && lauf.pruefmittelbezug == 2 && lauf.pruefmittelart == 5) {
+      lauf.nullversatz_kopie = lauf.nullversatz;
+      lauf.nullversatz_gemerkt = 1;
+    }
   }
   if (ohne_nullversatz()) lauf.nullversatz = 0.0;
   akt.punkte = std::max(akt.punkte, m);

@@ -358,6 +358,13 @@ extern "C" int fnb_Messaufgabe(intptr_t* title, char** line1, char** line2, intp
     akt.mstelle = gueltig ? 1 : 0;
   }
 
+  // An instrument of kind 5 measured in reference mode 2 goes on with the
+  // zero offset its last reference point left.
+  if (mv >= 9 && mv <= 11 && lauf.nullversatz_gemerkt) {
+    lauf.nullversatz = lauf.nullversatz_kopie;
+    lauf.nullversatz_gemerkt = 0;
+  }
+
   if (fnl_OptionWert(101) != 0) fnv_WarteSekunden(TARNWIG_WARTEN_S);
   // The probe methods without the circle fit start at point 1.
   if ((mv == 2 || mv == 13 || mv == 15) && uv == 1 && !lauf.kreisanpassung) akt.mstelle = 1;
