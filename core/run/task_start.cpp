@@ -122,6 +122,10 @@ void bezug_nach_verfahren() {
       break;
     case 14:
       fnl_SatzAktion(8, 0, nullptr, nullptr, nullptr, nullptr, nullptr);
+      // The set's way of measuring as its first stored reading will set it,
+      // so that the first point is evaluated against the reference block too.
+      if (glob.satzmodus < 4) glob.satzmessart = 1;
+      else if (glob.satzmodus == 4) glob.satzmessart = 2;
       bezug_satz(amp.satzart > 3 ? 2 : 1);
       if (amp.satzart == 5) {
         lauf.bezugsmass = glob.referenzmass;

@@ -377,6 +377,11 @@ TEST_F(WholeMeasurement, GaugeBlockSetOfFiveBlocksWithGradesOfTheCatalogue) {
       sim::machine::apply(sim::machine::parse(setup));
       place(reference ? Gauge::setting_standard : Gauge::workpiece);
       left = take_series();
+      // Each point's result is its size, from its first evaluation on.
+      if (point >= 1) {
+        EXPECT_NEAR(kalk::messpunkt[point][1], reference ? R : N + on_block[point - 1] / 1000, 1e-9)
+            << n << "/" << point;
+      }
     }
     EXPECT_EQ(left, 0) << n;
     EXPECT_EQ(fnl_MessAbbruch(1), 1);
