@@ -12,8 +12,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "files/instrument_internal.h"
 #include "config/parameter_internal.h"
+#include "files/instrument_internal.h"
 #include "files/results_internal.h"
 #include "kalk/configuration.h"
 #include "kalk/instruments.h"
@@ -405,6 +405,7 @@ void laenge_anfuegen(char* zeile, size_t groesse, double wert) {
   std::strncat(zeile, t, groesse - std::strlen(zeile) - 1);
 }
 
+// Appends a text to the line, within its room.
 void anfuegen(char* zeile, size_t groesse, const char* text) {
   std::strncat(zeile, text, groesse - std::strlen(zeile) - 1);
 }

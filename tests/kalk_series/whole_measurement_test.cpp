@@ -59,7 +59,7 @@ class WholeMeasurement : public runtest::RunTest {
   // task defaults and the (missing) state file, the language file; then the
   // machine's configuration as its state file would bring it: the counter
   // card with a 0.02 mm scale counted reversed, no encoder box, the force
-  // table, the setting standards and three readings per point.
+  // table and three readings per point.
   static void start_program(const std::string& options_text) {
     options(options_text);
     kalk::glob.zaehlertyp = 0;
