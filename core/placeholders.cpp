@@ -16,10 +16,7 @@ __attribute__((weak)) double messmittel_zielposition(int /*art*/, int /*punkt*/)
 __attribute__((weak)) void aussenauftrag_methodenwechsel() {}
 
 // ------------------------------------------------ result pages ----
-// No gauge-block set is open: no set view, no blocks, no prepared lines.
-__attribute__((weak)) const satzansicht_t* satzansicht() { return nullptr; }
-__attribute__((weak)) bool satzblock(int /*block*/, satzblock_t* /*ziel*/) { return false; }
-__attribute__((weak)) const char* satzzeile(int /*block*/, int /*zeile*/) { return nullptr; }
+// No coefficient table of the gauge-block set: no lines.
 __attribute__((weak)) int satzkoeffizienten(int zeile) { return zeile; }
 // The task parameter table keeps no entries: every entry reads 1 (in use).
 __attribute__((weak)) int aufgabenparameter(int /*eintrag*/) { return 1; }

@@ -520,11 +520,11 @@ int satzzeilen(int zeile) {
     if (amp.satzart == 2) {
       int k = s->zeilenzahl < 1 ? 1 : s->zeilenzahl > 3 ? 3 : s->zeilenzahl;
       for (int j = 1; j <= k; ++j)
-        if (const char* l = satzzeile(i, j)) zeile = seite_weiter(zeile, l);
+        if (const char* l = satzseitenzeile(i, j)) zeile = seite_weiter(zeile, l);
       continue;
     }
     if (amp.satzart == 3 || amp.satzart == 4) {
-      if (const char* l = satzzeile(i, 1)) {
+      if (const char* l = satzseitenzeile(i, 1)) {
         Zeile z;
         z += l;
         z += "ABC";

@@ -112,7 +112,7 @@ const satzansicht_t* satzansicht();
 // Block i (1-based); false when the set has no such block.
 bool satzblock(int i, satzblock_t* block);
 // Prepared line k (1..3) of block i, nullptr when there is none.
-const char* satzzeile(int i, int k);
+const char* satzseitenzeile(int i, int k);
 // Writes the blocks' coefficient lines after `zeile`; returns the last line
 // written.
 int satzkoeffizienten(int zeile);

@@ -12,9 +12,11 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "config/parameter_internal.h"
 #include "files/instrument_internal.h"
 #include "files/results_internal.h"
 #include "kalk/configuration.h"
+#include "kalk/instruments.h"
 #include "kalk/kalk.h"
 #include "kalk/parameters.h"
 #include "kalk/records.h"
@@ -99,13 +101,29 @@ void kegelanz_schreiben(const char* marke) {
   std::fclose(f);
 }
 
+// A display flag of the measuring-system configuration (5 angle
+// deviations, 7 the test dimension P0).
+bool anzeigeflag(int n) {
+  const int32_t* f = zaehlkanalflag(n);
+  return f && *f != 0;
+}
+
+// The nominal value of point s of instrument kind 4: parameter field 36
+// plus the kind-4 table's entry.
+double art4sollwert(int s) {
+  return std::atof(parfeld[36].wert) + (s >= 1 && s <= 4 ? lauf.art4soll[s] : 0.0);
+}
+
+// Entry k (1-based) of column c of the position sets; 0 outside them.
+double positionswert(int k, int c) { return k >= 1 && k <= positionen ? serie.posoffset[k][c] : 0.0; }
+
 // The nominal difference of point m for the series log of the instrument
 // methods: entry m of position set 2 (kind 3), of the kind-4 table (kind 4)
 // or of position set 1; 0 outside the tables.
 double solldifferenz(int m) {
-  if (lauf.pruefmittelart == 3) return m >= 1 && m <= positionen ? serie.posoffset[m][1] : 0.0;
+  if (lauf.pruefmittelart == 3) return positionswert(m, 1);
   if (lauf.pruefmittelart == 4) return m >= 1 && m <= 4 ? lauf.art4soll[m] : 0.0;
-  return m >= 1 && m <= positionen ? serie.posoffset[m][0] : 0.0;
+  return positionswert(m, 0);
 }
 
 // Appends the finished series to "areihen.log" in the layout of the stored
@@ -200,6 +218,11 @@ void punkt_abschliessen(int m, double xq) {
   lauf.starttemperatur[3] = lauf.temperatur_aktuell[3];
   if (amp.mv != 5 && amp.mv != 6 && !messmittelverfahren())
     lauf.starttemperatur[2] = lauf.temperatur_aktuell[2];
+  // A sub-method that measures with two readings starts the scales anew too.
+  if (par.auswertungsschalter) {
+    lauf.starttemperatur[0] = lauf.temperatur_aktuell[0];
+    lauf.starttemperatur[1] = lauf.temperatur_aktuell[1];
+  }
   double d = 0.0, w = 0.0;
   int richtung = 0;
   kegelgeraden_t* g = &rz.kegelgeraden;
@@ -297,6 +320,10 @@ void reihe_auswerten() {
   const int n = std::clamp(lauf.punktanzahl, 0, REIHE_MAX);
   const double xq = lauf.mittelwert;
   fnv_V24OutWert(xq, 0);
+  // After the reference of the plain, thread and set methods the stand
+  // lifts by the free travel and the difference to the gauge's size.
+  if (messsystem.standart != 0 && m == 0 && (amp.mv == 1 || amp.mv == 3 || amp.mv == 14))
+    fnv_StandAbheben(fnl_OptionWert(56) + (akt.nennmass - lauf.bezugsmass));
   int fertig = 1;
   if (!messmittelverfahren()) {
     if (platz) {
@@ -334,6 +361,15 @@ void reihe_auswerten() {
   if (m == 0) {
     const bool kegel56 = glob.kegelverfahren == 5 || glob.kegelverfahren == 6;
     lauf.nullversatz = (kegel56 ? messerg[0].anzeige[0] : xq) - lauf.bezugsmass;
+    // A gauge-block set measured against its reference blocks: the zero
+    // offset from the current block's reference block.
+    if (amp.mv == 14 && glob.satzmessart == 1) lauf.nullversatz = xq - glob.referenzmass;
+    // Instrument kind 5 in reference mode 2 keeps the offset for the next
+    // task start.
+    if (messmittelverfahren() && lauf.pruefmittelbezug == 2 && lauf.pruefmittelart == 5) {
+      lauf.nullversatz_kopie = lauf.nullversatz;
+      lauf.nullversatz_gemerkt = 1;
+    }
   }
   if (ohne_nullversatz()) lauf.nullversatz = 0.0;
   akt.punkte = std::max(akt.punkte, m);
@@ -342,17 +378,61 @@ void reihe_auswerten() {
   lauf.reihe = 0;
 }
 
-// Line s + 1 of the result list for point s.
+// The deviation a result line of the instrument methods shows for point s
+// by the instrument kind (kind 4: the span of the point).
+double messmittelabweichung(int s) {
+  const double e1 = messpunkt[s][1];
+  switch (lauf.pruefmittelart) {
+    case 3: return -(e1 - lauf.pruefmittelmass2 - positionswert(s, 1));
+    case 4: return lauf.spanne[s];
+    case 5: {
+      const double d = e1 - lauf.pruefmittelmass2 - positionswert(s, 1);
+      return lauf.pruefmittelbezug == 2 ? -d : d;
+    }
+    case 1:
+    case 2: {
+      const int N = std::clamp(serie.anzahl[0], 0, positionen);
+      return -(e1 - lauf.pruefmittelmass - positionswert(N - s + 1, 0));
+    }
+    default: return -(e1 - lauf.pruefmittelmass - positionswert(s, 0));
+  }
+}
+
+// Appends a length (width 10, current decimals and unit) to the line.
+void laenge_anfuegen(char* zeile, size_t groesse, double wert) {
+  char t[64];
+  fni_WertText(t, &wert, 10, nachkomma, akt.zoll);
+  std::strncat(zeile, t, groesse - std::strlen(zeile) - 1);
+}
+
+// Appends a text to the line, within its room.
+void anfuegen(char* zeile, size_t groesse, const char* text) {
+  std::strncat(zeile, text, groesse - std::strlen(zeile) - 1);
+}
+
+// Line s + 1 of the result list for point s: number, the bending-corrected
+// value of method 13, the result (or P0 with the deviation), the
+// out-of-tolerance mark, the nominal of instrument kind 4, the deviation
+// (as an angle for the taper methods with angle display) and the angle
+// deviation of method 16.
 void punktzeile(int s) {
   char zeile[ZEILENBREITE] = "";
-  char t[64];
+  const size_t g = sizeof zeile;
   if (amp.mv == 5 && s >= 1 && s < PUNKTSAETZE)
-    std::snprintf(zeile, sizeof zeile, "%3d/%2d", messerg[s - 1].gaenge, messerg[s].gaenge);
+    std::snprintf(zeile, g, "%3d/%2d", messerg[s - 1].gaenge, messerg[s].gaenge);
   else
-    std::snprintf(zeile, sizeof zeile, "%3d  ", s);
+    std::snprintf(zeile, g, "%3d  ", s);
   const double e1 = messpunkt[s][1];
-  fni_WertText(t, const_cast<double*>(&e1), 10, nachkomma, akt.zoll);
-  std::strncat(zeile, t, sizeof zeile - std::strlen(zeile) - 1);
+  if (amp.mv == 13) {
+    laenge_anfuegen(zeile, g, e1 - fnd_Aufbiegungskorrektur(akt.massc));
+    anfuegen(zeile, g, " ->");
+  }
+  if (anzeigeflag(7) && (amp.mv == 3 || (amp.mv == 4 && amp.uv == 1))) {
+    anfuegen(zeile, g, "P0");
+    laenge_anfuegen(zeile, g, lauf.pruefmass_p0 + messerg[s].abweichung);
+  } else {
+    laenge_anfuegen(zeile, g, e1);
+  }
   double abw = messerg[s].abweichung;
   if (amp.mv == 8 || glob.kegelverfahren == 4) abw = messerg[s].relativ;
   if (!messmittelverfahren()) {
@@ -363,15 +443,31 @@ void punktzeile(int s) {
       zeile[0] = '!';
       akt.aussertoleranz = 1;
     }
+  } else {
+    if (fnb_MessmittelAusserToleranz(s)) {
+      zeile[0] = '!';
+      akt.aussertoleranz = 1;
+    }
+    if (lauf.pruefmittelart == 4) laenge_anfuegen(zeile, g, art4sollwert(s));
+    abw = messmittelabweichung(s);
   }
-  fni_WertText(t, &abw, 10, nachkomma, akt.zoll);
-  if ((amp.mv >= 7 && amp.mv <= 12) || glob.toleranzart < 2)
-    std::strncat(zeile, t, sizeof zeile - std::strlen(zeile) - 1);
-  std::strncat(zeile, "ABC", sizeof zeile - std::strlen(zeile) - 1);
-  if (amp.mv > 17) {
-    std::snprintf(zeile, sizeof zeile, "%sich habe gerechnet ...", t);
+  char t[64];
+  if (glob.kegelverfahren > 1 && anzeigeflag(5)) {
+    fncp_WinkelText(t, abw);
+    anfuegen(zeile, g, "     ");
+  } else {
+    fni_WertText(t, &abw, 10, nachkomma, akt.zoll);
   }
-  std::strncat(zeile, " ", sizeof zeile - std::strlen(zeile) - 1);
+  if ((amp.mv >= 7 && amp.mv <= 12) || glob.toleranzart < 2) anfuegen(zeile, g, t);
+  anfuegen(zeile, g, "ABC");
+  if (amp.mv == 16) {
+    char w[64];
+    fncp_WinkelText(w, messerg[s].relativ);
+    anfuegen(zeile, g, "   ");
+    anfuegen(zeile, g, w);
+  }
+  if (amp.mv > 17) std::snprintf(zeile, g, "%sich habe gerechnet ...", t);
+  anfuegen(zeile, g, " ");
   if (s + 1 <= LETZTE_SEITENZEILE) plat::copy_text(seitenzeile[s], zeile);
 }
 
@@ -421,6 +517,10 @@ void kopf_schreiben() {
 }  // namespace
 
 int punktgrenze() { return fnl_OptionWert(89) ? 41 : PUNKTSAETZE; }
+
+void ergebniszeile(int s) {
+  if (s >= 1 && s < PUNKTSAETZE) punktzeile(s);
+}
 
 }  // namespace kalk
 
@@ -542,29 +642,28 @@ extern "C" void fnv_MessmittelTabelle(int* zeile) {
     const int art = lauf.pruefmittelart;
     fnv_ZahlInSeitenzeile(L + a - 1, 0, a);
     if (art == 4) {
-      s = std::atof(parfeld[36].wert) + (a <= 4 ? lauf.art4soll[a] : 0.0);
+      s = art4sollwert(a);
       abw = lauf.spanne[a];
       fnv_WertInSeitenzeile(L + a - 1, 8, &s);
       fnv_WertInSeitenzeile(L + a - 1, 24, &abw);
       continue;
     }
     if (art == 3) {
-      s = lauf.pruefmittelmass2 + serie.posoffset[a][1];
+      s = lauf.pruefmittelmass2 + positionswert(a, 1);
       abw = -(e1 - s);
       wert = e1;
     } else if (art == 5) {
-      s = lauf.pruefmittelmass2 + serie.posoffset[a][1];
+      s = lauf.pruefmittelmass2 + positionswert(a, 1);
       abw = e1 - s;
       if (lauf.pruefmittelumkehr) abw = -abw;
       if (lauf.pruefmittelbezug == 2) abw = -abw;
       wert = e1;
     } else if (art == 1 || art == 2) {
-      const int k = N - a + 1;
-      s = lauf.pruefmittelmass + (k >= 1 && k <= positionen ? serie.posoffset[k][0] : 0.0);
+      s = lauf.pruefmittelmass + positionswert(N - a + 1, 0);
       abw = -(e1 - s);
       wert = e1;
     } else {
-      s = lauf.pruefmittelmass + serie.posoffset[a][0];
+      s = lauf.pruefmittelmass + positionswert(a, 0);
       abw = -(e2 - s);
       wert = e2;
     }

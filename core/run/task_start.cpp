@@ -123,6 +123,10 @@ void bezug_nach_verfahren() {
       break;
     case 14:
       fnl_SatzAktion(8, 0, nullptr, nullptr, nullptr, nullptr, nullptr);
+      // The set's way of measuring as its first stored reading will set it,
+      // so that the first point is evaluated against the reference block too.
+      if (glob.satzmodus < 4) glob.satzmessart = 1;
+      else if (glob.satzmodus == 4) glob.satzmessart = 2;
       bezug_satz(amp.satzart > 3 ? 2 : 1);
       if (amp.satzart == 5) {
         lauf.bezugsmass = glob.referenzmass;
@@ -357,6 +361,13 @@ extern "C" int fnb_Messaufgabe(intptr_t* title, char** line1, char** line2, intp
     }
   } else {
     akt.mstelle = gueltig ? 1 : 0;
+  }
+
+  // An instrument of kind 5 measured in reference mode 2 goes on with the
+  // zero offset its last reference point left.
+  if (mv >= 9 && mv <= 11 && lauf.nullversatz_gemerkt) {
+    lauf.nullversatz = lauf.nullversatz_kopie;
+    lauf.nullversatz_gemerkt = 0;
   }
 
   if (fnl_OptionWert(101) != 0) fnv_WarteSekunden(TARNWIG_WARTEN_S);

@@ -21,7 +21,7 @@ bool satzblock(int i, satzblock_t* block) {
   return true;
 }
 
-const char* satzzeile(int i, int k) {
+const char* satzseitenzeile(int i, int k) {
   const int zeilen = ergebnistest::testsatz ? ergebnistest::testsatz->zeilenzahl : 1;
   const size_t n = static_cast<size_t>((i - 1) * (zeilen < 1 ? 1 : zeilen) + (k - 1));
   if (i < 1 || k < 1 || n >= ergebnistest::testzeilen.size()) return nullptr;

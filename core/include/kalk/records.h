@@ -933,6 +933,10 @@ struct laufzustand_t {
   double kegelz_hinweis = 0.0;     // taper Z value remembered for the prompt
   double spanne[PUNKTSAETZE] = {}; // span max(x) - min(x) of each point, instrument kind 4
   double bezugstemperatur = 20.0;  // object-2 temperature when the reference point was completed
+  // The zero offset of instrument kind 5 in reference mode 2, kept for the
+  // next task start, and its flag.
+  double nullversatz_kopie = 0.0;
+  int32_t nullversatz_gemerkt = 0;
 };
 extern laufzustand_t lauf;
 
