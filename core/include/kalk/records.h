@@ -933,6 +933,12 @@ struct laufzustand_t {
   double kegelz_hinweis = 0.0;     // taper Z value remembered for the prompt
   double spanne[PUNKTSAETZE] = {}; // span max(x) - min(x) of each point, instrument kind 4
   double bezugstemperatur = 20.0;  // object-2 temperature when the reference point was completed
+  // Parameter records: the single-point mode of the query entry (a record
+  // then holds the current point only) and the gauge identifier of the last
+  // load that the query entry keeps (taken by the working record with
+  // option 72 = 6).
+  int32_t einzelpunktmodus = 0;
+  char ladekennung[42] = "";
 };
 extern laufzustand_t lauf;
 
