@@ -8,8 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "fixture.h"
-#include "kalk/zustand.h"
 #include "records_fixture.h"
 #include "results_internal.h"
 
@@ -18,10 +16,6 @@ namespace {
 using namespace kalk;
 using recordtest::read_bytes;
 using recordtest::write_bytes;
-
-// The options and the parameter-field state are the core's process state:
-// every case gets them back as the process had them.
-const bool kalk_reset = kuvtest::reset_after_each_case(kalk::zustand_zuruecksetzen);
 
 // The lines of a file written by the core (CR LF), without the line ends.
 std::vector<std::string> lines_of(const std::string& bytes) {
