@@ -64,6 +64,10 @@ constexpr double grenzlaenge = 400.0;
 char uebergabetext1[uebergabetext] = "";   // packed line 14 of a transfer
 char uebergabetext2[uebergabetext] = "";   // packed line 15 of a transfer
 int32_t uebergabeflag = 0;                 // the packed lines carried texts
+// They go back to their start values when the core's records are reset.
+const bool uebergabe_gemerkt = zustand().keep({{uebergabetext1, sizeof uebergabetext1},
+                                               {uebergabetext2, sizeof uebergabetext2},
+                                               {&uebergabeflag, sizeof uebergabeflag}});
 
 // The four taper-ratio texts; the fourth is the user's.
 const char* const kegeltexte[3] = {" 1:16", " 3/4 in./ft.", " 3:25"};
