@@ -9,6 +9,8 @@ namespace kalk {
 // Sends the current parameter record file and its points over the output
 // port, when the record output of the point output is on.
 void datensatz_senden();
+// The same for the record file `datei` (the record just written).
+void datensatz_senden(const char* datei);
 
 // 1 when the last probe start found option 2 equal to 2 (second-probe mode).
 int tasterzweitmodus();

@@ -12,12 +12,14 @@
 #include <string>
 
 #include "config/configuration_internal.h"
+#include "config/setup_internal.h"
 #include "files/instrument_internal.h"
 #include "files/results_internal.h"
 #include "kalk/configuration.h"
 #include "kalk/kalk.h"
 #include "kalk/records.h"
 #include "kalk/records_files.h"
+#include "kalk/run.h"
 #include "placeholders.h"
 #include "platform/paths.h"
 #include "platform/text.h"
@@ -53,7 +55,8 @@ constexpr int langzeile = 61;        // every line is cut here
 constexpr int kurzzeile = 41;        // lines other than 2, 12 and 14 here
 constexpr int packfeld = 10;         // field width of the packed lines
 constexpr int uebergabetext = 100;
-constexpr int seriennamenlaenge = 80;
+constexpr int seriennamenlaenge = sizeof lauf.messreihendatei;
+constexpr int namenlaenge = 260;     // room of a record name handed in
 constexpr double gleich = 1e-7;      // a table value "found" within this
 constexpr double grenzlaenge = 400.0;
 
@@ -61,7 +64,10 @@ constexpr double grenzlaenge = 400.0;
 char uebergabetext1[uebergabetext] = "";   // packed line 14 of a transfer
 char uebergabetext2[uebergabetext] = "";   // packed line 15 of a transfer
 int32_t uebergabeflag = 0;                 // the packed lines carried texts
-char seriendatei[seriennamenlaenge] = "";  // stored series file of code 70
+// They go back to their start values when the core's records are reset.
+const bool uebergabe_gemerkt = zustand().keep({{uebergabetext1, sizeof uebergabetext1},
+                                               {uebergabetext2, sizeof uebergabetext2},
+                                               {&uebergabeflag, sizeof uebergabeflag}});
 
 // The four taper-ratio texts; the fourth is the user's.
 const char* const kegeltexte[3] = {" 1:16", " 3/4 in./ft.", " 3:25"};
@@ -242,12 +248,15 @@ bool kodezeile(char* zeile) {
     case 61: if (wahl(1, 2)) messsystem.mitreferenz = n - 1; break;
     case 62: if (amp.mv == 3 && wahl(1, 3)) amp.uv = n - 1; break;
     case 70: {
+      // The stored series file; the instrument methods take their series
+      // definition from it at once.
       char name[seriennamenlaenge];
       size_t k = 0;
       for (const char* p = wert; *p && k + 1 < sizeof name; ++p)
         if (*p != ' ') name[k++] = *p;
       name[k] = 0;
-      plat::copy_text(seriendatei, name);
+      plat::copy_text(lauf.messreihendatei, name);
+      if (ist_instrument(amp.mv)) fni_MessreihenLesen();
       return false;
     }
     default: break;
@@ -325,8 +334,12 @@ void fwpositionen_entpacken(const char* zeile) {
 int satz_lesen(const char* name) {
   const int vorher = amp.mv;
   if (glob.serienmodus != 0) plat::append_log(verlaufsdatei, "%s\n", name);
+  // The name is kept here: the go/no-go pages hand in their own path text,
+  // which the second pass clears.
+  char datei[namenlaenge];
+  plat::copy_text(datei, name);
   // First pass: the method code of line 4 decides whether the record fits.
-  FILE* f = plat::open_file(name, "r");
+  FILE* f = plat::open_file(datei, "r");
   if (!f) return -vorher;
   char zeile[lesepuffer];
   int gelesen = 0;
@@ -337,9 +350,12 @@ int satz_lesen(const char* name) {
   if (pruef == 0 || maschine_verweigert(pruef)) return -vorher;
   if (pruef != 7) glob.kegelverfahren = 0;
 
-  f = plat::open_file(name, "r");
-  if (!f) return -vorher;
+  // The companion record and the go/no-go pages' copy of it belong to the
+  // record read before.
   ausschuss.begleitpfad[0] = 0;
+  ausschuss.leserpfad[0] = 0;
+  f = plat::open_file(datei, "r");
+  if (!f) return -vorher;
   const bool kodes = glob.serienmodus == 2;
   bool kodeende = false;  // a code-70 line or a block of the core's own ended the codes
   double helix = 0.0;
@@ -544,10 +560,14 @@ bool positionszeilen(FILE* f) {
     } else {
       z += strich, z += strich;
     }
-    // The fw readings are not kept per position: the field shows a dash.
-    if (i <= g3 && i <= fwzahl) feld(serie.bereichsanfang + serie.fwpositionen[i - 1]);
-    else z += strich;
-    z += strich;
+    // The fw position and its reading, the spread of the readings taken
+    // there.
+    if (i <= g3 && i <= fwzahl) {
+      feld(serie.bereichsanfang + serie.fwpositionen[i - 1]);
+      feld(i <= streupunkte ? streuung[i] : 0.0);
+    } else {
+      z += strich, z += strich;
+    }
     gut = std::fprintf(f, "%s\n", z.c_str()) > 0;
   }
   return gut;
@@ -656,7 +676,8 @@ bool satz_schreiben(FILE* f) {
           wert(f, akt.abweichungmin, 11, 5) && wert(f, akt.nennmass + akt.abmass_oben, 11, 5) &&
           wert(f, akt.nennmass + akt.abmass_unten, 11, 5);
   } else if (mv == 7 && amp.uv == 0) {
-    gut = gut && wert(f, 0.0, 11, 5) && wert(f, akt.groesstabweichung, 11, 5) && wert(f, 0.0, 11, 5);
+    gut = gut && wert(f, gemessener_kegel(), 11, 5) && wert(f, akt.groesstabweichung, 11, 5) &&
+          wert(f, 0.0, 11, 5);
     if (glob.kegelverfahren == 2 || glob.kegelverfahren == 3) {
       double s1 = 0.0, s0 = 0.0;
       for (int p = 1; p <= n; ++p) s1 += messpunkt[p][1], s0 += messpunkt[p][0];
@@ -665,14 +686,20 @@ bool satz_schreiben(FILE* f) {
       gut = gut && std::fputs("23\n24\n", f) >= 0;
     }
   } else if (mv == 5) {
-    gut = gut && wert(f, akt.tabellenmittel, 11, 5) && wert(f, 0.0, 11, 5) && wert(f, 0.0, 11, 5) &&
-          wert(f, 0, 2, 0) && wert(f, 0, 2, 0);
+    const kette_t k = groesste_kette();
+    gut = gut && wert(f, akt.tabellenmittel, 11, 5) && wert(f, k.summe, 11, 5) &&
+          wert(f, 0.0, 11, 5) && wert(f, k.erste, 2, 0) && wert(f, k.letzte, 2, 0);
   } else {
     gut = gut && wert(f, akt.tabellenmittel, 11, 5) && wert(f, akt.abweichungmax, 11, 5) &&
           wert(f, akt.abweichungmin, 11, 5) && std::fputs("23\n24\n", f) >= 0;
   }
-  // The point block.
-  if (fnl_OptionWert(43) == 0) {
+  // The current point alone in single-point mode, else the point block.
+  const bool einzelpunkt = lauf.einzelpunktmodus != 0;
+  if (einzelpunkt && akt.mstelle > 0) {
+    gut = gut && std::fprintf(f, "%s\n", punktmarke) > 0;
+    gut = gut && wert(f, messpunkt[begrenzt(akt.mstelle, messpunkte)][1], 11, 5);
+  }
+  if (fnl_OptionWert(43) == 0 && !einzelpunkt) {
     gut = gut && std::fprintf(f, "%s\n", blockmarke) > 0;
     const int kv = glob.kegelverfahren;
     if (mv == 7 && (kv == 2 || kv == 3 || kv == 5 || kv == 6)) {
@@ -699,9 +726,10 @@ bool satz_schreiben(FILE* f) {
   return gut;
 }
 
-// Writes the record through a temporary file; returns the method.
+// Writes the record through a temporary file and sends it over the serial
+// output port when that port is set up for it; returns the method.
 int satz_speichern(const char* name) {
-  datei_ersetzen(name, satz_schreiben);
+  if (datei_ersetzen(name, satz_schreiben)) datensatz_senden(name);
   satzbehandelt = 1;
   return amp.mv;
 }
@@ -766,11 +794,14 @@ extern "C" int fnl_DbDateien(int argc, char** argv) {
 extern "C" int fnl_VonLehre(int argc, char** argv) {
   akt.parameterquelle = 0;
   if (argc == 0 || !argv || !argv[0]) return amp.mv;
+  const bool arbeit = plat::compare_nocase(argv[0], arbeitssatz) == 0;
   const int r = fnl_DbDateien(1, argv);
   if (r <= 0) return r;
-  if (plat::compare_nocase(argv[0], arbeitssatz) == 0) {
+  if (arbeit) {
     akt.parameterquelle = 2;
     amp.kennung[0] = 0;
+    // With option 72 = 6 the identifier of the last load comes back.
+    if (fnl_OptionWert(72) == 6) plat::copy_text(amp.kennung, lauf.ladekennung);
   } else {
     akt.parameterquelle = 1;
   }

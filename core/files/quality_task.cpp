@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "config/parameter_internal.h"
 #include "files/instrument_internal.h"
 #include "kalk/kalk.h"
 #include "kalk/records.h"
@@ -175,11 +176,19 @@ void serie_uebernehmen(const PmueSatz& satz, int c) {
   }
 }
 
-// The instrument fields by instrument type 11..17.
+// Marks the error term as asked by the task: the parameter rows of the
+// instrument methods show the limits of the asked terms only.
+void term_gefragt(int term) { par.fehlervorgabe[term] = 1; }
+
+// The instrument fields by instrument type 11..17. Each task asks for its
+// own terms: the marks of an earlier task are cleared first.
 void messmittel_uebernehmen(const PmueSatz& satz) {
+  for (int32_t& m : par.fehlervorgabe) m = 0;
   switch (satz.messmitteltyp) {
     case 11:
       serie.grenze_fe = satz.grenze;
+      term_gefragt(f_fe);
+      term_gefragt(f_fme);
       serie_uebernehmen(satz, 0);
       break;
     case 15:
@@ -190,9 +199,18 @@ void messmittel_uebernehmen(const PmueSatz& satz) {
       serie.grenze_fmax = satz.grenze;
       serie_uebernehmen(satz, 1);
       break;
-    case 12: serie.grenze_fges = satz.grenze; break;
-    case 13: serie.grenze_ft = satz.grenze; break;
-    case 17: serie.grenze_fu = satz.grenze; break;
+    case 12:
+      serie.grenze_fges = satz.grenze;
+      term_gefragt(f_fges);
+      break;
+    case 13:
+      serie.grenze_ft = satz.grenze;
+      term_gefragt(f_ft);
+      break;
+    case 17:
+      serie.grenze_fu = satz.grenze;
+      term_gefragt(f_fu);
+      break;
     case 14: {
       serie.grenze_fw = satz.grenze;
       serie.bereichsanfang = satz.bereichsanfang;

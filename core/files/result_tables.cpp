@@ -196,6 +196,50 @@ int instrumentkopf(int zeile);
 
 }  // namespace
 
+namespace kalk {
+
+// Largest chain of method 5: for every pair 0 <= i < j <= n the sum of the
+// table results of records i+1..j; the pair with the largest absolute sum
+// wins (earlier pairs win ties). Hands out the sum and the count numbers of
+// records i and j; no points give a sum of 0 and the numbers of record 0.
+kette_t groesste_kette() {
+  const int n = punktzahl();
+  kette_t k{0.0, messerg[0].gaenge, messerg[0].gaenge};
+  bool gefunden = false;
+  for (int i = 0; i < n; ++i) {
+    double summe = 0.0;
+    for (int j = i + 1; j <= n; ++j) {
+      summe += messerg[j].tabellenergebnis;
+      if (!gefunden || std::fabs(summe) > std::fabs(k.summe)) {
+        k = {summe, messerg[i].gaenge, messerg[j].gaenge};
+        gefunden = true;
+      }
+    }
+  }
+  return k;
+}
+
+// Measured taper of method 7, sub-method 0: the absolute slope of the
+// least-squares line of the points' results over their second readings;
+// 0 with fewer than two points or a zero denominator.
+double gemessener_kegel() {
+  const int n = punktzahl();
+  if (n < 2) return 0.0;
+  double sx = 0, sy = 0, sxy = 0, sxx = 0;
+  for (int p = 1; p <= n; ++p) {
+    const double x = messerg[p].anzeige[1];
+    const double y = messpunkt[p][1];
+    sx += x;
+    sy += y;
+    sxy += x * y;
+    sxx += x * x;
+  }
+  const double nenner = sx * sx - n * sxx;
+  return std::fabs(nenner != 0.0 ? (sx * sy - n * sxy) / nenner : 0.0);
+}
+
+}  // namespace kalk
+
 extern "C" int fni_Trennlinie(int line, int n) {
   char regel[ZEILENBREITE];
   size_t k = 0;
@@ -395,30 +439,15 @@ int mittelzeile(int zeile, const Summen& s) {
 }
 
 // Largest chain of method 5: the run of records with the largest absolute
-// sum of table results (earlier runs win ties).
+// sum of table results (earlier runs win ties), as the closing lines show it.
 int kettenzeilen(int zeile) {
-  const int n = punktzahl();
-  double best = 0.0;
-  int bi = 0, bj = 0;
-  bool gefunden = false;
-  for (int i = 0; i < n; ++i) {
-    double summe = 0.0;
-    for (int j = i + 1; j <= n; ++j) {
-      summe += messerg[j].tabellenergebnis;
-      if (!gefunden || std::fabs(summe) > std::fabs(best)) {
-        best = summe;
-        bi = i;
-        bj = j;
-        gefunden = true;
-      }
-    }
-  }
+  const kette_t k = groesste_kette();
+  const double best = k.summe;
   if (best > akt.abmass_oben + GRENZE || best < akt.abmass_unten - GRENZE) akt.aussertoleranz = 1;
   zeile = seite_weiter(zeile, fncp_WertZeile(ergebnistext(6, 58), best, akt.zoll, 20));
   if (glob.toleranzart < 2) {
     char t[TEXT];
-    std::snprintf(t, sizeof t, "%s %2d / %2d", ergebnistext(6, 57), messerg[bi].gaenge,
-                  messerg[bj].gaenge);
+    std::snprintf(t, sizeof t, "%s %2d / %2d", ergebnistext(6, 57), k.erste, k.letzte);
     zeile = seite_weiter(zeile, t);
   }
   return zeile;
@@ -444,18 +473,7 @@ int kegelzeilen(int zeile) {
     kegellabel(label, sizeof label, 6, 65);
     zeile = seite_weiter(zeile, fncp_TextZeile(label, "  -", 16));
   } else {
-    double sx = 0, sy = 0, sxy = 0, sxx = 0;
-    for (int p = 1; p <= n; ++p) {
-      const double x = messerg[p].anzeige[1];
-      const double y = messpunkt[p][1];
-      sx += x;
-      sy += y;
-      sxy += x * y;
-      sxx += x * x;
-    }
-    const double nenner = sx * sx - n * sxx;
-    const double m = nenner != 0.0 ? (sx * sy - n * sxy) / nenner : 0.0;
-    const double kegel = std::fabs(m);
+    const double kegel = gemessener_kegel();
     if (seriell.winkelanzeige) {
       abweichung = 2 * std::tan(std::atan(kegel / 2) - std::atan(akt.kegelvj / 2));
       kegellabel(label, sizeof label, 8, 5);

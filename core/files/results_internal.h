@@ -82,6 +82,18 @@ int verfahren_des_codes(int code);
 // The taper method of the task: that of `glob` for method 7, else 0.
 int kegelverfahren_der_aufgabe();
 
+// Largest chain of method 5 as the result table finds it: the largest
+// absolute sum of the table results of a run of consecutive records and
+// the count numbers of the records that bound the run.
+struct kette_t {
+  double summe;
+  int32_t erste, letzte;
+};
+kette_t groesste_kette();
+// Measured taper of method 7, sub-method 0: the absolute slope of the taper
+// fit of the result table (0 with fewer than two points).
+double gemessener_kegel();
+
 // ------------------------------------------- open gauge-block set view ----
 // What the result page shows of the open gauge-block set. The set actions
 // answer it; while they are not part of the library no set is open.

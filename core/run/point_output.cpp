@@ -64,9 +64,13 @@ namespace kalk {
 
 // Sends the current parameter record file line by line and then its points,
 // when the record output is on.
-void datensatz_senden() {
+void datensatz_senden() { datensatz_senden(amp.dat); }
+
+// Sends the record file `datei` line by line and then the points, when the
+// record output is on.
+void datensatz_senden(const char* datei) {
   if (!einrichtung.dateiausgabe || !geraet_am_kanal()) return;
-  if (FILE* f = plat::open_file(amp.dat, "r")) {
+  if (FILE* f = plat::open_file(datei ? datei : amp.dat, "r")) {
     char zeile[satzpuffer];
     while (std::fgets(zeile, sizeof zeile, f)) {
       for (int i = 0; i < satzzeichen && zeile[i] && zeile[i] != '\n'; ++i) {

@@ -2,11 +2,14 @@
 // from its layout becomes the expected task, the result file written for it
 // matches its line layout, and missing, short and damaged tasks are refused
 // with the error result file.
+#include <algorithm>
+#include <array>
 #include <cstring>
 #include <filesystem>
 #include <string>
 
 #include "record_bytes.h"
+#include "../config/parameter_internal.h"
 #include "records_fixture.h"
 
 namespace {
@@ -114,6 +117,40 @@ TEST_F(QualityTask, PositionsOfColumnOneAreMarkedAsTheTasks) {
   EXPECT_EQ(fnl_PmueFileLesen(1), 0);
   EXPECT_EQ(lauf.auftragspositionen, 0);
 }
+
+// The terms a task of each instrument type asks for (fe fu fges ft fw fmax
+// fme); marks of an earlier task do not stay.
+struct AskedCase {
+  const char* name;
+  int typ;
+  std::array<int32_t, 7> gefragt;
+};
+class AskedTerms : public QualityTask, public ::testing::WithParamInterface<AskedCase> {};
+
+TEST_P(AskedTerms, TaskMarksItsTypesTerms) {
+  const AskedCase& c = GetParam();
+  for (int32_t& m : par.fehlervorgabe) m = 1;
+  TaskBytes t = plain_task();
+  t.i(1064, 9).i(1124, c.typ).d(936, 0.02).d(40, 10.0).d(952, 0.5);
+  write_bytes(task_file, t.bytes());
+  EXPECT_EQ(fnl_PmueFileLesen(1), 0);
+  std::array<int32_t, 7> marks;
+  std::copy(std::begin(par.fehlervorgabe), std::end(par.fehlervorgabe), marks.begin());
+  EXPECT_EQ(marks, c.gefragt);
+  EXPECT_EQ(glob.messmittelvorgabe, c.typ);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Types, AskedTerms,
+    ::testing::Values(AskedCase{"Type11FeAndFme", 11, {1, 0, 0, 0, 0, 0, 1}},
+                      AskedCase{"Type12Fges", 12, {0, 0, 1, 0, 0, 0, 0}},
+                      AskedCase{"Type13Ft", 13, {0, 0, 0, 1, 0, 0, 0}},
+                      AskedCase{"Type17Fu", 17, {0, 1, 0, 0, 0, 0, 0}},
+                      AskedCase{"Type14MarksNone", 14, {0, 0, 0, 0, 0, 0, 0}},
+                      AskedCase{"Type15MarksNone", 15, {0, 0, 0, 0, 0, 0, 0}},
+                      AskedCase{"Type16MarksNone", 16, {0, 0, 0, 0, 0, 0, 0}},
+                      AskedCase{"NoInstrumentType", 0, {0, 0, 0, 0, 0, 0, 0}}),
+    [](const ::testing::TestParamInfo<AskedCase>& i) { return std::string(i.param.name); });
 
 TEST_F(QualityTask, NegativeStartOffsetWritesErrorResult) {
   TaskBytes t = plain_task();

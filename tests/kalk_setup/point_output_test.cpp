@@ -1,13 +1,17 @@
 // The serial point output: single points by kind, the last point with and
-// without option 11, the parameter record with its points, test mode into
+// without option 11, the parameter record with its points (also the record
+// the parameter-record files have just written), test mode into
 // "rs232jossa.log", and no output to a port that does not exist.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "files/records_files_internal.h"
 #include "kalk/kalk.h"
 #include "kalk/records.h"
+#include "kalk/records_files.h"
 #include "parameter_internal.h"
 #include "platform/paths.h"
 #include "setup_fixture.h"
@@ -138,6 +142,70 @@ TEST_F(PointOutput, RecordOutputNeedsItsSwitch) {
   kuvtest::write_file(in_folder("rec.db"), "kopf\r\n");
   plat::copy_text(kalk::amp.dat, "rec.db");
   kalk::datensatz_senden();
+  EXPECT_TRUE(device_calls().empty());
+}
+
+// What the port receives of a record file: each line cut to 52 characters
+// and ended by a carriage return.
+std::string as_sent(const std::string& file) {
+  std::string out;
+  size_t start = 0;
+  for (size_t at; (at = file.find("\r\n", start)) != std::string::npos; start = at + 2)
+    out += file.substr(start, std::min<size_t>(at - start, 52)) + "\r";
+  return out;
+}
+
+class WrittenRecord : public PointOutput {
+ protected:
+  void SetUp() override {
+    PointOutput::SetUp();
+    saved_handled_ = kalk::satzbehandelt;
+    kalk::amp.mv = 1;
+    kalk::amp.uv = 0;
+    plat::copy_text(kalk::amp.kennung, "R-12");
+    kalk::akt.mstelle = 0;
+    kalk::einrichtung.dateiausgabe = 1;
+  }
+  void TearDown() override {
+    kalk::satzbehandelt = saved_handled_;
+    PointOutput::TearDown();
+  }
+  static int write(int argc, const char* name) {
+    char buf[64];
+    plat::copy_text(buf, name);
+    char* argv[1] = {buf};
+    return fnl_DbDateien(argc, argv);
+  }
+
+ private:
+  int32_t saved_handled_ = 0;
+};
+
+TEST_F(WrittenRecord, GoesOutOverThePortOnceWritten) {
+  ASSERT_EQ(write(3, "out.db"), 1);
+  const std::string file = kuvtest::read_file(in_folder("out.db"));
+  ASSERT_EQ(file.substr(0, 6), "R-12\r\n");
+  EXPECT_EQ(sent(), as_sent(file));
+}
+
+// The transfer record is sent, not the current record of another name.
+TEST_F(WrittenRecord, TransferRecordGoesOutItself) {
+  kuvtest::write_file(in_folder("rec.db"), "other\r\n");
+  plat::copy_text(kalk::amp.dat, "rec.db");
+  ASSERT_EQ(write(5, ""), 1);
+  EXPECT_STREQ(kalk::amp.dat, "rec.db");
+  const std::string file = kuvtest::read_file(in_folder("BRELWCAL.DB"));
+  EXPECT_EQ(sent(), as_sent(file));
+  EXPECT_EQ(sent().substr(0, 5), "R-12\r");
+}
+
+TEST_F(WrittenRecord, NothingGoesOutWithoutTheSwitchOrTheFile) {
+  kalk::einrichtung.dateiausgabe = 0;
+  ASSERT_EQ(write(3, "out.db"), 1);
+  EXPECT_TRUE(device_calls().empty());
+  // A record that cannot be created sends nothing, not even an older file.
+  kalk::einrichtung.dateiausgabe = 1;
+  ASSERT_EQ(write(3, "missing\\out.db"), 1);
   EXPECT_TRUE(device_calls().empty());
 }
 

@@ -937,6 +937,12 @@ struct laufzustand_t {
   // next task start, and its flag.
   double nullversatz_kopie = 0.0;
   int32_t nullversatz_gemerkt = 0;
+  // Parameter records: the single-point mode of the query entry (a record
+  // then holds the current point only) and the gauge identifier of the last
+  // load that the query entry keeps (taken by the working record with
+  // option 72 = 6).
+  int32_t einzelpunktmodus = 0;
+  char ladekennung[42] = "";
 };
 extern laufzustand_t lauf;
 
