@@ -52,6 +52,7 @@ function messbildschirme()
   -- The rules of the task start, its end and the measuring keys (the
   -- keys hand the series' mean and spread to the window).
   function messaufgabe_starten()
+    aufgabe_anfangen()
     ISMessanzeigeNeu()
     FMeas.visible = true
     AufgabeLaeuft.value = 1
@@ -71,6 +72,7 @@ function messbildschirme()
     Messergebnis.value = Fnl_MessAktionen(typ, index, Mittelwerttext, Streuungstext, Ausgleich)
     SttMeasMittel.text = Mittelwerttext.value
     SttMeasStreuung.text = Streuungstext.value
+    if Messergebnis.value == 1 or Messergebnis.value == 3 then reihe_fertig() end
   end
   extern "ISMessanzeigeNeu" "integer()"
   extern "Fnl_MessAktionen" "integer(integer, integer, string*, string*, integer*)"
@@ -249,6 +251,68 @@ function protokollobjekte()
 end
 -- End of the measuring-run screens -------------------------------------------
 
+-- The road of a task --------------------------------------------------------
+-- The task start asks the core for the title and heading of the task; each
+-- series that reached its number of readings is evaluated, which moves the
+-- task from the setting standard (point 0) to the points of the gauge; after
+-- the last point the results count, the result pages and the protocol are
+-- built and the protocol stands in the record window, where it is saved
+-- (with the chart) and printed.
+function aufgabenablauf()
+  function aufgabe_anfangen()
+    if Fnb_Messaufgabe(Aufgabentitel, Kopfzeile1, Kopfzeile2, Bildtext, Onlineflag) then end
+    FMeas.title = Aufgabentitel.value
+    Fnb_AuswertenMessreihe(8, 0)
+    Aufgabenpunkt.value = 0
+    SttMeas1_1.text = Kopfzeile1.value
+    SttMeas1_4.text = "0"
+  end
+  function reihe_fertig()
+    local weiter = Fnb_AuswertenMessreihe(1, 0)
+    messaktion(4, 0)
+    Aufgabenpunkt.value = Aufgabenpunkt.value + 1
+    SttMeas1_4.text = tostring(Aufgabenpunkt.value)
+    if weiter == 0 then aufgabe_fertig() end
+  end
+  function aufgabe_fertig()
+    Fnl_MessAbbruch(1)
+    Fnv_ErgebnisUebersicht()
+    messaufgabe_beenden()
+    Protokollpfad.value = ""
+    ISRecord(1, Protokollpfad)
+    FRec.visible = true
+  end
+  function protokoll_speichern()
+    Protokollpfad.value = EdtFRecName.content
+    ISRecord(3, Protokollpfad)
+  end
+  extern "Fnb_Messaufgabe" "boolean(string*, string*, string*, string*, integer*)"
+  extern "Fnb_AuswertenMessreihe" "integer(integer, integer)"
+  extern "Fnl_MessAbbruch" "integer(integer)"
+  extern "Fnv_ErgebnisUebersicht" "void()"
+  return {
+    variable "Aufgabentitel" { type = "string", value = "" },
+    variable "Kopfzeile1" { type = "string", value = "" },
+    variable "Kopfzeile2" { type = "string", value = "" },
+    variable "Bildtext" { type = "string", value = "" },
+    variable "Onlineflag" { type = "integer", value = 0 },
+    variable "Aufgabenpunkt" { type = "integer", value = 0 },
+    variable "Protokollpfad" { type = "string", value = "" },
+  }
+end
+
+-- The keys of the record window: the file name, save and print.
+function protokolltasten()
+  return groupbox "GboxFRecTasten" { xleft = 10, ytop = 395, width = 580, height = 34, title = "",
+    edittext "EdtFRecName" { xleft = 5, ytop = 5, width = 250, height = 24, content = "protokoll.prk" },
+    pushbutton "PushFRecSpeichern" { xleft = 265, ytop = 3, width = 150, height = 28, text = "Speichern",
+      on_select = function(self) protokoll_speichern() end },
+    pushbutton "PushFRecDrucken" { xleft = 425, ytop = 3, width = 150, height = 28, text = "Drucken",
+      on_select = function(self) ISPrintOutRecord(1) end },
+  }
+end
+-- End of the road of a task -------------------------------------------------
+
 dialog "KUVXP" {
   on_start = function(self)
     ISSprache0()
@@ -407,9 +471,10 @@ dialog "KUVXP" {
     statictext "SttTitelGage" { xleft = 10, ytop = 10, width = 300, height = 20, text = "" },
     ergebnisbox(),
   },
-  window "FRec" { xleft = 100, ytop = 100, width = 600, height = 400, title = "Protokoll", visible = false,
+  window "FRec" { xleft = 100, ytop = 100, width = 600, height = 440, title = "Protokoll", visible = false,
     on_close = function(self) self.visible = false end,
     protokollobjekte(),
+    protokolltasten(),
   },
 
   -- The settings windows the start configuration arranges per instrument type.
@@ -563,9 +628,13 @@ dialog "KUVXP" {
     local kinder = {
       groupbox "GboxMbed1" (box),
       groupbox "GboxMeasMode" { xleft = 620, ytop = 40, width = 260, height = 110, title = "",
-        radiobutton "RdbnMeasMode1" { xleft = 5, ytop = 10, width = 240, height = 24, text = "1", active = true },
-        radiobutton "RdbnMeasMode2" { xleft = 5, ytop = 40, width = 240, height = 24, text = "2" },
-        radiobutton "RdbnMeasMode3" { xleft = 5, ytop = 70, width = 240, height = 24, text = "3" },
+        -- A sub-method chosen lays out the rows of the method with it.
+        radiobutton "RdbnMeasMode1" { xleft = 5, ytop = 10, width = 240, height = 24, text = "1", active = true,
+          on_select = function(self) GNMeasCond(VarVerfahren.value, 0) end },
+        radiobutton "RdbnMeasMode2" { xleft = 5, ytop = 40, width = 240, height = 24, text = "2",
+          on_select = function(self) GNMeasCond(VarVerfahren.value, 1) end },
+        radiobutton "RdbnMeasMode3" { xleft = 5, ytop = 70, width = 240, height = 24, text = "3",
+          on_select = function(self) GNMeasCond(VarVerfahren.value, 2) end },
       },
       radiobutton "RdbnMb_Model" { xleft = 620, ytop = 10, width = 10, height = 10, text = "", visible = false },
       groupbox "Gbox_Mb2" { xleft = 620, ytop = 160, width = 260, height = 80, title = "", visible = false,
@@ -720,7 +789,11 @@ dialog "KUVXP" {
   window "FConf13" (satzfenster("Pruefstift-Normale", "C13")),
   -- End of the choice and parameter screens.
 
-  table.unpack(messbildschirme()),
+  table.unpack((function()
+    local alle = messbildschirme()
+    for _, x in ipairs(aufgabenablauf()) do alle[#alle + 1] = x end
+    return alle
+  end)()),
 }
 
 extern "ISSprache0" "void()"

@@ -1,0 +1,336 @@
+// The simulated operator's sessions (see sim/session.h): each step works the
+// dialog through the test driver as an operator would, and notes how far
+// the road went.
+#include "sim/session.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/objektzugriff.h"
+#include "app/shell.h"
+#include "dialogkit/testdriver.h"
+#include "kalk/kalk.h"
+#include "kalk/records.h"
+#include "kalk/run.h"
+#include "sim/machine.h"
+
+namespace sim::session {
+
+namespace {
+
+using dialogkit::test::Driver;
+
+// Readings the operator takes per series at most before giving up.
+constexpr int readings_max = 25;
+
+// The text without leading and trailing blanks.
+std::string trimmed(const std::string& t) {
+  size_t a = t.find_first_not_of(' ');
+  return a == std::string::npos ? std::string() : t.substr(a, t.find_last_not_of(' ') - a + 1);
+}
+
+// One parameter the operator types into the measuring-parameter screen: the
+// value field and the text.
+struct Entry {
+  const char* field;
+  const char* text;
+};
+
+// What the operator types and chooses per gauge: method, sub-method button,
+// the parameter fields (identifier first), the number of points.
+struct Recipe {
+  const char* method;
+  const char* submethod;  // radio button of the sub-method
+  std::vector<Entry> entries;
+  int points;
+};
+
+Recipe recipe(Work w) {
+  switch (w) {
+    case Work::thread_plug:
+      // Identifier, designation, nominal pitch diameter, 6g deviations of
+      // the pitch diameter in µm, pitch; 60 degrees, one start and the
+      // metric wire 0.866 mm stay as the screen offers them.
+      return {"3", "RdbnMeasMode2",
+              {{"EdtMb_1", "G-0815"}, {"EdtMb_3", "M10x1.5-6g"}, {"EdtMb_5", "9.026"},
+               {"EdtMb_6", "-32"}, {"EdtMb_7", "-164"}, {"EdtMb_8", "1.5"}},
+              1};
+    case Work::plain_ring:
+      return {"2", "RdbnMeasMode1", {{"EdtMb_1", "R-4711"}}, 1};
+    case Work::block_set:
+      return {"14", "RdbnMeasMode1", {{"EdtMb_1", "E-0005"}}, 5};
+  }
+  return {};
+}
+
+class Operator {
+ public:
+  Operator(const Plan& plan, Outcome& out) : plan_(plan), out_(out) {}
+
+  // Runs the steps in order and stops at the first that fails.
+  void run() {
+    using Step = bool (Operator::*)();
+    struct Named {
+      const char* name;
+      Step step;
+    };
+    const Named steps[] = {
+        {"start", &Operator::start},           {"language", &Operator::language},
+        {"gauge", &Operator::gauge},           {"method", &Operator::method},
+        {"parameters", &Operator::parameters}, {"set-up check", &Operator::check},
+        {"measuring", &Operator::measure},     {"result", &Operator::result},
+        {"record saved", &Operator::save},     {"printed", &Operator::print},
+        {"program ended", &Operator::end},
+    };
+    for (const Named& s : steps) {
+      if (!(this->*s.step)()) {
+        out_.failed = s.name;
+        return;
+      }
+      out_.reached.push_back(s.name);
+    }
+  }
+
+ private:
+  const Plan& plan_;
+  Outcome& out_;
+  std::unique_ptr<Driver> kit_;
+
+  bool visible(const std::string& label) { return kit_->integer(label, AT_visible) != 0; }
+
+  // Grabs a window into the screenshot folder when one is given.
+  void shot(const std::string& window, const std::string& name) {
+    if (plan_.screenshot_folder.empty() || !kit_->screen()) return;
+    std::filesystem::create_directories(plan_.screenshot_folder);
+    std::string path = plan_.screenshot_folder + "/" + name + ".png";
+    if (kit_->grab(window, path)) out_.screenshots.push_back(path);
+  }
+
+  // Opens a window of the program that has no menu entry of its own yet.
+  void open(const char* window) {
+    SetzeVisible(window, 1, 0);
+    kit_->run_until_idle();
+  }
+
+  // Types a parameter field and hands it to the core with the enter key.
+  bool enter(const Entry& e) {
+    if (!kit_->type(e.field, e.text) || !kit_->click("PushMbFeld")) return false;
+    kit_->run_until_idle();
+    return true;
+  }
+
+  bool start() {
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    kit_ = std::make_unique<Driver>(true);
+    std::vector<DM_FuncMap> table(Aufruftabelle, Aufruftabelle + aufruftabelle_anzahl);
+    if (!kit_->load("sicht.dll", table, {{"TextAufruf", reinterpret_cast<DM_FuncPtr>(&TextAufruf)}}))
+      return false;
+    DM_InstallHook(DM_HOOK_TOPLEVEL, ISFensterHook, nullptr);
+    DM_InstallHook(DM_HOOK_CONTROL, ISTastenHook, nullptr);
+    if (!kit_->start()) return false;
+    kit_->run_until_idle();
+    shot("FKuv", "start");
+    return visible("FKuv");
+  }
+
+  bool language() {
+    if (!kit_->click(plan_.language_item)) return false;
+    kit_->run_until_idle();
+    return !kit_->text("SttKopf", AT_text).empty();
+  }
+
+  // The thread gauge from the catalogue: ISO 1502, M10, tolerance 6g, and
+  // the limits the tolerance calculation shows.
+  bool gauge() {
+    if (plan_.work != Work::thread_plug) return true;
+    open("FLehrenwahl");
+    if (!kit_->click("PushGageNormen") || !kit_->choose("PopbNominNorm", 1) ||
+        !kit_->type("EdtGageNominal", "10"))
+      return false;
+    kit_->run_until_idle();
+    if (!kit_->choose("PopbTfeld", 1) || !kit_->click("PushGageCalc")) return false;
+    kit_->run_until_idle();
+    return trimmed(kit_->text("SttGageFehler", AT_text)).empty() &&
+           !trimmed(kit_->text("SttBwert4", AT_text)).empty();
+  }
+
+  bool method() {
+    const Recipe r = recipe(plan_.work);
+    open("FMessbed");
+    if (!kit_->type("EdtVerfahren", r.method) || !kit_->click("PushVerfahren")) return false;
+    kit_->run_until_idle();
+    if (!kit_->click(r.submethod)) return false;
+    kit_->run_until_idle();
+    return kalk::amp.mv == std::atoi(r.method);
+  }
+
+  bool parameters() {
+    const Recipe r = recipe(plan_.work);
+    for (const Entry& e : r.entries)
+      if (!enter(e)) return false;
+    // The setting-standard table screen is not in the dialog yet: the
+    // standard's engraved size goes into the table's first entry, which the
+    // parameter list then offers and the set-up check takes over.
+    double size = plan_.setting_standard.empty() ? sim::machine::setup().setting_standard
+                                                 : std::atof(plan_.setting_standard.c_str());
+    kalk::normal1[1] = size;
+    kalk::konf.normal1nr = 1;
+    kalk::konf.normal1wahl = size;
+    shot("FMessbed", "parameters");
+    return true;
+  }
+
+  bool check() {
+    if (!kit_->click("PushMessbedPruefen")) return false;
+    kit_->run_until_idle();
+    out_.message = trimmed(kit_->text("SttMessbedFehler", AT_text));
+    return out_.message.empty();
+  }
+
+  // The machine's counter set-up of the simulated machine: the counter card
+  // on the X scale, as the machine's stored settings give it.
+  void counter_setup() {
+    kalk::amp.geraetetyp[0] = 1;
+    kalk::amp.geraetetyp[1] = 0;
+    kalk::geraet.massstabindex[0] = 4;
+    kalk::geraet.zaehlrichtung[0] = 2;
+    kalk::glob.zaehlertyp = 220;
+    kalk::nachkomma = 4;
+    kalk::feldbreite = 10;
+    for (int n = 1; n <= 8; ++n) *kalk::zaehlkanalflag(n) = 1;
+    fnl_IniIK220Kanaele(-1);
+  }
+
+  // Takes readings of one point until the task moves on to the next point
+  // or ends.
+  bool take_point(int point) {
+    for (int n = 0; n < readings_max; ++n) {
+      if (!visible("FMeas") || kit_->integer("Aufgabenpunkt", AT_value) != point) return true;
+      kit_->fire_timer("TimMeas");
+      if (!kit_->click("PushMeasL")) return false;
+      kit_->run_until_idle();
+    }
+    return !visible("FMeas") || kit_->integer("Aufgabenpunkt", AT_value) != point;
+  }
+
+  bool measure() {
+    const Recipe r = recipe(plan_.work);
+    counter_setup();
+    // The task's number of points, as a transferred task brings it.
+    if (FILE* f = std::fopen("mscomment.txt", "w")) {
+      std::fprintf(f, "%d\n", r.points);
+      std::fclose(f);
+    }
+    if (!kit_->click("MDaso1_2")) return false;
+    kit_->run_until_idle();
+    if (!visible("FMeas")) return false;
+    // Point 0 on the setting standard, then the points of the gauge: the
+    // operator lifts the slide, puts the gauge under it and lowers it.
+    for (int point = 0; point <= r.points && visible("FMeas"); ++point) {
+      sim::machine::select_gauge(point == 0 ? machine::Gauge::setting_standard : machine::Gauge::workpiece);
+      sim::machine::place(0, 0.0);
+      kit_->fire_timer("TimMeas");
+      if (point == 0) shot("FMeas", "measuring");
+      if (point == r.points && kit_->click("PushMeasDiagramm")) {
+        kit_->run_until_idle();
+        shot("FDiagramm", "chart");
+      }
+      if (!take_point(point)) return false;
+    }
+    return !visible("FMeas") && visible("FRec");
+  }
+
+  bool result() {
+    out_.protocol = kit_->text("EdtFRec", AT_content);
+    out_.result_mm = kalk::messpunkt[1][1];
+    out_.upper_mm = kalk::akt.massa + kalk::akt.abmass_oben;
+    out_.lower_mm = kalk::akt.massa + kalk::akt.abmass_unten;
+    out_.within_limits = out_.result_mm <= out_.upper_mm && out_.result_mm >= out_.lower_mm;
+    size_t at = out_.protocol.find("\n      1 ");
+    if (at != std::string::npos) out_.result_line = out_.protocol.substr(at + 1, out_.protocol.find('\n', at + 1) - at - 1);
+    open("FGage");
+    shot("FGage", "result");
+    shot("FRec", "record");
+    return !out_.protocol.empty();
+  }
+
+  bool save() {
+    if (!kit_->type("EdtFRecName", plan_.record_file) || !kit_->click("PushFRecSpeichern")) return false;
+    kit_->run_until_idle();
+    return std::filesystem::exists(plan_.record_file);
+  }
+
+  bool print() {
+    const char* target = std::getenv("KUV_PRINT_FILE");
+    std::string file = target && *target ? target : "print.pdf";
+    std::filesystem::remove(file);
+    if (!kit_->click("PushFRecDrucken")) return false;
+    kit_->run_until_idle();
+    return std::filesystem::exists(file) && std::filesystem::file_size(file) > 0;
+  }
+
+  // Ends the program from its menu; the exit rule writes the state file.
+  bool end() {
+    if (!kit_->click("MDaso4_1")) return false;
+    kit_->run_until_idle();
+    kit_.reset();
+    return true;
+  }
+};
+
+}  // namespace
+
+Outcome run(const Plan& plan) {
+  Outcome out;
+  Operator(plan, out).run();
+  return out;
+}
+
+bool install_program(const std::string& dialog_source, const std::string& folder) {
+  namespace fs = std::filesystem;
+  std::error_code e;
+  fs::create_directories(folder + "/lng", e);
+  fs::create_directories(folder + "/temp", e);
+  fs::create_directories(folder + "/drive_c", e);
+  for (const char* f : {"sicht.lua", "daso_logo.png"})
+    if (!fs::copy_file(dialog_source + "/" + f, folder + "/" + f, fs::copy_options::overwrite_existing, e))
+      return false;
+  for (const char* f : {"deutsch.lng", "english.lng"})
+    if (!fs::copy_file(dialog_source + "/lng/" + f, folder + "/lng/" + f, fs::copy_options::overwrite_existing,
+                       e))
+      return false;
+  if (!fs::exists(folder + "/lng/last.lng"))
+    fs::copy_file(folder + "/lng/deutsch.lng", folder + "/lng/last.lng", e);
+  return !e;
+}
+
+int demo_main(int argc, char** argv) {
+  if (argc > 2) {
+    std::fprintf(stderr, "usage: kuvdemo [SETUP]\n");
+    return 2;
+  }
+  if (argc == 2) ::setenv("KUV_SIM_MACHINE", argv[1], 1);
+  if (!sim::machine::load()) {
+    std::fprintf(stderr, "kuvdemo: cannot read the set-up file %s\n", sim::machine::setup_path().c_str());
+    return 1;
+  }
+  if (!std::getenv("KUV_PRINT_FILE")) ::setenv("KUV_PRINT_FILE", "protokoll.pdf", 1);
+  Plan plan;
+  Outcome out = run(plan);
+  std::fputs(out.protocol.c_str(), stdout);
+  std::fflush(stdout);
+  for (const std::string& s : out.reached) std::fprintf(stderr, "kuvdemo: %s\n", s.c_str());
+  if (!out.ok()) {
+    std::fprintf(stderr, "kuvdemo: the session stopped at: %s\n", out.failed.c_str());
+    return 1;
+  }
+  std::fprintf(stderr, "kuvdemo: result %.6f mm, limits %.4f .. %.4f mm: %s\n", out.result_mm, out.lower_mm,
+               out.upper_mm, out.within_limits ? "go" : "no go");
+  return 0;
+}
+
+}  // namespace sim::session
