@@ -56,29 +56,56 @@ class Session : public ::testing::Test {
   }
 };
 
-// The pitch diameter over three wires by hand: d2 = M - D (1 + 1/sin b) +
-// (P/2) cot b, less the lead-angle correction (D/2) (P / (pi d2))^2 cos b
-// cot b, for flank angle 2b.
-double pitch_diameter(double over_wires, double wire, double pitch, double flank_deg) {
-  const double b = flank_deg / 2.0 * M_PI / 180.0;
-  double d2 = over_wires - wire * (1.0 + 1.0 / std::sin(b)) + pitch / 2.0 / std::tan(b);
-  double lead = wire / 2.0 * std::pow(pitch / (M_PI * d2), 2) * std::cos(b) / std::tan(b);
-  return d2 - lead;
+// The thread of the sessions: pitch, one start, half flank angle, wire.
+constexpr double pitch = 1.5;
+constexpr double wire = 0.866;
+constexpr double nominal_d2 = 9.026;
+constexpr double force_n = 1.0;
+const double beta = 30.0 * M_PI / 180.0;
+
+// The flattening of the wires under the measuring force (mm), for the
+// nominal pitch diameter.
+double wire_flattening() {
+  const double sb = std::sin(beta), cb = std::cos(beta);
+  const double dm = nominal_d2 + wire - pitch / 2.0 / cb;
+  const double h = sb * wire / dm;
+  const double e = 0.0707 * std::pow(h, 0.25) * (1.0 - 4.5 * h);
+  const double m = pitch / M_PI / dm;
+  const double o = std::cos(std::atan(m));
+  const double j = ((1.0 - 1.5 * sb * sb) - wire / dm * std::pow(cb, 4) / sb - M_PI * m * cb / sb) / 2.0;
+  const double g = force_n / 9.80665;
+  const double k = 1.0 + 0.08 * cb / o / sb;
+  const double q = sb * g * g * o / wire / (k * k);
+  return 2.377 * std::cbrt(q) * std::pow(h, 0.25) / std::pow(1.0 + h, 1.0 / 6.0) * (1.0 + j * m * m + e) /
+         (sb * sb) / (o * o) / 1000.0;
+}
+
+// The pitch diameter of an outer thread from the size over three wires:
+// the centre distance of the wires (less the wire, plus its flattening),
+// then the lead angle of the wire's contact found by iteration.
+double pitch_diameter(double over_wires) {
+  const double sb = std::sin(beta), cb = std::cos(beta);
+  const double w = over_wires - wire + wire_flattening();
+  const double d0 = cb * wire * pitch / (M_PI * w * w);
+  double g = d0 / (1.0 - wire * sb / w), f = g;
+  for (int i = 0; i < 100; ++i) {
+    const double kk = std::sqrt(1.0 - std::pow(w * std::sin(g) / wire, 2));
+    f = std::asin(d0 * kk / (std::cos(g) - sb * wire / w * kk));
+    if (std::fabs(f - g) < 1e-6) break;
+    g = f;
+  }
+  const double l = std::sqrt(1.0 - std::pow(w * std::sin(f) / wire, 2));
+  return (pitch - 2.0 * pitch * f / M_PI) * cb * cb / std::sin(2.0 * beta) + w * std::cos(f) - wire * l / sb;
 }
 
 TEST_F(Session, ThreadPlugGaugeOverThreeWiresEndToEnd) {
-  // Size over the 0.866 mm wires of a gauge with pitch diameter 8.95 mm.
-  const double d2 = 8.95;
-  const double over = d2 + 0.866 * 3.0 - 0.75 * std::sqrt(3.0) +
-                      0.433 * std::pow(1.5 / (M_PI * d2), 2) * std::cos(M_PI / 6) / std::tan(M_PI / 6);
+  // Roughly the size over the wires of a gauge with pitch diameter 8.95 mm.
+  const double over = 8.95 + wire * 3.0 - pitch / 2.0 * std::sqrt(3.0);
   machine("setting_standard=10.0\nworkpiece=" + std::to_string(over) + "\n");
   sim::session::Outcome out = run(sim::session::Work::thread_plug, "thread");
-  ASSERT_TRUE(out.ok()) << "stopped at " << out.failed;
+  ASSERT_TRUE(out.ok()) << "stopped at " << out.failed << ": " << out.message;
   EXPECT_EQ(out.reached.back(), "program ended");
-  // The hand formula leaves out the flattening of the wires under the 1 N
-  // measuring force, which the program adds (below 1 µm here).
-  EXPECT_NEAR(out.result_mm, pitch_diameter(over, 0.866, 1.5, 60.0), 0.001);
-  EXPECT_GT(out.result_mm, pitch_diameter(over, 0.866, 1.5, 60.0));
+  EXPECT_NEAR(out.result_mm, pitch_diameter(over), 0.0001);
   // 6g limits of the pitch diameter: 8.862 .. 8.994 mm.
   EXPECT_NEAR(out.upper_mm, 8.994, 0.0005);
   EXPECT_NEAR(out.lower_mm, 8.862, 0.0005);

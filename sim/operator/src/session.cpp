@@ -191,19 +191,9 @@ class Operator {
     return out_.message.empty();
   }
 
-  // The machine's counter set-up of the simulated machine: the counter card
-  // on the X scale, as the machine's stored settings give it.
-  void counter_setup() {
-    kalk::amp.geraetetyp[0] = 1;
-    kalk::amp.geraetetyp[1] = 0;
-    kalk::geraet.massstabindex[0] = 4;
-    kalk::geraet.zaehlrichtung[0] = 2;
-    kalk::glob.zaehlertyp = 220;
-    kalk::nachkomma = 4;
-    kalk::feldbreite = 10;
-    for (int n = 1; n <= 8; ++n) *kalk::zaehlkanalflag(n) = 1;
-    fnl_IniIK220Kanaele(-1);
-  }
+  // The machine's instrument: the counter card on the X scale (instrument
+  // type 1), as the settings screen's query entry sets it.
+  void counter_setup() { fnl_AskParam2Text(97, nullptr, 1); }
 
   // Takes readings of one point until the task moves on to the next point
   // or ends.
