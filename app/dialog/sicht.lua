@@ -532,6 +532,7 @@ dialog "KUVXP" {
   variable "VarMass1" { type = "string", value = "" },
   variable "VarMass2" { type = "string", value = "" },
   variable "VarVerfahren" { type = "integer", value = 0 },
+  variable "VarUnterverfahren" { type = "integer", value = 0 },
   variable "VarFeldtext" { type = "string", value = "" },
   variable "VarHardware" { type = "integer", value = 0 },
   -- The error text of the set-up check is copied into this variable's text:
@@ -612,8 +613,17 @@ dialog "KUVXP" {
         visible = false, on_change = feld_geaendert }
       box[#box + 1] = pushbutton ("PushEd" .. k) { xleft = 520, ytop = 0, width = 30, height = 20, text = "...", visible = false }
     end
+    -- An entry chosen in a row's list goes to the core with the row's
+    -- position (its line in the raster); the core's answer says whether the
+    -- field texts (0) or the rows (1, 2) are built again.
+    local function listenwahl(self)
+      if Rasterkonstante.value <= 0 then return end
+      local r = Fnl_AuswahlListboxElement(self.activeitem, self.ytop // Rasterkonstante.value)
+      if r == 0 then GNMeasCond(0, 0) elseif r > 0 then GNMeasCond(VarVerfahren.value, VarUnterverfahren.value) end
+    end
     for k = 1, 8 do
-      box[#box + 1] = popup ("PopbMb" .. k) { xleft = 220, ytop = 0, width = 280, height = 20, visible = false }
+      box[#box + 1] = popup ("PopbMb" .. k) { xleft = 220, ytop = 0, width = 280, height = 20, visible = false,
+        on_select = listenwahl }
     end
     for k = 1, 7 do
       box[#box + 1] = pushbutton ("PushMb" .. k) { xleft = 560, ytop = 0, width = 30, height = 20, text = "C", visible = false }
@@ -630,11 +640,11 @@ dialog "KUVXP" {
       groupbox "GboxMeasMode" { xleft = 620, ytop = 40, width = 260, height = 110, title = "",
         -- A sub-method chosen lays out the rows of the method with it.
         radiobutton "RdbnMeasMode1" { xleft = 5, ytop = 10, width = 240, height = 24, text = "1", active = true,
-          on_select = function(self) GNMeasCond(VarVerfahren.value, 0) end },
+          on_select = function(self) VarUnterverfahren.value = 0 GNMeasCond(VarVerfahren.value, 0) end },
         radiobutton "RdbnMeasMode2" { xleft = 5, ytop = 40, width = 240, height = 24, text = "2",
-          on_select = function(self) GNMeasCond(VarVerfahren.value, 1) end },
+          on_select = function(self) VarUnterverfahren.value = 1 GNMeasCond(VarVerfahren.value, 1) end },
         radiobutton "RdbnMeasMode3" { xleft = 5, ytop = 70, width = 240, height = 24, text = "3",
-          on_select = function(self) GNMeasCond(VarVerfahren.value, 2) end },
+          on_select = function(self) VarUnterverfahren.value = 2 GNMeasCond(VarVerfahren.value, 2) end },
       },
       radiobutton "RdbnMb_Model" { xleft = 620, ytop = 10, width = 10, height = 10, text = "", visible = false },
       groupbox "Gbox_Mb2" { xleft = 620, ytop = 160, width = 260, height = 80, title = "", visible = false,
@@ -653,6 +663,7 @@ dialog "KUVXP" {
         on_select = function(self)
           VarVerfahren.value = tonumber(EdtVerfahren.content) or 0
           ISMeasCond(VarVerfahren)
+          VarUnterverfahren.value = RdbnMb_Model.userdata
         end },
       pushbutton "PushMbFeld" { xleft = 280, ytop = 5, width = 120, height = 28, text = "Uebernehmen",
         on_select = function(self)
@@ -817,6 +828,7 @@ extern "GNMeasCond2" "integer()"
 extern "GNInstCond" "integer()"
 extern "ISWertToString" "integer(integer, integer, string*)"
 extern "Fnl_MessparEditfeld" "integer(integer, string*)"
+extern "Fnl_AuswahlListboxElement" "integer(integer, integer)"
 extern "Fnl_CheckMessbed" "integer(integer*)"
 extern "Fdv_FehlerTextMessbed" "void(integer, string*)"
 extern "ISSortiment" "integer(integer, integer, integer)"

@@ -130,17 +130,17 @@ TEST_F(Session, ThreadGaugeOutsideItsLimitsIsNoGo) {
   EXPECT_FALSE(out.within_limits);
 }
 
-// The plain ring gauge and the gauge-block set go as far as the program's
-// screens take them; the steps they reach are checked.
+// A plain ring gauge 20 H7, measured against a setting ring of 20 mm.
 TEST_F(Session, PlainRingGauge) {
   machine("setting_standard=20.0\nworkpiece=20.004\n");
   sim::session::Outcome out = run(sim::session::Work::plain_ring, "ring");
-  for (const char* step : {"start", "language", "method", "parameters"})
-    EXPECT_NE(std::find(out.reached.begin(), out.reached.end(), step), out.reached.end()) << step;
-  // The set-up check of the ring gauge still refuses it: the inner
-  // setting standard has no entry on the parameter screen yet.
-  EXPECT_EQ(out.failed, "set-up check") << out.message;
-  std::cout << "ring: " << out.message << "\n";
+  ASSERT_TRUE(out.ok()) << "stopped at " << out.failed << ": " << out.message;
+  EXPECT_EQ(out.reached.back(), "program ended");
+  EXPECT_NEAR(out.result_mm, 20.004, 0.00001);
+  EXPECT_NEAR(out.lower_mm, 20.0, 1e-9);
+  EXPECT_NEAR(out.upper_mm, 20.021, 1e-9);
+  EXPECT_TRUE(out.within_limits);
+  EXPECT_NE(out.protocol.find("R-4711"), std::string::npos) << out.protocol;
 }
 
 TEST_F(Session, GaugeBlockSetOfFiveBlocks) {
@@ -150,6 +150,7 @@ TEST_F(Session, GaugeBlockSetOfFiveBlocks) {
   EXPECT_EQ(out.reached.back(), "program ended");
   EXPECT_FALSE(out.protocol.empty());
   EXPECT_TRUE(fs::exists("protokoll.pdf"));
+  std::cout << out.protocol;
 }
 
 }  // namespace

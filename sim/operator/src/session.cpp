@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/auswahl.h"
 #include "app/objektzugriff.h"
 #include "app/shell.h"
 #include "dialogkit/testdriver.h"
@@ -60,7 +61,11 @@ Recipe recipe(Work w) {
                {"EdtMb_6", "-32"}, {"EdtMb_7", "-164"}, {"EdtMb_8", "1.5"}},
               1};
     case Work::plain_ring:
-      return {"2", "RdbnMeasMode1", {{"EdtMb_1", "R-4711"}}, 1};
+      // Identifier, designation, nominal size, H7 deviations in µm.
+      return {"2", "RdbnMeasMode1",
+              {{"EdtMb_1", "R-4711"}, {"EdtMb_3", "Ring 20 H7"}, {"EdtMb_5", "20"}, {"EdtMb_6", "21"},
+               {"EdtMb_7", "0"}},
+              1};
     case Work::block_set:
       return {"14", "RdbnMeasMode1", {{"EdtMb_1", "E-0005"}}, 5};
   }
@@ -99,6 +104,26 @@ class Operator {
   const Plan& plan_;
   Outcome& out_;
   std::unique_ptr<Driver> kit_;
+  int standard_entry_[2] = {0, 0};  // the setting standard's entry in tables 1 and 2
+
+  // Chooses the setting standard in the row list of setting-standard table
+  // 1 (field 68) or 2 (field 13), whichever the method shows; a method
+  // without either row needs none.
+  bool choose_standard() {
+    int raster = kit_->integer("Rasterkonstante", AT_value);
+    if (raster <= 0) return false;
+    for (int k = 1; k <= 8; ++k) {
+      std::string list = "PopbMb" + std::to_string(k);
+      if (!visible(list)) continue;
+      int position = kit_->integer(list, AT_ytop) / raster;
+      if (position < 0 || position >= kalk::FELDCODES) continue;
+      int code = kalk::feldcode[position];
+      if (code != 68 && code != 13) continue;
+      if (!kit_->choose(list, standard_entry_[code == 68 ? 0 : 1])) return false;
+      kit_->run_until_idle();
+    }
+    return true;
+  }
 
   bool visible(const std::string& label) { return kit_->integer(label, AT_visible) != 0; }
 
@@ -173,13 +198,24 @@ class Operator {
     for (const Entry& e : r.entries)
       if (!enter(e)) return false;
     // The setting-standard table screen is not in the dialog yet: the
-    // standard's engraved size goes into the table's first entry, which the
-    // parameter list then offers and the set-up check takes over.
+    // standard's engraved size goes into the tables as a new entry (table 1
+    // of outer, table 2 of inner setting standards), as that screen would
+    // store it; then the operator chooses it in the parameter list.
     double size = plan_.setting_standard.empty() ? sim::machine::setup().setting_standard
                                                  : std::atof(plan_.setting_standard.c_str());
-    kalk::normal1[1] = size;
-    kalk::konf.normal1nr = 1;
-    kalk::konf.normal1wahl = size;
+    int entry = 0;
+    for (double* table : {kalk::normal1, kalk::normal2}) {
+      int n = static_cast<int>(table[0]);
+      if (n < 0 || n >= 100) n = 0;
+      table[n + 1] = size;
+      table[0] = n + 1;
+      entry = n + 1;
+      if (table == kalk::normal1) standard_entry_[0] = entry;
+      else standard_entry_[1] = entry;
+    }
+    GNMeasCond(0, 0);
+    kit_->run_until_idle();
+    if (!choose_standard()) return false;
     shot("FMessbed", "parameters");
     return true;
   }
@@ -237,8 +273,9 @@ class Operator {
   bool result() {
     out_.protocol = kit_->text("EdtFRec", AT_content);
     out_.result_mm = kalk::messpunkt[1][1];
-    out_.upper_mm = kalk::akt.massa + kalk::akt.abmass_oben;
-    out_.lower_mm = kalk::akt.massa + kalk::akt.abmass_unten;
+    const double nominal = plan_.work == Work::thread_plug ? kalk::akt.massa : kalk::akt.nennmass;
+    out_.upper_mm = nominal + kalk::akt.abmass_oben;
+    out_.lower_mm = nominal + kalk::akt.abmass_unten;
     out_.within_limits = out_.result_mm <= out_.upper_mm && out_.result_mm >= out_.lower_mm;
     size_t at = out_.protocol.find("\n      1 ");
     if (at != std::string::npos) out_.result_line = out_.protocol.substr(at + 1, out_.protocol.find('\n', at + 1) - at - 1);
