@@ -155,6 +155,7 @@ function messbildschirme()
   m[#m + 1] = groupbox "GbvUmkehr" (umkehr)
   dazu({
     statictext "SttMeas2_13" { xleft = 10, ytop = 230, width = 140, height = 24, text = "" },
+    statictext "SttMeasHinweis" { xleft = 320, ytop = 330, width = 420, height = 60, text = "" },
     canvas "CnvMeasZustand" { xleft = 160, ytop = 226, width = 57, height = 44, visible = false,
                               canvasfunc = "FG_EventFunc" },
     listbox "LstbMeas2" { xleft = 10, ytop = 270, width = 300, height = 150 },
@@ -262,14 +263,25 @@ function aufgabenablauf()
   function aufgabe_anfangen()
     if Fnb_Messaufgabe(Aufgabentitel, Kopfzeile1, Kopfzeile2, Bildtext, Onlineflag) then end
     FMeas.title = Aufgabentitel.value
+    -- A new task starts again at the setting standard (point 0).
+    Fnb_AuswertenMessreihe(5, 0)
+    Fnb_AuswertenMessreihe(3, 0)
     Fnb_AuswertenMessreihe(8, 0)
+    hinweis()
     Aufgabenpunkt.value = 0
     SttMeas1_1.text = Kopfzeile1.value
     SttMeas1_4.text = "0"
   end
+  -- The operator's prompt for the current point (which gauge to put
+  -- under the probe); the core also resets the zero at point 0.
+  function hinweis()
+    Fnv_Kommentar(Hinweis1, Hinweis2, Hinweis3, Hinweispunkt, Hinweisbild, Hinweisposition)
+    SttMeasHinweis.text = Hinweis1.value
+  end
   function reihe_fertig()
     local weiter = Fnb_AuswertenMessreihe(1, 0)
     messaktion(4, 0)
+    if weiter ~= 0 then hinweis() end
     Aufgabenpunkt.value = Aufgabenpunkt.value + 1
     SttMeas1_4.text = tostring(Aufgabenpunkt.value)
     if weiter == 0 then aufgabe_fertig() end
@@ -290,6 +302,7 @@ function aufgabenablauf()
   extern "Fnb_AuswertenMessreihe" "integer(integer, integer)"
   extern "Fnl_MessAbbruch" "integer(integer)"
   extern "Fnv_ErgebnisUebersicht" "void()"
+  extern "Fnv_Kommentar" "void(string*, string*, string*, string*, integer*, string*)"
   return {
     variable "Aufgabentitel" { type = "string", value = "" },
     variable "Kopfzeile1" { type = "string", value = "" },
@@ -298,6 +311,12 @@ function aufgabenablauf()
     variable "Onlineflag" { type = "integer", value = 0 },
     variable "Aufgabenpunkt" { type = "integer", value = 0 },
     variable "Protokollpfad" { type = "string", value = "" },
+    variable "Hinweis1" { type = "string", value = "" },
+    variable "Hinweis2" { type = "string", value = "" },
+    variable "Hinweis3" { type = "string", value = "" },
+    variable "Hinweispunkt" { type = "string", value = "" },
+    variable "Hinweisbild" { type = "integer", value = 0 },
+    variable "Hinweisposition" { type = "string", value = "" },
   }
 end
 

@@ -143,14 +143,21 @@ TEST_F(Session, PlainRingGauge) {
   EXPECT_NE(out.protocol.find("R-4711"), std::string::npos) << out.protocol;
 }
 
+// A set of five gauge blocks, each compared with the reference block of its
+// size: every block's result is its simulated size.
 TEST_F(Session, GaugeBlockSetOfFiveBlocks) {
   machine("setting_standard=10.0\nworkpiece=10.001\n");
   sim::session::Outcome out = run(sim::session::Work::block_set, "blocks");
   ASSERT_TRUE(out.ok()) << "stopped at " << out.failed << ": " << out.message;
   EXPECT_EQ(out.reached.back(), "program ended");
-  EXPECT_FALSE(out.protocol.empty());
+  ASSERT_EQ(out.block_results.size(), sim::session::blocks.size());
+  for (size_t k = 0; k < out.block_results.size(); ++k) {
+    const sim::session::Block& b = sim::session::blocks[k];
+    EXPECT_NEAR(out.block_results[k], b.nominal + b.deviation_um / 1000.0, 0.0001) << "block " << k + 1;
+  }
+  EXPECT_NE(out.protocol.find("E-0005"), std::string::npos) << out.protocol;
+  EXPECT_TRUE(fs::exists("protokoll.prk"));
   EXPECT_TRUE(fs::exists("protokoll.pdf"));
-  std::cout << out.protocol;
 }
 
 }  // namespace

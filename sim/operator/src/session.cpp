@@ -28,6 +28,14 @@ using dialogkit::test::Driver;
 // Readings the operator takes per series at most before giving up.
 constexpr int readings_max = 25;
 
+}  // namespace
+
+const std::vector<Block> blocks = {
+    {1.0, 0.5}, {2.0, -0.8}, {5.0, 1.0}, {10.0, -1.2}, {20.0, 1.5},
+};
+
+namespace {
+
 // The text without leading and trailing blanks.
 std::string trimmed(const std::string& t) {
   size_t a = t.find_first_not_of(' ');
@@ -105,6 +113,22 @@ class Operator {
   Outcome& out_;
   std::unique_ptr<Driver> kit_;
   int standard_entry_[2] = {0, 0};  // the setting standard's entry in tables 1 and 2
+
+  // The set screens are not in the dialog yet: the set of blocks and the
+  // reference set go to the core through the set actions those screens call
+  // (add a block: nominal size and limit deviations in µm; add a reference
+  // block: nominal size and deviation).
+  void build_set() {
+    for (const Block& b : blocks) {
+      std::string nominal = std::to_string(b.nominal), upper = "0.20", lower = "-0.20", none = "0";
+      char *p = nominal.data(), *q = upper.data(), *r = lower.data(), *t = none.data();
+      fnl_SatzAktion(2, 0, &p, &q, &r, nullptr, &t);
+      std::string deviation = "0", text = "";
+      char *dp = nominal.data(), *dq = deviation.data(), *dr = text.data();
+      fnl_SatzAktion(21, 0, &dp, &dq, &dr, nullptr, nullptr);
+    }
+    fnl_SatzParam(1, 2);
+  }
 
   // Chooses the setting standard in the row list of setting-standard table
   // 1 (field 68) or 2 (field 13), whichever the method shows; a method
@@ -213,6 +237,7 @@ class Operator {
       if (table == kalk::normal1) standard_entry_[0] = entry;
       else standard_entry_[1] = entry;
     }
+    if (plan_.work == Work::block_set) build_set();
     GNMeasCond(0, 0);
     kit_->run_until_idle();
     if (!choose_standard()) return false;
@@ -243,31 +268,54 @@ class Operator {
     return !visible("FMeas") || kit_->integer("Aufgabenpunkt", AT_value) != point;
   }
 
-  bool measure() {
-    const Recipe r = recipe(plan_.work);
-    counter_setup();
-    // The task's number of points, as a transferred task brings it.
-    if (FILE* f = std::fopen("mscomment.txt", "w")) {
-      std::fprintf(f, "%d\n", r.points);
-      std::fclose(f);
-    }
+  // One task: point 0 on the setting standard (or reference block), then
+  // the points on the gauge. The operator lifts the slide, puts the gauge
+  // under it and lowers it.
+  bool task(int points, bool last) {
     if (!kit_->click("MDaso1_2")) return false;
     kit_->run_until_idle();
     if (!visible("FMeas")) return false;
-    // Point 0 on the setting standard, then the points of the gauge: the
-    // operator lifts the slide, puts the gauge under it and lowers it.
-    for (int point = 0; point <= r.points && visible("FMeas"); ++point) {
+    for (int point = 0; point <= points && visible("FMeas"); ++point) {
       sim::machine::select_gauge(point == 0 ? machine::Gauge::setting_standard : machine::Gauge::workpiece);
       sim::machine::place(0, 0.0);
       kit_->fire_timer("TimMeas");
-      if (point == 0) shot("FMeas", "measuring");
-      if (point == r.points && kit_->click("PushMeasDiagramm")) {
+      if (point == 0 && last) shot("FMeas", "measuring");
+      if (point == points && last && kit_->click("PushMeasDiagramm")) {
         kit_->run_until_idle();
         shot("FDiagramm", "chart");
       }
       if (!take_point(point)) return false;
     }
     return !visible("FMeas") && visible("FRec");
+  }
+
+  bool measure() {
+    const Recipe r = recipe(plan_.work);
+    counter_setup();
+    if (plan_.work != Work::block_set) {
+      // The task's number of points, as a transferred task brings it.
+      if (FILE* f = std::fopen("mscomment.txt", "w")) {
+        std::fprintf(f, "%d\n", r.points);
+        std::fclose(f);
+      }
+      return task(r.points, true);
+    }
+    // A gauge-block set: one task per block, each block compared with the
+    // reference block of its size (the setting standard of its task).
+    // Measuring the set starts at its first block with no readings kept.
+    fnl_SatzAktion(15, 1, nullptr, nullptr, nullptr, nullptr, nullptr);
+    const int per_block = fnl_SatzParam(0, 0);
+    for (size_t k = 0; k < blocks.size(); ++k) {
+      fnl_SatzAktion(52, static_cast<int>(k) + 1, nullptr, nullptr, nullptr, nullptr, nullptr);
+      sim::machine::Setup m = sim::machine::setup();
+      m.setting_standard = blocks[k].nominal;
+      m.workpiece = blocks[k].nominal + blocks[k].deviation_um / 1000.0;
+      sim::machine::apply(m);
+      if (!task(per_block, k + 1 == blocks.size())) return false;
+      out_.block_results.push_back(kalk::messpunkt[1][1]);
+      fnl_SatzAktion(17, 0, nullptr, nullptr, nullptr, nullptr, nullptr);
+    }
+    return true;
   }
 
   bool result() {

@@ -18,6 +18,14 @@ enum class Work {
   block_set,     // gauge-block set of 5 blocks
 };
 
+// One block of the gauge-block set of the block session: its nominal size
+// (mm) and how far the simulated block is from it (µm).
+struct Block {
+  double nominal;
+  double deviation_um;
+};
+extern const std::vector<Block> blocks;
+
 struct Plan {
   Work work = Work::thread_plug;
   // The language menu entry the operator chooses ("MDaso5_2" English).
@@ -40,6 +48,7 @@ struct Outcome {
   std::string protocol;        // the protocol text of the record window
   std::string result_line;     // the result line of the measured point
   double result_mm = 0.0;      // the result the core gives for point 1
+  std::vector<double> block_results;  // the block session: each block's result (mm)
   double upper_mm = 0.0;       // the task's limits (nominal + deviations)
   double lower_mm = 0.0;
   bool within_limits = false;  // the go/no-go verdict of the result
