@@ -303,21 +303,18 @@ function aufgabenablauf()
   extern "Fnl_MessAbbruch" "integer(integer)"
   extern "Fnv_ErgebnisUebersicht" "void()"
   extern "Fnv_Kommentar" "void(string*, string*, string*, string*, integer*, string*)"
-  return {
-    variable "Aufgabentitel" { type = "string", value = "" },
-    variable "Kopfzeile1" { type = "string", value = "" },
-    variable "Kopfzeile2" { type = "string", value = "" },
-    variable "Bildtext" { type = "string", value = "" },
-    variable "Onlineflag" { type = "integer", value = 0 },
-    variable "Aufgabenpunkt" { type = "integer", value = 0 },
-    variable "Protokollpfad" { type = "string", value = "" },
-    variable "Hinweis1" { type = "string", value = "" },
-    variable "Hinweis2" { type = "string", value = "" },
-    variable "Hinweis3" { type = "string", value = "" },
-    variable "Hinweispunkt" { type = "string", value = "" },
-    variable "Hinweisbild" { type = "integer", value = 0 },
-    variable "Hinweisposition" { type = "string", value = "" },
-  }
+  -- The variables the core's texts and numbers of the task come back in.
+  local v = {}
+  for _, d in ipairs({
+    {"Aufgabentitel", "string"}, {"Kopfzeile1", "string"}, {"Kopfzeile2", "string"},
+    {"Bildtext", "string"}, {"Onlineflag", "integer"}, {"Aufgabenpunkt", "integer"},
+    {"Protokollpfad", "string"}, {"Hinweis1", "string"}, {"Hinweis2", "string"},
+    {"Hinweis3", "string"}, {"Hinweispunkt", "string"}, {"Hinweisbild", "integer"},
+    {"Hinweisposition", "string"},
+  }) do
+    v[#v + 1] = variable (d[1]) { type = d[2], value = d[2] == "string" and "" or 0 }
+  end
+  return v
 end
 
 -- The keys of the record window: the file name, save and print.
