@@ -75,7 +75,8 @@ Recipe recipe(Work w) {
                {"EdtMb_7", "0"}},
               1};
     case Work::block_set:
-      return {"14", "RdbnMeasMode1", {{"EdtMb_1", "E-0005"}}, 5};
+      // One task per block: its points are the block's readings.
+      return {"14", "RdbnMeasMode1", {{"EdtMb_1", "E-0005"}}, 0};
   }
   return {};
 }
@@ -227,15 +228,13 @@ class Operator {
     // store it; then the operator chooses it in the parameter list.
     double size = plan_.setting_standard.empty() ? sim::machine::setup().setting_standard
                                                  : std::atof(plan_.setting_standard.c_str());
-    int entry = 0;
-    for (double* table : {kalk::normal1, kalk::normal2}) {
-      int n = static_cast<int>(table[0]);
+    double* tables[2] = {kalk::normal1, kalk::normal2};
+    for (int t = 0; t < 2; ++t) {
+      int n = static_cast<int>(tables[t][0]);
       if (n < 0 || n >= 100) n = 0;
-      table[n + 1] = size;
-      table[0] = n + 1;
-      entry = n + 1;
-      if (table == kalk::normal1) standard_entry_[0] = entry;
-      else standard_entry_[1] = entry;
+      tables[t][n + 1] = size;
+      tables[t][0] = n + 1;
+      standard_entry_[t] = n + 1;
     }
     if (plan_.work == Work::block_set) build_set();
     GNMeasCond(0, 0);
