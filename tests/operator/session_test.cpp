@@ -122,6 +122,16 @@ TEST_F(Session, ThreadPlugGaugeOverThreeWiresEndToEnd) {
   for (const std::string& s : out.screenshots) EXPECT_GT(fs::file_size(s), 1000u) << s;
 }
 
+// The demo's session on the simulated machine the program ships.
+TEST_F(Session, ShippedSetUpGivesTheHandComputedPitchDiameter) {
+  ASSERT_TRUE(sim::machine::load(std::string(KUV_DIALOG_SOURCE) + "/simmachine.ini"));
+  ASSERT_GT(sim::machine::setup().workpiece, 0.0);
+  sim::session::Outcome out = run(sim::session::Work::thread_plug, "demo");
+  ASSERT_TRUE(out.ok()) << "stopped at " << out.failed << ": " << out.message;
+  EXPECT_NEAR(out.result_mm, pitch_diameter(sim::machine::setup().workpiece), 0.0001);
+  EXPECT_TRUE(out.within_limits);
+}
+
 TEST_F(Session, ThreadGaugeOutsideItsLimitsIsNoGo) {
   machine("setting_standard=10.0\nworkpiece=10.5\n");
   sim::session::Outcome out = run(sim::session::Work::thread_plug, "thread-nogo");

@@ -399,7 +399,11 @@ int demo_main(int argc, char** argv) {
   std::fflush(stdout);
   for (const std::string& s : out.reached) std::fprintf(stderr, "kuvdemo: %s\n", s.c_str());
   if (!out.ok()) {
-    std::fprintf(stderr, "kuvdemo: the session stopped at: %s\n", out.failed.c_str());
+    std::fprintf(stderr, "kuvdemo: the session stopped at: %s %s\n", out.failed.c_str(), out.message.c_str());
+    return 1;
+  }
+  if (!(out.result_mm > 0.0)) {
+    std::fprintf(stderr, "kuvdemo: the measurement gave no result\n");
     return 1;
   }
   std::fprintf(stderr, "kuvdemo: result %.6f mm, limits %.4f .. %.4f mm: %s\n", out.result_mm, out.lower_mm,
