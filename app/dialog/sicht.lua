@@ -569,6 +569,8 @@ dialog "KUVXP" {
       VarLehrentyp.value = Fii_Standardcode(2, 0, PopbLgruppe.activeitem, PopbNominNorm.activeitem)
       VarLehrenart.value = ISGagetype(VarLehrentyp.value, 1)
       Fuelle_Lehrenarten(VarLehrentyp.value)
+      -- The result box's captions, units and positions for the type.
+      Fuelle_Ergebnisbox(VarLehrentyp.value, VarLehrenart.value)
       masse()
     end
     local kinder = {
@@ -836,6 +838,7 @@ extern "ISFillGageList" "integer(integer, integer, integer, integer, integer, st
 extern "GNCalcTol" "integer(integer, integer, integer, integer, integer, integer, integer, integer)"
 extern "Fuelle_Standardlisten" "integer(integer, integer, integer)"
 extern "Fuelle_Lehrenarten" "void(integer)"
+extern "Fuelle_Ergebnisbox" "void(integer, integer)"
 extern "ModifiziereTexte" "void(integer, integer)"
 extern "Fii_Standardcode" "integer(integer, integer, integer, integer)"
 extern "GNMeasCond" "integer(integer, integer)"

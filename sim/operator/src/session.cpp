@@ -204,6 +204,9 @@ class Operator {
     kit_->run_until_idle();
     if (!kit_->choose("PopbTfeld", 1) || !kit_->click("PushGageCalc")) return false;
     kit_->run_until_idle();
+    // The gauge window with the result box of the tolerance calculation.
+    open("FGage");
+    shot("FGage", "result-box");
     return trimmed(kit_->text("SttGageFehler", AT_text)).empty() &&
            !trimmed(kit_->text("SttBwert4", AT_text)).empty();
   }
@@ -326,8 +329,6 @@ class Operator {
     out_.within_limits = out_.result_mm <= out_.upper_mm && out_.result_mm >= out_.lower_mm;
     size_t at = out_.protocol.find("\n      1 ");
     if (at != std::string::npos) out_.result_line = out_.protocol.substr(at + 1, out_.protocol.find('\n', at + 1) - at - 1);
-    open("FGage");
-    shot("FGage", "result");
     shot("FRec", "record");
     return !out_.protocol.empty();
   }
