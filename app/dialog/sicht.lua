@@ -621,15 +621,16 @@ dialog "KUVXP" {
     -- field remembers itself on every key, the button hands its text over.
     local zuletzt = nil
     local function feld_geaendert(self) zuletzt = self end
+    -- Inside the box x positions and widths count in its raster of 10.
     local box = { xleft = 10, ytop = 40, width = 600, height = 550, title = "", xraster = 10, yraster = 1,
-      statictext "SttMb_0" { xleft = 10, ytop = 0, width = 400, height = 20, text = "" } }
+      statictext "SttMb_0" { xleft = 1, ytop = 0, width = 40, height = 20, text = "" } }
     for k = 1, 20 do
-      box[#box + 1] = statictext ("SttMb_" .. k) { xleft = 10, ytop = 0, width = 200, height = 20, text = "", visible = false }
+      box[#box + 1] = statictext ("SttMb_" .. k) { xleft = 1, ytop = 0, width = 20, height = 20, text = "", visible = false }
     end
     for k = 1, 14 do
-      box[#box + 1] = edittext ("EdtMb_" .. k) { xleft = 220, ytop = 0, width = 35, height = 20, content = "",
+      box[#box + 1] = edittext ("EdtMb_" .. k) { xleft = 22, ytop = 0, width = 35, height = 20, content = "",
         visible = false, on_change = feld_geaendert }
-      box[#box + 1] = pushbutton ("PushEd" .. k) { xleft = 520, ytop = 0, width = 30, height = 20, text = "...", visible = false }
+      box[#box + 1] = pushbutton ("PushEd" .. k) { xleft = 52, ytop = 0, width = 3, height = 20, text = "...", visible = false }
     end
     -- An entry chosen in a row's list goes to the core with the row's
     -- position (its line in the raster); the core's answer says whether the
@@ -640,18 +641,18 @@ dialog "KUVXP" {
       if r == 0 then GNMeasCond(0, 0) elseif r > 0 then GNMeasCond(VarVerfahren.value, VarUnterverfahren.value) end
     end
     for k = 1, 8 do
-      box[#box + 1] = popup ("PopbMb" .. k) { xleft = 220, ytop = 0, width = 280, height = 20, visible = false,
+      box[#box + 1] = popup ("PopbMb" .. k) { xleft = 22, ytop = 0, width = 28, height = 20, visible = false,
         on_select = listenwahl }
     end
     for k = 1, 7 do
-      box[#box + 1] = pushbutton ("PushMb" .. k) { xleft = 560, ytop = 0, width = 30, height = 20, text = "C", visible = false }
+      box[#box + 1] = pushbutton ("PushMb" .. k) { xleft = 56, ytop = 0, width = 3, height = 20, text = "C", visible = false }
     end
     for k = 1, 4 do
-      box[#box + 1] = groupbox ("GboxMbed1" .. k) { xleft = 220, ytop = 0, width = 350, height = 30, title = "", visible = false,
+      box[#box + 1] = groupbox ("GboxMbed1" .. k) { xleft = 22, ytop = 0, width = 35, height = 30, title = "", visible = false,
         statictext ("SttGeraMb_1" .. k) { xleft = 5, ytop = 5, width = 200, height = 20, text = "" } }
     end
     for k = 1, 16 do
-      box[#box + 1] = statictext ("SttMbm_" .. k) { xleft = 58, ytop = 0, width = 60, height = 20, text = "", visible = false }
+      box[#box + 1] = statictext ("SttMbm_" .. k) { xleft = 58, ytop = 0, width = 6, height = 20, text = "", visible = false }
     end
     local kinder = {
       groupbox "GboxMbed1" (box),
