@@ -58,6 +58,7 @@ struct Recipe {
   int points;
 };
 
+// The recipe of a gauge.
 Recipe recipe(Work w) {
   switch (w) {
     case Work::thread_plug:
@@ -150,6 +151,7 @@ class Operator {
     return true;
   }
 
+  // Whether an object of the dialog is visible.
   bool visible(const std::string& label) { return kit_->integer(label, AT_visible) != 0; }
 
   // Grabs a window into the screenshot folder when one is given.
@@ -173,6 +175,9 @@ class Operator {
     return true;
   }
 
+  // Loads and starts the program's dialog with its binding table and hooks
+  // on the offscreen screen; the start rule runs the start sequence. True
+  // when the main window came up.
   bool start() {
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
     kit_ = std::make_unique<Driver>(true);
@@ -187,6 +192,7 @@ class Operator {
     return visible("FKuv");
   }
 
+  // Chooses the language from the menu; true when the main title shows.
   bool language() {
     if (!kit_->click(plan_.language_item)) return false;
     kit_->run_until_idle();
@@ -211,6 +217,8 @@ class Operator {
            !trimmed(kit_->text("SttBwert4", AT_text)).empty();
   }
 
+  // Types the method on the measuring-parameter screen and chooses its
+  // sub-method; true when the core took the method.
   bool method() {
     const Recipe r = recipe(plan_.work);
     open("FMessbed");
@@ -221,6 +229,7 @@ class Operator {
     return kalk::amp.mv == std::atoi(r.method);
   }
 
+  // Types the parameter fields and chooses the setting standard.
   bool parameters() {
     const Recipe r = recipe(plan_.work);
     for (const Entry& e : r.entries)
@@ -247,6 +256,7 @@ class Operator {
     return true;
   }
 
+  // The set-up check; true when it shows no error text.
   bool check() {
     if (!kit_->click("PushMessbedPruefen")) return false;
     kit_->run_until_idle();
@@ -291,6 +301,7 @@ class Operator {
     return !visible("FMeas") && visible("FRec");
   }
 
+  // Measures the gauge: one task, or one task per block of a set.
   bool measure() {
     const Recipe r = recipe(plan_.work);
     counter_setup();
@@ -320,6 +331,8 @@ class Operator {
     return true;
   }
 
+  // Reads the result of point 1, the limits and the protocol of the record
+  // window; true when a protocol is shown.
   bool result() {
     out_.protocol = kit_->text("EdtFRec", AT_content);
     out_.result_mm = kalk::messpunkt[1][1];
@@ -333,12 +346,14 @@ class Operator {
     return !out_.protocol.empty();
   }
 
+  // Saves the record under the plan's name with the record window's key.
   bool save() {
     if (!kit_->type("EdtFRecName", plan_.record_file) || !kit_->click("PushFRecSpeichern")) return false;
     kit_->run_until_idle();
     return std::filesystem::exists(plan_.record_file);
   }
 
+  // Prints the record; true when the print file was written.
   bool print() {
     const char* target = std::getenv("KUV_PRINT_FILE");
     std::string file = target && *target ? target : "print.pdf";
