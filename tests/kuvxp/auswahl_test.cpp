@@ -71,7 +71,8 @@ TEST_F(Lehrenauswahl, ThreadPlugGaugeFromTheCatalogueGetsItsLimits) {
   // The calculation lays out the result box: the box and the limit rows
   // show, with the units the gauge type gives them.
   EXPECT_EQ(kit->integer("Ergebnis", AT_visible), 1);
-  for (const char* row : {"SttBwert3", "SttBwert4", "SttBwert5"}) EXPECT_EQ(kit->integer(row, AT_visible), 1) << row;
+  for (const char* row : {"SttBwert3", "SttBwert4", "SttBwert5"})
+    EXPECT_EQ(kit->integer(row, AT_visible), 1) << row;
   EXPECT_FALSE(shown(*kit, "SttMasseinheit4").empty());
 }
 

@@ -7,13 +7,13 @@
 // folder.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
-#include <algorithm>
 #include <string>
 
 #include "fixture.h"
@@ -72,12 +72,13 @@ double wire_flattening() {
   const double e = 0.0707 * std::pow(h, 0.25) * (1.0 - 4.5 * h);
   const double m = pitch / M_PI / dm;
   const double o = std::cos(std::atan(m));
-  const double j = ((1.0 - 1.5 * sb * sb) - wire / dm * std::pow(cb, 4) / sb - M_PI * m * cb / sb) / 2.0;
+  const double j =
+      ((1.0 - 1.5 * sb * sb) - wire / dm * std::pow(cb, 4) / sb - M_PI * m * cb / sb) / 2.0;
   const double g = force_n / 9.80665;
   const double k = 1.0 + 0.08 * cb / o / sb;
   const double q = sb * g * g * o / wire / (k * k);
-  return 2.377 * std::cbrt(q) * std::pow(h, 0.25) / std::pow(1.0 + h, 1.0 / 6.0) * (1.0 + j * m * m + e) /
-         (sb * sb) / (o * o) / 1000.0;
+  return 2.377 * std::cbrt(q) * std::pow(h, 0.25) / std::pow(1.0 + h, 1.0 / 6.0) *
+         (1.0 + j * m * m + e) / (sb * sb) / (o * o) / 1000.0;
 }
 
 // The pitch diameter of an outer thread from the size over three wires:
@@ -95,7 +96,8 @@ double pitch_diameter(double over_wires) {
     g = f;
   }
   const double l = std::sqrt(1.0 - std::pow(w * std::sin(f) / wire, 2));
-  return (pitch - 2.0 * pitch * f / M_PI) * cb * cb / std::sin(2.0 * beta) + w * std::cos(f) - wire * l / sb;
+  return (pitch - 2.0 * pitch * f / M_PI) * cb * cb / std::sin(2.0 * beta) + w * std::cos(f) -
+         wire * l / sb;
 }
 
 TEST_F(Session, ThreadPlugGaugeOverThreeWiresEndToEnd) {
@@ -163,7 +165,8 @@ TEST_F(Session, GaugeBlockSetOfFiveBlocks) {
   ASSERT_EQ(out.block_results.size(), sim::session::blocks.size());
   for (size_t k = 0; k < out.block_results.size(); ++k) {
     const sim::session::Block& b = sim::session::blocks[k];
-    EXPECT_NEAR(out.block_results[k], b.nominal + b.deviation_um / 1000.0, 0.0001) << "block " << k + 1;
+    EXPECT_NEAR(out.block_results[k], b.nominal + b.deviation_um / 1000.0, 0.0001)
+        << "block " << k + 1;
   }
   EXPECT_NE(out.protocol.find("E-0005"), std::string::npos) << out.protocol;
   EXPECT_TRUE(fs::exists("protokoll.prk"));

@@ -65,14 +65,23 @@ Recipe recipe(Work w) {
       // Identifier, designation, nominal pitch diameter, 6g deviations of
       // the pitch diameter in µm, pitch; 60 degrees, one start and the
       // metric wire 0.866 mm stay as the screen offers them.
-      return {"3", "RdbnMeasMode2",
-              {{"EdtMb_1", "G-0815"}, {"EdtMb_3", "M10x1.5-6g"}, {"EdtMb_5", "9.026"},
-               {"EdtMb_6", "-32"}, {"EdtMb_7", "-164"}, {"EdtMb_8", "1.5"}},
+      return {"3",
+              "RdbnMeasMode2",
+              {{"EdtMb_1", "G-0815"},
+               {"EdtMb_3", "M10x1.5-6g"},
+               {"EdtMb_5", "9.026"},
+               {"EdtMb_6", "-32"},
+               {"EdtMb_7", "-164"},
+               {"EdtMb_8", "1.5"}},
               1};
     case Work::plain_ring:
       // Identifier, designation, nominal size, H7 deviations in µm.
-      return {"2", "RdbnMeasMode1",
-              {{"EdtMb_1", "R-4711"}, {"EdtMb_3", "Ring 20 H7"}, {"EdtMb_5", "20"}, {"EdtMb_6", "21"},
+      return {"2",
+              "RdbnMeasMode1",
+              {{"EdtMb_1", "R-4711"},
+               {"EdtMb_3", "Ring 20 H7"},
+               {"EdtMb_5", "20"},
+               {"EdtMb_6", "21"},
                {"EdtMb_7", "0"}},
               1};
     case Work::block_set:
@@ -182,7 +191,8 @@ class Operator {
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
     kit_ = std::make_unique<Driver>(true);
     std::vector<DM_FuncMap> table(Aufruftabelle, Aufruftabelle + aufruftabelle_anzahl);
-    if (!kit_->load("sicht.dll", table, {{"TextAufruf", reinterpret_cast<DM_FuncPtr>(&TextAufruf)}}))
+    if (!kit_->load("sicht.dll", table,
+                    {{"TextAufruf", reinterpret_cast<DM_FuncPtr>(&TextAufruf)}}))
       return false;
     DM_InstallHook(DM_HOOK_TOPLEVEL, ISFensterHook, nullptr);
     DM_InstallHook(DM_HOOK_CONTROL, ISTastenHook, nullptr);
@@ -288,7 +298,8 @@ class Operator {
     kit_->run_until_idle();
     if (!visible("FMeas")) return false;
     for (int point = 0; point <= points && visible("FMeas"); ++point) {
-      sim::machine::select_gauge(point == 0 ? machine::Gauge::setting_standard : machine::Gauge::workpiece);
+      sim::machine::select_gauge(point == 0 ? machine::Gauge::setting_standard
+                                            : machine::Gauge::workpiece);
       sim::machine::place(0, 0.0);
       kit_->fire_timer("TimMeas");
       if (point == 0 && last) shot("FMeas", "measuring");
@@ -341,14 +352,16 @@ class Operator {
     out_.lower_mm = nominal + kalk::akt.abmass_unten;
     out_.within_limits = out_.result_mm <= out_.upper_mm && out_.result_mm >= out_.lower_mm;
     size_t at = out_.protocol.find("\n      1 ");
-    if (at != std::string::npos) out_.result_line = out_.protocol.substr(at + 1, out_.protocol.find('\n', at + 1) - at - 1);
+    if (at != std::string::npos)
+      out_.result_line = out_.protocol.substr(at + 1, out_.protocol.find('\n', at + 1) - at - 1);
     shot("FRec", "record");
     return !out_.protocol.empty();
   }
 
   // Saves the record under the plan's name with the record window's key.
   bool save() {
-    if (!kit_->type("EdtFRecName", plan_.record_file) || !kit_->click("PushFRecSpeichern")) return false;
+    if (!kit_->type("EdtFRecName", plan_.record_file) || !kit_->click("PushFRecSpeichern"))
+      return false;
     kit_->run_until_idle();
     return std::filesystem::exists(plan_.record_file);
   }
@@ -387,11 +400,12 @@ bool install_program(const std::string& dialog_source, const std::string& folder
   fs::create_directories(folder + "/temp", e);
   fs::create_directories(folder + "/drive_c", e);
   for (const char* f : {"sicht.lua", "daso_logo.png"})
-    if (!fs::copy_file(dialog_source + "/" + f, folder + "/" + f, fs::copy_options::overwrite_existing, e))
+    if (!fs::copy_file(dialog_source + "/" + f, folder + "/" + f,
+                       fs::copy_options::overwrite_existing, e))
       return false;
   for (const char* f : {"deutsch.lng", "english.lng"})
-    if (!fs::copy_file(dialog_source + "/lng/" + f, folder + "/lng/" + f, fs::copy_options::overwrite_existing,
-                       e))
+    if (!fs::copy_file(dialog_source + "/lng/" + f, folder + "/lng/" + f,
+                       fs::copy_options::overwrite_existing, e))
       return false;
   if (!fs::exists(folder + "/lng/last.lng"))
     fs::copy_file(folder + "/lng/deutsch.lng", folder + "/lng/last.lng", e);
@@ -405,7 +419,8 @@ int demo_main(int argc, char** argv) {
   }
   if (argc == 2) ::setenv("KUV_SIM_MACHINE", argv[1], 1);
   if (!sim::machine::load()) {
-    std::fprintf(stderr, "kuvdemo: cannot read the set-up file %s\n", sim::machine::setup_path().c_str());
+    std::fprintf(stderr, "kuvdemo: cannot read the set-up file %s\n",
+                 sim::machine::setup_path().c_str());
     return 1;
   }
   if (!std::getenv("KUV_PRINT_FILE")) ::setenv("KUV_PRINT_FILE", "protokoll.pdf", 1);
@@ -415,15 +430,16 @@ int demo_main(int argc, char** argv) {
   std::fflush(stdout);
   for (const std::string& s : out.reached) std::fprintf(stderr, "kuvdemo: %s\n", s.c_str());
   if (!out.ok()) {
-    std::fprintf(stderr, "kuvdemo: the session stopped at: %s %s\n", out.failed.c_str(), out.message.c_str());
+    std::fprintf(stderr, "kuvdemo: the session stopped at: %s %s\n", out.failed.c_str(),
+                 out.message.c_str());
     return 1;
   }
   if (!(out.result_mm > 0.0)) {
     std::fprintf(stderr, "kuvdemo: the measurement gave no result\n");
     return 1;
   }
-  std::fprintf(stderr, "kuvdemo: result %.6f mm, limits %.4f .. %.4f mm: %s\n", out.result_mm, out.lower_mm,
-               out.upper_mm, out.within_limits ? "go" : "no go");
+  std::fprintf(stderr, "kuvdemo: result %.6f mm, limits %.4f .. %.4f mm: %s\n", out.result_mm,
+               out.lower_mm, out.upper_mm, out.within_limits ? "go" : "no go");
   return 0;
 }
 

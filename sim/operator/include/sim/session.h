@@ -13,9 +13,9 @@ namespace sim::session {
 
 // The gauge of a session and the method it is measured with.
 enum class Work {
-  thread_plug,   // thread plug gauge M10x1.5-6g over three wires
-  plain_ring,    // plain ring gauge
-  block_set,     // gauge-block set of 5 blocks
+  thread_plug,  // thread plug gauge M10x1.5-6g over three wires
+  plain_ring,   // plain ring gauge
+  block_set,    // gauge-block set of 5 blocks
 };
 
 // One block of the gauge-block set of the block session: its nominal size
@@ -44,12 +44,12 @@ struct Plan {
 struct Outcome {
   std::vector<std::string> reached;
   std::string failed;
-  std::string message;         // what the program showed where it broke
-  std::string protocol;        // the protocol text of the record window
-  std::string result_line;     // the result line of the measured point
-  double result_mm = 0.0;      // the result the core gives for point 1
+  std::string message;                // what the program showed where it broke
+  std::string protocol;               // the protocol text of the record window
+  std::string result_line;            // the result line of the measured point
+  double result_mm = 0.0;             // the result the core gives for point 1
   std::vector<double> block_results;  // the block session: each block's result (mm)
-  double upper_mm = 0.0;       // the task's limits (nominal + deviations)
+  double upper_mm = 0.0;              // the task's limits (nominal + deviations)
   double lower_mm = 0.0;
   bool within_limits = false;  // the go/no-go verdict of the result
   std::vector<std::string> screenshots;
