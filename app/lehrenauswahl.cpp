@@ -290,6 +290,8 @@ int GNCalcTol(int typ, int art, int c, int d, int e, int f, int g, int h) {
       SetzeText(name, text, 0);
     }
   }
+  // Die Zeilen der Ergebnisbox nach Typ, Art, c und zweiter Spalte.
+  ErgebnisboxZeilen(typ, art, c, zweite);
   if (werte[0] < 0) return static_cast<int>(-werte[0]);
   return 0;
 }

@@ -53,8 +53,7 @@ function messbildschirme()
   -- keys hand the series' mean and spread to the window).
   function messaufgabe_starten()
     ISMessanzeigeNeu()
-    Fnb_Messaufgabe(Aufgabentitel, Kopfzeile1, Kopfzeile2, Aufgabenbild, Onlinez)
-    FMeas.title = Aufgabentitel.value
+    aufgabe_anfangen()
     SttMeasKopf1.text = Kopfzeile1.value
     SttMeasKopf2.text = Kopfzeile2.value
     -- A new task starts with an empty series and list.
@@ -103,17 +102,11 @@ function messbildschirme()
     SttMeasMittel.text = Mittelwerttext.value
     SttMeasStreuung.text = Streuungstext.value
     ISFillLb(LstbMeas2, 0, 1)
-    if (typ == 1 or typ == 3) and (Messergebnis.value == 1 or Messergebnis.value == 3) then
-      if Fnb_AuswertenMessreihe(1, 0) == 0 then
-        ergebnis_zeigen()
-      else
-        Fnl_MessAktionen(4, 0, Mittelwerttext, Streuungstext, Ausgleich)
-        ISFillLb(LstbMeas2, 0, 1)
-      end
-    end
+    if (typ == 1 or typ == 3) and (Messergebnis.value == 1 or Messergebnis.value == 3) then reihe_fertig() end
   end
   -- The end of the task's last point: the results count, the result page
-  -- is built and shown with its footer.
+  -- is built and shown with its footer, and the protocol stands in the
+  -- record window, where it is saved (with the chart) and printed.
   function ergebnis_zeigen()
     messaufgabe_beenden()
     local mv = Fnl_AskMessverfahren(Toleranzart)
@@ -127,6 +120,9 @@ function messbildschirme()
     ISRecord(0, Seitenpfad)
     ISTxtFoot(0)
     FNext.visible = true
+    Protokollpfad.value = ""
+    ISRecord(1, Protokollpfad)
+    FRec.visible = true
   end
   extern "ISMessanzeigeNeu" "integer()"
   extern "Fnb_Messaufgabe" "integer(string*, string*, string*, string*, integer*)"
@@ -222,6 +218,7 @@ function messbildschirme()
     statictext "SttMeas2_13" { xleft = 10, ytop = 230, width = 140, height = 24, text = "" },
     statictext "SttMeasKopf1" { xleft = 230, ytop = 230, width = 520, height = 18, text = "" },
     statictext "SttMeasKopf2" { xleft = 230, ytop = 250, width = 520, height = 18, text = "" },
+    statictext "SttMeasHinweis" { xleft = 320, ytop = 330, width = 420, height = 60, text = "" },
     canvas "CnvMeasZustand" { xleft = 160, ytop = 226, width = 57, height = 44, visible = false,
                               canvasfunc = "FG_EventFunc" },
     listbox "LstbMeas2" { xleft = 10, ytop = 270, width = 300, height = 150 },
@@ -1122,6 +1119,60 @@ zusatz.FRec2 = function() return teile(310, 420, 86, 28, 0, 3, {
   { P, "PushRecoBDru", "Drucken" }, { P, "PushRecoBSp", "Speichern" },
   { P, "PushRecoB_Ende", "Zurueck", { on_select = schliesst("FRec2") } } }) end
 -- End of the operator screens ----------------------------------------------
+-- The road of a task --------------------------------------------------------
+-- The task start asks the core for the title and heading of the task; each
+-- series that reached its number of readings is evaluated, which moves the
+-- task from the setting standard (point 0) to the points of the gauge; after
+-- the last point the results count, the result pages and the protocol are
+-- built and the protocol stands in the record window, where it is saved
+-- (with the chart) and printed.
+function aufgabenablauf()
+  function aufgabe_anfangen()
+    Fnb_Messaufgabe(Aufgabentitel, Kopfzeile1, Kopfzeile2, Aufgabenbild, Onlinez)
+    FMeas.title = Aufgabentitel.value
+    -- A new task starts again at the setting standard (point 0).
+    Fnb_AuswertenMessreihe(5, 0)
+    Fnb_AuswertenMessreihe(3, 0)
+    Fnb_AuswertenMessreihe(8, 0)
+    hinweis()
+    Aufgabenpunkt.value = 0
+    SttMeas1_1.text = Kopfzeile1.value
+    SttMeas1_4.text = "0"
+  end
+  -- The operator's prompt for the current point (which gauge to put
+  -- under the probe); the core also resets the zero at point 0.
+  function hinweis()
+    Fnv_Kommentar(Hinweis1, Hinweis2, Hinweis3, Hinweispunkt, Hinweisbild, Hinweisposition)
+    SttMeasHinweis.text = Hinweis1.value
+  end
+  -- A series with its readings complete: evaluated, then cleared for the
+  -- next point with its prompt; after the last point the results show.
+  function reihe_fertig()
+    local weiter = Fnb_AuswertenMessreihe(1, 0)
+    Aufgabenpunkt.value = Aufgabenpunkt.value + 1
+    SttMeas1_4.text = tostring(Aufgabenpunkt.value)
+    if weiter == 0 then
+      ergebnis_zeigen()
+    else
+      Fnl_MessAktionen(4, 0, Mittelwerttext, Streuungstext, Ausgleich)
+      ISFillLb(LstbMeas2, 0, 1)
+      hinweis()
+    end
+  end
+  extern "Fnv_Kommentar" "void(string*, string*, string*, string*, integer*, string*)"
+  -- The variables the core's texts and numbers of the task come back in.
+  local v = {}
+  for _, d in ipairs({
+    {"Aufgabenpunkt", "integer"}, {"Hinweis1", "string"}, {"Hinweis2", "string"},
+    {"Hinweis3", "string"}, {"Hinweispunkt", "string"}, {"Hinweisbild", "integer"},
+    {"Hinweisposition", "string"},
+  }) do
+    v[#v + 1] = variable (d[1]) { type = d[2], value = d[2] == "string" and "" or 0 }
+  end
+  return v
+end
+
+-- End of the road of a task -------------------------------------------------
 
 dialog "KUVXP" {
   on_start = function(self)
@@ -1361,6 +1412,7 @@ dialog "KUVXP" {
   variable "VarMass1" { type = "string", value = "" },
   variable "VarMass2" { type = "string", value = "" },
   variable "VarVerfahren" { type = "integer", value = 0 },
+  variable "VarUnterverfahren" { type = "integer", value = 0 },
   variable "VarFeldtext" { type = "string", value = "" },
   variable "VarHardware" { type = "integer", value = 0 },
   -- The error text of the set-up check is copied into this variable's text:
@@ -1381,6 +1433,8 @@ dialog "KUVXP" {
       VarLehrentyp.value = Fii_Standardcode(2, 0, PopbLgruppe.activeitem, PopbNominNorm.activeitem)
       VarLehrenart.value = ISGagetype(VarLehrentyp.value, 1)
       Fuelle_Lehrenarten(VarLehrentyp.value)
+      -- The result box's captions, units and positions for the type.
+      Fuelle_Ergebnisbox(VarLehrentyp.value, VarLehrenart.value)
       masse()
     end
     local kinder = {
@@ -1446,8 +1500,17 @@ dialog "KUVXP" {
       box[#box + 1] = pushbutton ("PushEd" .. k) { xleft = 67, ytop = 0, width = 4, height = 20, text = "...",
                                                    visible = false }
     end
+    -- An entry chosen in a row's list goes to the core with the row's
+    -- position (its line in the raster); the core's answer says whether the
+    -- field texts (0) or the rows (1, 2) are built again.
+    local function listenwahl(self)
+      if Rasterkonstante.value <= 0 then return end
+      local r = Fnl_AuswahlListboxElement(self.activeitem, self.ytop // Rasterkonstante.value)
+      if r == 0 then GNMeasCond(0, 0) elseif r > 0 then GNMeasCond(VarVerfahren.value, VarUnterverfahren.value) end
+    end
     for k = 1, 8 do
-      box[#box + 1] = popup ("PopbMb" .. k) { xleft = 31, ytop = 0, width = 35, height = 20, visible = false }
+      box[#box + 1] = popup ("PopbMb" .. k) { xleft = 31, ytop = 0, width = 35, height = 20, visible = false,
+        on_select = listenwahl }
     end
     for k = 1, 7 do
       box[#box + 1] = pushbutton ("PushMb" .. k) { xleft = 70, ytop = 0, width = 4, height = 20, text = "C",
@@ -1465,9 +1528,13 @@ dialog "KUVXP" {
     local kinder = {
       groupbox "GboxMbed1" (box),
       groupbox "GboxMeasMode" { xleft = 620, ytop = 40, width = 260, height = 110, title = "",
-        radiobutton "RdbnMeasMode1" { xleft = 5, ytop = 10, width = 240, height = 24, text = "1", active = true },
-        radiobutton "RdbnMeasMode2" { xleft = 5, ytop = 40, width = 240, height = 24, text = "2" },
-        radiobutton "RdbnMeasMode3" { xleft = 5, ytop = 70, width = 240, height = 24, text = "3" },
+        -- A sub-method chosen lays out the rows of the method with it.
+        radiobutton "RdbnMeasMode1" { xleft = 5, ytop = 10, width = 240, height = 24, text = "1", active = true,
+          on_select = function(self) VarUnterverfahren.value = 0 GNMeasCond(VarVerfahren.value, 0) end },
+        radiobutton "RdbnMeasMode2" { xleft = 5, ytop = 40, width = 240, height = 24, text = "2",
+          on_select = function(self) VarUnterverfahren.value = 1 GNMeasCond(VarVerfahren.value, 1) end },
+        radiobutton "RdbnMeasMode3" { xleft = 5, ytop = 70, width = 240, height = 24, text = "3",
+          on_select = function(self) VarUnterverfahren.value = 2 GNMeasCond(VarVerfahren.value, 2) end },
       },
       radiobutton "RdbnMb_Model" { xleft = 620, ytop = 10, width = 10, height = 10, text = "", visible = false },
       groupbox "Gbox_Mb2" { xleft = 620, ytop = 160, width = 260, height = 80, title = "", visible = false,
@@ -1486,6 +1553,7 @@ dialog "KUVXP" {
         on_select = function(self)
           VarVerfahren.value = tonumber(EdtVerfahren.content) or 0
           ISMeasCond(VarVerfahren)
+          VarUnterverfahren.value = RdbnMb_Model.userdata
         end },
       pushbutton "PushMbFeld" { xleft = 280, ytop = 5, width = 120, height = 28, text = "Uebernehmen",
         on_select = function(self)
@@ -1628,7 +1696,7 @@ dialog "KUVXP" {
   window "FConf13" (mit_zusatz(satzfenster("Pruefstift-Normale", "C13"), zusatz.FConf13())),
   -- End of the choice and parameter screens.
 
-  table.unpack(verbinde(messbildschirme(), neue_fenster())),
+  table.unpack(verbinde(messbildschirme(), neue_fenster(), aufgabenablauf())),
 }
 
 extern "ISSprache0" "void()"
@@ -1644,6 +1712,7 @@ extern "ISFillGageList" "integer(integer, integer, integer, integer, integer, st
 extern "GNCalcTol" "integer(integer, integer, integer, integer, integer, integer, integer, integer)"
 extern "Fuelle_Standardlisten" "integer(integer, integer, integer)"
 extern "Fuelle_Lehrenarten" "void(integer)"
+extern "Fuelle_Ergebnisbox" "void(integer, integer)"
 extern "ModifiziereTexte" "void(integer, integer)"
 extern "Fii_Standardcode" "integer(integer, integer, integer, integer)"
 extern "GNMeasCond" "integer(integer, integer)"
@@ -1652,6 +1721,7 @@ extern "GNMeasCond2" "integer()"
 extern "GNInstCond" "integer()"
 extern "ISWertToString" "integer(integer, integer, string*)"
 extern "Fnl_MessparEditfeld" "integer(integer, string*)"
+extern "Fnl_AuswahlListboxElement" "integer(integer, integer)"
 extern "Fnl_CheckMessbed" "integer(integer*)"
 extern "Fdv_FehlerTextMessbed" "void(integer, string*)"
 extern "ISSortiment" "integer(integer, integer, integer)"

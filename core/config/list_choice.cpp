@@ -70,6 +70,9 @@ int einstellnormal2(int n) {
   if (!in_tabelle(n, normal2, normalplaetze)) return keine_regel;
   groesse_setzen(akt.referenznormal, normal2[n]);
   akt.referenznormalnr = n;
+  // The chosen reference standard is the inner setting-standard size that
+  // the run measures against.
+  lauf.einstellmass_innen = akt.referenznormal;
   return 0;
 }
 int drahtreihe(int n) {

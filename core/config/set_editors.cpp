@@ -733,6 +733,7 @@ extern "C" int fnl_KonfEinstellnormal(int action, int line, int* count, char** u
       normal2einheit = ed.einheit;
       akt.referenznormal = normal2[1];
       akt.referenznormalnr = 1;
+      lauf.einstellmass_innen = akt.referenznormal;
       break;
     }
     default: break;

@@ -18,6 +18,7 @@
 #include "gauge_block_sets_internal.h"
 #include "iso/iso.h"
 #include "kalk/kalk.h"
+#include "kalk/zustand.h"
 #include "platform/text.h"
 
 namespace kalk {
@@ -32,6 +33,18 @@ double blocknennmass = 0.0;
 double drittgrenze = 0.0;
 int32_t referenzeintrag = 0;
 int32_t wiederholungen = 5;
+
+// The set handling's own values, noted with the core's state.
+const bool satzwerte_gemerkt = zustand().keep({{&zweitmessung, sizeof zweitmessung},
+                                               {&referenzausdehnung, sizeof referenzausdehnung},
+                                               {referenzsatznummer, sizeof referenzsatznummer},
+                                               {&blocksortierung, sizeof blocksortierung},
+                                               {&folgeanzahl, sizeof folgeanzahl},
+                                               {&folgeschritt, sizeof folgeschritt},
+                                               {&blocknennmass, sizeof blocknennmass},
+                                               {&drittgrenze, sizeof drittgrenze},
+                                               {&referenzeintrag, sizeof referenzeintrag},
+                                               {&wiederholungen, sizeof wiederholungen}});
 
 }  // namespace kalk
 

@@ -15,6 +15,7 @@
 #include "configuration_internal.h"
 #include "gauge_block_sets_internal.h"
 #include "kalk/kalk.h"
+#include "kalk/zustand.h"
 #include "placeholders.h"
 #include "platform/paths.h"
 #include "platform/text.h"
@@ -33,6 +34,13 @@ double bezugstemperatur = 20.0;
 int32_t satztemperaturladen = 0;
 
 // Result row of block (1-based) of the open set, nullptr outside the slots.
+// The open set, its readings and the reference set are noted with the
+// core's state, so that a reset leaves no set behind.
+const bool saetze_gemerkt = zustand().keep({{&satz, sizeof satz},
+                                            {&satzwerte, sizeof satzwerte},
+                                            {&zweitwerte, sizeof zweitwerte},
+                                            {&basissatz, sizeof basissatz}});
+
 double* satzergebniszeile(int block) {
   if (block < 1 || block > SATZSLOTS) return nullptr;
   return satzwerte.ergebnis[block - 1];

@@ -217,6 +217,7 @@ bool kodezeile(char* zeile) {
       if ((i = finden(normal2, 101, v))) {
         akt.referenznormalnr = i;
         akt.referenznormal = normal2[i];
+        lauf.einstellmass_innen = akt.referenznormal;
       }
       break;
     case 26:

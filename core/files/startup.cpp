@@ -123,6 +123,7 @@ extern "C" void fnv_AktVorbelegung(void) {
   normal2[2] = 50.0;
   akt.referenznormal = normal2[1];
   akt.referenznormalnr = 1;
+  lauf.einstellmass_innen = akt.referenznormal;
 
   akt.kegelvj = 0.05;
   akt.flankenwinkel = 60.0;

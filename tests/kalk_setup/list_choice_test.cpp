@@ -154,3 +154,22 @@ TEST_F(ListChoice, TaperVariantsOfMethod7) {
 }
 
 }  // namespace
+
+namespace {
+
+// The reference standard chosen from setting-standard table 2 is the inner
+// setting-standard size that inner measurements are taken against.
+TEST_F(ListChoice, ChosenReferenceStandardIsTheInnerSettingStandard) {
+  kalk::normal2[0] = 2;
+  kalk::normal2[1] = 14.0;
+  kalk::normal2[2] = 20.0;
+  kalk::lauf.einstellmass_innen = 0.0;
+  EXPECT_EQ(choose(13, 2), 0);
+  EXPECT_EQ(kalk::akt.referenznormal, 20.0);
+  EXPECT_EQ(kalk::akt.referenznormalnr, 2);
+  EXPECT_EQ(kalk::lauf.einstellmass_innen, 20.0);
+  EXPECT_EQ(choose(13, 3), -1);  // beyond the table: both stay
+  EXPECT_EQ(kalk::lauf.einstellmass_innen, 20.0);
+}
+
+}  // namespace

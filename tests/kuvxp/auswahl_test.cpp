@@ -68,6 +68,12 @@ TEST_F(Lehrenauswahl, ThreadPlugGaugeFromTheCatalogueGetsItsLimits) {
   EXPECT_NEAR(std::stod(shown(*kit, "SttBwert4")), 8.994, 0.0005);
   EXPECT_NEAR(std::stod(shown(*kit, "SttBwert5")), 8.862, 0.0005);
   EXPECT_EQ(shown(*kit, "SttBwert13"), shown(*kit, "SttBwert6"));
+  // The calculation lays out the result box: the box and the limit rows
+  // show, with the units the gauge type gives them.
+  EXPECT_EQ(kit->integer("Ergebnis", AT_visible), 1);
+  for (const char* row : {"SttBwert3", "SttBwert4", "SttBwert5"})
+    EXPECT_EQ(kit->integer(row, AT_visible), 1) << row;
+  EXPECT_FALSE(shown(*kit, "SttMasseinheit4").empty());
 }
 
 TEST_F(Lehrenauswahl, ThreadLengthThatIsNoNumberIsRefusedWithAMessage) {

@@ -1,0 +1,73 @@
+// The simulated operator: works the program's dialog through the kit's test
+// driver on the simulated machine, as an operator at the machine does. One
+// session starts the program, chooses the language, the gauge and the
+// method, enters the parameters, checks the set-up, measures the setting
+// standard and the gauge (the simulated machine puts each under the probe),
+// reads the result, saves and prints the record and ends the program. The
+// end-to-end tests and the demo run (kuvdemo) share it.
+#pragma once
+#include <string>
+#include <vector>
+
+namespace sim::session {
+
+// The gauge of a session and the method it is measured with.
+enum class Work {
+  thread_plug,  // thread plug gauge M10x1.5-6g over three wires
+  plain_ring,   // plain ring gauge
+  block_set,    // gauge-block set of 5 blocks
+};
+
+// One block of the gauge-block set of the block session: its nominal size
+// (mm) and how far the simulated block is from it (µm).
+struct Block {
+  double nominal;
+  double deviation_um;
+};
+extern const std::vector<Block> blocks;
+
+struct Plan {
+  Work work = Work::thread_plug;
+  // The language menu entry the operator chooses ("MDaso5_2" English).
+  std::string language_item = "MDaso5_2";
+  // The setting standard's size as engraved on it (the set-up file's
+  // setting_standard=); empty: the simulated machine's size.
+  std::string setting_standard;
+  // The record file the operator saves, in the program folder.
+  std::string record_file = "protokoll.prk";
+  // Folder for screenshots of the main screens; empty: none.
+  std::string screenshot_folder;
+};
+
+// What the session saw. `reached` names the steps done, in order; `failed`
+// the step where the road broke (empty when it went through).
+struct Outcome {
+  std::vector<std::string> reached;
+  std::string failed;
+  std::string message;                // what the program showed where it broke
+  std::string protocol;               // the protocol text of the record window
+  std::string result_line;            // the result line of the measured point
+  double result_mm = 0.0;             // the result the core gives for point 1
+  std::vector<double> block_results;  // the block session: each block's result (mm)
+  double upper_mm = 0.0;              // the task's limits (nominal + deviations)
+  double lower_mm = 0.0;
+  bool within_limits = false;  // the go/no-go verdict of the result
+  std::vector<std::string> screenshots;
+  bool ok() const { return failed.empty(); }
+};
+
+// Runs one session in the working folder, which holds the program's dialog
+// and language files (install_program copies them there).
+Outcome run(const Plan& plan);
+
+// Copies the dialog file, its picture and the language files from the
+// program's dialog source folder into folder; last.lng becomes deutsch.lng
+// unless one is there. False when a file cannot be copied.
+bool install_program(const std::string& dialog_source, const std::string& folder);
+
+// The demo run: kuvdemo [SETUP]. Runs the thread session in the working
+// folder with the set-up file SETUP (else the program's own), prints the
+// protocol text to standard output, returns 0 when the road went through.
+int demo_main(int argc, char** argv);
+
+}  // namespace sim::session

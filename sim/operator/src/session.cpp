@@ -1,0 +1,452 @@
+// The simulated operator's sessions (see sim/session.h): each step works the
+// dialog through the test driver as an operator would, and notes how far
+// the road went.
+#include "sim/session.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/auswahl.h"
+#include "app/objektzugriff.h"
+#include "app/shell.h"
+#include "dialogkit/testdriver.h"
+#include "kalk/kalk.h"
+#include "kalk/records.h"
+#include "kalk/run.h"
+#include "platform/filedialog.h"
+#include "platform/paths.h"
+#include "sim/machine.h"
+
+namespace sim::session {
+
+namespace {
+
+using dialogkit::test::Driver;
+
+// Readings the operator takes per series at most before giving up.
+constexpr int readings_max = 25;
+
+}  // namespace
+
+const std::vector<Block> blocks = {
+    {1.0, 0.5}, {2.0, -0.8}, {5.0, 1.0}, {10.0, -1.2}, {20.0, 1.5},
+};
+
+namespace {
+
+// The text without leading and trailing blanks.
+std::string trimmed(const std::string& t) {
+  size_t a = t.find_first_not_of(' ');
+  return a == std::string::npos ? std::string() : t.substr(a, t.find_last_not_of(' ') - a + 1);
+}
+
+// One parameter the operator types into the measuring-parameter screen: the
+// value field and the text.
+struct Entry {
+  const char* field;
+  const char* text;
+};
+
+// What the operator types and chooses per gauge: method, sub-method button,
+// the parameter fields (identifier first), the number of points.
+struct Recipe {
+  const char* method;
+  const char* submethod;  // radio button of the sub-method
+  std::vector<Entry> entries;
+  int points;
+};
+
+// The recipe of a gauge.
+Recipe recipe(Work w) {
+  switch (w) {
+    case Work::thread_plug:
+      // Identifier, designation, nominal pitch diameter, 6g deviations of
+      // the pitch diameter in µm, pitch; 60 degrees, one start and the
+      // metric wire 0.866 mm stay as the screen offers them.
+      return {"3",
+              "RdbnMeasMode2",
+              {{"EdtMb_1", "G-0815"},
+               {"EdtMb_3", "M10x1.5-6g"},
+               {"EdtMb_5", "9.026"},
+               {"EdtMb_6", "-32"},
+               {"EdtMb_7", "-164"},
+               {"EdtMb_8", "1.5"}},
+              1};
+    case Work::plain_ring:
+      // Identifier, designation, nominal size, H7 deviations in µm.
+      return {"2",
+              "RdbnMeasMode1",
+              {{"EdtMb_1", "R-4711"},
+               {"EdtMb_3", "Ring 20 H7"},
+               {"EdtMb_5", "20"},
+               {"EdtMb_6", "21"},
+               {"EdtMb_7", "0"}},
+              1};
+    case Work::block_set:
+      // One task per block: its points are the block's readings.
+      return {"14", "RdbnMeasMode1", {{"EdtMb_1", "E-0005"}}, 0};
+  }
+  return {};
+}
+
+class Operator {
+ public:
+  Operator(const Plan& plan, Outcome& out) : plan_(plan), out_(out) {}
+
+  // Runs the steps in order and stops at the first that fails.
+  void run() {
+    using Step = bool (Operator::*)();
+    struct Named {
+      const char* name;
+      Step step;
+    };
+    const Named steps[] = {
+        {"start", &Operator::start},           {"language", &Operator::language},
+        {"gauge", &Operator::gauge},           {"method", &Operator::method},
+        {"parameters", &Operator::parameters}, {"set-up check", &Operator::check},
+        {"measuring", &Operator::measure},     {"result", &Operator::result},
+        {"record saved", &Operator::save},     {"printed", &Operator::print},
+        {"program ended", &Operator::end},
+    };
+    for (const Named& s : steps) {
+      if (!(this->*s.step)()) {
+        out_.failed = s.name;
+        return;
+      }
+      out_.reached.push_back(s.name);
+    }
+  }
+
+ private:
+  const Plan& plan_;
+  Outcome& out_;
+  std::unique_ptr<Driver> kit_;
+  int standard_entry_[2] = {0, 0};  // the setting standard's entry in tables 1 and 2
+
+  // The set screens are not in the dialog yet: the set of blocks and the
+  // reference set go to the core through the set actions those screens call
+  // (add a block: nominal size and limit deviations in µm; add a reference
+  // block: nominal size and deviation).
+  void build_set() {
+    for (const Block& b : blocks) {
+      std::string nominal = std::to_string(b.nominal), upper = "0.20", lower = "-0.20", none = "0";
+      char *p = nominal.data(), *q = upper.data(), *r = lower.data(), *t = none.data();
+      fnl_SatzAktion(2, 0, &p, &q, &r, nullptr, &t);
+      std::string deviation = "0", text = "";
+      char *dp = nominal.data(), *dq = deviation.data(), *dr = text.data();
+      fnl_SatzAktion(21, 0, &dp, &dq, &dr, nullptr, nullptr);
+    }
+    fnl_SatzParam(1, 2);
+  }
+
+  // Chooses the setting standard in the row list of setting-standard table
+  // 1 (field 68) or 2 (field 13), whichever the method shows; a method
+  // without either row needs none.
+  bool choose_standard() {
+    int raster = kit_->integer("Rasterkonstante", AT_value);
+    if (raster <= 0) return false;
+    for (int k = 1; k <= 8; ++k) {
+      std::string list = "PopbMb" + std::to_string(k);
+      if (!visible(list)) continue;
+      int position = kit_->integer(list, AT_ytop) / raster;
+      if (position < 0 || position >= kalk::FELDCODES) continue;
+      int code = kalk::feldcode[position];
+      if (code != 68 && code != 13) continue;
+      if (!kit_->choose(list, standard_entry_[code == 68 ? 0 : 1])) return false;
+      kit_->run_until_idle();
+    }
+    return true;
+  }
+
+  // Whether an object of the dialog is visible.
+  bool visible(const std::string& label) { return kit_->integer(label, AT_visible) != 0; }
+
+  // Grabs a window into the screenshot folder when one is given.
+  void shot(const std::string& window, const std::string& name) {
+    if (plan_.screenshot_folder.empty() || !kit_->screen()) return;
+    std::filesystem::create_directories(plan_.screenshot_folder);
+    std::string path = plan_.screenshot_folder + "/" + name + ".png";
+    if (kit_->grab(window, path)) out_.screenshots.push_back(path);
+  }
+
+  // Opens a window of the program that has no menu entry of its own yet.
+  void open(const char* window) {
+    SetzeVisible(window, 1, 0);
+    kit_->run_until_idle();
+  }
+
+  // Types a parameter field and hands it to the core with the enter key.
+  bool enter(const Entry& e) {
+    if (!kit_->type(e.field, e.text) || !kit_->click("PushMbFeld")) return false;
+    kit_->run_until_idle();
+    return true;
+  }
+
+  // Loads and starts the program's dialog with its binding table and hooks
+  // on the offscreen screen; the start rule runs the start sequence. True
+  // when the main window came up.
+  bool start() {
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    kit_ = std::make_unique<Driver>(true);
+    std::vector<DM_FuncMap> table(Aufruftabelle, Aufruftabelle + aufruftabelle_anzahl);
+    if (!kit_->load("sicht.dll", table,
+                    {{"TextAufruf", reinterpret_cast<DM_FuncPtr>(&TextAufruf)}}))
+      return false;
+    DM_InstallHook(DM_HOOK_TOPLEVEL, ISFensterHook, nullptr);
+    DM_InstallHook(DM_HOOK_CONTROL, ISTastenHook, nullptr);
+    if (!kit_->start()) return false;
+    kit_->run_until_idle();
+    shot("FKuv", "start");
+    return visible("FKuv");
+  }
+
+  // Chooses the language from the menu; true when the main title shows.
+  bool language() {
+    if (!kit_->click(plan_.language_item)) return false;
+    kit_->run_until_idle();
+    return !kit_->text("SttKopf", AT_text).empty();
+  }
+
+  // The thread gauge from the catalogue: ISO 1502, M10, tolerance 6g, and
+  // the limits the tolerance calculation shows.
+  bool gauge() {
+    if (plan_.work != Work::thread_plug) return true;
+    open("FLehrenwahl");
+    if (!kit_->click("PushGageNormen") || !kit_->choose("PopbNominNorm", 1) ||
+        !kit_->type("EdtGageNominal", "10"))
+      return false;
+    kit_->run_until_idle();
+    if (!kit_->choose("PopbTfeld", 1) || !kit_->click("PushGageCalc")) return false;
+    kit_->run_until_idle();
+    // The gauge window with the result box of the tolerance calculation.
+    open("FGage");
+    shot("FGage", "result-box");
+    return trimmed(kit_->text("SttGageFehler", AT_text)).empty() &&
+           !trimmed(kit_->text("SttBwert4", AT_text)).empty();
+  }
+
+  // Types the method on the measuring-parameter screen and chooses its
+  // sub-method; true when the core took the method.
+  bool method() {
+    const Recipe r = recipe(plan_.work);
+    open("FMessbed");
+    if (!kit_->type("EdtVerfahren", r.method) || !kit_->click("PushVerfahren")) return false;
+    kit_->run_until_idle();
+    if (!kit_->click(r.submethod)) return false;
+    kit_->run_until_idle();
+    return kalk::amp.mv == std::atoi(r.method);
+  }
+
+  // Types the parameter fields and chooses the setting standard.
+  bool parameters() {
+    const Recipe r = recipe(plan_.work);
+    for (const Entry& e : r.entries)
+      if (!enter(e)) return false;
+    // The setting-standard table screen is not in the dialog yet: the
+    // standard's engraved size goes into the tables as a new entry (table 1
+    // of outer, table 2 of inner setting standards), as that screen would
+    // store it; then the operator chooses it in the parameter list.
+    double size = plan_.setting_standard.empty() ? sim::machine::setup().setting_standard
+                                                 : std::atof(plan_.setting_standard.c_str());
+    double* tables[2] = {kalk::normal1, kalk::normal2};
+    for (int t = 0; t < 2; ++t) {
+      int n = static_cast<int>(tables[t][0]);
+      if (n < 0 || n >= 100) n = 0;
+      tables[t][n + 1] = size;
+      tables[t][0] = n + 1;
+      standard_entry_[t] = n + 1;
+    }
+    if (plan_.work == Work::block_set) build_set();
+    GNMeasCond(0, 0);
+    kit_->run_until_idle();
+    if (!choose_standard()) return false;
+    shot("FMessbed", "parameters");
+    return true;
+  }
+
+  // The set-up check; true when it shows no error text.
+  bool check() {
+    if (!kit_->click("PushMessbedPruefen")) return false;
+    kit_->run_until_idle();
+    out_.message = trimmed(kit_->text("SttMessbedFehler", AT_text));
+    return out_.message.empty();
+  }
+
+  // The machine's instrument: the counter card on the X scale (instrument
+  // type 1), as the settings screen's query entry sets it.
+  void counter_setup() { fnl_AskParam2Text(97, nullptr, 1); }
+
+  // Takes readings of one point until the task moves on to the next point
+  // or ends.
+  bool take_point(int point) {
+    for (int n = 0; n < readings_max; ++n) {
+      if (!visible("FMeas") || kit_->integer("Aufgabenpunkt", AT_value) != point) return true;
+      kit_->fire_timer("TimMeas");
+      if (!kit_->click("PushMeasL")) return false;
+      kit_->run_until_idle();
+    }
+    return !visible("FMeas") || kit_->integer("Aufgabenpunkt", AT_value) != point;
+  }
+
+  // One task: point 0 on the setting standard (or reference block), then
+  // the points on the gauge. The operator lifts the slide, puts the gauge
+  // under it and lowers it.
+  bool task(int points, bool last) {
+    if (!kit_->click("MDaso1_2")) return false;
+    kit_->run_until_idle();
+    if (!visible("FMeas")) return false;
+    for (int point = 0; point <= points && visible("FMeas"); ++point) {
+      sim::machine::select_gauge(point == 0 ? machine::Gauge::setting_standard
+                                            : machine::Gauge::workpiece);
+      sim::machine::place(0, 0.0);
+      kit_->fire_timer("TimMeas");
+      if (point == 0 && last) shot("FMeas", "measuring");
+      if (point == points && last && kit_->click("PushMeasDiagramm")) {
+        kit_->run_until_idle();
+        shot("FDiagramm", "chart");
+      }
+      if (!take_point(point)) return false;
+    }
+    return !visible("FMeas") && visible("FRec");
+  }
+
+  // Measures the gauge: one task, or one task per block of a set.
+  bool measure() {
+    const Recipe r = recipe(plan_.work);
+    counter_setup();
+    if (plan_.work != Work::block_set) {
+      // The task's number of points, as a transferred task brings it.
+      if (FILE* f = std::fopen("mscomment.txt", "w")) {
+        std::fprintf(f, "%d\n", r.points);
+        std::fclose(f);
+      }
+      return task(r.points, true);
+    }
+    // A gauge-block set: one task per block, each block compared with the
+    // reference block of its size (the setting standard of its task).
+    // Measuring the set starts at its first block with no readings kept.
+    fnl_SatzAktion(15, 1, nullptr, nullptr, nullptr, nullptr, nullptr);
+    const int per_block = fnl_SatzParam(0, 0);
+    for (size_t k = 0; k < blocks.size(); ++k) {
+      fnl_SatzAktion(52, static_cast<int>(k) + 1, nullptr, nullptr, nullptr, nullptr, nullptr);
+      sim::machine::Setup m = sim::machine::setup();
+      m.setting_standard = blocks[k].nominal;
+      m.workpiece = blocks[k].nominal + blocks[k].deviation_um / 1000.0;
+      sim::machine::apply(m);
+      if (!task(per_block, k + 1 == blocks.size())) return false;
+      out_.block_results.push_back(kalk::messpunkt[1][1]);
+      fnl_SatzAktion(17, 0, nullptr, nullptr, nullptr, nullptr, nullptr);
+    }
+    return true;
+  }
+
+  // Reads the result of point 1, the limits and the protocol of the record
+  // window; true when a protocol is shown.
+  bool result() {
+    out_.protocol = kit_->text("EdtFRec", AT_content);
+    out_.result_mm = kalk::messpunkt[1][1];
+    const double nominal = plan_.work == Work::thread_plug ? kalk::akt.massa : kalk::akt.nennmass;
+    out_.upper_mm = nominal + kalk::akt.abmass_oben;
+    out_.lower_mm = nominal + kalk::akt.abmass_unten;
+    out_.within_limits = out_.result_mm <= out_.upper_mm && out_.result_mm >= out_.lower_mm;
+    size_t at = out_.protocol.find("\n      1 ");
+    if (at != std::string::npos)
+      out_.result_line = out_.protocol.substr(at + 1, out_.protocol.find('\n', at + 1) - at - 1);
+    shot("FRec", "record");
+    return !out_.protocol.empty();
+  }
+
+  // Saves the record under the plan's name with the record window's key:
+  // the operator names the file in the file dialog the key opens.
+  bool save() {
+    const std::string chosen = plat::windows_path(std::filesystem::absolute(plan_.record_file).string());
+    plat::set_file_dialog_policy(
+        [chosen](const plat::FileDialogRequest&) { return plat::FileDialogAnswer{true, chosen}; });
+    const bool clicked = kit_->click("PushFRecSpeichern");
+    if (clicked) kit_->run_until_idle();
+    plat::set_file_dialog_policy({});
+    return clicked && std::filesystem::exists(plan_.record_file);
+  }
+
+  // Prints the record; true when the print file was written.
+  bool print() {
+    const char* target = std::getenv("KUV_PRINT_FILE");
+    std::string file = target && *target ? target : "print.pdf";
+    std::filesystem::remove(file);
+    if (!kit_->click("PushFRecDrucken")) return false;
+    kit_->run_until_idle();
+    return std::filesystem::exists(file) && std::filesystem::file_size(file) > 0;
+  }
+
+  // Ends the program from its menu; the exit rule writes the state file.
+  bool end() {
+    if (!kit_->click("MDaso4_1")) return false;
+    kit_->run_until_idle();
+    kit_.reset();
+    return true;
+  }
+};
+
+}  // namespace
+
+Outcome run(const Plan& plan) {
+  Outcome out;
+  Operator(plan, out).run();
+  return out;
+}
+
+bool install_program(const std::string& dialog_source, const std::string& folder) {
+  namespace fs = std::filesystem;
+  std::error_code e;
+  fs::create_directories(folder + "/lng", e);
+  fs::create_directories(folder + "/temp", e);
+  fs::create_directories(folder + "/drive_c", e);
+  for (const char* f : {"sicht.lua", "daso_logo.png"})
+    if (!fs::copy_file(dialog_source + "/" + f, folder + "/" + f,
+                       fs::copy_options::overwrite_existing, e))
+      return false;
+  for (const char* f : {"deutsch.lng", "english.lng"})
+    if (!fs::copy_file(dialog_source + "/lng/" + f, folder + "/lng/" + f,
+                       fs::copy_options::overwrite_existing, e))
+      return false;
+  if (!fs::exists(folder + "/lng/last.lng"))
+    fs::copy_file(folder + "/lng/deutsch.lng", folder + "/lng/last.lng", e);
+  return !e;
+}
+
+int demo_main(int argc, char** argv) {
+  if (argc > 2) {
+    std::fprintf(stderr, "usage: kuvdemo [SETUP]\n");
+    return 2;
+  }
+  if (argc == 2) ::setenv("KUV_SIM_MACHINE", argv[1], 1);
+  if (!sim::machine::load()) {
+    std::fprintf(stderr, "kuvdemo: cannot read the set-up file %s\n",
+                 sim::machine::setup_path().c_str());
+    return 1;
+  }
+  if (!std::getenv("KUV_PRINT_FILE")) ::setenv("KUV_PRINT_FILE", "protokoll.pdf", 1);
+  Plan plan;
+  Outcome out = run(plan);
+  std::fputs(out.protocol.c_str(), stdout);
+  std::fflush(stdout);
+  for (const std::string& s : out.reached) std::fprintf(stderr, "kuvdemo: %s\n", s.c_str());
+  if (!out.ok()) {
+    std::fprintf(stderr, "kuvdemo: the session stopped at: %s %s\n", out.failed.c_str(),
+                 out.message.c_str());
+    return 1;
+  }
+  if (!(out.result_mm > 0.0)) {
+    std::fprintf(stderr, "kuvdemo: the measurement gave no result\n");
+    return 1;
+  }
+  std::fprintf(stderr, "kuvdemo: result %.6f mm, limits %.4f .. %.4f mm: %s\n", out.result_mm,
+               out.lower_mm, out.upper_mm, out.within_limits ? "go" : "no go");
+  return 0;
+}
+
+}  // namespace sim::session

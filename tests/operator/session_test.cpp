@@ -1,0 +1,176 @@
+// The operator's sessions end to end on the simulated machine, worked
+// through the program's dialog as an operator does: a thread plug gauge
+// M10x1.5-6g over three wires whose pitch diameter is checked against one
+// computed here from the simulated sizes, a plain ring gauge and a set of
+// five gauge blocks. Each session starts the program in a fresh program
+// folder and ends it; the screenshots of the main screens stay in the build
+// folder.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <string>
+
+#include "fixture.h"
+#include "iso/zustand.h"
+#include "kalk/zustand.h"
+#include "lang/zustand.h"
+#include "service/zustand.h"
+#include "sim/machine.h"
+#include "sim/session.h"
+
+namespace {
+
+const bool kalk_reset = kuvtest::reset_after_each_case(kalk::zustand_zuruecksetzen);
+const bool lang_reset = kuvtest::reset_after_each_case(lang::zustand_zuruecksetzen);
+const bool iso_reset = kuvtest::reset_after_each_case(iso::zustand_zuruecksetzen);
+const bool service_reset = kuvtest::reset_after_each_case(service::zustand_zuruecksetzen);
+const bool machine_reset = kuvtest::reset_after_each_case(sim::machine::reset);
+
+namespace fs = std::filesystem;
+
+// The simulated machine of a case: its set-up file in the program folder.
+void machine(const std::string& text) {
+  std::ofstream("simmachine.ini") << text;
+  ASSERT_TRUE(sim::machine::load("simmachine.ini"));
+}
+
+class Session : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(sim::session::install_program(KUV_DIALOG_SOURCE, kuvtest::test_folder()));
+    ::setenv("KUV_PRINT_FILE", "protokoll.pdf", 1);
+  }
+  void TearDown() override { ::unsetenv("KUV_PRINT_FILE"); }
+  // Runs a session with its screenshots in the build folder.
+  sim::session::Outcome run(sim::session::Work work, const std::string& shots) {
+    sim::session::Plan plan;
+    plan.work = work;
+    plan.screenshot_folder = std::string(KUV_SCREENSHOTS) + "/" + shots;
+    return sim::session::run(plan);
+  }
+};
+
+// The thread of the sessions: pitch, one start, half flank angle, wire.
+constexpr double pitch = 1.5;
+constexpr double wire = 0.866;
+constexpr double nominal_d2 = 9.026;
+constexpr double force_n = 1.0;
+const double beta = 30.0 * M_PI / 180.0;
+
+// The flattening of the wires under the measuring force (mm), for the
+// nominal pitch diameter.
+double wire_flattening() {
+  const double sb = std::sin(beta), cb = std::cos(beta);
+  const double dm = nominal_d2 + wire - pitch / 2.0 / cb;
+  const double h = sb * wire / dm;
+  const double e = 0.0707 * std::pow(h, 0.25) * (1.0 - 4.5 * h);
+  const double m = pitch / M_PI / dm;
+  const double o = std::cos(std::atan(m));
+  const double j =
+      ((1.0 - 1.5 * sb * sb) - wire / dm * std::pow(cb, 4) / sb - M_PI * m * cb / sb) / 2.0;
+  const double g = force_n / 9.80665;
+  const double k = 1.0 + 0.08 * cb / o / sb;
+  const double q = sb * g * g * o / wire / (k * k);
+  return 2.377 * std::cbrt(q) * std::pow(h, 0.25) / std::pow(1.0 + h, 1.0 / 6.0) *
+         (1.0 + j * m * m + e) / (sb * sb) / (o * o) / 1000.0;
+}
+
+// The pitch diameter of an outer thread from the size over three wires:
+// the centre distance of the wires (less the wire, plus its flattening),
+// then the lead angle of the wire's contact found by iteration.
+double pitch_diameter(double over_wires) {
+  const double sb = std::sin(beta), cb = std::cos(beta);
+  const double w = over_wires - wire + wire_flattening();
+  const double d0 = cb * wire * pitch / (M_PI * w * w);
+  double g = d0 / (1.0 - wire * sb / w), f = g;
+  for (int i = 0; i < 100; ++i) {
+    const double kk = std::sqrt(1.0 - std::pow(w * std::sin(g) / wire, 2));
+    f = std::asin(d0 * kk / (std::cos(g) - sb * wire / w * kk));
+    if (std::fabs(f - g) < 1e-6) break;
+    g = f;
+  }
+  const double l = std::sqrt(1.0 - std::pow(w * std::sin(f) / wire, 2));
+  return (pitch - 2.0 * pitch * f / M_PI) * cb * cb / std::sin(2.0 * beta) + w * std::cos(f) -
+         wire * l / sb;
+}
+
+TEST_F(Session, ThreadPlugGaugeOverThreeWiresEndToEnd) {
+  // Roughly the size over the wires of a gauge with pitch diameter 8.95 mm.
+  const double over = 8.95 + wire * 3.0 - pitch / 2.0 * std::sqrt(3.0);
+  machine("setting_standard=10.0\nworkpiece=" + std::to_string(over) + "\n");
+  sim::session::Outcome out = run(sim::session::Work::thread_plug, "thread");
+  ASSERT_TRUE(out.ok()) << "stopped at " << out.failed << ": " << out.message;
+  EXPECT_EQ(out.reached.back(), "program ended");
+  EXPECT_NEAR(out.result_mm, pitch_diameter(over), 0.0001);
+  // 6g limits of the pitch diameter: 8.862 .. 8.994 mm.
+  EXPECT_NEAR(out.upper_mm, 8.994, 0.0005);
+  EXPECT_NEAR(out.lower_mm, 8.862, 0.0005);
+  EXPECT_TRUE(out.within_limits);
+  EXPECT_NE(out.protocol.find("G-0815"), std::string::npos) << out.protocol;
+  std::ifstream record("protokoll.prk", std::ios::binary);
+  std::string stored((std::istreambuf_iterator<char>(record)), std::istreambuf_iterator<char>());
+  EXPECT_NE(stored.find("G-0815"), std::string::npos);
+  std::string pdf(5, '\0');
+  std::ifstream("protokoll.pdf", std::ios::binary).read(pdf.data(), 5);
+  EXPECT_EQ(pdf, "%PDF-");
+  EXPECT_TRUE(fs::exists("kuv_xp.dat"));  // the state file of the program's end
+  EXPECT_EQ(out.screenshots.size(), 6u);
+  for (const std::string& s : out.screenshots) EXPECT_GT(fs::file_size(s), 1000u) << s;
+}
+
+// The demo's session on the simulated machine the program ships.
+TEST_F(Session, ShippedSetUpGivesTheHandComputedPitchDiameter) {
+  ASSERT_TRUE(sim::machine::load(std::string(KUV_DIALOG_SOURCE) + "/simmachine.ini"));
+  ASSERT_GT(sim::machine::setup().workpiece, 0.0);
+  sim::session::Outcome out = run(sim::session::Work::thread_plug, "demo");
+  ASSERT_TRUE(out.ok()) << "stopped at " << out.failed << ": " << out.message;
+  EXPECT_NEAR(out.result_mm, pitch_diameter(sim::machine::setup().workpiece), 0.0001);
+  EXPECT_TRUE(out.within_limits);
+}
+
+TEST_F(Session, ThreadGaugeOutsideItsLimitsIsNoGo) {
+  machine("setting_standard=10.0\nworkpiece=10.5\n");
+  sim::session::Outcome out = run(sim::session::Work::thread_plug, "thread-nogo");
+  ASSERT_TRUE(out.ok()) << "stopped at " << out.failed;
+  EXPECT_GT(out.result_mm, out.upper_mm);
+  EXPECT_FALSE(out.within_limits);
+}
+
+// A plain ring gauge 20 H7, measured against a setting ring of 20 mm.
+TEST_F(Session, PlainRingGauge) {
+  machine("setting_standard=20.0\nworkpiece=20.004\n");
+  sim::session::Outcome out = run(sim::session::Work::plain_ring, "ring");
+  ASSERT_TRUE(out.ok()) << "stopped at " << out.failed << ": " << out.message;
+  EXPECT_EQ(out.reached.back(), "program ended");
+  EXPECT_NEAR(out.result_mm, 20.004, 0.00001);
+  EXPECT_NEAR(out.lower_mm, 20.0, 1e-9);
+  EXPECT_NEAR(out.upper_mm, 20.021, 1e-9);
+  EXPECT_TRUE(out.within_limits);
+  EXPECT_NE(out.protocol.find("R-4711"), std::string::npos) << out.protocol;
+}
+
+// A set of five gauge blocks, each compared with the reference block of its
+// size: every block's result is its simulated size.
+TEST_F(Session, GaugeBlockSetOfFiveBlocks) {
+  machine("setting_standard=10.0\nworkpiece=10.001\n");
+  sim::session::Outcome out = run(sim::session::Work::block_set, "blocks");
+  ASSERT_TRUE(out.ok()) << "stopped at " << out.failed << ": " << out.message;
+  EXPECT_EQ(out.reached.back(), "program ended");
+  ASSERT_EQ(out.block_results.size(), sim::session::blocks.size());
+  for (size_t k = 0; k < out.block_results.size(); ++k) {
+    const sim::session::Block& b = sim::session::blocks[k];
+    EXPECT_NEAR(out.block_results[k], b.nominal + b.deviation_um / 1000.0, 0.0001)
+        << "block " << k + 1;
+  }
+  EXPECT_NE(out.protocol.find("E-0005"), std::string::npos) << out.protocol;
+  EXPECT_TRUE(fs::exists("protokoll.prk"));
+  EXPECT_TRUE(fs::exists("protokoll.pdf"));
+}
+
+}  // namespace
