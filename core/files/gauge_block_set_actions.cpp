@@ -18,6 +18,7 @@
 #include "gauge_block_sets_internal.h"
 #include "iso/iso.h"
 #include "kalk/kalk.h"
+#include "kalk/zustand.h"
 #include "platform/text.h"
 
 namespace kalk {
@@ -32,6 +33,21 @@ double blocknennmass = 0.0;
 double drittgrenze = 0.0;
 int32_t referenzeintrag = 0;
 int32_t wiederholungen = 5;
+
+namespace {
+// The values of the set actions, noted with their start values for the
+// reset of tests.
+const bool werte_gemerkt = zustand().keep({{&zweitmessung, sizeof zweitmessung},
+                                           {&referenzausdehnung, sizeof referenzausdehnung},
+                                           {&referenzsatznummer, sizeof referenzsatznummer},
+                                           {&blocksortierung, sizeof blocksortierung},
+                                           {&folgeanzahl, sizeof folgeanzahl},
+                                           {&folgeschritt, sizeof folgeschritt},
+                                           {&blocknennmass, sizeof blocknennmass},
+                                           {&drittgrenze, sizeof drittgrenze},
+                                           {&referenzeintrag, sizeof referenzeintrag},
+                                           {&wiederholungen, sizeof wiederholungen}});
+}  // namespace
 
 }  // namespace kalk
 

@@ -15,6 +15,7 @@
 #include "configuration_internal.h"
 #include "gauge_block_sets_internal.h"
 #include "kalk/kalk.h"
+#include "kalk/zustand.h"
 #include "placeholders.h"
 #include "platform/paths.h"
 #include "platform/text.h"
@@ -31,6 +32,14 @@ double tempwert1 = 20.0;
 double tempwert2 = 20.0;
 double bezugstemperatur = 20.0;
 int32_t satztemperaturladen = 0;
+
+namespace {
+// The set temperatures and the load switch, noted for the reset of tests.
+const bool temperaturen_gemerkt = zustand().keep({{&tempwert1, sizeof tempwert1},
+                                                  {&tempwert2, sizeof tempwert2},
+                                                  {&bezugstemperatur, sizeof bezugstemperatur},
+                                                  {&satztemperaturladen, sizeof satztemperaturladen}});
+}  // namespace
 
 // Result row of block (1-based) of the open set, nullptr outside the slots.
 double* satzergebniszeile(int block) {

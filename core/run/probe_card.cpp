@@ -84,6 +84,9 @@ void tasterkarte_schliessen() {
 // The second-probe mode (option 2 equal to 2) of the last probe start.
 int tasterzweitmodus() { return zweittastermodus; }
 
+// The last probe reading in mm.
+double letzter_tasterwert() { return tasterwert; }
+
 }  // namespace kalk
 
 // Starts the probe when a measuring task starts; the probe interface when the

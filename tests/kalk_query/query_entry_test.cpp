@@ -288,14 +288,14 @@ const Case cases[] = {
     {"NoEmptyReferenceSet", 172, 0, "", [] {
        for (int k = 0; k < 3; ++k) referenzsaetze[k * REFERENZSATZ] = 1;
      }, 0, "", nullptr},
-    {"NearestEqualDistanceLarger", 178, 1, "", [] { reference_sets(); lauf.pruefmass = 3.0; },
+    {"NearestEqualDistanceLarger", 178, 1, "", [] { reference_sets(); akt.massc = 3.0; },
      3, "", [] { return akt.einstellmass == 4.0 && akt.mstelle == 0; }},
-    {"Nearest2_9", 178, 1, "", [] { reference_sets(); lauf.pruefmass = 2.9; }, 2, "",
+    {"Nearest2_9", 178, 1, "", [] { reference_sets(); akt.massc = 2.9; }, 2, "",
      [] { return akt.einstellmass == 2.0 && akt.mstelle == 4; }},
-    {"Nearest3_1", 178, 1, "", [] { reference_sets(); lauf.pruefmass = 3.1; }, 3, "", nullptr},
-    {"NearestBelowAll", 178, 1, "", [] { reference_sets(); lauf.pruefmass = 0.5; }, 1, "",
+    {"Nearest3_1", 178, 1, "", [] { reference_sets(); akt.massc = 3.1; }, 3, "", nullptr},
+    {"NearestBelowAll", 178, 1, "", [] { reference_sets(); akt.massc = 0.5; }, 1, "",
      nullptr},
-    {"NearestAboveAll", 178, 1, "", [] { reference_sets(); lauf.pruefmass = 5.0; }, 3, "",
+    {"NearestAboveAll", 178, 1, "", [] { reference_sets(); akt.massc = 5.0; }, 3, "",
      nullptr},
     {"ReferenceEntryBeyondSetRefused", 178, 7, "", [] {
        reference_sets();
@@ -328,6 +328,130 @@ const Case cases[] = {
        std::strcpy(amp.satzname, "Satz B");
        amp.satzart = 3;
      }, 3, "Satz A", nullptr},
+    // Task and run values of their own.
+    {"GaugeKind4", 35, 0, "", [] { lauf.lehrenart = 4; }, 0, "", nullptr},
+    {"GaugeKindOther", 35, 0, "", [] { lauf.lehrenart = 2; }, 1, "", nullptr},
+    {"ReferenceMarkText", 66, 0, "", nullptr, 0, "Bitte Referenzmarke \xFC" "berfahren", nullptr},
+    {"ReferenceMarkLaserBeyondTable", 66, 0, "keep", [] { lauf.lasermessung = 1; }, 0, "",
+     nullptr},
+    {"ReferenceMarkSerialBeyondTable", 66, 0, "keep", [] { amp.geraetetyp[0] = 8; }, 0, "",
+     nullptr},
+    {"TaperThreadPhaseWhileProbing", 78, 0, "", [] {
+       querytest::options("Velkar=1\r\n");
+       akt.messsystemmodus = 4;
+       lauf.antastanordnung = 4;
+       lauf.kegelgewindephase = 3;
+     }, 3, "KegGew3", nullptr},
+    {"TaperThreadPhaseVelkarOff", 78, 0, "", [] {
+       querytest::options("Velkar=0\r\n");
+       akt.messsystemmodus = 4;
+       lauf.kegelgewindephase = 2;
+     }, 2, "KegGew2", nullptr},
+    {"TaperThreadPhaseOtherwiseZero", 78, 0, "", [] {
+       querytest::options("Velkar=1\r\n");
+       akt.messsystemmodus = 4;
+       lauf.antastanordnung = 1;
+       lauf.kegelgewindephase = 2;
+     }, 0, "KegGew2", nullptr},
+    {"LatchOutputOff", 79, 0, "", nullptr, 0, "", nullptr},
+    {"LatchOutputFirstCallWaits", 79, 0, "", [] { lauf.latchausgabe = 1; }, 2, "",
+     [] { return abfrage.latchwechsel == 1; }},
+    {"TaperManualX", 83, 1, "12.5", [] { akt.zoll = 0; }, 0, "  12.5000",
+     [] { return lauf.kegelhand_x == 12.5 && lauf.kegelhand_z == 0.0; }},
+    {"TaperManualZInInches", 83, 2, "1", [] { akt.zoll = 1; }, 0, "   1.0000",
+     [] { return std::fabs(lauf.kegelhand_z - 25.4) < 1e-9 && lauf.kegelhand_x == 0.0; }},
+    {"TaperManualOtherParStoresNothing", 83, 3, "7", [] { akt.zoll = 0; }, 0, "   7.0000",
+     [] { return lauf.kegelhand_x == 0.0 && lauf.kegelhand_z == 0.0; }},
+    {"TaperManualHugeValue", 83, 1, "1e300", [] { akt.zoll = 0; }, 0, "   0.0000",
+     [] { return lauf.kegelhand_x == 0.0; }},
+    {"EncoderSourceStores", 87, 3, "", nullptr, 0, "", [] { return messsystem.yquelle == 2; }},
+    {"EncoderSourceReads", 87, 0, "", [] { messsystem.yquelle = 1; }, 2, "", nullptr},
+    {"EncoderWithoutSourceMoved", 87, 5, "", [] { messsystem.yquelle = 0; }, 1, "   0.000",
+     [] { return abfrage.vorherigerencoder == 0.0 && messsystem.yquelle == 0; }},
+    {"EncoderUnmoved", 87, 5, "", [] {
+       messsystem.yquelle = 0;
+       abfrage.vorherigerencoder = 0.00005;
+     }, 0, "   0.000", nullptr},
+    {"EncoderBoxNotReady", 87, 5, "", [] {
+       messsystem.yquelle = 1;
+       einrichtung.encoderbox = 0;
+       abfrage.vorherigerencoder = 0.0;
+     }, 0, "   0.000", nullptr},
+    {"AlmemoChannel", 89, 0, "", [] {
+       querytest::options("Almemokanal=3\r\nTESTNO=7\r\n");
+       akt.temperaturkorrektur = 0;
+     }, 7, "", [] { return akt.temperaturkorrektur == 1 && messsystem.loggerport == 3; }},
+    {"NoAlmemoChannel", 89, 0, "", [] {
+       akt.temperaturkorrektur = 0;
+       messsystem.loggerport = 1;
+     }, 0, "", [] { return akt.temperaturkorrektur == 0 && messsystem.loggerport == 1; }},
+    {"Comment", 90, 0, "keep", [] { std::strcpy(lauf.kommentartext, "Lehre 3"); }, 0, "Lehre 3",
+     nullptr},
+    {"CheckSizeClearedFirstCodeArmed", 127, 0, "", [] {
+       akt.massc = 5.0;
+       erstcode = 7;
+     }, 0, "", [] { return akt.massc == 0.0 && erstcode == -1; }},
+    {"NoAlternativeCheckSizeGivesGroup", 127, 1, "", [] {
+       amp.mv = 3;
+       akt.massa = 0.05;
+       akt.massc = 10.0;
+       std::strcpy(amp.kennung, "L-1");
+     }, 4, "", [] { return std::strcmp(lauf.ladekennung, "L-1") == 0 && erstcode == 0; }},
+    {"CheckSizeGivenGivesZero", 127, 1, "", [] { amp.mv = 1; akt.massc = 5.0; }, 0, "", nullptr},
+    {"NoCheckSizeGroup1", 127, 1, "", [] { amp.mv = 1; akt.massc = 0.0; }, 2, "", nullptr},
+    {"InstrumentMethodGivesZero", 127, 1, "", [] { amp.mv = 10; akt.massc = 0.0; }, 0, "",
+     nullptr},
+    {"SetKindPins", 156, 0, "", [] { amp.satzart = 2; amp.mv = 1; }, 2, "Pr\xFC" "fstifte",
+     nullptr},
+    {"SetKindBlocksPar1OtherMethod", 156, 1, "", [] { amp.satzart = 1; amp.mv = 1; }, 0,
+     "Endma\xDF" "satz", nullptr},
+    {"SetKindStepGaugesMethod14", 156, 1, "", [] { amp.satzart = 3; amp.mv = 14; }, 3,
+     "Stufenma\xDF" "e", nullptr},
+    {"SetKindOutsideTable", 156, 0, "keep", [] { amp.satzart = 7; }, 7, "", nullptr},
+    {"EvaluationKindWithText", 160, 3, "Mittelwert", nullptr, 0, "Mittelwert", [] {
+       return amp.satzauswertung == 3 && std::strcmp(lauf.auswertungsarttext, "Mittelwert") == 0;
+     }},
+    {"EvaluationKindReads", 160, 0, "keep", [] { amp.satzauswertung = 4; }, 4, "keep",
+     [] { return lauf.auswertungsarttext[0] == 0; }},
+    // Probe values (no IBR probe on this machine type: its value is 0).
+    {"ProbeValueMahrTestOff", 109, 3, "", [] { amp.tasteranzeige[1] = 0.01; }, -1, "  0.0000",
+     nullptr},
+    {"ProbeValueMahrTestOn", 109, 3, "", [] {
+       querytest::options("Mahr828_Test=1\r\n");
+       amp.tasteranzeige[1] = -0.25;
+     }, 0, "  0.2000", nullptr},
+    {"ProbeValueDisplay", 109, 2, "", [] {
+       for (double& v : amp.tasteranzeige) v = 0.0;
+       lauf.anzeigewert = 1.23456;
+     }, 0, "  1.2346", nullptr},
+    {"ProbeValueSecondProbeMode", 109, 1, "", [] { querytest::options("Inductive_Probe=2\r\n"); },
+     0, "       0", nullptr},
+    // Thermal-expansion lines.
+    {"ExpansionX4Short", 105, 0, "keep", [] {
+       massstabausdehnung[4] = 8.0;
+       lauf.achstemperatur_x4 = 21.5;
+     }, 0, "alfa= 8.0  t=21.50 ", nullptr},
+    {"ExpansionX1", 105, 1, "", [] {
+       massstabausdehnung[1] = 8.0;
+       glob.temperatur_massstab = 22.0;
+       lauf.gestellposition[0] = 100.0;
+     }, 0, "alfa= 8.0  t=22.00      X1=100.00000      d=1.60 \xB5m", nullptr},
+    {"ExpansionGauge", 105, 2, "", [] {
+       glob.ausdehnung_lehre = 11.5;
+       glob.temperatur_lehre = 20.25;
+     }, 0, "alfa=11.5  t=20.25 ", nullptr},
+    {"ExpansionStandard", 105, 3, "", [] {
+       glob.ausdehnung_normal = 6.0;
+       glob.temperatur_normal = 19.5;
+     }, 0, "alfa= 6.0  t=19.50 ", nullptr},
+    {"ExpansionX3", 105, 4, "", [] {
+       massstabausdehnung[3] = 6.0;
+       lauf.achstemperatur_x3 = 19.0;
+       lauf.gestellposition[1] = -50.0;
+     }, 0, "alfa= 6.0  t=19.00      X3=-50.00000      d=0.30 \xB5m", nullptr},
+    {"ExpansionOtherPar", 105, 9, "", nullptr, 0, "par=9    ", nullptr},
+    {"ScaleTemperatureSetsX3", 20, 0, "21.5", [] { akt.fahrenheit = 0; }, 0, "   21.5",
+     [] { return glob.temperatur_massstab == 21.5 && lauf.achstemperatur_x3 == 21.5; }},
     // Codes without a row.
     {"Code200", 200, 1, "keep", nullptr, 0, "keep", nullptr},
     {"CodeMinus1", -1, 1, "keep", nullptr, 0, "keep", nullptr},
@@ -411,6 +535,85 @@ TEST(QueryEntry, LongTextsAreCut) {
   EXPECT_EQ(std::strlen(messsystem.kopfkurztext[4]), sizeof messsystem.kopfkurztext[4] - 1);
   fnl_AskParam2Text(38, &t.text, 19);
   EXPECT_EQ(std::strlen(amp.freitext[19]), sizeof amp.freitext[19] - 1);
+}
+
+// Code 79 alternates while the latch fires: the second call sends the last
+// point (in test mode into the output log), the third waits again.
+TEST(QueryEntry, LatchOutputAlternates) {
+  einrichtung.testmodus = 1;
+  akt.mstelle = 1;
+  messpunkt[1][1] = 4.5;
+  lauf.latchausgabe = 1;
+  querytest::CallerText t;
+  EXPECT_EQ(fnl_AskParam2Text(79, &t.text, 0), 2);
+  EXPECT_FALSE(kuvtest::exists(kuvtest::test_folder() + "/rs232jossa.log"));
+  EXPECT_EQ(fnl_AskParam2Text(79, &t.text, 0), 1);
+  EXPECT_TRUE(kuvtest::exists(kuvtest::test_folder() + "/rs232jossa.log"));
+  EXPECT_EQ(fnl_AskParam2Text(79, &t.text, 0), 2);
+  std::remove("rs232jossa.log");
+}
+
+// The comment text is handed out as the run record's own field.
+TEST(QueryEntry, CommentHandedOutIsTheRecordField) {
+  querytest::CallerText t;
+  fnl_AskParam2Text(90, &t.text, 0);
+  EXPECT_EQ(t.text, lauf.kommentartext);
+}
+
+// The encoder value counts as moved only against the value read last.
+TEST(QueryEntry, EncoderMovedOnlyOnce) {
+  messsystem.yquelle = 0;
+  querytest::CallerText t;
+  EXPECT_EQ(fnl_AskParam2Text(87, &t.text, 5), 1);  // from the start value 999.0
+  EXPECT_EQ(fnl_AskParam2Text(87, &t.text, 5), 0);
+  EXPECT_STREQ(t.text, "   0.000");
+}
+
+// The thermal-expansion lines stay within the work line whatever the values.
+TEST(QueryEntry, ExpansionLineBounded) {
+  massstabausdehnung[1] = 1e300;
+  glob.temperatur_massstab = 1e300;
+  lauf.gestellposition[0] = -1e300;
+  querytest::CallerText t;
+  fnl_AskParam2Text(105, &t.text, 1);
+  EXPECT_EQ(t.text, zeilenpuffer);
+  EXPECT_LT(std::strlen(t.text), sizeof zeilenpuffer);
+}
+
+// Texts kept from the caller are cut to their fields.
+TEST(QueryEntry, EvaluationKindTextCut) {
+  querytest::CallerText t(std::string(199, 'e').c_str());
+  fnl_AskParam2Text(160, &t.text, 2);
+  EXPECT_EQ(std::strlen(lauf.auswertungsarttext), sizeof lauf.auswertungsarttext - 1);
+  std::memset(amp.kennung, 'k', sizeof amp.kennung - 1);
+  amp.kennung[sizeof amp.kennung - 1] = 0;
+  fnl_AskParam2Text(127, &t.text, 1);
+  EXPECT_EQ(std::strlen(lauf.ladekennung), sizeof lauf.ladekennung - 1);
+}
+
+// The settings that live in plain globals of the core beside the records
+// go back to their start values with the core's reset.
+TEST(QueryEntry, PlainSettingsReset) {
+  const int32_t folge = folgeanzahl, sortierung = blocksortierung, zweit = zweitmessung;
+  const int32_t laden = satztemperaturladen;
+  const double kits = kit_k[0], grenze = drittgrenze, t1 = tempwert1;
+  folgeanzahl = folge + 7;
+  blocksortierung = sortierung + 1;
+  zweitmessung = zweit + 1;
+  satztemperaturladen = laden + 1;
+  kit_k[0] = kits + 3;
+  drittgrenze = grenze + 0.5;
+  tempwert1 = t1 + 1.0;
+  lauf.latchausgabe = 1;
+  zustand_zuruecksetzen();
+  EXPECT_EQ(folgeanzahl, folge);
+  EXPECT_EQ(blocksortierung, sortierung);
+  EXPECT_EQ(zweitmessung, zweit);
+  EXPECT_EQ(satztemperaturladen, laden);
+  EXPECT_EQ(kit_k[0], kits);
+  EXPECT_EQ(drittgrenze, grenze);
+  EXPECT_EQ(tempwert1, t1);
+  EXPECT_EQ(lauf.latchausgabe, 0);
 }
 
 // A null text pointer is never followed.

@@ -90,6 +90,18 @@ const Command commands[] = {
      [] { return *zaehlkanalflag(6) == 0 && akt.gangprozoll == 0; }},
     {"ToggleFlag6", 37, 4, 1, [] { *zaehlkanalflag(6) = 0; },
      [] { return *zaehlkanalflag(6) == 1; }},
+    {"TaperAsAngleOff", 37, 33, 1, [] {
+       seriell.winkelanzeige = 1;
+       seriell.kanal[1] = kanalsatz_t{2, 3, 1, 2, 1};
+     }, [] {
+       const kanalsatz_t& k = seriell.kanal[1];
+       return seriell.winkelanzeige == 0 && k.verwendung == 2 && k.baud == 3 &&
+              k.paritaet == 1 && k.datenbits == 2 && k.stoppbits == 1;
+     }},
+    {"TaperAsAngleTwiceBack", 37, 33, 2, [] { seriell.winkelanzeige = 0; },
+     [] { return seriell.winkelanzeige == 0; }},
+    {"TaperAsAngleOfTwo", 37, 33, 1, [] { seriell.winkelanzeige = 2; },
+     [] { return seriell.winkelanzeige == 1; }},
     {"Inch", 38, 1, 1, nullptr, [] { return akt.zoll == 1; }},
     {"DecimalsStored", 39, 3, 1, nullptr, [] { return akt.nachkommastellen == 3; }},
     {"DecimalsClampedHigh", 39, 25, 1, nullptr, [] { return akt.nachkommastellen == 9; }},
@@ -136,6 +148,29 @@ const Command commands[] = {
        lauf.lasermessung = 1;
        akt.temperaturkorrektur = 1;
      }, [] { return glob.lasercheck == 1 && akt.temperaturkorrektur == 0; }},
+    {"SecondAxisOffsetAccumulates", 56, 0, 2, [] {
+       achswert[1] = 0.25;
+       lauf.zachskanal = 1;
+       geraet.geraeteschalter[1] = 0;
+       lauf.achsversatz[1] = 0.0;
+     }, [] { return lauf.achsversatz[1] == 0.5 && lauf.achsversatz[0] == 0.0; }},
+    {"SecondAxisOffsetKind4", 56, 0, 1, [] {
+       achswert[1] = 0.25;
+       lauf.zachskanal = 1;
+       geraet.geraeteschalter[1] = 4;
+       lauf.achsversatz[1] = 1.0;
+     }, [] { return lauf.achsversatz[1] == 51.25; }},
+    {"SecondAxisOffsetChannel3", 56, 0, 1, [] {
+       achswert[1] = 5.0;
+       achswert[3] = 2.0;
+       lauf.zachskanal = 2;
+       lauf.achsversatz[1] = 0.0;
+     }, [] { return lauf.achsversatz[1] == 2.0; }},
+    {"SecondAxisWithoutValueKept", 56, 0, 1, [] {
+       achswert[1] = 999.9999;
+       lauf.zachskanal = 1;
+       lauf.achsversatz[1] = 1.0;
+     }, [] { return lauf.achsversatz[1] == 1.0; }},
     {"PointSelected", 57, 20, 1, nullptr, [] { return abfrage.punktauswahl[20] == 1; }},
     {"PointSelection21Refused", 57, 21, 1, nullptr, [] {
        for (int i = 0; i <= 20; ++i)
@@ -175,6 +210,16 @@ TEST(SettingsCommands, RepeatedSecondAxisOnKeepsSavedOffset) {
   fnv_SetParam(32, 1);
   fnv_SetParam(32, 0);
   EXPECT_EQ(akt.anzeigeversatz, 1.5);
+}
+
+// The column variant of the CSV rows lives beside the records: the core's
+// reset brings it back.
+TEST(SettingsCommands, CsvColumnsReset) {
+  const int32_t variante = csvvariante;
+  fnv_SetParam(51, variante + 2);
+  EXPECT_EQ(csvvariante, variante + 2);
+  zustand_zuruecksetzen();
+  EXPECT_EQ(csvvariante, variante);
 }
 
 // kuvxp2.ini: "JAPAN=", the value, a line end, one blank.
