@@ -61,6 +61,18 @@ constexpr int auswertungspunkte[8] = {0, 7, 23, 15, 7, 8, 5, 2};
 // Reference sets: three sets of a count and up to 150 sizes.
 constexpr int referenzsaetze_anzahl = 3;
 
+// The run's working temperatures of the scales (axes X1, X3) and of the
+// fifth sensor (axis X4).
+constexpr int arbeit_skala_x = 1;
+constexpr int arbeit_skala_2 = 2;
+constexpr int arbeit_fuenfter = 4;
+
+// The axis channels of axes X1, X3 and X4: their scale expansion
+// coefficient and their last uncorrected position.
+constexpr int kanal_x1 = 0;
+constexpr int kanal_x3 = 2;
+constexpr int kanal_x4 = 3;
+
 // Counter unit of the call: option 28, the serial unit for instrument types
 // above 7.
 int zaehlerart() { return amp.geraetetyp[0] > 7 ? 232 : fnl_OptionWert(28); }
@@ -272,9 +284,9 @@ int anzeigeversatz(const eintrag_t&, char** text, int) {
 
 // 20, 21: a working temperature from the caller's text (°F converted
 // when Fahrenheit is shown); a value outside 1..35 °C keeps the stored one.
-// 20 sets the scale temperatures of axes X1 and X3, 21 the gauge
-// temperature while a point is measured, else the setting-standard
-// temperature.
+// 20 sets the scale temperature and the run's working temperatures of the
+// scales X1 and X3, 21 the gauge temperature while a point is measured,
+// else the setting-standard temperature.
 int arbeitstemperatur(const eintrag_t& e, char** text, int) {
   double& ziel = e.code == 20 ? glob.temperatur_massstab
                               : (akt.mstelle > 0 ? glob.temperatur_lehre : glob.temperatur_normal);
@@ -282,7 +294,7 @@ int arbeitstemperatur(const eintrag_t& e, char** text, int) {
   if (akt.fahrenheit) t = (t - 32.0) * 5.0 / 9.0;
   if (!(t >= 1.0 && t <= 35.0)) t = ziel;
   ziel = t;
-  if (e.code == 20) lauf.achstemperatur_x3 = t;
+  if (e.code == 20) lauf.arbeitstemperatur[arbeit_skala_x] = lauf.arbeitstemperatur[arbeit_skala_2] = t;
   char a[48];
   fnv_TemperaturText(a, &t, 7, 1, 0);
   kopieren(text, a);
@@ -1240,11 +1252,11 @@ int kegelgewinde(const eintrag_t&, char** text, int) {
   return 0;
 }
 
-// 79: while an IK220 latch fired with option 11, every second call sends
-// the last point over the serial output (result 1); the calls between
-// answer 2. Without the latch 0.
+// 79: once an IK220 latch fired with option 11 (the run's coupled flag),
+// every second call sends the last point over the serial output (result
+// 1); the calls between answer 2. Without the latch 0.
 int latchausgabe(const eintrag_t&, char**, int) {
-  if (!lauf.latchausgabe) return 0;
+  if (!lauf.gekoppelt) return 0;
   abfrage.latchwechsel = abfrage.latchwechsel ? 0 : 1;
   if (abfrage.latchwechsel) return 2;
   fnl_V24OutLetzteMessstelle();
@@ -1328,25 +1340,21 @@ void ausdehnungszeile(double alfa, double t, const char* achse, double x) {
                 alfa, t, achse, x, d);
 }
 
-// 105: the thermal-expansion line of axis X1, X3 or X4, the gauge or the
-// setting standard, handed out in the work line.
+// 105: the thermal-expansion line of axis X1, X3 or X4 (the channel's
+// scale coefficient, its working temperature and its last uncorrected
+// position), of the gauge or of the setting standard, handed out in the
+// work line.
 int ausdehnung(const eintrag_t&, char** text, int par) {
+  const double* t = lauf.arbeitstemperatur;
+  const double* x = lauf.unkorrigiert;
+  const double* alfa = massstabausdehnung;
   switch (par) {
-    case 0: ausdehnungszeile(massstabausdehnung[4], lauf.achstemperatur_x4, nullptr, 0.0); break;
-    case 1:
-      ausdehnungszeile(massstabausdehnung[1], glob.temperatur_massstab, "X1",
-                       lauf.gestellposition[0]);
-      break;
+    case 0: ausdehnungszeile(alfa[kanal_x4], t[arbeit_fuenfter], nullptr, 0.0); break;
+    case 1: ausdehnungszeile(alfa[kanal_x1], t[arbeit_skala_x], "X1", x[kanal_x1]); break;
     case 2: ausdehnungszeile(glob.ausdehnung_lehre, glob.temperatur_lehre, nullptr, 0.0); break;
     case 3: ausdehnungszeile(glob.ausdehnung_normal, glob.temperatur_normal, nullptr, 0.0); break;
-    case 4:
-      ausdehnungszeile(massstabausdehnung[3], lauf.achstemperatur_x3, "X3",
-                       lauf.gestellposition[1]);
-      break;
-    case 5:
-      ausdehnungszeile(massstabausdehnung[4], lauf.achstemperatur_x4, "X4",
-                       lauf.gestellposition[2]);
-      break;
+    case 4: ausdehnungszeile(alfa[kanal_x3], t[arbeit_skala_2], "X3", x[kanal_x3]); break;
+    case 5: ausdehnungszeile(alfa[kanal_x4], t[arbeit_fuenfter], "X4", x[kanal_x4]); break;
     default: std::snprintf(zeilenpuffer, ZEILENPUFFER, "par=%d    ", par); break;
   }
   zeile_aushaendigen(text);

@@ -354,7 +354,7 @@ const Case cases[] = {
        lauf.kegelgewindephase = 2;
      }, 0, "KegGew2", nullptr},
     {"LatchOutputOff", 79, 0, "", nullptr, 0, "", nullptr},
-    {"LatchOutputFirstCallWaits", 79, 0, "", [] { lauf.latchausgabe = 1; }, 2, "",
+    {"LatchOutputFirstCallWaits", 79, 0, "", [] { lauf.gekoppelt = 1; }, 2, "",
      [] { return abfrage.latchwechsel == 1; }},
     {"TaperManualX", 83, 1, "12.5", [] { akt.zoll = 0; }, 0, "  12.5000",
      [] { return lauf.kegelhand_x == 12.5 && lauf.kegelhand_z == 0.0; }},
@@ -428,13 +428,13 @@ const Case cases[] = {
      0, "       0", nullptr},
     // Thermal-expansion lines.
     {"ExpansionX4Short", 105, 0, "keep", [] {
-       massstabausdehnung[4] = 8.0;
-       lauf.achstemperatur_x4 = 21.5;
+       massstabausdehnung[3] = 8.0;
+       lauf.arbeitstemperatur[4] = 21.5;
      }, 0, "alfa= 8.0  t=21.50 ", nullptr},
     {"ExpansionX1", 105, 1, "", [] {
-       massstabausdehnung[1] = 8.0;
-       glob.temperatur_massstab = 22.0;
-       lauf.gestellposition[0] = 100.0;
+       massstabausdehnung[0] = 8.0;
+       lauf.arbeitstemperatur[1] = 22.0;
+       lauf.unkorrigiert[0] = 100.0;
      }, 0, "alfa= 8.0  t=22.00      X1=100.00000      d=1.60 \xB5m", nullptr},
     {"ExpansionGauge", 105, 2, "", [] {
        glob.ausdehnung_lehre = 11.5;
@@ -445,13 +445,24 @@ const Case cases[] = {
        glob.temperatur_normal = 19.5;
      }, 0, "alfa= 6.0  t=19.50 ", nullptr},
     {"ExpansionX3", 105, 4, "", [] {
-       massstabausdehnung[3] = 6.0;
-       lauf.achstemperatur_x3 = 19.0;
-       lauf.gestellposition[1] = -50.0;
+       massstabausdehnung[2] = 6.0;
+       lauf.arbeitstemperatur[2] = 19.0;
+       lauf.unkorrigiert[2] = -50.0;
      }, 0, "alfa= 6.0  t=19.00      X3=-50.00000      d=0.30 \xB5m", nullptr},
+    {"ExpansionX4", 105, 5, "", [] {
+       massstabausdehnung[3] = 6.0;
+       lauf.arbeitstemperatur[4] = 25.0;
+       lauf.unkorrigiert[3] = 10.0;
+     }, 0, "alfa= 6.0  t=25.00      X4= 10.00000      d=0.30 \xB5m", nullptr},
     {"ExpansionOtherPar", 105, 9, "", nullptr, 0, "par=9    ", nullptr},
-    {"ScaleTemperatureSetsX3", 20, 0, "21.5", [] { akt.fahrenheit = 0; }, 0, "   21.5",
-     [] { return glob.temperatur_massstab == 21.5 && lauf.achstemperatur_x3 == 21.5; }},
+    {"ScaleTemperatureSetsX3", 20, 0, "21.5", [] {
+       akt.fahrenheit = 0;
+       lauf.arbeitstemperatur[0] = 20.0;
+     }, 0, "   21.5",
+     [] {
+       return glob.temperatur_massstab == 21.5 && lauf.arbeitstemperatur[1] == 21.5 &&
+              lauf.arbeitstemperatur[2] == 21.5 && lauf.arbeitstemperatur[0] == 20.0;
+     }},
     // Codes without a row.
     {"Code200", 200, 1, "keep", nullptr, 0, "keep", nullptr},
     {"CodeMinus1", -1, 1, "keep", nullptr, 0, "keep", nullptr},
@@ -543,7 +554,7 @@ TEST(QueryEntry, LatchOutputAlternates) {
   einrichtung.testmodus = 1;
   akt.mstelle = 1;
   messpunkt[1][1] = 4.5;
-  lauf.latchausgabe = 1;
+  lauf.gekoppelt = 1;
   querytest::CallerText t;
   EXPECT_EQ(fnl_AskParam2Text(79, &t.text, 0), 2);
   EXPECT_FALSE(kuvtest::exists(kuvtest::test_folder() + "/rs232jossa.log"));
@@ -571,9 +582,9 @@ TEST(QueryEntry, EncoderMovedOnlyOnce) {
 
 // The thermal-expansion lines stay within the work line whatever the values.
 TEST(QueryEntry, ExpansionLineBounded) {
-  massstabausdehnung[1] = 1e300;
-  glob.temperatur_massstab = 1e300;
-  lauf.gestellposition[0] = -1e300;
+  massstabausdehnung[0] = 1e300;
+  lauf.arbeitstemperatur[1] = 1e300;
+  lauf.unkorrigiert[0] = -1e300;
   querytest::CallerText t;
   fnl_AskParam2Text(105, &t.text, 1);
   EXPECT_EQ(t.text, zeilenpuffer);
@@ -604,7 +615,7 @@ TEST(QueryEntry, PlainSettingsReset) {
   kit_k[0] = kits + 3;
   drittgrenze = grenze + 0.5;
   tempwert1 = t1 + 1.0;
-  lauf.latchausgabe = 1;
+  lauf.gekoppelt = 1;
   zustand_zuruecksetzen();
   EXPECT_EQ(folgeanzahl, folge);
   EXPECT_EQ(blocksortierung, sortierung);
@@ -613,7 +624,7 @@ TEST(QueryEntry, PlainSettingsReset) {
   EXPECT_EQ(kit_k[0], kits);
   EXPECT_EQ(drittgrenze, grenze);
   EXPECT_EQ(tempwert1, t1);
-  EXPECT_EQ(lauf.latchausgabe, 0);
+  EXPECT_EQ(lauf.gekoppelt, 0);
 }
 
 // A null text pointer is never followed.

@@ -938,12 +938,8 @@ struct laufzustand_t {
   int32_t lehrenart = 0;                       // gauge kind of the task
   char kommentartext[ZEILENBREITE] = "";       // comment text of the task
   int32_t kegelgewindephase = 0;               // taper-thread phase of the run
-  int32_t latchausgabe = 0;                    // an IK220 latch fired with option 11 (KOPP=)
   double kegelhand_x = 0.0;                    // manual X value of the taper measuring window
   double kegelhand_z = 0.0;                    // manual Z value of the taper measuring window
-  double achstemperatur_x3 = 20.0;             // scale temperatures of axes X3 and X4 (degC)
-  double achstemperatur_x4 = 20.0;
-  double gestellposition[3] = {0.0, 0.0, 0.0};  // axis positions X1, X3, X4 of the frame correction
   char ladekennung[42] = "";                   // gauge identifier of the last parameter-record load
   char auswertungsarttext[ZEILENBREITE] = "";  // evaluation-kind text of the result overview
 };
