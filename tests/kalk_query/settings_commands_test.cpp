@@ -212,6 +212,21 @@ TEST(SettingsCommands, RepeatedSecondAxisOnKeepsSavedOffset) {
   EXPECT_EQ(akt.anzeigeversatz, 1.5);
 }
 
+// The points chosen by commands 57 and 58 are the ones the mean output
+// averages; 58 sends the mean at once.
+TEST(SettingsCommands, PointSelectionGivesTheMean) {
+  akt.punkte = 3;
+  messpunkt[1][1] = 1.0;
+  messpunkt[2][1] = 3.0;
+  messpunkt[3][1] = 11.0;
+  fnv_SetParam(57, 1);
+  fnv_SetParam(57, 2);
+  fnv_SetParam(57, 3);
+  fnv_SetParam(58, 3);
+  EXPECT_DOUBLE_EQ(lauf.gesendetermittelwert, 2.0);
+  EXPECT_EQ(achswert[0], 999.9999);
+}
+
 // The column variant of the CSV rows lives beside the records: the core's
 // reset brings it back.
 TEST(SettingsCommands, CsvColumnsReset) {
