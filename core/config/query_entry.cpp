@@ -321,7 +321,7 @@ int feldcode_par(const eintrag_t&, char**, int par) {
 
 // 31: the unit flag of the setting-standard table chosen by the switch.
 int normaleinheit(const eintrag_t&, char**, int) {
-  return konf.einstellnormalliste ? konf.normal1einheit : normal2einheit;
+  return lauf.normaltabellenschalter ? konf.normal1einheit : normal2einheit;
 }
 
 // 32: readings per point, 1..16.

@@ -84,7 +84,13 @@ void kanalflag(const befehl_t& b, int) {
   if (b.neustart) glob.zaehlertyp = 0;
 }
 
-void normaltabelle(const befehl_t& b, int) { konf.einstellnormalliste = b.wert; }
+// 1, 2: the setting-standard table the instrument tables work on (0 table
+// 2, 1 table 1).
+void normaltabelle(const befehl_t& b, int) { lauf.normaltabellenschalter = b.wert; }
+
+// 3, 4: the setting standard chosen from the configured ones (1) or typed
+// (0), read by the set-up check and the parameter fields.
+void normalliste(const befehl_t& b, int) { konf.einstellnormalliste = b.wert; }
 
 void simulationsschritt(const befehl_t& b, int) {
   static const double schritte[4] = {simschritt_schnell, simschritt_langsam, -simschritt_schnell,
@@ -277,7 +283,7 @@ void jochnull(const befehl_t&, int) { lauf.jochnull += lauf.ywert; }
 
 const befehl_t befehle[] = {
     {1, normaltabelle, 0, 0, false},      {2, normaltabelle, 0, 1, false},
-    {3, normaltabelle, 0, 0, false},      {4, normaltabelle, 0, 1, false},
+    {3, normalliste, 0, 0, false},        {4, normalliste, 0, 1, false},
     {5, simulationsschritt, 0, 0, false}, {6, simulationsschritt, 0, 1, false},
     {7, simulationsschritt, 0, 2, false}, {8, simulationsschritt, 0, 3, false},
     {9, kanalflag, 2, 1, true},           {10, kanalflag, 2, 0, true},

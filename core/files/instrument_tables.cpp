@@ -379,7 +379,7 @@ extern "C" void fnv_EditfelderMessmittel(int kind, int a, char** value, char** t
                                          char** text3) {
   if (kind >= 1 && kind <= 8) positionen_bearbeiten(kind, a, value);
   else if (kind >= 21 && kind <= 29)
-    tabellenaktion(konf.einstellnormalliste ? Tabelle::normal1 : Tabelle::normal2, kind - 20, a,
+    tabellenaktion(lauf.normaltabellenschalter ? Tabelle::normal1 : Tabelle::normal2, kind - 20, a,
                    value, text2, text3);
   else if (kind >= 31 && kind <= 39) bedieneraktion(kind - 30, a, value);
   else if (kind >= 41 && kind <= 49) tabellenaktion(Tabelle::tprobe, kind - 40, a, value, text2, text3);

@@ -122,6 +122,17 @@ const Case cases[] = {
        return amp.tasteranzeige[1] == 1.0 && amp.tasteranzeige[2] == 2.0 &&
               amp.tasteranzeige[4] == 3.0 && amp.tasteranzeige[5] == 4.0;
      }},
+    {"UnitOfTable1", 31, 0, "", [] {
+       lauf.normaltabellenschalter = 1;
+       konf.normal1einheit = 1;
+       normal2einheit = 0;
+     }, 1, "", nullptr},
+    {"UnitOfTable2", 31, 0, "", [] {
+       lauf.normaltabellenschalter = 0;
+       konf.einstellnormalliste = 1;
+       konf.normal1einheit = 1;
+       normal2einheit = 0;
+     }, 0, "", nullptr},
     {"SetChanged", 128, 0, "", [] { erstcode = 5; letzter_lesecode = 7; }, 1, "", nullptr},
     {"SetUnchanged", 128, 0, "", [] { erstcode = 7; letzter_lesecode = 7; }, 0, "", nullptr},
     {"SelectedReferenceSet", 173, 0, "", [] { amp.referenzsatz = 2; }, 2, "", nullptr},

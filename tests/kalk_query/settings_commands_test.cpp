@@ -32,10 +32,22 @@ struct Command {
 };
 
 const Command commands[] = {
-    {"TableSwitchTable2", 1, 0, 1, [] { konf.einstellnormalliste = 1; },
-     [] { return konf.einstellnormalliste == 0; }},
-    {"TableSwitchTable1", 2, 0, 1, [] { konf.einstellnormalliste = 0; },
-     [] { return konf.einstellnormalliste == 1; }},
+    {"TableSwitchTable2", 1, 0, 1, [] {
+       lauf.normaltabellenschalter = 1;
+       konf.einstellnormalliste = 1;
+     }, [] { return lauf.normaltabellenschalter == 0 && konf.einstellnormalliste == 1; }},
+    {"TableSwitchTable1", 2, 0, 1, [] {
+       lauf.normaltabellenschalter = 0;
+       konf.einstellnormalliste = 0;
+     }, [] { return lauf.normaltabellenschalter == 1 && konf.einstellnormalliste == 0; }},
+    {"StandardTyped", 3, 0, 1, [] {
+       konf.einstellnormalliste = 1;
+       lauf.normaltabellenschalter = 1;
+     }, [] { return konf.einstellnormalliste == 0 && lauf.normaltabellenschalter == 1; }},
+    {"StandardFromList", 4, 0, 1, [] {
+       konf.einstellnormalliste = 0;
+       lauf.normaltabellenschalter = 0;
+     }, [] { return konf.einstellnormalliste == 1 && lauf.normaltabellenschalter == 0; }},
     {"SimulationFast", 5, 0, 1, nullptr, [] { return lauf.simgeschwindigkeit == 0.001234; }},
     {"SimulationSlowBack", 8, 0, 1, nullptr,
      [] { return lauf.simgeschwindigkeit == -0.0000001; }},
