@@ -1282,11 +1282,8 @@ int kegelhandwert(const eintrag_t&, char** text, int par) {
 // read. Other par above 0 store the source (par - 1); par 0 answers it + 1.
 int encoderwert(const eintrag_t&, char** text, int par) {
   if (par != 5) {
-    if (par > 0) {
-      messsystem.yquelle = par - 1;
-      return 0;
-    }
-    return messsystem.yquelle + 1;
+    if (par > 0) messsystem.yquelle = par - 1;
+    return par == 0 ? messsystem.yquelle + 1 : 0;
   }
   double v = 0.0;
   switch (messsystem.yquelle) {
