@@ -18,8 +18,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "files/records_files_internal.h"
 #include "configuration_internal.h"
+#include "files/records_files_internal.h"
 #include "files/transfer_codes.h"
 #include "gauge_block_sets_internal.h"
 #include "kalk/kalk.h"
@@ -43,7 +43,7 @@ abfragezustand_t abfrage = {
     .neigungspunkt = {{0.0, 0.0}, {0.0, 0.0}}, .neigunggenommen = {0, 0}, .neigungskorrektur = 0,
     .vorherigerencoder = 999.0, .latchwechsel = 0, .gutausgabetitel = "", .laserpruefreihe = 1,
     .laserpruefart = 1, .einstellung107 = 0, .einstellung115 = 0, .einstellung121 = 0,
-    .satznamensicherung = "", .uebergabeschalter = 0, .einstellnormalmodus = 1,
+    .satznamensicherung = "", .einstellnormalmodus = 1,
     .gesichertesversatz = 0.0, .punktauswahl = {}, .mittelnachkomma = 4, .tasteroffset = 0.0,
     .balkenwert = {0, 0}, .messrichtung = 1};
 
@@ -294,7 +294,10 @@ int arbeitstemperatur(const eintrag_t& e, char** text, int) {
   if (akt.fahrenheit) t = (t - 32.0) * 5.0 / 9.0;
   if (!(t >= 1.0 && t <= 35.0)) t = ziel;
   ziel = t;
-  if (e.code == 20) lauf.arbeitstemperatur[arbeit_skala_x] = lauf.arbeitstemperatur[arbeit_skala_2] = t;
+  if (e.code == 20) {
+    lauf.arbeitstemperatur[arbeit_skala_x] = t;
+    lauf.arbeitstemperatur[arbeit_skala_2] = t;
+  }
   char a[48];
   fnv_TemperaturText(a, &t, 7, 1, 0);
   kopieren(text, a);
@@ -553,13 +556,16 @@ int kegel6_offen(const eintrag_t&, char**, int) {
   return (glob.kegelverfahren == 6 && lauf.auswertungszustand < 2) ? 1 : 0;
 }
 
-// 75: the run evaluation state; par not 0 takes the current point.
+// 75: the run evaluation state; par not 0 takes the current point, which
+// ends the first part of taper method 6 there (its split point, read by the
+// run's temperature display).
 int auswertungszustand(const eintrag_t&, char**, int par) {
   lauf.auswertungszustand = par;
   if (par != 0) {
     lauf.auswertungszustand = akt.mstelle;
     lauf.punktzahl = akt.mstelle;
   }
+  lauf.kegelteilpunkt = lauf.auswertungszustand;
   return 0;
 }
 
@@ -1203,9 +1209,10 @@ int satzmodus2(const eintrag_t&, char**, int) {
   return 0;
 }
 
-// 194: the transfer-record switch.
+// 194: the transfer-record switch: with option 104 the series evaluation
+// then writes the transfer record (the run's automatic record switch).
 int uebergabe(const eintrag_t&, char**, int par) {
-  abfrage.uebergabeschalter = par;
+  lauf.autoprotokoll = par;
   return 0;
 }
 
@@ -1247,8 +1254,7 @@ int kegelgewinde(const eintrag_t&, char** text, int) {
   kopieren(text, t);
   int offen = 0;
   fnv_InitKegelMessfenster(&offen, nullptr, nullptr);
-  if (lauf.antastanordnung == 4 || offen || fnl_OptionWert(100) == 0)
-    return lauf.kegelgewindephase;
+  if (lauf.antastanordnung == 4 || offen || fnl_OptionWert(100) == 0) return lauf.kegelgewindephase;
   return 0;
 }
 
@@ -1333,8 +1339,8 @@ void ausdehnungszeile(double alfa, double t, const char* achse, double x) {
     return;
   }
   const double d = alfa * x * (t - 20.0) / 1000.0;
-  std::snprintf(zeilenpuffer, ZEILENPUFFER, "alfa=%4.1lf  t=%5.2lf      %s=%9.5lf      d=%.2lf \xB5m",
-                alfa, t, achse, x, d);
+  std::snprintf(zeilenpuffer, ZEILENPUFFER,
+                "alfa=%4.1lf  t=%5.2lf      %s=%9.5lf      d=%.2lf \xB5m", alfa, t, achse, x, d);
 }
 
 // 105: the thermal-expansion line of axis X1, X3 or X4 (the channel's

@@ -272,7 +272,16 @@ const Case cases[] = {
     {"Machine16Method13", 77, 13, "", [] { glob.maschinentyp = 16; }, 0, "", nullptr},
     {"Machine16Method15", 77, 15, "", [] { glob.maschinentyp = 16; }, 6, "", nullptr},
     {"EvaluationStateFromPoint", 75, 3, "", [] { akt.mstelle = 5; }, 0, "",
-     [] { return lauf.auswertungszustand == 5 && lauf.punktzahl == 5; }},
+     [] {
+       return lauf.auswertungszustand == 5 && lauf.punktzahl == 5 && lauf.kegelteilpunkt == 5;
+     }},
+    {"EvaluationStateCleared", 75, 0, "", [] {
+       lauf.auswertungszustand = 5;
+       lauf.kegelteilpunkt = 5;
+       lauf.punktzahl = 7;
+     }, 0, "", [] {
+       return lauf.auswertungszustand == 0 && lauf.kegelteilpunkt == 0 && lauf.punktzahl == 7;
+     }},
     {"StandFitted", 145, 0, "", [] { messsystem.standart = 3; }, 1, "", nullptr},
     // Inclination from two points.
     {"InclinationFlat", 47, 0, "", [] { points(0, 0, 1, 0.05); }, 1, " - ", nullptr},
@@ -474,6 +483,9 @@ const Case cases[] = {
        return glob.temperatur_massstab == 21.5 && lauf.arbeitstemperatur[1] == 21.5 &&
               lauf.arbeitstemperatur[2] == 21.5 && lauf.arbeitstemperatur[0] == 20.0;
      }},
+    {"TransferRecordSwitch", 194, 1, "", nullptr, 0, "", [] { return lauf.autoprotokoll == 1; }},
+    {"TransferRecordSwitchOff", 194, 0, "", [] { lauf.autoprotokoll = 1; }, 0, "",
+     [] { return lauf.autoprotokoll == 0; }},
     // Codes without a row.
     {"Code200", 200, 1, "keep", nullptr, 0, "keep", nullptr},
     {"CodeMinus1", -1, 1, "keep", nullptr, 0, "keep", nullptr},

@@ -942,7 +942,8 @@ struct laufzustand_t {
   double kegelhand_z = 0.0;                    // manual Z value of the taper measuring window
   char ladekennung[42] = "";                   // gauge identifier of the last parameter-record load
   char auswertungsarttext[ZEILENBREITE] = "";  // evaluation-kind text of the result overview
-  int32_t normaltabellenschalter = 0;          // instrument tables: 1 setting-standard table 1, 0 table 2
+  int32_t normaltabellenschalter = 0;          // setting-standard table of the instrument tables:
+                                               // 1 table 1, 0 table 2
 };
 extern laufzustand_t lauf;
 
