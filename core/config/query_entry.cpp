@@ -637,7 +637,8 @@ int endmass_satzart1(const eintrag_t&, char**, int) {
   return (amp.mv == 14 && amp.satzart == 1) ? 1 : 0;
 }
 
-// 91: the picture of the gauge-block point.
+// 91: the picture of the gauge-block point; for method 19 the picture code
+// of the operator prompt.
 int endmassbild(const eintrag_t&, char** text, int par) {
   char t[64] = "";
   int r = 0;
@@ -657,7 +658,7 @@ int endmassbild(const eintrag_t&, char** text, int par) {
     const int punkte = (art >= 0 && art < 8) ? auswertungspunkte[art] : auswertungspunkte[1];
     if (par == 1 && akt.mstelle > punkte) r = 0;
   } else if (amp.mv == 19) {
-    std::snprintf(t, sizeof t, "Bitmaps\\DIV\\Z%d.bmp", lauf.hinweisbild);
+    std::snprintf(t, sizeof t, "Bitmaps\\DIV\\Z%d.bmp", lauf.hinweisposition);
     r = par == 1 ? 1 : 0;
   }
   kopieren(text, t);

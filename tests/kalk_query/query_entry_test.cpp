@@ -325,6 +325,30 @@ const Case cases[] = {
      [] { return akt.einstellmass == 4.0 && akt.zweitbezugsmass == 4.0; }},
     {"ReferenceSize4Refused", 177, 4, "", reference_sets, 0, "",
      [] { return akt.einstellmass == 2.0; }},
+    {"BlockPictureSecondRound", 91, 0, "", [] {
+       amp.mv = 14;
+       glob.satzmodus = 2;
+       amp.satzauswertung = 1;
+       akt.mstelle = 9;
+     }, 2, "Bitmaps\\DIV\\E1.bmp", [] { return lauf.hinweisbild == 1; }},
+    {"BlockPicture6IsPicture1", 91, 0, "", [] {
+       amp.mv = 14;
+       glob.satzmodus = 2;
+       amp.satzauswertung = 1;
+       akt.mstelle = 14;
+     }, 2, "Bitmaps\\DIV\\E1.bmp", nullptr},
+    {"BlockPictureDonePar1", 91, 1, "", [] {
+       amp.mv = 14;
+       glob.satzmodus = 2;
+       amp.satzauswertung = 4;
+       akt.mstelle = 8;
+     }, 0, "Bitmaps\\DIV\\E0.bmp", nullptr},
+    {"Method19PromptPicture", 91, 1, "", [] {
+       amp.mv = 19;
+       lauf.hinweisposition = 5;
+       lauf.hinweisbild = 2;
+     }, 1, "Bitmaps\\DIV\\Z5.bmp", nullptr},
+    {"PictureOtherMethodEmpty", 91, 0, "keep", [] { amp.mv = 1; }, 0, "", nullptr},
     {"BlockRoundSecond", 191, 0, "", [] {
        amp.mv = 14;
        glob.satzmodus = 2;
