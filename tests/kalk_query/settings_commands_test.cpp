@@ -239,6 +239,24 @@ TEST(SettingsCommands, PointSelectionGivesTheMean) {
   EXPECT_EQ(achswert[0], 999.9999);
 }
 
+// Commands 49 and 50 give the bar's two pixel ends; the probe display
+// parameters written under numbers 8 and 9 do not move the bar.
+TEST(SettingsCommands, BarEndsOfTheBarPosition) {
+  for (double& v : amp.tasteranzeige) v = 0.0;
+  amp.tasteranzeige[1] = -10.0;
+  amp.tasteranzeige[2] = 10.0;
+  amp.tasteranzeige[5] = 2.0;
+  amp.tasteranzeige[8] = 1.02;
+  amp.tasteranzeige[9] = 5.0;
+  fnv_SetParam(49, 100);
+  fnv_SetParam(50, 800);
+  EXPECT_EQ(abfrage.balkenwert[0], 100);
+  EXPECT_EQ(abfrage.balkenwert[1], 800);
+  EXPECT_EQ(fnl_BalkenPosition(-10.0), 800);
+  EXPECT_EQ(fnl_BalkenPosition(0.0), 450);
+  EXPECT_EQ(fnl_BalkenPosition(10.0), 100);
+}
+
 // The column variant of the CSV rows lives beside the records: the core's
 // reset brings it back.
 TEST(SettingsCommands, CsvColumnsReset) {
