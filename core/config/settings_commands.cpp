@@ -310,9 +310,8 @@ const befehl_t befehle[] = {
     {51, csvspalten, 0, 0, false},        {52, gutseite, 0, 0, false},
     {53, laserpruefschalter, 0, 0, false}, {54, statistikzeile, 0, 0, false},
     {55, statistikkopf, 0, 0, false},     {56, zweitachsversatz, 0, 0, false},
-    {57, punktwahl, 0, 1, false},
-    {58, punktwahl, 0, 0, false},         {59, mittelstellen, 0, 0, false},
-    {60, jochnull, 0, 0, false},
+    {57, punktwahl, 0, 1, false},         {58, punktwahl, 0, 0, false},
+    {59, mittelstellen, 0, 0, false},     {60, jochnull, 0, 0, false},
 };
 
 }  // namespace
