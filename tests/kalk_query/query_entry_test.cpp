@@ -510,6 +510,163 @@ const Case cases[] = {
     {"TransferRecordSwitch", 194, 1, "", nullptr, 0, "", [] { return lauf.autoprotokoll == 1; }},
     {"TransferRecordSwitchOff", 194, 0, "", [] { lauf.autoprotokoll = 1; }, 0, "",
      [] { return lauf.autoprotokoll == 0; }},
+    // Further plain results, switches and texts of the table.
+    {"CounterFlag2Ik220", 5, 0, "", [] {
+       querytest::options("UNIT=220\r\n");
+       *zaehlkanalflag(2) = 1;
+     }, 2, "", nullptr},
+    {"CounterFlag3Ik121", 6, 0, "", [] { querytest::options("UNIT=121\r\n"); }, -1, "", nullptr},
+    {"CounterFlag1SerialUnit", 9, 0, "", [] {
+       querytest::options("UNIT=220\r\n");
+       amp.geraetetyp[0] = 8;
+     }, 0, "", nullptr},
+    {"CounterFlag5PlusOne", 11, 0, "", [] { *zaehlkanalflag(5) = 0; }, 1, "", nullptr},
+    {"HalfTaperWithFlag6", 12, 0, "", [] {
+       querytest::options("KEGEL/2=1\r\n");
+       glob.kegelverfahren = 1;
+       *zaehlkanalflag(6) = 1;
+     }, 2, "", nullptr},
+    {"HalfTaperOtherMethod", 12, 0, "", [] {
+       querytest::options("KEGEL/2=1\r\n");
+       glob.kegelverfahren = 2;
+     }, 0, "", nullptr},
+    {"DemoOption", 13, 0, "", [] { querytest::options("G45DEMO=3\r\n"); }, 3, "", nullptr},
+    {"PrintFontSizeCopied", 15, 0, "", [] { geraet.druckschrift = 12; }, 12, "12", nullptr},
+    {"TemperatureCorrection", 23, 0, "", [] { akt.temperaturkorrektur = 1; }, 1, "", nullptr},
+    {"Fahrenheit", 24, 0, "", [] { akt.fahrenheit = 1; }, 1, "", nullptr},
+    {"ProbeModeMethod16", 26, 0, "", [] {
+       amp.mv = 16;
+       amp.uv = 1;
+       akt.mstelle = 1;
+       amp.tasterbetriebsart = 1;
+     }, 2, "", nullptr},
+    {"ProbeModeMethod16WithoutProbe", 26, 0, "", [] {
+       amp.mv = 16;
+       amp.uv = 1;
+       akt.mstelle = 0;
+       akt.serienzaehler = 2;
+       amp.tasterbetriebsart = 0;
+     }, 1, "", nullptr},
+    {"OutOfToleranceFlag", 27, 0, "", [] { akt.aussertoleranz = 1; }, 1, "", nullptr},
+    {"TaskDecimals", 33, 0, "", [] { akt.nachkommastellen = 6; }, 6, "", nullptr},
+    {"UncertaintyStores", 40, 1, "0.3 um", nullptr, 0, nullptr,
+     [] { return std::strcmp(messsystem.unsicherheit, "0.3 um") == 0; }},
+    {"PrintFontSizeOnly", 41, 0, "keep", [] { geraet.druckschrift = 18; }, 18, "keep", nullptr},
+    {"ChartFontSizeOnly", 42, 0, "keep", [] { geraet.grafikschrift = 16; }, 16, "keep", nullptr},
+    {"ReversalBar", 45, 0, "", [] { lauf.umkehrbalken = 3; }, 3, "", nullptr},
+    {"InstrumentIdentification1", 60, 1, "", [] {
+       querytest::options("EXTERN.PMM=5\r\n");
+       std::strcpy(messsystem.kennung1, "ID-1");
+       std::strcpy(messsystem.kennung2, "ID-2");
+     }, 0, "ID-1", nullptr},
+    {"InstrumentIdentification2", 60, 1, "", [] {
+       std::strcpy(messsystem.kennung1, "ID-1");
+       std::strcpy(messsystem.kennung2, "ID-2");
+     }, 0, "ID-2", nullptr},
+    {"OrderTextStored", 60, 0, "A-17", nullptr, 0, "A-17",
+     [] { return std::strcmp(messsystem.auftragstext, "A-17") == 0; }},
+    {"InstrumentDesignation", 61, 0, "", nullptr, 0, "KUV 1000   4120-0001", nullptr},
+    {"AlwaysOne64", 64, 0, "", nullptr, 1, "", nullptr},
+    {"SubSelectionStores", 68, 2, "", nullptr, 0, "", [] { return messsystem.unterauswahl == 2; }},
+    {"ZSourceStores", 70, 2, "", [] { glob.maschinentyp = 1; }, 2,
+     "", [] { return messsystem.zweitgeraet == 1 && amp.geraetetyp[1] == 2; }},
+    {"ProcedureKind0Sub1", 73, 0, "", [] { messsystem.verfahren10 = 0; amp.uv = 1; }, 1, "",
+     nullptr},
+    {"Taper6BeforeResultPage", 74, 0, "", [] {
+       glob.kegelverfahren = 6;
+       lauf.auswertungszustand = 1;
+     }, 1, "", nullptr},
+    {"Taper6AfterResultPage", 76, 0, "", [] {
+       glob.kegelverfahren = 6;
+       lauf.auswertungszustand = 2;
+     }, 0, "", nullptr},
+    {"NoReferenceMachine14", 84, 0, "", [] { glob.maschinentyp = 14; }, 1, "", nullptr},
+    {"AuxiliaryKind4", 84, 1, "", [] { geraet.geraeteschalter[1] = 4; }, 1, "", nullptr},
+    {"StandKindReadsPlusOne", 86, 0, "", [] { messsystem.standart = 2; }, 3, "", nullptr},
+    {"BlocksSetKind1", 88, 0, "", [] { amp.mv = 14; amp.satzart = 1; }, 1, "", nullptr},
+    {"AlternativeOn", 93, 0, "", [] { amp.endmassalternative = 0; }, 0, "",
+     [] { return amp.endmassalternative == 1; }},
+    {"ProbeModeStores", 95, 2, "", nullptr, 0, "", [] { return amp.tasterbetriebsart == 1; }},
+    {"InstrumentType9SerialKind", 97, 9, "", nullptr, 0, "",
+     [] { return amp.geraetetyp[0] == 9 && lauf.seriellanzeige == 3; }},
+    {"NominalSizeAndReferenceSet", 99, 0, "", [] {
+       akt.zoll = 0;
+       akt.nennmass = 12.5;
+       amp.referenzsatz = 2;
+     }, 2, "  12.5000", nullptr},
+    {"LaserRangeStartPassed", 100, 0, "", [] {
+       glob.lasercheck = 0;
+       achswert[4] = 1.0;
+       lauf.laserpruefung.anfang = 0.5;
+     }, 1, "", nullptr},
+    {"LaserRangeEntryBelowStart", 100, 0, "", [] {
+       glob.lasercheck = 1;
+       abfrage.xeingabe = 0.2;
+       lauf.laserpruefung.anfang = 0.5;
+     }, 0, "", nullptr},
+    {"TemperatureInfoOption", 106, 0, "", [] { querytest::options("Temp-Info=2\r\n"); }, 1, "",
+     nullptr},
+    {"Setting107Stores", 107, 3, "", nullptr, 0, "", [] { return abfrage.einstellung107 == 2; }},
+    {"VibrationOption", 108, 0, "", [] { querytest::options("Schwingungstest=1\r\n"); }, 1, "",
+     nullptr},
+    {"ForceText", 110, 0, "", [] { akt.messkraft = 2.5; }, 0, "2.5 N", nullptr},
+    {"IbrMachine", 111, 0, "", [] {
+       glob.maschinentyp = 15;
+       amp.geraetetyp[0] = 4;
+     }, 1, "", nullptr},
+    {"ProbeFactorStored", 112, 2, "1.005", [] { amp.tasteranzeige[3] = 1.0; }, 0, "   1.005000",
+     [] { return amp.tasteranzeige[3] == 1.005; }},
+    {"ProbeFactorOutsideKept", 112, 2, "1.02", [] { amp.tasteranzeige[3] = 1.0; }, 0,
+     "   1.000000", [] { return amp.tasteranzeige[3] == 1.0; }},
+    {"Setting115Reads", 115, 0, "", [] { abfrage.einstellung115 = 4; }, 4, "", nullptr},
+    {"CharacterSet", 116, 0, "", [] { druckzeichensatz = 3; }, 3, "", nullptr},
+    {"CsvInputOption", 119, 0, "", [] { querytest::options("CSV_Input=1\r\n"); }, 1, "", nullptr},
+    {"Setting121ReadsPlusOne", 121, 0, "", [] { abfrage.einstellung121 = 1; }, 2, "", nullptr},
+    {"SizeStepNotNegative", 125, 0, "-0.5", [] { folgeschritt = 1.0; }, 0, nullptr,
+     [] { return folgeschritt == 0.0; }},
+    {"SetNameCopies", 126, 0, "", [] { std::strcpy(amp.satzname, "Satz C"); }, 0, "Satz C",
+     nullptr},
+    {"LaserCheckOff", 144, 0, "", [] { glob.lasercheck = 0; }, 1, "", nullptr},
+    {"NoTaperMethod7", 159, 0, "", [] { amp.mv = 7; }, 0, "", nullptr},
+    {"SimpleBlockEvaluation", 161, 0, "", [] {
+       amp.mv = 14;
+       amp.satzart = 1;
+       amp.satzauswertung = 1;
+     }, 1, "", nullptr},
+    {"UsbRateDefault", 164, 0, "", nullptr, 0, "(1...100) / empfohlen: 20", nullptr},
+    {"UsbRateOption", 164, 0, "", [] { querytest::options("USB_Start_Rate=5\r\n"); }, 0,
+     "(1...100) / empfohlen:  5", nullptr},
+    {"EncoderOption", 168, 0, "", [] { querytest::options("X-Encoder2=2\r\n"); }, 2, "", nullptr},
+    {"AirWithoutSensor", 169, 0, "keep", nullptr, 0, "keep", nullptr},
+    {"AirTemperature", 169, 0, "", [] {
+       querytest::options("Air_sensor=1\r\n");
+       akt.fahrenheit = 0;
+       lauf.lufttemperatur = 21.5;
+     }, 1, " 21.50", nullptr},
+    {"HarvelPins", 171, 0, "", [] {
+       querytest::options("Harvel=1\r\n");
+       amp.satzart = 2;
+     }, 1, "", nullptr},
+    {"PinGroupsStored", 179, 3, "", [] {
+       amp.mv = 14;
+       amp.satzart = 2;
+       amp.stiftwiederholungen = 5;
+     }, 3, " 5", [] { return amp.gruppenart == 3; }},
+    {"PinGroups4Refused", 179, 4, "", [] {
+       amp.mv = 14;
+       amp.satzart = 2;
+       amp.gruppenart = 1;
+       amp.stiftwiederholungen = 5;
+     }, 1, " 5", nullptr},
+    {"Method16Variant", 184, 0, "", [] { mv16variante = 1; }, 1, "", nullptr},
+    {"TProbeCount", 185, 0, "", [] { tprobe[0] = 4; }, 4, "", nullptr},
+    {"MeanOutputSwitch", 187, 1, "", nullptr, 1, "", [] { return lauf.sendeanforderung == 1; }},
+    {"FirstResultChoiceStores", 189, 3, "", nullptr, 0, "", [] { return ergebniswahl[0] == 2; }},
+    {"FirstResultChoiceReads", 189, 0, "", [] { ergebniswahl[0] = 1; }, 1, "", nullptr},
+    {"SetMode2ForBlocks", 193, 0, "", [] { amp.satzart = 1; glob.satzmodus = 5; }, 0, "",
+     [] { return glob.satzmodus == 2; }},
+    {"SetModeKeptForPins", 193, 0, "", [] { amp.satzart = 2; glob.satzmodus = 5; }, 0, "",
+     [] { return glob.satzmodus == 5; }},
     // Codes without a row.
     {"Code200", 200, 1, "keep", nullptr, 0, "keep", nullptr},
     {"CodeMinus1", -1, 1, "keep", nullptr, 0, "keep", nullptr},
