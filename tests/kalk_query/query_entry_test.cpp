@@ -11,6 +11,7 @@
 #include "gauge_block_sets_internal.h"
 #include "instrument_internal.h"
 #include "kalk/kalk.h"
+#include "kalk/parameters.h"
 #include "kalk/records.h"
 #include "kalk/zustand.h"
 #include "parameter_internal.h"
@@ -667,6 +668,43 @@ const Case cases[] = {
      [] { return glob.satzmodus == 2; }},
     {"SetModeKeptForPins", 193, 0, "", [] { amp.satzart = 2; glob.satzmodus = 5; }, 0, "",
      [] { return glob.satzmodus == 5; }},
+    {"PictureOfSetMethod", 14, 0, "", [] { amp.mv = 14; amp.satzart = 2; }, 0,
+     "bitmaps\\mv\\mv19-2.bmp", nullptr},
+    {"PictureOfCode40", 14, 0, "", [] { amp.mv = 17; }, 1, "bitmaps\\mv\\mv40.bmp", nullptr},
+    {"PictureOfMethod1", 14, 0, "", [] { amp.mv = 1; amp.uv = 1; }, 0, "bitmaps\\mv\\mv2.bmp",
+     nullptr},
+    {"CalibrationDateStored", 62, 1, "01.02.2026", nullptr, 0, "01.02.2026",
+     [] { return std::strcmp(messsystem.kalibrierdatum, "01.02.2026") == 0; }},
+    {"ChannelTemperatureNone", 104, 2, "", [] { bericht.temperaturgeraet = 0; }, 0, " - ",
+     nullptr},
+    {"ChannelTemperature6Refused", 104, 6, "keep", nullptr, 0, "keep", nullptr},
+    {"BlockUpperDeviation", 129, 3, "", [] {
+       akt.zoll = 0;
+       satz.oben[1] = 0.0012;
+       satz.unten[1] = -0.0008;
+     }, 0, "      1.2", [] { return akt.abmass_oben == 0.0012 && akt.abmass_unten == -0.0008; }},
+    {"BlockLowerDeviation", 130, 3, "", [] {
+       akt.zoll = 0;
+       satz.oben[1] = 0.0012;
+       satz.unten[1] = -0.0008;
+     }, 0, "     -0.8", nullptr},
+    {"BlockBeyondSlotsKeepsDeviation", 129, 500, "", [] {
+       akt.zoll = 0;
+       akt.abmass_oben = 0.002;
+     }, 0, "      2.0", [] { return akt.abmass_oben == 0.002; }},
+    {"NearestToBlockEqualDistance", 175, 1, "", [] { reference_sets(); satz.nennmass[0] = 3.0; },
+     3, "", [] { return blocknennmass == 3.0; }},
+    {"NearestToBlock2_9", 175, 1, "", [] { reference_sets(); satz.nennmass[0] = 2.9; }, 2, "",
+     nullptr},
+    {"NearestToBlock0_5", 175, 1, "", [] { reference_sets(); satz.nennmass[0] = 0.5; }, 1, "",
+     nullptr},
+    {"NearestToBlockAboveAll", 175, 1, "", [] { reference_sets(); satz.nennmass[0] = 5.0; }, 3,
+     "", nullptr},
+    {"NearestToBlockEmptySet", 175, 1, "", [] {
+       reference_sets();
+       referenzsaetze[0] = 0;
+       satz.nennmass[0] = 3.0;
+     }, 0, "", nullptr},
     // Codes without a row.
     {"Code200", 200, 1, "keep", nullptr, 0, "keep", nullptr},
     {"CodeMinus1", -1, 1, "keep", nullptr, 0, "keep", nullptr},
@@ -750,6 +788,21 @@ TEST(QueryEntry, LongTextsAreCut) {
   EXPECT_EQ(std::strlen(messsystem.kopfkurztext[4]), sizeof messsystem.kopfkurztext[4] - 1);
   fnl_AskParam2Text(38, &t.text, 19);
   EXPECT_EQ(std::strlen(amp.freitext[19]), sizeof amp.freitext[19] - 1);
+}
+
+// The valid-until date is handed out as the instrument header's own text;
+// today's date becomes the calibration date.
+TEST(QueryEntry, ValidUntilAndCalibrationDates) {
+  messsystem.gueltigkeitsmonate = 24;
+  querytest::CallerText t;
+  fnl_AskParam2Text(56, &t.text, 0);
+  EXPECT_EQ(t.text, messsystem.gueltigbis);
+  EXPECT_STREQ(messsystem.gueltigbis, fncp_GueltigBis(24));
+  querytest::CallerText u("keep");
+  fnl_AskParam2Text(62, &u.text, 0);
+  EXPECT_STREQ(u.text, fncp_GueltigBis(0));
+  EXPECT_STREQ(messsystem.kalibrierdatum, u.text);
+  EXPECT_TRUE(u.tail_intact());
 }
 
 // Code 79 alternates while the latch fires: the second call sends the last
