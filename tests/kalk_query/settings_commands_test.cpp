@@ -196,6 +196,57 @@ const Command commands[] = {
        lauf.jochnull = 2.2;
        lauf.ywert = 0.3;
      }, [] { return std::fabs(lauf.jochnull - 2.5) < 1e-12; }},
+    {"SimulationSlow", 6, 0, 1, nullptr, [] { return lauf.simgeschwindigkeit == 0.0000001; }},
+    {"SimulationFastBack", 7, 0, 1, nullptr, [] { return lauf.simgeschwindigkeit == -0.001234; }},
+    {"CounterFlag2Off", 10, 0, 1, [] {
+       *zaehlkanalflag(2) = 1;
+       glob.zaehlertyp = 220;
+     }, [] { return *zaehlkanalflag(2) == 0 && glob.zaehlertyp == 0; }},
+    {"CounterFlag3On", 11, 0, 1, [] { glob.zaehlertyp = 220; },
+     [] { return *zaehlkanalflag(3) == 1 && glob.zaehlertyp == 0; }},
+    {"CounterFlag3Off", 12, 0, 1, [] { *zaehlkanalflag(3) = 1; },
+     [] { return *zaehlkanalflag(3) == 0; }},
+    {"CounterFlag6Off", 13, 0, 1, [] {
+       *zaehlkanalflag(6) = 1;
+       glob.zaehlertyp = 220;
+     }, [] { return *zaehlkanalflag(6) == 0 && glob.zaehlertyp == 220; }},
+    {"CounterFlag1On", 15, 0, 1, [] { *zaehlkanalflag(1) = 0; glob.zaehlertyp = 121; },
+     [] { return *zaehlkanalflag(1) == 1 && glob.zaehlertyp == 0; }},
+    {"CounterFlag1Off", 16, 0, 1, [] { *zaehlkanalflag(1) = 1; },
+     [] { return *zaehlkanalflag(1) == 0; }},
+    {"CounterFlag4On", 17, 0, 1, [] { *zaehlkanalflag(4) = 0; glob.zaehlertyp = 220; },
+     [] { return *zaehlkanalflag(4) == 1 && glob.zaehlertyp == 0; }},
+    {"CounterFlag4Off", 18, 0, 1, [] { *zaehlkanalflag(4) = 1; },
+     [] { return *zaehlkanalflag(4) == 0; }},
+    {"CounterFlag5On", 19, 0, 1, [] { *zaehlkanalflag(5) = 0; glob.zaehlertyp = 220; },
+     [] { return *zaehlkanalflag(5) == 1 && glob.zaehlertyp == 0; }},
+    {"CounterFlag7On", 21, 0, 1, [] { glob.zaehlertyp = 220; },
+     [] { return *zaehlkanalflag(7) == 1 && glob.zaehlertyp == 220; }},
+    {"CounterFlag7Off", 22, 0, 1, [] { *zaehlkanalflag(7) = 1; },
+     [] { return *zaehlkanalflag(7) == 0; }},
+    {"ProbeChannel5Off", 24, 0, 1, [] { geraet.tasterkanal[4] = 1; },
+     [] { return geraet.tasterkanal[4] == 0; }},
+    {"CounterFlag8Off", 26, 0, 1, [] { *zaehlkanalflag(8) = 1; },
+     [] { return *zaehlkanalflag(8) == 0; }},
+    {"ProbeOffsetNegated", 27, 12, 1, nullptr, [] { return abfrage.tasteroffset == -12.0; }},
+    {"AxisMode", 31, 2, 1, nullptr, [] { return geraet.geraeteschalter[4] == 2; }},
+    {"XEntryOffset", 35, 0, 1, [] {
+       abfrage.xeingabe = 5.5;
+       abfrage.xbasis = 2.0;
+     }, [] { return abfrage.xeingabeversatz == 3.5; }},
+    {"LineSwitchOff", 41, 7, 1, [] { messsystem.kopfschalter[7] = 1; },
+     [] { return messsystem.kopfschalter[7] == 0; }},
+    {"LineSwitchMinus1Refused", 41, -1, 1, [] {
+       for (int i = 0; i < 20; ++i) messsystem.kopfschalter[i] = 1;
+     }, [] {
+       for (int i = 0; i < 20; ++i)
+         if (messsystem.kopfschalter[i] != 1) return false;
+       return true;
+     }},
+    {"MeanRow", 43, 3, 1, nullptr, [] { return konf.mittelzeile == 3; }},
+    {"CounterChannelMode", 46, 4, 1, nullptr, [] { return amp.zaehlkanalmodus == 4; }},
+    {"ChartValue", 47, 2, 1, nullptr, [] { return konf.grafikschalter == 2; }},
+    {"Command0Nothing", 0, 1, 1, [] { akt.zoll = 0; }, [] { return akt.zoll == 0; }},
     {"Command61Nothing", 61, 1, 1, [] { akt.zoll = 0; }, [] { return akt.zoll == 0; }},
 };
 
