@@ -37,5 +37,8 @@ double zubehoertabelle(int i, int n);
 // Closes the inductive-probe card.
 void tasterkarte_schliessen();
 
+// The last probe reading of the inductive probe in mm.
+double letzter_tasterwert();
+
 }  // namespace kalk
 

@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "configuration_internal.h"
 #include "files/records_files_internal.h"
 #include "files/transfer_codes.h"
 #include "gauge_block_sets_internal.h"
@@ -42,7 +43,7 @@ abfragezustand_t abfrage = {
     .neigungspunkt = {{0.0, 0.0}, {0.0, 0.0}}, .neigunggenommen = {0, 0}, .neigungskorrektur = 0,
     .vorherigerencoder = 999.0, .latchwechsel = 0, .gutausgabetitel = "", .laserpruefreihe = 1,
     .laserpruefart = 1, .einstellung107 = 0, .einstellung115 = 0, .einstellung121 = 0,
-    .satznamensicherung = "", .uebergabeschalter = 0, .einstellnormalmodus = 1,
+    .satznamensicherung = "", .einstellnormalmodus = 1,
     .gesichertesversatz = 0.0, .punktauswahl = {}, .mittelnachkomma = 4, .tasteroffset = 0.0,
     .balkenwert = {0, 0}, .messrichtung = 1};
 
@@ -59,6 +60,18 @@ constexpr int auswertungspunkte[8] = {0, 7, 23, 15, 7, 8, 5, 2};
 
 // Reference sets: three sets of a count and up to 150 sizes.
 constexpr int referenzsaetze_anzahl = 3;
+
+// The run's working temperatures of the scales (axes X1, X3) and of the
+// fifth sensor (axis X4).
+constexpr int arbeit_skala_x = 1;
+constexpr int arbeit_skala_2 = 2;
+constexpr int arbeit_fuenfter = 4;
+
+// The axis channels of axes X1, X3 and X4: their scale expansion
+// coefficient and their last uncorrected position.
+constexpr int kanal_x1 = 0;
+constexpr int kanal_x3 = 2;
+constexpr int kanal_x4 = 3;
 
 // Counter unit of the call: option 28, the serial unit for instrument types
 // above 7.
@@ -271,8 +284,9 @@ int anzeigeversatz(const eintrag_t&, char** text, int) {
 
 // 20, 21: a working temperature from the caller's text (°F converted
 // when Fahrenheit is shown); a value outside 1..35 °C keeps the stored one.
-// 20 sets the scale temperature, 21 the gauge temperature while a point is
-// measured, else the setting-standard temperature.
+// 20 sets the scale temperature and the run's working temperatures of the
+// scales X1 and X3, 21 the gauge temperature while a point is measured,
+// else the setting-standard temperature.
 int arbeitstemperatur(const eintrag_t& e, char** text, int) {
   double& ziel = e.code == 20 ? glob.temperatur_massstab
                               : (akt.mstelle > 0 ? glob.temperatur_lehre : glob.temperatur_normal);
@@ -280,6 +294,10 @@ int arbeitstemperatur(const eintrag_t& e, char** text, int) {
   if (akt.fahrenheit) t = (t - 32.0) * 5.0 / 9.0;
   if (!(t >= 1.0 && t <= 35.0)) t = ziel;
   ziel = t;
+  if (e.code == 20) {
+    lauf.arbeitstemperatur[arbeit_skala_x] = t;
+    lauf.arbeitstemperatur[arbeit_skala_2] = t;
+  }
   char a[48];
   fnv_TemperaturText(a, &t, 7, 1, 0);
   kopieren(text, a);
@@ -306,7 +324,7 @@ int feldcode_par(const eintrag_t&, char**, int par) {
 
 // 31: the unit flag of the setting-standard table chosen by the switch.
 int normaleinheit(const eintrag_t&, char**, int) {
-  return konf.einstellnormalliste ? konf.normal1einheit : normal2einheit;
+  return lauf.normaltabellenschalter ? konf.normal1einheit : normal2einheit;
 }
 
 // 32: readings per point, 1..16.
@@ -538,13 +556,16 @@ int kegel6_offen(const eintrag_t&, char**, int) {
   return (glob.kegelverfahren == 6 && lauf.auswertungszustand < 2) ? 1 : 0;
 }
 
-// 75: the run evaluation state; par not 0 takes the current point.
+// 75: the run evaluation state; par not 0 takes the current point, which
+// ends the first part of taper method 6 there (its split point, read by the
+// run's temperature display).
 int auswertungszustand(const eintrag_t&, char**, int par) {
   lauf.auswertungszustand = par;
   if (par != 0) {
     lauf.auswertungszustand = akt.mstelle;
     lauf.punktzahl = akt.mstelle;
   }
+  lauf.kegelteilpunkt = lauf.auswertungszustand;
   return 0;
 }
 
@@ -616,7 +637,8 @@ int endmass_satzart1(const eintrag_t&, char**, int) {
   return (amp.mv == 14 && amp.satzart == 1) ? 1 : 0;
 }
 
-// 91: the picture of the gauge-block point.
+// 91: the picture of the gauge-block point; for method 19 the picture code
+// of the operator prompt.
 int endmassbild(const eintrag_t&, char** text, int par) {
   char t[64] = "";
   int r = 0;
@@ -636,7 +658,7 @@ int endmassbild(const eintrag_t&, char** text, int par) {
     const int punkte = (art >= 0 && art < 8) ? auswertungspunkte[art] : auswertungspunkte[1];
     if (par == 1 && akt.mstelle > punkte) r = 0;
   } else if (amp.mv == 19) {
-    std::snprintf(t, sizeof t, "Bitmaps\\DIV\\Z%d.bmp", lauf.hinweisbild);
+    std::snprintf(t, sizeof t, "Bitmaps\\DIV\\Z%d.bmp", lauf.hinweisposition);
     r = par == 1 ? 1 : 0;
   }
   kopieren(text, t);
@@ -932,10 +954,12 @@ int nicht_7_8_16(const eintrag_t&, char**, int) {
   return (amp.mv == 7 || amp.mv == 8 || amp.mv == 16) ? 0 : 1;
 }
 
-// 160: the evaluation kind of the gauge-block method.
-int auswertungsart(const eintrag_t&, char**, int par) {
+// 160: the evaluation kind of the gauge-block method; par not 0 stores it
+// with the caller's text as the evaluation-kind text of the result overview.
+int auswertungsart(const eintrag_t&, char** text, int par) {
   if (par != 0) {
     amp.satzauswertung = par;
+    plat::copy_text(lauf.auswertungsarttext, eingabe(text));
     return 0;
   }
   return amp.satzauswertung;
@@ -1105,7 +1129,7 @@ int referenz_waehlen(const eintrag_t&, char**, int par) {
   if (!stiftnormal()) return par;
   const int s = referenzwahl();
   int r = par;
-  if (amp.referenzsuche) r = naechste_groesse(lauf.pruefmass, par);
+  if (amp.referenzsuche) r = naechste_groesse(akt.massc, par);
   if (r < 1 || r > referenzanzahl(s)) return r;
   const double neu = referenzgroesse(s, r);
   if (neu != akt.einstellmass) {
@@ -1186,9 +1210,10 @@ int satzmodus2(const eintrag_t&, char**, int) {
   return 0;
 }
 
-// 194: the transfer-record switch.
+// 194: the transfer-record switch: with option 104 the series evaluation
+// then writes the transfer record (the run's automatic record switch).
 int uebergabe(const eintrag_t&, char**, int par) {
-  abfrage.uebergabeschalter = par;
+  lauf.autoprotokoll = par;
   return 0;
 }
 
@@ -1204,6 +1229,203 @@ int drittgrenze_text(const eintrag_t&, char** text, int) {
   std::snprintf(t, sizeof t, "h < %6.2f %s", h, gesichert);
   kopieren(text, t);
   return 1;
+}
+
+// 35: 1 when the task's gauge kind is not 4.
+int lehrenart_nicht4(const eintrag_t&, char**, int) { return lauf.lehrenart != 4 ? 1 : 0; }
+
+// 66: the reference-mark text of the measuring system: entry 9 of the
+// position texts; entry 10 for the laser, 11 for the serial counter unit.
+// The table holds entries 0..9: an entry beyond it gives an empty text.
+int messsystemtext(const eintrag_t&, char** text, int) {
+  int nr = 9;
+  if (lauf.lasermessung) nr = 10;
+  if (zaehlerart() == 232) nr = 11;
+  constexpr int eintraege = sizeof stellungstext / sizeof stellungstext[0];
+  kopieren(text, nr < eintraege ? stellungstext[nr] : "");
+  return 0;
+}
+
+// 78: "KegGew" and the taper-thread phase; the phase is the result while the
+// taper thread is probed (method option 4, the taper window open, or option
+// 100 off).
+int kegelgewinde(const eintrag_t&, char** text, int) {
+  char t[24];
+  std::snprintf(t, sizeof t, "KegGew%1d", lauf.kegelgewindephase);
+  kopieren(text, t);
+  int offen = 0;
+  fnv_InitKegelMessfenster(&offen, nullptr, nullptr);
+  if (lauf.antastanordnung == 4 || offen || fnl_OptionWert(100) == 0) return lauf.kegelgewindephase;
+  return 0;
+}
+
+// 79: once an IK220 latch fired with option 11 (the run's coupled flag),
+// every second call sends the last point over the serial output (result
+// 1); the calls between answer 2. Without the latch 0.
+int latchausgabe(const eintrag_t&, char**, int) {
+  if (!lauf.gekoppelt) return 0;
+  abfrage.latchwechsel = abfrage.latchwechsel ? 0 : 1;
+  if (abfrage.latchwechsel) return 2;
+  fnl_V24OutLetzteMessstelle();
+  return 1;
+}
+
+// 83: an entered length; par 1 keeps it as the manual X value, par 2 as the
+// manual Z value of the taper measuring window. Copies the value.
+int kegelhandwert(const eintrag_t&, char** text, int par) {
+  double v = fnd_EingabeMm(text);
+  if (!std::isfinite(v) || std::fabs(v) >= 1e12) v = 0.0;
+  if (par == 1) lauf.kegelhand_x = v;
+  if (par == 2) lauf.kegelhand_z = v;
+  char t[ZEILENPUFFER];
+  laengentext(t, v, feldbreite, nachkomma);
+  kopieren(text, t);
+  return 0;
+}
+
+// 87: par 5 reads the encoder value of the configured source (1 the encoder
+// box's Z position, 2 IBR channel 4, 3 IBR channel 3; 0 without a value),
+// copies it and answers 1 when it moved by more than 0.0001 since the last
+// read. Other par above 0 store the source (par - 1); par 0 answers it + 1.
+int encoderwert(const eintrag_t&, char** text, int par) {
+  if (par != 5) {
+    if (par > 0) messsystem.yquelle = par - 1;
+    return par == 0 ? messsystem.yquelle + 1 : 0;
+  }
+  double v = 0.0;
+  switch (messsystem.yquelle) {
+    case 1:
+      if (!einrichtung.encoderbox || Dantrel_check(2, 2, 0, 0, &v) != 0) v = 0.0;
+      break;
+    case 2: v = IBR_wert(4, 0); break;
+    case 3: v = IBR_wert(3, 0); break;
+    default: break;
+  }
+  if (!std::isfinite(v) || std::fabs(v) >= 1e12) v = 0.0;
+  char t[32];
+  std::snprintf(t, sizeof t, "%8.3lf", v);
+  kopieren(text, t);
+  const int r = std::fabs(v - abfrage.vorherigerencoder) > 0.0001 ? 1 : 0;
+  abfrage.vorherigerencoder = v;
+  return r;
+}
+
+// 89: opens the Tarnwig port (option 101: COM1, 2400 Bd, even parity, 7
+// data bits, 2 stop bits); with option 102 the temperature correction goes
+// on and the data logger's channel takes the option. Result: option 63.
+int tarnwig(const eintrag_t&, char**, int) {
+  if (fnl_OptionWert(101)) {
+    IniRS232(1, 2400, 0, 7, 2, 0, 0, 0);
+    fnv_WarteSekunden(0.05);
+  }
+  const int kanal = fnl_OptionWert(102);
+  if (kanal > 0) {
+    akt.temperaturkorrektur = 1;
+    messsystem.loggerport = kanal;
+  }
+  return fnl_OptionWert(63);
+}
+
+// 90: hands out the comment text of the task.
+int kommentar(const eintrag_t&, char** text, int) {
+  aushaendigen(text, lauf.kommentartext);
+  return 0;
+}
+
+// One thermal-expansion line: coefficient, temperature and, with a label,
+// the axis position and its expansion d in um.
+void ausdehnungszeile(double alfa, double t, const char* achse, double x) {
+  if (!achse) {
+    std::snprintf(zeilenpuffer, ZEILENPUFFER, "alfa=%4.1lf  t=%5.2lf ", alfa, t);
+    return;
+  }
+  const double d = alfa * x * (t - 20.0) / 1000.0;
+  std::snprintf(zeilenpuffer, ZEILENPUFFER,
+                "alfa=%4.1lf  t=%5.2lf      %s=%9.5lf      d=%.2lf \xB5m", alfa, t, achse, x, d);
+}
+
+// 105: the thermal-expansion line of axis X1, X3 or X4 (the channel's
+// scale coefficient, its working temperature and its last uncorrected
+// position), of the gauge or of the setting standard, handed out in the
+// work line.
+int ausdehnung(const eintrag_t&, char** text, int par) {
+  const double* t = lauf.arbeitstemperatur;
+  const double* x = lauf.unkorrigiert;
+  const double* alfa = massstabausdehnung;
+  switch (par) {
+    case 0: ausdehnungszeile(alfa[kanal_x4], t[arbeit_fuenfter], nullptr, 0.0); break;
+    case 1: ausdehnungszeile(alfa[kanal_x1], t[arbeit_skala_x], "X1", x[kanal_x1]); break;
+    case 2: ausdehnungszeile(glob.ausdehnung_lehre, glob.temperatur_lehre, nullptr, 0.0); break;
+    case 3: ausdehnungszeile(glob.ausdehnung_normal, glob.temperatur_normal, nullptr, 0.0); break;
+    case 4: ausdehnungszeile(alfa[kanal_x3], t[arbeit_skala_2], "X3", x[kanal_x3]); break;
+    case 5: ausdehnungszeile(alfa[kanal_x4], t[arbeit_fuenfter], "X4", x[kanal_x4]); break;
+    default: std::snprintf(zeilenpuffer, ZEILENPUFFER, "par=%d    ", par); break;
+  }
+  zeile_aushaendigen(text);
+  return 0;
+}
+
+// A value for a text of the probe codes: 0 for what no text can hold.
+double endlich(double v) { return (std::isfinite(v) && std::fabs(v) < 1e12) ? v : 0.0; }
+
+// 109: the probe value. The IBR probe value with its bar position, or with
+// option 2 at 2 and par 1 the last probe reading; par 2 the last value of
+// the measured-value display; par 3 the IBR value above probe display
+// parameter 1 plus 0.05 (result -1 without option 85).
+int tasterwert(const eintrag_t&, char** text, int par) {
+  char t[48];
+  int r = 0;
+  if (!(fnl_OptionWert(2) == 2 && par == 1)) {
+    const double v = fnd_IBRMesswert();
+    r = fnl_BalkenPosition(v);
+    std::snprintf(t, sizeof t, "%8.4lf", endlich(v));
+  } else {
+    std::snprintf(t, sizeof t, "%8.0lf", endlich(letzter_tasterwert()));
+  }
+  if (par == 2) std::snprintf(t, sizeof t, "%8.4lf", endlich(lauf.anzeigewert));
+  if (par == 3) {
+    double v = fnd_IBRMesswert() - amp.tasteranzeige[1] - 0.05;
+    if (!(v > 0.0)) v = 0.0;
+    std::snprintf(t, sizeof t, "%8.4lf", endlich(v));
+    r = fnl_OptionWert(85) == 0 ? -1 : 0;
+  }
+  kopieren(text, t);
+  return r;
+}
+
+// 127: par not 0 answers the method group while the check size of the task
+// (for methods 3, 4, 5, 8 and 16 the alternative check size) is below 0.1,
+// 0 for methods 9 to 11, and keeps the gauge identifier as that of the last
+// load. par 0 clears the check size and arms the first-code memory of the
+// parameter-record reading.
+int pruefmass_verfahren(const eintrag_t&, char**, int par) {
+  if (par == 0) {
+    akt.massc = 0.0;
+    erstcode = -1;
+    return 0;
+  }
+  const int mv = amp.mv;
+  const bool alternativ = mv == 3 || mv == 4 || mv == 5 || mv == 8 || mv == 16;
+  int r = 0;
+  if ((alternativ ? akt.massa : akt.massc) < 0.1) r = fni_Verfahrensgruppe();
+  if (mv >= 9 && mv <= 11) r = 0;
+  plat::copy_text(lauf.ladekennung, amp.kennung);
+  return r;
+}
+
+// 156: copies the name of the current set kind. Result: the set kind, 0
+// with par 1 outside method 14.
+int satzartname(const eintrag_t&, char** text, int par) {
+  const char* name = "";
+  switch (amp.satzart) {
+    case 1: name = endmasssatztext2; break;
+    case 2: name = kerntext(1, 269); break;
+    case 3: name = kerntext(1, 195); break;
+    case 4: name = kerntext(1, 130); break;
+    default: break;
+  }
+  kopieren(text, name ? name : "");
+  return (par == 1 && amp.mv != 14) ? 0 : amp.satzart;
 }
 
 // 877: IBR channel 4.
@@ -1266,6 +1488,7 @@ const eintrag_t codes[] = {
     {32, g::eigen, messungen_pro_punkt, nullptr, nullptr, 0, 0},
     {33, g::wert, wert, &akt.nachkommastellen, nullptr, 0, 0},
     {34, g::eigen, messungen_messmittel, nullptr, nullptr, 0, 0},
+    {35, g::eigen, lehrenart_nicht4, nullptr, nullptr, 0, 0},
     {36, g::eigen, kopfschalter, nullptr, nullptr, 0, 0},
     textcode(37, amp.bediener),
     {38, g::eigen, freitext_setzen, nullptr, nullptr, 0, 0},
@@ -1295,6 +1518,7 @@ const eintrag_t codes[] = {
     {62, g::eigen, kalibrierdatum, nullptr, nullptr, 0, 0},
     {64, g::konstant, konstant, nullptr, nullptr, 0, 1},
     {65, g::eigen, lasertext, nullptr, nullptr, 0, 0},
+    {66, g::eigen, messsystemtext, nullptr, nullptr, 0, 0},
     {67, g::direkt, direkt, &messsystem.modellindex, nullptr, 0, 0},
     {68, g::direkt, direkt, &messsystem.unterauswahl, nullptr, 0, 0},
     {69, g::einsbasiert, einsbasiert, &messsystem.tastertyp, nullptr, 0, 0},
@@ -1306,13 +1530,19 @@ const eintrag_t codes[] = {
     {75, g::eigen, auswertungszustand, nullptr, nullptr, 0, 0},
     {76, g::eigen, kegel6_offen, nullptr, nullptr, 0, 0},
     {77, g::eigen, verfahren_angeboten, nullptr, nullptr, 0, 0},
+    {78, g::eigen, kegelgewinde, nullptr, nullptr, 0, 0},
+    {79, g::eigen, latchausgabe, nullptr, nullptr, 0, 0},
     {80, g::eigen, kopplung, nullptr, nullptr, 0, 0},
     {81, g::eigen, zweikarten, nullptr, nullptr, 0, 0},
     {82, g::eigen, kegelfenster_offen, nullptr, nullptr, 0, 0},
+    {83, g::eigen, kegelhandwert, nullptr, nullptr, 0, 0},
     {84, g::eigen, ohne_referenz, nullptr, nullptr, 0, 0},
     {85, g::eigen, dateicode<punktkommentar>, nullptr, nullptr, 0, 0},
     {86, g::einsbasiert, einsbasiert, &messsystem.standart, nullptr, 0, 0},
+    {87, g::eigen, encoderwert, nullptr, nullptr, 0, 0},
     {88, g::eigen, endmass_satzart1, nullptr, nullptr, 0, 0},
+    {89, g::eigen, tarnwig, nullptr, nullptr, 0, 0},
+    {90, g::eigen, kommentar, nullptr, nullptr, 0, 0},
     {91, g::eigen, endmassbild, nullptr, nullptr, 0, 0},
     {93, g::eigen, alternative_ein, nullptr, nullptr, 0, 0},
     {94, g::eigen, alternative, nullptr, nullptr, 0, 0},
@@ -1326,9 +1556,11 @@ const eintrag_t codes[] = {
     {102, g::eigen, messreihen, nullptr, nullptr, 0, 0},
     {103, g::eigen, dateicode<serienliste>, nullptr, nullptr, 0, 0},
     {104, g::eigen, kanaltemperatur, nullptr, nullptr, 0, 0},
+    {105, g::eigen, ausdehnung, nullptr, nullptr, 0, 0},
     {106, g::option_an, option_an, nullptr, nullptr, 0, 82},
     {107, g::nullbasiert, nullbasiert, &abfrage.einstellung107, nullptr, 0, 0},
     {108, g::option_an, option_an, nullptr, nullptr, 0, 84},
+    {109, g::eigen, tasterwert, nullptr, nullptr, 0, 0},
     {110, g::eigen, messkraft_text, nullptr, nullptr, 0, 0},
     {111, g::eigen, ibr_geraet, nullptr, nullptr, 0, 0},
     {112, g::eigen, tasterfaktor, nullptr, nullptr, 0, 0},
@@ -1346,6 +1578,7 @@ const eintrag_t codes[] = {
     {124, g::eigen, folge_anzahl, nullptr, nullptr, 0, 0},
     {125, g::eigen, folge_schritt, nullptr, nullptr, 0, 0},
     textcode(126, amp.satzname),
+    {127, g::eigen, pruefmass_verfahren, nullptr, nullptr, 0, 0},
     {128, g::eigen, satzwechsel, nullptr, nullptr, 0, 0},
     {129, g::eigen, blockabmass, nullptr, nullptr, 0, 0},
     {130, g::eigen, blockabmass, nullptr, nullptr, 0, 0},
@@ -1374,6 +1607,7 @@ const eintrag_t codes[] = {
     {153, g::eigen, laser_grenze, nullptr, nullptr, 0, 0},
     {154, g::eigen, dateicode<wiederholstatistik>, nullptr, nullptr, 0, 0},
     {155, g::eigen, einheitentext, nullptr, nullptr, 0, 0},
+    {156, g::eigen, satzartname, nullptr, nullptr, 0, 0},
     {157, g::eigen, satzaktion51, nullptr, nullptr, 0, 0},
     {158, g::eigen, arbeitskopie, nullptr, nullptr, 0, 0},
     {159, g::eigen, nicht_7_8_16, nullptr, nullptr, 0, 0},

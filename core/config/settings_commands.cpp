@@ -37,6 +37,9 @@ constexpr int kanal_max = 8;
 // Decimals of the task and of the mean output.
 constexpr int stellen_max = 9;
 
+// An axis value that no reading has set.
+constexpr double ohne_wert = 999.9999;
+
 // Files of the commands.
 constexpr char japandatei[] = "kuvxp2.ini";
 constexpr char japandatei_neu[] = "kuvxp2.ini.neu";
@@ -81,7 +84,13 @@ void kanalflag(const befehl_t& b, int) {
   if (b.neustart) glob.zaehlertyp = 0;
 }
 
-void normaltabelle(const befehl_t& b, int) { konf.einstellnormalliste = b.wert; }
+// 1, 2: the setting-standard table the instrument tables work on (0 table
+// 2, 1 table 1).
+void normaltabelle(const befehl_t& b, int) { lauf.normaltabellenschalter = b.wert; }
+
+// 3, 4: the setting standard chosen from the configured ones (1) or typed
+// (0), read by the set-up check and the parameter fields.
+void normalliste(const befehl_t& b, int) { konf.einstellnormalliste = b.wert; }
 
 void simulationsschritt(const befehl_t& b, int) {
   static const double schritte[4] = {simschritt_schnell, simschritt_langsam, -simschritt_schnell,
@@ -138,10 +147,13 @@ void fahrenheit(const befehl_t&, int param) {
   akt.fahrenheit = param != 0 ? param - 1 : umschalten(akt.fahrenheit);
 }
 
-// 37: toggles the switch that param names.
+// 37: toggles the switch that param names. 33 names the int that follows
+// the two serial channel records of `seriell` (where a third record would
+// begin): the switch that shows the taper as an angle.
 void umschalter(const befehl_t&, int param) {
   switch (param) {
     case 16: akt.gangprozoll = umschalten(akt.gangprozoll); break;
+    case 33: seriell.winkelanzeige = umschalten(seriell.winkelanzeige); break;
     case 4:
     case 5: *zaehlkanalflag(6) = umschalten(*zaehlkanalflag(6)); break;
     case 42:
@@ -194,6 +206,17 @@ void xachsversatz(const befehl_t&, int) {
   double d = lauf.anzeigewert;
   if (amp.geraetetyp[0] >= 5 && amp.geraetetyp[0] <= 7) d -= 50.0;
   lauf.achsversatz[0] += d;
+}
+
+// 56: the second axis offset of the axis correction grows by the second
+// axis value (50 more with auxiliary sensor kind 4); a channel without a
+// value leaves it alone.
+void zweitachsversatz(const befehl_t&, int) {
+  const double z = achswert[lauf.zachskanal == 2 ? 3 : 1];
+  if (!std::isfinite(z) || z == ohne_wert) return;
+  double d = z;
+  if (geraet.geraeteschalter[1] == 4) d += 50.0;
+  lauf.achsversatz[1] += d;
 }
 
 void zaehlkanalmodus(const befehl_t&, int param) { amp.zaehlkanalmodus = param; }
@@ -260,7 +283,7 @@ void jochnull(const befehl_t&, int) { lauf.jochnull += lauf.ywert; }
 
 const befehl_t befehle[] = {
     {1, normaltabelle, 0, 0, false},      {2, normaltabelle, 0, 1, false},
-    {3, normaltabelle, 0, 0, false},      {4, normaltabelle, 0, 1, false},
+    {3, normalliste, 0, 0, false},        {4, normalliste, 0, 1, false},
     {5, simulationsschritt, 0, 0, false}, {6, simulationsschritt, 0, 1, false},
     {7, simulationsschritt, 0, 2, false}, {8, simulationsschritt, 0, 3, false},
     {9, kanalflag, 2, 1, true},           {10, kanalflag, 2, 0, true},
@@ -286,9 +309,9 @@ const befehl_t befehle[] = {
     {49, balken, 0, 0, false},            {50, balken, 0, 1, false},
     {51, csvspalten, 0, 0, false},        {52, gutseite, 0, 0, false},
     {53, laserpruefschalter, 0, 0, false}, {54, statistikzeile, 0, 0, false},
-    {55, statistikkopf, 0, 0, false},     {57, punktwahl, 0, 1, false},
-    {58, punktwahl, 0, 0, false},         {59, mittelstellen, 0, 0, false},
-    {60, jochnull, 0, 0, false},
+    {55, statistikkopf, 0, 0, false},     {56, zweitachsversatz, 0, 0, false},
+    {57, punktwahl, 0, 1, false},         {58, punktwahl, 0, 0, false},
+    {59, mittelstellen, 0, 0, false},     {60, jochnull, 0, 0, false},
 };
 
 }  // namespace

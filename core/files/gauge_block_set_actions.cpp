@@ -34,17 +34,20 @@ double drittgrenze = 0.0;
 int32_t referenzeintrag = 0;
 int32_t wiederholungen = 5;
 
-// The set handling's own values, noted with the core's state.
-const bool satzwerte_gemerkt = zustand().keep({{&zweitmessung, sizeof zweitmessung},
-                                               {&referenzausdehnung, sizeof referenzausdehnung},
-                                               {referenzsatznummer, sizeof referenzsatznummer},
-                                               {&blocksortierung, sizeof blocksortierung},
-                                               {&folgeanzahl, sizeof folgeanzahl},
-                                               {&folgeschritt, sizeof folgeschritt},
-                                               {&blocknennmass, sizeof blocknennmass},
-                                               {&drittgrenze, sizeof drittgrenze},
-                                               {&referenzeintrag, sizeof referenzeintrag},
-                                               {&wiederholungen, sizeof wiederholungen}});
+namespace {
+// The values of the set actions, noted with their start values for the
+// reset of tests.
+const bool werte_gemerkt = zustand().keep({{&zweitmessung, sizeof zweitmessung},
+                                           {&referenzausdehnung, sizeof referenzausdehnung},
+                                           {&referenzsatznummer, sizeof referenzsatznummer},
+                                           {&blocksortierung, sizeof blocksortierung},
+                                           {&folgeanzahl, sizeof folgeanzahl},
+                                           {&folgeschritt, sizeof folgeschritt},
+                                           {&blocknennmass, sizeof blocknennmass},
+                                           {&drittgrenze, sizeof drittgrenze},
+                                           {&referenzeintrag, sizeof referenzeintrag},
+                                           {&wiederholungen, sizeof wiederholungen}});
+}  // namespace
 
 }  // namespace kalk
 

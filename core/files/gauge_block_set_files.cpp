@@ -33,6 +33,15 @@ double tempwert2 = 20.0;
 double bezugstemperatur = 20.0;
 int32_t satztemperaturladen = 0;
 
+namespace {
+// The set temperatures and the load switch, noted for the reset of tests.
+const bool temperaturen_gemerkt =
+    zustand().keep({{&tempwert1, sizeof tempwert1},
+                    {&tempwert2, sizeof tempwert2},
+                    {&bezugstemperatur, sizeof bezugstemperatur},
+                    {&satztemperaturladen, sizeof satztemperaturladen}});
+}  // namespace
+
 // Result row of block (1-based) of the open set, nullptr outside the slots.
 // The open set, its readings and the reference set are noted with the
 // core's state, so that a reset leaves no set behind.

@@ -13,6 +13,7 @@
 #include "placeholders.h"
 #include "kalk/kalk.h"
 #include "kalk/records.h"
+#include "kalk/zustand.h"
 #include "platform/text.h"
 
 namespace kalk {
@@ -21,6 +22,14 @@ double kit_k[kits + 1];
 double kit_h[kits + 1];
 double kit_b[kits + 1];
 char tprobenamen[kits + 2][14];
+
+namespace {
+// The accessory-kit and T-probe name tables, noted for the reset of tests.
+const bool tabellen_gemerkt = zustand().keep({{&kit_k, sizeof kit_k},
+                                              {&kit_h, sizeof kit_h},
+                                              {&kit_b, sizeof kit_b},
+                                              {&tprobenamen, sizeof tprobenamen}});
+}  // namespace
 
 double zahl_aus(const char* text) { return text ? std::atof(text) : 0.0; }
 
@@ -370,7 +379,7 @@ extern "C" void fnv_EditfelderMessmittel(int kind, int a, char** value, char** t
                                          char** text3) {
   if (kind >= 1 && kind <= 8) positionen_bearbeiten(kind, a, value);
   else if (kind >= 21 && kind <= 29)
-    tabellenaktion(konf.einstellnormalliste ? Tabelle::normal1 : Tabelle::normal2, kind - 20, a,
+    tabellenaktion(lauf.normaltabellenschalter ? Tabelle::normal1 : Tabelle::normal2, kind - 20, a,
                    value, text2, text3);
   else if (kind >= 31 && kind <= 39) bedieneraktion(kind - 30, a, value);
   else if (kind >= 41 && kind <= 49) tabellenaktion(Tabelle::tprobe, kind - 40, a, value, text2, text3);

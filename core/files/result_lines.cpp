@@ -5,6 +5,7 @@
 
 #include "../config/configuration_internal.h"
 #include "kalk/configuration.h"
+#include "kalk/zustand.h"
 #include "platform/text.h"
 #include "results_internal.h"
 
@@ -15,6 +16,11 @@ seitenmarken_t seitenmarken;
 seitenschalter_t seitenschalter;
 ausschuss_t ausschuss;
 int32_t csvvariante = 1;
+
+namespace {
+// The column variant of the CSV rows, noted for the reset of tests.
+const bool csvvariante_gemerkt = zustand().keep({{&csvvariante, sizeof csvvariante}});
+}  // namespace
 char gemeinsamtext[240];
 
 char* seite(int n) { return (n >= 1 && n <= SEITENZEILEN) ? seitenzeile[n - 1] : nullptr; }

@@ -9,6 +9,7 @@
 #include <cstdio>
 
 #include "../config/parameter_internal.h"
+#include "../config/query_internal.h"
 #include "kalk/kalk.h"
 #include "laser2/laser2.h"
 #include "platform/text.h"
@@ -310,14 +311,15 @@ extern "C" double fnd_IBRMesswert(void) {
   return IBR_wert(messsystem.tastertyp == 2 ? 8 : 1, 0) * amp.tasteranzeige[3];
 }
 
-// Sends the mean result of the selected points 1..20 measured so far on the
-// serial channel, signed and formatted with the result decimals. Result 0.
+// Sends the mean result of the points 1..20 measured so far that the point
+// selection of the settings commands chose, on the serial channel, signed
+// and formatted with the result decimals. Result 0.
 extern "C" int fni_MittelwertSenden(int channel) {
   achswert[channel >= 0 && channel < 4 ? channel : 0] = KEIN_WERT;
   double summe = 0.0;
   int anzahl = 0;
   for (int p = 1; p <= PUNKTE_GESENDET && p <= akt.punkte; ++p) {
-    if (!ergebniswahl[p - 1]) continue;
+    if (!abfrage.punktauswahl[p]) continue;
     summe += messpunkt[p][1];
     ++anzahl;
   }

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "../config/query_internal.h"
 #include "kalk/configuration.h"
 #include "kalk/kalk.h"
 #include "platform/msgbox.h"
@@ -373,11 +374,11 @@ extern "C" int fnl_TasterKennlinie(int type, int width, int digits) {
 
 // Analog bar position in pixels of a probe value x by the task's probe
 // display parameters (1 lower, 2 upper, 4 centre, 5 zero-zone width) and
-// the bar's ends (parameters 8 and 9).
+// the bar's two pixel ends that the dialog sets (settings commands 49, 50).
 extern "C" int fnl_BalkenPosition(double value) {
   double unten = amp.tasteranzeige[1], oben = amp.tasteranzeige[2];
   double mitte = amp.tasteranzeige[4], zone = amp.tasteranzeige[5];
-  double a = amp.tasteranzeige[8], b = amp.tasteranzeige[9];
+  double a = abfrage.balkenwert[0], b = abfrage.balkenwert[1];
   double e = mitte - zone / 2.0;
   double g = static_cast<int>(a + (b - a) * 4.0 / 7.0);
   double f = static_cast<int>(a + (b - a) * 3.0 / 7.0);

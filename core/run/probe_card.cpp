@@ -11,6 +11,7 @@
 #include "kalk/kalk.h"
 #include "kalk/records.h"
 #include "kalk/setup.h"
+#include "kalk/zustand.h"
 #include "placeholders.h"
 #include "service/service.h"
 
@@ -31,6 +32,12 @@ int32_t sim_digits = 100;      // simulated probe digits
 int32_t vorzeichen = 0;        // probe sign, 0 until the first reading of a start
 double tasterwert = 0.0;       // last probe reading in mm
 int32_t zweittastermodus = 0;  // option 2 is 2: second-probe mode
+
+// The probe's values, noted with their start values for the reset of tests.
+const bool taster_gemerkt = zustand().keep({{&sim_digits, sizeof sim_digits},
+                                            {&vorzeichen, sizeof vorzeichen},
+                                            {&tasterwert, sizeof tasterwert},
+                                            {&zweittastermodus, sizeof zweittastermodus}});
 
 // Opens the card driver and initialises the card at its I/O base.
 void karte_oeffnen(uint16_t basis) {
@@ -83,6 +90,9 @@ void tasterkarte_schliessen() {
 
 // The second-probe mode (option 2 equal to 2) of the last probe start.
 int tasterzweitmodus() { return zweittastermodus; }
+
+// The last probe reading in mm.
+double letzter_tasterwert() { return tasterwert; }
 
 }  // namespace kalk
 

@@ -47,7 +47,7 @@ class Tables : public ::testing::Test {
 };
 
 TEST_F(Tables, SettingStandardInsertGoesBehindEqualValues) {
-  konf.einstellnormalliste = 1;
+  lauf.normaltabellenschalter = 1;
   konf.normal1einheit = 0;
   normal1[0] = 3;
   normal1[1] = 2.0, normal1[2] = 5.0, normal1[3] = 8.0;
@@ -76,7 +76,7 @@ TEST_F(Tables, SettingStandardInsertGoesBehindEqualValues) {
 }
 
 TEST_F(Tables, StoringAnUnchangedTableWithTheSameChoiceKeepsTheResults) {
-  konf.einstellnormalliste = 0;
+  lauf.normaltabellenschalter = 0;
   normal2[0] = 1;
   normal2[1] = 14.0;
   akt.referenznormalnr = 1;
@@ -134,7 +134,7 @@ TEST_F(Tables, TablesHoldThirtyProbesAndAHundredStandards) {
   for (int i = 1; i <= 31; ++i) edit(44, 0, std::to_string(i).c_str(), "", "1");
   edit(46, 0);
   EXPECT_EQ(tprobe[0], 30);
-  konf.einstellnormalliste = 1;
+  lauf.normaltabellenschalter = 1;
   normal1[0] = 0;
   edit(21, 0);
   for (int i = 1; i <= 101; ++i) edit(24, 0, std::to_string(i).c_str(), "", "1");

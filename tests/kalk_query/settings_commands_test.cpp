@@ -32,10 +32,22 @@ struct Command {
 };
 
 const Command commands[] = {
-    {"TableSwitchTable2", 1, 0, 1, [] { konf.einstellnormalliste = 1; },
-     [] { return konf.einstellnormalliste == 0; }},
-    {"TableSwitchTable1", 2, 0, 1, [] { konf.einstellnormalliste = 0; },
-     [] { return konf.einstellnormalliste == 1; }},
+    {"TableSwitchTable2", 1, 0, 1, [] {
+       lauf.normaltabellenschalter = 1;
+       konf.einstellnormalliste = 1;
+     }, [] { return lauf.normaltabellenschalter == 0 && konf.einstellnormalliste == 1; }},
+    {"TableSwitchTable1", 2, 0, 1, [] {
+       lauf.normaltabellenschalter = 0;
+       konf.einstellnormalliste = 0;
+     }, [] { return lauf.normaltabellenschalter == 1 && konf.einstellnormalliste == 0; }},
+    {"StandardTyped", 3, 0, 1, [] {
+       konf.einstellnormalliste = 1;
+       lauf.normaltabellenschalter = 1;
+     }, [] { return konf.einstellnormalliste == 0 && lauf.normaltabellenschalter == 1; }},
+    {"StandardFromList", 4, 0, 1, [] {
+       konf.einstellnormalliste = 0;
+       lauf.normaltabellenschalter = 0;
+     }, [] { return konf.einstellnormalliste == 1 && lauf.normaltabellenschalter == 0; }},
     {"SimulationFast", 5, 0, 1, nullptr, [] { return lauf.simgeschwindigkeit == 0.001234; }},
     {"SimulationSlowBack", 8, 0, 1, nullptr,
      [] { return lauf.simgeschwindigkeit == -0.0000001; }},
@@ -90,6 +102,18 @@ const Command commands[] = {
      [] { return *zaehlkanalflag(6) == 0 && akt.gangprozoll == 0; }},
     {"ToggleFlag6", 37, 4, 1, [] { *zaehlkanalflag(6) = 0; },
      [] { return *zaehlkanalflag(6) == 1; }},
+    {"TaperAsAngleOff", 37, 33, 1, [] {
+       seriell.winkelanzeige = 1;
+       seriell.kanal[1] = kanalsatz_t{2, 3, 1, 2, 1};
+     }, [] {
+       const kanalsatz_t& k = seriell.kanal[1];
+       return seriell.winkelanzeige == 0 && k.verwendung == 2 && k.baud == 3 &&
+              k.paritaet == 1 && k.datenbits == 2 && k.stoppbits == 1;
+     }},
+    {"TaperAsAngleTwiceBack", 37, 33, 2, [] { seriell.winkelanzeige = 0; },
+     [] { return seriell.winkelanzeige == 0; }},
+    {"TaperAsAngleOfTwo", 37, 33, 1, [] { seriell.winkelanzeige = 2; },
+     [] { return seriell.winkelanzeige == 1; }},
     {"Inch", 38, 1, 1, nullptr, [] { return akt.zoll == 1; }},
     {"DecimalsStored", 39, 3, 1, nullptr, [] { return akt.nachkommastellen == 3; }},
     {"DecimalsClampedHigh", 39, 25, 1, nullptr, [] { return akt.nachkommastellen == 9; }},
@@ -136,6 +160,29 @@ const Command commands[] = {
        lauf.lasermessung = 1;
        akt.temperaturkorrektur = 1;
      }, [] { return glob.lasercheck == 1 && akt.temperaturkorrektur == 0; }},
+    {"SecondAxisOffsetAccumulates", 56, 0, 2, [] {
+       achswert[1] = 0.25;
+       lauf.zachskanal = 1;
+       geraet.geraeteschalter[1] = 0;
+       lauf.achsversatz[1] = 0.0;
+     }, [] { return lauf.achsversatz[1] == 0.5 && lauf.achsversatz[0] == 0.0; }},
+    {"SecondAxisOffsetKind4", 56, 0, 1, [] {
+       achswert[1] = 0.25;
+       lauf.zachskanal = 1;
+       geraet.geraeteschalter[1] = 4;
+       lauf.achsversatz[1] = 1.0;
+     }, [] { return lauf.achsversatz[1] == 51.25; }},
+    {"SecondAxisOffsetChannel3", 56, 0, 1, [] {
+       achswert[1] = 5.0;
+       achswert[3] = 2.0;
+       lauf.zachskanal = 2;
+       lauf.achsversatz[1] = 0.0;
+     }, [] { return lauf.achsversatz[1] == 2.0; }},
+    {"SecondAxisWithoutValueKept", 56, 0, 1, [] {
+       achswert[1] = 999.9999;
+       lauf.zachskanal = 1;
+       lauf.achsversatz[1] = 1.0;
+     }, [] { return lauf.achsversatz[1] == 1.0; }},
     {"PointSelected", 57, 20, 1, nullptr, [] { return abfrage.punktauswahl[20] == 1; }},
     {"PointSelection21Refused", 57, 21, 1, nullptr, [] {
        for (int i = 0; i <= 20; ++i)
@@ -149,6 +196,57 @@ const Command commands[] = {
        lauf.jochnull = 2.2;
        lauf.ywert = 0.3;
      }, [] { return std::fabs(lauf.jochnull - 2.5) < 1e-12; }},
+    {"SimulationSlow", 6, 0, 1, nullptr, [] { return lauf.simgeschwindigkeit == 0.0000001; }},
+    {"SimulationFastBack", 7, 0, 1, nullptr, [] { return lauf.simgeschwindigkeit == -0.001234; }},
+    {"CounterFlag2Off", 10, 0, 1, [] {
+       *zaehlkanalflag(2) = 1;
+       glob.zaehlertyp = 220;
+     }, [] { return *zaehlkanalflag(2) == 0 && glob.zaehlertyp == 0; }},
+    {"CounterFlag3On", 11, 0, 1, [] { glob.zaehlertyp = 220; },
+     [] { return *zaehlkanalflag(3) == 1 && glob.zaehlertyp == 0; }},
+    {"CounterFlag3Off", 12, 0, 1, [] { *zaehlkanalflag(3) = 1; },
+     [] { return *zaehlkanalflag(3) == 0; }},
+    {"CounterFlag6Off", 13, 0, 1, [] {
+       *zaehlkanalflag(6) = 1;
+       glob.zaehlertyp = 220;
+     }, [] { return *zaehlkanalflag(6) == 0 && glob.zaehlertyp == 220; }},
+    {"CounterFlag1On", 15, 0, 1, [] { *zaehlkanalflag(1) = 0; glob.zaehlertyp = 121; },
+     [] { return *zaehlkanalflag(1) == 1 && glob.zaehlertyp == 0; }},
+    {"CounterFlag1Off", 16, 0, 1, [] { *zaehlkanalflag(1) = 1; },
+     [] { return *zaehlkanalflag(1) == 0; }},
+    {"CounterFlag4On", 17, 0, 1, [] { *zaehlkanalflag(4) = 0; glob.zaehlertyp = 220; },
+     [] { return *zaehlkanalflag(4) == 1 && glob.zaehlertyp == 0; }},
+    {"CounterFlag4Off", 18, 0, 1, [] { *zaehlkanalflag(4) = 1; },
+     [] { return *zaehlkanalflag(4) == 0; }},
+    {"CounterFlag5On", 19, 0, 1, [] { *zaehlkanalflag(5) = 0; glob.zaehlertyp = 220; },
+     [] { return *zaehlkanalflag(5) == 1 && glob.zaehlertyp == 0; }},
+    {"CounterFlag7On", 21, 0, 1, [] { glob.zaehlertyp = 220; },
+     [] { return *zaehlkanalflag(7) == 1 && glob.zaehlertyp == 220; }},
+    {"CounterFlag7Off", 22, 0, 1, [] { *zaehlkanalflag(7) = 1; },
+     [] { return *zaehlkanalflag(7) == 0; }},
+    {"ProbeChannel5Off", 24, 0, 1, [] { geraet.tasterkanal[4] = 1; },
+     [] { return geraet.tasterkanal[4] == 0; }},
+    {"CounterFlag8Off", 26, 0, 1, [] { *zaehlkanalflag(8) = 1; },
+     [] { return *zaehlkanalflag(8) == 0; }},
+    {"ProbeOffsetNegated", 27, 12, 1, nullptr, [] { return abfrage.tasteroffset == -12.0; }},
+    {"AxisMode", 31, 2, 1, nullptr, [] { return geraet.geraeteschalter[4] == 2; }},
+    {"XEntryOffset", 35, 0, 1, [] {
+       abfrage.xeingabe = 5.5;
+       abfrage.xbasis = 2.0;
+     }, [] { return abfrage.xeingabeversatz == 3.5; }},
+    {"LineSwitchOff", 41, 7, 1, [] { messsystem.kopfschalter[7] = 1; },
+     [] { return messsystem.kopfschalter[7] == 0; }},
+    {"LineSwitchMinus1Refused", 41, -1, 1, [] {
+       for (int i = 0; i < 20; ++i) messsystem.kopfschalter[i] = 1;
+     }, [] {
+       for (int i = 0; i < 20; ++i)
+         if (messsystem.kopfschalter[i] != 1) return false;
+       return true;
+     }},
+    {"MeanRow", 43, 3, 1, nullptr, [] { return konf.mittelzeile == 3; }},
+    {"CounterChannelMode", 46, 4, 1, nullptr, [] { return amp.zaehlkanalmodus == 4; }},
+    {"ChartValue", 47, 2, 1, nullptr, [] { return konf.grafikschalter == 2; }},
+    {"Command0Nothing", 0, 1, 1, [] { akt.zoll = 0; }, [] { return akt.zoll == 0; }},
     {"Command61Nothing", 61, 1, 1, [] { akt.zoll = 0; }, [] { return akt.zoll == 0; }},
 };
 
@@ -175,6 +273,49 @@ TEST(SettingsCommands, RepeatedSecondAxisOnKeepsSavedOffset) {
   fnv_SetParam(32, 1);
   fnv_SetParam(32, 0);
   EXPECT_EQ(akt.anzeigeversatz, 1.5);
+}
+
+// The points chosen by commands 57 and 58 are the ones the mean output
+// averages; 58 sends the mean at once.
+TEST(SettingsCommands, PointSelectionGivesTheMean) {
+  akt.punkte = 3;
+  messpunkt[1][1] = 1.0;
+  messpunkt[2][1] = 3.0;
+  messpunkt[3][1] = 11.0;
+  fnv_SetParam(57, 1);
+  fnv_SetParam(57, 2);
+  fnv_SetParam(57, 3);
+  fnv_SetParam(58, 3);
+  EXPECT_DOUBLE_EQ(lauf.gesendetermittelwert, 2.0);
+  EXPECT_EQ(achswert[0], 999.9999);
+}
+
+// Commands 49 and 50 give the bar's two pixel ends; the probe display
+// parameters written under numbers 8 and 9 do not move the bar.
+TEST(SettingsCommands, BarEndsOfTheBarPosition) {
+  for (double& v : amp.tasteranzeige) v = 0.0;
+  amp.tasteranzeige[1] = -10.0;
+  amp.tasteranzeige[2] = 10.0;
+  amp.tasteranzeige[5] = 2.0;
+  amp.tasteranzeige[8] = 1.02;
+  amp.tasteranzeige[9] = 5.0;
+  fnv_SetParam(49, 100);
+  fnv_SetParam(50, 800);
+  EXPECT_EQ(abfrage.balkenwert[0], 100);
+  EXPECT_EQ(abfrage.balkenwert[1], 800);
+  EXPECT_EQ(fnl_BalkenPosition(-10.0), 800);
+  EXPECT_EQ(fnl_BalkenPosition(0.0), 450);
+  EXPECT_EQ(fnl_BalkenPosition(10.0), 100);
+}
+
+// The column variant of the CSV rows lives beside the records: the core's
+// reset brings it back.
+TEST(SettingsCommands, CsvColumnsReset) {
+  const int32_t variante = csvvariante;
+  fnv_SetParam(51, variante + 2);
+  EXPECT_EQ(csvvariante, variante + 2);
+  zustand_zuruecksetzen();
+  EXPECT_EQ(csvvariante, variante);
 }
 
 // kuvxp2.ini: "JAPAN=", the value, a line end, one blank.

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/clock.h"
+#include "query_internal.h"
 #include "run_fixture.h"
 
 namespace {
@@ -307,16 +308,18 @@ TEST_F(Ik220Devices, EncoderBoxWithoutTheBoxIsNoValue) {
 TEST_F(Ik220Devices, MeanOfTheSelectedPointsIsSentSigned) {
   kalk::akt.punkte = 3;
   kalk::akt.nachkommastellen = 4;
-  for (int p = 0; p < 20; ++p) kalk::ergebniswahl[p] = 0;
-  kalk::ergebniswahl[0] = kalk::ergebniswahl[2] = 1;
-  kalk::ergebniswahl[4] = 1;  // beyond the points measured
+  for (int p = 0; p <= 20; ++p) kalk::abfrage.punktauswahl[p] = 0;
+  kalk::abfrage.punktauswahl[1] = kalk::abfrage.punktauswahl[3] = 1;
+  kalk::abfrage.punktauswahl[5] = 1;  // beyond the points measured
+  kalk::ergebniswahl[1] = 1;          // a result-page choice selects no point
   kalk::messpunkt[1][1] = -1.5;
   kalk::messpunkt[3][1] = -2.5;
   kalk::messpunkt[5][1] = 100.0;
   EXPECT_EQ(fni_MittelwertSenden(1), 0);
   EXPECT_DOUBLE_EQ(kalk::lauf.gesendetermittelwert, -2.0);
   EXPECT_EQ(runtest::device_answers().sent, "-    2.0000");
-  for (int p = 0; p < 20; ++p) kalk::ergebniswahl[p] = 0;
+  for (int p = 0; p <= 20; ++p) kalk::abfrage.punktauswahl[p] = 0;
+  kalk::ergebniswahl[1] = 0;
   kalk::messpunkt[1][1] = kalk::messpunkt[3][1] = kalk::messpunkt[5][1] = 0.0;
 }
 

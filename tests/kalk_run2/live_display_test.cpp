@@ -127,8 +127,10 @@ TEST_F(LiveDisplay, ProbeCharacteristicAndAnalogBar) {
   EXPECT_EQ(fnl_TasterKennlinie(1, 100, 1750), 64);
   EXPECT_EQ(fnl_TasterKennlinie(1, 100, 20000), 100);
   EXPECT_EQ(fnl_TasterKennlinie(2, 100, 0), 50);
-  double p[11] = {0, -10, 10, 0, 0, 2, 0, 0, 0, 700, 0};
+  double p[11] = {0, -10, 10, 0, 0, 2, 0, 0, 0, 0, 0};
   for (int i = 0; i < 11; ++i) kalk::amp.tasteranzeige[i] = p[i];
+  fnv_SetParam(49, 0);    // the bar's pixel ends
+  fnv_SetParam(50, 700);
   EXPECT_EQ(fnl_BalkenPosition(-10.0), 700);
   EXPECT_EQ(fnl_BalkenPosition(0.0), 350);
   EXPECT_EQ(fnl_BalkenPosition(10.0), 0);

@@ -943,6 +943,16 @@ struct laufzustand_t {
   // option 72 = 6).
   int32_t einzelpunktmodus = 0;
   char ladekennung[42] = "";
+  // Query and command entry: values of the task and the run that the query
+  // codes read and set and that no stored record holds.
+  int32_t lehrenart = 0;                       // gauge kind of the task
+  char kommentartext[ZEILENBREITE] = "";       // comment text of the task
+  int32_t kegelgewindephase = 0;               // taper-thread phase of the run
+  double kegelhand_x = 0.0;                    // manual X value of the taper measuring window
+  double kegelhand_z = 0.0;                    // manual Z value of the taper measuring window
+  char auswertungsarttext[ZEILENBREITE] = "";  // evaluation-kind text of the result overview
+  int32_t normaltabellenschalter = 0;          // setting-standard table of the instrument tables:
+                                               // 1 table 1, 0 table 2
 };
 extern laufzustand_t lauf;
 
