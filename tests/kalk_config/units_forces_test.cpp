@@ -193,6 +193,7 @@ TEST(Taper, DenominatorZeroFromAnOldFileIsNotDividedBy) {
 }
 
 TEST(Presets, GetSetTest) {
+  const int32_t einstellung = lauf.punkteinstellung;
   char text[] = "Vorgabe A";
   char* t = text;
   char a[] = "12", b[] = "17";
@@ -212,6 +213,10 @@ TEST(Presets, GetSetTest) {
   EXPECT_STREQ(pb, " 8");
   EXPECT_EQ(fnl_Voreinstellungen(7, &aus, &pa, &pb), -2);
   EXPECT_STREQ(pa, " 0");
+  // The stored preset became the task's point setting: 12 points and the
+  // reference point.
+  EXPECT_EQ(lauf.punkteinstellung, 13);
+  lauf.punkteinstellung = einstellung;
 }
 
 TEST(SpecialOption, StateByMethod) {

@@ -937,6 +937,11 @@ struct laufzustand_t {
   // next task start, and its flag.
   double nullversatz_kopie = 0.0;
   int32_t nullversatz_gemerkt = 0;
+  // The task's point setting: its positions, the reference point 0 and the
+  // measuring points, so a task measures one point fewer. It follows the
+  // operator's preset point count (default 1 point) and is kept over method
+  // changes and runs.
+  int32_t punkteinstellung = 2;
 };
 extern laufzustand_t lauf;
 
