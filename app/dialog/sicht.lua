@@ -60,10 +60,31 @@ function messbildschirme()
     -- A new task starts with an empty series and list.
     Fnl_MessAktionen(4, 0, Mittelwerttext, Streuungstext, Ausgleich)
     ISFillLb(LstbMeas2, 0, 1)
+    hinweis_zeigen()
     FMeas.visible = true
     AufgabeLaeuft.value = 1
     TimMeas.active = true
   end
+  -- The core's prompt for the operator (three lines, the point, the
+  -- picture and the position hint) and the measuring keys it enables in
+  -- the task's state: keys 1 to 4 are the reversal modes, then the take key.
+  function hinweis_zeigen()
+    Fnv_Kommentar(Hinweis1, Hinweis2, Hinweis3, Punkttext, Hinweisbild, Positionstext)
+    SttMeasHinweis1.text = Hinweis1.value
+    SttMeasHinweis2.text = Hinweis2.value
+    SttMeasHinweis3.text = Hinweis3.value
+    SttMeasPunkt.text = Punkttext.value
+    SttMeasPosition.text = Positionstext.value
+    if Hinweisbild.value >= 1 and Hinweisbild.value <= 19 then ISHauptfenster(Hinweisbild.value, 0) end
+    Fnv_InitMesstasten(Taste1, Taste2, Taste3, Taste4, Tastenehmen, Tasterkalibriert)
+    PushMeasMax.sensitive = Taste1.value ~= 0
+    PushMeasMin.sensitive = Taste2.value ~= 0
+    PushMeasDynMax.sensitive = Taste3.value ~= 0
+    PushMeasDynMin.sensitive = Taste4.value ~= 0
+    PushMeasL.sensitive = Tastenehmen.value ~= 0
+  end
+  extern "Fnv_Kommentar" "void(string*, string*, string*, string*, integer*, string*)"
+  extern "Fnv_InitMesstasten" "void(integer*, integer*, integer*, integer*, integer*, integer*)"
   -- The end of a task ends an outside system's job with it: the shell
   -- writes the result and acknowledges the partner's job.
   function messaufgabe_beenden()
@@ -109,6 +130,7 @@ function messbildschirme()
       else
         Fnl_MessAktionen(4, 0, Mittelwerttext, Streuungstext, Ausgleich)
         ISFillLb(LstbMeas2, 0, 1)
+        hinweis_zeigen()
       end
     end
   end
@@ -225,6 +247,12 @@ function messbildschirme()
     canvas "CnvMeasZustand" { xleft = 160, ytop = 226, width = 57, height = 44, visible = false,
                               canvasfunc = "FG_EventFunc" },
     listbox "LstbMeas2" { xleft = 10, ytop = 270, width = 300, height = 150 },
+    -- The operator prompt of the core: the point, three lines, the position.
+    statictext "SttMeasPunkt" { xleft = 530, ytop = 270, width = 60, height = 24, text = "" },
+    statictext "SttMeasHinweis1" { xleft = 320, ytop = 330, width = 430, height = 22, text = "" },
+    statictext "SttMeasHinweis2" { xleft = 320, ytop = 354, width = 430, height = 22, text = "" },
+    statictext "SttMeasHinweis3" { xleft = 320, ytop = 378, width = 430, height = 22, text = "" },
+    statictext "SttMeasPosition" { xleft = 600, ytop = 270, width = 150, height = 24, text = "" },
     statictext "SttMeasMittel" { xleft = 320, ytop = 270, width = 200, height = 24, text = "" },
     statictext "SttMeasStreuung" { xleft = 320, ytop = 300, width = 200, height = 24, text = "" },
     -- Take a point, the reversal value, clear the series, end the task.
@@ -296,6 +324,13 @@ function messbildschirme()
   o[#o + 1] = variable "Mittelwerttext" { type = "string", value = "" }
   o[#o + 1] = variable "Streuungstext" { type = "string", value = "" }
   o[#o + 1] = variable "Ausgleich" { type = "integer", value = 0 }
+  -- What the core's prompt and its measuring keys hand out.
+  for _, n in ipairs({ "Hinweis1", "Hinweis2", "Hinweis3", "Punkttext", "Positionstext" }) do
+    o[#o + 1] = variable (n) { type = "string", value = "" }
+  end
+  for _, n in ipairs({ "Hinweisbild", "Taste1", "Taste2", "Taste3", "Taste4", "Tastenehmen", "Tasterkalibriert" }) do
+    o[#o + 1] = variable (n) { type = "integer", value = 0 }
+  end
   -- An outside system's job runs, and what the core's task start hands out.
   o[#o + 1] = variable "AussenAuftrag" { type = "integer", value = 0 }
   o[#o + 1] = variable "Aufgabentitel" { type = "string", value = "" }
