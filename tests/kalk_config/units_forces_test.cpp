@@ -194,6 +194,10 @@ TEST(Taper, DenominatorZeroFromAnOldFileIsNotDividedBy) {
 
 TEST(Presets, GetSetTest) {
   const int32_t einstellung = lauf.punkteinstellung;
+  // The presets as found, put back at the end.
+  char *t0 = nullptr, *a0 = nullptr, *b0 = nullptr;
+  fnl_Voreinstellungen(0, &t0, &a0, &b0);
+  std::string vorher_text = t0 ? t0 : "", vorher_a = a0 ? a0 : "", vorher_b = b0 ? b0 : "";
   char text[] = "Vorgabe A";
   char* t = text;
   char a[] = "12", b[] = "17";
@@ -216,6 +220,10 @@ TEST(Presets, GetSetTest) {
   // The stored preset became the task's point setting: 12 points and the
   // reference point.
   EXPECT_EQ(lauf.punkteinstellung, 13);
+  t0 = vorher_text.data();
+  a0 = vorher_a.data();
+  b0 = vorher_b.data();
+  fnl_Voreinstellungen(1, &t0, &a0, &b0);
   lauf.punkteinstellung = einstellung;
 }
 
