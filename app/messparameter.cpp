@@ -48,6 +48,16 @@ constexpr int laststufen_anzahl = 7;
 // Der Zeilenabstand in Rastereinheiten, zwischen zwei Aufrufen gemerkt.
 int rasterkonstante = 0;
 
+// Eine Breite in Bildpunkten als Rastereinheiten der Zeilengruppe
+// (auf die nächste Einheit gerundet): das Kit legt die Objekte der Zeilen
+// im Raster ihrer Gruppe an und nimmt ihre Breiten mal dem Raster, auch
+// die der Auswahllisten und Gruppen, deren Breiten die Zeilen in
+// Bildpunkten angeben. Ein Raster unter 1 gilt als 1.
+int in_rasterbreite(int bildpunkte, int raster) {
+  if (raster < 1) return bildpunkte;
+  return (bildpunkte + raster / 2) / raster;
+}
+
 // Der Parametersatz eines Feldcodes; nullptr für einen Code außerhalb.
 const parfeld_t* satz(int code) {
   if (code < 0 || code >= PARFELDER || !parfeld_zeiger[code]) return nullptr;
@@ -195,12 +205,12 @@ int GNMeasCond(int verfahren, int unterverfahren) {
       SetzeYtop(nummeriert(name, sizeof name, "PushEd", e + 1), y);
     } else if (s->art == 1) {
       SetzeYtop(nummeriert(name, sizeof name, "PopbMb", p + 1), y);
-      SetzeWidth(name, static_cast<int>((mit_einheit ? 112 : 280) * f));
+      SetzeWidth(name, in_rasterbreite(static_cast<int>((mit_einheit ? 112 : 280) * f), x));
       if (p < listenknoepfe) SetzeYtop(nummeriert(name, sizeof name, "PushMb", p + 1), y);
     } else {
       nummeriert(name, sizeof name, "GboxMbed1", g + 1);
       SetzeYtop(name, y - 10);
-      SetzeWidth(name, (mit_einheit ? (s->art == 3 ? 12 : 20) : 35) * x - 2);
+      SetzeWidth(name, in_rasterbreite((mit_einheit ? (s->art == 3 ? 12 : 20) : 35) * x - 2, x));
       SetzeUserdata(name, i, 0);
     }
     if (mit_einheit) {

@@ -59,10 +59,31 @@ function messbildschirme()
     -- A new task starts with an empty series and list.
     Fnl_MessAktionen(4, 0, Mittelwerttext, Streuungstext, Ausgleich)
     ISFillLb(LstbMeas2, 0, 1)
+    hinweis_zeigen()
     FMeas.visible = true
     AufgabeLaeuft.value = 1
     TimMeas.active = true
   end
+  -- The core's prompt for the operator (three lines, the point, the
+  -- picture and the position hint) and the measuring keys it enables in
+  -- the task's state: keys 1 to 4 are the reversal modes, then the take key.
+  function hinweis_zeigen()
+    Fnv_Kommentar(Hinweis1, Hinweis2, Hinweis3, Punkttext, Hinweisbild, Positionstext)
+    SttMeasHinweis1.text = Hinweis1.value
+    SttMeasHinweis2.text = Hinweis2.value
+    SttMeasHinweis3.text = Hinweis3.value
+    SttMeasPunkt.text = Punkttext.value
+    SttMeasPosition.text = Positionstext.value
+    if Hinweisbild.value >= 1 and Hinweisbild.value <= 19 then ISHauptfenster(Hinweisbild.value, 0) end
+    Fnv_InitMesstasten(Taste1, Taste2, Taste3, Taste4, Tastenehmen, Tasterkalibriert)
+    PushMeasMax.sensitive = Taste1.value ~= 0
+    PushMeasMin.sensitive = Taste2.value ~= 0
+    PushMeasDynMax.sensitive = Taste3.value ~= 0
+    PushMeasDynMin.sensitive = Taste4.value ~= 0
+    PushMeasL.sensitive = Tastenehmen.value ~= 0
+  end
+  extern "Fnv_Kommentar" "void(string*, string*, string*, string*, integer*, string*)"
+  extern "Fnv_InitMesstasten" "void(integer*, integer*, integer*, integer*, integer*, integer*)"
   -- The end of a task ends an outside system's job with it: the shell
   -- writes the result and acknowledges the partner's job.
   function messaufgabe_beenden()
@@ -218,10 +239,15 @@ function messbildschirme()
     statictext "SttMeas2_13" { xleft = 10, ytop = 230, width = 140, height = 24, text = "" },
     statictext "SttMeasKopf1" { xleft = 230, ytop = 230, width = 520, height = 18, text = "" },
     statictext "SttMeasKopf2" { xleft = 230, ytop = 250, width = 520, height = 18, text = "" },
-    statictext "SttMeasHinweis" { xleft = 320, ytop = 330, width = 420, height = 60, text = "" },
     canvas "CnvMeasZustand" { xleft = 160, ytop = 226, width = 57, height = 44, visible = false,
                               canvasfunc = "FG_EventFunc" },
     listbox "LstbMeas2" { xleft = 10, ytop = 270, width = 300, height = 150 },
+    -- The operator prompt of the core: the point, three lines, the position.
+    statictext "SttMeasPunkt" { xleft = 530, ytop = 270, width = 60, height = 24, text = "" },
+    statictext "SttMeasHinweis1" { xleft = 320, ytop = 330, width = 430, height = 22, text = "" },
+    statictext "SttMeasHinweis2" { xleft = 320, ytop = 354, width = 430, height = 22, text = "" },
+    statictext "SttMeasHinweis3" { xleft = 320, ytop = 378, width = 430, height = 22, text = "" },
+    statictext "SttMeasPosition" { xleft = 600, ytop = 270, width = 150, height = 24, text = "" },
     statictext "SttMeasMittel" { xleft = 320, ytop = 270, width = 200, height = 24, text = "" },
     statictext "SttMeasStreuung" { xleft = 320, ytop = 300, width = 200, height = 24, text = "" },
     -- Take a point, the reversal value, clear the series, end the task.
@@ -293,6 +319,13 @@ function messbildschirme()
   o[#o + 1] = variable "Mittelwerttext" { type = "string", value = "" }
   o[#o + 1] = variable "Streuungstext" { type = "string", value = "" }
   o[#o + 1] = variable "Ausgleich" { type = "integer", value = 0 }
+  -- What the core's prompt and its measuring keys hand out.
+  for _, n in ipairs({ "Hinweis1", "Hinweis2", "Hinweis3", "Punkttext", "Positionstext" }) do
+    o[#o + 1] = variable (n) { type = "string", value = "" }
+  end
+  for _, n in ipairs({ "Hinweisbild", "Taste1", "Taste2", "Taste3", "Taste4", "Tastenehmen", "Tasterkalibriert" }) do
+    o[#o + 1] = variable (n) { type = "integer", value = 0 }
+  end
   -- An outside system's job runs, and what the core's task start hands out.
   o[#o + 1] = variable "AussenAuftrag" { type = "integer", value = 0 }
   o[#o + 1] = variable "Aufgabentitel" { type = "string", value = "" }
@@ -1134,16 +1167,9 @@ function aufgabenablauf()
     Fnb_AuswertenMessreihe(5, 0)
     Fnb_AuswertenMessreihe(3, 0)
     Fnb_AuswertenMessreihe(8, 0)
-    hinweis()
     Aufgabenpunkt.value = 0
     SttMeas1_1.text = Kopfzeile1.value
     SttMeas1_4.text = "0"
-  end
-  -- The operator's prompt for the current point (which gauge to put
-  -- under the probe); the core also resets the zero at point 0.
-  function hinweis()
-    Fnv_Kommentar(Hinweis1, Hinweis2, Hinweis3, Hinweispunkt, Hinweisbild, Hinweisposition)
-    SttMeasHinweis.text = Hinweis1.value
   end
   -- A series with its readings complete: evaluated, then cleared for the
   -- next point with its prompt; after the last point the results show.
@@ -1156,20 +1182,11 @@ function aufgabenablauf()
     else
       Fnl_MessAktionen(4, 0, Mittelwerttext, Streuungstext, Ausgleich)
       ISFillLb(LstbMeas2, 0, 1)
-      hinweis()
+      hinweis_zeigen()
     end
   end
-  extern "Fnv_Kommentar" "void(string*, string*, string*, string*, integer*, string*)"
-  -- The variables the core's texts and numbers of the task come back in.
-  local v = {}
-  for _, d in ipairs({
-    {"Aufgabenpunkt", "integer"}, {"Hinweis1", "string"}, {"Hinweis2", "string"},
-    {"Hinweis3", "string"}, {"Hinweispunkt", "string"}, {"Hinweisbild", "integer"},
-    {"Hinweisposition", "string"},
-  }) do
-    v[#v + 1] = variable (d[1]) { type = d[2], value = d[2] == "string" and "" or 0 }
-  end
-  return v
+  -- The number of points the task has taken, shown in the window.
+  return { variable "Aufgabenpunkt" { type = "integer", value = 0 } }
 end
 
 -- End of the road of a task -------------------------------------------------

@@ -203,14 +203,18 @@ extern "C" void fnv_Kegelwinkel4(int action, int* kind, char** numerator, char**
   if (angle) *angle = winkeltext;
 }
 
-// Presets of the point counts: 0 get, 1 set, 2 test.
+// Presets of the point counts: 0 get, 1 set, 2 test. A preset point count
+// that is stored becomes the task's point setting.
 extern "C" int fnl_Voreinstellungen(int action, char** text, char** first, char** second) {
   static char erster[16], zweiter[16];
   int ergebnis = 0;
   double a = punktvorgabe, b = zweitvorgabe;
   switch (action) {
     case 0:
-      if (glob.maschinentyp == 5) punktvorgabe = zweitvorgabe;
+      if (glob.maschinentyp == 5) {
+        punktvorgabe = zweitvorgabe;
+        lauf.punkteinstellung = punktvorgabe + 1;
+      }
       if (text) *text = voreinstellungstext;
       a = punktvorgabe;
       b = zweitvorgabe;
@@ -228,6 +232,9 @@ extern "C" int fnl_Voreinstellungen(int action, char** text, char** first, char*
         else ergebnis = -1;
       }
       if (glob.maschinentyp == 5) zweitvorgabe = punktvorgabe;
+      // The task's point setting follows the preset: the preset's points
+      // and the reference point.
+      lauf.punkteinstellung = punktvorgabe + 1;
       a = punktvorgabe;
       b = zweitvorgabe;
       break;

@@ -456,15 +456,18 @@ extern "C" void fnv_MessaufgabeText(int variant) {
   plat::copy_text(akt.prot, titel);
 }
 
-// The number of points of the task: the task's point setting less one (the
-// number a quality-system task gives in its place), or the taper point
-// count when both taper flags are set, replaced by the first line of
-// mscomment.txt when it holds 1..20, and by the gauge-block set's count for
-// method 14.
+// The number of points of the task: the task's point setting less one (its
+// reference point; the number a quality-system task gives in its place), or
+// the taper point count when both taper flags are set, replaced by the first
+// line of mscomment.txt when it holds 1..20, and by the gauge-block set's
+// count for method 14.
 extern "C" int fni_PunktzahlLesen(void) {
-  lauf.punktzahl = akt.punkte - 1;
+  // The setting is the task's own, not the highest point completed (which
+  // a method change clears and each run moves), so repeated tasks keep the
+  // operator's count.
+  lauf.punktzahl = lauf.punkteinstellung - 1;
   // A quality-system task that gives its number of points measures that
-  // many; its reader has cleared the point setting.
+  // many.
   if (mesysaufgabe == 1 && aufgabenpunkte >= 1 && aufgabenpunkte <= PUNKTE_MAX) lauf.punktzahl = aufgabenpunkte;
   if (akt.kegelflag1 != 0 && akt.kegelflag2 != 0 && lauf.kegelpunktzahl >= 1 &&
       lauf.kegelpunktzahl <= PUNKTE_MAX)

@@ -193,6 +193,11 @@ TEST(Taper, DenominatorZeroFromAnOldFileIsNotDividedBy) {
 }
 
 TEST(Presets, GetSetTest) {
+  const int32_t einstellung = lauf.punkteinstellung;
+  // The presets as found, put back at the end.
+  char *t0 = nullptr, *a0 = nullptr, *b0 = nullptr;
+  fnl_Voreinstellungen(0, &t0, &a0, &b0);
+  std::string vorher_text = t0 ? t0 : "", vorher_a = a0 ? a0 : "", vorher_b = b0 ? b0 : "";
   char text[] = "Vorgabe A";
   char* t = text;
   char a[] = "12", b[] = "17";
@@ -212,6 +217,14 @@ TEST(Presets, GetSetTest) {
   EXPECT_STREQ(pb, " 8");
   EXPECT_EQ(fnl_Voreinstellungen(7, &aus, &pa, &pb), -2);
   EXPECT_STREQ(pa, " 0");
+  // The stored preset became the task's point setting: 12 points and the
+  // reference point.
+  EXPECT_EQ(lauf.punkteinstellung, 13);
+  t0 = vorher_text.data();
+  a0 = vorher_a.data();
+  b0 = vorher_b.data();
+  fnl_Voreinstellungen(1, &t0, &a0, &b0);
+  lauf.punkteinstellung = einstellung;
 }
 
 TEST(SpecialOption, StateByMethod) {

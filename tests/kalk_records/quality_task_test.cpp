@@ -221,8 +221,10 @@ TEST_F(QualityTask, TaskPointCountHoldsForItsOwnRun) {
   EXPECT_EQ(akt.punkte, 0);
   EXPECT_EQ(fni_PunktzahlLesen(), 3);
   fnv_ZuMesys(0);
-  akt.punkte = 5;
+  const int32_t einstellung = lauf.punkteinstellung;
+  lauf.punkteinstellung = 5;
   EXPECT_EQ(fni_PunktzahlLesen(), 4);
+  lauf.punkteinstellung = einstellung;
 }
 
 TEST_F(QualityTask, ResultFileOfAnInchTaskIsInInches) {

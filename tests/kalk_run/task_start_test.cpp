@@ -165,7 +165,7 @@ TEST_F(TaskStart, ReferenceTitleAndPointCount) {
   kalk::lauf.einstellmass_innen = 20.0;
   kalk::lauf.einstellausdehnung[0] = 11.5;
   kalk::lauf.einstellausdehnung[1] = 9.0;
-  kalk::akt.punkte = 4;
+  kalk::lauf.punkteinstellung = 4;
   intptr_t title = 0, picture = 0;
   char *l1 = nullptr, *l2 = nullptr;
   int32_t online = 0;
@@ -299,7 +299,7 @@ TEST_F(TaskStart, InstrumentMethodsHeadingAndStoredResult) {
 }
 
 TEST_F(TaskStart, TaperFlagsGiveTheTaperPointCount) {
-  kalk::akt.punkte = 4;
+  kalk::lauf.punkteinstellung = 4;
   kalk::lauf.kegelpunktzahl = 6;
   struct Case {
     int flag1, flag2, points;
@@ -381,3 +381,71 @@ INSTANTIATE_TEST_SUITE_P(
     valid_name);
 
 }  // namespace
+
+// The operator's preset point count is the task's count, whatever points an
+// earlier run completed or a method change cleared; on machine type 5 the
+// preset follows the second count.
+struct PresetCase {
+  const char* name;
+  int machine;
+  const char* first;
+  const char* second;
+  int points;
+};
+
+std::string preset_name(const ::testing::TestParamInfo<PresetCase>& info) { return info.param.name; }
+
+class PresetPoints : public TaskStart, public ::testing::WithParamInterface<PresetCase> {
+ protected:
+  void SetUp() override {
+    TaskStart::SetUp();
+    char* text = nullptr;
+    char *a = nullptr, *b = nullptr;
+    fnl_Voreinstellungen(0, &text, &a, &b);
+    saved_text_ = text ? text : "";
+    saved_first_ = a ? a : "";
+    saved_second_ = b ? b : "";
+  }
+  void TearDown() override {
+    // The presets are the core's own globals: put them back as found.
+    const int maschine = kalk::glob.maschinentyp;
+    kalk::glob.maschinentyp = 0;
+    char* text = saved_text_.data();
+    char* a = saved_first_.data();
+    char* b = saved_second_.data();
+    fnl_Voreinstellungen(1, &text, &a, &b);
+    kalk::glob.maschinentyp = maschine;
+    TaskStart::TearDown();
+  }
+  std::string saved_text_, saved_first_, saved_second_;
+};
+
+TEST_P(PresetPoints, TaskKeepsThePresetCountOverRunsAndMethodChanges) {
+  const PresetCase& c = GetParam();
+  kalk::glob.maschinentyp = c.machine;
+  std::string first = c.first, second = c.second;
+  char* a = first.data();
+  char* b = second.data();
+  char* text = nullptr;
+  ASSERT_EQ(fnl_Voreinstellungen(1, &text, &a, &b), 0);
+  a = b = nullptr;
+  ASSERT_EQ(fnl_Voreinstellungen(0, &text, &a, &b), 0);
+  for (int completed : {0, 1, 3, c.points}) {
+    // 0 is what a method change and a new quality task leave; the others
+    // what runs completed.
+    kalk::akt.punkte = completed;
+    EXPECT_EQ(fni_PunktzahlLesen(), c.points) << completed;
+    intptr_t title = 0, picture = 0;
+    char *l1 = nullptr, *l2 = nullptr;
+    int32_t online = 0;
+    fnb_Messaufgabe(&title, &l1, &l2, &picture, &online);
+    EXPECT_EQ(kalk::lauf.punktzahl, c.points) << completed;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(TaskStart, PresetPoints,
+                         ::testing::Values(PresetCase{"FivePoints", 0, "5", "3", 5},
+                                           PresetCase{"OnePoint", 0, "1", "1", 1},
+                                           PresetCase{"TwentyPoints", 0, "20", "16", 20},
+                                           PresetCase{"MachineType5TakesTheSecondCount", 5, "9", "9", 9}),
+                         preset_name);

@@ -258,6 +258,49 @@ TEST_F(Messablauf, TaskStartForgetsTheRememberedSecondValue) {
   EXPECT_EQ(kit->text("SttZplusOnline2", AT_text), shown);
 }
 
+// A task started from the main window shows the core's prompt for the
+// operator and enables the measuring keys the core names for the method:
+// the reversal keys 1 to 4 and the take key.
+struct PromptCase {
+  const char* name;
+  int mv, uv;
+  int keys[4];
+};
+std::string prompt_name(const ::testing::TestParamInfo<PromptCase>& info) { return info.param.name; }
+class TaskPrompt : public Messablauf, public ::testing::WithParamInterface<PromptCase> {};
+
+TEST_P(TaskPrompt, TaskStartShowsThePromptAndTheMeasuringKeys) {
+  const PromptCase& c = GetParam();
+  start();
+  kalk::amp.mv = c.mv;
+  kalk::amp.uv = c.uv;
+  kalk::akt.einstellmass = 10.0;
+  const char* const keys[] = {"PushMeasMax", "PushMeasMin", "PushMeasDynMax", "PushMeasDynMin"};
+  for (const char* k : keys) SetzeSensitive(k, c.keys[0] ? 0 : 1);
+  SetzeSensitive("PushMeasL", 0);
+  ASSERT_TRUE(kit->click("MDaso1_2"));
+  // What the core tells the operator in the state the task start left.
+  char *l1 = nullptr, *l2 = nullptr, *l3 = nullptr;
+  intptr_t point = 0, position = 0;
+  int32_t picture = 0;
+  fnv_Kommentar(&l1, &l2, &l3, &point, &picture, &position);
+  ASSERT_NE(l1, nullptr);
+  EXPECT_NE(std::string(l1), "");
+  EXPECT_EQ(kit->text("SttMeasHinweis1", AT_text), l1);
+  EXPECT_EQ(kit->text("SttMeasHinweis2", AT_text), l2 ? l2 : "");
+  EXPECT_EQ(kit->text("SttMeasHinweis3", AT_text), l3 ? l3 : "");
+  EXPECT_EQ(kit->text("SttMeasPunkt", AT_text), reinterpret_cast<const char*>(point));
+  for (int k = 0; k < 4; ++k) EXPECT_EQ(kit->integer(keys[k], AT_sensitive), c.keys[k]) << keys[k];
+  EXPECT_EQ(kit->integer("PushMeasL", AT_sensitive), 1);
+  ASSERT_TRUE(kit->click("PushMeasEnde"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Messablauf, TaskPrompt,
+                         ::testing::Values(PromptCase{"ThreadOverWiresAllKeys", 1, 0, {1, 1, 1, 1}},
+                                           PromptCase{"ThreadWithProbeNoDynamicKeys", 1, 1, {1, 1, 0, 0}},
+                                           PromptCase{"PitchNoKeys", 5, 0, {0, 0, 0, 0}}),
+                         prompt_name);
+
 // The point list: the core's lines from line 2 up to the end line " ".
 struct ListCase {
   const char* name;

@@ -116,9 +116,10 @@ TEST_F(Messlauf, DialGaugeTaskFromStartToPrintedRecord) {
   EXPECT_EQ(kit->text("SttZwert_4_L", AT_text), "    0.3333");
   EXPECT_EQ(cells(), "    0.3333");
 
-  // The task's prompt asks for the first mark at once: a measuring
-  // instrument has no setting standard, its first mark is the task's zero.
+  // The task's prompt starts the dial-gauge task on its first mark (point
+  // 1, the task's zero): no reference point is taken before it.
   ASSERT_EQ(kalk::akt.mstelle, 1);
+  EXPECT_NE(kit->text("SttMeasHinweis1", AT_text), "");
   // Each mark of the dial gauge: the slide where the gauge shows it, one
   // reading with the measuring key, which completes and evaluates the point.
   for (int i = 0; i < 5; ++i) {
@@ -130,14 +131,15 @@ TEST_F(Messlauf, DialGaugeTaskFromStartToPrintedRecord) {
   EXPECT_EQ(kit->integer("FMeas", AT_visible), 0);
   EXPECT_EQ(kit->integer("FNext", AT_visible), 1);
   ASSERT_GE(kalk::serie.fehlerwert[0], 0.0);
-  // The first mark reads as its start size; the other marks are read from
-  // that zero. fe is the span of the deviations of the readings from the
-  // positions, the first mark's deviation (0) included.
+  // The first mark is the task's zero (its reading is the start size); the
+  // other marks are read where the slide stands, from that zero. fe is the
+  // span of the deviations of the positions from the readings.
   EXPECT_NEAR(kalk::messpunkt[1][1], positions[0], 1e-6);
   double lo = 0, hi = 0;
   for (int i = 1; i < 5; ++i) {
-    const double d = deviations[i] - deviations[0];
-    EXPECT_NEAR(kalk::messpunkt[i + 1][1], positions[i] + d, 1e-6) << i;
+    const double from_zero = deviations[i] - deviations[0];
+    EXPECT_NEAR(kalk::messpunkt[i + 1][1], positions[i] + from_zero, 1e-6) << i;
+    double d = -from_zero;
     lo = std::min(lo, d);
     hi = std::max(hi, d);
   }

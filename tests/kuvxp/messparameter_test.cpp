@@ -5,10 +5,14 @@
 // method are hidden, and the value-text reformatter.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/auswahl.h"
 #include "app/objektzugriff.h"
@@ -122,6 +126,88 @@ TEST_F(Messparameter, RowsBeyondTheValueFieldsAreLogged) {
   text << log.rdbuf();
   for (int row = 15; row <= 20; ++row)
     EXPECT_NE(text.str().find("row " + std::to_string(row) + ":"), std::string::npos) << row;
+}
+
+// The objects of the parameter rows that are shown, each with its place
+// in pixels inside the row box (the box's raster times its raster units).
+struct Platz {
+  std::string name;
+  int links, oben, rechts, unten;
+};
+std::vector<Platz> gezeigte_zeilenobjekte(dialogkit::test::Driver& kit) {
+  const int xr = kit.integer("GboxMbed1", AT_xraster), yr = kit.integer("GboxMbed1", AT_yraster);
+  std::vector<std::string> namen;
+  for (int k = 0; k <= 20; ++k) namen.push_back("SttMb_" + std::to_string(k));
+  for (int k = 1; k <= 14; ++k) {
+    namen.push_back("EdtMb_" + std::to_string(k));
+    namen.push_back("PushEd" + std::to_string(k));
+  }
+  for (int k = 1; k <= 8; ++k) namen.push_back("PopbMb" + std::to_string(k));
+  for (int k = 1; k <= 7; ++k) namen.push_back("PushMb" + std::to_string(k));
+  for (int k = 1; k <= 4; ++k) namen.push_back("GboxMbed1" + std::to_string(k));
+  for (int k = 1; k <= 16; ++k) namen.push_back("SttMbm_" + std::to_string(k));
+  std::vector<Platz> plaetze;
+  for (const auto& n : namen) {
+    if (!kit.integer(n, AT_visible)) continue;
+    const int x = kit.integer(n, AT_xleft), y = kit.integer(n, AT_ytop);
+    plaetze.push_back({n, x * xr, y * yr, (x + kit.integer(n, AT_width)) * xr,
+                       (y + kit.integer(n, AT_height)) * yr});
+  }
+  return plaetze;
+}
+
+// Every shown object of the rows lies inside the row box, across and down.
+void zeilen_passen(dialogkit::test::Driver& kit, const std::string& fall) {
+  const int breite = kit.integer("GboxMbed1", AT_width) * kit.integer("FMessbed", AT_xraster);
+  const int hoehe = kit.integer("GboxMbed1", AT_height) * kit.integer("FMessbed", AT_yraster);
+  const auto plaetze = gezeigte_zeilenobjekte(kit);
+  EXPECT_FALSE(plaetze.empty()) << fall;
+  for (const auto& p : plaetze) {
+    EXPECT_GE(p.links, 0) << fall << " " << p.name;
+    EXPECT_LE(p.rechts, breite) << fall << " " << p.name;
+    EXPECT_GE(p.oben, 0) << fall << " " << p.name;
+    EXPECT_LE(p.unten, hoehe) << fall << " " << p.name;
+  }
+}
+
+// Rows of every kind, with and without a unit, stand inside the row box:
+// value fields, choice lists and both kinds of group box keep the widths
+// the rows give them in the box's raster.
+TEST_F(Messparameter, RowsOfEveryKindFitTheirBox) {
+  verfahren("3");
+  zeilen_passen(*kit, "method 3");
+  // The core's tables are put back as found.
+  std::vector<int32_t> feldcode(std::begin(kalk::feldcode), std::end(kalk::feldcode));
+  std::vector<kalk::parfeld_t> parfeld(std::begin(kalk::parfeld), std::end(kalk::parfeld));
+  struct Zeile {
+    int code, art, einheit;
+  };
+  // Codes of list rows (7 force, 8 its choice) and of an instrument row (12).
+  const Zeile zeilen[] = {{3, 0, 1}, {2, 0, 0}, {7, 1, 1}, {8, 1, 0}, {12, 3, 1}, {13, 2, 1}, {14, 2, 0}};
+  for (int i = 0; i < 20; ++i) kalk::feldcode[i] = 26;
+  int i = 1;  // row 0 holds the title's first row
+  for (const Zeile& z : zeilen) {
+    kalk::feldcode[i++] = z.code;
+    kalk::parfeld[z.code].art = z.art;
+    kalk::parfeld[z.code].sichtbar = 1;
+    kalk::parfeld[z.code].miteinheit = z.einheit;
+    plat::copy_text(kalk::parfeld[z.code].einheit, "mm");
+  }
+  GNMeasCond(0, 0);
+  kit->run_until_idle();
+  for (const char* n : {"EdtMb_1", "EdtMb_2", "PopbMb1", "PopbMb2", "GboxMbed11", "GboxMbed12", "GboxMbed13"})
+    EXPECT_TRUE(kit->integer(n, AT_visible)) << n;
+  zeilen_passen(*kit, "every kind");
+  // A list or box with a unit leaves room for its unit label after it.
+  // (Unit labels are numbered by the rows that have one: 1 the value
+  // field, 2 the list, 3 and 4 the two boxes.)
+  for (auto [n, einheit] : {std::pair{"EdtMb_1", "SttMbm_1"}, std::pair{"PopbMb1", "SttMbm_2"},
+                            std::pair{"GboxMbed11", "SttMbm_3"}, std::pair{"GboxMbed12", "SttMbm_4"}})
+    EXPECT_LE(kit->integer(n, AT_xleft) + kit->integer(n, AT_width), kit->integer(einheit, AT_xleft)) << n;
+  std::string png = kuvtest::test_folder() + "/messbed.png";
+  EXPECT_TRUE(kit->grab("FMessbed", png));
+  std::copy(feldcode.begin(), feldcode.end(), std::begin(kalk::feldcode));
+  std::copy(parfeld.begin(), parfeld.end(), std::begin(kalk::parfeld));
 }
 
 struct Umformung {

@@ -953,6 +953,11 @@ struct laufzustand_t {
   char auswertungsarttext[ZEILENBREITE] = "";  // evaluation-kind text of the result overview
   int32_t normaltabellenschalter = 0;          // setting-standard table of the instrument tables:
                                                // 1 table 1, 0 table 2
+  // The task's point setting: its positions, the reference point 0 and the
+  // measuring points, so a task measures one point fewer. It follows the
+  // operator's preset point count (default 1 point) and is kept over method
+  // changes and runs.
+  int32_t punkteinstellung = 2;
 };
 extern laufzustand_t lauf;
 
