@@ -26,19 +26,93 @@ local function sprache(index)
 end
 
 -- Choice and parameter screens: a set window with its name field, two unit
--- buttons and twenty value fields, the objects named after its stem ("C5":
--- EdtC5_01, RdbnC5_1, RdbnC5_2, EdtC5_1 .. EdtC5_20).
-local function satzfenster(titel, stamm)
-  local w = { xleft = 120, ytop = 60, width = 400, height = 700, title = titel, visible = false,
+-- buttons, its value fields (twenty unless told) and a store button, the
+-- objects named after its stem ("C5": EdtC5_01, RdbnC5_1, RdbnC5_2,
+-- EdtC5_1 .. EdtC5_20, PushC5_OK). The store button stores the open set of
+-- the set type the set list was opened for.
+local function satzfenster(titel, stamm, felder)
+  felder = felder or 20
+  local w = { xleft = 120, ytop = 60, width = 400 + 180 * ((felder - 1) // 20), height = 700, title = titel,
+    visible = false,
     on_close = function(self) self.visible = false end,
     edittext ("Edt" .. stamm .. "_01") { xleft = 10, ytop = 10, width = 250, height = 24, content = "" },
     radiobutton ("Rdbn" .. stamm .. "_1") { xleft = 270, ytop = 10, width = 60, height = 24, text = "mm", active = true },
     radiobutton ("Rdbn" .. stamm .. "_2") { xleft = 330, ytop = 10, width = 60, height = 24, text = "in." },
   }
-  for k = 1, 20 do
-    w[#w + 1] = edittext ("Edt" .. stamm .. "_" .. k) { xleft = 10, ytop = 20 + 30 * k, width = 160, height = 24, content = "" }
+  for k = 1, felder do
+    w[#w + 1] = edittext ("Edt" .. stamm .. "_" .. k) { xleft = 10 + 180 * ((k - 1) // 20),
+      ytop = 20 + 30 * ((k - 1) % 20 + 1), width = 160, height = 24, content = "" }
   end
+  w[#w + 1] = pushbutton ("Push" .. stamm .. "_OK") { xleft = 200, ytop = 50, width = 160, height = 28,
+    text = "Speichern",
+    on_select = function(self)
+      ISSetSort(VarSatzArt.value, 0, 2)
+      _ENV["FConf" .. stamm:sub(2)].visible = false
+    end }
   return w
+end
+
+-- Choice and parameter screens: a table of the core's editors (measuring
+-- forces, contact balls, setting standards). Field k of the stem shows the
+-- editor's line k (field 1 the count), row r has its unit label r and, from
+-- row 3, its row label r + 2; the two unit buttons, a check button for the
+-- field typed last, a sort and a store button. aufruf(action, field) calls
+-- the table's callback; the unit buttons change the unit with the caption
+-- of the button chosen.
+local function tabellenfelder(t)
+  local g = { xleft = 10, ytop = 40, width = 560, height = 420, title = "" }
+  local zuletzt = nil
+  local function feld(name, x, y, nummer)
+    return edittext (name) { xleft = x, ytop = y, width = 100, height = 22, content = "", userdata = nummer,
+      on_change = function(self) zuletzt = self end }
+  end
+  g[#g + 1] = feld(t.wert .. "1", 120, 5, 1)
+  for r = 1, t.zeilen do
+    local y = 5 + 28 * r
+    if r >= 3 then
+      g[#g + 1] = statictext (t.zeile .. (r + 2)) { xleft = 5, ytop = y, width = 110, height = 22, text = tostring(r) }
+    end
+    g[#g + 1] = feld(t.wert .. (r + 1), 120, y, r + 1)
+    g[#g + 1] = statictext (t.einheit .. r) { xleft = 225, ytop = y, width = 60, height = 22, text = "" }
+    if t.zweite then
+      g[#g + 1] = feld(t.zweite .. r, 300, y, r + 11)
+      g[#g + 1] = statictext (t.zweite_einheit .. r) { xleft = 405, ytop = y, width = 60, height = 22, text = "",
+                                                        visible = false }
+    end
+  end
+  local function einheit_gewaehlt(self)
+    if not self.active then return end
+    _ENV[t.variable].value = self.text
+    t.aufruf(4, 0)
+  end
+  g[#g + 1] = radiobutton (t.knopf1) { xleft = 470, ytop = 5, width = 80, height = 22, text = "", active = true,
+                                       on_select = einheit_gewaehlt }
+  g[#g + 1] = radiobutton (t.knopf2) { xleft = 470, ytop = 33, width = 80, height = 22, text = "",
+                                       on_select = einheit_gewaehlt }
+  g[#g + 1] = pushbutton ("Push" .. t.stamm .. "_P") { xleft = 470, ytop = 80, width = 80, height = 26, text = "Pruefen",
+    on_select = function(self)
+      if not zuletzt then return end
+      t.pruefen(zuletzt.userdata)
+    end }
+  g[#g + 1] = pushbutton ("Push" .. t.stamm .. "_S") { xleft = 470, ytop = 115, width = 80, height = 26, text = "Sortieren",
+    on_select = function(self) t.aufruf(3, 0) end }
+  g[#g + 1] = pushbutton ("Push" .. t.stamm .. "_OK") { xleft = 470, ytop = 150, width = 80, height = 26, text = "OK",
+    on_select = function(self) t.aufruf(1, 0) end }
+  return groupbox ("Gbox" .. t.stamm .. "_Tab") (g)
+end
+
+-- Choice and parameter screens: the events the method-selection canvas
+-- queues to FKuv: 2 the method before, 4 the method after, 3 chooses the
+-- method shown (its rows are built). Each event is noted with its
+-- argument in Auswahlereignisse.
+function verfahrenswahl(ereignis, schritt)
+  Auswahlereignisse.value = Auswahlereignisse.value .. ereignis .. "(" .. tostring(schritt) .. ")"
+  local v = tonumber(EdtVerfahren.content) or VarVerfahren.value
+  if ereignis == 2 and v > 1 then v = v - 1 end
+  if ereignis == 4 and v < VerfahrenHoechst.value then v = v + 1 end
+  EdtVerfahren.content = tostring(v)
+  VarVerfahren.value = v
+  if ereignis == 3 then ISMeasCond(VarVerfahren) end
 end
 
 -- Measuring-run screens -----------------------------------------------------
@@ -312,6 +386,8 @@ dialog "KUVXP" {
         SttKopf.text = FKuv.title
       elseif event == 1 then
         Tippereignisse.value = Tippereignisse.value .. tostring(a)
+      elseif event == 2 or event == 3 or event == 4 then
+        verfahrenswahl(event, a)
       end
     end,
     menubar "MBarKuv" {
@@ -445,13 +521,42 @@ dialog "KUVXP" {
   },
   window "FConf1" { xleft = 60, ytop = 60, width = 400, height = 300, title = "FConf1", visible = false, xraster = 1, yraster = 1,
     statictext "SttFConf1_3" { xleft = 10, ytop = 10, width = 200, height = 20, text = "" },
+    -- The setting standards and the lists of the measuring-means tables.
+    on_close = function(self) self.visible = false end,
+    tabellenfelder { stamm = "FConf1", wert = "EdtFConf1_", einheit = "SttFConfm1_", zeile = "SttFConf1_",
+      knopf1 = "RdbnC1_1_J", knopf2 = "RdbnC1_2_J", zeilen = 10, variable = "VarNormaleinheit",
+      aufruf = function(a, f) ISElKontakt(2, a, f, VarNormaleinheit) end,
+      pruefen = function(n) ISElKontakt(2, 2, n, VarNormaleinheit) end },
+    groupbox "GboxFConf1_Listen" { xleft = 580, ytop = 40, width = 310, height = 420, title = "",
+      listbox "LstbFConf1_T" { xleft = 5, ytop = 5, width = 300, height = 90 },
+      listbox "LstbFConf1_T2" { xleft = 5, ytop = 100, width = 300, height = 90 },
+      listbox "LstbFConf1_J" { xleft = 5, ytop = 195, width = 300, height = 90 },
+      listbox "LstbFConf1_Op" { xleft = 5, ytop = 290, width = 300, height = 90 },
+      pushbutton "PushFConf1_GggJ" { xleft = 5, ytop = 385, width = 140, height = 26, text = "Uebernehmen" },
+    },
   },
-  window "FConf4" { xleft = 60, ytop = 60, width = 400, height = 300, title = "FConf4", visible = false,
+  window "FConf4" { xleft = 60, ytop = 60, width = 600, height = 500, title = "FConf4", visible = false,
     statictext "SttFConf4_1" { xleft = 10, ytop = 10, width = 300, height = 20, text = "" },
     statictext "SttFConf4_3" { xleft = 10, ytop = 40, width = 200, height = 20, text = "" },
+    -- The contact balls (the stylus table 0, the task's table 1).
+    on_close = function(self) self.visible = false end,
+    tabellenfelder { stamm = "FConf4", wert = "EdtFConf4_", einheit = "SttFConfm4_", zeile = "SttFConf4_",
+      knopf1 = "RdbnC4_1", knopf2 = "RdbnC4_2", zeilen = 5, variable = "VarKugeleinheit",
+      aufruf = function(a, f) ISElKontakt(Kontakttabelle.value, a, f, VarKugeleinheit) end,
+      pruefen = function(n) ISElKontakt(Kontakttabelle.value, 2, n, VarKugeleinheit) end },
   },
-  window "FConf7" { xleft = 60, ytop = 60, width = 400, height = 300, title = "FConf7", visible = false,
+  window "FConf7" { xleft = 60, ytop = 60, width = 600, height = 500, title = "FConf7", visible = false,
     statictext "SttFConf7_1" { xleft = 10, ytop = 10, width = 300, height = 20, text = "" },
+    -- The measuring forces; the second column holds the ounces (before
+    -- GboxC7_2, which the start configuration places as the last child).
+    on_close = function(self) self.visible = false end,
+    tabellenfelder { stamm = "FConf7", wert = "EdtFConf71_", einheit = "SttFConfm71_", zeile = "SttFConf7_",
+      zweite = "EdtFConf72_", zweite_einheit = "SttFConfm72_",
+      knopf1 = "RdbnC7_1", knopf2 = "RdbnC7_2", zeilen = 10, variable = "VarKrafteinheit",
+      aufruf = function(a, f) ISPower(a, f, VarKrafteinheit) end,
+      pruefen = function(n)
+        if n <= 11 then ISPower(2, n, VarKrafteinheit) else ISPower(5, n - 10, VarKrafteinheit) end
+      end },
     groupbox "GboxC7_2" { xleft = 10, ytop = 40, width = 300, height = 100, title = "" },
   },
   window "FConf_Kurzanzeige" { xleft = 700, ytop = 500, width = 300, height = 150, title = "DASO-MS", visible = false,
@@ -473,6 +578,26 @@ dialog "KUVXP" {
   -- its start value keeps room for the longest text.
   variable "VarMessbedText" { type = "string", value = string.rep(" ", 160) },
   variable "Rasterkonstante" { type = "integer", value = 0 },
+  -- The method chosen on the selection canvas, the highest method number
+  -- and the canvas events FKuv got.
+  variable "VerfahrenHoechst" { type = "integer", value = 19 },
+  variable "Auswahlereignisse" { type = "string", value = "" },
+  -- Unit captions the table windows hand to their editors, the contact
+  -- ball table shown (0 stylus, 1 task), the CSV file, the first shown
+  -- correction value, the instrument and grade selectors and the loads.
+  variable "VarKrafteinheit" { type = "string", value = "" },
+  variable "VarKugeleinheit" { type = "string", value = "" },
+  variable "VarNormaleinheit" { type = "string", value = "" },
+  variable "Kontakttabelle" { type = "integer", value = 1 },
+  variable "VarCsvDatei" { type = "string", value = "" },
+  variable "KwStart" { type = "integer", value = 0 },
+  variable "VarInstrumentwahl" { type = "integer", value = 0 },
+  variable "VarGuetewahl" { type = "integer", value = 1 },
+  variable "VarSeite1" { type = "integer", value = 0 },
+  variable "VarSeite2" { type = "integer", value = 0 },
+  variable "VarStufe1" { type = "integer", value = 1 },
+  variable "VarStufe2" { type = "integer", value = 1 },
+  variable "VarLasttext" { type = "string", value = "" },
   window "FLehrenwahl" ((function()
     local w = { xleft = 80, ytop = 40, width = 760, height = 620, title = "Lehrenauswahl", visible = false,
       on_close = function(self) self.visible = false end }
@@ -578,6 +703,67 @@ dialog "KUVXP" {
       },
       popup "Pop_spann" { xleft = 620, ytop = 340, width = 260, height = 24, visible = false },
       popup "Pop_C12_0" { xleft = 620, ytop = 370, width = 260, height = 24 },
+      -- The instrument lists of the settings, the instrument kind and type
+      -- with the designation, and the grades of a gauge-block list.
+      groupbox "GboxMbGeraete" { xleft = 620, ytop = 400, width = 270, height = 190, title = "",
+        pushbutton "PushFSet3_Laden" { xleft = 5, ytop = 5, width = 80, height = 22, text = "Geraete",
+          on_select = function(self) GNInstCond() end },
+        popup "Pp_FSet3_Instrument" { xleft = 90, ytop = 5, width = 170, height = 22 },
+        popup "Pp_FSet3_ZAchse" { xleft = 90, ytop = 30, width = 170, height = 22 },
+        popup "Pp_FSet3_IndMT" { xleft = 90, ytop = 55, width = 170, height = 22 },
+        popup "Pp_FSet3_Unit" { xleft = 90, ytop = 80, width = 170, height = 22 },
+        popup "Pp_FSet3_Laenge" { xleft = 90, ytop = 105, width = 170, height = 22 },
+        pushbutton "PushInstLaden" { xleft = 5, ytop = 30, width = 80, height = 22, text = "Instrument",
+          on_select = function(self)
+            GNFillInstrumentList(0, 0, 0, VarInstrumentwahl)
+            GNFillInstrumentList(2, 0, 0, VarInstrumentwahl)
+          end },
+        popup "PopInst1" { xleft = 5, ytop = 130, width = 125, height = 22,
+          on_select = function(self)
+            GNFillInstrumentList(1, 0, 0, VarInstrumentwahl)
+            GNFillInstrumentList(2, 0, 0, VarInstrumentwahl)
+          end },
+        popup "PopInst2" { xleft = 135, ytop = 130, width = 125, height = 22,
+          on_select = function(self) GNFillInstrumentList(2, 0, 0, VarInstrumentwahl) end },
+        statictext "StFInst1" { xleft = 5, ytop = 155, width = 125, height = 22, text = "" },
+        popup "PopFSetA_1" { xleft = 5, ytop = 55, width = 80, height = 22, items = { "1", "2", "3" },
+          on_select = function(self)
+            VarGuetewahl.value = self.activeitem
+            GNFillInstrumentList(3, 0, 0, VarGuetewahl)
+          end },
+        popup "PopFSetA_2" { xleft = 135, ytop = 155, width = 125, height = 22 },
+      },
+      -- The measuring loads of the two sides: which side, which step.
+      groupbox "GboxMbLast" { xleft = 10, ytop = 665, width = 600, height = 30, title = "",
+        groupbox "GboxFLoad_1" { xleft = 0, ytop = 0, width = 120, height = 30, title = "",
+          radiobutton "RdbnFLoad_11" { xleft = 2, ytop = 4, width = 55, height = 22, text = "1", active = true },
+          radiobutton "RdbnFLoad_12" { xleft = 60, ytop = 4, width = 55, height = 22, text = "2" },
+        },
+        popup "PopFLoad_1" { xleft = 125, ytop = 4, width = 80, height = 22,
+          items = { "0 N", "100 N", "200 N", "300 N", "400 N", "500 N", "600 N" } },
+        groupbox "GboxFLoad_2" { xleft = 210, ytop = 0, width = 120, height = 30, title = "",
+          radiobutton "RdbnFLoad_21" { xleft = 2, ytop = 4, width = 55, height = 22, text = "1", active = true },
+          radiobutton "RdbnFLoad_22" { xleft = 60, ytop = 4, width = 55, height = 22, text = "2" },
+        },
+        popup "PopFLoad_2" { xleft = 335, ytop = 4, width = 80, height = 22,
+          items = { "0 N", "100 N", "200 N", "300 N", "400 N", "500 N", "600 N" } },
+        pushbutton "PushFLoad_OK" { xleft = 420, ytop = 4, width = 50, height = 22, text = "OK",
+          on_select = function(self)
+            VarSeite1.value = RdbnFLoad_12.active and 1 or 0
+            VarSeite2.value = RdbnFLoad_22.active and 1 or 0
+            VarStufe1.value = PopFLoad_1.activeitem
+            VarStufe2.value = PopFLoad_2.activeitem
+            ISLmmLoad(1, VarSeite1, VarSeite2, VarStufe1, VarStufe2, VarLasttext)
+            SttFLoad_Text.text = VarLasttext.value
+          end },
+        pushbutton "PushFLoad_Holen" { xleft = 475, ytop = 4, width = 40, height = 22, text = "<",
+          on_select = function(self)
+            ISLmmLoad(0, VarSeite1, VarSeite2, VarStufe1, VarStufe2, VarLasttext)
+            PopFLoad_1.activeitem = VarStufe1.value <= 7 and VarStufe1.value or 0
+            PopFLoad_2.activeitem = VarStufe2.value <= 7 and VarStufe2.value or 0
+          end },
+        statictext "SttFLoad_Text" { xleft = 520, ytop = 4, width = 78, height = 22, text = "" },
+      },
       canvas "CvAuswahlMV" { xleft = 10, ytop = 600, width = 600, height = 60, canvasfunc = "CF_AuswahlMV" },
       edittext "EdtVerfahren" { xleft = 10, ytop = 5, width = 60, height = 24, content = "" },
       pushbutton "PushVerfahren" { xleft = 80, ytop = 5, width = 120, height = 28, text = "Verfahren",
@@ -704,6 +890,8 @@ dialog "KUVXP" {
         groupbox "GboxW_Rec11_W" { xleft = 5, ytop = 160, width = 340, height = 30, title = "" },
       },
       statictext "SttImg_3" { xleft = 10, ytop = 220, width = 100, height = 24, text = "" },
+      statictext "SttFwAnfahrtMM" { xleft = 120, ytop = 220, width = 60, height = 24, text = "" },
+      statictext "SttFwUeberwegMM" { xleft = 190, ytop = 220, width = 60, height = 24, text = "" },
       pushbutton "PushRecWdh" { xleft = 10, ytop = 440, width = 120, height = 28, text = "Repeat" },
       pushbutton "PushRecEnde" { xleft = 140, ytop = 440, width = 120, height = 28, text = "Ende" },
       pushbutton "PushRecGrafik" { xleft = 270, ytop = 440, width = 120, height = 28, text = "Grafik" },
@@ -717,7 +905,78 @@ dialog "KUVXP" {
   end)()),
   -- The set windows of measuring balls (FConf5) and check-pin standards (FConf13).
   window "FConf5" (satzfenster("Messkugeln", "C5")),
-  window "FConf13" (satzfenster("Pruefstift-Normale", "C13")),
+  window "FConf13" ((function()
+    -- The check-pin standards also show their two texts and their list.
+    local w = satzfenster("Pruefstift-Normale", "C13")
+    w.width = 760
+    w[#w + 1] = edittext "EdtFConf13_2" { xleft = 380, ytop = 90, width = 250, height = 24, content = "" }
+    w[#w + 1] = edittext "EdtFConf13_3" { xleft = 380, ytop = 120, width = 250, height = 24, content = "" }
+    w[#w + 1] = listbox "LstbFConf13" { xleft = 380, ytop = 160, width = 370, height = 400 }
+    return w
+  end)()),
+  -- The set windows of gear-testing balls and rolls and of stylus constants.
+  window "FConf10" (satzfenster("Zahnradkugeln", "C10", 30)),
+  -- The positions of the open gauge-block set and of the reference set.
+  window "FSatzpositionen" { xleft = 100, ytop = 60, width = 700, height = 520, title = "Endmasssatz",
+                             visible = false,
+    on_close = function(self) self.visible = false end,
+    listbox "LstbSatz" { xleft = 10, ytop = 10, width = 220, height = 400 },
+    listbox "LstbF01" { xleft = 240, ytop = 10, width = 220, height = 400 },
+    listbox "LstbRefSatz" { xleft = 470, ytop = 10, width = 220, height = 400 },
+    statictext "SttSetBn" { xleft = 10, ytop = 420, width = 220, height = 24, text = "" },
+    statictext "SttRefSatz3" { xleft = 470, ytop = 420, width = 100, height = 24, text = "" },
+    popup "Pp_Ref" { xleft = 240, ytop = 420, width = 220, height = 24 },
+    popup "Pp_RefM" { xleft = 240, ytop = 450, width = 220, height = 24 },
+  },
+  -- Values taken from a CSV file: the file's sections, the rows of the
+  -- section chosen and which rows are taken.
+  window "FCsv" { xleft = 100, ytop = 60, width = 640, height = 520, title = "CSV", visible = false,
+    on_close = function(self) self.visible = false end,
+    edittext "EdtCsvDatei" { xleft = 10, ytop = 10, width = 400, height = 24, content = "" },
+    pushbutton "PushCsvLesen" { xleft = 420, ytop = 10, width = 120, height = 26, text = "Lesen",
+      on_select = function(self)
+        VarCsvDatei.value = EdtCsvDatei.content
+        GNCsvInput(0, 0, 0, VarCsvDatei)
+      end },
+    popup "PopCsv1" { xleft = 10, ytop = 45, width = 400, height = 24,
+      on_select = function(self) GNCsvInput(1, self.activeitem, 0, VarCsvDatei) end },
+    groupbox "Gb_Csv1" { xleft = 420, ytop = 45, width = 200, height = 70, title = "", visible = false,
+      radiobutton "Rb_Csvbenutzt" { xleft = 5, ytop = 5, width = 190, height = 24, text = "benutzt", active = true },
+      radiobutton "Rb_CsvAusschuss" { xleft = 5, ytop = 35, width = 190, height = 24, text = "Ausschuss",
+                                      visible = false },
+    },
+    listbox "LstbFCsv" { xleft = 10, ytop = 125, width = 610, height = 340,
+      on_select = function(self) GNCsvInput(2, PopCsv1.activeitem, self.activeitem, VarCsvDatei) end },
+  },
+  -- The correction values of an axis, eleven at a time from a start position.
+  window "FKorrwerte" ((function()
+    local w = { xleft = 100, ytop = 60, width = 400, height = 440, title = "Korrekturwerte", visible = false,
+      on_close = function(self) self.visible = false end }
+    for k = 1, 11 do
+      w[#w + 1] = statictext ("StFConf9_N" .. k) { xleft = 10, ytop = 30 * k - 20, width = 80, height = 24, text = "" }
+      w[#w + 1] = edittext ("EdtC9_" .. k) { xleft = 100, ytop = 30 * k - 20, width = 120, height = 24, content = "" }
+    end
+    w[#w + 1] = pushbutton "PushKwZurueck" { xleft = 240, ytop = 10, width = 140, height = 26, text = "<<",
+      on_select = function(self)
+        KwStart.value = KwStart.value >= 11 and KwStart.value - 11 or 0
+        ISNextKwBlock(KwStart.value)
+      end }
+    w[#w + 1] = pushbutton "PushKwWeiter" { xleft = 240, ytop = 45, width = 140, height = 26, text = ">>",
+      on_select = function(self)
+        KwStart.value = KwStart.value + 11
+        ISNextKwBlock(KwStart.value)
+      end }
+    return w
+  end)()),
+  -- The point values of the quality-system screen.
+  window "FQsysWerte" ((function()
+    local w = { xleft = 100, ytop = 60, width = 300, height = 640, title = "Qsys", visible = false,
+      on_close = function(self) self.visible = false end }
+    for k = 1, 20 do
+      w[#w + 1] = statictext ("Stt_Qsys" .. k) { xleft = 10, ytop = 30 * k - 20, width = 200, height = 24, text = "" }
+    end
+    return w
+  end)()),
   -- End of the choice and parameter screens.
 
   table.unpack(messbildschirme()),
@@ -749,3 +1008,10 @@ extern "Fdv_FehlerTextMessbed" "void(integer, string*)"
 extern "ISSortiment" "integer(integer, integer, integer)"
 extern "ISSetSort" "integer(integer, integer, integer)"
 extern "Fnv_DrahtKugelEingabe" "void(integer, string*)"
+extern "ISPower" "integer(integer, integer, string*)"
+extern "ISElKontakt" "integer(integer, integer, integer, string*)"
+extern "GNFillInstrumentList" "integer(integer, integer, integer, integer*)"
+extern "ISLmmLoad" "integer(integer, integer*, integer*, integer*, integer*, string*)"
+extern "GNCsvInput" "integer(integer, integer, integer, string*)"
+extern "ISNextKwBlock" "integer(integer)"
+extern "GNQsysBlock" "integer()"
