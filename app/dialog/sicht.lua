@@ -101,6 +101,13 @@ local function tabellenfelder(t)
   return groupbox ("Gbox" .. t.stamm .. "_Tab") (g)
 end
 
+-- Choice and parameter screens: a table window opened from the menu: the
+-- editor loads its table (laden), then the window shows.
+function tabelle_oeffnen(fenster, laden)
+  laden()
+  fenster.visible = true
+end
+
 -- Choice and parameter screens: the events the method-selection canvas
 -- queues to FKuv: 2 the method before, 4 the method after, 3 chooses the
 -- method shown (its rows are built). Each event is noted with its
@@ -409,11 +416,14 @@ dialog "KUVXP" {
       menu "MDaso3" { text = "Konfiguration",
         menuitem "MDaso3_1_J" { text = "Justage" },
         menuitem "MDaso3_2" { text = "Pruefstift-Normale" },
-        menuitem "MDaso3_3" { text = "Einstellnormale" },
-        menuitem "MDaso3_4" { text = "Kontaktkugeln" },
+        menuitem "MDaso3_3" { text = "Einstellnormale",
+          on_select = function() tabelle_oeffnen(FConf1, function() ISElKontakt(2, 0, 1, VarNormaleinheit) end) end },
+        menuitem "MDaso3_4" { text = "Kontaktkugeln",
+          on_select = function() tabelle_oeffnen(FConf4, function() ISElKontakt(Kontakttabelle.value, 0, 1, VarKugeleinheit) end) end },
         menuitem "MDaso3_5" { text = "Messkugeln" },
         menuitem "MDaso3_6" { text = "Messdraehte" },
-        menuitem "MDaso3_7" { text = "Messkraefte" },
+        menuitem "MDaso3_7" { text = "Messkraefte",
+          on_select = function() tabelle_oeffnen(FConf7, function() ISPower(0, 1, VarKrafteinheit) end) end },
         menuitem "MDaso3_8" { text = "Endmasse" },
         menuitem "MDaso3_10" { text = "Zahnradkugeln" },
         menuitem "MDaso3_11" { text = "Tasterstift" },
@@ -598,6 +608,11 @@ dialog "KUVXP" {
   variable "VarStufe1" { type = "integer", value = 1 },
   variable "VarStufe2" { type = "integer", value = 1 },
   variable "VarLasttext" { type = "string", value = "" },
+  variable "VarSatzdatei" { type = "string", value = "" },
+  variable "VarBlockNenn" { type = "string", value = "" },
+  variable "VarBlockOben" { type = "string", value = "" },
+  variable "VarBlockUnten" { type = "string", value = "" },
+  variable "VarBlockDritt" { type = "string", value = "" },
   window "FLehrenwahl" ((function()
     local w = { xleft = 80, ytop = 40, width = 760, height = 620, title = "Lehrenauswahl", visible = false,
       on_close = function(self) self.visible = false end }
@@ -920,6 +935,40 @@ dialog "KUVXP" {
   window "FSatzpositionen" { xleft = 100, ytop = 60, width = 700, height = 520, title = "Endmasssatz",
                              visible = false,
     on_close = function(self) self.visible = false end,
+    -- The set's file: load, store; a block typed (nominal size, upper and
+    -- lower limit) is added, the block chosen in the list removed.
+    edittext "EdtSatzDatei" { xleft = 10, ytop = 480, width = 220, height = 24, content = "" },
+    pushbutton "PushSatzLaden" { xleft = 240, ytop = 480, width = 100, height = 26, text = "Laden",
+      on_select = function(self)
+        VarSatzdatei.value = EdtSatzDatei.content
+        GNSetPositions(2, VarSatzdatei)
+      end },
+    pushbutton "PushSatzSpeichern" { xleft = 350, ytop = 480, width = 100, height = 26, text = "Speichern",
+      on_select = function(self)
+        VarSatzdatei.value = EdtSatzDatei.content
+        GNSetPositions(1, VarSatzdatei)
+      end },
+    pushbutton "PushRefLaden" { xleft = 470, ytop = 480, width = 100, height = 26, text = "Referenz",
+      on_select = function(self)
+        VarSatzdatei.value = EdtSatzDatei.content
+        GNSetPositions(20, VarSatzdatei)
+      end },
+    edittext "EdtSatzNenn" { xleft = 10, ytop = 450, width = 70, height = 24, content = "" },
+    edittext "EdtSatzOben" { xleft = 85, ytop = 450, width = 70, height = 24, content = "" },
+    edittext "EdtSatzUnten" { xleft = 160, ytop = 450, width = 70, height = 24, content = "" },
+    pushbutton "PushSatzBlock" { xleft = 470, ytop = 450, width = 100, height = 26, text = "+",
+      on_select = function(self)
+        VarBlockNenn.value = EdtSatzNenn.content
+        VarBlockOben.value = EdtSatzOben.content
+        VarBlockUnten.value = EdtSatzUnten.content
+        VarBlockDritt.value = "0"
+        GNEditPosSet(2, 0, VarBlockNenn, VarBlockOben, VarBlockUnten, VarBlockDritt)
+        GNEditPosSet(10, 0, VarBlockNenn, VarBlockOben, VarBlockUnten, VarBlockDritt)
+      end },
+    pushbutton "PushSatzEntfernen" { xleft = 580, ytop = 450, width = 100, height = 26, text = "-",
+      on_select = function(self)
+        GNEditPosSet(5, LstbSatz.activeitem, VarBlockNenn, VarBlockOben, VarBlockUnten, VarBlockDritt)
+      end },
     listbox "LstbSatz" { xleft = 10, ytop = 10, width = 220, height = 400 },
     listbox "LstbF01" { xleft = 240, ytop = 10, width = 220, height = 400 },
     listbox "LstbRefSatz" { xleft = 470, ytop = 10, width = 220, height = 400 },
@@ -1015,3 +1064,5 @@ extern "ISLmmLoad" "integer(integer, integer*, integer*, integer*, integer*, str
 extern "GNCsvInput" "integer(integer, integer, integer, string*)"
 extern "ISNextKwBlock" "integer(integer)"
 extern "GNQsysBlock" "integer()"
+extern "GNSetPositions" "integer(integer, string*)"
+extern "GNEditPosSet" "integer(integer, integer, string*, string*, string*, string*)"
