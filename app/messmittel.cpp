@@ -229,7 +229,9 @@ int GNStiftNormale(int typ, int anzahl, int art, char** p, char** q, char** r, i
   }
   kappen(kappe_stiftnormale);
   int n = ListeAusZeilen("LstbFConf13", 0);
-  auswahlregel(art, anzahl, n, "LstbFConf13", "PushFConf1_GggJ");
+  // Die Auswahlregel richtet sich hier nach dem Typ (4 fügt einen Wert ein),
+  // nicht nach dem Satz (1 bis 3), der nie 4 ist.
+  auswahlregel(typ, anzahl, n, "LstbFConf13", "PushFConf1_GggJ");
   return 0;
 }
 int GNStiftNormaleM(int typ, int anzahl, int art, char** p, char** q, char** r, int* einheit) {
