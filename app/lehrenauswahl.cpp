@@ -184,9 +184,13 @@ void ergebnisbox_leeren() {
 
 }  // namespace
 
-// Setzt die gemerkten Maße und die gemerkte Auswahl auf die Startwerte
-// (für die Prüfungen, die einen frischen Lauf brauchen).
-void LehrenauswahlZuruecksetzen() { lz = Lehrenzustand{}; }
+// Setzt die gemerkten Maße, die gemerkte Auswahl und den Auswahlsatz auf
+// die Startwerte (für die Prüfungen, die einen frischen Lauf brauchen; der
+// Programmstart belegt den Satz dann wie in einem neuen Lauf).
+void LehrenauswahlZuruecksetzen() {
+  lz = Lehrenzustand{};
+  std::memset(lehrenauswahl, 0, sizeof lehrenauswahl);
+}
 
 extern "C" {
 
