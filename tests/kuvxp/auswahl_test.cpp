@@ -94,6 +94,33 @@ TEST_F(Lehrenauswahl, ThreadLengthThatIsNoNumberIsRefusedWithAMessage) {
   EXPECT_EQ(shown(*kit, "SttBwert2"), "");
 }
 
+TEST_F(Lehrenauswahl, TurnsThatAreNoNumberAreRefusedWithAMessage) {
+  SetzeText("SttBwert2", "", 0);
+  ASSERT_TRUE(kit->type("EdtGaenge", "zwei"));
+  EXPECT_EQ(GNCalcTol(211, 0, 1, 0, 0, 0, 0, 0), -1);
+  auto boxes = plat::message_box_log();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_NE(boxes[0].text.find("Turns"), std::string::npos);
+  EXPECT_NE(boxes[0].text.find("not a number"), std::string::npos);
+  EXPECT_EQ(shown(*kit, "SttBwert2"), "");
+  // Another gauge type does not read the turns at all.
+  EXPECT_NE(GNCalcTol(202, 0, 1, 0, 0, 0, 0, 0), -1);
+  EXPECT_EQ(plat::message_box_log().size(), 1u);
+}
+
+TEST_F(Lehrenauswahl, LongThreadLengthIsReadBounded) {
+  // Texts far longer than the field is read: letters are refused with a
+  // message of bounded length, a number followed by blanks is the number.
+  ASSERT_TRUE(kit->type("EdtGewindelaenge", std::string(300, 'x')));
+  EXPECT_EQ(GNCalcTol(202, 0, 1, 0, 0, 0, 0, 0), -1);
+  auto boxes = plat::message_box_log();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_LT(boxes[0].text.size(), 120u);
+  ASSERT_TRUE(kit->type("EdtGewindelaenge", "12" + std::string(300, ' ')));
+  EXPECT_NE(GNCalcTol(202, 0, 1, 0, 0, 0, 0, 0), -1);
+  EXPECT_EQ(plat::message_box_log().size(), 1u);
+}
+
 // One typed size and what the field shows after the check.
 struct Groesse {
   const char* name;

@@ -124,6 +124,55 @@ TEST_F(Messparameter, RowsBeyondTheValueFieldsAreLogged) {
     EXPECT_NE(text.str().find("row " + std::to_string(row) + ":"), std::string::npos) << row;
 }
 
+// Rows beyond one family's objects: the kinds of the twenty rows ('0' value
+// field, '1' choice list, '2' group box), whether they carry a unit, the
+// family that runs out, the last object placed and the rows logged.
+struct Ueberlauf {
+  const char* name;
+  const char* kinds;
+  bool units;
+  const char* family;
+  const char* last_placed;
+  int first_logged;
+};
+void PrintTo(const Ueberlauf& c, std::ostream* os) { *os << c.name; }
+
+class Zeilenueberlauf : public Messparameter, public ::testing::WithParamInterface<Ueberlauf> {};
+
+TEST_P(Zeilenueberlauf, RowsBeyondAFamilyAreLoggedNotLaidPastIt) {
+  const Ueberlauf& c = GetParam();
+  verfahren("3");
+  for (int i = 0; i < 20; ++i) {
+    kalk::feldcode[i] = 30 + i;
+    kalk::parfeld_t& f = kalk::parfeld[30 + i];
+    f.art = c.kinds[i] - '0';
+    f.sichtbar = 1;
+    f.miteinheit = c.units ? 1 : 0;
+    f.benutzt = 0;
+    plat::copy_text(f.einheit, "mm");
+    plat::copy_text(f.wert, std::to_string(i).c_str());
+  }
+  GNMeasCond(0, 0);
+  kit->run_until_idle();
+  EXPECT_TRUE(kit->integer(c.last_placed, AT_visible)) << c.last_placed;
+  std::ifstream log("amesspar.log");
+  std::stringstream text;
+  text << log.rdbuf();
+  for (int row = c.first_logged; row <= 20; ++row)
+    EXPECT_NE(text.str().find("row " + std::to_string(row) + ": no " + c.family), std::string::npos) << row;
+  EXPECT_EQ(text.str().find("row " + std::to_string(c.first_logged - 1) + ":"), std::string::npos);
+}
+
+const Ueberlauf ueberlaeufe[] = {
+    {"ChoiceLists", "11111111111111111111", false, "choice list", "PopbMb8", 9},
+    {"GroupBoxes", "22222222222222222222", false, "group box", "GboxMbed14", 5},
+    // Fourteen value fields and six lists with units: from the seventeenth
+    // on the unit labels are logged, their rows laid out without them.
+    {"UnitLabels", "00000000000000111111", true, "unit label", "SttMbm_16", 17},
+};
+INSTANTIATE_TEST_SUITE_P(Familien, Zeilenueberlauf, ::testing::ValuesIn(ueberlaeufe),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 struct Umformung {
   const char* name;
   int mode;
