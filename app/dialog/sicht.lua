@@ -25,6 +25,12 @@ local function sprache(index)
   end
 end
 
+-- Choice and parameter screens: a unit button of a set window shows the
+-- open set in its unit.
+local function satzeinheit(self)
+  ISSetSort(VarSatzArt.value, 0, 4)
+end
+
 -- Choice and parameter screens: a set window with its name field, two unit
 -- buttons, its value fields (twenty unless told) and a store button, the
 -- objects named after its stem ("C5": EdtC5_01, RdbnC5_1, RdbnC5_2,
@@ -36,8 +42,10 @@ local function satzfenster(titel, stamm, felder)
     visible = false,
     on_close = function(self) self.visible = false end,
     edittext ("Edt" .. stamm .. "_01") { xleft = 10, ytop = 10, width = 250, height = 24, content = "" },
-    radiobutton ("Rdbn" .. stamm .. "_1") { xleft = 270, ytop = 10, width = 60, height = 24, text = "mm", active = true },
-    radiobutton ("Rdbn" .. stamm .. "_2") { xleft = 330, ytop = 10, width = 60, height = 24, text = "in." },
+    radiobutton ("Rdbn" .. stamm .. "_1") { xleft = 270, ytop = 10, width = 60, height = 24, text = "mm", active = true,
+                                           on_select = satzeinheit },
+    radiobutton ("Rdbn" .. stamm .. "_2") { xleft = 330, ytop = 10, width = 60, height = 24, text = "in.",
+                                           on_select = satzeinheit },
   }
   for k = 1, felder do
     w[#w + 1] = edittext ("Edt" .. stamm .. "_" .. k) { xleft = 10 + 180 * ((k - 1) // 20),
@@ -852,8 +860,10 @@ dialog "KUVXP" {
     local w = { xleft = 120, ytop = 60, width = 560, height = 600, title = "Messdraehte", visible = false,
       on_close = function(self) self.visible = false end,
       edittext "EdtC6_01" { xleft = 10, ytop = 10, width = 250, height = 24, content = "" },
-      radiobutton "RdbnC6_1" { xleft = 280, ytop = 10, width = 80, height = 24, text = "mm", active = true },
-      radiobutton "RdbnC6_2" { xleft = 370, ytop = 10, width = 80, height = 24, text = "in." },
+      radiobutton "RdbnC6_1" { xleft = 280, ytop = 10, width = 80, height = 24, text = "mm", active = true,
+                               on_select = satzeinheit },
+      radiobutton "RdbnC6_2" { xleft = 370, ytop = 10, width = 80, height = 24, text = "in.",
+                               on_select = satzeinheit },
     }
     -- A typed diameter goes to the core with the enter button, which
     -- shows the line the core made of it.
@@ -876,8 +886,10 @@ dialog "KUVXP" {
   window "FConf2" { xleft = 120, ytop = 60, width = 400, height = 200, title = "Endmasse", visible = false,
     on_close = function(self) self.visible = false end,
     edittext "EdtC2_01" { xleft = 10, ytop = 10, width = 250, height = 24, content = "" },
-    radiobutton "RdbnC2_1" { xleft = 10, ytop = 50, width = 80, height = 24, text = "mm", active = true },
-    radiobutton "RdbnC2_2" { xleft = 100, ytop = 50, width = 80, height = 24, text = "in." },
+    radiobutton "RdbnC2_1" { xleft = 10, ytop = 50, width = 80, height = 24, text = "mm", active = true,
+                             on_select = satzeinheit },
+    radiobutton "RdbnC2_2" { xleft = 100, ytop = 50, width = 80, height = 24, text = "in.",
+                             on_select = satzeinheit },
     pushbutton "PushC2_OK" { xleft = 10, ytop = 100, width = 160, height = 28, text = "Speichern",
       on_select = function(self) ISSetSort(2, 0, 2) FConf2.visible = false end },
   },

@@ -87,6 +87,23 @@ TEST_F(Sortimente, WireSetIsEditedStoredAndShownAfterARestart) {
   EXPECT_NE(kit->text("EdtC6_1", AT_content), "   0.1730");
 }
 
+TEST_F(Sortimente, WireSetIsShownInTheUnitChosen) {
+  liste(0);
+  ASSERT_TRUE(kit->click("PushFConf5_6_O"));
+  kit->run_until_idle();
+  ASSERT_TRUE(kit->type("EdtC6_1", "2.54"));
+  ASSERT_TRUE(kit->click("PushC6_Wert"));
+  kit->run_until_idle();
+  ASSERT_NEAR(std::stod(kit->text("EdtC6_1", AT_content)), 2.54, 1e-9);
+  ASSERT_TRUE(kit->click("RdbnC6_2"));
+  kit->run_until_idle();
+  EXPECT_NEAR(std::stod(kit->text("EdtC6_1", AT_content)), 0.1, 1e-9);
+  // Back in mm (the editor knows the unit by its own caption).
+  ASSERT_TRUE(kit->click("RdbnC6_1"));
+  kit->run_until_idle();
+  EXPECT_NEAR(std::stod(kit->text("EdtC6_1", AT_content)), 2.54, 1e-9);
+}
+
 TEST_F(Sortimente, GaugeBlockSetIsChosenAndRenamed) {
   liste(2);
   ASSERT_GE(saetze(), 1);
