@@ -68,6 +68,11 @@ void reset_shell() {
   unsetenv("KUV_SCREEN");
 }
 
+std::string trimmed(const std::string& text) {
+  size_t a = text.find_first_not_of(' ');
+  return a == std::string::npos ? std::string() : text.substr(a, text.find_last_not_of(' ') - a + 1);
+}
+
 std::unique_ptr<dialogkit::test::Driver> start_program(double factor) {
   ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
   auto kit = std::make_unique<dialogkit::test::Driver>(true);

@@ -28,6 +28,9 @@ std::vector<std::pair<int, int>>& jog_calls();
 // Values the test dialogs handed to their marker function.
 std::vector<int>& markers();
 
+// A text without the blanks before and after it (the program pads many).
+std::string trimmed(const std::string& text);
+
 // The program's source folder of dialog files (app/dialog).
 std::string dialog_source();
 // Copies the program's dialog file, pictures and language files into the

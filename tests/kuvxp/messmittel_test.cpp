@@ -21,11 +21,7 @@
 
 namespace {
 
-// The trimmed text of a string.
-std::string trimmed(const std::string& t) {
-  size_t a = t.find_first_not_of(' ');
-  return a == std::string::npos ? std::string() : t.substr(a, t.find_last_not_of(' ') - a + 1);
-}
+using kuvtest::trimmed;
 
 class Messmittelschirme : public kuvtest::ProgramTest {
  protected:
@@ -36,6 +32,14 @@ class Messmittelschirme : public kuvtest::ProgramTest {
   }
   int visible(const std::string& label) { return kit->integer(label, AT_visible); }
   std::string text(const std::string& label) { return trimmed(kit->text(label, AT_text)); }
+  // Reads a CSV file as the operator does on the CSV window.
+  void csv_lesen(const char* datei) {
+    SetzeVisible("FCsv", 1, 0);
+    kit->run_until_idle();
+    ASSERT_TRUE(kit->type("EdtCsvDatei", datei));
+    ASSERT_TRUE(kit->click("PushCsvLesen"));
+    kit->run_until_idle();
+  }
   // Types a block and adds it with the set window's button.
   void block(const char* nenn, const char* oben, const char* unten) {
     ASSERT_TRUE(kit->type("EdtSatzNenn", nenn));
@@ -169,11 +173,7 @@ void csv_schreiben(const char* name) {
 
 TEST_F(Messmittelschirme, CsvSectionsRowsAndTheirButtons) {
   csv_schreiben("werte.csv");
-  SetzeVisible("FCsv", 1, 0);
-  kit->run_until_idle();
-  ASSERT_TRUE(kit->type("EdtCsvDatei", "werte.csv"));
-  ASSERT_TRUE(kit->click("PushCsvLesen"));
-  kit->run_until_idle();
+  csv_lesen("werte.csv");
   std::vector<std::string> abschnitte = kit->items("PopCsv1");
   ASSERT_EQ(abschnitte.size(), 3u);
   EXPECT_EQ(abschnitte[0], std::string("#Gauges") + std::string(24, ' ') + "Plug gauges   8");
@@ -210,15 +210,9 @@ TEST_F(Messmittelschirme, CsvSectionsRowsAndTheirButtons) {
 
 TEST_F(Messmittelschirme, CsvFileThatCannotBeOpenedGivesNoSections) {
   csv_schreiben("werte.csv");
-  SetzeVisible("FCsv", 1, 0);
-  kit->run_until_idle();
-  ASSERT_TRUE(kit->type("EdtCsvDatei", "werte.csv"));
-  ASSERT_TRUE(kit->click("PushCsvLesen"));
-  kit->run_until_idle();
+  csv_lesen("werte.csv");
   ASSERT_EQ(kit->items("PopCsv1").size(), 3u);
-  ASSERT_TRUE(kit->type("EdtCsvDatei", "fehlt.csv"));
-  ASSERT_TRUE(kit->click("PushCsvLesen"));
-  kit->run_until_idle();
+  csv_lesen("fehlt.csv");
   EXPECT_TRUE(kit->items("PopCsv1").empty());
 }
 

@@ -20,11 +20,7 @@
 
 namespace {
 
-// The trimmed text of a string.
-std::string trimmed(const std::string& t) {
-  size_t a = t.find_first_not_of(' ');
-  return a == std::string::npos ? std::string() : t.substr(a, t.find_last_not_of(' ') - a + 1);
-}
+using kuvtest::trimmed;
 
 class Messparameter : public kuvtest::ProgramTest {
  protected:
