@@ -216,6 +216,72 @@ TEST_F(Messmittelschirme, CsvFileThatCannotBeOpenedGivesNoSections) {
   EXPECT_TRUE(kit->items("PopCsv1").empty());
 }
 
+// The measuring-means tables list what the core left in its lines, cut at
+// their length; a kind the core has no table for leaves the lines as they
+// are, so the lines written here are the list.
+struct Kappe {
+  const char* name;
+  int (*callback)(int, int, char**, char**, char**);
+  int kind;
+  const char* list;
+  size_t cap;
+};
+void PrintTo(const Kappe& k, std::ostream* os) { *os << k.name; }
+
+class Listenkappe : public Messmittelschirme, public ::testing::WithParamInterface<Kappe> {};
+
+TEST_P(Listenkappe, ListIsCutAtItsLength) {
+  const Kappe& k = GetParam();
+  for (int i = 0; i < 150; ++i) plat::copy_text(kalk::seitenzeile[i], std::to_string(i + 1).c_str());
+  plat::copy_text(kalk::seitenzeile[150], " ");
+  SetzeSensitive("PushFConf1_GggJ", 1);
+  EXPECT_EQ(k.callback(k.kind, 3, nullptr, nullptr, nullptr), 0);
+  std::vector<std::string> items = kit->items(k.list);
+  ASSERT_EQ(items.size(), k.cap);
+  EXPECT_EQ(items.back(), std::to_string(k.cap));
+  // Not kind 4: nothing selected, the take-over button insensitive.
+  EXPECT_EQ(kit->integer(k.list, AT_activeitem), 0);
+  EXPECT_FALSE(kit->integer("PushFConf1_GggJ", AT_sensitive));
+  // A first line of a single blank gives an empty list.
+  plat::copy_text(kalk::seitenzeile[0], " ");
+  k.callback(k.kind, 3, nullptr, nullptr, nullptr);
+  EXPECT_TRUE(kit->items(k.list).empty());
+}
+
+const Kappe kappen[] = {
+    {"Probes", &GNVelkarTaster, 60, "LstbFConf1_T", 101},
+    {"Accessories", &GNVelkarSet, 60, "LstbFConf1_T2", 101},
+    {"RingStandards", &GNRingNormale, 20, "LstbFConf1_J", 101},
+    {"OpticalStandards", &GNRingNormale, 60, "LstbFConf1_Op", 101},
+};
+INSTANTIATE_TEST_SUITE_P(Messmittel, Listenkappe, ::testing::ValuesIn(kappen),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Messmittelschirme, KindFourSelectsTheLastOfAShorterList) {
+  // Kind 4 adds a task position; a count beyond the list selects its last.
+  kalk::amp.mv = 9;
+  char wert[32] = "12.5";
+  char* w = wert;
+  SetzeSensitive("PushFConf1_GggJ", 1);
+  GNVelkarTaster(4, 999, &w, nullptr, nullptr);
+  int n = static_cast<int>(kit->items("LstbFConf1_T").size());
+  ASSERT_GT(n, 0);
+  EXPECT_EQ(kit->integer("LstbFConf1_T", AT_activeitem), n);
+  EXPECT_TRUE(kit->integer("PushFConf1_GggJ", AT_sensitive));
+  // The task's own position list: the same rule with its own button.
+  SetzeSensitive("PushRecL", 1);
+  ISEditPosAnzMM(3, 1, &w);
+  EXPECT_EQ(kit->integer("LstbPr", AT_activeitem), 0);
+  EXPECT_FALSE(kit->integer("PushRecL", AT_sensitive));
+  // Kinds 5, 6, 7 and from 9 on leave the list alone.
+  std::vector<std::string> vorher = kit->items("LstbPr");
+  SetzeSensitive("PushRecL", 1);
+  plat::copy_text(kalk::seitenzeile[0], "anders");
+  ISEditPosAnzMM(9, 1, &w);
+  EXPECT_EQ(kit->items("LstbPr"), vorher);
+  EXPECT_TRUE(kit->integer("PushRecL", AT_sensitive));
+}
+
 // One display mode of the position screen: the method and term, the travel
 // control of the fw term, and which of O1 .. O16 show.
 struct Anzeige {
