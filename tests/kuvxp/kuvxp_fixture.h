@@ -31,6 +31,10 @@ std::vector<int>& markers();
 // A text without the blanks before and after it (the program pads many).
 std::string trimmed(const std::string& text);
 
+// The lines of the kit's log that tell of a rule's call of the program that
+// failed (a function not bound, a wrong number or kind of arguments).
+std::vector<std::string> call_errors(const dialogkit::test::Driver& kit);
+
 // The program's source folder of dialog files (app/dialog).
 std::string dialog_source();
 // Copies the program's dialog file, pictures and language files into the

@@ -264,6 +264,9 @@ void PrintTo(const Leinwand& c, std::ostream* os) { *os << c.name; }
 class Verfahrenswahl : public kuvtest::ProgramTest, public ::testing::WithParamInterface<Leinwand> {
  protected:
   void TearDown() override {
+    if (kit) {
+      EXPECT_EQ(kuvtest::call_errors(*kit), std::vector<std::string>{});
+    }
     ProgramTest::TearDown();
     MessparameterZuruecksetzen();
   }
@@ -315,6 +318,13 @@ class Geraetelisten : public kuvtest::ProgramTest {
     ASSERT_TRUE(kit);
     SetzeVisible("FMessbed", 1, 0);
     kit->run_until_idle();
+  }
+  // Every rule's call of the program went through as the dialog declares it.
+  void TearDown() override {
+    if (kit) {
+      EXPECT_EQ(kuvtest::call_errors(*kit), std::vector<std::string>{});
+    }
+    ProgramTest::TearDown();
   }
 };
 

@@ -30,6 +30,13 @@ class Tabellen : public kuvtest::ProgramTest {
     kit = kuvtest::start_program(1.0);
     ASSERT_TRUE(kit);
   }
+  // Every rule's call of the program went through as the dialog declares it.
+  void TearDown() override {
+    if (kit) {
+      EXPECT_EQ(kuvtest::call_errors(*kit), std::vector<std::string>{});
+    }
+    ProgramTest::TearDown();
+  }
   // Opens a table from its menu item.
   void oeffnen(const char* menuitem) {
     ASSERT_TRUE(kit->click(menuitem));
