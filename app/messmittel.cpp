@@ -48,10 +48,17 @@ void uebernehmen(Texthandles& t, int k, char** text) {
   if (text && *text) plat::copy_text(t.puffer[k], *text);
 }
 
-// Gibt den Regeln den Text des Handles k zurück (zeigt auf den Puffer der
-// Shell oder einen Text des Kerns, nie auf den Puffer der Regeln).
+// Die Texte, die die Shell den Regeln zurückgibt, einer je Handle: sie
+// gelten bis zum nächsten Aufruf, denn die Regeln lesen sie erst nach der
+// Rückkehr, wenn die Handles des Aufrufs schon fort sind.
+char rueckgabe[5][handlelaenge];
+
+// Gibt den Regeln den Text des Handles k zurück: eine Kopie (gekürzt auf
+// den Puffer) des Textes der Shell oder des Kerns, nie der Puffer der Regeln.
 void zurueckgeben(const Texthandles& t, int k, char** text) {
-  if (text) *text = const_cast<char*>(t.text(k));
+  if (!text) return;
+  plat::copy_text(rueckgabe[k], t.text(k));
+  *text = rueckgabe[k];
 }
 
 // Schreibt hinter die Obergrenze eine Zeile aus einem Leerzeichen, so dass

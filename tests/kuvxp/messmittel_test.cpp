@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <string>
 
@@ -54,6 +55,8 @@ class Messmittelschirme : public kuvtest::ProgramTest {
     ASSERT_TRUE(kit->type("EdtSatzUnten", unten));
     ASSERT_TRUE(kit->click("PushSatzBlock"));
     kit->run_until_idle();
+    // The rules' texts come back from the program as they went in.
+    EXPECT_EQ(kit->text("VarBlockNenn", AT_value), nenn);
   }
 };
 
@@ -278,6 +281,10 @@ TEST_F(Messmittelschirme, KindFourSelectsTheLastOfAShorterList) {
   // The task's own position list: the same rule with its own button.
   SetzeSensitive("PushRecL", 1);
   ISEditPosAnzMM(3, 1, &w);
+  // The text handed back (the core's answer) stays readable after the call
+  // has returned, and is passed in again by the next call.
+  ASSERT_NE(w, nullptr);
+  EXPECT_LT(std::strlen(w), 256u);
   EXPECT_EQ(kit->integer("LstbPr", AT_activeitem), 0);
   EXPECT_FALSE(kit->integer("PushRecL", AT_sensitive));
   // Kinds 5, 6, 7 and from 9 on leave the list alone.
