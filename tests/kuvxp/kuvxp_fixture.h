@@ -68,4 +68,21 @@ class ProgramTest : public ::testing::Test {
   const char* last_language_;
 };
 
+// A case on the running program (started at screen factor 1) whose rules'
+// calls of the program must all go through as the dialog declares them.
+class RunningProgramTest : public ProgramTest {
+ protected:
+  void SetUp() override {
+    ProgramTest::SetUp();
+    kit = start_program(1.0);
+    ASSERT_TRUE(kit);
+  }
+  void TearDown() override {
+    if (kit) {
+      EXPECT_EQ(call_errors(*kit), std::vector<std::string>{});
+    }
+    ProgramTest::TearDown();
+  }
+};
+
 }  // namespace kuvtest

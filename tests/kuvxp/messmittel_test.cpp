@@ -24,20 +24,8 @@ namespace {
 
 using kuvtest::trimmed;
 
-class Messmittelschirme : public kuvtest::ProgramTest {
+class Messmittelschirme : public kuvtest::RunningProgramTest {
  protected:
-  void SetUp() override {
-    ProgramTest::SetUp();
-    kit = kuvtest::start_program(1.0);
-    ASSERT_TRUE(kit);
-  }
-  // Every rule's call of the program went through as the dialog declares it.
-  void TearDown() override {
-    if (kit) {
-      EXPECT_EQ(kuvtest::call_errors(*kit), std::vector<std::string>{});
-    }
-    ProgramTest::TearDown();
-  }
   int visible(const std::string& label) { return kit->integer(label, AT_visible); }
   std::string text(const std::string& label) { return trimmed(kit->text(label, AT_text)); }
   // Reads a CSV file as the operator does on the CSV window.

@@ -310,21 +310,12 @@ INSTANTIATE_TEST_SUITE_P(Leinwand, Verfahrenswahl, ::testing::ValuesIn(leinwand)
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The instrument, size and grade lists of the settings.
-class Geraetelisten : public kuvtest::ProgramTest {
+class Geraetelisten : public kuvtest::RunningProgramTest {
  protected:
   void SetUp() override {
-    ProgramTest::SetUp();
-    kit = kuvtest::start_program(1.0);
-    ASSERT_TRUE(kit);
+    RunningProgramTest::SetUp();
     SetzeVisible("FMessbed", 1, 0);
     kit->run_until_idle();
-  }
-  // Every rule's call of the program went through as the dialog declares it.
-  void TearDown() override {
-    if (kit) {
-      EXPECT_EQ(kuvtest::call_errors(*kit), std::vector<std::string>{});
-    }
-    ProgramTest::TearDown();
   }
 };
 

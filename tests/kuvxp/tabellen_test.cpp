@@ -23,20 +23,8 @@ namespace {
 
 using kuvtest::trimmed;
 
-class Tabellen : public kuvtest::ProgramTest {
+class Tabellen : public kuvtest::RunningProgramTest {
  protected:
-  void SetUp() override {
-    ProgramTest::SetUp();
-    kit = kuvtest::start_program(1.0);
-    ASSERT_TRUE(kit);
-  }
-  // Every rule's call of the program went through as the dialog declares it.
-  void TearDown() override {
-    if (kit) {
-      EXPECT_EQ(kuvtest::call_errors(*kit), std::vector<std::string>{});
-    }
-    ProgramTest::TearDown();
-  }
   // Opens a table from its menu item.
   void oeffnen(const char* menuitem) {
     ASSERT_TRUE(kit->click(menuitem));
