@@ -581,10 +581,13 @@ dialog "KUVXP" {
     groupbox "GboxDemoKurz_Geschw" { xleft = 10, ytop = 10, width = 280, height = 100, title = "" },
   },
   -- Choice and parameter screens: gauge selection with tolerance
-  -- calculation (FLehrenwahl), the measuring-parameter screen (FMessbed)
-  -- the configuration set screens (FConf5_6, FConf6, FConf2, FConf5,
-  -- FConf13) and the
-  -- measuring-means task display (FRecMM).
+  -- calculation (FLehrenwahl), the measuring-parameter screen with the
+  -- instrument and load objects (FMessbed), the configuration set screens
+  -- (FConf5_6, FConf6, FConf2, FConf5, FConf13, FConf10), the measuring-
+  -- means task display (FRecMM), the gauge-block set positions
+  -- (FSatzpositionen), CSV values (FCsv), the correction values
+  -- (FKorrwerte) and the quality-system values (FQsysWerte); the table
+  -- fields of FConf1, FConf4 and FConf7 stand in those windows.
   variable "VarLehrentyp" { type = "integer", value = 0 },
   variable "VarLehrenart" { type = "integer", value = 0 },
   variable "VarMass1" { type = "string", value = "" },
