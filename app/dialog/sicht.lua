@@ -68,23 +68,30 @@ end
 -- the table's callback; the unit buttons change the unit with the caption
 -- of the button chosen.
 local function tabellenfelder(t)
-  local g = { xleft = 10, ytop = 40, width = 560, height = 420, title = "" }
+  -- The window's raster (characters and lines, set by the start
+  -- configuration) places the group; its own raster 1 places its objects.
+  local xr, yr = t.raster[1], t.raster[2]
+  local function teile(px, r) return (px + r - 1) // r end
+  local breite = t.zweite and 510 or 350
+  local hoehe = 5 + 22 * t.zeilen + 25
+  local g = { xleft = teile(10, xr), ytop = teile(30, yr), width = teile(breite, xr), height = teile(hoehe, yr),
+              xraster = 1, yraster = 1, title = "" }
   local zuletzt = nil
   local function feld(name, x, y, nummer)
-    return edittext (name) { xleft = x, ytop = y, width = 100, height = 22, content = "", userdata = nummer,
+    return edittext (name) { xleft = x, ytop = y, width = 90, height = 20, content = "", userdata = nummer,
       on_change = function(self) zuletzt = self end }
   end
-  g[#g + 1] = feld(t.wert .. "1", 120, 5, 1)
+  g[#g + 1] = feld(t.wert .. "1", 110, 5, 1)
   for r = 1, t.zeilen do
-    local y = 5 + 28 * r
+    local y = 5 + 22 * r
     if r >= 3 then
-      g[#g + 1] = statictext (t.zeile .. (r + 2)) { xleft = 5, ytop = y, width = 110, height = 22, text = tostring(r) }
+      g[#g + 1] = statictext (t.zeile .. (r + 2)) { xleft = 5, ytop = y, width = 100, height = 20, text = tostring(r) }
     end
-    g[#g + 1] = feld(t.wert .. (r + 1), 120, y, r + 1)
-    g[#g + 1] = statictext (t.einheit .. r) { xleft = 225, ytop = y, width = 60, height = 22, text = "" }
+    g[#g + 1] = feld(t.wert .. (r + 1), 110, y, r + 1)
+    g[#g + 1] = statictext (t.einheit .. r) { xleft = 205, ytop = y, width = 55, height = 20, text = "" }
     if t.zweite then
-      g[#g + 1] = feld(t.zweite .. r, 300, y, r + 11)
-      g[#g + 1] = statictext (t.zweite_einheit .. r) { xleft = 405, ytop = y, width = 60, height = 22, text = "",
+      g[#g + 1] = feld(t.zweite .. r, 265, y, r + 11)
+      g[#g + 1] = statictext (t.zweite_einheit .. r) { xleft = 360, ytop = y, width = 55, height = 20, text = "",
                                                         visible = false }
     end
   end
@@ -93,18 +100,19 @@ local function tabellenfelder(t)
     _ENV[t.variable].value = self.text
     t.aufruf(4, 0)
   end
-  g[#g + 1] = radiobutton (t.knopf1) { xleft = 470, ytop = 5, width = 80, height = 22, text = "", active = true,
+  local x = breite - 85
+  g[#g + 1] = radiobutton (t.knopf1) { xleft = x, ytop = 5, width = 80, height = 20, text = "", active = true,
                                        on_select = einheit_gewaehlt }
-  g[#g + 1] = radiobutton (t.knopf2) { xleft = 470, ytop = 33, width = 80, height = 22, text = "",
+  g[#g + 1] = radiobutton (t.knopf2) { xleft = x, ytop = 27, width = 80, height = 20, text = "",
                                        on_select = einheit_gewaehlt }
-  g[#g + 1] = pushbutton ("Push" .. t.stamm .. "_P") { xleft = 470, ytop = 80, width = 80, height = 26, text = "Pruefen",
+  g[#g + 1] = pushbutton ("Push" .. t.stamm .. "_P") { xleft = x, ytop = 60, width = 80, height = 24, text = "Pruefen",
     on_select = function(self)
       if not zuletzt then return end
       t.pruefen(zuletzt.userdata)
     end }
-  g[#g + 1] = pushbutton ("Push" .. t.stamm .. "_S") { xleft = 470, ytop = 115, width = 80, height = 26, text = "Sortieren",
+  g[#g + 1] = pushbutton ("Push" .. t.stamm .. "_S") { xleft = x, ytop = 90, width = 80, height = 24, text = "Sortieren",
     on_select = function(self) t.aufruf(3, 0) end }
-  g[#g + 1] = pushbutton ("Push" .. t.stamm .. "_OK") { xleft = 470, ytop = 150, width = 80, height = 26, text = "OK",
+  g[#g + 1] = pushbutton ("Push" .. t.stamm .. "_OK") { xleft = x, ytop = 120, width = 80, height = 24, text = "OK",
     on_select = function(self) t.aufruf(1, 0) end }
   return groupbox ("Gbox" .. t.stamm .. "_Tab") (g)
 end
@@ -542,10 +550,12 @@ dialog "KUVXP" {
     -- The setting standards and the lists of the measuring-means tables.
     on_close = function(self) self.visible = false end,
     tabellenfelder { stamm = "FConf1", wert = "EdtFConf1_", einheit = "SttFConfm1_", zeile = "SttFConf1_",
-      knopf1 = "RdbnC1_1_J", knopf2 = "RdbnC1_2_J", zeilen = 10, variable = "VarNormaleinheit",
+      knopf1 = "RdbnC1_1_J", knopf2 = "RdbnC1_2_J", zeilen = 10, variable = "VarNormaleinheit", raster = { 10, 16 },
       aufruf = function(a, f) ISElKontakt(2, a, f, VarNormaleinheit) end,
       pruefen = function(n) ISElKontakt(2, 2, n, VarNormaleinheit) end },
-    groupbox "GboxFConf1_Listen" { xleft = 580, ytop = 40, width = 310, height = 420, title = "",
+    -- The lists of the measuring-means tables, beside the table (in the
+    -- window's raster; the group's own raster is 1).
+    groupbox "GboxFConf1_Listen" { xleft = 38, ytop = 2, width = 31, height = 27, xraster = 1, yraster = 1, title = "",
       listbox "LstbFConf1_T" { xleft = 5, ytop = 5, width = 300, height = 90 },
       listbox "LstbFConf1_T2" { xleft = 5, ytop = 100, width = 300, height = 90 },
       listbox "LstbFConf1_J" { xleft = 5, ytop = 195, width = 300, height = 90 },
@@ -559,7 +569,7 @@ dialog "KUVXP" {
     -- The contact balls (the stylus table 0, the task's table 1).
     on_close = function(self) self.visible = false end,
     tabellenfelder { stamm = "FConf4", wert = "EdtFConf4_", einheit = "SttFConfm4_", zeile = "SttFConf4_",
-      knopf1 = "RdbnC4_1", knopf2 = "RdbnC4_2", zeilen = 5, variable = "VarKugeleinheit",
+      knopf1 = "RdbnC4_1", knopf2 = "RdbnC4_2", zeilen = 5, variable = "VarKugeleinheit", raster = { 10, 16 },
       aufruf = function(a, f) ISElKontakt(Kontakttabelle.value, a, f, VarKugeleinheit) end,
       pruefen = function(n) ISElKontakt(Kontakttabelle.value, 2, n, VarKugeleinheit) end },
   },
@@ -570,7 +580,7 @@ dialog "KUVXP" {
     on_close = function(self) self.visible = false end,
     tabellenfelder { stamm = "FConf7", wert = "EdtFConf71_", einheit = "SttFConfm71_", zeile = "SttFConf7_",
       zweite = "EdtFConf72_", zweite_einheit = "SttFConfm72_",
-      knopf1 = "RdbnC7_1", knopf2 = "RdbnC7_2", zeilen = 10, variable = "VarKrafteinheit",
+      knopf1 = "RdbnC7_1", knopf2 = "RdbnC7_2", zeilen = 10, variable = "VarKrafteinheit", raster = { 10, 8 },
       aufruf = function(a, f) ISPower(a, f, VarKrafteinheit) end,
       pruefen = function(n)
         if n <= 11 then ISPower(2, n, VarKrafteinheit) else ISPower(5, n - 10, VarKrafteinheit) end
