@@ -20,6 +20,8 @@ namespace {
 // (er kopiert bis zu 100 Zeichen hinein).
 constexpr size_t namenlaenge = 25;
 constexpr size_t textpuffer = 100;
+// Länge der Texte, die der Korrekturwert-Editor beschreiben darf.
+constexpr size_t korrtext_laenge = 24;
 // Knöpfe der Sortimentsliste.
 constexpr int listenknoepfe = 6;
 // Aktion der Sortimentsliste, mit der der Löschknopf einen Satz entfernt.
@@ -142,6 +144,12 @@ void zeile_sichtbar(const Zeilentabelle& t, int r, int sichtbar) {
   SetzeVisible(nummeriert(name, sizeof name, t.einheit, r), sichtbar, 0);
 }
 
+// Kopiert den Einheitentext der Regeln in den Puffer der Shell, den der
+// Editor zu lesen bekommt (ein Text, der schon der Puffer ist, bleibt).
+void einheit_uebernehmen(char* puffer, size_t groesse, char** einheit) {
+  if (einheit && *einheit && *einheit != puffer) plat::copy_text(puffer, groesse, *einheit);
+}
+
 // Lässt das Fenster seine neue Anordnung annehmen.
 void neu_anordnen(const char* fenster) {
   SetzeSizeable(fenster, 1);
@@ -172,7 +180,14 @@ int ISSetSort(int typ, int eintrag, int aktion) {
   char name[textpuffer] = {};
   char einheit[textpuffer] = {};
   if (aktion == 2) HoleContent(a->namensfeld, name, namenlaenge + 1);
-  if (aktion == 4) plat::copy_text(einheit, HoleActive(a->einheit_zoll) ? "in." : "mm");
+  if (aktion == 4) {
+    // Der Editor erkennt die Einheit an den Texten, die er selbst nennt.
+    char *mm = nullptr, *zoll = nullptr;
+    int wahl = 0;
+    fnv_Maszeinheiten(&mm, &zoll, &wahl);
+    const char* gewaehlt = HoleActive(a->einheit_zoll) ? zoll : mm;
+    plat::copy_text(einheit, gewaehlt ? gewaehlt : "");
+  }
   char* namenszeiger = name;
   char* einheitszeiger = einheit;
   fnv_KonfSortimentBelegen(typ, eintrag, aktion, &namenszeiger, &einheitszeiger);
@@ -233,6 +248,8 @@ int ISPower(int aktion, int feld, char** einheit) {
   int anzahl = 0;
   int zweite = HoleActive(t.knopf2) ? 1 : 0;
   char name[32];
+  // Der Einheitenwechsel nimmt die Einheit, die die Regeln übergeben.
+  if (aktion == 4) einheit_uebernehmen(einheit1, sizeof einheit1, einheit);
   if (aktion == 0 || aktion == 3 || aktion == 4) {
     if (aktion == 0) {
       static char newton[textpuffer], pfund[textpuffer];
@@ -283,6 +300,7 @@ int ISElKontakt(int tabelle, int aktion, int feld, char** einheit) {
   char* p = einheitstext;
   int anzahl = 0;
   char name[32];
+  if (aktion == 4) einheit_uebernehmen(einheitstext, sizeof einheitstext, einheit);
   auto editor = [&](int a, int f) {
     if (tabelle == 2) fnl_KonfEinstellnormal(a, f, &anzahl, &p);
     else fnl_KonfKontaktkugel(a, f, &anzahl, &p, tabelle);
@@ -314,7 +332,8 @@ int ISElKontakt(int tabelle, int aktion, int feld, char** einheit) {
 // Zeigt elf Korrekturwerte ab der Startposition: Position (5 Zeichen) und
 // Wert (9 Zeichen ab der siebten Stelle) jeder Zeile. Liefert 0.
 int ISNextKwBlock(int start) {
-  char t1[2] = "", t2[2] = "", t3[2] = "";
+  // Die Texte des Editors sind Puffer von mindestens 24 Zeichen.
+  char t1[korrtext_laenge] = "", t2[korrtext_laenge] = "", t3[korrtext_laenge] = "";
   char *p1 = t1, *p2 = t2, *p3 = t3;
   fnv_KorrWerte(0, 6, &p1, &p2, &p3, &start);
   char name[32], position[6], wert[10];

@@ -172,7 +172,8 @@ bool zahlfeld(const char* name, const char* was, double* wert) {
   return false;
 }
 
-// Setzt die Ergebnisbox zurück: alle Werte leer.
+// Leert alle Werte der Ergebnisbox (das Zurücksetzen der Box verbirgt sie
+// nur; ein alter Wert soll auch nicht im Text stehen bleiben).
 void ergebnisbox_leeren() {
   char name[16];
   for (int k = 1; k <= 14; ++k) {
@@ -183,9 +184,13 @@ void ergebnisbox_leeren() {
 
 }  // namespace
 
-// Setzt die gemerkten Maße und die gemerkte Auswahl auf die Startwerte
-// (für die Prüfungen, die einen frischen Lauf brauchen).
-void LehrenauswahlZuruecksetzen() { lz = Lehrenzustand{}; }
+// Setzt die gemerkten Maße, die gemerkte Auswahl und den Auswahlsatz auf
+// die Startwerte (für die Prüfungen, die einen frischen Lauf brauchen; der
+// Programmstart belegt den Satz dann wie in einem neuen Lauf).
+void LehrenauswahlZuruecksetzen() {
+  lz = Lehrenzustand{};
+  std::memset(lehrenauswahl, 0, sizeof lehrenauswahl);
+}
 
 extern "C" {
 
@@ -204,6 +209,7 @@ int ISGagetype(int typ, int untertyp) {
   SetzeVisible(beschriftung, 1, 0);
   satz_setzen(feld_geloescht, 0);
   ergebnisbox_leeren();
+  ErgebnisboxZuruecksetzen();
   return art;
 }
 
@@ -251,8 +257,9 @@ int ISFillGageList(int typ, int auswahl2, int reihe, int auswahl3, int, char** t
   return 0;
 }
 
-// Berechnet die Grenzmaße der Lehre in der Lehrenbibliothek und zeigt sie
-// in der Ergebnisbox. Liefert 0, die Fehlernummer der Bibliothek, oder -1,
+// Berechnet die Grenzmaße der Lehre in der Lehrenbibliothek, zeigt sie in
+// der Ergebnisbox und legt deren Zeilen nach Typ, Art, c und dem Merker der
+// zweiten Spalte an. Liefert 0, die Fehlernummer der Bibliothek, oder -1,
 // wenn Gewindelänge oder Gangzahl keine Zahl ist (dann wird nicht gerechnet).
 int GNCalcTol(int typ, int art, int c, int d, int e, int f, int g, int h) {
   satz_setzen(feld_lehrenart, art);

@@ -48,10 +48,17 @@ void uebernehmen(Texthandles& t, int k, char** text) {
   if (text && *text) plat::copy_text(t.puffer[k], *text);
 }
 
-// Gibt den Regeln den Text des Handles k zurück (zeigt auf den Puffer der
-// Shell oder einen Text des Kerns, nie auf den Puffer der Regeln).
+// Die Texte, die die Shell den Regeln zurückgibt, einer je Handle: sie
+// gelten bis zum nächsten Aufruf, denn die Regeln lesen sie erst nach der
+// Rückkehr, wenn die Handles des Aufrufs schon fort sind.
+char rueckgabe[5][handlelaenge];
+
+// Gibt den Regeln den Text des Handles k zurück: eine Kopie (gekürzt auf
+// den Puffer) des Textes der Shell oder des Kerns, nie der Puffer der Regeln.
 void zurueckgeben(const Texthandles& t, int k, char** text) {
-  if (text) *text = const_cast<char*>(t.text(k));
+  if (!text) return;
+  plat::copy_text(rueckgabe[k], t.text(k));
+  *text = rueckgabe[k];
 }
 
 // Schreibt hinter die Obergrenze eine Zeile aus einem Leerzeichen, so dass
@@ -146,27 +153,34 @@ int GNEditPosSet(int aktion, int index, char** p, char** q, char** r, char** t) 
   return ergebnis;
 }
 
-// Die Satzlisten: 1 übernimmt die Blockzahl b, 2 die Blockliste mit dem
-// Satznamen, 20 und 200 die Referenzliste, sonst die Satzauswahl. Liefert 0.
-int GNSetPositions(int was, int b) {
+// Die Satzlisten mit der Datei des Satzes (dem Text der Regeln, der beim
+// Kern an erster Stelle steht; die übrigen Handles sind die der Shell):
+// 1 speichert den Satz, 2 lädt ihn und zeigt seine Blöcke mit ihrer Zahl
+// (die der Kern über das vierte Handle gibt), 20 und 200 laden den
+// Referenzsatz (200 mit dem Merker 1) und zeigen ihn, jede andere Zahl lädt
+// den Satz und zeigt seine Blöcke in der Blockliste. Liefert 0.
+int GNSetPositions(int was, char** datei) {
   Texthandles h;
   char** z = h.zeiger;
+  char name[handlelaenge] = {};
+  if (datei && *datei) plat::copy_text(name, *datei);
+  char* namenszeiger = name;
   switch (was) {
-    case 1: fnl_SatzAktion(1, b, &z[1], &z[2], &z[3], &z[4], &z[1]); break;
+    case 1: fnl_SatzAktion(1, 0, &namenszeiger, &z[1], &z[2], &z[3], &z[4]); break;
     case 2:
-      fnl_SatzAktion(0, b, &z[1], &z[2], &z[3], &z[4], &z[1]);
+      fnl_SatzAktion(0, 0, &namenszeiger, &z[1], &z[2], &z[3], &z[4]);
       ListeAusZeilen("LstbSatz", 0);
       SetzeUserdata("LstbSatz", 0, 0);
       SetzeText("SttSetBn", h.text(3), 0);
       break;
     case 20:
     case 200:
-      fnl_SatzAktion(20, was == 200 ? 1 : 0, &z[1], &z[2], &z[3], &z[4], &z[1]);
+      fnl_SatzAktion(20, was == 200 ? 1 : 0, &namenszeiger, &z[1], &z[2], &z[3], &z[4]);
       ListeAusZeilen("LstbRefSatz", 0);
       SetzeUserdata("LstbRefSatz", 0, 0);
       break;
     default:
-      fnl_SatzAktion(0, b, &z[1], &z[2], &z[3], &z[4], &z[1]);
+      fnl_SatzAktion(0, 0, &namenszeiger, &z[1], &z[2], &z[3], &z[4]);
       ListeAusZeilen("LstbF01", 0);
       SetzeUserdata("LstbF01", 0, 0);
       break;
@@ -222,7 +236,9 @@ int GNStiftNormale(int typ, int anzahl, int art, char** p, char** q, char** r, i
   }
   kappen(kappe_stiftnormale);
   int n = ListeAusZeilen("LstbFConf13", 0);
-  auswahlregel(art, anzahl, n, "LstbFConf13", "PushFConf1_GggJ");
+  // Die Auswahlregel richtet sich hier nach dem Typ (4 fügt einen Wert ein),
+  // nicht nach dem Satz (1 bis 3), der nie 4 ist.
+  auswahlregel(typ, anzahl, n, "LstbFConf13", "PushFConf1_GggJ");
   return 0;
 }
 int GNStiftNormaleM(int typ, int anzahl, int art, char** p, char** q, char** r, int* einheit) {

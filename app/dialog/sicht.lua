@@ -25,20 +25,118 @@ local function sprache(index)
   end
 end
 
+-- Choice and parameter screens: a unit button of a set window shows the
+-- open set in its unit.
+local function satzeinheit(self)
+  ISSetSort(VarSatzArt.value, 0, 4)
+end
+
 -- Choice and parameter screens: a set window with its name field, two unit
--- buttons and twenty value fields, the objects named after its stem ("C5":
--- EdtC5_01, RdbnC5_1, RdbnC5_2, EdtC5_1 .. EdtC5_20).
-local function satzfenster(titel, stamm)
-  local w = { xleft = 120, ytop = 60, width = 400, height = 700, title = titel, visible = false,
+-- buttons, its value fields (twenty unless told) and a store button, the
+-- objects named after its stem ("C5": EdtC5_01, RdbnC5_1, RdbnC5_2,
+-- EdtC5_1 .. EdtC5_20, PushC5_OK). The store button stores the open set of
+-- the set type the set list was opened for; a window may name its store
+-- button otherwise.
+local function satzfenster(titel, stamm, felder, speichertaste)
+  felder = felder or 20
+  local w = { xleft = 120, ytop = 60, width = 400 + 180 * ((felder - 1) // 20), height = 700, title = titel,
+    visible = false,
     on_close = function(self) self.visible = false end,
     edittext ("Edt" .. stamm .. "_01") { xleft = 10, ytop = 10, width = 250, height = 24, content = "" },
-    radiobutton ("Rdbn" .. stamm .. "_1") { xleft = 270, ytop = 10, width = 60, height = 24, text = "mm", active = true },
-    radiobutton ("Rdbn" .. stamm .. "_2") { xleft = 330, ytop = 10, width = 60, height = 24, text = "in." },
+    radiobutton ("Rdbn" .. stamm .. "_1") { xleft = 270, ytop = 10, width = 60, height = 24, text = "mm", active = true,
+                                           on_select = satzeinheit },
+    radiobutton ("Rdbn" .. stamm .. "_2") { xleft = 330, ytop = 10, width = 60, height = 24, text = "in.",
+                                           on_select = satzeinheit },
   }
-  for k = 1, 20 do
-    w[#w + 1] = edittext ("Edt" .. stamm .. "_" .. k) { xleft = 10, ytop = 20 + 30 * k, width = 160, height = 24, content = "" }
+  for k = 1, felder do
+    w[#w + 1] = edittext ("Edt" .. stamm .. "_" .. k) { xleft = 10 + 180 * ((k - 1) // 20),
+      ytop = 20 + 30 * ((k - 1) % 20 + 1), width = 160, height = 24, content = "" }
   end
+  w[#w + 1] = pushbutton (speichertaste or ("Push" .. stamm .. "_OK")) { xleft = 200, ytop = 50, width = 160, height = 28,
+    text = "Speichern",
+    on_select = function(self)
+      ISSetSort(VarSatzArt.value, 0, 2)
+      _ENV["FConf" .. stamm:sub(2)].visible = false
+    end }
   return w
+end
+
+-- Choice and parameter screens: a table of the core's editors (measuring
+-- forces, contact balls, setting standards). Field k of the stem shows the
+-- editor's line k (field 1 the count), row r has its unit label r and, from
+-- row 3, its row label r + 2; the two unit buttons, a check button for the
+-- field typed last, a sort and a store button. aufruf(action, field) calls
+-- the table's callback; the unit buttons change the unit with the caption
+-- of the button chosen.
+local function tabellenfelder(t)
+  -- The window's raster (characters and lines, set by the start
+  -- configuration) places the group; its own raster 1 places its objects.
+  local xr, yr = t.raster[1], t.raster[2]
+  local function teile(px, r) return (px + r - 1) // r end
+  local breite = t.zweite and 510 or 350
+  local hoehe = 5 + 22 * t.zeilen + 25
+  local g = { xleft = teile(10, xr), ytop = teile(30, yr), width = teile(breite, xr), height = teile(hoehe, yr),
+              xraster = 1, yraster = 1, title = "" }
+  local zuletzt = nil
+  local function feld(name, x, y, nummer)
+    return edittext (name) { xleft = x, ytop = y, width = 90, height = 20, content = "", userdata = nummer,
+      on_change = function(self) zuletzt = self end }
+  end
+  g[#g + 1] = feld(t.wert .. "1", 110, 5, 1)
+  for r = 1, t.zeilen do
+    local y = 5 + 22 * r
+    if r >= 3 then
+      g[#g + 1] = statictext (t.zeile .. (r + 2)) { xleft = 5, ytop = y, width = 100, height = 20, text = tostring(r) }
+    end
+    g[#g + 1] = feld(t.wert .. (r + 1), 110, y, r + 1)
+    g[#g + 1] = statictext (t.einheit .. r) { xleft = 205, ytop = y, width = 55, height = 20, text = "" }
+    if t.zweite then
+      g[#g + 1] = feld(t.zweite .. r, 265, y, r + 11)
+      g[#g + 1] = statictext (t.zweite_einheit .. r) { xleft = 360, ytop = y, width = 55, height = 20, text = "",
+                                                        visible = false }
+    end
+  end
+  local function einheit_gewaehlt(self)
+    if not self.active then return end
+    _ENV[t.variable].value = self.text
+    t.aufruf(4, 0)
+  end
+  local x = breite - 85
+  g[#g + 1] = radiobutton (t.knopf1) { xleft = x, ytop = 5, width = 80, height = 20, text = "", active = true,
+                                       on_select = einheit_gewaehlt }
+  g[#g + 1] = radiobutton (t.knopf2) { xleft = x, ytop = 27, width = 80, height = 20, text = "",
+                                       on_select = einheit_gewaehlt }
+  g[#g + 1] = pushbutton ("Push" .. t.stamm .. "_P") { xleft = x, ytop = 60, width = 80, height = 24, text = "Pruefen",
+    on_select = function(self)
+      if not zuletzt then return end
+      t.pruefen(zuletzt.userdata)
+    end }
+  g[#g + 1] = pushbutton ("Push" .. t.stamm .. "_Sort") { xleft = x, ytop = 90, width = 80, height = 24, text = "Sortieren",
+    on_select = function(self) t.aufruf(3, 0) end }
+  g[#g + 1] = pushbutton ("Push" .. t.stamm .. "_OK") { xleft = x, ytop = 120, width = 80, height = 24, text = "OK",
+    on_select = function(self) t.aufruf(1, 0) end }
+  return groupbox ("Gbox" .. t.stamm .. "_Tab") (g)
+end
+
+-- Choice and parameter screens: a table window opened from the menu: the
+-- editor loads its table (laden), then the window shows.
+function tabelle_oeffnen(fenster, laden)
+  laden()
+  fenster.visible = true
+end
+
+-- Choice and parameter screens: the events the method-selection canvas
+-- queues to FKuv: 2 the method before, 4 the method after, 3 chooses the
+-- method shown (its rows are built). Each event is noted with its
+-- argument in Auswahlereignisse.
+function verfahrenswahl(ereignis, schritt)
+  Auswahlereignisse.value = Auswahlereignisse.value .. ereignis .. "(" .. tostring(schritt) .. ")"
+  local v = tonumber(EdtVerfahren.content) or VarVerfahren.value
+  if ereignis == 2 and v > 1 then v = v - 1 end
+  if ereignis == 4 and v < VerfahrenHoechst.value then v = v + 1 end
+  EdtVerfahren.content = tostring(v)
+  VarVerfahren.value = v
+  if ereignis == 3 then ISMeasCond(VarVerfahren) end
 end
 
 -- Measuring-run screens -----------------------------------------------------
@@ -599,7 +697,10 @@ zusatz.FConf_Kurzanzeige = function() return {
 
 -- Menus: the channel switch, the device data, the axis corrections, and a
 -- window menu that opens every screen.
-zusatz.MDaso1 = function() return { menuitem "MDaso1_5" { text = "Weiter", sensitive = false, on_select = zeigt("FNext") } } end
+zusatz.MDaso1 = function() return {
+  menuitem "MDaso1_5" { text = "Weiter", sensitive = false, on_select = zeigt("FNext") },
+  menuitem "MDaso1_5CSV" { text = "CSV-Werte", on_select = zeigt("FCsv") },
+} end
 zusatz.MDaso3 = function() return {
   menuitem "MDaso3_1_A" { text = "Justage A", on_select = zeigt("FConf1") },
   menuitem "MDaso3_12" { text = "Zahnradrollen", on_select = function() satzliste(5) end },
@@ -679,7 +780,7 @@ local function satzfenster_ab()
   return {
     fenster("FSetA", 80, 40, 760, 560, verbinde(
       zeilen(10, 10, 200, 300, {
-        { "SttFSetA_0", "Satz", popup, "PopFSetA_1" }, { "SttFSetA_1", "Vorlage" }, { "SttFSetA_2", "Bezeichnung" },
+        { "SttFSetA_0", "Satz" }, { "SttFSetA_1", "Vorlage" }, { "SttFSetA_2", "Bezeichnung" },
         { "SttFSetA_3", "Datei" }, { "SttFSetA_4", "mm" }, { "SttFSetA_5", "Anzahl" }, { "SttFSetA_6", "oberes Abmass" },
         { "SttFSetA_7", "unteres Abmass" }, { "SttFSetA_8", "" }, { "SttFSetA_9", "" }, { "SttFSetA_10", "Referenz" },
         { "SttFSetA_11", "" }, { "SttFSetA_12", "" }, { "SttFSetA_13", "Grad" }, { "SttFSetA_14", "Ordnung" },
@@ -879,7 +980,17 @@ local function konfigurationsfenster()
       zeilen(340, 60, 140, 150, { { "SttC9_2", "Bezeichnung" }, { "SttC9_3", "Abstand" }, { "SttC9_4", "Anzahl" },
                                   { "SttC9_7", "" }, { "SttC9_abst", "Abstand" }, { "SttC9_anz", "Anzahl" },
                                   { "SttC9_von", "von" } }),
-      tasten(10, 400, { { "PushC9_Sp", "Speichern" }, { "PushC9_Ab", "Abbruch", schliesst("FConf9") } }))),
+      tasten(10, 400, { { "PushC9_Sp", "Speichern" }, { "PushC9_Ab", "Abbruch", schliesst("FConf9") } }),
+      -- Eleven values at a time: the block before and the block after.
+      teile(340, 250, 140, 26, 0, 2, {
+        { P, "PushKwZurueck", "<<", { on_select = function(self)
+            KwStart.value = KwStart.value >= 11 and KwStart.value - 11 or 0
+            ISNextKwBlock(KwStart.value)
+          end } },
+        { P, "PushKwWeiter", ">>", { on_select = function(self)
+            KwStart.value = KwStart.value + 11
+            ISNextKwBlock(KwStart.value)
+          end } } }))),
     fenster("FConf9_A", 100, 60, 600, 360, verbinde(
       teile(10, 10, 260, 24, 30, 1, {
         { R, "RdbnC9_A_0", "X", { active = true } }, { R, "RdbnC9_A_1", "Y" }, { R, "RdbnC9_A_2", "Z" },
@@ -893,13 +1004,6 @@ local function konfigurationsfenster()
       zeilen(10, 10, 500, 10, { { "SttC91_1", "Messschieber" }, { "SttC91_2", "" }, { "SttC91_3", "" },
                                 { "SttC91_4", "" }, { "SttC91_5", "" } }),
       tasten(10, 200, { { "PushC91_Sp", "Speichern" }, { "PushC91_Ab", "Abbruch", schliesst("FConf91") } }))),
-    fenster("FConf10", 120, 60, 560, 600, verbinde(
-      zeilen(380, 130, 160, 10, { { "SttC10_1", "Kugeln" }, { "SttC10_1R", "Rollen" }, { "SttC10_2", "Satz" } }),
-      {
-        pushbutton "PushC10_Sort" { xleft = 380, ytop = 230, width = 160, height = 28, text = "Sortieren" },
-        pushbutton "PushC10_Sp" { xleft = 380, ytop = 270, width = 160, height = 28, text = "Speichern",
-                                  on_select = function(self) ISSetSort(VarSatzArt.value, 0, 2) FConf10.visible = false end },
-      })),
     fenster("FConf11", 150, 100, 460, 180, verbinde(
       zeilen(10, 10, 400, 10, { { "SttFConf11_1", "Kalibrierung" } }),
       tasten(10, 120, { { "PushFConf11_OK", "OK", schliesst("FConf11") },
@@ -1007,23 +1111,23 @@ zusatz.FConf1 = function() return {
   gruppe("GboxFConf1_J", "", 1, 12, 38, 6, verbinde(
     teile(5, 5, 110, 20, 0, 3, { { T, "SttFConf1_1_J", "Einstellnormale" }, { T, "SttFConf1_3_J", "" },
                                  { T, "SttFConf1_4_J", "" } }),
-    teile(5, 28, 110, 20, 0, 3, { { T, "SttFConf1_5_J", "" }, { T, "SttFConf1_6_J", "" } }),
+    teile(5, 28, 85, 20, 0, 4, { { T, "SttFConf1_5_J", "" }, { T, "SttFConf1_6_J", "" }, { T, "SttFConf1_2_J", "" },
+                                { T, "SttFConf1_4", "" } }),
     teile(5, 52, 64, 26, 0, 5, {
-      { P, "PushFConf1_H_J", "Hinzu" }, { P, "PushFConf1_Ggg_J", "Loeschen" }, { P, "PushFConf1_GggJ", "Loeschen" },
+      { P, "PushFConf1_H_J", "Hinzu" }, { P, "PushFConf1_Ggg_J", "Loeschen" },
       { P, "PushFConf1_OK_J", "Speichern", { on_select = schliesst("FConf1") } },
       { P, "PushFConf1_Ab_J", "Abbruch", { on_select = schliesst("FConf1") } },
-    }),
-    { pushbutton "PushFConf1_Sort" { xleft = 290, ytop = 5, width = 80, height = 22, text = "Sortieren" } })),
+    }))),
 } end
+-- The contact-ball and force tables have their keys (check, sort, store)
+-- beside the table itself.
 zusatz.FConf4 = function() return {
-  gruppe("GboxFConf4_Tasten", "", 1, 15, 30, 3, teile(2, 2, 120, 26, 0, 2, {
-    { P, "PushFConf4_Sort", "Sortieren" }, { P, "PushFConf4_OK", "Speichern", { on_select = schliesst("FConf4") } } })),
+  gruppe("GboxFConf4_Texte", "", 1, 28, 30, 2, teile(2, 2, 120, 20, 0, 2, {
+    { T, "SttFConf4_2", "" }, { T, "SttFConf4_4", "" } })),
 } end
--- The force window is not scaled (a raster of 10 by 8); its keys stand in
--- the box before its last child.
 zusatz.FConf7 = function() return {
-  gruppe("GboxFConf7_Tasten", "", 1, 32, 30, 4, teile(2, 2, 120, 26, 0, 2, {
-    { P, "PushFConf7_Sort", "Sortieren" }, { P, "PushFConf7_OK", "Speichern", { on_select = schliesst("FConf7") } } })),
+  gruppe("GboxFConf7_Texte", "", 1, 58, 30, 3, teile(2, 2, 90, 20, 0, 3, {
+    { T, "SttFConf7_2", "" }, { T, "SttFConf7_3", "" }, { T, "SttFConf7_4", "" } })),
 } end
 zusatz.FConf5_6 = function() return teile(320, 180, 160, 28, 40, 1, {
   { P, "PushFConf5_6_C", "Aendern", { on_select = function(self) ISSortiment(VarSatzArt.value, 1, 1) end } },
@@ -1055,16 +1159,16 @@ zusatz.FConf6 = function() return verbinde(
   { pushbutton "PushC6_Sp" { xleft = 380, ytop = 460, width = 120, height = 28, text = "Speichern",
                              on_select = function(self) ISSetSort(0, 0, 2) FConf6.visible = false end } }) end
 zusatz.FConf13 = function() return verbinde(
-  zeilen(180, 50, 90, 110, { { "SttFConf13_1", "Pruefstifte" }, { "SttFConf13_2", "Anzahl", edittext, "EdtFConf13_2" },
+  zeilen(380, 90, 90, 110, { { "SttFConf13_1", "Pruefstifte" }, { "SttFConf13_2", "Anzahl", edittext, "EdtFConf13_2" },
                              { "SttFConf13_4", "Schritt", edittext, "EdtFConf13_3" }, { "SttFConf13_5", "" },
                              { "SttFConf13_6", "von" }, { "SttFConf13_7", "Anz." }, { "SttC13_2id", "Kennung" } }),
-  teile(180, 250, 100, 24, 0, 2, { { R, "RbConf13_1", "Stifte", { active = true } }, { R, "RbConf13_2", "Normale" } }),
+  teile(380, 290, 100, 24, 0, 2, { { R, "RbConf13_1", "Stifte", { active = true } }, { R, "RbConf13_2", "Normale" } }),
   {
-    listbox "LstbFConf13" { xleft = 180, ytop = 280, width = 210, height = 200 },
-    popup "Pp_RefM" { xleft = 180, ytop = 490, width = 210, height = 24 },
+    listbox "LstbFConf13" { xleft = 380, ytop = 320, width = 210, height = 200 },
+    popup "Pp_RefM" { xleft = 380, ytop = 530, width = 210, height = 24 },
   },
-  teile(180, 560, 100, 28, 0, 2, { { P, "PushFConf13_H", "Hinzu" }, { P, "PushFConf13_Ggg", "Loeschen" } }),
-  { pushbutton "PushFConf13_OK" { xleft = 180, ytop = 600, width = 120, height = 28, text = "Speichern",
+  teile(380, 560, 100, 28, 0, 2, { { P, "PushFConf13_H", "Hinzu" }, { P, "PushFConf13_Ggg", "Loeschen" } }),
+  { pushbutton "PushFConf13_OK" { xleft = 380, ytop = 600, width = 120, height = 28, text = "Speichern",
                                   on_select = function(self) ISSetSort(6, 0, 2) FConf13.visible = false end } }) end
 zusatz.FConf2 = function() return {
   gruppe("GboxFConf2_1", "", 200, 10, 180, 60, teile(1, 0, 10, 1, 1, 1, {
@@ -1121,8 +1225,6 @@ zusatz.FRecMM = function() return {
       statictext "SttRec4" { xleft = 1, ytop = 1, width = 26, height = 4, text = "" },
       statictext "SttRec8" { xleft = 1, ytop = 6, width = 26, height = 4, text = "" },
       statictext "SttRec9" { xleft = 1, ytop = 11, width = 26, height = 4, text = "" },
-      statictext "SttFwAnfahrtMM" { xleft = 1, ytop = 16, width = 26, height = 4, text = "" },
-      statictext "SttFwUeberwegMM" { xleft = 1, ytop = 21, width = 26, height = 4, text = "" },
       groupbox "GboxW_Rec11" { xleft = 1, ytop = 26, width = 26, height = 6, title = "" },
     }),
   }),
@@ -1258,6 +1360,8 @@ dialog "KUVXP" {
         aussenauftrag_starten()
       elseif event == 1002 then
         aussenende()
+      elseif event == 2 or event == 3 or event == 4 then
+        verfahrenswahl(event, a)
       end
     end,
     menubar "MBarKuv" {
@@ -1280,11 +1384,14 @@ dialog "KUVXP" {
       menu "MDaso3" { text = "Konfiguration",
         menuitem "MDaso3_1_J" { text = "Justage", on_select = zeigt("FConf1") },
         menuitem "MDaso3_2" { text = "Pruefstift-Normale", on_select = function() satzliste(6) end },
-        menuitem "MDaso3_3" { text = "Einstellnormale", on_select = zeigt("FConf1") },
-        menuitem "MDaso3_4" { text = "Kontaktkugeln", on_select = zeigt("FConf4") },
+        menuitem "MDaso3_3" { text = "Einstellnormale",
+          on_select = function() tabelle_oeffnen(FConf1, function() ISElKontakt(2, 0, 1, VarNormaleinheit) end) end },
+        menuitem "MDaso3_4" { text = "Kontaktkugeln",
+          on_select = function() tabelle_oeffnen(FConf4, function() ISElKontakt(Kontakttabelle.value, 0, 1, VarKugeleinheit) end) end },
         menuitem "MDaso3_5" { text = "Messkugeln", on_select = function() satzliste(1) end },
         menuitem "MDaso3_6" { text = "Messdraehte", on_select = function() satzliste(0) end },
-        menuitem "MDaso3_7" { text = "Messkraefte", on_select = zeigt("FConf7") },
+        menuitem "MDaso3_7" { text = "Messkraefte",
+          on_select = function() tabelle_oeffnen(FConf7, function() ISPower(0, 1, VarKrafteinheit) end) end },
         menuitem "MDaso3_8" { text = "Endmasse", on_select = function() satzliste(2) end },
         menuitem "MDaso3_10" { text = "Zahnradkugeln", on_select = function() satzliste(3) end },
         menuitem "MDaso3_11" { text = "Tasterstift", on_select = function() satzliste(4) end },
@@ -1403,15 +1510,46 @@ dialog "KUVXP" {
   },
   window "FConf1" { xleft = 60, ytop = 60, width = 400, height = 300, title = "FConf1", visible = false, xraster = 1, yraster = 1,
     statictext "SttFConf1_3" { xleft = 10, ytop = 10, width = 200, height = 20, text = "" },
+    -- The setting standards and the lists of the measuring-means tables.
+    on_close = function(self) self.visible = false end,
+    tabellenfelder { stamm = "FConf1", wert = "EdtFConf1_", einheit = "SttFConfm1_", zeile = "SttFConf1_",
+      knopf1 = "RdbnC1_1_J", knopf2 = "RdbnC1_2_J", zeilen = 10, variable = "VarNormaleinheit", raster = { 10, 16 },
+      aufruf = function(a, f) ISElKontakt(2, a, f, VarNormaleinheit) end,
+      pruefen = function(n) ISElKontakt(2, 2, n, VarNormaleinheit) end },
+    -- The lists of the measuring-means tables, beside the table (in the
+    -- window's raster; the group's own raster is 1).
+    groupbox "GboxFConf1_Listen" { xleft = 38, ytop = 2, width = 31, height = 27, xraster = 1, yraster = 1, title = "",
+      listbox "LstbFConf1_T" { xleft = 5, ytop = 5, width = 300, height = 90 },
+      listbox "LstbFConf1_T2" { xleft = 5, ytop = 100, width = 300, height = 90 },
+      listbox "LstbFConf1_J" { xleft = 5, ytop = 195, width = 300, height = 90 },
+      listbox "LstbFConf1_Op" { xleft = 5, ytop = 290, width = 300, height = 90 },
+      pushbutton "PushFConf1_GggJ" { xleft = 5, ytop = 385, width = 140, height = 26, text = "Uebernehmen" },
+    },
     table.unpack(zusatz.FConf1()),
   },
-  window "FConf4" { xleft = 60, ytop = 60, width = 400, height = 300, title = "FConf4", visible = false,
+  window "FConf4" { xleft = 60, ytop = 60, width = 600, height = 500, title = "FConf4", visible = false,
     statictext "SttFConf4_1" { xleft = 10, ytop = 10, width = 300, height = 20, text = "" },
     statictext "SttFConf4_3" { xleft = 10, ytop = 40, width = 200, height = 20, text = "" },
+    -- The contact balls (the stylus table 0, the task's table 1).
+    on_close = function(self) self.visible = false end,
+    tabellenfelder { stamm = "FConf4", wert = "EdtFConf4_", einheit = "SttFConfm4_", zeile = "SttFConf4_",
+      knopf1 = "RdbnC4_1", knopf2 = "RdbnC4_2", zeilen = 5, variable = "VarKugeleinheit", raster = { 10, 16 },
+      aufruf = function(a, f) ISElKontakt(Kontakttabelle.value, a, f, VarKugeleinheit) end,
+      pruefen = function(n) ISElKontakt(Kontakttabelle.value, 2, n, VarKugeleinheit) end },
     table.unpack(zusatz.FConf4()),
   },
-  window "FConf7" { xleft = 60, ytop = 60, width = 400, height = 300, title = "FConf7", visible = false,
+  window "FConf7" { xleft = 60, ytop = 60, width = 600, height = 500, title = "FConf7", visible = false,
     statictext "SttFConf7_1" { xleft = 10, ytop = 10, width = 300, height = 20, text = "" },
+    -- The measuring forces; the second column holds the ounces (before
+    -- GboxC7_2, which the start configuration places as the last child).
+    on_close = function(self) self.visible = false end,
+    tabellenfelder { stamm = "FConf7", wert = "EdtFConf71_", einheit = "SttFConfm71_", zeile = "SttFConf7_",
+      zweite = "EdtFConf72_", zweite_einheit = "SttFConfm72_",
+      knopf1 = "RdbnC7_1", knopf2 = "RdbnC7_2", zeilen = 10, variable = "VarKrafteinheit", raster = { 10, 8 },
+      aufruf = function(a, f) ISPower(a, f, VarKrafteinheit) end,
+      pruefen = function(n)
+        if n <= 11 then ISPower(2, n, VarKrafteinheit) else ISPower(5, n - 10, VarKrafteinheit) end
+      end },
     table.unpack(verbinde(zusatz.FConf7(), {
       groupbox "GboxC7_2" { xleft = 10, ytop = 40, width = 300, height = 100, title = "" } })),
   },
@@ -1420,10 +1558,13 @@ dialog "KUVXP" {
     table.unpack(zusatz.FConf_Kurzanzeige()),
   },
   -- Choice and parameter screens: gauge selection with tolerance
-  -- calculation (FLehrenwahl), the measuring-parameter screen (FMessbed)
-  -- the configuration set screens (FConf5_6, FConf6, FConf2, FConf5,
-  -- FConf13) and the
-  -- measuring-means task display (FRecMM).
+  -- calculation (FLehrenwahl), the measuring-parameter screen with the
+  -- instrument and load objects (FMessbed), the configuration set screens
+  -- (FConf5_6, FConf6, FConf2, FConf5, FConf13, FConf10), the measuring-
+  -- means task display (FRecMM), the gauge-block set positions
+  -- (FSatzpositionen) and CSV values (FCsv); the table fields of FConf1,
+  -- FConf4 and FConf7 stand in those windows, the correction values in
+  -- FConf9 and the quality-system values in FQsys.
   variable "VarLehrentyp" { type = "integer", value = 0 },
   variable "VarLehrenart" { type = "integer", value = 0 },
   variable "VarMass1" { type = "string", value = "" },
@@ -1436,6 +1577,31 @@ dialog "KUVXP" {
   -- its start value keeps room for the longest text.
   variable "VarMessbedText" { type = "string", value = string.rep(" ", 160) },
   variable "Rasterkonstante" { type = "integer", value = 0 },
+  -- The method chosen on the selection canvas, the highest method number
+  -- and the canvas events FKuv got.
+  variable "VerfahrenHoechst" { type = "integer", value = 19 },
+  variable "Auswahlereignisse" { type = "string", value = "" },
+  -- Unit captions the table windows hand to their editors, the contact
+  -- ball table shown (0 stylus, 1 task), the CSV file, the first shown
+  -- correction value, the instrument and grade selectors and the loads.
+  variable "VarKrafteinheit" { type = "string", value = "" },
+  variable "VarKugeleinheit" { type = "string", value = "" },
+  variable "VarNormaleinheit" { type = "string", value = "" },
+  variable "Kontakttabelle" { type = "integer", value = 1 },
+  variable "VarCsvDatei" { type = "string", value = "" },
+  variable "KwStart" { type = "integer", value = 0 },
+  variable "VarInstrumentwahl" { type = "integer", value = 0 },
+  variable "VarGuetewahl" { type = "integer", value = 1 },
+  variable "VarSeite1" { type = "integer", value = 0 },
+  variable "VarSeite2" { type = "integer", value = 0 },
+  variable "VarStufe1" { type = "integer", value = 1 },
+  variable "VarStufe2" { type = "integer", value = 1 },
+  variable "VarLasttext" { type = "string", value = "" },
+  variable "VarSatzdatei" { type = "string", value = "" },
+  variable "VarBlockNenn" { type = "string", value = "" },
+  variable "VarBlockOben" { type = "string", value = "" },
+  variable "VarBlockUnten" { type = "string", value = "" },
+  variable "VarBlockDritt" { type = "string", value = "" },
   window "FLehrenwahl" ((function()
     local w = { xleft = 80, ytop = 40, width = 760, height = 620, title = "Lehrenauswahl", visible = false,
       on_close = function(self) self.visible = false end }
@@ -1564,6 +1730,66 @@ dialog "KUVXP" {
       },
       popup "Pop_spann" { xleft = 620, ytop = 340, width = 260, height = 24, visible = false },
       popup "Pop_C12_0" { xleft = 620, ytop = 370, width = 260, height = 24 },
+      -- The instrument lists of the settings, the instrument kind and type
+      -- with the designation, and the grades of a gauge-block list.
+      groupbox "GboxMbGeraete" { xleft = 620, ytop = 400, width = 270, height = 190, title = "",
+        pushbutton "PushFSet3_Laden" { xleft = 5, ytop = 5, width = 80, height = 22, text = "Geraete",
+          on_select = function(self) GNInstCond() end },
+        popup "Pp_FSet3_Instrument" { xleft = 90, ytop = 5, width = 170, height = 22 },
+        popup "Pp_FSet3_ZAchse" { xleft = 90, ytop = 30, width = 170, height = 22 },
+        popup "Pp_FSet3_IndMT" { xleft = 90, ytop = 55, width = 170, height = 22 },
+        popup "Pp_FSet3_Unit" { xleft = 90, ytop = 80, width = 170, height = 22 },
+        popup "Pp_FSet3_Laenge" { xleft = 90, ytop = 105, width = 170, height = 22 },
+        pushbutton "PushInstLaden" { xleft = 5, ytop = 30, width = 80, height = 22, text = "Instrument",
+          on_select = function(self)
+            GNFillInstrumentList(0, 0, 0, VarInstrumentwahl)
+            GNFillInstrumentList(2, 0, 0, VarInstrumentwahl)
+          end },
+        popup "PopInst1" { xleft = 5, ytop = 130, width = 125, height = 22,
+          on_select = function(self)
+            GNFillInstrumentList(1, 0, 0, VarInstrumentwahl)
+            GNFillInstrumentList(2, 0, 0, VarInstrumentwahl)
+          end },
+        popup "PopInst2" { xleft = 135, ytop = 130, width = 125, height = 22,
+          on_select = function(self) GNFillInstrumentList(2, 0, 0, VarInstrumentwahl) end },
+        popup "PopFSetA_1" { xleft = 5, ytop = 55, width = 80, height = 22, items = { "1", "2", "3" },
+          on_select = function(self)
+            VarGuetewahl.value = self.activeitem
+            GNFillInstrumentList(3, 0, 0, VarGuetewahl)
+          end },
+        popup "PopFSetA_2" { xleft = 135, ytop = 155, width = 125, height = 22 },
+      },
+      -- The measuring loads of the two sides: which side, which step.
+      groupbox "GboxMbLast" { xleft = 10, ytop = 665, width = 600, height = 30, title = "",
+        groupbox "GboxFLoad_1" { xleft = 0, ytop = 0, width = 120, height = 30, title = "",
+          radiobutton "RdbnFLoad_11" { xleft = 2, ytop = 4, width = 55, height = 22, text = "1", active = true },
+          radiobutton "RdbnFLoad_12" { xleft = 60, ytop = 4, width = 55, height = 22, text = "2" },
+        },
+        popup "PopFLoad_1" { xleft = 125, ytop = 4, width = 80, height = 22,
+          items = { "0 N", "100 N", "200 N", "300 N", "400 N", "500 N", "600 N" } },
+        groupbox "GboxFLoad_2" { xleft = 210, ytop = 0, width = 120, height = 30, title = "",
+          radiobutton "RdbnFLoad_21" { xleft = 2, ytop = 4, width = 55, height = 22, text = "1", active = true },
+          radiobutton "RdbnFLoad_22" { xleft = 60, ytop = 4, width = 55, height = 22, text = "2" },
+        },
+        popup "PopFLoad_2" { xleft = 335, ytop = 4, width = 80, height = 22,
+          items = { "0 N", "100 N", "200 N", "300 N", "400 N", "500 N", "600 N" } },
+        pushbutton "PushFLoad_OK" { xleft = 420, ytop = 4, width = 50, height = 22, text = "OK",
+          on_select = function(self)
+            VarSeite1.value = RdbnFLoad_12.active and 1 or 0
+            VarSeite2.value = RdbnFLoad_22.active and 1 or 0
+            VarStufe1.value = PopFLoad_1.activeitem
+            VarStufe2.value = PopFLoad_2.activeitem
+            ISLmmLoad(1, VarSeite1, VarSeite2, VarStufe1, VarStufe2, VarLasttext)
+            SttFLoad_Text.text = VarLasttext.value
+          end },
+        pushbutton "PushFLoad_Holen" { xleft = 475, ytop = 4, width = 40, height = 22, text = "<",
+          on_select = function(self)
+            ISLmmLoad(0, VarSeite1, VarSeite2, VarStufe1, VarStufe2, VarLasttext)
+            PopFLoad_1.activeitem = VarStufe1.value <= 7 and VarStufe1.value or 0
+            PopFLoad_2.activeitem = VarStufe2.value <= 7 and VarStufe2.value or 0
+          end },
+        statictext "SttFLoad_Text" { xleft = 520, ytop = 4, width = 78, height = 22, text = "" },
+      },
       canvas "CvAuswahlMV" { xleft = 10, ytop = 600, width = 600, height = 60, canvasfunc = "CF_AuswahlMV" },
       edittext "EdtVerfahren" { xleft = 10, ytop = 5, width = 60, height = 24, content = "" },
       pushbutton "PushVerfahren" { xleft = 80, ytop = 5, width = 120, height = 28, text = "Verfahren",
@@ -1641,8 +1867,10 @@ dialog "KUVXP" {
     local w = { xleft = 120, ytop = 60, width = 560, height = 600, title = "Messdraehte", visible = false,
       on_close = function(self) self.visible = false end,
       edittext "EdtC6_01" { xleft = 10, ytop = 10, width = 250, height = 24, content = "" },
-      radiobutton "RdbnC6_1" { xleft = 280, ytop = 10, width = 80, height = 24, text = "mm", active = true },
-      radiobutton "RdbnC6_2" { xleft = 370, ytop = 10, width = 80, height = 24, text = "in." },
+      radiobutton "RdbnC6_1" { xleft = 280, ytop = 10, width = 80, height = 24, text = "mm", active = true,
+                               on_select = satzeinheit },
+      radiobutton "RdbnC6_2" { xleft = 370, ytop = 10, width = 80, height = 24, text = "in.",
+                               on_select = satzeinheit },
     }
     -- A typed diameter goes to the core with the enter button, which
     -- shows the line the core made of it.
@@ -1666,8 +1894,10 @@ dialog "KUVXP" {
   window "FConf2" { xleft = 120, ytop = 60, width = 400, height = 200, title = "Endmasse", visible = false,
     on_close = function(self) self.visible = false end,
     edittext "EdtC2_01" { xleft = 10, ytop = 10, width = 250, height = 24, content = "" },
-    radiobutton "RdbnC2_1" { xleft = 10, ytop = 50, width = 80, height = 24, text = "mm", active = true },
-    radiobutton "RdbnC2_2" { xleft = 100, ytop = 50, width = 80, height = 24, text = "in." },
+    radiobutton "RdbnC2_1" { xleft = 10, ytop = 50, width = 80, height = 24, text = "mm", active = true,
+                             on_select = satzeinheit },
+    radiobutton "RdbnC2_2" { xleft = 100, ytop = 50, width = 80, height = 24, text = "in.",
+                             on_select = satzeinheit },
     pushbutton "PushC2_OK" { xleft = 10, ytop = 100, width = 160, height = 28, text = "Speichern",
       on_select = function(self) ISSetSort(2, 0, 2) FConf2.visible = false end },
     table.unpack(zusatz.FConf2()),
@@ -1677,25 +1907,32 @@ dialog "KUVXP" {
     local w = { xleft = 100, ytop = 60, width = 700, height = 500, title = "Messmittel", visible = false,
       on_close = function(self) self.visible = false end,
       listbox "LstbPr" { xleft = 10, ytop = 10, width = 300, height = 200 },
-      groupbox "GboxW_Rec_Pos" { xleft = 320, ytop = 10, width = 360, height = 200, title = "",
-        edittext "EdtRec1" { xleft = 5, ytop = 10, width = 100, height = 24, content = "" },
-        statictext "SttRecMe_1" { xleft = 110, ytop = 10, width = 40, height = 24, text = "" },
-        edittext "EdtRec2" { xleft = 5, ytop = 40, width = 100, height = 24, content = "" },
-        statictext "SttRecMe_2" { xleft = 110, ytop = 40, width = 40, height = 24, text = "" },
-        statictext "SttRec1" { xleft = 160, ytop = 10, width = 100, height = 24, text = "" },
-        statictext "SttRec2" { xleft = 160, ytop = 40, width = 100, height = 24, text = "" },
-        edittext "EdtRec3" { xleft = 5, ytop = 70, width = 100, height = 24, content = "" },
-        statictext "SttRec3" { xleft = 160, ytop = 70, width = 100, height = 24, text = "" },
-        statictext "SttRec3_Me" { xleft = 110, ytop = 70, width = 40, height = 24, text = "" },
-        pushbutton "PushRecL" { xleft = 270, ytop = 70, width = 80, height = 24, text = "L" },
-        edittext "EdtRec7" { xleft = 5, ytop = 100, width = 100, height = 24, content = "" },
-        statictext "SttRecMe_7" { xleft = 110, ytop = 100, width = 40, height = 24, text = "" },
-        statictext "SttRec7" { xleft = 160, ytop = 100, width = 100, height = 24, text = "" },
-        radiobutton "RdbnRec12_1" { xleft = 5, ytop = 130, width = 150, height = 24, text = "" },
-        radiobutton "RdbnRec12_2" { xleft = 160, ytop = 130, width = 150, height = 24, text = "" },
-        groupbox "GboxW_Rec11_W" { xleft = 5, ytop = 160, width = 340, height = 30, title = "" },
+      -- The frame of the position list; the position objects stand beside
+      -- it in the window, so that the modes that hide the frame still show
+      -- their objects.
+      groupbox "GboxW_Rec_Pos" { xleft = 320, ytop = 10, width = 360, height = 200, title = "" },
+      edittext "EdtRec1" { xleft = 330, ytop = 25, width = 100, height = 24, content = "" },
+      statictext "SttRecMe_1" { xleft = 435, ytop = 25, width = 40, height = 24, text = "" },
+      edittext "EdtRec2" { xleft = 330, ytop = 55, width = 100, height = 24, content = "" },
+      statictext "SttRecMe_2" { xleft = 435, ytop = 55, width = 40, height = 24, text = "" },
+      statictext "SttRec1" { xleft = 485, ytop = 25, width = 100, height = 24, text = "" },
+      statictext "SttRec2" { xleft = 485, ytop = 55, width = 100, height = 24, text = "" },
+      edittext "EdtRec3" { xleft = 330, ytop = 85, width = 100, height = 24, content = "" },
+      statictext "SttRec3" { xleft = 485, ytop = 85, width = 100, height = 24, text = "" },
+      statictext "SttRec3_Me" { xleft = 435, ytop = 85, width = 40, height = 24, text = "" },
+      pushbutton "PushRecL" { xleft = 595, ytop = 85, width = 80, height = 24, text = "L" },
+      edittext "EdtRec7" { xleft = 330, ytop = 115, width = 100, height = 24, content = "" },
+      statictext "SttRecMe_7" { xleft = 435, ytop = 115, width = 40, height = 24, text = "" },
+      statictext "SttRec7" { xleft = 485, ytop = 115, width = 100, height = 24, text = "" },
+      -- The two directions choose among themselves only.
+      groupbox "GboxRec12" { xleft = 325, ytop = 140, width = 320, height = 34, title = "",
+        radiobutton "RdbnRec12_1" { xleft = 5, ytop = 5, width = 150, height = 24, text = "" },
+        radiobutton "RdbnRec12_2" { xleft = 160, ytop = 5, width = 150, height = 24, text = "" },
       },
+      groupbox "GboxW_Rec11_W" { xleft = 330, ytop = 175, width = 340, height = 30, title = "" },
       statictext "SttImg_3" { xleft = 10, ytop = 220, width = 100, height = 24, text = "" },
+      statictext "SttFwAnfahrtMM" { xleft = 120, ytop = 220, width = 60, height = 24, text = "" },
+      statictext "SttFwUeberwegMM" { xleft = 190, ytop = 220, width = 60, height = 24, text = "" },
       pushbutton "PushRecWdh" { xleft = 10, ytop = 440, width = 120, height = 28, text = "Repeat" },
       pushbutton "PushRecEnde" { xleft = 140, ytop = 440, width = 120, height = 28, text = "Ende" },
       pushbutton "PushRecGrafik" { xleft = 270, ytop = 440, width = 120, height = 28, text = "Grafik" },
@@ -1710,7 +1947,81 @@ dialog "KUVXP" {
   end)()),
   -- The set windows of measuring balls (FConf5) and check-pin standards (FConf13).
   window "FConf5" (mit_zusatz(satzfenster("Messkugeln", "C5"), zusatz.FConf5())),
-  window "FConf13" (mit_zusatz(satzfenster("Pruefstift-Normale", "C13"), zusatz.FConf13())),
+  window "FConf13" ((function()
+    -- The check-pin standards also show their two texts and their list,
+    -- beside the set's fields.
+    local w = satzfenster("Pruefstift-Normale", "C13")
+    w.width = 620
+    return mit_zusatz(w, zusatz.FConf13())
+  end)()),
+  -- The set windows of gear-testing balls and rolls and of stylus constants.
+  window "FConf10" (mit_zusatz(satzfenster("Zahnradkugeln", "C10", 30, "PushC10_Sp"), verbinde(
+    zeilen(380, 130, 160, 10, { { "SttC10_1", "Kugeln" }, { "SttC10_1R", "Rollen" }, { "SttC10_2", "Satz" } }),
+    { pushbutton "PushC10_Sort" { xleft = 380, ytop = 230, width = 160, height = 28, text = "Sortieren" } }))),
+  -- The positions of the open gauge-block set and of the reference set.
+  window "FSatzpositionen" { xleft = 100, ytop = 60, width = 700, height = 520, title = "Endmasssatz",
+                             visible = false,
+    on_close = function(self) self.visible = false end,
+    -- The set's file: load, store; a block typed (nominal size, upper and
+    -- lower limit) is added, the block chosen in the list removed.
+    edittext "EdtSatzDatei" { xleft = 10, ytop = 480, width = 220, height = 24, content = "" },
+    pushbutton "PushSatzLaden" { xleft = 240, ytop = 480, width = 100, height = 26, text = "Laden",
+      on_select = function(self)
+        VarSatzdatei.value = EdtSatzDatei.content
+        GNSetPositions(2, VarSatzdatei)
+      end },
+    pushbutton "PushSatzSpeichern" { xleft = 350, ytop = 480, width = 100, height = 26, text = "Speichern",
+      on_select = function(self)
+        VarSatzdatei.value = EdtSatzDatei.content
+        GNSetPositions(1, VarSatzdatei)
+      end },
+    pushbutton "PushRefLaden" { xleft = 470, ytop = 480, width = 100, height = 26, text = "Referenz",
+      on_select = function(self)
+        VarSatzdatei.value = EdtSatzDatei.content
+        GNSetPositions(20, VarSatzdatei)
+      end },
+    edittext "EdtSatzNenn" { xleft = 10, ytop = 450, width = 70, height = 24, content = "" },
+    edittext "EdtSatzOben" { xleft = 85, ytop = 450, width = 70, height = 24, content = "" },
+    edittext "EdtSatzUnten" { xleft = 160, ytop = 450, width = 70, height = 24, content = "" },
+    pushbutton "PushSatzBlock" { xleft = 470, ytop = 450, width = 100, height = 26, text = "+",
+      on_select = function(self)
+        VarBlockNenn.value = EdtSatzNenn.content
+        VarBlockOben.value = EdtSatzOben.content
+        VarBlockUnten.value = EdtSatzUnten.content
+        VarBlockDritt.value = "0"
+        GNEditPosSet(2, 0, VarBlockNenn, VarBlockOben, VarBlockUnten, VarBlockDritt)
+        GNEditPosSet(10, 0, VarBlockNenn, VarBlockOben, VarBlockUnten, VarBlockDritt)
+      end },
+    pushbutton "PushSatzEntfernen" { xleft = 580, ytop = 450, width = 100, height = 26, text = "-",
+      on_select = function(self)
+        GNEditPosSet(5, LstbSatz.activeitem, VarBlockNenn, VarBlockOben, VarBlockUnten, VarBlockDritt)
+      end },
+    listbox "LstbSatz" { xleft = 10, ytop = 10, width = 220, height = 400 },
+    listbox "LstbF01" { xleft = 240, ytop = 10, width = 220, height = 400 },
+    listbox "LstbRefSatz" { xleft = 470, ytop = 10, width = 220, height = 400 },
+    popup "Pp_Ref" { xleft = 240, ytop = 420, width = 220, height = 24 },
+  },
+  -- Values taken from a CSV file: the file's sections, the rows of the
+  -- section chosen and which rows are taken.
+  window "FCsv" { xleft = 100, ytop = 60, width = 640, height = 520, title = "CSV", visible = false,
+    on_close = function(self) self.visible = false end,
+    statictext "StFCsv1" { xleft = 10, ytop = 475, width = 400, height = 24, text = "" },
+    edittext "EdtCsvDatei" { xleft = 10, ytop = 10, width = 400, height = 24, content = "" },
+    pushbutton "PushCsvLesen" { xleft = 420, ytop = 10, width = 120, height = 26, text = "Lesen",
+      on_select = function(self)
+        VarCsvDatei.value = EdtCsvDatei.content
+        GNCsvInput(0, 0, 0, VarCsvDatei)
+      end },
+    popup "PopCsv1" { xleft = 10, ytop = 45, width = 400, height = 24,
+      on_select = function(self) GNCsvInput(1, self.activeitem, 0, VarCsvDatei) end },
+    groupbox "Gb_Csv1" { xleft = 420, ytop = 45, width = 200, height = 70, title = "", visible = false,
+      radiobutton "Rb_Csvbenutzt" { xleft = 5, ytop = 5, width = 190, height = 24, text = "benutzt", active = true },
+      radiobutton "Rb_CsvAusschuss" { xleft = 5, ytop = 35, width = 190, height = 24, text = "Ausschuss",
+                                      visible = false },
+    },
+    listbox "LstbFCsv" { xleft = 10, ytop = 125, width = 610, height = 340,
+      on_select = function(self) GNCsvInput(2, PopCsv1.activeitem, self.activeitem, VarCsvDatei) end },
+  },
   -- End of the choice and parameter screens.
 
   table.unpack(verbinde(messbildschirme(), neue_fenster(), aufgabenablauf())),
@@ -1744,3 +2055,12 @@ extern "Fdv_FehlerTextMessbed" "void(integer, string*)"
 extern "ISSortiment" "integer(integer, integer, integer)"
 extern "ISSetSort" "integer(integer, integer, integer)"
 extern "Fnv_DrahtKugelEingabe" "void(integer, string*)"
+extern "ISPower" "integer(integer, integer, string*)"
+extern "ISElKontakt" "integer(integer, integer, integer, string*)"
+extern "GNFillInstrumentList" "integer(integer, integer, integer, integer*)"
+extern "ISLmmLoad" "integer(integer, integer*, integer*, integer*, integer*, string*)"
+extern "GNCsvInput" "integer(integer, integer, integer, string*)"
+extern "ISNextKwBlock" "integer(integer)"
+extern "GNQsysBlock" "integer()"
+extern "GNSetPositions" "integer(integer, string*)"
+extern "GNEditPosSet" "integer(integer, integer, string*, string*, string*, string*)"

@@ -11,6 +11,7 @@
 #include "kalk/kalk.h"
 #include "kalk/records.h"
 #include "kalk/setup.h"
+#include "kalk/zustand.h"
 #include "platform/paths.h"
 #include "platform/text.h"
 #include "platform/textfile.h"
@@ -38,6 +39,11 @@ double kopie[KORRBREITE];
 double kopie_ausdehnung = 0.0;
 double kopie_proportional = 0.0;
 int geladene_tabelle = -1;
+// The edit copy goes back to nothing loaded when the core's state is reset.
+const bool kopie_gemerkt = zustand().keep({{&kopie, sizeof kopie},
+                                           {&kopie_ausdehnung, sizeof kopie_ausdehnung},
+                                           {&kopie_proportional, sizeof kopie_proportional},
+                                           {&geladene_tabelle, sizeof geladene_tabelle}});
 
 char einzeltext[48];  // text of the last single value
 char abstandtext[48], starttext[16], anzahltext[16];

@@ -4,6 +4,7 @@
 // a thread length that is no number is refused with a message.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "app/auswahl.h"
@@ -74,6 +75,16 @@ TEST_F(Lehrenauswahl, ThreadPlugGaugeFromTheCatalogueGetsItsLimits) {
   for (const char* row : {"SttBwert3", "SttBwert4", "SttBwert5"})
     EXPECT_EQ(kit->integer(row, AT_visible), 1) << row;
   EXPECT_FALSE(shown(*kit, "SttMasseinheit4").empty());
+  // The result box shows with the rows of the calculation.
+  EXPECT_TRUE(kit->integer("Ergebnis", AT_visible));
+  EXPECT_TRUE(kit->integer("SttBwert1", AT_visible));
+  EXPECT_TRUE(kit->integer("SttBwert3", AT_visible));
+  EXPECT_TRUE(kit->integer("SttMasseinheit5", AT_visible));
+  // Choosing another gauge type resets the box.
+  ASSERT_TRUE(kit->choose("PopbNominNorm", 1));
+  kit->run_until_idle();
+  EXPECT_FALSE(kit->integer("Ergebnis", AT_visible));
+  EXPECT_FALSE(kit->integer("SttBwert1", AT_visible));
 }
 
 TEST_F(Lehrenauswahl, ThreadLengthThatIsNoNumberIsRefusedWithAMessage) {
@@ -87,6 +98,33 @@ TEST_F(Lehrenauswahl, ThreadLengthThatIsNoNumberIsRefusedWithAMessage) {
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_NE(boxes[0].text.find("not a number"), std::string::npos);
   EXPECT_EQ(shown(*kit, "SttBwert2"), "");
+}
+
+TEST_F(Lehrenauswahl, TurnsThatAreNoNumberAreRefusedWithAMessage) {
+  SetzeText("SttBwert2", "", 0);
+  ASSERT_TRUE(kit->type("EdtGaenge", "zwei"));
+  EXPECT_EQ(GNCalcTol(211, 0, 1, 0, 0, 0, 0, 0), -1);
+  auto boxes = plat::message_box_log();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_NE(boxes[0].text.find("Turns"), std::string::npos);
+  EXPECT_NE(boxes[0].text.find("not a number"), std::string::npos);
+  EXPECT_EQ(shown(*kit, "SttBwert2"), "");
+  // Another gauge type does not read the turns at all.
+  EXPECT_NE(GNCalcTol(202, 0, 1, 0, 0, 0, 0, 0), -1);
+  EXPECT_EQ(plat::message_box_log().size(), 1u);
+}
+
+TEST_F(Lehrenauswahl, LongThreadLengthIsReadBounded) {
+  // Texts far longer than the field is read: letters are refused with a
+  // message of bounded length, a number followed by blanks is the number.
+  ASSERT_TRUE(kit->type("EdtGewindelaenge", std::string(300, 'x')));
+  EXPECT_EQ(GNCalcTol(202, 0, 1, 0, 0, 0, 0, 0), -1);
+  auto boxes = plat::message_box_log();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_LT(boxes[0].text.size(), 120u);
+  ASSERT_TRUE(kit->type("EdtGewindelaenge", "12" + std::string(300, ' ')));
+  EXPECT_NE(GNCalcTol(202, 0, 1, 0, 0, 0, 0, 0), -1);
+  EXPECT_EQ(plat::message_box_log().size(), 1u);
 }
 
 // One typed size and what the field shows after the check.
@@ -133,6 +171,88 @@ const Groesse groessen[] = {
     {"Type209AcceptsASmallSize", 209, 0, "0.05", "", "0.05", nullptr},
 };
 INSTANTIATE_TEST_SUITE_P(Typen, Masspruefung, ::testing::ValuesIn(groessen),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The rows of the result box after a tolerance calculation: the gauge type,
+// the kind, the calculation's c, the second-column check box and whether
+// its group shows, the menu-text count of the selection record, and which
+// values (1 .. 14) and captions (1 .. 7) show, the column titles and the
+// first sign.
+struct Zeilen {
+  const char* name;
+  int type;
+  int kind;
+  int c;
+  bool second;
+  bool second_group;
+  int menu_texts;
+  const char* values;    // SttBwert1 .. 14 (and their units)
+  const char* captions;  // SttAnzeige1 .. 7
+  bool titles;
+  bool sign;
+};
+void PrintTo(const Zeilen& z, std::ostream* os) { *os << z.name; }
+
+class Ergebniszeilen : public Lehrenauswahl, public ::testing::WithParamInterface<Zeilen> {};
+
+TEST_P(Ergebniszeilen, ResultBoxRowsFollowTheCalculation) {
+  const Zeilen& z = GetParam();
+  // Every object shows before: the calculation decides what stays.
+  for (int n = 1; n <= 14; ++n) {
+    SetzeVisible(("SttBwert" + std::to_string(n)).c_str(), 1, 0);
+    SetzeVisible(("SttMasseinheit" + std::to_string(n)).c_str(), 1, 0);
+  }
+  for (int n = 1; n <= 10; ++n) SetzeVisible(("SttAnzeige" + std::to_string(n)).c_str(), 1, 0);
+  SetzeActive("Cb_Soll7_A", z.second ? 1 : 0);
+  SetzeVisible("GboxNomin7", z.second_group ? 1 : 0, 0);
+  int32_t texte = z.menu_texts;
+  std::memcpy(lehrenauswahl + 80, &texte, sizeof texte);
+  GNCalcTol(z.type, z.kind, z.c, 0, 0, 0, 0, 0);
+  EXPECT_TRUE(kit->integer("Ergebnis", AT_visible));
+  std::string werte, einheiten, beschriftungen;
+  for (int n = 1; n <= 14; ++n) {
+    werte += kit->integer("SttBwert" + std::to_string(n), AT_visible) ? '1' : '0';
+    einheiten += kit->integer("SttMasseinheit" + std::to_string(n), AT_visible) ? '1' : '0';
+  }
+  for (int n = 1; n <= 7; ++n) beschriftungen += kit->integer("SttAnzeige" + std::to_string(n), AT_visible) ? '1' : '0';
+  EXPECT_EQ(werte, z.values);
+  EXPECT_EQ(einheiten, z.values);
+  EXPECT_EQ(beschriftungen, z.captions);
+  EXPECT_FALSE(kit->integer("SttAnzeige8", AT_visible));
+  EXPECT_FALSE(kit->integer("SttAnzeige10", AT_visible));
+  EXPECT_EQ(kit->integer("SttTitel1", AT_visible), z.titles ? 1 : 0);
+  EXPECT_EQ(kit->integer("SttTitel2", AT_visible), z.titles ? 1 : 0);
+  EXPECT_EQ(kit->integer("SttPlusMinus1", AT_visible), z.sign ? 1 : 0);
+}
+
+const Zeilen zeilen[] = {
+    // Type 204 hides its first row, the second without c = 2.
+    {"FirstRowHiddenByType", 204, 0, 0, false, true, 0, "00111000000000", "0011100", false, false},
+    // The menu-text count 8 shows the second row all the same.
+    {"EightMenuTextsShowTheSecondRow", 204, 0, 0, false, true, 8, "01111000000000", "0111100", false, false},
+    // c = 2 keeps the first two rows and the sign.
+    {"CTwoKeepsTwoRowsAndTheSign", 202, 0, 2, false, true, 0, "11000000000000", "1100000", false, true},
+    // A wide type keeps its second row and has no sign; the second column
+    // gives values 8 to 10 to rows 3 to 5, with the column titles.
+    {"WideTypeWithTheSecondColumn", 205, 0, 0, true, true, 0, "11111001110000", "1111100", true, false},
+    {"WideTypeWithCTwoHasNoSign", 205, 0, 2, false, true, 0, "11000000000000", "1100000", false, false},
+    // The second column needs its group to show; with c = 2 no titles.
+    {"SecondColumnOnlyWithItsGroup", 205, 0, 0, true, false, 0, "11111000000000", "1111100", false, false},
+    {"SecondColumnWithCTwoHidesItsRows", 202, 0, 2, true, true, 0, "11000000000000", "1100000", false, true},
+    // Types 214 to 216: seven rows, all shown, rows 6 and 7 in fields 13, 14.
+    {"SevenRowsInFields13And14", 214, 0, 2, false, true, 0, "11111000000011", "1111111", false, true},
+    // Type 217: the row count by kind, every row shown.
+    {"Type217KindTwoThreeRows", 217, 2, 0, false, true, 0, "11100000000000", "1110000", false, false},
+    {"Type217KindBelowTwoFourRows", 217, 1, 0, false, true, 0, "11110000000000", "1111000", false, false},
+    {"Type217OtherKindFiveRows", 217, 3, 0, false, true, 0, "11111000000000", "1111100", false, false},
+    // Types 218 and 219: six rows without the first, the sixth in field 13.
+    {"SixRowsWithoutTheFirst", 218, 0, 0, false, true, 0, "00111000000010", "0011110", false, false},
+    // Type 227 hides its fifth row; type 264 its first for kinds 1 and 3.
+    {"FifthRowHiddenByType", 227, 0, 0, false, true, 0, "10110000000000", "1011000", false, false},
+    {"Type264KindOneHidesTheFirst", 264, 1, 0, false, true, 0, "00111000000000", "0011100", false, false},
+    {"Type264KindZeroKeepsTheFirst", 264, 0, 0, false, true, 0, "10111000000000", "1011100", false, false},
+};
+INSTANTIATE_TEST_SUITE_P(Toleranzrechnung, Ergebniszeilen, ::testing::ValuesIn(zeilen),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -99,14 +99,9 @@ const char* const shell_names[] = {
     "SttFConf5_6_1", "SttFConf5_6_2", "GboxC5_6_1", "PushFConf5_6_L", "EdtC6_01", "RdbnC6_1", "RdbnC6_2",
     "EdtC6_{1..30}", "EdtC5_01", "RdbnC5_1", "RdbnC5_2", "EdtC5_{1..20}", "EdtC2_01", "RdbnC2_1", "RdbnC2_2",
     "RdbnC13_1", "RdbnC13_2", "StFConf9_N{1..11}", "EdtC9_{1..11}", "Stt_Qsys{1..20}", "SttFConf4_1",
-};
-
-// Names of the objects that work on other branches adds to the dialog file
-// (the measuring screen's header texts, and the lists, choice lists and
-// table fields of the set, instrument, force, ball, setting-standard and
-// CSV screens). They are listed here until those objects are in the file;
-// then they move up into shell_names.
-const char* const names_added_elsewhere[] = {
+    // The measuring screen's header texts, and the lists, choice lists and
+    // table fields of the set, instrument, force, ball, setting-standard and
+    // CSV screens.
     "EdtLaserCheck_rechts", "EdtCheck{1..4}", "EdtTempInfo",
     "RdbnFLoad_11", "RdbnFLoad_12", "RdbnFLoad_21", "RdbnFLoad_22", "Pp_FSet3_Instrument", "Pp_FSet3_ZAchse",
     "Pp_FSet3_IndMT", "Pp_FSet3_Unit", "Pp_FSet3_Laenge", "PopInst1", "PopInst2", "PopFSetA_2",
@@ -207,29 +202,11 @@ class Dialogdatei : public kuvtest::ProgramTest {
 TEST_F(Dialogdatei, HoldsEveryObjectOfTheDialogTextTable) {
   std::set<std::string> names = table_names();
   EXPECT_GT(names.size(), 400u);
-  std::set<std::string> elsewhere = listed(names_added_elsewhere);
-  std::set<std::string> here;
-  for (const std::string& n : names)
-    if (!elsewhere.count(n)) here.insert(n);
-  EXPECT_EQ(joined(missing(here)), "");
+  EXPECT_EQ(joined(missing(names)), "");
 }
 
 TEST_F(Dialogdatei, HoldsEveryObjectTheShellAddresses) {
   EXPECT_EQ(joined(missing(listed(shell_names))), "");
-}
-
-// The objects that other work adds: listed, so that none is forgotten when
-// the branches come together; until then they may be missing.
-TEST_F(Dialogdatei, ListsTheObjectsAddedElsewhere) {
-  std::set<std::string> elsewhere = listed(names_added_elsewhere);
-  EXPECT_EQ(elsewhere.size(), 174u);
-  std::set<std::string> shell = listed(shell_names);
-  for (const std::string& n : elsewhere) {
-    EXPECT_LE(n.size(), 24u) << n;
-    EXPECT_EQ(shell.count(n), 0u) << n << " is listed twice";
-  }
-  std::vector<std::string> open = missing(elsewhere);
-  if (!open.empty()) std::printf("still to come: %s\n", joined(open).c_str());
 }
 
 TEST_F(Dialogdatei, EveryLabelOnceAndShort) {
@@ -339,8 +316,10 @@ TEST_F(Dialogdatei, EveryObjectInsideItsWindow) {
     int w = attribute(child.value.id, AT_width, &placed);
     if (placed) outside(child.value.id, w, attribute(child.value.id, AT_height), found);
   }
-  const std::vector<std::string> table_captions = {"SttFConf1_3", "SttFConf4_1", "SttFConf4_3", "SttFConf7_1",
-                                                   "GboxC7_2"};
+  // The lists of the setting-standard table stand beside the table, to the
+  // right of the window's size that the start configuration keeps.
+  const std::vector<std::string> table_captions = {"SttFConf1_3", "GboxFConf1_Listen", "SttFConf4_1",
+                                                   "SttFConf4_3", "SttFConf7_1", "GboxC7_2"};
   EXPECT_EQ(found, table_captions);
 }
 

@@ -15,11 +15,7 @@
 
 namespace {
 
-// The trimmed text of a string.
-std::string trimmed(const std::string& t) {
-  size_t a = t.find_first_not_of(' ');
-  return a == std::string::npos ? std::string() : t.substr(a, t.find_last_not_of(' ') - a + 1);
-}
+using kuvtest::trimmed;
 
 class Sortimente : public kuvtest::ProgramTest {
  protected:
@@ -85,6 +81,23 @@ TEST_F(Sortimente, WireSetIsEditedStoredAndShownAfterARestart) {
   for (int k = 1; k <= 30; ++k) gefunden |= kit->text("EdtC6_" + std::to_string(k), AT_content) == zeile;
   EXPECT_TRUE(gefunden) << zeile;
   EXPECT_NE(kit->text("EdtC6_1", AT_content), "   0.1730");
+}
+
+TEST_F(Sortimente, WireSetIsShownInTheUnitChosen) {
+  liste(0);
+  ASSERT_TRUE(kit->click("PushFConf5_6_O"));
+  kit->run_until_idle();
+  ASSERT_TRUE(kit->type("EdtC6_1", "2.54"));
+  ASSERT_TRUE(kit->click("PushC6_Wert"));
+  kit->run_until_idle();
+  ASSERT_NEAR(std::stod(kit->text("EdtC6_1", AT_content)), 2.54, 1e-9);
+  ASSERT_TRUE(kit->click("RdbnC6_2"));
+  kit->run_until_idle();
+  EXPECT_NEAR(std::stod(kit->text("EdtC6_1", AT_content)), 0.1, 1e-9);
+  // Back in mm (the editor knows the unit by its own caption).
+  ASSERT_TRUE(kit->click("RdbnC6_1"));
+  kit->run_until_idle();
+  EXPECT_NEAR(std::stod(kit->text("EdtC6_1", AT_content)), 2.54, 1e-9);
 }
 
 TEST_F(Sortimente, GaugeBlockSetIsChosenAndRenamed) {

@@ -72,6 +72,20 @@ void reset_shell() {
   unsetenv("KUV_SCREEN");
 }
 
+std::string trimmed(const std::string& text) {
+  size_t a = text.find_first_not_of(' ');
+  return a == std::string::npos ? std::string() : text.substr(a, text.find_last_not_of(' ') - a + 1);
+}
+
+std::vector<std::string> call_errors(const dialogkit::test::Driver& kit) {
+  std::vector<std::string> fehler;
+  for (const std::string& zeile : kit.log())
+    if (zeile.find(" is not bound") != std::string::npos || zeile.find(" arguments, ") != std::string::npos ||
+        zeile.find(": argument ") != std::string::npos || zeile.find("cannot be prepared") != std::string::npos)
+      fehler.push_back(zeile);
+  return fehler;
+}
+
 std::unique_ptr<dialogkit::test::Driver> start_program(double factor) {
   ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
   auto kit = std::make_unique<dialogkit::test::Driver>(true);

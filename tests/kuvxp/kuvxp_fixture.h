@@ -28,6 +28,13 @@ std::vector<std::pair<int, int>>& jog_calls();
 // Values the test dialogs handed to their marker function.
 std::vector<int>& markers();
 
+// A text without the blanks before and after it (the program pads many).
+std::string trimmed(const std::string& text);
+
+// The lines of the kit's log that tell of a rule's call of the program that
+// failed (a function not bound, a wrong number or kind of arguments).
+std::vector<std::string> call_errors(const dialogkit::test::Driver& kit);
+
 // The program's source folder of dialog files (app/dialog).
 std::string dialog_source();
 // Copies the program's dialog file, pictures and language files into the
@@ -64,6 +71,23 @@ class ProgramTest : public ::testing::Test {
 
  private:
   const char* last_language_;
+};
+
+// A case on the running program (started at screen factor 1) whose rules'
+// calls of the program must all go through as the dialog declares them.
+class RunningProgramTest : public ProgramTest {
+ protected:
+  void SetUp() override {
+    ProgramTest::SetUp();
+    kit = start_program(1.0);
+    ASSERT_TRUE(kit);
+  }
+  void TearDown() override {
+    if (kit) {
+      EXPECT_EQ(call_errors(*kit), std::vector<std::string>{});
+    }
+    ProgramTest::TearDown();
+  }
 };
 
 }  // namespace kuvtest

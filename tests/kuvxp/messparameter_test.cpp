@@ -24,11 +24,7 @@
 
 namespace {
 
-// The trimmed text of a string.
-std::string trimmed(const std::string& t) {
-  size_t a = t.find_first_not_of(' ');
-  return a == std::string::npos ? std::string() : t.substr(a, t.find_last_not_of(' ') - a + 1);
-}
+using kuvtest::trimmed;
 
 class Messparameter : public kuvtest::ProgramTest {
  protected:
@@ -210,6 +206,55 @@ TEST_F(Messparameter, RowsOfEveryKindFitTheirBox) {
   std::copy(parfeld.begin(), parfeld.end(), std::begin(kalk::parfeld));
 }
 
+// Rows beyond one family's objects: the kinds of the twenty rows ('0' value
+// field, '1' choice list, '2' group box), whether they carry a unit, the
+// family that runs out, the last object placed and the rows logged.
+struct Ueberlauf {
+  const char* name;
+  const char* kinds;
+  bool units;
+  const char* family;
+  const char* last_placed;
+  int first_logged;
+};
+void PrintTo(const Ueberlauf& c, std::ostream* os) { *os << c.name; }
+
+class Zeilenueberlauf : public Messparameter, public ::testing::WithParamInterface<Ueberlauf> {};
+
+TEST_P(Zeilenueberlauf, RowsBeyondAFamilyAreLoggedNotLaidPastIt) {
+  const Ueberlauf& c = GetParam();
+  verfahren("3");
+  for (int i = 0; i < 20; ++i) {
+    kalk::feldcode[i] = 30 + i;
+    kalk::parfeld_t& f = kalk::parfeld[30 + i];
+    f.art = c.kinds[i] - '0';
+    f.sichtbar = 1;
+    f.miteinheit = c.units ? 1 : 0;
+    f.benutzt = 0;
+    plat::copy_text(f.einheit, "mm");
+    plat::copy_text(f.wert, std::to_string(i).c_str());
+  }
+  GNMeasCond(0, 0);
+  kit->run_until_idle();
+  EXPECT_TRUE(kit->integer(c.last_placed, AT_visible)) << c.last_placed;
+  std::ifstream log("amesspar.log");
+  std::stringstream text;
+  text << log.rdbuf();
+  for (int row = c.first_logged; row <= 20; ++row)
+    EXPECT_NE(text.str().find("row " + std::to_string(row) + ": no " + c.family), std::string::npos) << row;
+  EXPECT_EQ(text.str().find("row " + std::to_string(c.first_logged - 1) + ":"), std::string::npos);
+}
+
+const Ueberlauf ueberlaeufe[] = {
+    {"ChoiceLists", "11111111111111111111", false, "choice list", "PopbMb8", 9},
+    {"GroupBoxes", "22222222222222222222", false, "group box", "GboxMbed14", 5},
+    // Fourteen value fields and six lists with units: from the seventeenth
+    // on the unit labels are logged, their rows laid out without them.
+    {"UnitLabels", "00000000000000111111", true, "unit label", "SttMbm_16", 17},
+};
+INSTANTIATE_TEST_SUITE_P(Familien, Zeilenueberlauf, ::testing::ValuesIn(ueberlaeufe),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 struct Umformung {
   const char* name;
   int mode;
@@ -254,6 +299,7 @@ Laststand& laststand() {
   static Laststand s;
   return s;
 }
+const bool laststand_reset = kuvtest::reset_after_each_case([] { laststand() = Laststand{}; });
 
 class Messlast : public ::testing::Test {
  protected:
@@ -281,6 +327,172 @@ TEST_F(Messlast, StoredLoadsGiveTheirStepNumbers) {
   EXPECT_EQ(seite1, 1);  // the low byte of the side
   EXPECT_EQ(stufe1, 8);  // 150 N is no step
   EXPECT_EQ(stufe2, 7);
+}
+
+}  // namespace
+
+namespace {
+
+// One input on the method-selection canvas: the screen factor, the kit's
+// event, the method shown before, the events FKuv notes and the method
+// shown after.
+struct Leinwand {
+  const char* name;
+  double factor;
+  int kind;
+  int code;
+  const char* before;
+  const char* events;
+  const char* after;
+};
+void PrintTo(const Leinwand& c, std::ostream* os) { *os << c.name; }
+
+class Verfahrenswahl : public kuvtest::ProgramTest, public ::testing::WithParamInterface<Leinwand> {
+ protected:
+  void TearDown() override {
+    if (kit) {
+      EXPECT_EQ(kuvtest::call_errors(*kit), std::vector<std::string>{});
+    }
+    ProgramTest::TearDown();
+    MessparameterZuruecksetzen();
+  }
+};
+
+TEST_P(Verfahrenswahl, CanvasInputQueuesTheMethodEvents) {
+  const Leinwand& c = GetParam();
+  MessparameterZuruecksetzen();
+  kit = kuvtest::start_program(c.factor);
+  ASSERT_TRUE(kit);
+  SetzeVisible("FMessbed", 1, 0);
+  kit->run_until_idle();
+  ASSERT_TRUE(kit->type("EdtVerfahren", c.before));
+  DM_CanvasEvent e{};
+  e.kind = c.kind;
+  e.code = c.code;
+  ASSERT_TRUE(kit->canvas_input("CvAuswahlMV", e));
+  kit->run_until_idle();
+  EXPECT_EQ(kit->text("Auswahlereignisse", AT_value), c.events);
+  EXPECT_EQ(kit->text("EdtVerfahren", AT_content), c.after);
+  // Choosing builds the rows of the method shown; the other inputs do not.
+  bool gewaehlt = std::string(c.events).rfind("3(", 0) == 0;
+  EXPECT_EQ(kit->integer("Rasterkonstante", AT_value) > 0, gewaehlt);
+}
+
+const Leinwand leinwand[] = {
+    {"LeftPressChooses", 1.0, FG_EV_button_press, 1, "3", "3(4)", "3"},
+    {"LeftDoubleClickChooses", 1.0, FG_EV_double_click, 1, "3", "3(4)", "3"},
+    {"SpaceBarChooses", 1.0, FG_EV_character, ' ', "3", "3(4)", "3"},
+    {"ChoosingCarriesFourTimesTheFactor", 1.5, FG_EV_button_press, 1, "3", "3(6)", "3"},
+    {"RightPressDoesNothing", 1.0, FG_EV_button_press, 2, "3", "", "3"},
+    {"ReleaseDoesNothing", 1.0, FG_EV_button_release, 1, "3", "", "3"},
+    {"OtherCharacterDoesNothing", 1.0, FG_EV_character, 'a', "3", "", "3"},
+    {"CursorUpShowsTheMethodBefore", 1.0, FG_EV_cursor, FG_CURSOR_up, "3", "2(2)", "2"},
+    {"CursorDownShowsTheMethodAfter", 1.0, FG_EV_cursor, FG_CURSOR_down, "3", "4(2)", "4"},
+    {"StepCarriesTwiceTheFactor", 1.5, FG_EV_cursor, FG_CURSOR_down, "3", "4(3)", "4"},
+    {"NoMethodBeforeTheFirst", 1.0, FG_EV_cursor, FG_CURSOR_up, "1", "2(2)", "1"},
+    {"NoMethodAfterTheLast", 1.0, FG_EV_cursor, FG_CURSOR_down, "19", "4(2)", "19"},
+};
+INSTANTIATE_TEST_SUITE_P(Leinwand, Verfahrenswahl, ::testing::ValuesIn(leinwand),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The instrument, size and grade lists of the settings.
+class Geraetelisten : public kuvtest::RunningProgramTest {
+ protected:
+  void SetUp() override {
+    RunningProgramTest::SetUp();
+    SetzeVisible("FMessbed", 1, 0);
+    kit->run_until_idle();
+  }
+};
+
+TEST_F(Geraetelisten, InstrumentKindSizeAndDesignation) {
+  ASSERT_TRUE(kit->click("PushInstLaden"));
+  kit->run_until_idle();
+  std::vector<std::string> arten = kit->items("PopInst1");
+  ASSERT_EQ(arten.size(), 13u);
+  EXPECT_EQ(arten[7], "Brel pexal");
+  EXPECT_EQ(kit->integer("PopInst1", AT_activeitem), 0);
+  // Without a kind chosen the sizes are those of the first instrument.
+  EXPECT_EQ(kit->items("PopInst2").size(), 5u);
+  EXPECT_EQ(kit->text("StFInst1", AT_text), "");
+  ASSERT_TRUE(kit->choose("PopInst1", 8));
+  kit->run_until_idle();
+  std::vector<std::string> groessen = kit->items("PopInst2");
+  ASSERT_EQ(groessen.size(), 8u);
+  ASSERT_TRUE(kit->choose("PopInst2", 5));
+  kit->run_until_idle();
+  EXPECT_EQ(kit->text("StFInst1", AT_text), "Brel pexal 1000");
+  EXPECT_EQ(kit->text("MDaso3_14", AT_text), "Brel pexal 1000");
+  // A kind with fewer sizes than the one chosen selects its first.
+  ASSERT_TRUE(kit->choose("PopInst1", 7));
+  kit->run_until_idle();
+  EXPECT_EQ(kit->items("PopInst2"), std::vector<std::string>{"300"});
+  EXPECT_EQ(kit->integer("PopInst2", AT_activeitem), 1);
+  EXPECT_EQ(kit->text("StFInst1", AT_text), "Vorlix 300");
+}
+
+TEST_F(Geraetelisten, GradeListOfTheSelectorAndForceList) {
+  struct Fall {
+    int selector;
+    std::vector<std::string> items;
+  };
+  const Fall faelle[] = {
+      {1, {" K", " 0", " 1", " 2"}},
+      {2, {"00", "01", " 0", " 1", " 2", " 3", " 4", " 5"}},
+      {3, {" 1", " 2", " 3", " 4"}},
+  };
+  for (const Fall& f : faelle) {
+    ASSERT_TRUE(kit->choose("PopFSetA_1", f.selector));
+    kit->run_until_idle();
+    EXPECT_EQ(kit->items("PopFSetA_2"), f.items) << f.selector;
+    EXPECT_TRUE(kit->integer("PopFSetA_2", AT_visible)) << f.selector;
+  }
+  // A selector outside the three lists gives no list: the popup hides.
+  int waehler = 4;
+  GNFillInstrumentList(3, 0, 0, &waehler);
+  EXPECT_FALSE(kit->integer("PopFSetA_2", AT_visible));
+  waehler = 0;
+  GNFillInstrumentList(3, 0, 0, &waehler);
+  EXPECT_FALSE(kit->integer("PopFSetA_2", AT_visible));
+  GNFillInstrumentList(4, 0, 0, nullptr);
+  EXPECT_EQ(kit->items("Pop_C12_0").size(), 13u);
+}
+
+TEST_F(Geraetelisten, SettingsListsFromTheCore) {
+  ASSERT_TRUE(kit->click("PushFSet3_Laden"));
+  kit->run_until_idle();
+  for (const char* liste : {"Pp_FSet3_Instrument", "Pp_FSet3_ZAchse", "Pp_FSet3_IndMT", "Pp_FSet3_Unit",
+                            "Pp_FSet3_Laenge"}) {
+    std::vector<std::string> items = kit->items(liste);
+    EXPECT_FALSE(items.empty()) << liste;
+    int aktiv = kit->integer(liste, AT_activeitem);
+    EXPECT_LE(aktiv, static_cast<int>(items.size())) << liste;
+  }
+}
+
+// The load buttons of the two sides: stored through the core and shown
+// again from it.
+TEST_F(Geraetelisten, LoadsOfBothSidesAreStoredAndShownAgain) {
+  ASSERT_TRUE(kit->click("RdbnFLoad_12"));
+  ASSERT_TRUE(kit->choose("PopFLoad_1", 3));
+  ASSERT_TRUE(kit->choose("PopFLoad_2", 7));
+  ASSERT_TRUE(kit->click("PushFLoad_OK"));
+  kit->run_until_idle();
+  EXPECT_EQ(laststand().stored_calls, 1);
+  EXPECT_EQ(laststand().side1, 1);
+  EXPECT_EQ(laststand().load1, 200);
+  EXPECT_EQ(laststand().side2, 0);
+  EXPECT_EQ(laststand().load2, 600);
+  EXPECT_EQ(kit->text("SttFLoad_Text", AT_text), " 1/2 -   0 N/100 N");
+  // Shown again: the other side chosen, the steps from the stored loads.
+  laststand() = Laststand{0, 400, 1, 100, 1};
+  ASSERT_TRUE(kit->click("PushFLoad_Holen"));
+  kit->run_until_idle();
+  EXPECT_TRUE(kit->integer("RdbnFLoad_11", AT_active));
+  EXPECT_FALSE(kit->integer("RdbnFLoad_12", AT_active));
+  EXPECT_TRUE(kit->integer("RdbnFLoad_22", AT_active));
+  EXPECT_EQ(kit->integer("PopFLoad_1", AT_activeitem), 5);
+  EXPECT_EQ(kit->integer("PopFLoad_2", AT_activeitem), 2);
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ int ISWertToString(int modus, int merker, char** text);
 
 // Messmittel und Endmaßsätze.
 int GNEditPosSet(int aktion, int index, char** p, char** q, char** r, char** t);
-int GNSetPositions(int was, int b);
+int GNSetPositions(int was, char** datei);
 int GNVelkarTaster(int art, int anzahl, char** wert, char** text2, char** text3);
 int GNVelkarSet(int art, int anzahl, char** wert, char** text2, char** text3);
 int GNRingNormale(int art, int anzahl, char** wert, char** text2, char** text3);

@@ -1,0 +1,343 @@
+// The measuring-means and gauge-block set screens driven as an operator
+// would: blocks of a gauge-block set typed, removed, stored and loaded again
+// with their count; the reference set and its popup; the check-pin standards
+// with their texts, list and set buttons; the sections and rows of a CSV
+// file and which of its buttons show; the position display of a
+// measuring-means task by its display mode.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <string>
+
+#include "app/auswahl.h"
+#include "app/objektzugriff.h"
+#include "app/shell.h"
+#include "fixture.h"
+#include "kalk/kalk.h"
+#include "kalk/records.h"
+#include "kuvxp_fixture.h"
+#include "platform/text.h"
+
+namespace {
+
+using kuvtest::trimmed;
+
+class Messmittelschirme : public kuvtest::RunningProgramTest {
+ protected:
+  int visible(const std::string& label) { return kit->integer(label, AT_visible); }
+  std::string text(const std::string& label) { return trimmed(kit->text(label, AT_text)); }
+  // Reads a CSV file as the operator does on the CSV window.
+  void csv_lesen(const char* datei) {
+    SetzeVisible("FCsv", 1, 0);
+    kit->run_until_idle();
+    ASSERT_TRUE(kit->type("EdtCsvDatei", datei));
+    ASSERT_TRUE(kit->click("PushCsvLesen"));
+    kit->run_until_idle();
+  }
+  // Types a block and adds it with the set window's button.
+  void block(const char* nenn, const char* oben, const char* unten) {
+    ASSERT_TRUE(kit->type("EdtSatzNenn", nenn));
+    ASSERT_TRUE(kit->type("EdtSatzOben", oben));
+    ASSERT_TRUE(kit->type("EdtSatzUnten", unten));
+    ASSERT_TRUE(kit->click("PushSatzBlock"));
+    kit->run_until_idle();
+    // The rules' texts come back from the program as they went in.
+    EXPECT_EQ(kit->text("VarBlockNenn", AT_value), nenn);
+  }
+};
+
+TEST_F(Messmittelschirme, GaugeBlockSetIsEditedStoredAndLoadedAgain) {
+  SetzeVisible("FSatzpositionen", 1, 0);
+  kit->run_until_idle();
+  block("10", "0.5", "-0.3");
+  block("5", "0.4", "-0.2");
+  block("20", "0.6", "-0.4");
+  // The blocks stand in both lists in the order typed, with their count.
+  std::vector<std::string> bloecke = kit->items("LstbSatz");
+  ASSERT_EQ(bloecke.size(), 3u);
+  EXPECT_EQ(std::stod(bloecke[0]), 10.0);
+  EXPECT_EQ(std::stod(bloecke[1]), 5.0);
+  EXPECT_EQ(std::stod(bloecke[2]), 20.0);
+  EXPECT_EQ(kit->items("LstbF01").size(), 3u);
+  EXPECT_EQ(text("SttSetBn"), "3");
+  // The block chosen goes with the remove button; removing goes to the core
+  // as its own remove action.
+  ASSERT_TRUE(kit->choose("LstbSatz", 2));
+  ASSERT_TRUE(kit->click("PushSatzEntfernen"));
+  kit->run_until_idle();
+  bloecke = kit->items("LstbSatz");
+  ASSERT_EQ(bloecke.size(), 2u);
+  EXPECT_EQ(std::stod(bloecke[0]), 10.0);
+  EXPECT_EQ(std::stod(bloecke[1]), 20.0);
+  ASSERT_TRUE(kit->type("EdtSatzDatei", "satz1.dat"));
+  ASSERT_TRUE(kit->click("PushSatzSpeichern"));
+  kit->run_until_idle();
+  ASSERT_TRUE(std::ifstream("satz1.dat").good());
+  // Loading another file gives an empty set; loading the stored one again
+  // shows its two blocks and their count.
+  ASSERT_TRUE(kit->type("EdtSatzDatei", "fehlt.dat"));
+  ASSERT_TRUE(kit->click("PushSatzLaden"));
+  kit->run_until_idle();
+  EXPECT_TRUE(kit->items("LstbSatz").empty());
+  ASSERT_TRUE(kit->type("EdtSatzDatei", "satz1.dat"));
+  ASSERT_TRUE(kit->click("PushSatzLaden"));
+  kit->run_until_idle();
+  bloecke = kit->items("LstbSatz");
+  ASSERT_EQ(bloecke.size(), 2u);
+  EXPECT_EQ(std::stod(bloecke[0]), 10.0);
+  EXPECT_EQ(std::stod(bloecke[1]), 20.0);
+  EXPECT_EQ(text("SttSetBn"), "2");
+}
+
+TEST_F(Messmittelschirme, ReferenceSetGoesToItsListAndPopup) {
+  char nenn[16] = "10", abw[16] = "0.2", txt[16] = "R1", dritt[16] = "";
+  char *p = nenn, *q = abw, *r = txt, *t = dritt;
+  EXPECT_EQ(GNEditPosSet(21, 0, &p, &q, &r, &t), 0);
+  ASSERT_EQ(kit->items("LstbRefSatz").size(), 1u);
+  EXPECT_EQ(text("SttRefSatz3"), "1");
+  // Action 50 shows the actual size in the popup.
+  GNEditPosSet(50, 0, &p, &q, &r, &t);
+  std::vector<std::string> ref = kit->items("Pp_Ref");
+  ASSERT_EQ(ref.size(), 1u);
+  EXPECT_NEAR(std::stod(ref[0]), 10.0002, 1e-6);
+  // Action 33 (a class of the set) lists the set's blocks in the block
+  // list, not the reference list, with their count.
+  GNEditPosSet(33, 0, &p, &q, &r, &t);
+  EXPECT_EQ(kit->items("LstbRefSatz").size(), 1u);
+  EXPECT_EQ(text("SttRefSatz3"), std::to_string(kit->items("LstbF01").size()));
+}
+
+TEST_F(Messmittelschirme, CheckPinStandardsShowTheirTextsListAndSet) {
+  char a[32] = "", b[32] = "", c[32] = "";
+  char *p = a, *q = b, *r = c;
+  int einheit = -1;
+  // A new set 3: its name is empty, the first value and step are offered.
+  GNStiftNormale(7, 0, 3, &p, &q, &r, &einheit);
+  EXPECT_EQ(einheit, 0);
+  EXPECT_EQ(trimmed(kit->text("EdtC13_01", AT_content)), "");
+  EXPECT_DOUBLE_EQ(std::stod(kit->text("EdtFConf13_2", AT_content)), 1.0);
+  EXPECT_DOUBLE_EQ(std::stod(kit->text("EdtFConf13_3", AT_content)), 0.1);
+  // Values inserted: the list selects the last value inserted and the
+  // take-over button stays sensitive.
+  SetzeSensitive("PushFConf1_GggJ", 1);
+  for (const char* wert : {"2.5", "1.5", "3.5"}) {
+    plat::copy_text(a, wert);
+    p = a;
+    GNStiftNormale(4, 3, 3, &p, &q, &r, &einheit);
+  }
+  std::vector<std::string> werte = kit->items("LstbFConf13");
+  ASSERT_EQ(werte.size(), 3u);
+  EXPECT_DOUBLE_EQ(std::stod(werte[0]), 1.5);
+  EXPECT_EQ(kit->integer("LstbFConf13", AT_activeitem), 3);
+  EXPECT_TRUE(kit->integer("PushFConf1_GggJ", AT_sensitive));
+  // Storing the set under a name shows it as the third set of the set list,
+  // which then takes no further set.
+  plat::copy_text(a, "Stifte C");
+  p = a;
+  SetzeSensitive("PushFConf5_6_E", 1);
+  GNStiftNormale(6, 0, 3, &p, &q, &r, &einheit);
+  EXPECT_EQ(trimmed(kit->text("RdbnFConf5_6_3", AT_text)), "Stifte C");
+  EXPECT_TRUE(visible("RdbnFConf5_6_3"));
+  EXPECT_TRUE(visible("SttFConf56_3"));
+  EXPECT_FALSE(kit->integer("PushFConf5_6_E", AT_sensitive));
+  EXPECT_EQ(kit->integer("LstbFConf13", AT_activeitem), 0);
+  EXPECT_FALSE(kit->integer("PushFConf1_GggJ", AT_sensitive));
+  // Loading it fills the name and the texts; the unit actions clear the
+  // two texts.
+  GNStiftNormale(1, 0, 3, &p, &q, &r, &einheit);
+  EXPECT_EQ(trimmed(kit->text("EdtC13_01", AT_content)), "Stifte C");
+  EXPECT_NEAR(std::stod(kit->text("EdtFConf13_2", AT_content)), 3.6, 1e-9);
+  GNStiftNormale(3, 0, 3, &p, &q, &r, &einheit);
+  EXPECT_EQ(kit->text("EdtFConf13_2", AT_content), "");
+  EXPECT_EQ(kit->text("EdtFConf13_3", AT_content), "");
+  EXPECT_EQ(kit->items("LstbFConf13").size(), 3u);
+}
+
+// A CSV file written as the outside program prepares it: three sections
+// with their method code and side, rows with a decimal comma.
+void csv_schreiben(const char* name) {
+  std::ofstream f(name, std::ios::binary);
+  f << "Header line before any section\n"
+    << "#Gauges;Plug gauges;8;1\n"
+    << "A123;S-1;Object;11.5;10;5;-3;4;-6;10,02;2;0\n"
+    << "B7;S-2;Second;11.5;12;5;-3\n"
+    << "#Rings;Ring gauges;M1;2\n"
+    << "R1;X;Ring;11.5;20;3;-3\n"
+    << "#Other;None;2;x\n"
+    << "O1;Z;W;11.5;5\n";
+}
+
+TEST_F(Messmittelschirme, CsvSectionsRowsAndTheirButtons) {
+  csv_schreiben("werte.csv");
+  csv_lesen("werte.csv");
+  std::vector<std::string> abschnitte = kit->items("PopCsv1");
+  ASSERT_EQ(abschnitte.size(), 3u);
+  EXPECT_EQ(abschnitte[0], std::string("#Gauges") + std::string(24, ' ') + "Plug gauges   8");
+  // A section of side 1: the group shows, the reject button does not.
+  ASSERT_TRUE(kit->choose("PopCsv1", 1));
+  kit->run_until_idle();
+  EXPECT_TRUE(visible("Gb_Csv1"));
+  EXPECT_FALSE(visible("Rb_CsvAusschuss"));
+  std::vector<std::string> reihen = kit->items("LstbFCsv");
+  ASSERT_EQ(reihen.size(), 2u);
+  EXPECT_EQ(reihen[0], "A123" + std::string(37, ' ') + "S-1   Object");
+  // A section of side 2 shows the reject button, which the operator takes.
+  ASSERT_TRUE(kit->choose("PopCsv1", 2));
+  kit->run_until_idle();
+  EXPECT_TRUE(visible("Rb_CsvAusschuss"));
+  ASSERT_TRUE(kit->click("Rb_CsvAusschuss"));
+  EXPECT_EQ(kit->items("LstbFCsv").size(), 1u);
+  // A section of side 1 hides it again and the used button is active.
+  ASSERT_TRUE(kit->choose("PopCsv1", 1));
+  kit->run_until_idle();
+  EXPECT_FALSE(visible("Rb_CsvAusschuss"));
+  EXPECT_TRUE(kit->integer("Rb_Csvbenutzt", AT_active));
+  // A row chosen is taken over into the task.
+  ASSERT_TRUE(kit->choose("LstbFCsv", 1));
+  kit->run_until_idle();
+  EXPECT_STREQ(kalk::amp.kennung, "A123");
+  // A section without a side hides the group and activates the used button.
+  ASSERT_TRUE(kit->choose("PopCsv1", 3));
+  kit->run_until_idle();
+  EXPECT_FALSE(visible("Gb_Csv1"));
+  EXPECT_TRUE(kit->integer("Rb_Csvbenutzt", AT_active));
+  EXPECT_EQ(kit->items("LstbFCsv").size(), 1u);
+}
+
+TEST_F(Messmittelschirme, CsvFileThatCannotBeOpenedGivesNoSections) {
+  csv_schreiben("werte.csv");
+  csv_lesen("werte.csv");
+  ASSERT_EQ(kit->items("PopCsv1").size(), 3u);
+  csv_lesen("fehlt.csv");
+  EXPECT_TRUE(kit->items("PopCsv1").empty());
+}
+
+// The measuring-means tables list what the core left in its lines, cut at
+// their length; a kind the core has no table for leaves the lines as they
+// are, so the lines written here are the list.
+struct Kappe {
+  const char* name;
+  int (*callback)(int, int, char**, char**, char**);
+  int kind;
+  const char* list;
+  size_t cap;
+};
+void PrintTo(const Kappe& k, std::ostream* os) { *os << k.name; }
+
+class Listenkappe : public Messmittelschirme, public ::testing::WithParamInterface<Kappe> {};
+
+TEST_P(Listenkappe, ListIsCutAtItsLength) {
+  const Kappe& k = GetParam();
+  for (int i = 0; i < 150; ++i) plat::copy_text(kalk::seitenzeile[i], std::to_string(i + 1).c_str());
+  plat::copy_text(kalk::seitenzeile[150], " ");
+  SetzeSensitive("PushFConf1_GggJ", 1);
+  EXPECT_EQ(k.callback(k.kind, 3, nullptr, nullptr, nullptr), 0);
+  std::vector<std::string> items = kit->items(k.list);
+  ASSERT_EQ(items.size(), k.cap);
+  EXPECT_EQ(items.back(), std::to_string(k.cap));
+  // Not kind 4: nothing selected, the take-over button insensitive.
+  EXPECT_EQ(kit->integer(k.list, AT_activeitem), 0);
+  EXPECT_FALSE(kit->integer("PushFConf1_GggJ", AT_sensitive));
+  // A first line of a single blank gives an empty list.
+  plat::copy_text(kalk::seitenzeile[0], " ");
+  k.callback(k.kind, 3, nullptr, nullptr, nullptr);
+  EXPECT_TRUE(kit->items(k.list).empty());
+}
+
+const Kappe kappen[] = {
+    {"Probes", &GNVelkarTaster, 60, "LstbFConf1_T", 101},
+    {"Accessories", &GNVelkarSet, 60, "LstbFConf1_T2", 101},
+    {"RingStandards", &GNRingNormale, 20, "LstbFConf1_J", 101},
+    {"OpticalStandards", &GNRingNormale, 60, "LstbFConf1_Op", 101},
+};
+INSTANTIATE_TEST_SUITE_P(Messmittel, Listenkappe, ::testing::ValuesIn(kappen),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Messmittelschirme, KindFourSelectsTheLastOfAShorterList) {
+  // Kind 4 adds a task position; a count beyond the list selects its last.
+  kalk::amp.mv = 9;
+  char wert[32] = "12.5";
+  char* w = wert;
+  SetzeSensitive("PushFConf1_GggJ", 1);
+  GNVelkarTaster(4, 999, &w, nullptr, nullptr);
+  int n = static_cast<int>(kit->items("LstbFConf1_T").size());
+  ASSERT_GT(n, 0);
+  EXPECT_EQ(kit->integer("LstbFConf1_T", AT_activeitem), n);
+  EXPECT_TRUE(kit->integer("PushFConf1_GggJ", AT_sensitive));
+  // The task's own position list: the same rule with its own button.
+  SetzeSensitive("PushRecL", 1);
+  ISEditPosAnzMM(3, 1, &w);
+  // The text handed back (the core's answer) stays readable after the call
+  // has returned, and is passed in again by the next call.
+  ASSERT_NE(w, nullptr);
+  EXPECT_LT(std::strlen(w), 256u);
+  EXPECT_EQ(kit->integer("LstbPr", AT_activeitem), 0);
+  EXPECT_FALSE(kit->integer("PushRecL", AT_sensitive));
+  // Kinds 5, 6, 7 and from 9 on leave the list alone.
+  std::vector<std::string> vorher = kit->items("LstbPr");
+  SetzeSensitive("PushRecL", 1);
+  plat::copy_text(kalk::seitenzeile[0], "anders");
+  ISEditPosAnzMM(9, 1, &w);
+  EXPECT_EQ(kit->items("LstbPr"), vorher);
+  EXPECT_TRUE(kit->integer("PushRecL", AT_sensitive));
+}
+
+// One display mode of the position screen: the method and term, the travel
+// control of the fw term, and which of O1 .. O16 show.
+struct Anzeige {
+  const char* name;
+  int mv;
+  int term;
+  int wegsteuerung;
+  const char* sichtbar;  // O1 .. O16, '1' shown
+  bool rahmen;           // GboxW_Rec_Pos
+};
+void PrintTo(const Anzeige& a, std::ostream* os) { *os << a.name; }
+
+class Positionsanzeige : public Messmittelschirme, public ::testing::WithParamInterface<Anzeige> {};
+
+TEST_P(Positionsanzeige, ObjectsFollowTheDisplayMode) {
+  static const char* const objekte[16] = {
+      "EdtRec1", "SttRecMe_1", "EdtRec2", "SttRecMe_2", "SttRec1",     "SttRec2",     "EdtRec3",       "SttRec3",
+      "SttRec3_Me", "PushRecL", "EdtRec7", "SttRecMe_7", "SttRec7", "RdbnRec12_1", "RdbnRec12_2", "GboxW_Rec11_W"};
+  const Anzeige& a = GetParam();
+  kalk::amp.mv = a.mv;
+  kalk::messsystem.wegsteuerung = a.wegsteuerung;
+  ISPosAnzMM(a.term);
+  std::string gezeigt;
+  for (const char* o : objekte) gezeigt += visible(o) ? '1' : '0';
+  EXPECT_EQ(gezeigt, a.sichtbar);
+  EXPECT_EQ(visible("GboxW_Rec_Pos"), a.rahmen ? 1 : 0);
+  EXPECT_FALSE(visible("PushRecWdh"));
+  EXPECT_EQ(kit->integer("LstbPr", AT_activeitem), 0);
+}
+
+const Anzeige anzeigen[] = {
+    {"StartStepAndPositions", 9, 6, 0, "1111111111000000", true},
+    {"EndValueToo", 9, 3, 0, "1111111111111000", false},
+    {"NothingForATermWithoutPositions", 9, 1, 0, "0000000000000000", false},
+    {"DirectionsOfTheFwTerm", 9, 4, 0, "0000001111000111", false},
+    {"TravelControlOfTheFwTerm", 9, 4, 1, "0000001111000111", false},
+    {"NoDirectionCaptionsHideTheDirections", 10, 1, 0, "0000001111000000", false},
+};
+INSTANTIATE_TEST_SUITE_P(Modi, Positionsanzeige, ::testing::ValuesIn(anzeigen),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Messmittelschirme, PositionTextsGoToTheirFields) {
+  kalk::amp.mv = 9;
+  ISPosAnzMM(3);
+  EXPECT_NE(trimmed(kit->text("EdtRec1", AT_content)), "");
+  EXPECT_EQ(text("SttRecMe_1"), text("SttImg_3"));
+  EXPECT_EQ(text("SttFwAnfahrtMM"), text("SttImg_3"));
+  EXPECT_EQ(text("SttRecMe_7"), text("SttImg_3"));
+  EXPECT_NE(text("SttImg_3"), "");
+  // The fw term chooses the first direction and shows both captions.
+  ISPosAnzMM(4);
+  EXPECT_TRUE(kit->integer("RdbnRec12_1", AT_active));
+  EXPECT_NE(text("RdbnRec12_1"), "");
+  EXPECT_NE(text("RdbnRec12_2"), "");
+}
+
+}  // namespace

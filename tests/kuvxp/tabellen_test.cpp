@@ -1,0 +1,228 @@
+// The configuration table windows driven as an operator would: the
+// measuring forces with their count and unit (the second column in pound
+// and ounce), the setting standards and contact balls with their rows up to
+// the count, their unit and their store; the correction values eleven at a
+// time and the point values of the quality-system screen.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "app/auswahl.h"
+#include "app/objektzugriff.h"
+#include "app/shell.h"
+#include "fixture.h"
+#include "kalk/kalk.h"
+#include "kalk/records.h"
+#include "kalk/configuration.h"
+#include "kalk/setup.h"
+#include "kuvxp_fixture.h"
+#include "platform/text.h"
+
+namespace {
+
+using kuvtest::trimmed;
+
+class Tabellen : public kuvtest::RunningProgramTest {
+ protected:
+  // Opens a table from its menu item.
+  void oeffnen(const char* menuitem) {
+    ASSERT_TRUE(kit->click(menuitem));
+    kit->run_until_idle();
+  }
+  // Types a field and checks it with the window's check button.
+  void pruefen(const std::string& feld, const std::string& text, const std::string& knopf) {
+    ASSERT_TRUE(kit->type(feld, text)) << feld;
+    ASSERT_TRUE(kit->click(knopf)) << knopf;
+    kit->run_until_idle();
+  }
+  int visible(const std::string& label) { return kit->integer(label, AT_visible); }
+  std::string content(const std::string& label) { return trimmed(kit->text(label, AT_content)); }
+  std::string text(const std::string& label) { return trimmed(kit->text(label, AT_text)); }
+  // Number of the force rows 1..10 whose value field shows.
+  int kraftzeilen() {
+    int n = 0;
+    for (int r = 1; r <= 10; ++r) n += visible("EdtFConf71_" + std::to_string(r + 1));
+    return n;
+  }
+};
+
+TEST_F(Tabellen, ForceCountShowsItsRows) {
+  oeffnen("MDaso3_7");
+  ASSERT_TRUE(visible("FConf7"));
+  EXPECT_EQ(text("RdbnC7_1"), "N");
+  EXPECT_EQ(text("SttFConfm71_1"), "N");
+  pruefen("EdtFConf71_1", "2", "PushFConf7_P");
+  EXPECT_EQ(content("EdtFConf71_1"), "2");
+  EXPECT_EQ(kraftzeilen(), 2);
+  EXPECT_FALSE(visible("SttFConf7_5"));
+  EXPECT_FALSE(visible("SttFConfm71_3"));
+  pruefen("EdtFConf71_1", "10", "PushFConf7_P");
+  EXPECT_EQ(kraftzeilen(), 10);
+  EXPECT_TRUE(visible("SttFConf7_12"));
+  EXPECT_TRUE(visible("SttFConfm71_10"));
+  // A count the table cannot hold is refused: the field shows the count kept.
+  pruefen("EdtFConf71_1", "12", "PushFConf7_P");
+  EXPECT_EQ(content("EdtFConf71_1"), "10");
+  EXPECT_EQ(kraftzeilen(), 10);
+}
+
+TEST_F(Tabellen, ForceIsCheckedStoredAndShownAgain) {
+  oeffnen("MDaso3_7");
+  pruefen("EdtFConf71_1", "3", "PushFConf7_P");
+  pruefen("EdtFConf71_3", "2.5", "PushFConf7_P");
+  EXPECT_EQ(content("EdtFConf71_3"), "2.50");
+  // Beyond 20 N the core keeps the force it had.
+  pruefen("EdtFConf71_4", "25", "PushFConf7_P");
+  std::string kept = content("EdtFConf71_4");
+  EXPECT_NE(kept, "25.00");
+  ASSERT_TRUE(kit->click("PushFConf7_OK"));
+  kit->run_until_idle();
+  kit->type("EdtFConf71_3", "");
+  oeffnen("MDaso3_7");
+  EXPECT_EQ(content("EdtFConf71_1"), "3");
+  EXPECT_EQ(content("EdtFConf71_3"), "2.50");
+  EXPECT_EQ(content("EdtFConf71_4"), kept);
+}
+
+TEST_F(Tabellen, PoundAndOunceShowTheSecondColumnAndBackToNewton) {
+  oeffnen("MDaso3_7");
+  pruefen("EdtFConf71_1", "4", "PushFConf7_P");
+  pruefen("EdtFConf71_2", "1", "PushFConf7_P");
+  EXPECT_FALSE(visible("EdtFConf72_1"));
+  ASSERT_TRUE(kit->click("RdbnC7_2"));
+  kit->run_until_idle();
+  EXPECT_EQ(text("RdbnC7_2"), "lbf. / oz.");
+  for (int r = 1; r <= 4; ++r) {
+    EXPECT_TRUE(visible("EdtFConf72_" + std::to_string(r))) << r;
+    EXPECT_EQ(text("SttFConfm72_" + std::to_string(r)), "oz.") << r;
+  }
+  EXPECT_FALSE(visible("EdtFConf72_5"));
+  // 1 N is 0 lbf. and 3.6 oz.
+  EXPECT_EQ(content("EdtFConf71_2"), "0");
+  EXPECT_EQ(content("EdtFConf72_1"), "4");
+  // The first unit button brings the table back to newton.
+  ASSERT_TRUE(kit->click("RdbnC7_1"));
+  kit->run_until_idle();
+  EXPECT_EQ(content("EdtFConf71_2"), "1.00");
+  EXPECT_EQ(text("SttFConfm71_1"), "N");
+  EXPECT_FALSE(visible("EdtFConf72_1"));
+}
+
+// One length table: its menu item, window, stems, row count, check button,
+// the unit button captions and a value its editor refuses.
+struct Laengentabelle {
+  const char* name;
+  const char* menuitem;
+  const char* wert;
+  const char* einheit;
+  const char* zeile;
+  int zeilen;
+  const char* pruefen;
+  const char* speichern;
+  const char* knopf_mm;
+  const char* knopf_zoll;
+  const char* zu_gross;
+};
+void PrintTo(const Laengentabelle& t, std::ostream* os) { *os << t.name; }
+
+class Laengen : public Tabellen, public ::testing::WithParamInterface<Laengentabelle> {
+ protected:
+  std::string feld(int nummer) { return GetParam().wert + std::to_string(nummer); }
+  int zeilen_sichtbar() {
+    int n = 0;
+    for (int r = 1; r <= GetParam().zeilen; ++r) n += visible(feld(r + 1));
+    return n;
+  }
+};
+
+TEST_P(Laengen, CountShowsTheRowsUpToIt) {
+  const Laengentabelle& t = GetParam();
+  oeffnen(t.menuitem);
+  pruefen(feld(1), "3", t.pruefen);
+  EXPECT_EQ(content(feld(1)), "3");
+  EXPECT_EQ(zeilen_sichtbar(), 3);
+  EXPECT_TRUE(visible(t.zeile + std::to_string(5)));
+  EXPECT_FALSE(visible(t.zeile + std::to_string(6)));
+  EXPECT_FALSE(visible(t.einheit + std::to_string(4)));
+  pruefen(feld(1), std::to_string(t.zeilen), t.pruefen);
+  EXPECT_EQ(zeilen_sichtbar(), t.zeilen);
+  EXPECT_TRUE(visible(t.zeile + std::to_string(t.zeilen + 2)));
+}
+
+TEST_P(Laengen, ValueIsCheckedStoredAndShownInTheUnitChosen) {
+  const Laengentabelle& t = GetParam();
+  oeffnen(t.menuitem);
+  EXPECT_EQ(text(t.knopf_mm), "mm");
+  EXPECT_EQ(text(t.einheit + std::to_string(1)), "mm");
+  pruefen(feld(1), "2", t.pruefen);
+  pruefen(feld(2), "1.5", t.pruefen);
+  EXPECT_DOUBLE_EQ(std::stod(content(feld(2))), 1.5);
+  // A value the table cannot hold becomes 0.
+  pruefen(feld(3), t.zu_gross, t.pruefen);
+  EXPECT_DOUBLE_EQ(std::stod(content(feld(3))), 0.0);
+  ASSERT_TRUE(kit->click(t.speichern));
+  kit->run_until_idle();
+  ASSERT_TRUE(kit->type(feld(2), ""));
+  oeffnen(t.menuitem);
+  EXPECT_DOUBLE_EQ(std::stod(content(feld(2))), 1.5);
+  // In inches the value and the unit labels change, and back in mm.
+  ASSERT_TRUE(kit->click(t.knopf_zoll));
+  kit->run_until_idle();
+  EXPECT_EQ(text(t.einheit + std::to_string(1)), "in.");
+  EXPECT_NEAR(std::stod(content(feld(2))), 1.5 / 25.4, 0.0001);
+  ASSERT_TRUE(kit->click(t.knopf_mm));
+  kit->run_until_idle();
+  EXPECT_EQ(text(t.einheit + std::to_string(1)), "mm");
+  EXPECT_DOUBLE_EQ(std::stod(content(feld(2))), 1.5);
+}
+
+const Laengentabelle laengentabellen[] = {
+    {"SettingStandards", "MDaso3_3", "EdtFConf1_", "SttFConfm1_", "SttFConf1_", 10, "PushFConf1_P",
+     "PushFConf1_OK", "RdbnC1_1_J", "RdbnC1_2_J", "-4"},
+    {"ContactBalls", "MDaso3_4", "EdtFConf4_", "SttFConfm4_", "SttFConf4_", 5, "PushFConf4_P", "PushFConf4_OK",
+     "RdbnC4_1", "RdbnC4_2", "25"},
+};
+INSTANTIATE_TEST_SUITE_P(Tabellen, Laengen, ::testing::ValuesIn(laengentabellen),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Tabellen, CorrectionValuesElevenAtATimeFromTheStart) {
+  // Axis 1 with a spacing of 10 from position 100, value 12 at 1.5 um.
+  char t1[24] = "10", t2[24] = "100", t3[24] = "50";
+  char *p1 = t1, *p2 = t2, *p3 = t3;
+  int anzahl = 0;
+  fnv_KorrWerte(1, 0, &p1, &p2, &p3, &anzahl);
+  plat::copy_text(t1, "10");
+  plat::copy_text(t2, "100");
+  plat::copy_text(t3, "50");
+  fnv_KorrWerte(1, 5, &p1, &p2, &p3, &anzahl);
+  char wert[24] = "1.5";
+  char* w = wert;
+  fnv_KorrEinzelwert(12, &w);
+  SetzeVisible("FConf9", 1, 0);
+  ASSERT_TRUE(kit->click("PushKwWeiter"));
+  kit->run_until_idle();
+  // The first row shown is value 12 at position 100 + 11 * 10.
+  EXPECT_EQ(kit->text("StFConf9_N1", AT_text), "  210");
+  EXPECT_EQ(trimmed(kit->text("EdtC9_1", AT_content)), "1.50");
+  EXPECT_EQ(kit->text("StFConf9_N11", AT_text), "  310");
+  EXPECT_EQ(kit->text("EdtC9_11", AT_content).size(), 9u);
+  ASSERT_TRUE(kit->click("PushKwZurueck"));
+  kit->run_until_idle();
+  EXPECT_EQ(kit->text("StFConf9_N1", AT_text), "  100");
+  EXPECT_EQ(trimmed(kit->text("EdtC9_1", AT_content)), "0.00");
+}
+
+TEST_F(Tabellen, QualitySystemShowsThePointValues) {
+  kalk::akt.punkte = 2;
+  kalk::messpunkt[1][1] = 1.2345;
+  kalk::messpunkt[2][1] = -0.5;
+  GNQsysBlock();
+  EXPECT_EQ(trimmed(kit->text("Stt_Qsys1", AT_text)), "1.2345");
+  EXPECT_EQ(trimmed(kit->text("Stt_Qsys2", AT_text)), "-0.5000");
+  // A point the series does not have shows a dash.
+  EXPECT_EQ(trimmed(kit->text("Stt_Qsys3", AT_text)), "-");
+  EXPECT_EQ(trimmed(kit->text("Stt_Qsys20", AT_text)), "-");
+}
+
+}  // namespace
