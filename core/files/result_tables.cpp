@@ -174,7 +174,8 @@ int satzkopf(int zeile) {
       break;
     case 5:
       if (amp.satzauswertung == 1) {
-        zeile = seite_weiter(zeile, kopftext(10, 7, 23));
+        // The aligned twin of the CSV head 13/23 is text 10/8 (there is no 10/7).
+        zeile = seite_weiter(zeile, kopftext(10, 8, 23));
         z += einheitkopf;
         z += "                                           ";
         z += einheit;
@@ -609,7 +610,8 @@ int satzzeilen(int zeile) {
     z += " ";
     z += ergebnistext(1, s->gradart == 2 ? 122 : 121);
     zeile = seite_weiter(zeile, z.text);
-    zeile = seite_weiter(zeile, kopftext(10, 5, 24));
+    // The aligned twin of the CSV head 13/24 is text 10/9 (there is no 10/5).
+    zeile = seite_weiter(zeile, kopftext(10, 9, 24));
     zeile = fni_Trennlinie(zeile, 28);
     zeile = satzkoeffizienten(zeile);
     zeile = fni_Trennlinie(zeile, 28);

@@ -214,6 +214,28 @@ TEST_F(Tabelle, GaugeBlockSetPageRowsByBlock) {
   EXPECT_EQ(zeile(11), " 1   10.0000   -0.1/0.1        10.0001      10.0003     0.3   0.1   0.2   0.3   *");
 }
 
+// Set kind 1 with evaluation 1: the head of the block table and the head of
+// the coefficient lines are the aligned texts of section 10 that twin the
+// CSV heads of the same lines.
+TEST_F(Tabelle, GaugeBlockSetEvaluationOneHeadsAreTheSectionTenTexts) {
+  kalk::satzansicht_t satz{};
+  satz.zustand = 3;
+  satz.bloecke = 1;
+  ergebnistest::testsatz = &satz;
+  ergebnistest::testbloecke = {{10.0, 10.0001, -0.00012, 0.00012, 10.0003, {0.0001, 0.0002, 0.0003}, 0.001}};
+  amp.mv = 14;
+  amp.satzart = 1;
+  amp.satzauswertung = 1;
+  sprache(10, 8, "    Spanne   max    Mitte");
+  sprache(10, 9, "    abweichung  Oa   Oe");
+  EXPECT_EQ(fnl_ErgebnisTabellenkopf(0, 0), 3);
+  EXPECT_EQ(zeile(1), "    Spanne   max    Mitte");
+  int letzte = fnl_ErgebnisTabelle(3, 0);
+  bool koeffizientenkopf = false;
+  for (int i = 4; i <= letzte; ++i) koeffizientenkopf = koeffizientenkopf || zeile(i) == "    abweichung  Oa   Oe";
+  EXPECT_TRUE(koeffizientenkopf);
+}
+
 TEST_F(Tabelle, InstrumentTableRowsAndErrorTerms) {
   amp.mv = 9;
   for (double& f : serie.fehlerwert) f = -1.0;

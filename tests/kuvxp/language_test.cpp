@@ -7,7 +7,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdlib>
+#include <regex>
 #include <string>
+#include <vector>
 
 #include "app/objektzugriff.h"
 #include "app/shell.h"
@@ -142,6 +145,29 @@ TEST_P(Sprachdateien, HoldEveryEntryTheProgramAndTheCoreRead) {
   EXPECT_EQ(ISTexteTyp14(path.c_str(), 14), 0);
   std::string text = kuvtest::exists(log) ? kuvtest::read_file(log) : "";
   EXPECT_EQ(text, "");
+}
+
+// The shipped files carry real texts in every section: no entry holds a
+// stand-in of the form "Text n.m", and every line ends in CR LF.
+TEST_P(Sprachdateien, HoldNoStandInTexts) {
+  const std::string text = kuvtest::read_file(kuvtest::test_folder() + "/lng/" + GetParam());
+  const std::regex stand_in(R"(^\s*\d+;\d+;"Text \d+\.\d+ *")");
+  std::vector<std::string> found;
+  int section = 0;
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    std::string line = text.substr(start, end - start);
+    if (end < text.size()) {
+      EXPECT_TRUE(!line.empty() && line.back() == '\r') << "line without CR LF: " << line;
+    }
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (!line.empty() && line[0] == '#') section = std::atoi(line.c_str() + 1);
+    else if (std::regex_search(line, stand_in)) found.push_back("#" + std::to_string(section) + " " + line);
+    start = end + 1;
+  }
+  EXPECT_TRUE(found.empty()) << found.size() << " stand-ins, first: " << found.front();
 }
 
 INSTANTIATE_TEST_SUITE_P(Ausgeliefert, Sprachdateien, ::testing::Values("deutsch.lng", "english.lng"),
