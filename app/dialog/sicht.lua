@@ -178,7 +178,7 @@ function messbildschirme()
     PushMeasMin.sensitive = Taste2.value ~= 0
     PushMeasDynMax.sensitive = Taste3.value ~= 0
     PushMeasDynMin.sensitive = Taste4.value ~= 0
-    PushMeasL.sensitive = Tastenehmen.value ~= 0
+    PushMeasNehmen.sensitive = Tastenehmen.value ~= 0
   end
   extern "Fnv_Kommentar" "void(string*, string*, string*, string*, integer*, string*)"
   extern "Fnv_InitMesstasten" "void(integer*, integer*, integer*, integer*, integer*, integer*)"
@@ -348,9 +348,13 @@ function messbildschirme()
     statictext "SttMeasPosition" { xleft = 600, ytop = 270, width = 150, height = 24, text = "" },
     statictext "SttMeasMittel" { xleft = 320, ytop = 270, width = 200, height = 24, text = "" },
     statictext "SttMeasStreuung" { xleft = 320, ytop = 300, width = 200, height = 24, text = "" },
-    -- Take a point, the reversal value, clear the series, end the task.
-    pushbutton "PushMeasL" { xleft = 10, ytop = 430, width = 140, height = 28, text = "Messen",
+    -- The take key: one reading of the series.
+    pushbutton "PushMeasNehmen" { xleft = 10, ytop = 170, width = 200, height = 44, text = "Messen",
       on_select = function(self) messaktion(1, 0) end },
+    -- Delete the task's points and start again at point 0; the reversal
+    -- value, clear the series, end the task.
+    pushbutton "PushMeasL" { xleft = 10, ytop = 430, width = 140, height = 28, text = "Loeschen",
+      on_select = function(self) punkte_neu(5) end },
     pushbutton "PushMeasUmk" { xleft = 160, ytop = 430, width = 140, height = 28, text = "Umkehrwert",
       on_select = function(self) messaktion(3, 0) end },
     pushbutton "PbvMeasDel" { xleft = 310, ytop = 430, width = 140, height = 28, text = "Loeschen",
@@ -1273,6 +1277,22 @@ function aufgabenablauf()
     SttMeas1_1.text = Kopfzeile1.value
     SttMeas1_4.text = "0"
   end
+  -- Points of the task taken again: kind 2 repeats the last point, kind 5
+  -- starts again (and kind 3 goes to point 0); the series is cleared and the
+  -- prompt follows.
+  function punkte_neu(art)
+    Fnb_AuswertenMessreihe(art, 0)
+    if art == 5 then
+      Fnb_AuswertenMessreihe(3, 0)
+      Aufgabenpunkt.value = 0
+    elseif Aufgabenpunkt.value > 0 then
+      Aufgabenpunkt.value = Aufgabenpunkt.value - 1
+    end
+    SttMeas1_4.text = tostring(Aufgabenpunkt.value)
+    Fnl_MessAktionen(4, 0, Mittelwerttext, Streuungstext, Ausgleich)
+    ISFillLb(LstbMeas2, 0, 1)
+    hinweis_zeigen()
+  end
   -- A series with its readings complete: evaluated, then cleared for the
   -- next point with its prompt; after the last point the results show.
   function reihe_fertig()
@@ -1436,7 +1456,8 @@ dialog "KUVXP" {
     pushbutton "PushMeasDynMin" { xleft = 470, ytop = 170, width = 140, height = 28, text = "dyn. min" },
     pushbutton "PushMeasPlus" { xleft = 620, ytop = 170, width = 40, height = 28, text = "+" },
     pushbutton "PushMeasMinus" { xleft = 670, ytop = 170, width = 40, height = 28, text = "-" },
-    pushbutton "PushMeasWdh" { xleft = 20, ytop = 210, width = 140, height = 28, text = "Repeat" },
+    pushbutton "PushMeasWdh" { xleft = 20, ytop = 210, width = 140, height = 28, text = "Repeat",
+      on_select = function(self) punkte_neu(2) end },
     pushbutton "PushMeasAusw" { xleft = 170, ytop = 210, width = 140, height = 28, text = "" },
     pushbutton "PushMeasGggMw" { xleft = 320, ytop = 210, width = 140, height = 28, text = "" },
     image "B_Mvf1" { xleft = 20, ytop = 260, width = 64, height = 32, picture = B_daso_mbe },

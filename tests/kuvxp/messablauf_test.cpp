@@ -90,10 +90,10 @@ TEST_F(Messablauf, MeasuringKeyTakesPointsOfTheSlide) {
   sim::machine::place(0, 10.0);
   ASSERT_TRUE(kit->click("MDaso1_2"));
   ASSERT_TRUE(kit->fire_timer("TimMeas"));
-  ASSERT_TRUE(kit->click("PushMeasL"));
+  ASSERT_TRUE(kit->click("PushMeasNehmen"));
   sim::machine::place(0, 10.002);
   ASSERT_TRUE(kit->fire_timer("TimMeas"));
-  ASSERT_TRUE(kit->click("PushMeasL"));
+  ASSERT_TRUE(kit->click("PushMeasNehmen"));
   EXPECT_NE(kit->integer("Messergebnis", AT_value), 0);
   std::string mean = kit->text("SttMeasMittel", AT_text);
   EXPECT_NE(mean.find("10.001"), std::string::npos) << mean;
@@ -277,7 +277,7 @@ TEST_P(TaskPrompt, TaskStartShowsThePromptAndTheMeasuringKeys) {
   kalk::akt.einstellmass = 10.0;
   const char* const keys[] = {"PushMeasMax", "PushMeasMin", "PushMeasDynMax", "PushMeasDynMin"};
   for (const char* k : keys) SetzeSensitive(k, c.keys[0] ? 0 : 1);
-  SetzeSensitive("PushMeasL", 0);
+  SetzeSensitive("PushMeasNehmen", 0);
   ASSERT_TRUE(kit->click("MDaso1_2"));
   // What the core tells the operator in the state the task start left.
   char *l1 = nullptr, *l2 = nullptr, *l3 = nullptr;
@@ -291,7 +291,7 @@ TEST_P(TaskPrompt, TaskStartShowsThePromptAndTheMeasuringKeys) {
   EXPECT_EQ(kit->text("SttMeasHinweis3", AT_text), l3 ? l3 : "");
   EXPECT_EQ(kit->text("SttMeasPunkt", AT_text), reinterpret_cast<const char*>(point));
   for (int k = 0; k < 4; ++k) EXPECT_EQ(kit->integer(keys[k], AT_sensitive), c.keys[k]) << keys[k];
-  EXPECT_EQ(kit->integer("PushMeasL", AT_sensitive), 1);
+  EXPECT_EQ(kit->integer("PushMeasNehmen", AT_sensitive), 1);
   ASSERT_TRUE(kit->click("PushMeasEnde"));
 }
 
@@ -487,4 +487,35 @@ extern "C" int fnl_LaserAbnahme(int type, int argument, char** text) {
       std::to_string(type) + "," + std::to_string(argument) + "," + (text && *text ? *text : "");
   if (text) *text = const_cast<char*>(acceptance_answer);
   return 0;
+}
+
+// Two points taken; the repeat key takes the last point again and the
+// delete key starts the task again at point 0, each with an empty series
+// and the prompt of the point.
+TEST_F(Messablauf, RepeatAndDeleteKeysTakePointsAgain) {
+  start();
+  kalk::amp.mv = 1;
+  kalk::akt.messungenpropunkt = 1;
+  kalk::lauf.punkteinstellung = 4;  // point 0 and three measuring points
+  sim::machine::place(0, 10.0);
+  ASSERT_TRUE(kit->click("MDaso1_2"));
+  ASSERT_EQ(kalk::akt.mstelle, 0);
+  for (int point = 0; point < 2; ++point) {
+    ASSERT_TRUE(kit->fire_timer("TimMeas"));
+    ASSERT_TRUE(kit->click("PushMeasNehmen"));
+  }
+  ASSERT_EQ(kalk::akt.mstelle, 2);
+  EXPECT_EQ(kit->integer("Aufgabenpunkt", AT_value), 2);
+  ASSERT_TRUE(kit->click("PushMeasWdh"));
+  EXPECT_EQ(kalk::akt.mstelle, 1);
+  EXPECT_EQ(kit->integer("Aufgabenpunkt", AT_value), 1);
+  EXPECT_FALSE(kit->text("SttMeasHinweis1", AT_text).empty());
+  // The list rules decide when the delete key is offered; here it is.
+  SetzeSensitive("PushMeasL", 1);
+  ASSERT_EQ(kit->integer("FMeas", AT_visible), 1);
+  ASSERT_TRUE(kit->click("PushMeasL"));
+  EXPECT_EQ(kalk::akt.mstelle, 0);
+  EXPECT_EQ(kalk::akt.punkte, 0);
+  EXPECT_EQ(kit->integer("Aufgabenpunkt", AT_value), 0);
+  EXPECT_EQ(kit->text("SttMeas1_4", AT_text), "0");
 }

@@ -124,7 +124,7 @@ TEST_F(Messlauf, DialGaugeTaskFromStartToPrintedRecord) {
   // reading with the measuring key, which completes and evaluates the point.
   for (int i = 0; i < 5; ++i) {
     slide_to(positions[i] + deviations[i]);
-    ASSERT_TRUE(kit->click("PushMeasL")) << i;
+    ASSERT_TRUE(kit->click("PushMeasNehmen")) << i;
   }
   // The last point ended the task and showed the result page.
   EXPECT_EQ(kit->integer("TimMeas", AT_active), 0);

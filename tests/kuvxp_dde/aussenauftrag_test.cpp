@@ -108,7 +108,7 @@ class Aussenauftrag : public kuvtest::ProgramTest {
     for (int reading = 0; reading < 32 && kit->integer("FMeas", AT_visible) && kalk::akt.mstelle == point;
          ++reading) {
       ASSERT_TRUE(kit->fire_timer("TimMeas"));
-      ASSERT_TRUE(kit->click("PushMeasL"));
+      ASSERT_TRUE(kit->click("PushMeasNehmen"));
     }
     EXPECT_NE(kalk::akt.mstelle, point) << "the series of point " << point << " did not complete";
   }
@@ -144,7 +144,7 @@ TEST_F(Aussenauftrag, PartnerJobIsMeasuredAndAnsweredWithTheResultFile) {
   // The job's task start tells the operator what to measure first and
   // leaves the take key on.
   EXPECT_NE(kit->text("SttMeasHinweis1", AT_text), "");
-  EXPECT_EQ(kit->integer("PushMeasL", AT_sensitive), 1);
+  EXPECT_EQ(kit->integer("PushMeasNehmen", AT_sensitive), 1);
 
   measure_point(sim::machine::Gauge::setting_standard);
   measure_point(sim::machine::Gauge::workpiece);

@@ -286,7 +286,7 @@ class Operator {
     for (int n = 0; n < readings_max; ++n) {
       if (!visible("FMeas") || kit_->integer("Aufgabenpunkt", AT_value) != point) return true;
       kit_->fire_timer("TimMeas");
-      if (!kit_->click("PushMeasL")) return false;
+      if (!kit_->click("PushMeasNehmen")) return false;
       kit_->run_until_idle();
     }
     return !visible("FMeas") || kit_->integer("Aufgabenpunkt", AT_value) != point;
