@@ -14,8 +14,4 @@ extern "C" {
 
 // Kern: nur gebunden, von den Regeln des Dialogs aufgerufen.
 
-// Äußere Textbibliothek: die Beschriftungen der Ergebnisbox eines
-// Lehrentyps, eine mit NULL beendete Liste.
-char** Text_lpar(int typ, int variante);
-
 }
