@@ -33,11 +33,20 @@ const Text thread_rows[] = {{"Nominal size", "Nennma\xDF"},
                             {"Pitch diameter", "Flankendurchmesser"},
                             {"Upper deviation", "Oberes Abma\xDF"},
                             {"Lower deviation", "Unteres Abma\xDF"},
-                            {"Major diameter max.", "Au\xDF" "endurchmesser max."},
-                            {"Major diameter min.", "Au\xDF" "endurchmesser min."}};
-const Text plain_rows[] = {{"Nominal size", "Nennma\xDF"},     {"Maximum size", "H\xF6" "chstma\xDF"},
-                           {"Minimum size", "Mindestma\xDF"},  {"Upper deviation", "Oberes Abma\xDF"},
-                           {"Lower deviation", "Unteres Abma\xDF"}, {"Tolerance", "Toleranz"}};
+                            {"Major diameter max.",
+                             "Au\xDF"
+                             "endurchmesser max."},
+                            {"Major diameter min.",
+                             "Au\xDF"
+                             "endurchmesser min."}};
+const Text plain_rows[] = {{"Nominal size", "Nennma\xDF"},
+                           {"Maximum size",
+                            "H\xF6"
+                            "chstma\xDF"},
+                           {"Minimum size", "Mindestma\xDF"},
+                           {"Upper deviation", "Oberes Abma\xDF"},
+                           {"Lower deviation", "Unteres Abma\xDF"},
+                           {"Tolerance", "Toleranz"}};
 
 bool german = false;
 char* lists[5][8];

@@ -68,8 +68,10 @@ TEST_F(Lehrenauswahl, ThreadPlugGaugeFromTheCatalogueGetsItsLimits) {
   EXPECT_NEAR(std::stod(shown(*kit, "SttBwert3")), 9.026, 0.0005);
   EXPECT_EQ(shown(*kit, "SttBwert4"), "-32");
   EXPECT_EQ(shown(*kit, "SttBwert5"), "-164");
-  EXPECT_NEAR(std::stod(shown(*kit, "SttBwert3")) + std::stod(shown(*kit, "SttBwert4")) / 1000.0, 8.994, 0.0005);
-  EXPECT_NEAR(std::stod(shown(*kit, "SttBwert3")) + std::stod(shown(*kit, "SttBwert5")) / 1000.0, 8.862, 0.0005);
+  EXPECT_NEAR(std::stod(shown(*kit, "SttBwert3")) + std::stod(shown(*kit, "SttBwert4")) / 1000.0,
+              8.994, 0.0005);
+  EXPECT_NEAR(std::stod(shown(*kit, "SttBwert3")) + std::stod(shown(*kit, "SttBwert5")) / 1000.0,
+              8.862, 0.0005);
   EXPECT_NEAR(std::stod(shown(*kit, "SttBwert6")), 9.968, 0.0005);
   EXPECT_NEAR(std::stod(shown(*kit, "SttBwert7")), 9.732, 0.0005);
   EXPECT_EQ(shown(*kit, "SttBwert13"), shown(*kit, "SttBwert6"));

@@ -13,5 +13,4 @@ extern "C" {
 // Kern: Start und Tippbetrieb (von der Shell selbst aufgerufen).
 
 // Kern: nur gebunden, von den Regeln des Dialogs aufgerufen.
-
 }
