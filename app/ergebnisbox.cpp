@@ -7,8 +7,8 @@
 #include <initializer_list>
 
 #include "app/objektzugriff.h"
-#include "app/placeholders.h"
 #include "app/shell.h"
+#include "ftext/ftext.h"
 #include "kalk/kalk.h"
 
 namespace {

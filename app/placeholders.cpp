@@ -4,6 +4,3 @@
 // Kern und den anderen Bibliotheken gebunden, so dass eine echte Funktion
 // dort vor dem Platzhalter gefunden wird.
 #include "app/placeholders.h"
-
-// Ohne Textbibliothek keine Beschriftungen.
-extern "C" __attribute__((weak)) char** Text_lpar(int, int) { return nullptr; }

@@ -101,15 +101,18 @@ void flv_LehreNo(int type, int, int field, int, int, int, int, double* values, i
       values[0] = -2.0;
       return;
     }
-    values[1] = t.major_max;
-    values[2] = t.major_min;
-    values[3] = t.pitch_max;
-    values[4] = t.pitch_min;
-    values[5] = t.deviation_um;
-    values[6] = t.major_tolerance_um;
-    values[7] = t.pitch_tolerance_um;
-    values[8] = t.pitch;
-    values[9] = t.basic_pitch_diameter;
+    // In the order of the result box's units for thread gauges: mm, µm,
+    // mm, µm, µm, mm, mm, mm, µm, µm (the pitch diameter with its
+    // deviations in the rows the box shows).
+    values[1] = t.pitch_tolerance_um;
+    values[2] = t.basic_pitch_diameter;
+    values[3] = t.deviation_um;
+    values[4] = t.deviation_um - t.pitch_tolerance_um;
+    values[5] = t.major_max;
+    values[6] = t.major_min;
+    values[7] = t.pitch;
+    values[8] = t.major_tolerance_um;
+    values[9] = t.deviation_um - t.major_tolerance_um;
     return;
   }
   outside::PlainLimits p;
@@ -128,7 +131,7 @@ void flv_LehreNo(int type, int, int field, int, int, int, int, double* values, i
 void flv_StellenzahlGN(int type, int* counts) {
   if (!counts) return;
   static const int plain[10] = {3, 3, 3, 0, 0, 0, 0, 0, 0, 0};
-  static const int thread[10] = {3, 3, 3, 3, 3, 0, 0, 0, 2, 3};
+  static const int thread[10] = {3, 0, 3, 0, 0, 3, 3, 2, 0, 0};
   const int* c = thread_type(type) ? thread : plain;
   for (int i = 0; i < 10; ++i) counts[i] = c[i];
 }

@@ -26,9 +26,30 @@ const Text gauge_menu[] = {{"Plain plug gauge", "Grenzlehrdorn"},
 const Text captions[] = {{"Nominal size", "Nennma\xDF"}, {"Tolerance field", "Toleranzfeld"},
                          {"Description", "Bezeichnung"}};
 const Text groups[] = {{"ISO metric", "ISO metrisch"}, {"ISO inch", "ISO Zoll"}};
+// Captions of the result box rows, in the order of the gauge library's
+// values: thread gauges (type 210) and the other (plain) gauges.
+const Text thread_rows[] = {{"Nominal size", "Nennma\xDF"},
+                            {"Pitch diameter tolerance", "Flankendurchmesser-Toleranz"},
+                            {"Pitch diameter", "Flankendurchmesser"},
+                            {"Upper deviation", "Oberes Abma\xDF"},
+                            {"Lower deviation", "Unteres Abma\xDF"},
+                            {"Major diameter max.",
+                             "Au\xDF"
+                             "endurchmesser max."},
+                            {"Major diameter min.",
+                             "Au\xDF"
+                             "endurchmesser min."}};
+const Text plain_rows[] = {{"Nominal size", "Nennma\xDF"},
+                           {"Maximum size",
+                            "H\xF6"
+                            "chstma\xDF"},
+                           {"Minimum size", "Mindestma\xDF"},
+                           {"Upper deviation", "Oberes Abma\xDF"},
+                           {"Lower deviation", "Unteres Abma\xDF"},
+                           {"Tolerance", "Toleranz"}};
 
 bool german = false;
-char* lists[4][8];
+char* lists[5][8];
 
 const char* pick(const Text& t) { return german ? t.german : t.english; }
 
@@ -83,6 +104,9 @@ char** Textmenu_lamv(int, int, int* count) {
 char** Textbezeichn(int, int) { return fill(1, captions); }
 
 char** ftcpp_StandardGruppenText(int, int) { return fill(2, groups); }
+
+// Captions of the result box for a gauge type; the variant is not used.
+char** Text_lpar(int type, int) { return type == 210 ? fill(3, thread_rows) : fill(4, plain_rows); }
 
 // Caption of a gauge type's radio button.
 void ftv_Rbtyp(int type, char** text) {

@@ -61,13 +61,19 @@ TEST_F(Lehrenauswahl, ThreadPlugGaugeFromTheCatalogueGetsItsLimits) {
   ASSERT_TRUE(kit->click("PushGageCalc"));
   kit->run_until_idle();
   EXPECT_EQ(shown(*kit, "SttGageFehler"), "");
-  // ISO 965 for M10x1.5-6g: major diameter 9.968 / 9.732, pitch diameter
-  // 8.994 / 8.862.
+  // ISO 965 for M10x1.5-6g: pitch diameter 9.026 with -32 / -164 µm
+  // (limits 8.994 / 8.862), tolerance 132 µm; major diameter 9.968 / 9.732.
   EXPECT_EQ(std::stod(shown(*kit, "SttBwert1")), 10.0);
-  EXPECT_NEAR(std::stod(shown(*kit, "SttBwert2")), 9.968, 0.0005);
-  EXPECT_NEAR(std::stod(shown(*kit, "SttBwert3")), 9.732, 0.0005);
-  EXPECT_NEAR(std::stod(shown(*kit, "SttBwert4")), 8.994, 0.0005);
-  EXPECT_NEAR(std::stod(shown(*kit, "SttBwert5")), 8.862, 0.0005);
+  EXPECT_EQ(shown(*kit, "SttBwert2"), "132");
+  EXPECT_NEAR(std::stod(shown(*kit, "SttBwert3")), 9.026, 0.0005);
+  EXPECT_EQ(shown(*kit, "SttBwert4"), "-32");
+  EXPECT_EQ(shown(*kit, "SttBwert5"), "-164");
+  EXPECT_NEAR(std::stod(shown(*kit, "SttBwert3")) + std::stod(shown(*kit, "SttBwert4")) / 1000.0,
+              8.994, 0.0005);
+  EXPECT_NEAR(std::stod(shown(*kit, "SttBwert3")) + std::stod(shown(*kit, "SttBwert5")) / 1000.0,
+              8.862, 0.0005);
+  EXPECT_NEAR(std::stod(shown(*kit, "SttBwert6")), 9.968, 0.0005);
+  EXPECT_NEAR(std::stod(shown(*kit, "SttBwert7")), 9.732, 0.0005);
   EXPECT_EQ(shown(*kit, "SttBwert13"), shown(*kit, "SttBwert6"));
   // The calculation lays out the result box: the box and the limit rows
   // show, with the units the gauge type gives them.
@@ -85,6 +91,42 @@ TEST_F(Lehrenauswahl, ThreadPlugGaugeFromTheCatalogueGetsItsLimits) {
   kit->run_until_idle();
   EXPECT_FALSE(kit->integer("Ergebnis", AT_visible));
   EXPECT_FALSE(kit->integer("SttBwert1", AT_visible));
+}
+
+// The result box of M10x1.5-6g as the operator sees it: each shown row has
+// the caption of the text library and a value that fits the unit the gauge
+// type gives the row (millimetres where "mm" stands, micrometres where
+// "µm" stands).
+TEST_F(Lehrenauswahl, ThreadPlugGaugeResultRowsCarryCaptionsAndFittingUnits) {
+  ASSERT_TRUE(kit->click("PushGageNormen"));
+  kit->run_until_idle();
+  ASSERT_TRUE(kit->choose("PopbNominNorm", 1));
+  ASSERT_TRUE(kit->type("EdtGageNominal", "10"));
+  kit->run_until_idle();
+  ASSERT_TRUE(kit->choose("PopbTfeld", 1));
+  ASSERT_TRUE(kit->click("PushGageCalc"));
+  kit->run_until_idle();
+  ASSERT_EQ(shown(*kit, "SttGageFehler"), "");
+  struct Row {
+    int n;
+    const char* caption;
+    const char* value;
+    const char* unit;
+  };
+  const Row rows[] = {{1, "Nennma\xDF", "10.000", "mm"},
+                      {3, "Flankendurchmesser", "9.026", "mm"},
+                      {4, "Oberes Abma\xDF", "-32", "\xB5m"},
+                      {5, "Unteres Abma\xDF", "-164", "\xB5m"}};
+  for (const Row& r : rows) {
+    const std::string n = std::to_string(r.n);
+    EXPECT_EQ(kit->integer("SttAnzeige" + n, AT_visible), 1) << n;
+    EXPECT_EQ(shown(*kit, "SttAnzeige" + n), r.caption) << n;
+    EXPECT_EQ(shown(*kit, "SttBwert" + n), r.value) << n;
+    EXPECT_EQ(shown(*kit, "SttMasseinheit" + n), r.unit) << n;
+  }
+  // The second row (the tolerance, for c = 2) stays hidden.
+  EXPECT_EQ(kit->integer("SttAnzeige2", AT_visible), 0);
+  EXPECT_EQ(kit->integer("SttBwert2", AT_visible), 0);
 }
 
 TEST_F(Lehrenauswahl, ThreadLengthThatIsNoNumberIsRefusedWithAMessage) {

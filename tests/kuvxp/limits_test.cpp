@@ -30,10 +30,13 @@ TEST_P(Gewinde, LimitsAgreeWithTheTable) {
   double v[25] = {};
   flv_LehreNo(thread, 0, c.field, 0, 0, 1, 0, v, 0, c.nominal, 0, c.pitch, 0);
   ASSERT_GT(v[0], 0.0);
-  EXPECT_NEAR(v[1], c.d_max, 5e-4);
-  EXPECT_NEAR(v[2], c.d_min, 5e-4);
-  EXPECT_NEAR(v[3], c.d2_max, 5e-4);
-  EXPECT_NEAR(v[4], c.d2_min, 5e-4);
+  // Major diameter in mm; pitch diameter in mm with its deviations in µm.
+  EXPECT_NEAR(v[5], c.d_max, 5e-4);
+  EXPECT_NEAR(v[6], c.d_min, 5e-4);
+  EXPECT_NEAR(v[2] + v[3] / 1000.0, c.d2_max, 5e-4);
+  EXPECT_NEAR(v[2] + v[4] / 1000.0, c.d2_min, 5e-4);
+  EXPECT_NEAR(v[2] + (v[3] - v[1]) / 1000.0, c.d2_min, 5e-4);
+  EXPECT_NEAR(v[5] + (v[9] - v[3]) / 1000.0, c.d_min, 5e-4);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -49,9 +52,15 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Gewinde, Tolerances) {
   double v[25] = {};
   flv_LehreNo(thread, 0, 1, 0, 0, 1, 0, v, 0, 10.0, 0, 1.5, 0);
-  EXPECT_DOUBLE_EQ(v[5], -32.0);   // es of g
-  EXPECT_DOUBLE_EQ(v[6], 236.0);   // Td(6)
-  EXPECT_DOUBLE_EQ(v[7], 132.0);   // Td2(6)
+  EXPECT_DOUBLE_EQ(v[3], -32.0);   // es of g
+  EXPECT_DOUBLE_EQ(v[4], -164.0);  // ei of the pitch diameter
+  EXPECT_DOUBLE_EQ(v[8], 236.0);   // Td(6)
+  EXPECT_DOUBLE_EQ(v[1], 132.0);   // Td2(6)
+  EXPECT_DOUBLE_EQ(v[7], 1.5);     // pitch
+  int counts[10] = {};
+  flv_StellenzahlGN(thread, counts);
+  for (int i : {1, 3, 4, 8, 9}) EXPECT_EQ(counts[i], 0) << i;  // whole micrometres
+  for (int i : {0, 2, 5, 6}) EXPECT_EQ(counts[i], 3) << i;     // millimetres
   EXPECT_STREQ(flcp_Regelgewinde(10.0), "1.5");
 }
 

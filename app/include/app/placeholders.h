@@ -13,9 +13,4 @@ extern "C" {
 // Kern: Start und Tippbetrieb (von der Shell selbst aufgerufen).
 
 // Kern: nur gebunden, von den Regeln des Dialogs aufgerufen.
-
-// Äußere Textbibliothek: die Beschriftungen der Ergebnisbox eines
-// Lehrentyps, eine mit NULL beendete Liste.
-char** Text_lpar(int typ, int variante);
-
 }

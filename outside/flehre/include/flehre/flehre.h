@@ -28,9 +28,11 @@ char** flcpp_StandardListeNo(int type, int second, int third, int kind, int size
 /* Limit sizes of a gauge into values[0..9]:
  *   plain:  0 nominal, 1 upper limit, 2 lower limit (mm), 3 upper and
  *           4 lower deviation (um), 5 tolerance (um);
- *   thread: 0 nominal, 1 major diameter max, 2 min, 3 pitch diameter max,
- *           4 min (mm), 5 upper deviation (um), 6 major-diameter tolerance,
- *           7 pitch-diameter tolerance (um), 8 pitch, 9 basic pitch diameter.
+ *   thread: 0 nominal (mm), 1 pitch-diameter tolerance (um), 2 basic
+ *           pitch diameter (mm), 3 upper and 4 lower deviation of the pitch
+ *           diameter (um), 5 major diameter max, 6 min, 7 pitch (mm),
+ *           8 major-diameter tolerance, 9 lower deviation of the major
+ *           diameter (um); the units the result box gives these rows.
  * field is the 1-based tolerance field of flcpp_StandardListeNo (kind 2);
  * first the nominal size in mm; a pitch of 0 takes the coarse pitch. A
  * negative values[0] is the error number: -1 unknown type or field, -2 size

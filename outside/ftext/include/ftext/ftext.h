@@ -18,6 +18,9 @@ char** Textmenu_lamv(int type, int sub, int* count);
 char** Textbezeichn(int type, int sub);
 /* NULL-ended list of norm-group texts. */
 char** ftcpp_StandardGruppenText(int kind, int variant);
+/* NULL-ended list of the result box's captions of a gauge type (at most
+ * seven), in the order of the gauge library's values. */
+char** Text_lpar(int type, int variant);
 
 /* Bound for the dialog's rules. */
 void ftv_Rbtyp(int type, char** text);
