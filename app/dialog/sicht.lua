@@ -148,19 +148,54 @@ end
 -- TimMeas until the task ends.
 function messbildschirme()
   -- The rules of the task start, its end and the measuring keys (the
-  -- keys hand the series' mean and spread to the window).
+  -- keys hand the series' mean and spread to the window). The task start
+  -- asks the core for the title and heading of the task; each series that
+  -- reached its number of readings is evaluated, which moves the task from
+  -- the setting standard (point 0) to the points of the gauge; after the
+  -- last point the result pages and the protocol are built.
   function messaufgabe_starten()
     ISMessanzeigeNeu()
-    aufgabe_anfangen()
+    Fnb_Messaufgabe(Aufgabentitel, Kopfzeile1, Kopfzeile2, Aufgabenbild, Onlinez)
+    FMeas.title = Aufgabentitel.value
+    SttMeas1_1.text = Kopfzeile1.value
     SttMeasKopf1.text = Kopfzeile1.value
     SttMeasKopf2.text = Kopfzeile2.value
-    -- A new task starts with an empty series and list.
-    Fnl_MessAktionen(4, 0, Mittelwerttext, Streuungstext, Ausgleich)
-    ISFillLb(LstbMeas2, 0, 1)
-    hinweis_zeigen()
+    -- A new task starts again at the setting standard (point 0), with an
+    -- empty series and list.
+    punkte_neu(5)
     FMeas.visible = true
     AufgabeLaeuft.value = 1
     TimMeas.active = true
+  end
+  -- Points of the task taken again: kind 2 repeats the last point, kind 5
+  -- starts again (kind 3 goes to point 0, kind 8 writes the heading of the
+  -- result list); the series is cleared and the prompt follows.
+  function punkte_neu(art)
+    Fnb_AuswertenMessreihe(art, 0)
+    if art == 5 then
+      Fnb_AuswertenMessreihe(3, 0)
+      Fnb_AuswertenMessreihe(8, 0)
+      Aufgabenpunkt.value = 0
+    elseif Aufgabenpunkt.value > 0 then
+      Aufgabenpunkt.value = Aufgabenpunkt.value - 1
+    end
+    SttMeas1_4.text = tostring(Aufgabenpunkt.value)
+    reihe_leeren()
+  end
+  -- The series and its list emptied for the next readings of the current
+  -- point, with the point's prompt.
+  function reihe_leeren()
+    Fnl_MessAktionen(4, 0, Mittelwerttext, Streuungstext, Ausgleich)
+    ISFillLb(LstbMeas2, 0, 1)
+    hinweis_zeigen()
+  end
+  -- A series with its readings complete: evaluated, then cleared for the
+  -- next point; after the last point the results show.
+  function reihe_fertig()
+    local weiter = Fnb_AuswertenMessreihe(1, 0)
+    Aufgabenpunkt.value = Aufgabenpunkt.value + 1
+    SttMeas1_4.text = tostring(Aufgabenpunkt.value)
+    if weiter == 0 then ergebnis_zeigen() else reihe_leeren() end
   end
   -- The core's prompt for the operator (three lines, the point, the
   -- picture and the position hint) and the measuring keys it enables in
@@ -435,6 +470,8 @@ function messbildschirme()
   o[#o + 1] = variable "Kopfzeile2" { type = "string", value = "" }
   o[#o + 1] = variable "Aufgabenbild" { type = "string", value = "" }
   o[#o + 1] = variable "Onlinez" { type = "integer", value = 0 }
+  -- The number of points the task has taken, shown in the window.
+  o[#o + 1] = variable "Aufgabenpunkt" { type = "integer", value = 0 }
   o[#o + 1] = variable "Toleranzart" { type = "integer", value = 0 }
   o[#o + 1] = variable "Protokollpfad" { type = "string", value = "" }
   o[#o + 1] = variable "Ladepfad" { type = "string", value = "" }
@@ -1258,61 +1295,6 @@ zusatz.FRec2 = function() return teile(310, 420, 86, 28, 0, 3, {
   { P, "PushRecoBDru", "Drucken" }, { P, "PushRecoBSp", "Speichern" },
   { P, "PushRecoB_Ende", "Zurueck", { on_select = schliesst("FRec2") } } }) end
 -- End of the operator screens ----------------------------------------------
--- The road of a task --------------------------------------------------------
--- The task start asks the core for the title and heading of the task; each
--- series that reached its number of readings is evaluated, which moves the
--- task from the setting standard (point 0) to the points of the gauge; after
--- the last point the results count, the result pages and the protocol are
--- built and the protocol stands in the record window, where it is saved
--- (with the chart) and printed.
-function aufgabenablauf()
-  function aufgabe_anfangen()
-    Fnb_Messaufgabe(Aufgabentitel, Kopfzeile1, Kopfzeile2, Aufgabenbild, Onlinez)
-    FMeas.title = Aufgabentitel.value
-    -- A new task starts again at the setting standard (point 0).
-    Fnb_AuswertenMessreihe(5, 0)
-    Fnb_AuswertenMessreihe(3, 0)
-    Fnb_AuswertenMessreihe(8, 0)
-    Aufgabenpunkt.value = 0
-    SttMeas1_1.text = Kopfzeile1.value
-    SttMeas1_4.text = "0"
-  end
-  -- Points of the task taken again: kind 2 repeats the last point, kind 5
-  -- starts again (and kind 3 goes to point 0); the series is cleared and the
-  -- prompt follows.
-  function punkte_neu(art)
-    Fnb_AuswertenMessreihe(art, 0)
-    if art == 5 then
-      Fnb_AuswertenMessreihe(3, 0)
-      Aufgabenpunkt.value = 0
-    elseif Aufgabenpunkt.value > 0 then
-      Aufgabenpunkt.value = Aufgabenpunkt.value - 1
-    end
-    SttMeas1_4.text = tostring(Aufgabenpunkt.value)
-    Fnl_MessAktionen(4, 0, Mittelwerttext, Streuungstext, Ausgleich)
-    ISFillLb(LstbMeas2, 0, 1)
-    hinweis_zeigen()
-  end
-  -- A series with its readings complete: evaluated, then cleared for the
-  -- next point with its prompt; after the last point the results show.
-  function reihe_fertig()
-    local weiter = Fnb_AuswertenMessreihe(1, 0)
-    Aufgabenpunkt.value = Aufgabenpunkt.value + 1
-    SttMeas1_4.text = tostring(Aufgabenpunkt.value)
-    if weiter == 0 then
-      ergebnis_zeigen()
-    else
-      Fnl_MessAktionen(4, 0, Mittelwerttext, Streuungstext, Ausgleich)
-      ISFillLb(LstbMeas2, 0, 1)
-      hinweis_zeigen()
-    end
-  end
-  -- The number of points the task has taken, shown in the window.
-  return { variable "Aufgabenpunkt" { type = "integer", value = 0 } }
-end
-
--- End of the road of a task -------------------------------------------------
-
 dialog "KUVXP" {
   on_start = function(self)
     ISSprache0()
@@ -2045,7 +2027,7 @@ dialog "KUVXP" {
   },
   -- End of the choice and parameter screens.
 
-  table.unpack(verbinde(messbildschirme(), neue_fenster(), aufgabenablauf())),
+  table.unpack(verbinde(messbildschirme(), neue_fenster())),
 }
 
 extern "ISSprache0" "void()"
