@@ -88,6 +88,13 @@ void kopieren(char** text, const char* s) {
   if (text && *text) plat::copy_text(*text, abfragetext, s);
 }
 
+// Copies an integer, in decimal, into the caller's buffer.
+void ganzzahl_kopieren(char** text, int n) {
+  char t[16];
+  std::snprintf(t, sizeof t, "%d", n);
+  kopieren(text, t);
+}
+
 // Hands out a core buffer: the caller's pointer is set to it.
 void aushaendigen(char** text, char* puffer) {
   if (text) *text = puffer;
@@ -257,9 +264,7 @@ int verfahrensbild(const eintrag_t&, char** text, int) {
 
 // 15, 16: copies the print or chart font size.
 int schriftgroesse(const eintrag_t& e, char** text, int) {
-  char t[16];
-  std::snprintf(t, sizeof t, "%d", *e.feld);
-  kopieren(text, t);
+  ganzzahl_kopieren(text, *e.feld);
   return *e.feld;
 }
 
@@ -345,9 +350,7 @@ int messungen_messmittel(const eintrag_t&, char** text, int) {
   if (n < 0) return serie.messungenpropunkt;
   if (n > 16) n = 16;
   serie.messungenpropunkt = n;
-  char t[16];
-  std::snprintf(t, sizeof t, "%d", n);
-  kopieren(text, t);
+  ganzzahl_kopieren(text, n);
   return n;
 }
 
@@ -374,9 +377,7 @@ int simulationsstufe(const eintrag_t&, char** text, int par) {
   if (n < 1) n = 1;
   if (n > 1000) n = 1000;
   messsystem.simstufe = n;
-  char t[16];
-  std::snprintf(t, sizeof t, "%d", n);
-  kopieren(text, t);
+  ganzzahl_kopieren(text, n);
   return 0;
 }
 
@@ -456,9 +457,7 @@ int gueltigkeitsmonate(const eintrag_t&, char** text, int par) {
   if (n < 1) n = 24;
   if (n > 500) n = 500;
   messsystem.gueltigkeitsmonate = n;
-  char t[16];
-  std::snprintf(t, sizeof t, "%d", n);
-  kopieren(text, t);
+  ganzzahl_kopieren(text, n);
   return 0;
 }
 
@@ -600,12 +599,10 @@ int zweikarten(const eintrag_t&, char** text, int par) {
       kopieren(text, t);
       return 1;
     case 1:
-      std::snprintf(t, sizeof t, "%d", glob.kesmar1);
-      kopieren(text, t);
+      ganzzahl_kopieren(text, glob.kesmar1);
       return 0;
     case 2:
-      std::snprintf(t, sizeof t, "%d", glob.kesmar2);
-      kopieren(text, t);
+      ganzzahl_kopieren(text, glob.kesmar2);
       return glob.kesmar2;
     case 3:
     case 4: kopieren(text, "0"); return 0;
