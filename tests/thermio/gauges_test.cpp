@@ -39,7 +39,9 @@ TEST(LengthGauge, ReadsTheNumberAfterTheStartCharacter) {
     EXPECT_DOUBLE_EQ(value, c.value);
   }
   EXPECT_EQ(gauge.wrong_settings(), 0);
-  EXPECT_NE(gauge.received().find("\x11\x11\x13"), std::string::npos);
+  // The release bytes are the driver's last write; the device reads them on
+  // its own thread.
+  EXPECT_TRUE(gauge.wait_received("\x11\x11\x13", 500));
 }
 
 TEST(LengthGauge, NoStartCharacterWithinTheLimitIsNoValue) {
