@@ -9,12 +9,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "fixture.h"
 #include "iso/zustand.h"
@@ -132,6 +135,42 @@ TEST_F(Session, ShippedSetUpGivesTheHandComputedPitchDiameter) {
   ASSERT_TRUE(out.ok()) << "stopped at " << out.failed << ": " << out.message;
   EXPECT_NEAR(out.result_mm, pitch_diameter(sim::machine::setup().workpiece), 0.0001);
   EXPECT_TRUE(out.within_limits);
+}
+
+// The words of the protocol's row of point 1.
+std::vector<std::string> words(const std::string& line) {
+  std::istringstream in(line);
+  std::vector<std::string> w;
+  for (std::string t; in >> t;) w.push_back(t);
+  return w;
+}
+
+// The protocol's row of the point carries its spread and its deviation from
+// the nominal pitch diameter 9.026 mm (no noise: the readings agree).
+TEST_F(Session, ProtocolRowShowsSpreadAndDeviation) {
+  ASSERT_TRUE(sim::machine::load(std::string(KUV_DIALOG_SOURCE) + "/simmachine.ini"));
+  sim::session::Outcome out = run(sim::session::Work::thread_plug, "columns");
+  ASSERT_TRUE(out.ok()) << "stopped at " << out.failed << ": " << out.message;
+  const std::vector<std::string> w = words(out.result_line);
+  ASSERT_EQ(w.size(), 5u) << out.result_line;
+  char deviation[32];
+  std::snprintf(deviation, sizeof deviation, "%.4f", out.result_mm - 9.026);
+  EXPECT_EQ(w[2], "0.0000") << out.result_line;
+  EXPECT_EQ(w[3], deviation) << out.result_line;
+  EXPECT_EQ(w[4], "-") << out.result_line;
+}
+
+// A gauge whose geometry has no solution (a size over the wires below the
+// wires themselves) has no result: the protocol shows the mark and draws no
+// verdict.
+TEST_F(Session, PointWithoutResultShowsTheMarkAndNoVerdict) {
+  machine("setting_standard=10.0\nworkpiece=1.0\n");
+  sim::session::Outcome out = run(sim::session::Work::thread_plug, "no-result");
+  ASSERT_TRUE(out.ok()) << "stopped at " << out.failed << ": " << out.message;
+  EXPECT_EQ(words(out.result_line), (std::vector<std::string>{"1", "-", "-", "-", "-"}))
+      << out.result_line;
+  EXPECT_EQ(out.protocol.find("Out of tolerance"), std::string::npos) << out.protocol;
+  EXPECT_EQ(out.protocol.find("Within tolerance"), std::string::npos) << out.protocol;
 }
 
 TEST_F(Session, ThreadGaugeOutsideItsLimitsIsNoGo) {
