@@ -215,6 +215,23 @@ void rechnung_abgewiesen(int fehler, double nennmass, double steigung) {
   melden(meldung);
 }
 
+// Schreibt die Bezeichnung der berechneten Lehre über die Ergebnisbox:
+// Gewinde als "M10x1.5-6g" (die Steigung in Wert 7), glatte Lehren als
+// "20 h7"; ohne Werte (werte null) bleibt der Titel leer.
+void lehrentitel(const double* werte, int typ, int feld) {
+  char titel[64] = "";
+  char* toleranz = nullptr;
+  char* steigung = nullptr;
+  if (werte && fll_Toleranzfeld(typ, feld, &toleranz) == 0 && toleranz) {
+    if (fll_TolSteigung(typ, werte[7], &steigung) == 0) {
+      text_formatieren(titel, sizeof titel, "M%gx%g-%s", werte[0], werte[7], toleranz);
+    } else {
+      text_formatieren(titel, sizeof titel, "%g %s", werte[0], toleranz);
+    }
+  }
+  SetzeText("SttTitelGage", titel, 0);
+}
+
 }  // namespace
 
 // Setzt die gemerkten Maße, die gemerkte Auswahl und den Auswahlsatz auf
@@ -346,6 +363,7 @@ int GNCalcTol(int typ, int art, int c, int d, int e, int f, int g, int h) {
     while (beschriftungen && beschriftungen[wertzeilen] && wertzeilen < 10) ++wertzeilen;
   }
   ErgebnisboxZeilen(typ, art, c, zweite, wertzeilen);
+  lehrentitel(abgewiesen ? nullptr : werte, typ, d);
   if (!abgewiesen) return 0;
   int fehler = static_cast<int>(-werte[0]);
   rechnung_abgewiesen(fehler, lz.groesse1, gewindelaenge);

@@ -179,6 +179,7 @@ TEST_F(Session, GaugeBlockSetOfFiveBlocks) {
 // tables of limits and fits and of metric threads.
 struct GaugeCase {
   sim::session::GaugeChoice choice;
+  const char* title;
   std::vector<sim::session::ResultRow> rows;
 };
 
@@ -187,6 +188,7 @@ const std::vector<GaugeCase>& gauge_cases() {
   // plug gauges, 4 limits and fits, 5 plain ring gauges.
   static const std::vector<GaugeCase> cases = {
       {{"plug-20h7", 3, 1, "ISO 1938:2015 / 1", 1, "20", "", "h7"},
+       "20 h7",
        {{"Tolerance", "21", "\xB5m"},
         {"Nominal size", "20.000", "mm"},
         {"Upper deviation", "0", "\xB5m"},
@@ -194,6 +196,7 @@ const std::vector<GaugeCase>& gauge_cases() {
         {"Maximum size", "20.000", "mm"},
         {"Minimum size", "19.979", "mm"}}},
       {{"ring-25H7", 5, 1, "ISO 1938:2015 / 1", 1, "25", "", "H7"},
+       "25 H7",
        {{"Tolerance", "21", "\xB5m"},
         {"Nominal size", "25.000", "mm"},
         {"Upper deviation", "21", "\xB5m"},
@@ -201,6 +204,7 @@ const std::vector<GaugeCase>& gauge_cases() {
         {"Maximum size", "25.021", "mm"},
         {"Minimum size", "25.000", "mm"}}},
       {{"plug-50f7", 4, 1, "ISO 286:2010", 1, "50", "", "f7"},
+       "50 f7",
        {{"Tolerance", "25", "\xB5m"},
         {"Nominal size", "50.000", "mm"},
         {"Upper deviation", "-25", "\xB5m"},
@@ -208,6 +212,7 @@ const std::vector<GaugeCase>& gauge_cases() {
         {"Maximum size", "49.975", "mm"},
         {"Minimum size", "49.950", "mm"}}},
       {{"thread-plug-M10x1.5-6g", 1, 1, "ISO 1502:1996 (ISO 965)", 1, "10", "1.5", "6g"},
+       "M10x1.5-6g",
        {{"Nominal diameter", "10.000", "mm"},
         {"Pitch diameter tol.", "132", "\xB5m"},
         {"Pitch diameter", "9.026", "mm"},
@@ -216,6 +221,7 @@ const std::vector<GaugeCase>& gauge_cases() {
         {"Major diameter max.", "9.968", "mm"},
         {"Major diameter min.", "9.732", "mm"}}},
       {{"thread-ring-M6x1-6H", 1, 1, "ISO 1502:1996 (ISO 965)", 2, "6", "", "6H"},
+       "M6x1-6H",
        {{"Nominal diameter", "6.000", "mm"},
         {"Pitch diameter tol.", "150", "\xB5m"},
         {"Pitch diameter", "5.350", "mm"},
@@ -224,6 +230,7 @@ const std::vector<GaugeCase>& gauge_cases() {
         {"Minor diameter max.", "5.153", "mm"},
         {"Minor diameter min.", "4.917", "mm"}}},
       {{"fine-thread-M12x1.25-6g", 2, 1, "ISO 965-1:1998", 1, "12", "1.25", "6g"},
+       "M12x1.25-6g",
        {{"Nominal diameter", "12.000", "mm"},
         {"Pitch diameter tol.", "132", "\xB5m"},
         {"Pitch diameter", "11.188", "mm"},
@@ -251,6 +258,7 @@ TEST_F(Session, GaugesChosenOnTheSelectionWindowShowTheirLimits) {
     SCOPED_TRACE(c.choice.name);
     ASSERT_EQ(g.failed, "");
     EXPECT_EQ(g.error, "");
+    EXPECT_EQ(g.title, c.title);
     EXPECT_TRUE(g.result_window_shown);
     ASSERT_EQ(g.rows.size(), c.rows.size());
     for (size_t r = 0; r < c.rows.size(); ++r) {
@@ -272,6 +280,7 @@ TEST_F(Session, RefusedSizeShowsAMessageAndNoValues) {
   ASSERT_EQ(seen[0].failed, "");
   EXPECT_NE(seen[0].error.find("outside"), std::string::npos) << seen[0].error;
   for (const sim::session::ResultRow& r : seen[0].rows) EXPECT_EQ(r.value, "") << r.caption;
+  EXPECT_EQ(seen[0].title, "");
 }
 
 }  // namespace

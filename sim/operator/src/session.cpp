@@ -130,6 +130,7 @@ class Operator {
     if (!kit_->click("PushGageCalc")) return failed("calculate");
     kit_->run_until_idle();
     g.error = trimmed(kit_->text("SttGageFehler", AT_text));
+    g.title = trimmed(kit_->text("SttTitelGage", AT_text));
     g.result_window_shown = visible("FGage") && visible("Ergebnis");
     for (int n = 1; n <= 7; ++n) {
       const std::string k = std::to_string(n);
@@ -466,7 +467,7 @@ std::vector<GaugeOutcome> run_gauges(const Plan& plan, const std::vector<GaugeCh
   Operator op(plan, out);
   std::vector<GaugeOutcome> seen;
   if (!op.open_program()) {
-    seen.push_back(GaugeOutcome{"start", "", false, {}, ""});
+    seen.push_back(GaugeOutcome{"start", "", "", false, {}, ""});
     return seen;
   }
   for (const GaugeChoice& g : gauges) seen.push_back(op.choose(g));

@@ -81,12 +81,13 @@ struct ResultRow {
 };
 
 // What the operator saw of one gauge: the shown rows of the result box in
-// their order, the window's error text, whether the gauge window (with the
+// their order, the window's error text, the designation above the box, whether the gauge window (with the
 // box) showed, the screenshot of the box's window; failed names the step
 // that broke (empty when it went through).
 struct GaugeOutcome {
   std::string failed;
   std::string error;
+  std::string title;  // the gauge's designation above the box
   bool result_window_shown = false;
   std::vector<ResultRow> rows;
   std::string screenshot;
