@@ -227,13 +227,15 @@ Canvas Driver::canvas(const std::string& label) const {
   return c;
 }
 
-// What the screen shows of an object; all empty without a screen.
+// What the screen shows of an object; without a screen only its class.
 ShownObject Driver::shown(const std::string& label) const {
   ShownObject s;
   Object* o = object(label);
   Model& m = Model::get();
+  if (!o) return s;
+  s.kind = class_info(o->kind).word;
   Shown v;
-  if (!o || !m.view || !m.view->shown(*o, v)) return s;
+  if (!m.view || !m.view->shown(*o, v)) return s;
   s.has_widget = v.has_widget;
   s.visible = v.visible;
   s.x = v.x;

@@ -33,6 +33,7 @@ struct Canvas {
 
 // What the screen shows of an object (see Driver::shown).
 struct ShownObject {
+  std::string kind;                         // the class word ("GROUPBOX"), also without a screen
   bool has_widget = false;                  // false: no screen, or the object has no widget
   bool visible = false;                     // shown, or would be with its window shown
   int x = 0, y = 0, width = 0, height = 0;  // pixels in its parent widget
