@@ -204,8 +204,89 @@ const Eintrag zweite_gruppe[] = {
     {14, 3, 4, false, Ziel::text, "SttGost2D"},
     {14, 4, 4, false, Ziel::text, "SttMeas1_4"},
     {0, 0, 0, false, Ziel::schliessen},
+    // Die Texte der Tasten, Menüs und Beschriftungen des Dialogs.
+    {15, 0, 0, false, Ziel::oeffnen},
+    {15, 1, 20, true, Ziel::text, "MDaso2_2 MDaso2_2_box Mi_FEin4"},
+    {15, 2, 20, true, Ziel::text, "MDaso3_9_box Mi_FCorr"},
+    {15, 3, 20, true, Ziel::text, "MDaso3_14 MDaso3_9 Mi_FConf9"},
+    {15, 4, 20, true, Ziel::text, "MDaso_Geraetedaten"},
+    {15, 5, 22, true, Ziel::text, "Mi_FInst"},
+    {15, 6, 20, true, Ziel::text, "MDaso6"},
+    {15, 7, 20, true, Ziel::text, "MDaso5"},
+    {15, 8, 20, true, Ziel::text, "MDaso5P"},
+    {15, 9, 20, true, Ziel::text, "MDaso4P"},
+    {15, 10, 20, true, Ziel::text, "MDaso4P_1 PushFRecDrucken"},
+    {15, 11, 20, true, Ziel::text, "MDaso4P_2"},
+    {15, 12, 20, true, Ziel::text, "MDaso3_3"},
+    {15, 13, 20, true, Ziel::text, "M3_S"},
+    {15, 14, 20, true, Ziel::text, "MDaso1_5 PushNextAEnde"},
+    {15, 15, 20, true, Ziel::text, "Mi_FSetA"},
+    {15, 16, 20, true, Ziel::text, "Mi_FSetB"},
+    {15, 17, 20, true, Ziel::text, "Mi_FChangeTol"},
+    {15, 18, 20, true, Ziel::text, "Mi_FConf_Referenzsatz"},
+    {15, 19, 20, true, Ziel::text, "Mi_FReferenz PushRefLaden"},
+    {15, 20, 20, true, Ziel::text, "Mi_FLoad"},
+    {15, 21, 20, true, Ziel::text,
+     "Mi_FStore_A PushC13_OK PushC2_OK PushC5_OK PushC6_OK PushSatzSpeichern"},
+    {15, 22, 20, true, Ziel::text, "Mi_FEin6"},
+    {15, 23, 22, true, Ziel::text, "Mi_FSet3"},
+    {15, 24, 20, true, Ziel::text, "Mi_FSet5 Thermo_Model"},
+    {15, 25, 20, true, Ziel::text, "Mi_FSet7"},
+    {15, 26, 20, true, Ziel::text, "Mi_FSet8"},
+    {15, 27, 20, true, Ziel::text, "Mi_FFnstP1 PushAktpar_Messbed"},
+    {15, 28, 20, true, Ziel::text, "Mi_FSp_Ggg"},
+    {15, 29, 20, true, Ziel::text, "Mi_FSp_A"},
+    {15, 30, 20, true, Ziel::text, "Mi_W_GggSteigung"},
+    {15, 31, 24, true, Ziel::text, "Mi_W_Mb_T"},
+    {15, 32, 24, true, Ziel::text, "Mi_W_Mb_A"},
+    {15, 33, 20, true, Ziel::text, "Mi_FAnzmm"},
+    {15, 34, 20, true, Ziel::text, "Mi_FConf1_T"},
+    {15, 35, 20, true, Ziel::text, "Mi_FConf1_T2"},
+    {15, 36, 20, true, Ziel::text, "Mi_FConf1_Op"},
+    {15, 37, 20, true, Ziel::text, "Mi_FConf3"},
+    {15, 38, 20, true, Ziel::text, "Mi_FConf8"},
+    {15, 39, 20, true, Ziel::text, "Mi_FConf9_A"},
+    {15, 40, 20, true, Ziel::text, "Mi_FConf91"},
+    {15, 41, 20, true, Ziel::text, "Mi_FConf10"},
+    {15, 42, 20, true, Ziel::text, "Mi_FConf11"},
+    {15, 43, 22, true, Ziel::text, "Mi_FConf12"},
+    {15, 44, 20, true, Ziel::text, "Mi_FRecOpt"},
+    {15, 45, 20, true, Ziel::text, "Mi_FWord"},
+    {15, 46, 20, true, Ziel::text, "Mi_FExcel"},
+    {15, 47, 20, true, Ziel::text, "Mi_FZVD"},
+    {15, 48, 20, true, Ziel::text, "Mi_FQsys"},
+    {15, 49, 21, true, Ziel::text, "Mi_FStore_PRK"},
+    {15, 50, 20, true, Ziel::text, "Mi_FStore_PRN"},
+    {15, 51, 20, true, Ziel::text, "Mi_FStore_DBEING"},
+    {15, 52, 20, true, Ziel::text, "Mi_FStore_L PushSatzLaden"},
+    {15, 53, 20, true, Ziel::text, "Mi_FWarnung"},
+    {15, 54, 20, true, Ziel::text, "Mi_FSterbo"},
+    {15, 55, 20, true, Ziel::text, "PushAktpar_Ende PushFSetA_Ende PushGgg_Ende PushStoreA_Ende"},
+    {15, 56, 20, true, Ziel::text, "PushGage_Wahl"},
+    {15, 57, 20, true, Ziel::text, "PushFRecSpeichern"},
+    {15, 58, 20, true, Ziel::text, "PushFRecKopftexte"},
+    {15, 59, 20, true, Ziel::text, "PushGageNormen"},
+    {15, 60, 20, true, Ziel::text, "PushGageCalc"},
+    {15, 61, 20, true, Ziel::text, "PushFSet3_Laden"},
+    {15, 62, 20, true, Ziel::text, "PushVerfahren"},
+    {15, 63, 20, true, Ziel::text, "PushC6_Wert PushFConf1_GggJ PushMbFeld"},
+    {15, 64, 20, true, Ziel::text, "PushFConf1_P PushFConf4_P PushFConf7_P PushMessbedPruefen"},
+    {15, 65, 20, true, Ziel::text, "PushFConf5_6_O"},
+    {15, 66, 20, true, Ziel::text, "PushC9_Ab PushRecAb"},
+    {15, 67, 20, true, Ziel::text, "SttFConf2_Satz"},
+    {15, 68, 20, true, Ziel::text, "PushCsvLesen"},
+    {15, 69, 20, true, Ziel::text, "PushMeasNehmen"},
+    {15, 70, 20, true, Ziel::text, "PushMeasUmk"},
+    {15, 71, 20, true, Ziel::text, "PushMeasDiagramm"},
+    {15, 72, 20, true, Ziel::text, "PushFRec2Laden"},
+    {15, 73, 20, true, Ziel::text, "PushFRec2Sichern"},
+    {15, 74, 20, true, Ziel::text,
+     "PushRecoB_Ende PushRecoAZurueck PushGrafEnde PushNextAZurueck PushCorr_Ab"},
+    {15, 75, 20, true, Ziel::text, "StWInfo1 SttAnf1"},
+    {15, 76, 20, true, Ziel::text, "SttAnfGcd1"},
+    {15, 77, 20, true, Ziel::text, "PushInstLaden"},
+    {0, 0, 0, false, Ziel::schliessen},
 };
-
 
 // Öffnet die Datei (wenn nötig) und sucht den Abschnitt; true gefunden.
 bool abschnitt(const char* pfad, int nummer) {
@@ -481,6 +562,12 @@ int ISSpracheAnwenden(const char* pfad) {
   Text_sprachfile(pfad);
   schliessen();
   for (const Eintrag& e : zweite_gruppe) ausfuehren(e, pfad);
+  // The go and no-go captions of the main window in the text library's new
+  // language.
+  if (char** gutaus = Text_gonogo(5)) {
+    SetzeText("SttTitel1", gutaus[0], 0);
+    SetzeText("SttTitel2", gutaus[1], 0);
+  }
   return 0;
 }
 

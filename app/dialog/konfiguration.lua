@@ -162,7 +162,7 @@ function konfigurationsfenster()
         gruppe("GboxFConf9_1", "", 10, 60, 240, 280, korrektur, { xraster = 8, yraster = 24 }),
         gruppe("Gb_ueberFConf9", "", 270, 60, 60, 260, einheiten, { visible = false }),
       },
-      zeilen(340, 60, 140, 150, { { "SttC9_2", "Bezeichnung" }, { "SttC9_3", "Abstand" }, { "SttC9_4", "Anzahl" },
+      zeilen(340, 60, 190, 100, { { "SttC9_2", "Bezeichnung" }, { "SttC9_3", "Abstand" }, { "SttC9_4", "Anzahl" },
                                   { "SttC9_7", "" }, { "SttC9_abst", "Abstand" }, { "SttC9_anz", "Anzahl" },
                                   { "SttC9_von", "von" } }),
       tasten(10, 400, { { "PushC9_Sp", "Speichern" }, { "PushC9_Ab", "Abbruch", schliesst("FConf9") } }),

@@ -425,6 +425,8 @@ class QtView : public QObject, public View {
       if (!b->icon().isNull()) text.clear();
     }
     out.text = text.toStdString();
+    // Blanks after the text show nothing: they are not measured.
+    while (!text.isEmpty() && text.back() == QLatin1Char(' ')) text.chop(1);
     if (!text.isEmpty()) {
       QFontMetrics fm(w->font());
       QRect r = fm.boundingRect(QRect(0, 0, 100000, 100000), Qt::TextExpandTabs, text);
