@@ -1,7 +1,7 @@
 // Every window of the running program on the offscreen screen, in both
 // languages at 800 x 600 and 1024 x 768: no two shown sibling objects
 // overlap unless one is a group box framing the other, every object lies
-// inside its window, every text fits its object at the widget's font, and
+// inside its window and its group box, every text fits its object at the widget's font, and
 // every text an operator sees is one of the chosen language's file (menus
 // included, after a switch at run time too). Screenshots of the main windows
 // go to KUV_SCREENSHOT_DIR when it is set.
@@ -9,6 +9,7 @@
 
 #include <cctype>
 #include <cstdlib>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -96,8 +97,16 @@ std::vector<std::string> layout_findings(dialogkit::test::Driver& kit, const std
                   " beyond the screen");
   std::vector<Placed> all;
   collect(kit, window, 0, 0, all);
+  std::map<std::string, ShownObject> groups;
+  for (const Placed& p : all)
+    if (p.shown.kind == "GROUPBOX") groups[p.label] = p.shown;
   for (const Placed& p : all) {
     if (!has_place(p) || p.shown.width <= 0 || p.shown.height <= 0) continue;
+    auto g = groups.find(p.parent);
+    if (g != groups.end() &&
+        (p.shown.x < 0 || p.shown.y < 0 || p.shown.x + p.shown.width > g->second.width ||
+         p.shown.y + p.shown.height > g->second.height))
+      out.push_back(window + "." + p.label + ": beyond the edge of its group " + p.parent);
     if (p.window_x < 0 || p.window_y < 0 || p.window_x + p.shown.width > w.width ||
         p.window_y + p.shown.height > w.height)
       out.push_back(window + "." + p.label + ": beyond the window's edge");
