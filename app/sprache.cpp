@@ -285,6 +285,7 @@ const Eintrag zweite_gruppe[] = {
     {15, 75, 20, true, Ziel::text, "StWInfo1 SttAnf1"},
     {15, 76, 20, true, Ziel::text, "SttAnfGcd1"},
     {15, 77, 20, true, Ziel::text, "PushInstLaden"},
+    {15, 78, 20, true, Ziel::text, "PushMeasEnde PushSetBEnde PushRecEnde"},
     {0, 0, 0, false, Ziel::schliessen},
 };
 
