@@ -282,6 +282,8 @@ const Feldbereich bereiche[] = {
     ZAHL(bericht.zaehnezahl, 0, 1000, 14),
     GANZ(tempeinst.kanalzahl, 0, 15, 0),
     GANZ(tempeinst.zykluszeit, 6, 60, 20),
+    GANZ(tempeinst.port, 0, 255, 1),
+    GANZ(messsystem.loggerport, 0, 255, 1),
     GANZ(seriell.kanal[0].verwendung, 1, 4, 4),
     GANZ(seriell.kanal[0].baud, 1, 4, 3),
     GANZ(seriell.kanal[0].paritaet, 1, 3, 1),
@@ -293,6 +295,8 @@ const Feldbereich bereiche[] = {
     GANZ(seriell.kanal[1].datenbits, 1, 2, 2),
     GANZ(seriell.kanal[1].stoppbits, 1, 2, 1),
     GANZ(innenmessung, 0, 1, 0),
+    // The entry counter of the text-change log.
+    GANZ(textaenderung.zaehler, 0, 101, 0),
     // Counts of the set tables.
     ZAHL(endmasssoll[0], 0, 160, 46),
     ZAHL(endmasssoll[ENDMASSSATZ], 0, 160, 0),

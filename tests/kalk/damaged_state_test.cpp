@@ -260,6 +260,19 @@ void walk_axis_corrections() {
   }
 }
 
+// Two changes of the texts the text-change log follows: its entry counter
+// from the file counts on, or starts anew, without overflow.
+void walk_text_change_log() {
+  for (const char* first : {"Lehre A", "Lehre B"}) {
+    char t1[20], t2[20] = "2", t3[20] = "3";
+    std::snprintf(t1, sizeof t1, "%s", first);
+    char *p1 = t1, *p2 = t2, *p3 = t3;
+    EXPECT_EQ(fnl_AskParam3Text(1, &p1, &p2, &p3), 0);
+    EXPECT_GE(kalk::textaenderung.zaehler, 0);
+    EXPECT_LE(kalk::textaenderung.zaehler, 101);
+  }
+}
+
 // Loads the image through the start sequence and walks everything.
 void load_and_walk(const std::string& image) {
   kuvtest::write_file(state_file_path(), image);
@@ -271,6 +284,7 @@ void load_and_walk(const std::string& image) {
   walk_value_texts();
   walk_instrument_dialogs();
   walk_two_point();
+  walk_text_change_log();
 }
 
 class DamagedStateFile : public ::testing::Test {
