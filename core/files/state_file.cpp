@@ -149,16 +149,19 @@ char zustandspfad[PFADPUFFER + 16];
 // first (created and removed again). A state file created empty here would
 // hide the one in the working folder at the next start.
 bool beschreibbar(const char* pfad) {
-  if (plat::file_exists(pfad)) {
-    FILE* f = plat::open_file(pfad, "r+b");
+  auto zu_aendern = [](const char* name) {
+    FILE* f = plat::open_file(name, "r+b");
     if (!f) return false;
     std::fclose(f);
     return true;
-  }
+  };
+  if (plat::file_exists(pfad)) return zu_aendern(pfad);
   char probe[sizeof zustandspfad + 8];
   plat::copy_text(probe, pfad);
   plat::append_text(probe, ".tmp");
-  if (plat::file_exists(probe)) return false;
+  // A temporary file left by a save that was cut off is the save's to
+  // replace: it must only be writable.
+  if (plat::file_exists(probe)) return zu_aendern(probe);
   FILE* f = plat::open_file(probe, "wb");
   if (!f) return false;
   std::fclose(f);

@@ -314,6 +314,20 @@ TEST(StateFile, NamedFolderWithoutAFileGetsNoEmptyOneAtTheLoad) {
   EXPECT_EQ(kuvtest::read_file(pfad("path_all.dat")), "daten\r\n");
 }
 
+// A temporary file that a cut-off save left does not keep the state file
+// from its folder; the next save replaces it.
+TEST(StateFile, TemporaryFileOfACutOffSaveIsReplacedByTheNextSave) {
+  std::string ordner = kuvtest::fresh_folder("daten");
+  kuvtest::write_file(pfad("path_all.dat"), "daten\r\n");
+  kuvtest::write_file(ordner + "/kuv_xp.dat.tmp", "halb");
+  fnl_KuvDaten(1);
+  EXPECT_STREQ(kalk::zustandsdatei_pfad(), "daten\\kuv_xp.dat");
+  EXPECT_EQ(kuvtest::read_file(ordner + "/kuv_xp.dat.tmp"), "halb");
+  ASSERT_EQ(fnl_KuvDaten(0), 0);
+  EXPECT_EQ(kuvtest::read_file(ordner + "/kuv_xp.dat").size(), GROESSE);
+  EXPECT_FALSE(kuvtest::exists(ordner + "/kuv_xp.dat.tmp"));
+}
+
 // A start after a first run that ended before its save: the path file names
 // a folder without a state file, and the working folder's "kuv_v6.dat" is
 // the state to take; so is it when an earlier start left an empty file.
