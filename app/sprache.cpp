@@ -286,6 +286,12 @@ const Eintrag zweite_gruppe[] = {
     {15, 76, 20, true, Ziel::text, "SttAnfGcd1"},
     {15, 77, 20, true, Ziel::text, "PushInstLaden"},
     {15, 78, 20, true, Ziel::text, "PushMeasEnde PushSetBEnde PushRecEnde"},
+    {15, 79, 20, true, Ziel::text, "MDaso3_Satzpositionen"},
+    {15, 80, 20, true, Ziel::titel, "FSatzpositionen"},
+    {15, 81, 20, true, Ziel::text, "PushRefBlock"},
+    {15, 82, 20, true, Ziel::text, "SttSatzWdh"},
+    {15, 83, 20, true, Ziel::text, "SttVerfahren"},
+    {15, 84, 20, true, Ziel::text, "SttMb_Punkte"},
     {0, 0, 0, false, Ziel::schliessen},
 };
 
