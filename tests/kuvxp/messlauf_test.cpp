@@ -70,6 +70,8 @@ class Messlauf : public kuvtest::ProgramTest {
     kuvtest::counter_card_machine();
     // The dial-gauge task as its task screen leaves it: the deviation term
     // fe over five positions of 0.2 mm, one reading per point, charts on.
+    // The range runs from the first position to the last, so the set-up
+    // check at the task start lays the same five positions.
     kalk::amp.mv = 9;
     kalk::amp.uv = 0;
     kalk::akt.zoll = 0;
@@ -79,7 +81,7 @@ class Messlauf : public kuvtest::ProgramTest {
     kalk::konf.grafikschalter = 1;
     kalk::serie.fehlerart = 0;
     for (double& w : kalk::serie.fehlerwert) w = -1.0;
-    kalk::serie.bereichsanfang = 0.0;
+    kalk::serie.bereichsanfang = positions[0];
     kalk::serie.bereichsende = 1.0;
     kalk::serie.mindestschritt = 0.01;
     kalk::serie.startpos[0] = kalk::serie.startpos[1] = 0.0;
@@ -106,8 +108,23 @@ class Messlauf : public kuvtest::ProgramTest {
 };
 
 TEST_F(Messlauf, DialGaugeTaskFromStartToPrintedRecord) {
+  // The operator chooses the dial-gauge method by its name on the parameter
+  // screen, names the gauge and hands the field over: the task start runs
+  // the set-up check, which refuses a gauge without its identity.
+  ASSERT_TRUE(kit->click("MDaso1_8"));
+  kit->run_until_idle();
+  ASSERT_TRUE(kit->choose("PopVerfahren", 9));
+  kit->run_until_idle();
+  ASSERT_TRUE(kit->click("RdbnMeasMode1"));
+  kit->run_until_idle();
+  ASSERT_TRUE(kit->type("EdtMb_1", "DG-0001"));
+  ASSERT_TRUE(kit->click("PushMbFeld"));
+  kit->run_until_idle();
+  ASSERT_STREQ(kalk::amp.kennung, "DG-0001");
   // The task starts from the main window; the live value follows the slide.
   ASSERT_TRUE(kit->click("MDaso1_2"));
+  kit->run_until_idle();
+  ASSERT_EQ(kuvtest::trimmed(kit->text("SttMessbedFehler", AT_text)), "");
   ASSERT_EQ(kit->integer("FMeas", AT_visible), 1);
   EXPECT_FALSE(kit->text("FMeas", AT_title).empty());
   slide_to(0.0);
