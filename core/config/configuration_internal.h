@@ -64,4 +64,7 @@ constexpr size_t rueckgabetext_groesse = 100;
 // the editors hand texts back, cut to fit and always ended.
 void text_zurueck(char** ziel, const char* text);
 
+// The gear ball (sub-method 0) or roller (sub-method 1) of the gear task.
+double benutzte_kugel();
+
 }  // namespace kalk

@@ -110,11 +110,10 @@ void budget_hook(lua_State* L, lua_Debug*) {
 }
 
 // The allocator: counts the state's bytes and refuses what goes over the
-// cap. Lua asks again after a full collection; a request refused twice in a
-// row is a rule that needs more than the cap, and breaks its budget.
+// cap. Lua asks once more after a full collection; a rule refused a second
+// time (after that collection, or when it asks again after catching the
+// first refusal) needs more than the cap and breaks its budget.
 void* budget_alloc(void*, void* block, size_t old_size, size_t new_size) {
-  static void* refused_block = nullptr;
-  static size_t refused_size = 0;
   size_t old = block ? old_size : 0;  // without a block the size is a type code
   if (new_size == 0) {
     std::free(block);
@@ -126,19 +125,12 @@ void* budget_alloc(void*, void* block, size_t old_size, size_t new_size) {
   // Only a rule is refused: the kit's own pushes outside a rule are few and
   // small, and a refusal there could not be caught.
   if (current.active && new_size > old && memory_used - old + new_size > memory_cap) {
+    if (current.refused) note_break(budget_state, too_much_memory, -1);
     current.refused = true;
-    if (refused_size == new_size && refused_block == block) {
-      note_break(budget_state, too_much_memory, -1);
-    }
-    refused_block = block;
-    refused_size = new_size;
     return nullptr;
   }
   void* grown = std::realloc(block, new_size);
-  if (grown) {
-    memory_used = memory_used - old + new_size;
-    refused_size = 0;
-  }
+  if (grown) memory_used = memory_used - old + new_size;
   return grown;
 }
 
