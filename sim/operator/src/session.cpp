@@ -15,10 +15,12 @@
 #include "app/shell.h"
 #include "dialogkit/testdriver.h"
 #include "kalk/kalk.h"
+#include "kalk/parameters.h"
 #include "kalk/records.h"
 #include "kalk/run.h"
 #include "platform/filedialog.h"
 #include "platform/paths.h"
+#include "sim/almemo.h"
 #include "sim/machine.h"
 
 namespace sim::session {
@@ -125,6 +127,7 @@ class Operator {
   const Plan& plan_;
   Outcome& out_;
   std::unique_ptr<Driver> kit_;
+  std::unique_ptr<sim::DataLogger> logger_;  // the machine's temperature instrument
   int standard_entry_[2] = {0, 0};  // the setting standard's entry in tables 1 and 2
 
   // The set screens are not in the dialog yet: the set of blocks and the
@@ -191,6 +194,13 @@ class Operator {
   // when the main window came up.
   bool start() {
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    // The machine's air sensor hangs on connector 3 of the data logger; a
+    // program folder with options of its own keeps them.
+    if (!std::filesystem::exists("kuvxp.ini"))
+      if (FILE* f = std::fopen("kuvxp.ini", "w")) {
+        std::fputs("Air_sensor=3\r\n", f);
+        std::fclose(f);
+      }
     kit_ = std::make_unique<Driver>(true);
     std::vector<DM_FuncMap> table(Aufruftabelle, Aufruftabelle + aufruftabelle_anzahl);
     if (!kit_->load("sicht.dll", table,
@@ -280,12 +290,34 @@ class Operator {
   // type 1), as the settings screen's query entry sets it.
   void counter_setup() { fnl_AskParam2Text(97, nullptr, 1); }
 
+  // The machine's temperature instrument: the data logger on COM1 reads
+  // the gauges, the X scale and the air of the simulated machine; the
+  // temperature settings screen chooses it (kind 3), which turns the
+  // temperature correction on.
+  bool temperature_setup() {
+    logger_ = std::make_unique<sim::DataLogger>(1);
+    if (!logger_->ok()) return false;
+    logger_->follow_machine();
+    int32_t kind = 3, unit = 0;
+    char cycle_text[8] = "10", difference_text[8] = "0.5";
+    char *cycle = cycle_text, *difference = difference_text;
+    fnv_TempPar(2, &kind, &cycle, &difference, &unit);
+    return kind == 3 && kalk::akt.temperaturkorrektur != 0;
+  }
+
   // Takes readings of one point until the task moves on to the next point
   // or ends.
   bool take_point(int point) {
     for (int n = 0; n < readings_max; ++n) {
       if (!visible("FMeas") || kit_->integer("Aufgabenpunkt", AT_value) != point) return true;
       kit_->fire_timer("TimMeas");
+      // Without a reading the take key is locked and the value field
+      // shows why: the operator cannot measure.
+      if (kit_->integer("PushMeasNehmen", AT_sensitive) == 0) {
+        out_.message = trimmed(kit_->text("SttZwert_4_L", AT_text));
+        out_.readings_taken = kalk::lauf.punktanzahl;
+        return false;
+      }
       if (!kit_->click("PushMeasNehmen")) return false;
       kit_->run_until_idle();
     }
@@ -317,7 +349,11 @@ class Operator {
   // Measures the gauge: one task, or one task per block of a set.
   bool measure() {
     const Recipe r = recipe(plan_.work);
-    counter_setup();
+    if (plan_.set_up_counter) counter_setup();
+    if (!temperature_setup()) {
+      out_.message = "no temperature instrument";
+      return false;
+    }
     if (plan_.work != Work::block_set) {
       // The task's number of points, as a transferred task brings it.
       if (FILE* f = std::fopen("mscomment.txt", "w")) {
@@ -387,6 +423,7 @@ class Operator {
     if (!kit_->click("MDaso4_1")) return false;
     kit_->run_until_idle();
     kit_.reset();
+    logger_.reset();
     return true;
   }
 };
@@ -418,6 +455,23 @@ bool install_program(const std::string& dialog_source, const std::string& folder
   return !e;
 }
 
+namespace {
+
+// The set-up file's name of a counter fault; none for no fault.
+const char* counter_fault_name(machine::CounterFault f) {
+  switch (f) {
+    case machine::CounterFault::none: return nullptr;
+    case machine::CounterFault::status: return "status";
+    case machine::CounterFault::amplitude: return "amplitude";
+    case machine::CounterFault::contamination: return "contamination";
+    case machine::CounterFault::frequency: return "frequency";
+    case machine::CounterFault::latch: return "latch";
+  }
+  return nullptr;
+}
+
+}  // namespace
+
 int demo_main(int argc, char** argv) {
   if (argc > 2) {
     std::fprintf(stderr, "usage: kuvdemo [SETUP]\n");
@@ -432,14 +486,19 @@ int demo_main(int argc, char** argv) {
   if (!std::getenv("KUV_PRINT_FILE")) ::setenv("KUV_PRINT_FILE", "protokoll.pdf", 1);
   Plan plan;
   Outcome out = run(plan);
+  if (!out.ok()) {
+    // One line: where the road broke and what the program showed there;
+    // no protocol and no verdict of a measurement that was not made.
+    std::string line = "kuvdemo: no result, the session stopped at " + out.failed;
+    if (!out.message.empty()) line += ": " + out.message;
+    const char* fault = counter_fault_name(sim::machine::setup().counter_fault);
+    if (fault) line += std::string(" (simulated counter fault \"") + fault + "\")";
+    std::fprintf(stderr, "%s\n", line.c_str());
+    return 1;
+  }
   std::fputs(out.protocol.c_str(), stdout);
   std::fflush(stdout);
   for (const std::string& s : out.reached) std::fprintf(stderr, "kuvdemo: %s\n", s.c_str());
-  if (!out.ok()) {
-    std::fprintf(stderr, "kuvdemo: the session stopped at: %s %s\n", out.failed.c_str(),
-                 out.message.c_str());
-    return 1;
-  }
   if (!(out.result_mm > 0.0)) {
     std::fprintf(stderr, "kuvdemo: the measurement gave no result\n");
     return 1;
