@@ -230,6 +230,15 @@ TEST_F(Session, TemperaturesAwayFrom20DegreesGiveTheResultAt20) {
     EXPECT_DOUBLE_EQ(kalk::messerg[1].temperatur2, c.scale) << c.setup;
     EXPECT_DOUBLE_EQ(kalk::glob.temperatur_normal, c.gauges) << c.setup;
     EXPECT_DOUBLE_EQ(kalk::lauf.lufttemperatur, c.air) << c.setup;
+    // The record: the air temperature measured, the results referred to 20 degC.
+    const size_t ambient = out.protocol.find("Ambient temperature:");
+    ASSERT_NE(ambient, std::string::npos) << out.protocol;
+    const std::string line =
+        out.protocol.substr(ambient, out.protocol.find('\n', ambient) - ambient);
+    char air[16];
+    std::snprintf(air, sizeof air, "%.2f", c.air);
+    EXPECT_NE(line.find(air), std::string::npos) << line;
+    EXPECT_NE(out.protocol.find("Reference temp.:     20"), std::string::npos) << out.protocol;
   }
 }
 

@@ -278,8 +278,13 @@ class Operator {
     return true;
   }
 
-  // The set-up check; true when it shows no error text.
+  // The machine's temperature instrument, then the set-up check; true when
+  // it shows no error text.
   bool check() {
+    if (!temperature_setup()) {
+      out_.message = "no temperature instrument";
+      return false;
+    }
     if (!kit_->click("PushMessbedPruefen")) return false;
     kit_->run_until_idle();
     out_.message = trimmed(kit_->text("SttMessbedFehler", AT_text));
@@ -350,10 +355,6 @@ class Operator {
   bool measure() {
     const Recipe r = recipe(plan_.work);
     if (plan_.set_up_counter) counter_setup();
-    if (!temperature_setup()) {
-      out_.message = "no temperature instrument";
-      return false;
-    }
     if (plan_.work != Work::block_set) {
       // The task's number of points, as a transferred task brings it.
       if (FILE* f = std::fopen("mscomment.txt", "w")) {
