@@ -51,8 +51,7 @@ std::string program_folder() {
   std::string folder = fs::temp_directory_path().string() + "/kuvxp_bench_" + std::to_string(getpid());
   fs::create_directories(folder + "/lng");
   std::string from = KUV_DIALOG_SOURCE;
-  for (const char* f : {"sicht.lua", "daso_logo.png"})
-    fs::copy_file(from + "/" + f, folder + "/" + f, fs::copy_options::overwrite_existing);
+  dialogkit::test::copy_dialog_files(from, folder);
   for (const char* f : {"deutsch.lng", "english.lng"})
     fs::copy_file(from + "/lng/" + f, folder + "/lng/" + f, fs::copy_options::overwrite_existing);
   fs::copy_file(folder + "/lng/deutsch.lng", folder + "/lng/last.lng", fs::copy_options::overwrite_existing);

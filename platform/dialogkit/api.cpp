@@ -1,9 +1,11 @@
 // The kit's DM_ calls over the model, the rules and the view.
+#include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "dialogkit/dialogkit.h"
 #include "model/model.h"
+#include "platform/msgbox.h"
 #include "platform/paths.h"
 #include "script/script.h"
 #include "view/view.h"
@@ -131,7 +133,15 @@ DM_ID DM_LoadDialog(const char* path, int options) {
   for (Object* d : m.dialogs()) m.drop_dialog(*d);
   Object* d = g_script.load(host);
   g_exit_rule_done = false;
-  return d ? d->id : 0;
+  if (!d) {
+    // Without its dialog the program cannot show a window: the reason goes
+    // to the screen and to standard error as well as into the log.
+    std::string text = "The dialog cannot be loaded: " + g_script.error();
+    std::fprintf(stderr, "%s\n", text.c_str());
+    plat::message_box(text.c_str(), "Error", plat::MB_OK | plat::MB_ICONERROR);
+    return 0;
+  }
+  return d->id;
 }
 
 // Binds functions by name for the rules (record functions with their option).

@@ -1,6 +1,8 @@
 // The kit's test driver over the model, the rules and the view.
 #include "dialogkit/testdriver.h"
 
+#include <filesystem>
+
 #include "model/model.h"
 #include "platform/clock.h"
 #include "platform/paths.h"
@@ -239,5 +241,21 @@ bool Driver::grab(const std::string& label, const std::string& png_path) {
 std::vector<std::string> Driver::log() const { return Model::get().log_lines(); }
 
 void Driver::clear_log() { Model::get().clear_log(); }
+
+// Copies every dialog file and picture of the source folder.
+bool copy_dialog_files(const std::string& from, const std::string& to) {
+  namespace fs = std::filesystem;
+  std::error_code e;
+  int copied = 0;
+  for (const fs::directory_entry& f : fs::directory_iterator(from, e)) {
+    std::string ext = f.path().extension().string();
+    if (!f.is_regular_file() || (ext != ".lua" && ext != ".png")) continue;
+    if (!fs::copy_file(f.path(), fs::path(to) / f.path().filename(),
+                       fs::copy_options::overwrite_existing, e))
+      return false;
+    ++copied;
+  }
+  return !e && copied > 0;
+}
 
 }  // namespace dialogkit::test

@@ -495,6 +495,31 @@ TEST(KitLoader, WindowsNameOfTheDialogFileFindsTheKitsFileWithoutRegardToCase) {
   EXPECT_NE(d.id("KLEIN"), 0u);
 }
 
+// Children added to a declaration's table after its attributes keep the
+// order they were added in (the table's list part is read in order, not in
+// the order of the table's hash).
+TEST(KitLoader, ChildrenAddedAfterTheAttributesKeepTheirOrder) {
+  kuvtest::write_file(
+      kuvtest::test_folder() + "/reihe.lua",
+      "local d = {}\n"
+      "for n = 1, 16 do\n"
+      "  local w = { xleft = 0, ytop = 0, width = 100, height = 100, title = \"R\", visible = "
+      "false }\n"
+      "  for k = 1, n do w[#w + 1] = statictext (\"Stt\" .. n .. \"_\" .. k) { text = \"\" } end\n"
+      "  d[#d + 1] = window (\"FReihe\" .. n) (w)\n"
+      "end\n"
+      "dialog \"REIHE\" (d)\n");
+  Driver d(false);
+  ASSERT_TRUE(d.load("reihe.lua", {}));
+  for (int n = 1; n <= 16; ++n) {
+    std::string w = "FReihe" + std::to_string(n);
+    ASSERT_EQ(d.integer(w, AT_childcount), n);
+    for (int k = 1; k <= n; ++k)
+      EXPECT_EQ(d.object_label(w, AT_child, k), "Stt" + std::to_string(n) + "_" + std::to_string(k))
+          << w;
+  }
+}
+
 TEST(KitLoader, LabelOf24CharactersIsAccepted) {
   kuvtest::write_file(kuvtest::test_folder() + "/lang.lua",
                       "dialog \"LANG\" {\n  window \"F12345678901234567890123\" {},\n}\n");

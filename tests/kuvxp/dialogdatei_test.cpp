@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 #include <map>
 #include <set>
 #include <string>
@@ -198,6 +199,26 @@ class Dialogdatei : public kuvtest::ProgramTest {
 
   std::map<std::string, int> labels;
 };
+
+// The dialog stands in several files of the program folder: the main file
+// includes every other dialog file of the source folder, so that none is
+// shipped without being loaded, and each is included once.
+TEST(DialogdateiTeile, MainFileIncludesEveryScreenFileOnce) {
+  namespace fs = std::filesystem;
+  std::string main_file = kuvtest::read_file(kuvtest::dialog_source() + "/sicht.lua");
+  int files = 0;
+  for (const fs::directory_entry& f : fs::directory_iterator(kuvtest::dialog_source())) {
+    if (f.path().extension() != ".lua" || f.path().filename() == "sicht.lua") continue;
+    ++files;
+    std::string include = "include(\"" + f.path().filename().string() + "\")";
+    size_t at = main_file.find(include);
+    EXPECT_NE(at, std::string::npos) << include;
+    if (at != std::string::npos) {
+      EXPECT_EQ(main_file.find(include, at + 1), std::string::npos) << include;
+    }
+  }
+  EXPECT_GE(files, 1);
+}
 
 TEST_F(Dialogdatei, HoldsEveryObjectOfTheDialogTextTable) {
   std::set<std::string> names = table_names();

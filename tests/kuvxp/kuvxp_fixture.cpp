@@ -52,8 +52,8 @@ void install_program(const std::string& last_language) {
   namespace fs = std::filesystem;
   std::string to = test_folder();
   fs::create_directories(to + "/lng");
-  for (const char* f : {"sicht.lua", "daso_logo.png"})
-    fs::copy_file(dialog_source() + "/" + f, to + "/" + f, fs::copy_options::overwrite_existing);
+  if (!dialogkit::test::copy_dialog_files(dialog_source(), to))
+    ADD_FAILURE() << "no dialog files in " << dialog_source();
   for (const char* f : {"deutsch.lng", "english.lng"})
     fs::copy_file(dialog_source() + "/lng/" + f, to + "/lng/" + f, fs::copy_options::overwrite_existing);
   fs::copy_file(to + "/lng/" + last_language, to + "/lng/last.lng", fs::copy_options::overwrite_existing);

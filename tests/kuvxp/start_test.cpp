@@ -5,6 +5,7 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <ostream>
 #include <string>
@@ -119,6 +120,58 @@ TEST_F(Programmstart, SevenArgumentsAreRefusedWithAMessage) {
   EXPECT_EQ(log.back().title, "Error");
   EXPECT_TRUE(kuvtest::markers().empty());
 }
+
+// A broken or missing dialog file (or one of the files it includes) ends
+// the start with a failing status; the reason, with its file and line, is
+// shown in a message box and written to standard error.
+struct BrokenDialogCase {
+  const char* name;
+  const char* main;      // sicht.lua, nullptr: none
+  const char* included;  // teil.lua, nullptr: none
+  const char* reason;
+};
+void PrintTo(const BrokenDialogCase& c, std::ostream* os) { *os << c.name; }
+
+class KaputteDialogdatei : public Programmstart,
+                           public ::testing::WithParamInterface<BrokenDialogCase> {
+ protected:
+  void TearDown() override {
+    std::remove((kuvtest::test_folder() + "/teil.lua").c_str());
+    Programmstart::TearDown();
+  }
+};
+
+TEST_P(KaputteDialogdatei, IsReportedOnTheScreenAndOnStandardError) {
+  const BrokenDialogCase& c = GetParam();
+  std::remove((kuvtest::test_folder() + "/sicht.lua").c_str());
+  if (c.main) kuvtest::write_file(kuvtest::test_folder() + "/sicht.lua", c.main);
+  if (c.included) kuvtest::write_file(kuvtest::test_folder() + "/teil.lua", c.included);
+  plat::clear_message_box_log();
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(run({}), 1);
+  std::string err = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(err.find(c.reason), std::string::npos) << err;
+  auto log = plat::message_box_log();
+  ASSERT_EQ(log.size(), 1u);
+  EXPECT_NE(log[0].text.find(c.reason), std::string::npos) << log[0].text;
+  EXPECT_EQ(log[0].type & 0xF0u, plat::MB_ICONERROR);
+  EXPECT_TRUE(kuvtest::markers().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Start, KaputteDialogdatei,
+    ::testing::Values(BrokenDialogCase{"Missing", nullptr, nullptr, "sicht.lua cannot be opened"},
+                      BrokenDialogCase{"SyntaxError", "dialog \"KUVXP\" {\n  window \"FA\" {\n}\n",
+                                       nullptr, "sicht.lua:4:"},
+                      BrokenDialogCase{"IncludedFileMissing",
+                                       "include(\"teil.lua\")\ndialog \"KUVXP\" {}\n", nullptr,
+                                       "sicht.lua:1: dialog file teil.lua cannot be opened"},
+                      BrokenDialogCase{"IncludedFileBroken",
+                                       "include(\"teil.lua\")\ndialog \"KUVXP\" {}\n",
+                                       "local a = 1\nlocal b = nil + 1\n", "teil.lua:2:"}),
+    [](const ::testing::TestParamInfo<BrokenDialogCase>& info) {
+      return std::string(info.param.name);
+    });
 
 TEST_F(Programmstart, JapanAddsTheKitsFontOption) {
   kuvtest::write_file(kuvtest::test_folder() + "/kuvxp2.ini", "JAPAN=1\r\n");

@@ -35,12 +35,26 @@
 // box, multiline of an edit text, canvasfunc (the bound canvas function) of a
 // canvas. The rules get Lua's base, table, string, math and utf8 libraries
 // only; a rule that runs away is ended and logged.
+//
+// A dialog file may be split into several files of the program folder (the
+// folder of the main dialog file): include("hauptfenster.lua") runs the named
+// file there, in the same environment and under the same rules as the main
+// file, and answers what that file answers. The name is a bare file name or a
+// relative path below the folder ("masken/messen.lua"); an absolute path, a
+// ".." component, a backslash or a file that lies outside the folder (through
+// a link) is refused. Each file runs once: a second include of it (or of the
+// main file) answers the first run's result without running it again. A
+// missing or broken included file refuses the whole dialog with the file and
+// line, as a broken main file does. dofile, loadfile, load and require stay
+// out of reach.
 #include <lua5.4/lauxlib.h>
 #include <lua5.4/lua.h>
 #include <lua5.4/lualib.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <filesystem>
 
 #include "script.h"
 
@@ -50,6 +64,8 @@ namespace {
 
 const char object_meta[] = "dialogkit.object";
 const char dialog_key[] = "dialogkit.dialog";  // registry: the dialog being loaded or run
+const char folder_key[] = "dialogkit.folder";  // registry: the program folder of the dialog files
+const char included_key[] = "dialogkit.included";  // registry: the files run, by canonical path
 constexpr int max_rule_arguments = 16;
 // A rule (or the loading of the file) that runs more Lua instructions than
 // this is ended as a runaway, so that a loop in a rule cannot hang the program.
@@ -319,11 +335,39 @@ int globals_index(lua_State* L) {
   return 0;
 }
 
+// Takes the entry at the top of the stack (entry k of the list part) of a
+// declaration's table: a record's field, a list's item, or a child.
+void take_entry(lua_State* L, Object& o, int k) {
+  Model& m = Model::get();
+  if (o.kind == Kind::Record && lua_type(L, -1) == LUA_TSTRING) {
+    o.fields.emplace_back(lua_tostring(L, -1), "");
+  } else if (o.kind == Kind::ListBox || o.kind == Kind::PopupList) {
+    if (lua_type(L, -1) == LUA_TSTRING) o.items.emplace_back(lua_tostring(L, -1));
+    else if (Object* child = m.find(to_object(L, -1))) m.adopt(o, *child);
+  } else if (Object* child = m.find(to_object(L, -1))) {
+    if (child->parent) luaL_error(L, "%s is declared inside two objects", child->label.c_str());
+    if (o.kind == Kind::Dialog && !class_info(child->kind).shown &&
+        child->kind != Kind::MessageBox && child->kind != Kind::MenuBar) {
+      child->parent = &o;  // resources, variables, records, timers: members, not children
+    } else {
+      m.adopt(o, *child);
+    }
+  } else {
+    luaL_error(L, "entry %d of %s is no object", k, o.label.c_str());
+  }
+}
+
 // Applies a declaration's table to its new object: in the first pass the
 // children (the list part), rules and class-specific keys, in the second the
 // attributes, so that a list's items are there before its selection.
 void apply_declaration(lua_State* L, Object& o, int table) {
-  Model& m = Model::get();
+  // The list part in its order: the children's order is the file's.
+  lua_Integer listed = static_cast<lua_Integer>(lua_rawlen(L, table));
+  for (lua_Integer k = 1; k <= listed; ++k) {
+    lua_rawgeti(L, table, k);
+    take_entry(L, o, static_cast<int>(k));
+    lua_pop(L, 1);
+  }
   for (int pass = 1; pass <= 2; ++pass) {
   lua_pushnil(L);
   while (lua_next(L, table) != 0) {
@@ -344,22 +388,9 @@ void apply_declaration(lua_State* L, Object& o, int table) {
       continue;
     }
     if (lua_type(L, -2) == LUA_TNUMBER) {
-      if (o.kind == Kind::Record && lua_type(L, -1) == LUA_TSTRING) {
-        o.fields.emplace_back(lua_tostring(L, -1), "");
-      } else if (o.kind == Kind::ListBox || o.kind == Kind::PopupList) {
-        if (lua_type(L, -1) == LUA_TSTRING) o.items.emplace_back(lua_tostring(L, -1));
-        else if (Object* child = m.find(to_object(L, -1))) m.adopt(o, *child);
-      } else if (Object* child = m.find(to_object(L, -1))) {
-        if (child->parent) luaL_error(L, "%s is declared inside two objects", child->label.c_str());
-        if (o.kind == Kind::Dialog && !class_info(child->kind).shown && child->kind != Kind::MessageBox &&
-            child->kind != Kind::MenuBar) {
-          child->parent = &o;  // resources, variables, records, timers: members, not children
-        } else {
-          m.adopt(o, *child);
-        }
-      } else {
-        luaL_error(L, "entry %d of %s is no object", static_cast<int>(lua_tointeger(L, -2)), o.label.c_str());
-      }
+      lua_Integer k = lua_isinteger(L, -2) ? lua_tointeger(L, -2) : 0;
+      if (k < 1 || k > listed)
+        take_entry(L, o, static_cast<int>(k));  // 1 .. listed are taken already
       lua_pop(L, 1);
       continue;
     }
@@ -517,6 +548,106 @@ int rule_error(lua_State* L) {
   return 1;
 }
 
+// Reads a whole file; false when it cannot be opened.
+bool read_whole_file(const std::string& path, std::string& out) {
+  FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) return false;
+  out.clear();
+  char buf[4096];
+  size_t n;
+  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out.append(buf, n);
+  std::fclose(f);
+  return true;
+}
+
+// Why an include name is refused, or empty when it names a file below the
+// program folder: a bare name or a relative path without "..".
+std::string include_name_fault(const std::string& name) {
+  if (name.empty()) return "no file name";
+  if (name.find('\0') != std::string::npos) return "a NUL in the name";
+  if (name[0] == '/') return "an absolute path";
+  if (name.find('\\') != std::string::npos || name.find(':') != std::string::npos)
+    return "a Windows path";
+  size_t start = 0;
+  while (start <= name.size()) {
+    size_t end = name.find('/', start);
+    if (end == std::string::npos) end = name.size();
+    if (name.compare(start, end - start, "..") == 0 && end - start == 2)
+      return "a \"..\" component";
+    start = end + 1;
+  }
+  if (name.back() == '/') return "a folder";
+  return {};
+}
+
+// The canonical path of a file that is there and lies inside the folder;
+// empty otherwise.
+std::string inside_folder(const std::string& folder, const std::string& name) {
+  namespace fs = std::filesystem;
+  std::error_code e;
+  fs::path base = fs::weakly_canonical(folder, e);
+  if (e) return {};
+  fs::path file = fs::canonical(base / name, e);
+  if (e || !fs::is_regular_file(file, e)) return {};
+  auto [b, f] = std::mismatch(base.begin(), base.end(), file.begin(), file.end());
+  if (b != base.end() || f == file.end()) return {};
+  return file.string();
+}
+
+// Notes the program folder and the main file, which counts as run.
+void begin_includes(lua_State* L, const std::string& main_path) {
+  namespace fs = std::filesystem;
+  std::string folder = fs::path(main_path).parent_path().string();
+  if (folder.empty()) folder = ".";
+  lua_pushstring(L, folder.c_str());
+  lua_setfield(L, LUA_REGISTRYINDEX, folder_key);
+  lua_newtable(L);
+  std::error_code e;
+  fs::path main_file = fs::canonical(main_path, e);
+  if (!e) {
+    lua_pushboolean(L, 1);
+    lua_setfield(L, -2, main_file.string().c_str());
+  }
+  lua_setfield(L, LUA_REGISTRYINDEX, included_key);
+}
+
+// include(name): runs a further dialog file of the program folder once and
+// answers its first result (true when it answers none).
+int kit_include(lua_State* L) {
+  size_t n = 0;
+  const char* arg = luaL_checklstring(L, 1, &n);
+  std::string name(arg, n);
+  std::string fault = include_name_fault(name);
+  if (!fault.empty())
+    return luaL_error(L, "include of %s refused: %s", name.c_str(), fault.c_str());
+  lua_getfield(L, LUA_REGISTRYINDEX, folder_key);
+  std::string folder = lua_isstring(L, -1) ? lua_tostring(L, -1) : ".";
+  lua_pop(L, 1);
+  std::string path = inside_folder(folder, name);
+  if (path.empty())
+    return luaL_error(L, "dialog file %s cannot be opened in the program folder", name.c_str());
+  lua_getfield(L, LUA_REGISTRYINDEX, included_key);
+  int included = lua_gettop(L);
+  if (lua_getfield(L, included, path.c_str()) != LUA_TNIL) return 1;
+  lua_pop(L, 1);
+  std::string source;
+  if (!read_whole_file(path, source))
+    return luaL_error(L, "dialog file %s cannot be opened in the program folder", name.c_str());
+  // Noted before it runs, so that a file including itself runs once.
+  lua_pushboolean(L, 1);
+  lua_setfield(L, included, path.c_str());
+  if (luaL_loadbuffer(L, source.data(), source.size(), ("@" + name).c_str()) != LUA_OK)
+    return lua_error(L);  // the message holds the file and line already
+  lua_call(L, 0, 1);
+  if (lua_isnil(L, -1)) {
+    lua_pop(L, 1);
+    lua_pushboolean(L, 1);
+  }
+  lua_pushvalue(L, -1);
+  lua_setfield(L, included, path.c_str());
+  return 1;
+}
+
 }  // namespace
 
 // Pushes an object as a Lua value (nil for 0).
@@ -536,9 +667,16 @@ DM_ID to_object(lua_State* L, int index) {
   return box ? box->id : 0;
 }
 
+// Notes why the dialog file was refused and logs it.
+void Script::refuse(const std::string& reason) {
+  error_ = reason;
+  log_line("%s", reason.c_str());
+}
+
 // Loads a dialog file into a fresh Lua state.
 Object* Script::load(const std::string& host_path) {
   close();
+  error_.clear();
   lua_State* L = luaL_newstate();
   state_ = L;
   open_safe_libraries(L);
@@ -557,6 +695,8 @@ Object* Script::load(const std::string& host_path) {
   lua_register(L, "extern", extern_declare);
   lua_register(L, "stop", kit_stop);
   lua_register(L, "log", kit_log);
+  lua_register(L, "include", kit_include);
+  begin_includes(L, host_path);
   lua_pushglobaltable(L);
   lua_newtable(L);
   lua_pushcfunction(L, globals_index);
@@ -570,18 +710,13 @@ Object* Script::load(const std::string& host_path) {
   lua_setfield(L, LUA_REGISTRYINDEX, dialog_key);
 
   std::string name = host_path.substr(host_path.find_last_of('/') + 1);
-  FILE* f = std::fopen(host_path.c_str(), "rb");
-  if (!f) {
-    log_line("dialog file %s cannot be opened", host_path.c_str());
+  std::string source;
+  if (!read_whole_file(host_path, source)) {
+    refuse("dialog file " + host_path + " cannot be opened");
     m.drop_dialog(*d);
     close();
     return nullptr;
   }
-  std::string source;
-  char buf[4096];
-  size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) source.append(buf, n);
-  std::fclose(f);
   lua_pushcfunction(L, rule_error);
   g_checks = 0;
   int rc = luaL_loadbuffer(L, source.data(), source.size(), ("@" + name).c_str());
@@ -590,14 +725,14 @@ Object* Script::load(const std::string& host_path) {
     const char* msg = lua_tostring(L, -1);
     std::string first = msg ? msg : "(error)";
     first = first.substr(0, first.find('\n'));
-    log_line("dialog file refused: %s", first.c_str());
+    refuse("dialog file refused: " + first);
     m.drop_dialog(*d);
     close();
     return nullptr;
   }
   lua_pop(L, 1);
   if (d->label.empty()) {
-    log_line("dialog file refused: %s declares no dialog", name.c_str());
+    refuse("dialog file refused: " + name + " declares no dialog");
     m.drop_dialog(*d);
     close();
     return nullptr;

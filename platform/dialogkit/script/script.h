@@ -28,6 +28,9 @@ class Script {
   // Loads a dialog file (host path): answers the dialog, or nullptr with the
   // reason (the file's line) in the kit's log.
   Object* load(const std::string& host_path);
+  // Why the last load was refused (the line the log got), empty after a
+  // load that succeeded.
+  const std::string& error() const { return error_; }
   // Whether the object has a rule for the event.
   bool has_rule(Object& object, const char* event) const;
   // Runs an object's rule for an event with arguments; a Lua error is logged
@@ -39,7 +42,9 @@ class Script {
   ~Script() { close(); }
 
  private:
+  void refuse(const std::string& reason);
   lua_State* state_ = nullptr;
+  std::string error_;
 };
 
 // Calls a bound function by its declared signature with the Lua arguments

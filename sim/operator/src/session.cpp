@@ -443,10 +443,7 @@ bool install_program(const std::string& dialog_source, const std::string& folder
   fs::create_directories(folder + "/lng", e);
   fs::create_directories(folder + "/temp", e);
   fs::create_directories(folder + "/drive_c", e);
-  for (const char* f : {"sicht.lua", "daso_logo.png"})
-    if (!fs::copy_file(dialog_source + "/" + f, folder + "/" + f,
-                       fs::copy_options::overwrite_existing, e))
-      return false;
+  if (!dialogkit::test::copy_dialog_files(dialog_source, folder)) return false;
   for (const char* f : {"deutsch.lng", "english.lng"})
     if (!fs::copy_file(dialog_source + "/lng/" + f, folder + "/lng/" + f,
                        fs::copy_options::overwrite_existing, e))

@@ -23,6 +23,12 @@ struct DrawnItem {
   std::string foreground, background, tile, font;
 };
 
+// Copies a program's dialog files from its source folder into a program
+// folder: the main dialog file, the files it includes (every ".lua") and its
+// pictures (every ".png"). False when the source folder cannot be read or a
+// copy fails.
+bool copy_dialog_files(const std::string& from, const std::string& to);
+
 struct Canvas {
   bool initialised = false;
   int width = 0;

@@ -1,0 +1,208 @@
+-- The main window FKuv with its menus, the start windows shown while the
+-- program starts, and the short display beside the main window.
+
+-- The menu headers after a language was applied.
+function menutitel()
+  MDaso1.text = FAktpar.title
+  MDaso2.text = FGage.title
+  MDaso3.text = PushReferenzKonf.text
+  MDaso4.text = FRec.title
+end
+
+-- A language chosen from the menu: apply it, then the menu headers.
+function sprache(index)
+  if GNLanguage(index) == 0 then
+    menutitel()
+    SttKopf.text = FKuv.title
+  end
+end
+
+-- The menus after the five fixed ones: the channel switch, the device data,
+-- the axis corrections, and a window menu that opens every screen.
+local function weitere_menues()
+  local fenstermenue = { text = "Fenster" }
+  for _, f in ipairs(fensterliste) do
+    local name = f[1]
+    fenstermenue[#fenstermenue + 1] = menuitem("Mi_" .. name) { text = f[2], on_select = zeigt(name) }
+  end
+  return {
+    menu "MDaso2_2_box" { text = "Kanaele",
+      menuitem "MDaso2_2_ON" { text = "Ein", on_select = zeigt("FEin4") },
+      menuitem "MDaso2_2_OFF" { text = "Aus" },
+      menuitem "MDaso2_2_ON_X4" { text = "Ein X4", visible = false },
+      menuitem "MDaso2_2_ON_ZME" { text = "Ein ZME" },
+    },
+    menu "MDaso3_9_box" { text = "Korrektur",
+      menuitem "MDaso3_9" { text = "Korrekturwerte", on_select = zeigt("FConf9_A") },
+    },
+    menu "MDaso_Geraetedaten" { text = "Geraetedaten",
+      menuitem "Mi_Info" { text = "Info", on_select = zeigt("FInfo") },
+      menuitem "Mi_Wechsel" { text = "Geraetewechsel", on_select = zeigt("FInst") },
+      menuitem "MKunden" { text = "Kunden", on_select = zeigt("FStore_DBEING") },
+    },
+    menu "MDaso6" (fenstermenue),
+  }
+end
+
+function bildschirm.FKuv_ANF()
+  return window "FKuv_ANF" { xleft = 262, ytop = 234, width = 500, height = 300, title = "DASO-MS", visible = false,
+    image "B_Logostart" { xleft = 20, ytop = 20, width = 460, height = 200 },
+    statictext "SttAnf1" { xleft = 20, ytop = 240, width = 460, height = 24, text = "DASO-MS" },
+  }
+end
+
+function bildschirm.FKuv_ANF_GCD()
+  return window "FKuv_ANF_GCD" { xleft = 262, ytop = 234, width = 500, height = 300, title = "DASO-MS GCD", visible = false,
+    statictext "SttAnfGcd1" { xleft = 20, ytop = 120, width = 460, height = 24, text = "DASO-MS GCD" },
+  }
+end
+
+-- Besides its own objects, the main window shows the method pictures the
+-- start configuration places (B_Mvf5 .. B_Mvf11).
+function bildschirm.FKuv()
+  return window "FKuv" { xleft = 0, ytop = 0, width = 1000, height = 700, title = "Measuring program DASO-MS",
+                         visible = false, moveable = true, sizeable = true,
+    on_extevent = function(self, event, a, b)
+      if event == 1003 or event == 1001 then
+        Startereignisse.value = Startereignisse.value .. event .. "(" .. tostring(a) .. ")"
+      end
+      if event == 1003 then
+        FKuv_ANF.visible = false
+        FKuv_ANF_GCD.visible = false
+        FKuv.visible = true
+        SttKopf.text = FKuv.title
+      elseif event == 1 then
+        Tippereignisse.value = Tippereignisse.value .. tostring(a)
+      elseif event == 1004 or event == 1044 then
+        aussenauftrag_starten()
+      elseif event == 1002 then
+        aussenende()
+      elseif event == 2 or event == 3 or event == 4 then
+        verfahrenswahl(event, a)
+      end
+    end,
+    menubar "MBarKuv" {
+      menu "MDaso1" { text = "Messen",
+        menuitem "MDaso1_2" { text = "Messaufgabe", on_select = function() messaufgabe_starten() end },
+        menuitem "MDaso1_3" { text = "Messmittel", on_select = zeigt("FRecMM") },
+        menuitem "MDaso1_4" { text = "Endmasssaetze ...", on_select = zeigt("FSetA") },
+        menuitem "MDaso1_8" { text = "Messverfahren", on_select = zeigt("FMessbed") },
+        menuitem "MDaso1_5" { text = "Weiter", sensitive = false, on_select = zeigt("FNext") },
+        menuitem "MDaso1_5CSV" { text = "CSV-Werte", on_select = zeigt("FCsv") },
+      },
+      menu "MDaso2" { text = "Lehre",
+        menuitem "MDaso2_1" { text = "Lehre waehlen", on_select = function() FGage.visible = true end },
+        menuitem "MDaso2_2" { text = "Kanaele", on_select = zeigt("FEin4") },
+        menuitem "MDaso2_2_X4" { text = "Kanal X4", visible = false },
+        menuitem "MDaso2_2D" { text = "Anzeige", on_select = zeigt("FAnzmm") },
+        menuitem "MDaso2_2R" { text = "Referenz...", on_select = zeigt("FReferenz") },
+        menuitem "MDaso2_4" { text = "Temperatur", on_select = zeigt("FSet1") },
+        menuitem "MDaso2_5" { text = "Einstellungen", on_select = zeigt("FEin6") },
+      },
+      menu "MDaso3" { text = "Konfiguration",
+        menuitem "MDaso3_1_J" { text = "Justage", on_select = zeigt("FConf1") },
+        menuitem "MDaso3_2" { text = "Pruefstift-Normale", on_select = function() satzliste(6) end },
+        menuitem "MDaso3_3" { text = "Einstellnormale",
+          on_select = function() tabelle_oeffnen(FConf1, function() ISElKontakt(2, 0, 1, VarNormaleinheit) end) end },
+        menuitem "MDaso3_4" { text = "Kontaktkugeln",
+          on_select = function() tabelle_oeffnen(FConf4, function() ISElKontakt(Kontakttabelle.value, 0, 1, VarKugeleinheit) end) end },
+        menuitem "MDaso3_5" { text = "Messkugeln", on_select = function() satzliste(1) end },
+        menuitem "MDaso3_6" { text = "Messdraehte", on_select = function() satzliste(0) end },
+        menuitem "MDaso3_7" { text = "Messkraefte",
+          on_select = function() tabelle_oeffnen(FConf7, function() ISPower(0, 1, VarKrafteinheit) end) end },
+        menuitem "MDaso3_8" { text = "Endmasse", on_select = function() satzliste(2) end },
+        menuitem "MDaso3_10" { text = "Zahnradkugeln", on_select = function() satzliste(3) end },
+        menuitem "MDaso3_11" { text = "Tasterstift", on_select = function() satzliste(4) end },
+        menuitem "MDaso3_14" { text = "Korrekturwerte", on_select = zeigt("FConf9") },
+        menuitem "M3_S" { text = "Service", on_select = zeigt("FInst") },
+        menuitem "MDaso3_1_A" { text = "Justage A", on_select = zeigt("FConf1") },
+        menuitem "MDaso3_12" { text = "Zahnradrollen", on_select = function() satzliste(5) end },
+        menuitem "MDaso3_13" { text = "Achskorrektur", on_select = zeigt("FConf9") },
+        menuitem "MDaso3_15" { text = "Messschieber", on_select = zeigt("FConf91") },
+        menuitem "MDaso3_16" { text = "Messkraftliste", on_select = zeigt("FConf12") },
+        menuitem "MDaso3_Velkar" { text = "Taster", on_select = zeigt("FConf1_T") },
+        menuitem "MDaso3_Velkar2" { text = "Tastersatz", on_select = zeigt("FConf1_T2") },
+      },
+      menu "MDaso4" { text = "Protokoll",
+        menuitem "MDaso4_0" { text = "Protokoll laden ...", on_select = function() FRec.visible = true end },
+        menuitem "MDaso4_2" { text = "Drucken ...", on_select = function() ISPrintOutRecord(1) end },
+        menuitem "MDaso4_1" { text = "Beenden", on_select = function() stop() end },
+      },
+      menu "MDaso5" { text = "Sprache / Language",
+        menuitem "MDaso5_1" { text = "Deutsch", on_select = function() sprache(1) end },
+        menuitem "MDaso5_2" { text = "English", on_select = function() sprache(2) end },
+        menuitem "MDaso5_3" { text = "Francais", on_select = function() sprache(3) end },
+      },
+      table.unpack(weitere_menues()),
+    },
+    -- The main title inside the window, beside the frame's title bar.
+    statictext "SttKopf" { xleft = 20, ytop = 630, width = 600, height = 30, text = "" },
+    statictext "StWInfo1" { xleft = 20, ytop = 30, width = 300, height = 24, text = "DASO-MS" },
+    statictext "SttMeas1_1" { xleft = 20, ytop = 60, width = 300, height = 24, text = "" },
+    statictext "SttMeas1_4" { xleft = 330, ytop = 60, width = 60, height = 24, text = "" },
+    statictext "SttC9_1" { xleft = 20, ytop = 90, width = 300, height = 24, text = "" },
+    statictext "SttC9_5" { xleft = 20, ytop = 120, width = 300, height = 24, text = "" },
+    statictext "SttZwert_2_L" { xleft = 330, ytop = 120, width = 260, height = 24, text = "" },
+    statictext "SttZwert_3_L" { xleft = 330, ytop = 140, width = 260, height = 24, text = "", visible = false },
+    statictext "SttZwert_5_L" { xleft = 330, ytop = 160, width = 260, height = 24, text = "", visible = false },
+    statictext "SttGrad" { xleft = 330, ytop = 90, width = 30, height = 24, text = "" },
+    statictext "SttTitel1" { xleft = 600, ytop = 30, width = 150, height = 24, text = "" },
+    statictext "SttTitel2" { xleft = 760, ytop = 30, width = 150, height = 24, text = "" },
+    statictext "SttPlusMinus1" { xleft = 370, ytop = 90, width = 30, height = 24, text = "" },
+    radiobutton "RdbnFSet1_52" { xleft = 600, ytop = 60, width = 80, height = 24, text = "C", active = true },
+    radiobutton "RdbnFSet1_51" { xleft = 690, ytop = 60, width = 80, height = 24, text = "F" },
+    radiobutton "RdbnFSet8_tmm" { xleft = 600, ytop = 90, width = 80, height = 24, text = "mm" },
+    radiobutton "RdbnFSet8_tmy" { xleft = 690, ytop = 90, width = 80, height = 24, text = "um", active = true },
+    pushbutton "PushReferenzKonf" { xleft = 600, ytop = 130, width = 200, height = 28, text = "Konfiguration" },
+    pushbutton "PushMeasMax" { xleft = 20, ytop = 170, width = 140, height = 28, text = "max" },
+    pushbutton "PushMeasMin" { xleft = 170, ytop = 170, width = 140, height = 28, text = "min" },
+    pushbutton "PushMeasDynMax" { xleft = 320, ytop = 170, width = 140, height = 28, text = "dyn. max" },
+    pushbutton "PushMeasDynMin" { xleft = 470, ytop = 170, width = 140, height = 28, text = "dyn. min" },
+    pushbutton "PushMeasPlus" { xleft = 620, ytop = 170, width = 40, height = 28, text = "+" },
+    pushbutton "PushMeasMinus" { xleft = 670, ytop = 170, width = 40, height = 28, text = "-" },
+    pushbutton "PushMeasWdh" { xleft = 20, ytop = 210, width = 140, height = 28, text = "Repeat",
+      on_select = function(self) punkte_neu(2) end },
+    pushbutton "PushMeasAusw" { xleft = 170, ytop = 210, width = 140, height = 28, text = "" },
+    pushbutton "PushMeasGggMw" { xleft = 320, ytop = 210, width = 140, height = 28, text = "" },
+    image "B_Mvf1" { xleft = 20, ytop = 260, width = 64, height = 32, picture = B_daso_mbe },
+    image "B_Mvf3" { xleft = 100, ytop = 260, width = 64, height = 32, picture = B_daso_mbe },
+    image "B_Mvf6" { xleft = 180, ytop = 260, width = 64, height = 32, picture = B_daso_mbe },
+    image "B_Mvf9" { xleft = 260, ytop = 260, width = 64, height = 32, picture = B_daso_mbe },
+    image "B_Mvf12" { xleft = 340, ytop = 260, width = 64, height = 32, picture = B_daso_mbe },
+    image "RIconAFocus" { xleft = 103, ytop = 320, width = 32, height = 32, picture = B_daso_mbe },
+    groupbox "GboxKuv1" { xleft = 500, ytop = 400, width = 400, height = 200, title = "DASO-MS",
+      statictext "SttKuvG1" { xleft = 10, ytop = 20, width = 200, height = 20, text = "" },
+      groupbox "GboxKuv2" { xleft = 10, ytop = 50, width = 300, height = 120, title = "",
+        statictext "SttKuvG2" { xleft = 10, ytop = 20, width = 200, height = 20, text = "" },
+        groupbox "GboxTasten" { xleft = 10, ytop = 50, width = 200, height = 60, title = "",
+          pushbutton "PushTaste1" { xleft = 10, ytop = 20, width = 50, height = 20, text = "1" },
+        },
+      },
+    },
+    table.unpack(teile(420, 260, 64, 32, 0, 5, {
+      { image, "B_Mvf5", nil, { picture = B_daso_mbe } }, { image, "B_Mvf7", nil, { picture = B_daso_mbe } },
+      { image, "B_Mvf8", nil, { picture = B_daso_mbe } }, { image, "B_Mvf10", nil, { picture = B_daso_mbe } },
+      { image, "B_Mvf11", nil, { picture = B_daso_mbe } },
+    })),
+  }
+end
+
+-- The short display beside the main window: value, yoke, reversal and
+-- force groups and its own point list.
+function bildschirm.FConf_Kurzanzeige()
+  return window "FConf_Kurzanzeige" { xleft = 700, ytop = 340, width = 300, height = 370, title = "DASO-MS", visible = false,
+    groupbox "GboxDemoKurz_Geschw" { xleft = 10, ytop = 10, width = 280, height = 100, title = "" },
+    statictext "Stt_Kurzanzeige_oben" { xleft = 10, ytop = 115, width = 180, height = 20, text = "" },
+    pushbutton "PushMeasAusw_K" { xleft = 190, ytop = 112, width = 100, height = 26, text = "" },
+    gruppe("GboxKurzWerte", "", 10, 140, 280, 60, {
+      gruppe("GboxxWert_K", "", 5, 5, 130, 24, {}),
+      gruppe("GboxyWert_K", "", 140, 5, 130, 24, {}, { xraster = 8, yraster = 1 }),
+      gruppe("GboxKurzKraft", "", 5, 30, 270, 24, { gruppe("GboxMahrkraft_kurz", "", 2, 2, 260, 20, {}) }),
+    }),
+    gruppe("GboxAnzeige_K", "", 10, 205, 135, 30, {}),
+    gruppe("GboxUmkehrpunkt_K2", "", 150, 205, 140, 30, {}),
+    gruppe("GboxXquer_K", "", 10, 240, 135, 30, {}),
+    gruppe("GboxDemoXZ_K", "", 150, 240, 140, 30, {}),
+    listbox "LstbMeas2_K" { xleft = 10, ytop = 275, width = 280, height = 80 },
+  }
+end

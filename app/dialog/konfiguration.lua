@@ -1,0 +1,413 @@
+-- Configuration screens: the tables of setting standards, contact balls and
+-- measuring forces, the set list and the set windows of wires, balls, gauge
+-- blocks, check-pin standards and gear balls, and the probe, ring, stylus,
+-- correction, calliper, calibration and force-list windows.
+
+local T, P, R, C, E, L, O = statictext, pushbutton, radiobutton, checkbox, edittext, listbox, popup
+
+-- Choice and parameter screens: a unit button of a set window shows the
+-- open set in its unit.
+local function satzeinheit(self)
+  ISSetSort(VarSatzArt.value, 0, 4)
+end
+
+-- Choice and parameter screens: a set window with its name field, two unit
+-- buttons, its value fields (twenty unless told) and a store button, the
+-- objects named after its stem ("C5": EdtC5_01, RdbnC5_1, RdbnC5_2,
+-- EdtC5_1 .. EdtC5_20, PushC5_OK). The store button stores the open set of
+-- the set type the set list was opened for; a window may name its store
+-- button otherwise.
+local function satzfenster(titel, stamm, felder, speichertaste)
+  felder = felder or 20
+  local w = { xleft = 120, ytop = 60, width = 400 + 180 * ((felder - 1) // 20), height = 700, title = titel,
+    visible = false,
+    on_close = function(self) self.visible = false end,
+    edittext ("Edt" .. stamm .. "_01") { xleft = 10, ytop = 10, width = 250, height = 24, content = "" },
+    radiobutton ("Rdbn" .. stamm .. "_1") { xleft = 270, ytop = 10, width = 60, height = 24, text = "mm", active = true,
+                                           on_select = satzeinheit },
+    radiobutton ("Rdbn" .. stamm .. "_2") { xleft = 330, ytop = 10, width = 60, height = 24, text = "in.",
+                                           on_select = satzeinheit },
+  }
+  for k = 1, felder do
+    w[#w + 1] = edittext ("Edt" .. stamm .. "_" .. k) { xleft = 10 + 180 * ((k - 1) // 20),
+      ytop = 20 + 30 * ((k - 1) % 20 + 1), width = 160, height = 24, content = "" }
+  end
+  w[#w + 1] = pushbutton (speichertaste or ("Push" .. stamm .. "_OK")) { xleft = 200, ytop = 50, width = 160, height = 28,
+    text = "Speichern",
+    on_select = function(self)
+      ISSetSort(VarSatzArt.value, 0, 2)
+      _ENV["FConf" .. stamm:sub(2)].visible = false
+    end }
+  return w
+end
+
+-- Choice and parameter screens: a table of the core's editors (measuring
+-- forces, contact balls, setting standards). Field k of the stem shows the
+-- editor's line k (field 1 the count), row r has its unit label r and, from
+-- row 3, its row label r + 2; the two unit buttons, a check button for the
+-- field typed last, a sort and a store button. aufruf(action, field) calls
+-- the table's callback; the unit buttons change the unit with the caption
+-- of the button chosen.
+local function tabellenfelder(t)
+  -- The window's raster (characters and lines, set by the start
+  -- configuration) places the group; its own raster 1 places its objects.
+  local xr, yr = t.raster[1], t.raster[2]
+  local function teile(px, r) return (px + r - 1) // r end
+  local breite = t.zweite and 510 or 350
+  local hoehe = 5 + 22 * t.zeilen + 25
+  local g = { xleft = teile(10, xr), ytop = teile(30, yr), width = teile(breite, xr), height = teile(hoehe, yr),
+              xraster = 1, yraster = 1, title = "" }
+  local zuletzt = nil
+  local function feld(name, x, y, nummer)
+    return edittext (name) { xleft = x, ytop = y, width = 90, height = 20, content = "", userdata = nummer,
+      on_change = function(self) zuletzt = self end }
+  end
+  g[#g + 1] = feld(t.wert .. "1", 110, 5, 1)
+  for r = 1, t.zeilen do
+    local y = 5 + 22 * r
+    if r >= 3 then
+      g[#g + 1] = statictext (t.zeile .. (r + 2)) { xleft = 5, ytop = y, width = 100, height = 20, text = tostring(r) }
+    end
+    g[#g + 1] = feld(t.wert .. (r + 1), 110, y, r + 1)
+    g[#g + 1] = statictext (t.einheit .. r) { xleft = 205, ytop = y, width = 55, height = 20, text = "" }
+    if t.zweite then
+      g[#g + 1] = feld(t.zweite .. r, 265, y, r + 11)
+      g[#g + 1] = statictext (t.zweite_einheit .. r) { xleft = 360, ytop = y, width = 55, height = 20, text = "",
+                                                        visible = false }
+    end
+  end
+  local function einheit_gewaehlt(self)
+    if not self.active then return end
+    _ENV[t.variable].value = self.text
+    t.aufruf(4, 0)
+  end
+  local x = breite - 85
+  g[#g + 1] = radiobutton (t.knopf1) { xleft = x, ytop = 5, width = 80, height = 20, text = "", active = true,
+                                       on_select = einheit_gewaehlt }
+  g[#g + 1] = radiobutton (t.knopf2) { xleft = x, ytop = 27, width = 80, height = 20, text = "",
+                                       on_select = einheit_gewaehlt }
+  g[#g + 1] = pushbutton ("Push" .. t.stamm .. "_P") { xleft = x, ytop = 60, width = 80, height = 24, text = "Pruefen",
+    on_select = function(self)
+      if not zuletzt then return end
+      t.pruefen(zuletzt.userdata)
+    end }
+  g[#g + 1] = pushbutton ("Push" .. t.stamm .. "_Sort") { xleft = x, ytop = 90, width = 80, height = 24, text = "Sortieren",
+    on_select = function(self) t.aufruf(3, 0) end }
+  g[#g + 1] = pushbutton ("Push" .. t.stamm .. "_OK") { xleft = x, ytop = 120, width = 80, height = 24, text = "OK",
+    on_select = function(self) t.aufruf(1, 0) end }
+  return groupbox ("Gbox" .. t.stamm .. "_Tab") (g)
+end
+
+-- Choice and parameter screens: a table window opened from the menu: the
+-- editor loads its table (laden), then the window shows.
+function tabelle_oeffnen(fenster, laden)
+  laden()
+  fenster.visible = true
+end
+
+-- The set list of a set type (0 wires, 1 balls, 2 gauge blocks, 3 gear
+-- balls, 4 stylus constants, 5 gear rolls, 6 check-pin standards).
+function satzliste(art)
+  VarSatzArt.value = art
+  ISSortiment(art, 0, 0)
+  FConf5_6.visible = true
+end
+
+-- Configuration: probe and ring tables, contact balls, stylus, axis
+-- corrections, callipers, gear balls, calibration and the force list.
+local function tabellenfenster(name, kennung, mit_einheiten, zeilen_texte)
+  local kinder = zeilen(10, 10, 200, 300, zeilen_texte)
+  if mit_einheiten then
+    kinder = verbinde(kinder, teile(10, 200, 120, 24, 0, 2, {
+      { R, "RdbnC1_1_" .. kennung, "mm", { active = true } }, { R, "RdbnC1_2_" .. kennung, "inch" } }))
+  end
+  return fenster(name, 100, 60, 600, 420, verbinde(kinder, tasten(10, 360, {
+    { "PushFConf1_H_" .. kennung, "Hinzu" }, { "PushFConf1_Ggg_" .. kennung, "Loeschen" },
+    { "PushFConf1_OK_" .. kennung, "Speichern", schliesst(name) },
+    { "PushFConf1_Ab_" .. kennung, "Abbruch", schliesst(name) } })))
+end
+
+function konfigurationsfenster()
+  local korrektur = {}
+  for k = 1, 11 do
+    korrektur[#korrektur + 1] = statictext ("StFConf9_N" .. k) { xleft = 1, ytop = k - 1, width = 7, height = 1, text = "" }
+    korrektur[#korrektur + 1] = edittext ("EdtC9_" .. k) { xleft = 9, ytop = k - 1, width = 12, height = 1, content = "" }
+    korrektur[#korrektur + 1] = statictext ("STFConf9_Me_" .. k) { xleft = 22, ytop = k - 1, width = 5, height = 1,
+                                                                   text = "mm" }
+  end
+  local einheiten = {}
+  for k = 12, 22 do
+    einheiten[#einheiten + 1] = statictext ("STFConf9_Me_" .. k) { xleft = 5, ytop = 5 + 22 * (k - 12), width = 40,
+                                                                   height = 20, text = "" }
+  end
+  return {
+    tabellenfenster("FConf1_T", "T", true, { { "SttFConf1_2_T", "Anzahl" }, { "SttFConf1_5_T", "Taster" } }),
+    tabellenfenster("FConf1_T2", "T2", true, { { "SttFConf1_2_T2", "Anzahl" } }),
+    fenster("FConf1_Op", 100, 60, 600, 420, verbinde(
+      zeilen(10, 10, 200, 300, { { "SttFConf1_1_Op", "Ringnormale" }, { "SttFConf1_2_Op", "Anzahl" },
+                                 { "SttFConf1_3_Op", "Normal" } }),
+      teile(10, 100, 200, 24, 0, 1, { { C, "Cb_Operator", "Pruefer" } }),
+      tasten(10, 360, { { "PushFConf1_H_Op", "Hinzu" }, { "PushFConf1_Ggg_Op", "Loeschen" },
+                        { "PushFConf1_OK_Op", "Speichern", schliesst("FConf1_Op") },
+                        { "PushFConf1_Ab_Op", "Abbruch", schliesst("FConf1_Op") } }))),
+    fenster("FConf3", 120, 80, 420, 160, tasten(10, 100, { { "PushFConf3_OK", "OK", schliesst("FConf3") } })),
+    fenster("FConf8", 120, 80, 480, 200, verbinde(
+      zeilen(10, 10, 200, 200, { { "SttC8_3", "Tasterstift" }, { "SttC8_4", "Durchmesser" } }),
+      tasten(10, 140, { { "PushC8", "Abbruch", schliesst("FConf8") } }))),
+    -- The window's height and place change for COM instruments.
+    fenster("FConf9", 80, 40, 660, 460, verbinde(
+      zeilen(10, 10, 140, 90, { { "SttFConf9_1", "Position" }, { "SttFConf9_2", "Wert" } }, 24),
+      zeilen(330, 10, 140, 90, { { "SttFConf9_3", "Position" }, { "SttFConf9_4", "Wert" } }, 24),
+      {
+        gruppe("GboxFConf9_1", "", 10, 60, 240, 280, korrektur, { xraster = 8, yraster = 24 }),
+        gruppe("Gb_ueberFConf9", "", 270, 60, 60, 260, einheiten, { visible = false }),
+      },
+      zeilen(340, 60, 140, 150, { { "SttC9_2", "Bezeichnung" }, { "SttC9_3", "Abstand" }, { "SttC9_4", "Anzahl" },
+                                  { "SttC9_7", "" }, { "SttC9_abst", "Abstand" }, { "SttC9_anz", "Anzahl" },
+                                  { "SttC9_von", "von" } }),
+      tasten(10, 400, { { "PushC9_Sp", "Speichern" }, { "PushC9_Ab", "Abbruch", schliesst("FConf9") } }),
+      -- Eleven values at a time: the block before and the block after.
+      teile(340, 250, 140, 26, 0, 2, {
+        { P, "PushKwZurueck", "<<", { on_select = function(self)
+            KwStart.value = KwStart.value >= 11 and KwStart.value - 11 or 0
+            ISNextKwBlock(KwStart.value)
+          end } },
+        { P, "PushKwWeiter", ">>", { on_select = function(self)
+            KwStart.value = KwStart.value + 11
+            ISNextKwBlock(KwStart.value)
+          end } } }))),
+    fenster("FConf9_A", 100, 60, 600, 360, verbinde(
+      teile(10, 10, 260, 24, 30, 1, {
+        { R, "RdbnC9_A_0", "X", { active = true } }, { R, "RdbnC9_A_1", "Y" }, { R, "RdbnC9_A_2", "Z" },
+        { R, "RdbnC9_A_3", "X und Z" }, { R, "RdbnC9_A_4", "Z" }, { R, "RdbnModel_K9_A", "" },
+      }),
+      zeilen(300, 10, 120, 150, { { "SttA1_0", "Achse" }, { "SttA1_1", "" }, { "SttA1_1Z", "Z" }, { "SttA1_2", "" },
+                                  { "SttA1_4", "" }, { "SttA1_5", "" } }),
+      teile(300, 190, 260, 24, 30, 1, { { C, "Cb_A1_3", "Achse 3" }, { C, "Cb_A1_4", "Achse 4" } }),
+      tasten(10, 300, { { "PushC9A_OK", "OK", schliesst("FConf9_A") } }))),
+    fenster("FConf91", 120, 80, 560, 260, verbinde(
+      zeilen(10, 10, 500, 10, { { "SttC91_1", "Messschieber" }, { "SttC91_2", "" }, { "SttC91_3", "" },
+                                { "SttC91_4", "" }, { "SttC91_5", "" } }),
+      tasten(10, 200, { { "PushC91_Sp", "Speichern" }, { "PushC91_Ab", "Abbruch", schliesst("FConf91") } }))),
+    fenster("FConf11", 150, 100, 460, 180, verbinde(
+      zeilen(10, 10, 400, 10, { { "SttFConf11_1", "Kalibrierung" } }),
+      tasten(10, 120, { { "PushFConf11_OK", "OK", schliesst("FConf11") },
+                        { "PushFConf11_Ab", "Abbruch", schliesst("FConf11") } }))),
+    fenster("FConf12", 120, 80, 560, 320, verbinde(
+      zeilen(10, 10, 240, 250, { { "SttC12_1", "Messkraefte" }, { "SttC12_3", "" }, { "SttC12_4", "" },
+                                 { "SttC12_5", "" }, { "SttC12_6", "Kanal" }, { "SttC12_7", "" }, { "SttC12_8", "" } }),
+      tasten(10, 260, { { "PushC12_Sp", "Speichern" }, { "PushC12_Ab", "Abbruch", schliesst("FConf12") } }))),
+    fenster("FCorr", 150, 100, 460, 160, verbinde(
+      zeilen(10, 10, 400, 10, { { "SttCorr_1", "Korrektur" } }),
+      tasten(10, 100, { { "PushCorr_Ab", "Zurueck", schliesst("FCorr") } }))),
+  }
+end
+
+-- Set windows of balls, wires, gauge blocks and check-pin standards: the
+-- captions, the set choice (a raster of 10 by 16) and their keys.
+local function satzknoepfe(stamm, fenstername)
+  return teile(180, 600, 100, 28, 0, 2, { { P, "Push" .. stamm .. "_Sort", "Sortieren" },
+    { P, "Push" .. stamm .. "_Sp", "Speichern", { on_select = function(self)
+      ISSetSort(VarSatzArt.value, 0, 2)
+      _ENV[fenstername].visible = false
+    end } } })
+end
+
+function bildschirm.FConf1()
+  return window "FConf1" { xleft = 60, ytop = 60, width = 400, height = 300, title = "FConf1", visible = false, xraster = 1, yraster = 1,
+    statictext "SttFConf1_3" { xleft = 10, ytop = 10, width = 200, height = 20, text = "" },
+    -- The setting standards and the lists of the measuring-means tables.
+    on_close = function(self) self.visible = false end,
+    tabellenfelder { stamm = "FConf1", wert = "EdtFConf1_", einheit = "SttFConfm1_", zeile = "SttFConf1_",
+      knopf1 = "RdbnC1_1_J", knopf2 = "RdbnC1_2_J", zeilen = 10, variable = "VarNormaleinheit", raster = { 10, 16 },
+      aufruf = function(a, f) ISElKontakt(2, a, f, VarNormaleinheit) end,
+      pruefen = function(n) ISElKontakt(2, 2, n, VarNormaleinheit) end },
+    -- The lists of the measuring-means tables, beside the table (in the
+    -- window's raster; the group's own raster is 1).
+    groupbox "GboxFConf1_Listen" { xleft = 38, ytop = 2, width = 31, height = 27, xraster = 1, yraster = 1, title = "",
+      listbox "LstbFConf1_T" { xleft = 5, ytop = 5, width = 300, height = 90 },
+      listbox "LstbFConf1_T2" { xleft = 5, ytop = 100, width = 300, height = 90 },
+      listbox "LstbFConf1_J" { xleft = 5, ytop = 195, width = 300, height = 90 },
+      listbox "LstbFConf1_Op" { xleft = 5, ytop = 290, width = 300, height = 90 },
+      pushbutton "PushFConf1_GggJ" { xleft = 5, ytop = 385, width = 140, height = 26, text = "Uebernehmen" },
+    },
+    gruppe("GboxFConf1_J", "", 1, 12, 38, 6, verbinde(
+    teile(5, 5, 110, 20, 0, 3, { { T, "SttFConf1_1_J", "Einstellnormale" }, { T, "SttFConf1_3_J", "" },
+                                 { T, "SttFConf1_4_J", "" } }),
+    teile(5, 28, 85, 20, 0, 4, { { T, "SttFConf1_5_J", "" }, { T, "SttFConf1_6_J", "" }, { T, "SttFConf1_2_J", "" },
+                                { T, "SttFConf1_4", "" } }),
+    teile(5, 52, 64, 26, 0, 5, {
+      { P, "PushFConf1_H_J", "Hinzu" }, { P, "PushFConf1_Ggg_J", "Loeschen" },
+      { P, "PushFConf1_OK_J", "Speichern", { on_select = schliesst("FConf1") } },
+      { P, "PushFConf1_Ab_J", "Abbruch", { on_select = schliesst("FConf1") } },
+    }))),
+  }
+end
+
+function bildschirm.FConf4()
+  return window "FConf4" { xleft = 60, ytop = 60, width = 600, height = 500, title = "FConf4", visible = false,
+    statictext "SttFConf4_1" { xleft = 10, ytop = 10, width = 300, height = 20, text = "" },
+    statictext "SttFConf4_3" { xleft = 10, ytop = 40, width = 200, height = 20, text = "" },
+    -- The contact balls (the stylus table 0, the task's table 1).
+    on_close = function(self) self.visible = false end,
+    tabellenfelder { stamm = "FConf4", wert = "EdtFConf4_", einheit = "SttFConfm4_", zeile = "SttFConf4_",
+      knopf1 = "RdbnC4_1", knopf2 = "RdbnC4_2", zeilen = 5, variable = "VarKugeleinheit", raster = { 10, 16 },
+      aufruf = function(a, f) ISElKontakt(Kontakttabelle.value, a, f, VarKugeleinheit) end,
+      pruefen = function(n) ISElKontakt(Kontakttabelle.value, 2, n, VarKugeleinheit) end },
+    gruppe("GboxFConf4_Texte", "", 1, 28, 30, 2, teile(2, 2, 120, 20, 0, 2, {
+    { T, "SttFConf4_2", "" }, { T, "SttFConf4_4", "" } })),
+  }
+end
+
+function bildschirm.FConf7()
+  return window "FConf7" { xleft = 60, ytop = 60, width = 600, height = 500, title = "FConf7", visible = false,
+    statictext "SttFConf7_1" { xleft = 10, ytop = 10, width = 300, height = 20, text = "" },
+    -- The measuring forces; the second column holds the ounces (before
+    -- GboxC7_2, which the start configuration places as the last child).
+    on_close = function(self) self.visible = false end,
+    tabellenfelder { stamm = "FConf7", wert = "EdtFConf71_", einheit = "SttFConfm71_", zeile = "SttFConf7_",
+      zweite = "EdtFConf72_", zweite_einheit = "SttFConfm72_",
+      knopf1 = "RdbnC7_1", knopf2 = "RdbnC7_2", zeilen = 10, variable = "VarKrafteinheit", raster = { 10, 8 },
+      aufruf = function(a, f) ISPower(a, f, VarKrafteinheit) end,
+      pruefen = function(n)
+        if n <= 11 then ISPower(2, n, VarKrafteinheit) else ISPower(5, n - 10, VarKrafteinheit) end
+      end },
+    table.unpack(verbinde({
+      gruppe("GboxFConf7_Texte", "", 1, 58, 30, 3, teile(2, 2, 90, 20, 0, 3, {
+        { T, "SttFConf7_2", "" }, { T, "SttFConf7_3", "" }, { T, "SttFConf7_4", "" } })),
+    }, {
+      groupbox "GboxC7_2" { xleft = 10, ytop = 40, width = 300, height = 100, title = "" } })),
+  }
+end
+
+function bildschirm.FConf5_6()
+  return window "FConf5_6" ((function()
+    local w = { xleft = 100, ytop = 80, width = 500, height = 360, title = "Sortimente", visible = false,
+      on_close = function(self) self.visible = false end,
+      statictext "SttFConf5_6_1" { xleft = 10, ytop = 10, width = 480, height = 20, text = "" },
+      statictext "SttFConf5_6_2" { xleft = 10, ytop = 35, width = 480, height = 20, text = "" },
+    }
+    -- The chosen set: the position of the active radio button.
+    local function gewaehlt()
+      for k = 1, 6 do
+        if _ENV["RdbnFConf5_6_" .. k].active then return k end
+      end
+      return 1
+    end
+    local box = { xleft = 10, ytop = 60, width = 300, height = 200, title = "", xraster = 10, yraster = 16 }
+    for k = 1, 6 do
+      -- In the box's raster of 10 by 16 (set by the start configuration).
+      box[#box + 1] = radiobutton ("RdbnFConf5_6_" .. k) { xleft = 1, ytop = 2 * k - 1, width = 20, height = 1,
+        text = "", visible = false }
+      box[#box + 1] = statictext ("SttFConf56_" .. k) { xleft = 22, ytop = 2 * k - 1, width = 6, height = 1,
+        text = tostring(k), visible = false }
+    end
+    local kinder = {
+      groupbox "GboxC5_6_1" (box),
+      pushbutton "PushFConf5_6_O" { xleft = 320, ytop = 60, width = 160, height = 28, text = "Oeffnen",
+        on_select = function(self) ISSortiment(VarSatzArt.value, gewaehlt(), 0) end },
+      pushbutton "PushFConf5_6_E" { xleft = 320, ytop = 100, width = 160, height = 28, text = "Neu",
+        on_select = function(self) ISSortiment(VarSatzArt.value, gewaehlt(), 1) end },
+      pushbutton "PushFConf5_6_L" { xleft = 320, ytop = 140, width = 160, height = 28, text = "Loeschen",
+        on_select = function(self) ISSortiment(VarSatzArt.value, gewaehlt(), 2) end },
+    }
+    for k, v in ipairs(kinder) do w[#w + 1] = v end
+    for _, v in ipairs(teile(320, 180, 160, 28, 40, 1, {
+      { P, "PushFConf5_6_C", "Aendern", { on_select = function(self) ISSortiment(VarSatzArt.value, 1, 1) end } },
+      { P, "PushFConf5_6_OK", "OK", { on_select = schliesst("FConf5_6") } } })) do w[#w + 1] = v end
+    return w
+  end)())
+end
+
+function bildschirm.FConf6()
+  return window "FConf6" ((function()
+    local w = { xleft = 120, ytop = 60, width = 560, height = 600, title = "Messdraehte", visible = false,
+      on_close = function(self) self.visible = false end,
+      edittext "EdtC6_01" { xleft = 10, ytop = 10, width = 250, height = 24, content = "" },
+      radiobutton "RdbnC6_1" { xleft = 280, ytop = 10, width = 80, height = 24, text = "mm", active = true,
+                               on_select = satzeinheit },
+      radiobutton "RdbnC6_2" { xleft = 370, ytop = 10, width = 80, height = 24, text = "in.",
+                               on_select = satzeinheit },
+    }
+    -- A typed diameter goes to the core with the enter button, which
+    -- shows the line the core made of it.
+    local zuletzt = nil
+    for k = 1, 30 do
+      w[#w + 1] = edittext ("EdtC6_" .. k) { xleft = 10 + 180 * ((k - 1) // 15), ytop = 50 + 30 * ((k - 1) % 15),
+        width = 160, height = 24, content = "", userdata = k, on_change = function(self) zuletzt = self end }
+    end
+    w[#w + 1] = pushbutton "PushC6_Wert" { xleft = 380, ytop = 50, width = 160, height = 28, text = "Uebernehmen",
+      on_select = function(self)
+        if not zuletzt then return end
+        VarDrahttext.value = zuletzt.content
+        Fnv_DrahtKugelEingabe(zuletzt.userdata, VarDrahttext)
+        zuletzt.content = VarDrahttext.value
+      end }
+    w[#w + 1] = pushbutton "PushC6_OK" { xleft = 380, ytop = 90, width = 160, height = 28, text = "Speichern",
+      on_select = function(self) ISSetSort(0, 0, 2) FConf6.visible = false end }
+    for _, v in ipairs(verbinde(
+      zeilen(380, 140, 70, 90, { { "SttC6_1", "Draehte" }, { "SttC6_2", "Satz" }, { "SttC6_2id", "Kennung" },
+                                 { "SttC6_4", "Anzahl" }, { "SttC6_5", "" }, { "SttC6_6", "" }, { "SttC6_7", "" } }, 26),
+      { gruppe("GboxC6_1", "", 380, 330, 170, 80, teile(1, 0, 7, 1, 1, 1, {
+          { R, "RdbnC6_3", "1", { active = true } }, { R, "RdbnC6_4", "2" }, { R, "RdbnC6_5", "mm" },
+          { R, "RdbnC6_6", "inch" } }), { xraster = 10, yraster = 16 }) },
+      tasten(380, 420, { { "PushC6_Sort", "Sortieren" } }),
+      { pushbutton "PushC6_Sp" { xleft = 380, ytop = 460, width = 120, height = 28, text = "Speichern",
+                                 on_select = function(self) ISSetSort(0, 0, 2) FConf6.visible = false end } })) do w[#w + 1] = v end
+    return w
+  end)())
+end
+
+function bildschirm.FConf2()
+  return window "FConf2" { xleft = 120, ytop = 60, width = 400, height = 200, title = "Endmasse", visible = false,
+    on_close = function(self) self.visible = false end,
+    edittext "EdtC2_01" { xleft = 10, ytop = 10, width = 250, height = 24, content = "" },
+    radiobutton "RdbnC2_1" { xleft = 10, ytop = 50, width = 80, height = 24, text = "mm", active = true,
+                             on_select = satzeinheit },
+    radiobutton "RdbnC2_2" { xleft = 100, ytop = 50, width = 80, height = 24, text = "in.",
+                             on_select = satzeinheit },
+    pushbutton "PushC2_OK" { xleft = 10, ytop = 100, width = 160, height = 28, text = "Speichern",
+      on_select = function(self) ISSetSort(2, 0, 2) FConf2.visible = false end },
+    gruppe("GboxFConf2_1", "", 200, 10, 180, 60, teile(1, 0, 10, 1, 1, 1, {
+    { T, "SttFConf2_Satz", "Satz" }, { T, "SttFConf2_Anz", "" } }), { xraster = 8, yraster = 20 }),
+  }
+end
+
+-- The set windows of measuring balls (FConf5) and check-pin standards (FConf13).
+function bildschirm.FConf5()
+  return window "FConf5" (mit_kindern(satzfenster("Messkugeln", "C5"), verbinde(
+             zeilen(180, 50, 90, 100, { { "SttC5_1", "Kugeln" }, { "SttC5_2", "Satz" }, { "SttC5_2id", "Kennung" },
+                                        { "SttC5_4", "Anzahl" }, { "SttC5_5", "" } }),
+             { gruppe("GboxC5_1", "", 180, 200, 220, 100, teile(1, 0, 10, 1, 1, 1, {
+                 { R, "RdbnC5_3", "1", { active = true } }, { R, "RdbnC5_4", "2" }, { R, "RdbnC5_5", "3" },
+                 { R, "RdbnC5_6", "mm" }, { R, "RdbnC5_7", "inch" } }), { xraster = 10, yraster = 16 }) },
+             satzknoepfe("C5", "FConf5"))))
+end
+
+function bildschirm.FConf13()
+  return window "FConf13" ((function()
+    -- The check-pin standards also show their two texts and their list,
+    -- beside the set's fields.
+    local w = satzfenster("Pruefstift-Normale", "C13")
+    w.width = 620
+    return mit_kindern(w, verbinde(
+      zeilen(380, 90, 90, 110, { { "SttFConf13_1", "Pruefstifte" }, { "SttFConf13_2", "Anzahl", edittext, "EdtFConf13_2" },
+                                 { "SttFConf13_4", "Schritt", edittext, "EdtFConf13_3" }, { "SttFConf13_5", "" },
+                                 { "SttFConf13_6", "von" }, { "SttFConf13_7", "Anz." }, { "SttC13_2id", "Kennung" } }),
+      teile(380, 290, 100, 24, 0, 2, { { R, "RbConf13_1", "Stifte", { active = true } }, { R, "RbConf13_2", "Normale" } }),
+      {
+        listbox "LstbFConf13" { xleft = 380, ytop = 320, width = 210, height = 200 },
+        popup "Pp_RefM" { xleft = 380, ytop = 530, width = 210, height = 24 },
+      },
+      teile(380, 560, 100, 28, 0, 2, { { P, "PushFConf13_H", "Hinzu" }, { P, "PushFConf13_Ggg", "Loeschen" } }),
+      { pushbutton "PushFConf13_OK" { xleft = 380, ytop = 600, width = 120, height = 28, text = "Speichern",
+                                      on_select = function(self) ISSetSort(6, 0, 2) FConf13.visible = false end } }))
+  end)())
+end
+
+-- The set windows of gear-testing balls and rolls and of stylus constants.
+function bildschirm.FConf10()
+  return window "FConf10" (mit_kindern(satzfenster("Zahnradkugeln", "C10", 30, "PushC10_Sp"), verbinde(
+    zeilen(380, 130, 160, 10, { { "SttC10_1", "Kugeln" }, { "SttC10_1R", "Rollen" }, { "SttC10_2", "Satz" } }),
+    { pushbutton "PushC10_Sort" { xleft = 380, ytop = 230, width = 160, height = 28, text = "Sortieren" } })))
+end

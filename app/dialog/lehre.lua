@@ -1,0 +1,158 @@
+-- Gauge selection and the result box: the gauge window FGage with the result
+-- box, the gauge selection FLehrenwahl with tolerance calculation, and the
+-- method choice on the main window's selection canvas.
+
+local T, P, R, C, E, L, O = statictext, pushbutton, radiobutton, checkbox, edittext, listbox, popup
+
+-- Choice and parameter screens: the events the method-selection canvas
+-- queues to FKuv: 2 the method before, 4 the method after, 3 chooses the
+-- method shown (its rows are built). Each event is noted with its
+-- argument in Auswahlereignisse.
+function verfahrenswahl(ereignis, schritt)
+  Auswahlereignisse.value = Auswahlereignisse.value .. ereignis .. "(" .. tostring(schritt) .. ")"
+  local v = tonumber(EdtVerfahren.content) or VarVerfahren.value
+  if ereignis == 2 and v > 1 then v = v - 1 end
+  if ereignis == 4 and v < VerfahrenHoechst.value then v = v + 1 end
+  EdtVerfahren.content = tostring(v)
+  VarVerfahren.value = v
+  if ereignis == 3 then ISMeasCond(VarVerfahren) end
+end
+
+-- The result box with its captions, values, units, marks and the GOST
+-- display; the column titles and the first sign stand in the main window.
+-- The box's children stand in its raster of 10 by 16 (set by the start
+-- configuration): two units from row to row, values at 25 (the shell moves
+-- them to 25 or 35 by gauge type), their units 10 further right, the second
+-- value column at 45.
+function ergebnisbox()
+  local e = {}
+  for n = 1, 10 do
+    e[#e + 1] = statictext ("SttAnzeige" .. n) { xleft = 1, ytop = 1 + 2 * (n - 1), width = 22, height = 1,
+                                                  text = "", visible = false }
+  end
+  for n = 1, 14 do
+    local spalte = (n >= 8 and n <= 12) and 20 or 0
+    local zeile = (n >= 8 and n <= 12) and n - 6 or (n == 13 and 6 or (n == 14 and 7 or n))
+    e[#e + 1] = statictext ("SttBwert" .. n) { xleft = 25 + spalte, ytop = 1 + 2 * (zeile - 1), width = 9,
+                                               height = 1, text = "", visible = false }
+    e[#e + 1] = statictext ("SttMasseinheit" .. n) { xleft = 35 + spalte, ytop = 1 + 2 * (zeile - 1),
+                                                     width = 5, height = 1, text = "", visible = false }
+  end
+  for n = 2, 5 do
+    e[#e + 1] = statictext ("SttPlusMinus" .. n) { xleft = 23, ytop = 1 + 2 * (n - 1), width = 2, height = 1,
+                                                   text = "", visible = false }
+  end
+  for n = 1, 3 do
+    e[#e + 1] = statictext ("SttBwert_Strich" .. n) { xleft = 43, ytop = 1 + 2 * n, width = 1, height = 1,
+                                                      text = "-", visible = false }
+  end
+  e[#e + 1] = popup "PopbGesamtbez" { xleft = 1, ytop = 20, width = 30, height = 2, visible = false }
+  for n = 1, 8 do
+    e[#e + 1] = groupbox ("GboxGostAusw" .. n) { xleft = 62, ytop = 1 + 2 * (n - 1), width = 14, height = 2,
+                                                 title = "", visible = false,
+      statictext ("SttGostW" .. n) { xleft = 4, ytop = 4, width = 130, height = 22, text = "" },
+    }
+  end
+  e[#e + 1] = statictext "SttGost2A" { xleft = 77, ytop = 1, width = 2, height = 1, text = "*", visible = false }
+  e[#e + 1] = statictext "SttGost2B" { xleft = 77, ytop = 3, width = 2, height = 1, text = "*", visible = false }
+  e.xleft, e.ytop, e.width, e.height, e.title, e.visible = 10, 40, 800, 380, "", false
+  e.xraster, e.yraster = 10, 16
+  return groupbox "Ergebnis" (e)
+end
+
+function bildschirm.FGage()
+  return window "FGage" { xleft = 10, ytop = 60, width = 1000, height = 440, title = "Lehre", visible = false,
+    on_close = function(self) self.visible = false end,
+    statictext "SttTitelGage" { xleft = 10, ytop = 10, width = 300, height = 20, text = "" },
+    ergebnisbox(),
+    gruppe("Bez", "", 820, 40, 170, 100, teile(1, 1, 15, 1, 2, 1, {
+      { T, "SttGost2D", "" }, { T, "SttGost2E", "" }, { T, "SttGost2F", "" } }), { xraster = 10, yraster = 16 }),
+    pushbutton "PushGage_Wahl" { xleft = 820, ytop = 150, width = 170, height = 28, text = "Lehre waehlen",
+                                 on_select = zeigt("FLehrenwahl") },
+  }
+end
+
+function bildschirm.FLehrenwahl()
+  return window "FLehrenwahl" ((function()
+    local w = { xleft = 80, ytop = 40, width = 760, height = 620, title = "Lehrenauswahl", visible = false,
+      on_close = function(self) self.visible = false end }
+    local function masse()
+      VarMass1.value = EdtGageNominal.content
+      VarMass2.value = EdtGageNominal2.content
+      ISFillGageList(VarLehrentyp.value, PopbNominNorm.activeitem, 0, 0, 0, VarMass1, VarMass2)
+      EdtGageNominal.content = VarMass1.value
+      EdtGageNominal2.content = VarMass2.value
+    end
+    local function typ_gewaehlt()
+      VarLehrentyp.value = Fii_Standardcode(2, 0, PopbLgruppe.activeitem, PopbNominNorm.activeitem)
+      VarLehrenart.value = ISGagetype(VarLehrentyp.value, 1)
+      Fuelle_Lehrenarten(VarLehrentyp.value)
+      -- The result box's captions, units and positions for the type.
+      Fuelle_Ergebnisbox(VarLehrentyp.value, VarLehrenart.value)
+      masse()
+    end
+    local kinder = {
+      pushbutton "PushGageNormen" { xleft = 530, ytop = 100, width = 200, height = 28, text = "Normen",
+        on_select = function(self) Fuelle_Standardlisten(2, 0, 0) typ_gewaehlt() end },
+      statictext "BezngAuswahl" { xleft = 10, ytop = 10, width = 300, height = 20, text = "Auswahl", visible = false },
+      statictext "BezngEingabe" { xleft = 320, ytop = 10, width = 300, height = 20, text = "Eingabe", visible = false },
+      popup "PopbLgruppe" { xleft = 10, ytop = 40, width = 200, height = 24,
+        on_select = function(self) Fuelle_Standardlisten(2, 0, self.activeitem) typ_gewaehlt() end },
+      popup "PopbNominNorm" { xleft = 220, ytop = 40, width = 300, height = 24,
+        on_select = function(self) typ_gewaehlt() end },
+      statictext "SttType" { xleft = 10, ytop = 80, width = 200, height = 20, text = "" },
+      popup "PopbNominLart" { xleft = 220, ytop = 80, width = 300, height = 24,
+        on_select = function(self) ModifiziereTexte(VarLehrentyp.value, self.activeitem) end },
+      statictext "SttGageNominal" { xleft = 10, ytop = 110, width = 200, height = 20, text = "" },
+      -- The sizes are checked when they are taken over (calculation, norm
+      -- chosen), not on every key typed.
+      edittext "EdtGageNominal" { xleft = 220, ytop = 110, width = 120, height = 24, content = "10" },
+      edittext "EdtGageNominal2" { xleft = 350, ytop = 110, width = 120, height = 24, content = "5" },
+      statictext "SttTeil_Ausw" { xleft = 10, ytop = 140, width = 200, height = 20, text = "" },
+      popup "PopbDescr_Ausw" { xleft = 220, ytop = 140, width = 300, height = 24 },
+      statictext "SttTfeld" { xleft = 10, ytop = 170, width = 200, height = 20, text = "" },
+      popup "PopbTfeld" { xleft = 220, ytop = 170, width = 120, height = 24 },
+      statictext "SttGewindelaenge" { xleft = 10, ytop = 200, width = 200, height = 20, text = "" },
+      edittext "EdtGewindelaenge" { xleft = 220, ytop = 200, width = 120, height = 24, content = "" },
+      edittext "EdtGaenge" { xleft = 350, ytop = 200, width = 60, height = 24, content = "" },
+      groupbox "GboxNomin7" { xleft = 530, ytop = 40, width = 200, height = 50, title = "", visible = false,
+        checkbox "Cb_Soll7_A" { xleft = 5, ytop = 15, width = 180, height = 24, text = "2" },
+      },
+      pushbutton "PushGageCalc" { xleft = 10, ytop = 240, width = 160, height = 28, text = "Berechnen",
+        on_select = function(self)
+          masse()
+          local e = GNCalcTol(VarLehrentyp.value, VarLehrenart.value, PopbTfeld.activeitem, 0, 0, 0, 0, 0)
+          SttGageFehler.text = e == 0 and "" or tostring(e)
+        end },
+      statictext "SttGageFehler" { xleft = 180, ytop = 240, width = 200, height = 24, text = "" },
+    }
+    -- The values of the tolerance calculation go to the result box
+    -- (SttBwert1 .. SttBwert14 of the gauge window).
+    for k, v in ipairs(kinder) do w[k] = v end
+    for _, v in ipairs({
+      gruppe("GboxNominDaten", "", 10, 290, 740, 320, verbinde(
+        zeilen(10, 10, 200, 120, {
+          { "SttNomin0", "Lehre" }, { "SttNomin3", "Nennmass" }, { "SttNomin3a", "" }, { "SttNomin4", "" },
+          { "SttNomCone1", "Kegel" }, { "SttNomCone2", "" }, { "SttNomCone3", "" }, { "SttNomCone4", "" },
+          { "SttBezugsdurchmesser", "Bezugsdurchmesser" }, { "SttAuswahl", "Auswahl" },
+        }, 24),
+        zeilen(350, 10, 200, 120, {
+          { "SttGear2", "Zahnrad" }, { "SttGear4", "" }, { "SttEingriffswinkel", "Eingriffswinkel" },
+          { "SttZzahl", "Zaehnezahl" }, { "SttModul", "Modul" }, { "SttGaenge", "Gaenge" },
+          { "SttToleranzfeld", "Toleranzfeld" },
+        }, 24),
+        teile(10, 250, 170, 22, 26, 4, {
+          { R, "RdbnNomin2L", "links" }, { R, "RdbnNomin2W", "Werkstueck", { active = true } },
+          { R, "RdbnNomin5B", "Bohrung" }, { R, "RdbnNomin5N", "Nabe", { active = true } },
+          { R, "Rdbn1301aussen", "aussen", { active = true } }, { R, "Rdbn1301innen", "innen" },
+          { R, "RdbnSoll6_F", "Fertigung" }, { R, "RdbnSoll6_T", "Toleranz", { active = true } },
+        }),
+        {
+          checkbox "Cb_Soll7_G" { xleft = 560, ytop = 10, width = 170, height = 22, text = "Gut" },
+          pushbutton "PushBezngOK" { xleft = 560, ytop = 200, width = 120, height = 28, text = "OK",
+                                     on_select = schliesst("FLehrenwahl") },
+        })),
+    }) do w[#w + 1] = v end
+    return w
+  end)())
+end

@@ -1,0 +1,159 @@
+-- The task road: the rules of the task start, its end and the measuring
+-- keys (the keys hand the series' mean and spread to the window). The task
+-- start asks the core for the title and heading of the task; each series that
+-- reached its number of readings is evaluated, which moves the task from the
+-- setting standard (point 0) to the points of the gauge; after the last point
+-- the result pages and the protocol are built.
+function messaufgabe_starten()
+  ISMessanzeigeNeu()
+  Fnb_Messaufgabe(Aufgabentitel, Kopfzeile1, Kopfzeile2, Aufgabenbild, Onlinez)
+  FMeas.title = Aufgabentitel.value
+  SttMeas1_1.text = Kopfzeile1.value
+  SttMeasKopf1.text = Kopfzeile1.value
+  SttMeasKopf2.text = Kopfzeile2.value
+  -- A new task starts again at the setting standard (point 0), with an
+  -- empty series and list.
+  punkte_neu(5)
+  FMeas.visible = true
+  AufgabeLaeuft.value = 1
+  TimMeas.active = true
+end
+-- Points of the task taken again: kind 2 repeats the last point, kind 5
+-- starts again (kind 3 goes to point 0, kind 8 writes the heading of the
+-- result list); the series is cleared and the prompt follows.
+function punkte_neu(art)
+  Fnb_AuswertenMessreihe(art, 0)
+  if art == 5 then
+    Fnb_AuswertenMessreihe(3, 0)
+    Fnb_AuswertenMessreihe(8, 0)
+    Aufgabenpunkt.value = 0
+  elseif Aufgabenpunkt.value > 0 then
+    Aufgabenpunkt.value = Aufgabenpunkt.value - 1
+  end
+  SttMeas1_4.text = tostring(Aufgabenpunkt.value)
+  reihe_leeren()
+end
+-- The series and its list emptied for the next readings of the current
+-- point, with the point's prompt.
+function reihe_leeren()
+  Fnl_MessAktionen(4, 0, Mittelwerttext, Streuungstext, Ausgleich)
+  ISFillLb(LstbMeas2, 0, 1)
+  hinweis_zeigen()
+end
+-- A series with its readings complete: evaluated, then cleared for the
+-- next point; after the last point the results show.
+function reihe_fertig()
+  local weiter = Fnb_AuswertenMessreihe(1, 0)
+  Aufgabenpunkt.value = Aufgabenpunkt.value + 1
+  SttMeas1_4.text = tostring(Aufgabenpunkt.value)
+  if weiter == 0 then ergebnis_zeigen() else reihe_leeren() end
+end
+-- The core's prompt for the operator (three lines, the point, the
+-- picture and the position hint) and the measuring keys it enables in
+-- the task's state: keys 1 to 4 are the reversal modes, then the take key.
+function hinweis_zeigen()
+  Fnv_Kommentar(Hinweis1, Hinweis2, Hinweis3, Punkttext, Hinweisbild, Positionstext)
+  SttMeasHinweis1.text = Hinweis1.value
+  SttMeasHinweis2.text = Hinweis2.value
+  SttMeasHinweis3.text = Hinweis3.value
+  SttMeasPunkt.text = Punkttext.value
+  SttMeasPosition.text = Positionstext.value
+  if Hinweisbild.value >= 1 and Hinweisbild.value <= 19 then ISHauptfenster(Hinweisbild.value, 0) end
+  Fnv_InitMesstasten(Taste1, Taste2, Taste3, Taste4, Tastenehmen, Tasterkalibriert)
+  PushMeasMax.sensitive = Taste1.value ~= 0
+  PushMeasMin.sensitive = Taste2.value ~= 0
+  PushMeasDynMax.sensitive = Taste3.value ~= 0
+  PushMeasDynMin.sensitive = Taste4.value ~= 0
+  PushMeasNehmen.sensitive = Tastenehmen.value ~= 0
+end
+extern "Fnv_Kommentar" "void(string*, string*, string*, string*, integer*, string*)"
+extern "Fnv_InitMesstasten" "void(integer*, integer*, integer*, integer*, integer*, integer*)"
+-- The end of a task ends an outside system's job with it: the shell
+-- writes the result and acknowledges the partner's job.
+function messaufgabe_beenden()
+  TimMeas.active = false
+  AufgabeLaeuft.value = 0
+  FMeas.visible = false
+  if AussenAuftrag.value ~= 0 then
+    AussenAuftrag.value = 0
+    DDEMessen(nil, 1, nil)
+  end
+end
+-- A job of an outside system (events 1004 and 1044): the core starts the
+-- task it has read from the job, and the measuring window opens.
+function aussenauftrag_starten()
+  AussenAuftrag.value = 1
+  messaufgabe_starten()
+  SttMeas1_1.text = Aufgabentitel.value
+end
+-- A partner's end request (event 1002): the program ends; the exit rule
+-- saves the core's state.
+function aussenende()
+  if AufgabeLaeuft.value ~= 0 then
+    TimMeas.active = false
+    AufgabeLaeuft.value = 0
+  end
+  stop()
+end
+function diagramm_zeigen()
+  FDiagramm.visible = true
+  ISGrafikHeadline(FontAchse)
+  ISGrafikLinie(0, CnvDiagramm1, FontAchse, FontText, nil)
+end
+-- A series that has its required readings (3) or is full (1) is
+-- evaluated at once; after the last point the result page shows.
+function messaktion(typ, index)
+  Messergebnis.value = Fnl_MessAktionen(typ, index, Mittelwerttext, Streuungstext, Ausgleich)
+  SttMeasMittel.text = Mittelwerttext.value
+  SttMeasStreuung.text = Streuungstext.value
+  ISFillLb(LstbMeas2, 0, 1)
+  if (typ == 1 or typ == 3) and (Messergebnis.value == 1 or Messergebnis.value == 3) then reihe_fertig() end
+end
+-- The end of the task's last point: the results count, the result page
+-- is built and shown with its footer, and the protocol stands in the
+-- record window, where it is saved (with the chart) and printed.
+function ergebnis_zeigen()
+  messaufgabe_beenden()
+  local mv = Fnl_AskMessverfahren(Toleranzart)
+  if mv >= 9 and mv <= 11 then
+    -- A measuring-instrument task: its term over the points taken.
+    Fnv_AuswertungMessmittel()
+    Fnl_EndeMessmittel(1)
+  end
+  Fnl_MessAbbruch(1)
+  Fnv_ErgebnisUebersicht()
+  ISRecord(0, Seitenpfad)
+  ISTxtFoot(0)
+  FNext.visible = true
+  Protokollpfad.value = ""
+  ISRecord(1, Protokollpfad)
+  FRec.visible = true
+end
+extern "ISMessanzeigeNeu" "integer()"
+extern "Fnb_Messaufgabe" "integer(string*, string*, string*, string*, integer*)"
+extern "Fnb_AuswertenMessreihe" "integer(integer, integer)"
+extern "Fnl_MessAbbruch" "integer(integer)"
+extern "Fnv_ErgebnisUebersicht" "void()"
+extern "Fnl_AskMessverfahren" "integer(integer*)"
+extern "Fnv_AuswertungMessmittel" "void()"
+extern "Fnl_EndeMessmittel" "integer(integer)"
+extern "ISFillLb" "integer(object, integer, integer)"
+extern "FileEinAusLesen" "integer(object, integer, string*, integer, string*)"
+extern "GNISRecord" "integer(integer, string*)"
+extern "DDEMessen" "integer(object, integer, object)"
+extern "Fnl_MessAktionen" "integer(integer, integer, string*, string*, integer*)"
+extern "GNMeasProc" "integer(integer, integer, string*)"
+extern "ISCleanWindow" "integer()"
+extern "ISGrafikKreis" "integer(object, integer, object, object, object, object)"
+extern "ISRecord" "void(integer, string*)"
+extern "ISRecordOG" "void(integer, string*)"
+extern "ISPrintOutRecord" "integer(integer)"
+extern "ISRecHead" "integer(integer, string)"
+extern "ISGrafikHeadline" "integer(object)"
+extern "ISGrafikLinie" "integer(integer, object, object, object, object)"
+extern "ISKnopfUmkehr" "void(integer)"
+extern "ISShowReversal" "integer(object, object, object)"
+extern "ISHauptfenster" "integer(integer, integer)"
+extern "ISTxtFoot" "void(integer)"
+extern "ISMeasButton" "void(integer, integer)"
+extern "MessageboxAufrufen" "integer(integer, integer, integer, integer, integer, string, string)"

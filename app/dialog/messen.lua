@@ -1,0 +1,188 @@
+-- Measuring-run screens: the measuring window FMeas with the live cells, the
+-- Z and yoke cells, the probe bar, the reversal display and the measuring
+-- keys, with the colours and pictures they use, the chart window and the
+-- result page FNext, and the variables of the task road (messablauf.lua). A
+-- task started from the main window shows FMeas and runs the measuring timer
+-- TimMeas until the task ends. messbildschirme builds them as the last
+-- objects of the dialog.
+
+local T, P, R, C, E, L, O = statictext, pushbutton, radiobutton, checkbox, edittext, listbox, popup
+
+function messbildschirme()
+  local o = {
+    color "Hellgrau" { rgb = 0xE8E8E8 },
+    color "Cyan" { rgb = 0x00FFFF },
+    color "Gelb" { rgb = 0xFFFF00 },
+    color "ColBlack" { rgb = 0x000000 },
+    color "Gruen" { rgb = 0x00A000 },
+    color "Blau" { rgb = 0x0000FF },
+    tile "B_Nx4" { file = "daso_logo.png" },
+    tile "B_Nx7" { file = "daso_logo.png" },
+    font "FontAchse" { family = "Sans", size = 10 },
+    font "FontText" { family = "Sans", size = 8 },
+    icon "IcoMeasZustand" { file = "daso_logo.png" },
+  }
+  for n = 1, 19 do o[#o + 1] = tile ("MBILD" .. n) { file = "daso_logo.png" } end
+  -- Ten character cells of a value display in a row.
+  local function zellen(nachsilbe, y)
+    local z = {}
+    for k = 1, 10 do
+      z[#z + 1] = statictext ("SttMeasAnzeige_" .. k .. nachsilbe) {
+        xleft = 20 + 24 * (k - 1), ytop = y, width = 24, height = 30, text = "" }
+    end
+    return z
+  end
+  local m = {}
+  local function dazu(liste) for _, x in ipairs(liste) do m[#m + 1] = x end end
+  dazu(zellen("", 20))
+  dazu({
+    statictext "SttMeasAnzeige_11" { xleft = 270, ytop = 20, width = 80, height = 30, text = "", visible = false },
+    statictext "SttMeasAnzeige_12" { xleft = 350, ytop = 20, width = 40, height = 30, text = "", visible = false },
+    statictext "SttZwert_4_L" { xleft = 400, ytop = 20, width = 200, height = 24, text = "" },
+    statictext "SttGisesdemowert" { xleft = 400, ytop = 50, width = 60, height = 20, text = "" },
+    statictext "SttMeasGises" { xleft = 109, ytop = 60, width = 4, height = 16, text = "" },
+    pushbutton "Push_G45Accept" { xleft = 470, ytop = 50, width = 100, height = 24, text = "OK", sensitive = false },
+    statictext "SttAnzeigeZ" { xleft = 10, ytop = 90, width = 260, height = 36, text = "" },
+  })
+  dazu(zellen("z", 94))
+  dazu({
+    statictext "SttMeas22_2" { xleft = 280, ytop = 94, width = 110, height = 24, text = "" },
+    statictext "SttZwert_4" { xleft = 400, ytop = 94, width = 110, height = 24, text = "" },
+    statictext "SttGanganzeige" { xleft = 520, ytop = 94, width = 160, height = 24, text = "", visible = false },
+    statictext "SttZplusOnline" { xleft = 400, ytop = 130, width = 160, height = 24, text = "" },
+    statictext "SttZplusOnline2" { xleft = 570, ytop = 130, width = 160, height = 24, text = "" },
+    statictext "SttAnzeigeY" { xleft = 280, ytop = 130, width = 110, height = 24, text = "Y" },
+  })
+  local joch = zellen("y", 20)
+  joch.xleft, joch.ytop, joch.width, joch.height, joch.title = 10, 160, 270, 60, "Y"
+  m[#m + 1] = groupbox "Gbv_Ywert" (joch)
+  local umkehr = {}
+  for k = 1, 10 do
+    umkehr[#umkehr + 1] = statictext ("SttMeasUmkehr_" .. k) {
+      xleft = 10 + 24 * (k - 1), ytop = 20, width = 24, height = 30, text = "" }
+  end
+  for _, x in ipairs({
+    statictext "SttMeasUmkehr_Model" { xleft = 260, ytop = 20, width = 80, height = 24, text = "", visible = false },
+    statictext "B_Black" { xleft = 0, ytop = 60, width = 264, height = 4, text = "", visible = false },
+    statictext "B_Cyan" { xleft = 0, ytop = 70, width = 264, height = 20, text = "", bgc = Gelb },
+    statictext "B_Cyan1" { xleft = 0, ytop = 70, width = 0, height = 20, text = "", visible = false, bgc = Cyan },
+    statictext "B_Cyan2" { xleft = 262, ytop = 70, width = 0, height = 20, text = "", visible = false, bgc = Cyan },
+  }) do umkehr[#umkehr + 1] = x end
+  umkehr.xleft, umkehr.ytop, umkehr.width, umkehr.height, umkehr.title, umkehr.visible =
+    300, 160, 360, 100, "", false
+  m[#m + 1] = groupbox "GbvUmkehr" (umkehr)
+  dazu({
+    statictext "SttMeas2_13" { xleft = 10, ytop = 230, width = 140, height = 24, text = "" },
+    statictext "SttMeasKopf1" { xleft = 230, ytop = 230, width = 520, height = 18, text = "" },
+    statictext "SttMeasKopf2" { xleft = 230, ytop = 250, width = 520, height = 18, text = "" },
+    canvas "CnvMeasZustand" { xleft = 160, ytop = 226, width = 57, height = 44, visible = false,
+                              canvasfunc = "FG_EventFunc" },
+    listbox "LstbMeas2" { xleft = 10, ytop = 270, width = 300, height = 150 },
+    -- The operator prompt of the core: the point, three lines, the position.
+    statictext "SttMeasPunkt" { xleft = 530, ytop = 270, width = 60, height = 24, text = "" },
+    statictext "SttMeasHinweis1" { xleft = 320, ytop = 330, width = 430, height = 22, text = "" },
+    statictext "SttMeasHinweis2" { xleft = 320, ytop = 354, width = 430, height = 22, text = "" },
+    statictext "SttMeasHinweis3" { xleft = 320, ytop = 378, width = 430, height = 22, text = "" },
+    statictext "SttMeasPosition" { xleft = 600, ytop = 270, width = 150, height = 24, text = "" },
+    statictext "SttMeasMittel" { xleft = 320, ytop = 270, width = 200, height = 24, text = "" },
+    statictext "SttMeasStreuung" { xleft = 320, ytop = 300, width = 200, height = 24, text = "" },
+    -- The take key: one reading of the series.
+    pushbutton "PushMeasNehmen" { xleft = 10, ytop = 170, width = 200, height = 44, text = "Messen",
+      on_select = function(self) messaktion(1, 0) end },
+    -- Delete the task's points and start again at point 0; the reversal
+    -- value, clear the series, end the task.
+    pushbutton "PushMeasL" { xleft = 10, ytop = 430, width = 140, height = 28, text = "Loeschen",
+      on_select = function(self) punkte_neu(5) end },
+    pushbutton "PushMeasUmk" { xleft = 160, ytop = 430, width = 140, height = 28, text = "Umkehrwert",
+      on_select = function(self) messaktion(3, 0) end },
+    pushbutton "PbvMeasDel" { xleft = 310, ytop = 430, width = 140, height = 28, text = "Loeschen",
+      on_select = function(self) messaktion(4, 0) end },
+    pushbutton "PushMeasDiagramm" { xleft = 610, ytop = 430, width = 140, height = 28, text = "Diagramm",
+      on_select = function(self) diagramm_zeigen() end },
+    pushbutton "PushMeasEnde" { xleft = 460, ytop = 430, width = 140, height = 28, text = "Ende",
+      on_select = function(self) messaufgabe_beenden() end },
+  })
+  -- The keys and displays beside the live values.
+  dazu(verbinde(
+    teile(10, 470, 140, 28, 34, 5, {
+      { P, "PushMeasBezug", "Bezugswert" }, { P, "PushMeasStat", "Statistik" }, { P, "PushMeasUm", "Umschlag" },
+      { P, "PushSpezialkegel", "Spezialkegel" }, { P, "Thermo_Model", "Temperatur" },
+      { P, "PushG45kalib", "Kalibrieren" }, { P, "B_Meas", "" }, { P, "B_AnzMM", "" },
+      { C, "Cb_Messunsicherheit", "Messunsicherheit" }, { C, "Cb_Tastelement", "Tastelement" },
+    }),
+    teile(530, 270, 220, 20, 22, 1, {
+      { T, "SttMeas2_8", "" }, { T, "SttMeas2_8Pos", "" }, { T, "Stt_G45kalib", "" },
+      { T, "SttMessstellenStift", "" }, { T, "SttViewHeat9", "" },
+    }),
+    {
+      listbox "LstbMeas4" { xleft = 320, ytop = 330, width = 200, height = 90, visible = false },
+      gruppe("Gb_G45Balken", "", 400, 50, 60, 0, {}, { visible = false }),
+      gruppe("Gb_G45X", "", 470, 50, 0, 0, {}, { visible = false }),
+      gruppe("GboxAnzeigeZplus", "", 570, 150, 160, 0, {}, { visible = false }),
+    }))
+  m.xleft, m.ytop, m.width, m.height, m.title, m.visible = 20, 40, 760, 560, "Messen", false
+  m.on_close = function(self) messaufgabe_beenden() end
+  o[#o + 1] = window "FMeas" (m)
+  -- The chart window: the heading canvas and the chart of the result.
+  o[#o + 1] = window "FDiagramm" { xleft = 40, ytop = 40, width = 700, height = 560, title = "", visible = false,
+    on_close = function(self) self.visible = false end,
+    canvas "Canvas3" { xleft = 10, ytop = 10, width = 100, height = 100, canvasfunc = "FG_EventFunc" },
+    canvas "CnvDiagramm1" { xleft = 120, ytop = 10, width = 500, height = 400, canvasfunc = "FG_EventFunc" },
+    pushbutton "PushGrafEnde" { xleft = 120, ytop = 420, width = 120, height = 28, text = "Zurueck",
+                                on_select = function(self) FDiagramm.visible = false end },
+  }
+  o[#o + 1] = bildschirm.FRec2()
+  o[#o + 1] = bildschirm.FKopftexte()
+  -- The result page: the result, the keys of the next step and of an
+  -- outside system.
+  o[#o + 1] = window "FNext" { xleft = 60, ytop = 60, width = 600, height = 520, title = "", visible = false,
+    on_close = function(self) self.visible = false end,
+    edittext "EdtFNext" { xleft = 10, ytop = 10, width = 580, height = 300, multiline = true, maxchars = 200 },
+    pushbutton "PushNextA2" { xleft = 10, ytop = 320, width = 120, height = 28, text = "" },
+    pushbutton "PushNextA3" { xleft = 140, ytop = 320, width = 120, height = 28, text = "" },
+    pushbutton "PushNextA7" { xleft = 270, ytop = 320, width = 120, height = 28, text = "" },
+    groupbox "GboxNextA5" { xleft = 400, ytop = 320, width = 190, height = 60, title = "", visible = false },
+    table.unpack(verbinde(
+      teile(10, 390, 110, 28, 34, 5, {
+        { P, "PushNextA1", "Weiter" }, { P, "PushNextA5", "Lehre" }, { P, "PushNextA6", "Naechstes Teil" },
+        { P, "PushNextAChart", "Grafik" }, { P, "PushNextAZurueck", "Zurueck" }, { P, "PushNextAZurueckSatz", "Satz" },
+        { P, "PushNextAWord", "Word", { visible = false } }, { P, "B_Next5", "" },
+      }),
+      teile(10, 460, 180, 20, 22, 3, {
+        { T, "SttNextKlasse", "" }, { T, "SttNextNotGo", "" }, { T, "SttNextParameter", "" },
+        { T, "SttNextTestpiece", "" },
+      }),
+      {
+        gruppe("GboxNextA4", "", 400, 390, 190, 90, teile(5, 15, 80, 24, 30, 2, {
+          { P, "PushNextA8", "Export" }, { P, "B_Next4", "" }, { T, "SttNextCalvin", "" },
+        }), { visible = false }),
+      })),
+  }
+  o[#o + 1] = variable "Messergebnis" { type = "integer", value = 0 }
+  o[#o + 1] = variable "Mittelwerttext" { type = "string", value = "" }
+  o[#o + 1] = variable "Streuungstext" { type = "string", value = "" }
+  o[#o + 1] = variable "Ausgleich" { type = "integer", value = 0 }
+  -- What the core's prompt and its measuring keys hand out.
+  for _, n in ipairs({ "Hinweis1", "Hinweis2", "Hinweis3", "Punkttext", "Positionstext" }) do
+    o[#o + 1] = variable (n) { type = "string", value = "" }
+  end
+  for _, n in ipairs({ "Hinweisbild", "Taste1", "Taste2", "Taste3", "Taste4", "Tastenehmen", "Tasterkalibriert" }) do
+    o[#o + 1] = variable (n) { type = "integer", value = 0 }
+  end
+  -- An outside system's job runs, and what the core's task start hands out.
+  o[#o + 1] = variable "AussenAuftrag" { type = "integer", value = 0 }
+  o[#o + 1] = variable "Aufgabentitel" { type = "string", value = "" }
+  o[#o + 1] = variable "Kopfzeile1" { type = "string", value = "" }
+  o[#o + 1] = variable "Kopfzeile2" { type = "string", value = "" }
+  o[#o + 1] = variable "Aufgabenbild" { type = "string", value = "" }
+  o[#o + 1] = variable "Onlinez" { type = "integer", value = 0 }
+  -- The number of points the task has taken, shown in the window.
+  o[#o + 1] = variable "Aufgabenpunkt" { type = "integer", value = 0 }
+  o[#o + 1] = variable "Toleranzart" { type = "integer", value = 0 }
+  o[#o + 1] = variable "Protokollpfad" { type = "string", value = "" }
+  o[#o + 1] = variable "Ladepfad" { type = "string", value = "" }
+  o[#o + 1] = variable "Seitenpfad" { type = "string", value = "" }
+  o[#o + 1] = variable "Protokollname" { type = "string", value = "" }
+  o[#o + 1] = variable "Kopfdateiname" { type = "string", value = "" }
+  return o
+end

@@ -1,0 +1,206 @@
+-- Measuring-means and gauge-block set screens: the measuring-means task
+-- display FRecMM, the gauge-block set and reference set windows, the
+-- positions of the open set and of the reference set, and the values taken
+-- from a CSV file.
+
+local T, P, R, C, E, L, O = statictext, pushbutton, radiobutton, checkbox, edittext, listbox, popup
+
+-- Gauge-block and reference sets: the set of blocks (A), its positions (B),
+-- a tolerance change, the reference set and the reference positions.
+function satzfenster_ab()
+  return {
+    fenster("FSetA", 80, 40, 760, 560, verbinde(
+      zeilen(10, 10, 200, 300, {
+        { "SttFSetA_0", "Satz" }, { "SttFSetA_1", "Vorlage" }, { "SttFSetA_2", "Bezeichnung" },
+        { "SttFSetA_3", "Datei" }, { "SttFSetA_4", "mm" }, { "SttFSetA_5", "Anzahl" }, { "SttFSetA_6", "oberes Abmass" },
+        { "SttFSetA_7", "unteres Abmass" }, { "SttFSetA_8", "" }, { "SttFSetA_9", "" }, { "SttFSetA_10", "Referenz" },
+        { "SttFSetA_11", "" }, { "SttFSetA_12", "" }, { "SttFSetA_13", "Grad" }, { "SttFSetA_14", "Ordnung" },
+        { "SttFSetA_42", "Pos." },
+      }, 26),
+      teile(540, 10, 200, 24, 30, 1, {
+        { R, "RdbnSetARing", "Ring", { active = true } }, { R, "RdbnSetADorn", "Dorn" }, { R, "RdbnSetAStifte", "Stifte" },
+        { R, "RdbnSetAEndmass", "Endmass" }, { R, "RdbnSetAEndmassStandard", "Endmass Standard" },
+        { C, "CbFSetA_Schrittweite", "Schrittweite" }, { C, "CbFSetA_Sort", "Sortieren" },
+      }),
+      tasten(10, 500, {
+        { "PushFSetA_Hinzu", "Hinzufuegen" }, { "PushFSetA_Loeschen", "Loeschen" },
+        { "PushFSetA_Speichern", "Speichern" }, { "PushFSetA_SpeichernAls", "Speichern als" },
+        { "PushFSetA_Ende", "Schliessen", schliesst("FSetA") },
+      }))),
+    fenster("FSetB", 100, 60, 760, 560, verbinde(
+      zeilen(10, 10, 160, 200, {
+        { "SttSetBVorlagen", "Vorlagen" }, { "SttSetBBez", "Bezeichnung" }, { "SttSetBDatei", "Datei" },
+        { "SttSetB2", "Endmass" }, { "SttSetBPos", "Position" }, { "SttSetBAnzpos", "Anzahl" },
+        { "SttSetBAnzStellen", "Stellen" }, { "SttSetBMax", "max" }, { "SttSetBCentre", "Mitte" },
+        { "SttSetBMitte", "" }, { "SttSetBMitteGost", "" }, { "SttSetBAbw", "Abw." }, { "SttSetBAbw1", "" },
+        { "SttSetBAbw2", "" }, { "SttSetBSpanne", "Spanne" }, { "SttSetBRef", "Referenz" }, { "SttSetBn", "" },
+      }, 26),
+      teile(400, 10, 160, 28, 34, 2, {
+        { P, "PushSetBneu", "Neu" }, { P, "PushSetBladen", "Laden" }, { P, "PushSetBaendern", "Aendern" },
+        { P, "PushSetBL", "Loeschen" }, { P, "PushSetBEinzel", "Einzeln" }, { P, "PushSetBKomplett", "Komplett" },
+        { P, "PushSetBT", "Toleranz", { on_select = zeigt("FChangeTol") } }, { P, "PushSetBF", "Formular" },
+      }),
+      tasten(400, 500, { { "PushSetBEnde", "Ende", schliesst("FSetB") } }))),
+    fenster("FChangeTol", 200, 150, 420, 220, verbinde(
+      zeilen(10, 10, 180, 200, {
+        { "SttChangeToll_1", "Toleranz" }, { "SttChangeToll_oT", "obere Toleranz" },
+        { "SttChangeToll_uT", "untere Toleranz" },
+      }),
+      teile(10, 100, 180, 24, 0, 2, { { R, "Rb_ChangeTol_1", "Einzeln", { active = true } }, { R, "Rb_ChangeTol_2", "Alle" } }),
+      tasten(10, 150, { { "Pb_ChangeTol_OK", "OK", schliesst("FChangeTol") },
+                        { "Pb_ChangeTol_Abb", "Abbruch", schliesst("FChangeTol") } }))),
+    fenster("FConf_Referenzsatz", 100, 60, 760, 520, verbinde(
+      zeilen(10, 10, 160, 220, {
+        { "SttReferenzsatz", "Referenzsatz" }, { "SttRefSatz1", "Satz" }, { "SttRefSatz1a", "" },
+        { "SttRefSatz2", "Anzahl" }, { "SttRefSatz3", "" }, { "SttRefSatz4", "Kennung" }, { "SttRefSatz5", "Anzahl" },
+        { "SttRefSatz6", "" }, { "SttRefSatz7", "" }, { "SttRefSatzBez", "Bezeichnung" }, { "SttRefSatzKat", "Ordnung" },
+        { "SttRefSatzFile", "Datei" },
+      }),
+      teile(420, 10, 150, 24, 30, 2, {
+        { R, "RdbnRefSatz1", "mm", { active = true } }, { R, "RdbnRefSatz2", "inch" },
+        { R, "RbRefsatz1", "Satz 1", { active = true } }, { R, "RbRefsatz2", "Satz 2" },
+        { C, "CbRefSatz_Id", "Kennung" }, { C, "Cb_Ref_Auto", "automatisch" },
+      }),
+      teile(420, 120, 150, 28, 34, 2, {
+        { P, "PushRefSatz_Neu", "Neu" }, { P, "PushRefSatz_Laden", "Laden" }, { P, "PushRefSatz_Aendern", "Aendern" },
+        { P, "PushRefSatz_Add", "Hinzu" }, { P, "PushRefSatz_Del", "Loeschen" }, { P, "PushRefSatz_Store", "Speichern" },
+      }),
+      tasten(420, 460, { { "PushRefSatz_OK", "OK", schliesst("FConf_Referenzsatz") },
+                         { "PushRefSatz_Ab", "Abbruch", schliesst("FConf_Referenzsatz") } }))),
+    fenster("FReferenz", 150, 100, 620, 300, verbinde(
+      teile(10, 10, 590, 22, 28, 1, {
+        { T, "SttReferenzposition1", "" }, { T, "SttReferenzposition2", "" }, { T, "SttReferenzposition4", "" },
+        { T, "SttReferenzposition1_mbe", "" }, { T, "SttReferenzposition2_mbe", "" },
+      }),
+      tasten(10, 240, { { "PushReferenzOK", "OK", schliesst("FReferenz") },
+                        { "PushReferenzOK_mbe", "OK", schliesst("FReferenz") } }))),
+  }
+end
+
+-- The position and term display of a measuring-means task.
+function bildschirm.FRecMM()
+  return window "FRecMM" ((function()
+    local w = { xleft = 100, ytop = 60, width = 700, height = 500, title = "Messmittel", visible = false,
+      on_close = function(self) self.visible = false end,
+      listbox "LstbPr" { xleft = 10, ytop = 10, width = 300, height = 200 },
+      -- The frame of the position list; the position objects stand beside
+      -- it in the window, so that the modes that hide the frame still show
+      -- their objects.
+      groupbox "GboxW_Rec_Pos" { xleft = 320, ytop = 10, width = 360, height = 200, title = "" },
+      edittext "EdtRec1" { xleft = 330, ytop = 25, width = 100, height = 24, content = "" },
+      statictext "SttRecMe_1" { xleft = 435, ytop = 25, width = 40, height = 24, text = "" },
+      edittext "EdtRec2" { xleft = 330, ytop = 55, width = 100, height = 24, content = "" },
+      statictext "SttRecMe_2" { xleft = 435, ytop = 55, width = 40, height = 24, text = "" },
+      statictext "SttRec1" { xleft = 485, ytop = 25, width = 100, height = 24, text = "" },
+      statictext "SttRec2" { xleft = 485, ytop = 55, width = 100, height = 24, text = "" },
+      edittext "EdtRec3" { xleft = 330, ytop = 85, width = 100, height = 24, content = "" },
+      statictext "SttRec3" { xleft = 485, ytop = 85, width = 100, height = 24, text = "" },
+      statictext "SttRec3_Me" { xleft = 435, ytop = 85, width = 40, height = 24, text = "" },
+      pushbutton "PushRecL" { xleft = 595, ytop = 85, width = 80, height = 24, text = "L" },
+      edittext "EdtRec7" { xleft = 330, ytop = 115, width = 100, height = 24, content = "" },
+      statictext "SttRecMe_7" { xleft = 435, ytop = 115, width = 40, height = 24, text = "" },
+      statictext "SttRec7" { xleft = 485, ytop = 115, width = 100, height = 24, text = "" },
+      -- The two directions choose among themselves only.
+      groupbox "GboxRec12" { xleft = 325, ytop = 140, width = 320, height = 34, title = "",
+        radiobutton "RdbnRec12_1" { xleft = 5, ytop = 5, width = 150, height = 24, text = "" },
+        radiobutton "RdbnRec12_2" { xleft = 160, ytop = 5, width = 150, height = 24, text = "" },
+      },
+      groupbox "GboxW_Rec11_W" { xleft = 330, ytop = 175, width = 340, height = 30, title = "" },
+      statictext "SttImg_3" { xleft = 10, ytop = 220, width = 100, height = 24, text = "" },
+      statictext "SttFwAnfahrtMM" { xleft = 120, ytop = 220, width = 60, height = 24, text = "" },
+      statictext "SttFwUeberwegMM" { xleft = 190, ytop = 220, width = 60, height = 24, text = "" },
+      pushbutton "PushRecWdh" { xleft = 10, ytop = 440, width = 120, height = 28, text = "Repeat" },
+      pushbutton "PushRecEnde" { xleft = 140, ytop = 440, width = 120, height = 28, text = "Ende" },
+      pushbutton "PushRecGrafik" { xleft = 270, ytop = 440, width = 120, height = 28, text = "Grafik" },
+      pushbutton "PushNextAEnde" { xleft = 400, ytop = 440, width = 120, height = 28, text = "Weiter" },
+    }
+    for k = 1, 5 do
+      w[#w + 1] = radiobutton ("RdbnRec" .. k) { xleft = 10, ytop = 250 + 30 * k, width = 200, height = 24, text = "" }
+      w[#w + 1] = statictext ("SttSpanne" .. k) { xleft = 220, ytop = 250 + 30 * k, width = 200, height = 24, text = "" }
+    end
+    for _, v in ipairs({
+      gruppe("GboxW_RecUnten", "", 440, 220, 250, 200, {
+        gruppe("GboxW_RecRahmen", "", 5, 5, 240, 180, {
+          statictext "SttRec4" { xleft = 1, ytop = 1, width = 26, height = 4, text = "" },
+          statictext "SttRec8" { xleft = 1, ytop = 6, width = 26, height = 4, text = "" },
+          statictext "SttRec9" { xleft = 1, ytop = 11, width = 26, height = 4, text = "" },
+          groupbox "GboxW_Rec11" { xleft = 1, ytop = 26, width = 26, height = 6, title = "" },
+        }),
+      }),
+      pushbutton "PushRecOK" { xleft = 530, ytop = 440, width = 80, height = 28, text = "OK", on_select = schliesst("FRecMM") },
+      pushbutton "PushRecAb" { xleft = 615, ytop = 440, width = 80, height = 28, text = "Abbruch",
+                               on_select = schliesst("FRecMM") },
+    }) do w[#w + 1] = v end
+    return w
+  end)())
+end
+
+-- The positions of the open gauge-block set and of the reference set.
+function bildschirm.FSatzpositionen()
+  return window "FSatzpositionen" { xleft = 100, ytop = 60, width = 700, height = 520, title = "Endmasssatz",
+                                    visible = false,
+    on_close = function(self) self.visible = false end,
+    -- The set's file: load, store; a block typed (nominal size, upper and
+    -- lower limit) is added, the block chosen in the list removed.
+    edittext "EdtSatzDatei" { xleft = 10, ytop = 480, width = 220, height = 24, content = "" },
+    pushbutton "PushSatzLaden" { xleft = 240, ytop = 480, width = 100, height = 26, text = "Laden",
+      on_select = function(self)
+        VarSatzdatei.value = EdtSatzDatei.content
+        GNSetPositions(2, VarSatzdatei)
+      end },
+    pushbutton "PushSatzSpeichern" { xleft = 350, ytop = 480, width = 100, height = 26, text = "Speichern",
+      on_select = function(self)
+        VarSatzdatei.value = EdtSatzDatei.content
+        GNSetPositions(1, VarSatzdatei)
+      end },
+    pushbutton "PushRefLaden" { xleft = 470, ytop = 480, width = 100, height = 26, text = "Referenz",
+      on_select = function(self)
+        VarSatzdatei.value = EdtSatzDatei.content
+        GNSetPositions(20, VarSatzdatei)
+      end },
+    edittext "EdtSatzNenn" { xleft = 10, ytop = 450, width = 70, height = 24, content = "" },
+    edittext "EdtSatzOben" { xleft = 85, ytop = 450, width = 70, height = 24, content = "" },
+    edittext "EdtSatzUnten" { xleft = 160, ytop = 450, width = 70, height = 24, content = "" },
+    pushbutton "PushSatzBlock" { xleft = 470, ytop = 450, width = 100, height = 26, text = "+",
+      on_select = function(self)
+        VarBlockNenn.value = EdtSatzNenn.content
+        VarBlockOben.value = EdtSatzOben.content
+        VarBlockUnten.value = EdtSatzUnten.content
+        VarBlockDritt.value = "0"
+        GNEditPosSet(2, 0, VarBlockNenn, VarBlockOben, VarBlockUnten, VarBlockDritt)
+        GNEditPosSet(10, 0, VarBlockNenn, VarBlockOben, VarBlockUnten, VarBlockDritt)
+      end },
+    pushbutton "PushSatzEntfernen" { xleft = 580, ytop = 450, width = 100, height = 26, text = "-",
+      on_select = function(self)
+        GNEditPosSet(5, LstbSatz.activeitem, VarBlockNenn, VarBlockOben, VarBlockUnten, VarBlockDritt)
+      end },
+    listbox "LstbSatz" { xleft = 10, ytop = 10, width = 220, height = 400 },
+    listbox "LstbF01" { xleft = 240, ytop = 10, width = 220, height = 400 },
+    listbox "LstbRefSatz" { xleft = 470, ytop = 10, width = 220, height = 400 },
+    popup "Pp_Ref" { xleft = 240, ytop = 420, width = 220, height = 24 },
+  }
+end
+
+-- Values taken from a CSV file: the file's sections, the rows of the
+-- section chosen and which rows are taken.
+function bildschirm.FCsv()
+  return window "FCsv" { xleft = 100, ytop = 60, width = 640, height = 520, title = "CSV", visible = false,
+    on_close = function(self) self.visible = false end,
+    statictext "StFCsv1" { xleft = 10, ytop = 475, width = 400, height = 24, text = "" },
+    edittext "EdtCsvDatei" { xleft = 10, ytop = 10, width = 400, height = 24, content = "" },
+    pushbutton "PushCsvLesen" { xleft = 420, ytop = 10, width = 120, height = 26, text = "Lesen",
+      on_select = function(self)
+        VarCsvDatei.value = EdtCsvDatei.content
+        GNCsvInput(0, 0, 0, VarCsvDatei)
+      end },
+    popup "PopCsv1" { xleft = 10, ytop = 45, width = 400, height = 24,
+      on_select = function(self) GNCsvInput(1, self.activeitem, 0, VarCsvDatei) end },
+    groupbox "Gb_Csv1" { xleft = 420, ytop = 45, width = 200, height = 70, title = "", visible = false,
+      radiobutton "Rb_Csvbenutzt" { xleft = 5, ytop = 5, width = 190, height = 24, text = "benutzt", active = true },
+      radiobutton "Rb_CsvAusschuss" { xleft = 5, ytop = 35, width = 190, height = 24, text = "Ausschuss",
+                                      visible = false },
+    },
+    listbox "LstbFCsv" { xleft = 10, ytop = 125, width = 610, height = 340,
+      on_select = function(self) GNCsvInput(2, PopCsv1.activeitem, self.activeitem, VarCsvDatei) end },
+  }
+end

@@ -1,0 +1,187 @@
+-- The parameter screens: the measuring parameters FAktpar (the method and
+-- its list) and the measuring-parameter screen FMessbed with the instrument
+-- and load objects and the set-up check.
+
+local T, P, R, C, E, L, O = statictext, pushbutton, radiobutton, checkbox, edittext, listbox, popup
+
+function bildschirm.FAktpar()
+  return window "FAktpar" { xleft = 100, ytop = 100, width = 600, height = 400, title = "Messparameter", visible = false,
+    on_close = function(self) self.visible = false end, table.unpack(verbinde(
+      zeilen(10, 10, 200, 360, { { "SttMessverfahren", "Messverfahren", popup, "Pop_EmMv" } }),
+      { listbox "LstbAuswahl" { xleft = 10, ytop = 50, width = 570, height = 280 } },
+      tasten(10, 340, { { "PushAktpar_Messbed", "Parameter", zeigt("FMessbed") },
+                        { "PushAktpar_Ende", "Schliessen", schliesst("FAktpar") } }))) }
+end
+
+function bildschirm.FMessbed()
+  return window "FMessbed" ((function()
+    local w = { xleft = 60, ytop = 30, width = 900, height = 700, title = "Messbedingungen", visible = false,
+      on_close = function(self) self.visible = false end }
+    -- A typed field is taken over by the core with the enter button: the
+    -- field remembers itself on every key, the button hands its text over.
+    local zuletzt = nil
+    local function feld_geaendert(self) zuletzt = self end
+    -- The rows stand in the box's raster (8 across, 1 down, set by the
+    -- start configuration): captions from 1, fields from 31, keys from 67.
+    local box = { xleft = 10, ytop = 40, width = 600, height = 550, title = "", xraster = 8, yraster = 1,
+      statictext "SttMb_0" { xleft = 1, ytop = 0, width = 70, height = 20, text = "" } }
+    for k = 1, 20 do
+      box[#box + 1] = statictext ("SttMb_" .. k) { xleft = 1, ytop = 0, width = 30, height = 20, text = "",
+                                                   visible = false }
+    end
+    for k = 1, 14 do
+      box[#box + 1] = edittext ("EdtMb_" .. k) { xleft = 31, ytop = 0, width = 35, height = 20, content = "",
+        visible = false, on_change = feld_geaendert }
+      box[#box + 1] = pushbutton ("PushEd" .. k) { xleft = 67, ytop = 0, width = 4, height = 20, text = "...",
+                                                   visible = false }
+    end
+    -- An entry chosen in a row's list goes to the core with the row's
+    -- position (its line in the raster); the core's answer says whether the
+    -- field texts (0) or the rows (1, 2) are built again.
+    local function listenwahl(self)
+      if Rasterkonstante.value <= 0 then return end
+      local r = Fnl_AuswahlListboxElement(self.activeitem, self.ytop // Rasterkonstante.value)
+      if r == 0 then GNMeasCond(0, 0) elseif r > 0 then GNMeasCond(VarVerfahren.value, VarUnterverfahren.value) end
+    end
+    for k = 1, 8 do
+      box[#box + 1] = popup ("PopbMb" .. k) { xleft = 31, ytop = 0, width = 35, height = 20, visible = false,
+        on_select = listenwahl }
+    end
+    for k = 1, 7 do
+      box[#box + 1] = pushbutton ("PushMb" .. k) { xleft = 70, ytop = 0, width = 4, height = 20, text = "C",
+                                                   visible = false }
+    end
+    for k = 1, 4 do
+      box[#box + 1] = groupbox ("GboxMbed1" .. k) { xleft = 31, ytop = 0, width = 35, height = 30, title = "",
+                                                    visible = false,
+        statictext ("SttGeraMb_1" .. k) { xleft = 5, ytop = 5, width = 200, height = 20, text = "" } }
+    end
+    for k = 1, 16 do
+      box[#box + 1] = statictext ("SttMbm_" .. k) { xleft = 58, ytop = 0, width = 7, height = 20, text = "",
+                                                    visible = false }
+    end
+    local kinder = {
+      groupbox "GboxMbed1" (box),
+      groupbox "GboxMeasMode" { xleft = 620, ytop = 40, width = 260, height = 110, title = "",
+        -- A sub-method chosen lays out the rows of the method with it.
+        radiobutton "RdbnMeasMode1" { xleft = 5, ytop = 10, width = 240, height = 24, text = "1", active = true,
+          on_select = function(self) VarUnterverfahren.value = 0 GNMeasCond(VarVerfahren.value, 0) end },
+        radiobutton "RdbnMeasMode2" { xleft = 5, ytop = 40, width = 240, height = 24, text = "2",
+          on_select = function(self) VarUnterverfahren.value = 1 GNMeasCond(VarVerfahren.value, 1) end },
+        radiobutton "RdbnMeasMode3" { xleft = 5, ytop = 70, width = 240, height = 24, text = "3",
+          on_select = function(self) VarUnterverfahren.value = 2 GNMeasCond(VarVerfahren.value, 2) end },
+      },
+      radiobutton "RdbnMb_Model" { xleft = 620, ytop = 10, width = 10, height = 10, text = "", visible = false },
+      groupbox "Gbox_Mb2" { xleft = 620, ytop = 160, width = 260, height = 80, title = "", visible = false,
+        radiobutton "RdbnMeasMode4" { xleft = 5, ytop = 10, width = 240, height = 24, text = "" },
+        radiobutton "RdbnMeasMode5" { xleft = 5, ytop = 40, width = 240, height = 24, text = "" },
+      },
+      groupbox "Gbox_Mb3" { xleft = 620, ytop = 250, width = 260, height = 80, title = "", visible = false,
+        radiobutton "RdbnMeasMode6" { xleft = 5, ytop = 10, width = 240, height = 24, text = "" },
+        radiobutton "RdbnMeasMode7" { xleft = 5, ytop = 40, width = 240, height = 24, text = "" },
+      },
+      popup "Pop_spann" { xleft = 620, ytop = 340, width = 260, height = 24, visible = false },
+      popup "Pop_C12_0" { xleft = 620, ytop = 370, width = 260, height = 24 },
+      -- The instrument lists of the settings, the instrument kind and type
+      -- with the designation, and the grades of a gauge-block list.
+      groupbox "GboxMbGeraete" { xleft = 620, ytop = 400, width = 270, height = 190, title = "",
+        pushbutton "PushFSet3_Laden" { xleft = 5, ytop = 5, width = 80, height = 22, text = "Geraete",
+          on_select = function(self) GNInstCond() end },
+        popup "Pp_FSet3_Instrument" { xleft = 90, ytop = 5, width = 170, height = 22 },
+        popup "Pp_FSet3_ZAchse" { xleft = 90, ytop = 30, width = 170, height = 22 },
+        popup "Pp_FSet3_IndMT" { xleft = 90, ytop = 55, width = 170, height = 22 },
+        popup "Pp_FSet3_Unit" { xleft = 90, ytop = 80, width = 170, height = 22 },
+        popup "Pp_FSet3_Laenge" { xleft = 90, ytop = 105, width = 170, height = 22 },
+        pushbutton "PushInstLaden" { xleft = 5, ytop = 30, width = 80, height = 22, text = "Instrument",
+          on_select = function(self)
+            GNFillInstrumentList(0, 0, 0, VarInstrumentwahl)
+            GNFillInstrumentList(2, 0, 0, VarInstrumentwahl)
+          end },
+        popup "PopInst1" { xleft = 5, ytop = 130, width = 125, height = 22,
+          on_select = function(self)
+            GNFillInstrumentList(1, 0, 0, VarInstrumentwahl)
+            GNFillInstrumentList(2, 0, 0, VarInstrumentwahl)
+          end },
+        popup "PopInst2" { xleft = 135, ytop = 130, width = 125, height = 22,
+          on_select = function(self) GNFillInstrumentList(2, 0, 0, VarInstrumentwahl) end },
+        popup "PopFSetA_1" { xleft = 5, ytop = 55, width = 80, height = 22, items = { "1", "2", "3" },
+          on_select = function(self)
+            VarGuetewahl.value = self.activeitem
+            GNFillInstrumentList(3, 0, 0, VarGuetewahl)
+          end },
+        popup "PopFSetA_2" { xleft = 135, ytop = 155, width = 125, height = 22 },
+      },
+      -- The measuring loads of the two sides: which side, which step.
+      groupbox "GboxMbLast" { xleft = 10, ytop = 665, width = 600, height = 30, title = "",
+        groupbox "GboxFLoad_1" { xleft = 0, ytop = 0, width = 120, height = 30, title = "",
+          radiobutton "RdbnFLoad_11" { xleft = 2, ytop = 4, width = 55, height = 22, text = "1", active = true },
+          radiobutton "RdbnFLoad_12" { xleft = 60, ytop = 4, width = 55, height = 22, text = "2" },
+        },
+        popup "PopFLoad_1" { xleft = 125, ytop = 4, width = 80, height = 22,
+          items = { "0 N", "100 N", "200 N", "300 N", "400 N", "500 N", "600 N" } },
+        groupbox "GboxFLoad_2" { xleft = 210, ytop = 0, width = 120, height = 30, title = "",
+          radiobutton "RdbnFLoad_21" { xleft = 2, ytop = 4, width = 55, height = 22, text = "1", active = true },
+          radiobutton "RdbnFLoad_22" { xleft = 60, ytop = 4, width = 55, height = 22, text = "2" },
+        },
+        popup "PopFLoad_2" { xleft = 335, ytop = 4, width = 80, height = 22,
+          items = { "0 N", "100 N", "200 N", "300 N", "400 N", "500 N", "600 N" } },
+        pushbutton "PushFLoad_OK" { xleft = 420, ytop = 4, width = 50, height = 22, text = "OK",
+          on_select = function(self)
+            VarSeite1.value = RdbnFLoad_12.active and 1 or 0
+            VarSeite2.value = RdbnFLoad_22.active and 1 or 0
+            VarStufe1.value = PopFLoad_1.activeitem
+            VarStufe2.value = PopFLoad_2.activeitem
+            ISLmmLoad(1, VarSeite1, VarSeite2, VarStufe1, VarStufe2, VarLasttext)
+            SttFLoad_Text.text = VarLasttext.value
+          end },
+        pushbutton "PushFLoad_Holen" { xleft = 475, ytop = 4, width = 40, height = 22, text = "<",
+          on_select = function(self)
+            ISLmmLoad(0, VarSeite1, VarSeite2, VarStufe1, VarStufe2, VarLasttext)
+            PopFLoad_1.activeitem = VarStufe1.value <= 7 and VarStufe1.value or 0
+            PopFLoad_2.activeitem = VarStufe2.value <= 7 and VarStufe2.value or 0
+          end },
+        statictext "SttFLoad_Text" { xleft = 520, ytop = 4, width = 78, height = 22, text = "" },
+      },
+      canvas "CvAuswahlMV" { xleft = 10, ytop = 600, width = 600, height = 60, canvasfunc = "CF_AuswahlMV" },
+      edittext "EdtVerfahren" { xleft = 10, ytop = 5, width = 60, height = 24, content = "" },
+      pushbutton "PushVerfahren" { xleft = 80, ytop = 5, width = 120, height = 28, text = "Verfahren",
+        on_select = function(self)
+          VarVerfahren.value = tonumber(EdtVerfahren.content) or 0
+          ISMeasCond(VarVerfahren)
+          VarUnterverfahren.value = RdbnMb_Model.userdata
+        end },
+      pushbutton "PushMbFeld" { xleft = 280, ytop = 5, width = 120, height = 28, text = "Uebernehmen",
+        on_select = function(self)
+          local feld = zuletzt
+          if not feld then return end
+          VarFeldtext.value = feld.content
+          local r = Fnl_MessparEditfeld(feld.userdata, VarFeldtext)
+          feld.content = VarFeldtext.value
+          SttMbAntwort.text = tostring(r)
+          if r == 1 then GNMeasCond(0, 0) end
+        end },
+      statictext "SttMbAntwort" { xleft = 410, ytop = 5, width = 60, height = 24, text = "" },
+      pushbutton "PushMessbedPruefen" { xleft = 620, ytop = 600, width = 160, height = 28, text = "Pruefen",
+        on_select = function(self)
+          local e = Fnl_CheckMessbed(VarHardware)
+          if e ~= 0 then
+            VarMessbedText.value = string.rep(" ", 160)
+            Fdv_FehlerTextMessbed(e, VarMessbedText)
+            SttMessbedFehler.text = VarMessbedText.value
+          else
+            SttMessbedFehler.text = ""
+          end
+        end },
+      statictext "SttMessbedFehler" { xleft = 620, ytop = 640, width = 270, height = 24, text = "" },
+    }
+    for k, v in ipairs(kinder) do w[k] = v end
+    for _, v in ipairs(verbinde(
+      zeilen(620, 400, 260, 10, { { "SttMb_Spann1", "" } }),
+      teile(620, 440, 125, 28, 34, 2, {
+        { P, "PushMb_mminch", "mm / inch" }, { P, "PushMb_dbspeichern", "Speichern" },
+        { P, "PushModel_Mb_W", "Weiter" }, { P, "PushModel_OK", "OK", { on_select = schliesst("FMessbed") } },
+        { P, "PushEd_C", "C" },
+      }))) do w[#w + 1] = v end
+    return w
+  end)())
+end

@@ -1,0 +1,157 @@
+-- Record windows: the record window FRec of the current protocol, the window
+-- FRec2 of a loaded record, the header texts, the record contents, the
+-- exports to Word, Excel, ZVD and QSYS and the storing windows.
+
+local T, P, R, C, E, L, O = statictext, pushbutton, radiobutton, checkbox, edittext, listbox, popup
+
+-- The edit objects of the record window: instrument head, head, body, foot.
+function protokollobjekte()
+  return groupbox "GboxFRecTexte" { xleft = 10, ytop = 10, width = 580, height = 380, title = "",
+    edittext "EdtFRec_SAP" { xleft = 5, ytop = 5, width = 570, height = 40, multiline = true, maxchars = 800 },
+    edittext "EdtFRec_K" { xleft = 5, ytop = 50, width = 570, height = 60, multiline = true, maxchars = 800 },
+    edittext "EdtFRec" { xleft = 5, ytop = 115, width = 570, height = 170, multiline = true, maxchars = 60000 },
+    edittext "EdtFRec_F" { xleft = 5, ytop = 290, width = 570, height = 50, multiline = true, maxchars = 800 },
+    edittext "EdtSp_Nottel_Liste" { xleft = 5, ytop = 375, width = 570, height = 1, multiline = true,
+                                    maxchars = 10000, visible = false },
+    -- Store the record with its charts at a chosen path, print it, and
+    -- open the header texts.
+    pushbutton "PushFRecSpeichern" { xleft = 5, ytop = 345, width = 140, height = 26, text = "Speichern ...",
+      on_select = function(self)
+        if FileEinAusLesen(FRec, 2, Protokollpfad, 0, Protokollname) == 1 then ISRecord(3, Protokollpfad) end
+      end },
+    pushbutton "PushFRecDrucken" { xleft = 155, ytop = 345, width = 140, height = 26, text = "Drucken",
+      on_select = function(self) ISPrintOutRecord(1) end },
+    pushbutton "PushFRecKopftexte" { xleft = 305, ytop = 345, width = 140, height = 26, text = "Kopftexte",
+      on_select = function(self)
+        kopftexte_laden()
+        FKopftexte.visible = true
+      end },
+  }
+end
+
+function bildschirm.FRec()
+  return window "FRec" { xleft = 100, ytop = 100, width = 600, height = 440, title = "Protokoll", visible = false,
+    on_close = function(self) self.visible = false end,
+    protokollobjekte(),
+    table.unpack(verbinde(
+      teile(10, 400, 105, 28, 0, 5, {
+        { P, "PushRecoAKopf", "Kopf" }, { P, "PushRecoAFuss", "Fuss" }, { P, "PushRecoASp", "Speichern" },
+        { P, "PushRecoADru", "Drucken", { on_select = function(self) ISPrintOutRecord(1) end } },
+        { P, "PushRecoAZurueck", "Zurueck", { on_select = schliesst("FRec") } },
+      }),
+      {
+        menubar "MBarRec" {
+          menu "MDaso4P" { text = "Protokoll",
+            menuitem "MDaso4P_1" { text = "Drucken", on_select = function() ISPrintOutRecord(1) end },
+            menuitem "MDaso4P_2" { text = "Angaben", on_select = zeigt("FRecOpt") },
+          },
+          menu "MDaso5P" { text = "Sprache",
+            menuitem "MDaso5P_1" { text = "Deutsch", on_select = function() sprache(1) end },
+            menuitem "MDaso5P_2" { text = "English", on_select = function() sprache(2) end },
+          },
+        },
+      })),
+  }
+end
+
+-- The window of a loaded record: load a chosen record with its charts,
+-- write it back after editing.
+function bildschirm.FRec2()
+  return window "FRec2" { xleft = 60, ytop = 60, width = 600, height = 460, title = "", visible = false,
+    on_close = function(self) self.visible = false end,
+    edittext "EdtFRec2" { xleft = 10, ytop = 10, width = 580, height = 400, multiline = true, maxchars = 200 },
+    pushbutton "PushFRec2Laden" { xleft = 10, ytop = 420, width = 140, height = 28, text = "Laden ...",
+      on_select = function(self)
+        if FileEinAusLesen(FRec2, 2, Ladepfad, 1, Protokollname) == 1 then
+          ISRecord(6, Ladepfad)
+          ISRecHead(0, Protokollname.value)
+        end
+      end },
+    -- Only a record loaded here is written back, to the file it came from.
+    pushbutton "PushFRec2Sichern" { xleft = 160, ytop = 420, width = 140, height = 28, text = "Sichern",
+      on_select = function(self)
+        if Ladepfad.value ~= "" then ISRecord(9, Ladepfad) end
+      end },
+    table.unpack(teile(310, 420, 86, 28, 0, 3, {
+      { P, "PushRecoBDru", "Drucken" }, { P, "PushRecoBSp", "Speichern" },
+      { P, "PushRecoB_Ende", "Zurueck", { on_select = schliesst("FRec2") } } })),
+  }
+end
+
+-- The header texts the operator keeps for laser checks, check records
+-- and temperature notes, loaded from their files.
+function bildschirm.FKopftexte()
+  local kopf = { xleft = 80, ytop = 80, width = 620, height = 470, title = "Kopftexte", visible = false,
+    on_close = function(self) self.visible = false end }
+  for k, name in ipairs({ "EdtLaserCheck_rechts", "EdtCheck1", "EdtCheck2", "EdtCheck3", "EdtCheck4",
+                          "EdtTempInfo" }) do
+    kopf[#kopf + 1] = edittext (name) { xleft = 10, ytop = 10 + 70 * (k - 1), width = 600, height = 64,
+                                        multiline = true, maxchars = 800, content = "" }
+  end
+  return window "FKopftexte" (kopf)
+end
+
+-- Loads the header texts into their fields.
+function kopftexte_laden()
+  for index = 4, 9 do GNISRecord(index, Kopfdateiname) end
+end
+
+-- Record contents and the exports to Word, Excel, ZVD and QSYS.
+local function exportfenster(art, titel, mitkomplett)
+  local n = art == "ZVD" and "ZVD" or art
+  local kinder = zeilen(10, 10, 220, 260, {
+    { "St" .. n .. "_C0", titel }, { "St" .. n .. "_C2", "Datei" }, { "St" .. n .. "_C3", "Vorlage" },
+    { "St" .. n .. "_C4", "Ordner" }, { "St" .. n .. "_C8", "Ziel" } })
+  kinder = verbinde(kinder, teile(10, 160, 200, 24, 30, 2, {
+    { C, "Cb" .. n .. "_C1", "Kopf" }, { C, "Cb" .. n .. "_C2", "Grafik" } }))
+  if mitkomplett then
+    kinder = verbinde(kinder, zeilen(10, 220, 220, 10, { { "StExcel_C5", "Tabelle" } }),
+                      teile(10, 250, 200, 24, 0, 1, { { C, "Cb_Excelkomplett", "komplett" } }))
+  end
+  return fenster("F" .. n, 100, 60, 620, 360, verbinde(kinder, tasten(10, 300, {
+    { "Pb" .. n .. "_C1", "Datei" }, { "Pb" .. n .. "_C2", "Vorlage" }, { "Pb" .. n .. "_C8", "Export" },
+    { "Pb" .. n .. "_CRet", "Zurueck", schliesst("F" .. n) } })))
+end
+
+function protokollfenster()
+  local qsys = {}
+  for k = 1, 20 do
+    qsys[#qsys + 1] = statictext ("Stt_Qsys" .. k) { xleft = 10 + 200 * ((k - 1) // 10), ytop = 10 + 26 * ((k - 1) % 10),
+                                                    width = 190, height = 22, text = "" }
+  end
+  return {
+    fenster("FRecOpt", 120, 80, 520, 340, verbinde(
+      teile(10, 10, 230, 24, 30, 2, {
+        { C, "Cb_ReportNo", "Protokollnummer" }, { C, "Cb_ValidUntil", "Gueltig bis" },
+        { C, "Cb_Hersteller", "Hersteller" }, { C, "Cb_zugehoerig", "zugehoerig" },
+        { C, "Cb_Bezeichnung", "Bezeichnung" }, { C, "Cb_Einstellnormal", "Einstellnormal" },
+        { C, "Cb_Temperatur", "Temperatur" }, { C, "Cb_Messunsicherheit_2", "Messunsicherheit" },
+        { C, "Cb_LetzteKalibrierung", "Letzte Kalibrierung" },
+      }),
+      tasten(10, 280, { { "PushRecOpt_OK", "OK", schliesst("FRecOpt") } }))),
+    exportfenster("Word", "Word"),
+    (function()
+      local f = exportfenster("Excel", "Excel", true)
+      return f
+    end)(),
+    fenster("FZVD", 100, 60, 660, 420, verbinde(
+      zeilen(10, 10, 220, 300, { { "StZVD_C2", "Datei" }, { "StZVD_C3", "Vorlage" }, { "StZVD_C4", "Ordner" },
+                                 { "StZVD_C5", "Tabelle" }, { "StZVD_C6", "Vorlagen" }, { "StZVD_C7", "Liste" },
+                                 { "StZVD_C8", "Ziel" } }),
+      teile(10, 210, 150, 28, 34, 4, {
+        { P, "PbZVD_C1", "Datei" }, { P, "PbZVD_C2", "Vorlage" }, { P, "PbZVD_C8", "Export" },
+        { P, "PbZVD_COpen", "Oeffnen" }, { P, "PbZVD_AL", "Alle" }, { P, "PbZVD_L", "Loeschen" },
+        { P, "PbZVD_SP", "Speichern" }, { P, "PbZVD_CRet", "Zurueck", { on_select = schliesst("FZVD") } },
+      }))),
+    fenster("FQsys", 100, 60, 440, 340, verbinde(qsys, tasten(10, 280, {
+      { "PbQSYS_CRet", "Zurueck", schliesst("FQsys") } }))),
+    fenster("FStore_PRK", 150, 100, 420, 160, tasten(10, 100, { { "PushPRK_Ende", "OK", schliesst("FStore_PRK") } })),
+    fenster("FStore_PRN", 150, 100, 420, 160, tasten(10, 100, { { "PushPRN_Ende", "OK", schliesst("FStore_PRN") } })),
+    fenster("FStore_DBEING", 150, 100, 420, 160,
+            tasten(10, 100, { { "PushDBEING_Ende", "OK", schliesst("FStore_DBEING") } })),
+    fenster("FStore_L", 150, 100, 420, 160, tasten(10, 100, { { "PushStoreL_Ende", "OK", schliesst("FStore_L") } })),
+    fenster("FWarnung", 200, 150, 420, 160, tasten(10, 100, { { "PushWarnung_OK", "OK", schliesst("FWarnung") },
+                                                           { "PbStartOK2", "Abbruch", schliesst("FWarnung") } })),
+    fenster("FSterbo", 200, 150, 420, 160, tasten(10, 100, { { "PushSterbo_OK", "OK", schliesst("FSterbo") } })),
+  }
+end
