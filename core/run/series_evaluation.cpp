@@ -590,7 +590,7 @@ extern "C" int fnb_AuswertenMessreihe(int kind, int value) {
     messerg[m].temperatur = lauf.objektfuehler ? lauf.arbeitstemperatur[0] : lauf.arbeitstemperatur[3];
     // The record shows the temperatures of the gauge's points.
     if (m > 0) {
-      glob.temperatur_lehre = messerg[m].temperatur;
+      glob.temperatur_lehre = lauf.lehrentemperatur = messerg[m].temperatur;
       glob.temperatur_massstab = messerg[m].temperatur2;
     }
   }

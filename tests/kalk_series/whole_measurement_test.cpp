@@ -350,6 +350,8 @@ class TypedTemperatures : public ThreadTask {
       EXPECT_DOUBLE_EQ(kalk::messerg[point].temperatur, gauges) << point;
     }
     EXPECT_DOUBLE_EQ(kalk::glob.temperatur_lehre, gauges);  // the record's gauge temperature
+    EXPECT_DOUBLE_EQ(kalk::lauf.lehrentemperatur, gauges);  // the result file's
+    EXPECT_DOUBLE_EQ(kalk::glob.temperatur_massstab, scale);
     return kalk::messpunkt[1][1];
   }
 };

@@ -269,7 +269,12 @@ TEST_F(Session, DemoWithACounterFaultEndsWithoutAVerdict) {
   const Demo d = demo("setting_standard=10.0\nworkpiece=10.2508\ncounter_fault=amplitude\n");
   EXPECT_NE(d.status, 0);
   EXPECT_TRUE(d.out.empty()) << d.out;  // no protocol
-  EXPECT_EQ(std::count(d.err.begin(), d.err.end(), '\n'), 1) << d.err;
+  // One line of the demo's own (the screen layer may add notes of its own).
+  int lines = 0;
+  for (size_t at = d.err.find("kuvdemo:"); at != std::string::npos;
+       at = d.err.find("kuvdemo:", at + 1))
+    ++lines;
+  EXPECT_EQ(lines, 1) << d.err;
   EXPECT_NE(d.err.find("No reading from the measuring system"), std::string::npos) << d.err;
   EXPECT_NE(d.err.find("amplitude"), std::string::npos) << d.err;
   EXPECT_TRUE(std::isnan(demo_result(d))) << d.err;
