@@ -37,6 +37,10 @@ struct Plan {
   std::string record_file = "protokoll.prk";
   // Folder for screenshots of the main screens; empty: none.
   std::string screenshot_folder;
+  // The operator sets up the machine's counter card as the X measuring
+  // system before measuring; false: the program measures with what its
+  // program folder holds.
+  bool set_up_counter = true;
 };
 
 // What the session saw. `reached` names the steps done, in order; `failed`
@@ -45,6 +49,7 @@ struct Outcome {
   std::vector<std::string> reached;
   std::string failed;
   std::string message;                // what the program showed where it broke
+  int readings_taken = 0;             // readings of the series under way when the session ended
   std::string protocol;               // the protocol text of the record window
   std::string result_line;            // the result line of the measured point
   double result_mm = 0.0;             // the result the core gives for point 1
