@@ -699,7 +699,8 @@ extern "C" int fnl_PruefmittelWert(int feld, char** text) {
     double x = 0.0;
     ergebnis = zahl_gelesen(*text, x) ? 1 : -1;
     if (ergebnis == 1 && feld == 0) {
-      if (x == std::floor(x) && x >= 0 && x <= groesste_pruefmittelart) lauf.pruefmittelart = static_cast<int>(x);
+      if (x == std::floor(x) && x >= 0 && x <= groesste_pruefmittelart)
+        lauf.pruefmittelart = static_cast<int>(x);
       else ergebnis = -1;
     } else if (ergebnis == 1) {
       const double v = x * (akt.zoll ? zoll_mm : 1.0);
@@ -710,10 +711,14 @@ extern "C" int fnl_PruefmittelWert(int feld, char** text) {
       else lauf.pruefmitteloffset = v;
     }
   }
-  if (feld == 0) std::snprintf(pruefmitteltext, sizeof pruefmitteltext, "%d", static_cast<int>(lauf.pruefmittelart));
+  if (feld == 0)
+    std::snprintf(pruefmitteltext, sizeof pruefmitteltext, "%d",
+                  static_cast<int>(lauf.pruefmittelart));
   else
     laengentext(pruefmitteltext, sizeof pruefmitteltext,
-                feld == 1 ? lauf.pruefmittelmass : feld == 2 ? lauf.pruefmittelmass2 : lauf.pruefmitteloffset);
+                feld == 1   ? lauf.pruefmittelmass
+                : feld == 2 ? lauf.pruefmittelmass2
+                            : lauf.pruefmitteloffset);
   if (text) *text = pruefmitteltext;
   return ergebnis;
 }

@@ -17,8 +17,8 @@ struct Case {
   int field;
   const char* typed;
   int inches;
-  int result;     // 1 taken, -1 refused
-  double kept;    // the value afterwards (mm; the kind as a number)
+  int result;   // 1 taken, -1 refused
+  double kept;  // the value afterwards (mm; the kind as a number)
   const char* shown;
 };
 
@@ -84,7 +84,9 @@ TEST_P(InstrumentReference, TakesOrKeeps) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, InstrumentReference, ::testing::ValuesIn(cases),
-                         [](const ::testing::TestParamInfo<Case>& i) { return std::string(i.param.name); });
+                         [](const ::testing::TestParamInfo<Case>& i) {
+                           return std::string(i.param.name);
+                         });
 
 TEST_F(InstrumentReference, AnEmptyTextOnlyReads) {
   char buffer[100] = "  ";
