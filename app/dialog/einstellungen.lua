@@ -7,6 +7,40 @@ local T, P, R, C, E, L, O = statictext, pushbutton, radiobutton, checkbox, editt
 
 -- Settings: measuring load, storing, channels, settings, instrument,
 -- temperature, interface, units and the parameter page.
+-- The instrument types of the measuring system (the core's numbers 1 to
+-- 10): counter-card scales, with the encoder box, probes and serial gauges.
+geraetetypen = {
+  "1 Zaehlerkarte, Massstab X", "2 Zaehlerkarte, Massstaebe X und Z", "3 Zaehlerkarte, Massstaebe X und Y",
+  "4 Zaehlerkarte mit Encoderbox", "5 Taster mit Encoderbox", "6 Taster, Kanal 5",
+  "7 Taster ohne Referenz, Kanal 5", "8 Serieller Taster 1", "9 Serieller Taster 2", "10 Serieller Taster 3",
+}
+
+-- The counter card's channels: the commands that switch channel k on and
+-- off and the query code that tells its state (above 1: on).
+local kanalbefehle = { { 15, 16, 9 }, { 9, 10, 5 }, { 11, 12, 6 }, { 17, 18, 10 }, { 19, 20, 11 } }
+function kanal_schalten(k, ein)
+  Fnv_SetParam(ein and kanalbefehle[k][1] or kanalbefehle[k][2], 0)
+end
+-- Opens the channels with the state the core holds.
+function kanaele_zeigen()
+  for k = 1, 5 do _ENV["CbEin4_Kanal" .. k].active = Fnl_AskParam2Text(kanalbefehle[k][3], VarAbfrage, 0) > 1 end
+  FEin4.visible = true
+end
+
+-- The length unit shown (0 mm, 1 inch); the parameter screen shows its
+-- values in it.
+function einheit_setzen(zoll)
+  Fnv_SetParam(38, zoll)
+  if FMessbed.visible then GNMeasCond(VarVerfahren.value, VarUnterverfahren.value) end
+end
+
+-- Opens the instrument change with the instrument type the core holds.
+function geraetewechsel_zeigen()
+  local typ = Fnl_AskParam2Text(97, VarAbfrage, 0)
+  if typ >= 1 and typ <= #geraetetypen then PopInst7.activeitem = typ end
+  FInst.visible = true
+end
+
 function einstellfenster()
   return {
     fenster("FLoad", 150, 100, 520, 300, verbinde(
@@ -23,6 +57,14 @@ function einstellfenster()
         { R, "RdbnEin4_3", "Ein" }, { R, "RdbnEin4_4", "Ein" },
       }),
       teile(10, 190, 160, 22, 0, 3, { { T, "SttCard1", "Karte 1" }, { T, "SttCard2", "Karte 2" }, { T, "SttCard3", "Karte 3" } }),
+      -- The counter card's channels 1 to 5: each switched on or off at once.
+      teile(10, 230, 90, 24, 0, 5, {
+        { C, "CbEin4_Kanal1", "1", { on_select = function(self) kanal_schalten(1, self.active) end } },
+        { C, "CbEin4_Kanal2", "2", { on_select = function(self) kanal_schalten(2, self.active) end } },
+        { C, "CbEin4_Kanal3", "3", { on_select = function(self) kanal_schalten(3, self.active) end } },
+        { C, "CbEin4_Kanal4", "4", { on_select = function(self) kanal_schalten(4, self.active) end } },
+        { C, "CbEin4_Kanal5", "5", { on_select = function(self) kanal_schalten(5, self.active) end } },
+      }),
       tasten(10, 320, { { "PushEin4_OK", "OK", schliesst("FEin4") } }))),
     fenster("FEin6", 120, 80, 560, 360, verbinde(
       zeilen(10, 10, 260, 200, { { "SttEin6_1", "Einstellungen" }, { "SttEin6_6", "Schnittstelle" },
@@ -42,7 +84,9 @@ function einstellfenster()
       tasten(10, 100, { { "PushFSet7_OK", "OK", schliesst("FSet7") } }))),
     fenster("FSet8", 150, 100, 460, 240, verbinde(
       zeilen(10, 10, 200, 200, { { "SttFSet8_1", "Einheit" }, { "SttFSet8_N", "Nennmass" }, { "SttFSet8_T", "Toleranz" } }),
-      teile(10, 100, 120, 24, 0, 2, { { R, "RdbnFSet8_mm", "mm", { active = true } }, { R, "RdbnFSet8_in", "inch" } }),
+      teile(10, 100, 120, 24, 0, 2, {
+        { R, "RdbnFSet8_mm", "mm", { active = true, on_select = function(self) einheit_setzen(0) end } },
+        { R, "RdbnFSet8_in", "inch", { on_select = function(self) einheit_setzen(1) end } } }),
       tasten(10, 180, { { "PushFSet8_OK", "OK", schliesst("FSet8") } }))),
     fenster("FFnstP1", 100, 60, 700, 460, verbinde(
       zeilen(10, 10, 300, 10, {
@@ -50,7 +94,7 @@ function einstellfenster()
         { "SttFnstP1_4a", "" }, { "SttFnstP1_4b", "" }, { "SttFnstP1_4c", "" }, { "SttFnstP1_4d", "" },
         { "SttFnstP1_5", "" }, { "SttFnstP1_6", "" },
       }),
-      teile(330, 10, 160, 24, 30, 2, {
+      teile(330, 10, 170, 24, 30, 2, {
         { R, "RdbnFnstP1_01", "mm", { active = true } }, { R, "RdbnFnstP1_02", "inch" },
         { R, "RdbnFnstP1_11", "mm", { active = true } }, { R, "RdbnFnstP1_12", "inch" },
         { R, "RdbnFnstP1_21", "mm", { active = true } }, { R, "RdbnFnstP1_22", "inch" },
@@ -77,13 +121,20 @@ function einstellfenster()
     fenster("FInfo", 200, 150, 460, 200, verbinde(
       zeilen(10, 10, 400, 10, { { "SttHlnfo2", "DASO-MS" }, { "SttHlnfo3", "" }, { "SttHlnfo4", "" } }),
       tasten(10, 140, { { "PushInfo_OK", "OK", schliesst("FInfo") } }))),
+    -- The instrument change: the measuring system's instrument type from
+    -- its list (item k is type k); the change key hands it to the core.
     fenster("FInst", 100, 60, 640, 420, verbinde(
       zeilen(10, 10, 220, 300, {
         { "StFInst1", "" }, { "StFInst2", "Messgeraet" }, { "StFInst3", "Typ" }, { "StFInst4", "Seriennummer" },
-        { "StFInst5", "Auswahl", popup, "PopInst7" }, { "StFInst6", "Z" }, { "StFInst7", "Kalibriert" },
+        { "StFInst5", "Auswahl" }, { "StFInst6", "Z" }, { "StFInst7", "Kalibriert" },
         { "StFInst8", "Y" }, { "StFInst9", "Pruefer" }, { "StFInst10", "Datum" },
       }),
-      tasten(10, 360, { { "PushFInst_Wechsel", "Wechseln" }, { "PushFInst_Abbruch", "Abbruch", schliesst("FInst") } }))),
+      { popup "PopInst7" { xleft = 240, ytop = 122, width = 300, height = 22, items = geraetetypen } },
+      tasten(10, 360, { { "PushFInst_Wechsel", "Wechseln", function(self)
+                          if PopInst7.activeitem >= 1 then Fnl_AskParam2Text(97, VarAbfrage, PopInst7.activeitem) end
+                          FInst.visible = false
+                        end },
+                        { "PushFInst_Abbruch", "Abbruch", schliesst("FInst") } }))),
   }
 end
 
@@ -106,7 +157,7 @@ function bildschirm.FSet1()
     statictext "SttFSet1_13" { xleft = 320, ytop = 70, width = 100, height = 20, text = "" },
     statictext "SttFSet1_14" { xleft = 320, ytop = 100, width = 100, height = 20, text = "" },
     table.unpack(verbinde(
-      zeilen(440, 10, 160, 120, { { "SttFSet1_2", "Temperatur" }, { "SttFSet1_3", "Einheit" }, { "SttFSet1_4", "Zyklus" },
+      zeilen(440, 10, 190, 90, { { "SttFSet1_2", "Temperatur" }, { "SttFSet1_3", "Einheit" }, { "SttFSet1_4", "Zyklus" },
                                   { "SttFSet1_71", "" } }),
       teile(440, 130, 140, 24, 28, 2, {
         { R, "RdbnFSet1_11", "mm", { active = true } }, { R, "RdbnFSet1_12", "inch" },
@@ -120,25 +171,25 @@ function bildschirm.FSet1()
 end
 
 function bildschirm.FSet2()
-  return window "FSet2" { xleft = 50, ytop = 50, width = 500, height = 300, title = "FSet2", visible = false,
-    groupbox "GboxFSet2_1" { xleft = 10, ytop = 10, width = 300, height = 40, title = "",
-      table.unpack(teile(5, 12, 65, 22, 0, 4, {
+  return window "FSet2" { xleft = 50, ytop = 50, width = 760, height = 300, title = "FSet2", visible = false,
+    groupbox "GboxFSet2_1" { xleft = 10, ytop = 10, width = 490, height = 40, title = "",
+      table.unpack(teile(5, 12, 110, 22, 0, 4, {
       { R, "RdbnFSet2_11", "0.008", { active = true } }, { R, "RdbnFSet2_12", "0.010" }, { R, "RdbnFSet2_13", "" },
       { R, "RdbnFSet2_14", "" } })) },
-    groupbox "GboxFSet2_2" { xleft = 10, ytop = 60, width = 300, height = 40, title = "",
-      table.unpack(teile(5, 12, 65, 22, 0, 4, {
+    groupbox "GboxFSet2_2" { xleft = 10, ytop = 60, width = 490, height = 40, title = "",
+      table.unpack(teile(5, 12, 110, 22, 0, 4, {
       { R, "RdbnFSet2_21", "0.008", { active = true } }, { R, "RdbnFSet2_22", "0.010" }, { R, "RdbnFSet2_23", "" },
       { R, "RdbnFSet2_24", "" } })) },
     groupbox "GboxFSet2_3" { xleft = 10, ytop = 110, width = 300, height = 40, title = "",
       -- In the box's raster of 8 by 20 (set by the start configuration).
       radiobutton "RdbnFSet2_33" { xleft = 1, ytop = 0, width = 12, height = 1, text = "" },
     },
-    statictext "SttFSet2_2" { xleft = 320, ytop = 10, width = 150, height = 20, text = "" },
-    statictext "SttFSet2_3" { xleft = 320, ytop = 40, width = 150, height = 20, text = "" },
-    statictext "SttFSet2_4" { xleft = 320, ytop = 70, width = 150, height = 20, text = "" },
-    statictext "SttFSet2_5" { xleft = 320, ytop = 100, width = 150, height = 20, text = "" },
-    statictext "SttFSet2_33" { xleft = 320, ytop = 130, width = 150, height = 20, text = "" },
-    pushbutton "PushFSet2_OK" { xleft = 320, ytop = 200, width = 80, height = 24, text = "OK" },
+    statictext "SttFSet2_2" { xleft = 520, ytop = 10, width = 150, height = 20, text = "" },
+    statictext "SttFSet2_3" { xleft = 520, ytop = 40, width = 150, height = 20, text = "" },
+    statictext "SttFSet2_4" { xleft = 520, ytop = 70, width = 150, height = 20, text = "" },
+    statictext "SttFSet2_5" { xleft = 520, ytop = 100, width = 150, height = 20, text = "" },
+    statictext "SttFSet2_33" { xleft = 520, ytop = 130, width = 150, height = 20, text = "" },
+    pushbutton "PushFSet2_OK" { xleft = 520, ytop = 200, width = 80, height = 24, text = "OK" },
     table.unpack(zeilen(10, 160, 150, 10, {
       { "SttFSet2_1", "Aufloesung" }, { "SttFSet2_11", "" }, { "SttFSet2_14", "" }, { "SttFSet2_24", "" },
       { "SttFSet2_31", "" }, { "SttFSet2_32", "" } }, 22)),

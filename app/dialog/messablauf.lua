@@ -4,8 +4,17 @@
 -- reached its number of readings is evaluated, which moves the task from the
 -- setting standard (point 0) to the points of the gauge; after the last point
 -- the result pages and the protocol are built.
-function messaufgabe_starten()
+function messaufgabe_starten(aussen)
+  -- The operator's task: typed parameter fields reach the core first, and
+  -- a set-up that fails its check starts no task (the check shows why). An
+  -- outside system's job brings its own task.
+  if not aussen then
+    parameter_uebernehmen()
+    if not messbed_pruefen() then return end
+  end
   ISMessanzeigeNeu()
+  -- The task's date and time are those of its start.
+  Fnb_AuswertenMessreihe(6, 0)
   Fnb_Messaufgabe(Aufgabentitel, Kopfzeile1, Kopfzeile2, Aufgabenbild, Onlinez)
   FMeas.title = Aufgabentitel.value
   SttMeas1_1.text = Kopfzeile1.value
@@ -83,7 +92,7 @@ end
 -- task it has read from the job, and the measuring window opens.
 function aussenauftrag_starten()
   AussenAuftrag.value = 1
-  messaufgabe_starten()
+  messaufgabe_starten(true)
   SttMeas1_1.text = Aufgabentitel.value
 end
 -- A partner's end request (event 1002): the program ends; the exit rule
@@ -121,6 +130,9 @@ function ergebnis_zeigen()
     Fnl_EndeMessmittel(1)
   end
   Fnl_MessAbbruch(1)
+  -- The result pages, records and transfer files carry the date and time
+  -- of the evaluation.
+  Fnb_AuswertenMessreihe(6, 0)
   Fnv_ErgebnisUebersicht()
   ISRecord(0, Seitenpfad)
   ISTxtFoot(0)

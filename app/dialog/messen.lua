@@ -149,7 +149,7 @@ function messbildschirme()
         { P, "PushNextAWord", "Word", { visible = false } }, { P, "B_Next5", "" },
       }),
       teile(10, 460, 180, 20, 22, 3, {
-        { T, "SttNextKlasse", "" }, { T, "SttNextNotGo", "" }, { T, "SttNextParameter", "" },
+        { T, "SttNextKlasse", "" }, { T, "SttNextNotGo", "", { visible = false } }, { T, "SttNextParameter", "" },
         { T, "SttNextTestpiece", "" },
       }),
       {

@@ -28,7 +28,7 @@ function satzfenster_ab()
         { "PushFSetA_Ende", "Schliessen", schliesst("FSetA") },
       }))),
     fenster("FSetB", 100, 60, 760, 560, verbinde(
-      zeilen(10, 10, 160, 200, {
+      zeilen(10, 10, 240, 120, {
         { "SttSetBVorlagen", "Vorlagen" }, { "SttSetBBez", "Bezeichnung" }, { "SttSetBDatei", "Datei" },
         { "SttSetB2", "Endmass" }, { "SttSetBPos", "Position" }, { "SttSetBAnzpos", "Anzahl" },
         { "SttSetBAnzStellen", "Stellen" }, { "SttSetBMax", "max" }, { "SttSetBCentre", "Mitte" },
@@ -50,7 +50,7 @@ function satzfenster_ab()
       tasten(10, 150, { { "Pb_ChangeTol_OK", "OK", schliesst("FChangeTol") },
                         { "Pb_ChangeTol_Abb", "Abbruch", schliesst("FChangeTol") } }))),
     fenster("FConf_Referenzsatz", 100, 60, 760, 520, verbinde(
-      zeilen(10, 10, 160, 220, {
+      zeilen(10, 10, 190, 190, {
         { "SttReferenzsatz", "Referenzsatz" }, { "SttRefSatz1", "Satz" }, { "SttRefSatz1a", "" },
         { "SttRefSatz2", "Anzahl" }, { "SttRefSatz3", "" }, { "SttRefSatz4", "Kennung" }, { "SttRefSatz5", "Anzahl" },
         { "SttRefSatz6", "" }, { "SttRefSatz7", "" }, { "SttRefSatzBez", "Bezeichnung" }, { "SttRefSatzKat", "Ordnung" },
@@ -191,6 +191,8 @@ function bildschirm.FPruefmittel()
 end
 
 -- The positions of the open gauge-block set and of the reference set.
+extern "Fnl_SatzParam" "integer(integer, integer)"
+
 function bildschirm.FSatzpositionen()
   return window "FSatzpositionen" { xleft = 100, ytop = 60, width = 700, height = 520, title = "Endmasssatz",
                                     visible = false,
@@ -228,6 +230,24 @@ function bildschirm.FSatzpositionen()
     pushbutton "PushSatzEntfernen" { xleft = 580, ytop = 450, width = 100, height = 26, text = "-",
       on_select = function(self)
         GNEditPosSet(5, LstbSatz.activeitem, VarBlockNenn, VarBlockOben, VarBlockUnten, VarBlockDritt)
+      end },
+    -- A reference block typed (nominal size, deviation in micrometres) goes
+    -- into the reference set.
+    edittext "EdtRefNenn" { xleft = 240, ytop = 450, width = 70, height = 24, content = "" },
+    edittext "EdtRefAbw" { xleft = 315, ytop = 450, width = 70, height = 24, content = "" },
+    pushbutton "PushRefBlock" { xleft = 390, ytop = 450, width = 75, height = 26, text = "+ Ref.",
+      on_select = function(self)
+        VarBlockNenn.value = EdtRefNenn.content
+        VarBlockAbw.value = EdtRefAbw.content ~= "" and EdtRefAbw.content or "0"
+        VarBlockText.value = ""
+        GNEditPosSet(21, 0, VarBlockNenn, VarBlockAbw, VarBlockText, VarBlockDritt)
+      end },
+    -- The readings taken of each block.
+    statictext "SttSatzWdh" { xleft = 10, ytop = 420, width = 120, height = 24, text = "Messungen" },
+    edittext "EdtSatzWdh" { xleft = 135, ytop = 420, width = 50, height = 24, content = "" },
+    pushbutton "PushSatzWdh" { xleft = 190, ytop = 420, width = 40, height = 24, text = "OK",
+      on_select = function(self)
+        EdtSatzWdh.content = tostring(Fnl_SatzParam(1, tonumber(EdtSatzWdh.content) or 0))
       end },
     listbox "LstbSatz" { xleft = 10, ytop = 10, width = 220, height = 400 },
     listbox "LstbF01" { xleft = 240, ytop = 10, width = 220, height = 400 },
