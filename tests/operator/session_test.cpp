@@ -437,4 +437,23 @@ TEST_F(Session, RefusedSizeShowsAMessageAndNoValues) {
   EXPECT_EQ(seen[0].title, "");
 }
 
+// The instrument kind and a reference size typed on the instrument window
+// of the measuring-means screen are what the window shows when opened
+// again; a negative size and a text that is no number are refused and the
+// fields show the values kept.
+TEST_F(Session, InstrumentReferenceTypedOnTheScreenIsShownAfterReopening) {
+  sim::session::Plan plan;
+  plan.screenshot_folder = std::string(KUV_SCREENSHOTS) + "/instrument";
+  const sim::session::InstrumentOutcome o =
+      sim::session::run_instrument(plan, {"4", "12.5", "-1", "abc"});
+  ASSERT_EQ(o.failed, "");
+  EXPECT_EQ(o.hint, "Wert nicht uebernommen");
+  for (const sim::session::InstrumentEntry* e : {&o.taken, &o.reopened}) {
+    EXPECT_EQ(e->kind, "4");
+    EXPECT_EQ(e->size, "12.5000");
+    EXPECT_EQ(e->size2, "0.0000");
+    EXPECT_EQ(e->offset, "0.0000");
+  }
+}
+
 }  // namespace

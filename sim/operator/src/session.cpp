@@ -150,6 +150,55 @@ class Operator {
     return g;
   }
 
+  // Opens the instrument window from the measuring-means screen, types the
+  // fields given and takes them; closes it, opens it again and reads it.
+  InstrumentOutcome instrument(const InstrumentEntry& typed) {
+    InstrumentOutcome o;
+    const char* fields[4] = {"EdtPmArt", "EdtPmMass", "EdtPmMass2", "EdtPmOffset"};
+    const std::string* texts[4] = {&typed.kind, &typed.size, &typed.size2, &typed.offset};
+    auto read = [&](InstrumentEntry& e) {
+      std::string* into[4] = {&e.kind, &e.size, &e.size2, &e.offset};
+      for (int k = 0; k < 4; ++k) *into[k] = trimmed(kit_->text(fields[k], AT_content));
+    };
+    auto reopen = [&]() {
+      if (!kit_->click("MDaso1_3")) return false;
+      kit_->run_until_idle();
+      if (!visible("FRecMM") || !kit_->click("PushRecPruefmittel")) return false;
+      kit_->run_until_idle();
+      return visible("FPruefmittel");
+    };
+    if (!reopen()) {
+      o.failed = "open";
+      return o;
+    }
+    for (int k = 0; k < 4; ++k) {
+      if (!texts[k]->empty() && !kit_->type(fields[k], *texts[k])) {
+        o.failed = "type";
+        return o;
+      }
+    }
+    if (!kit_->click("PushPmUebernehmen")) {
+      o.failed = "take";
+      return o;
+    }
+    kit_->run_until_idle();
+    read(o.taken);
+    o.hint = trimmed(kit_->text("SttPmHinweis", AT_text));
+    shot("FPruefmittel", "instrument");
+    const bool closed = kit_->click("PushPmEnde");
+    kit_->run_until_idle();
+    if (!closed || visible("FPruefmittel")) {
+      o.failed = "close";
+      return o;
+    }
+    if (!reopen()) {
+      o.failed = "reopen";
+      return o;
+    }
+    read(o.reopened);
+    return o;
+  }
+
   // Ends the program from its menu.
   bool close_program() { return end(); }
 
@@ -550,6 +599,19 @@ std::vector<GaugeOutcome> run_gauges(const Plan& plan, const std::vector<GaugeCh
   for (const GaugeChoice& g : gauges) seen.push_back(op.choose(g));
   op.close_program();
   return seen;
+}
+
+InstrumentOutcome run_instrument(const Plan& plan, const InstrumentEntry& typed) {
+  Outcome out;
+  Operator op(plan, out);
+  InstrumentOutcome o;
+  if (!op.open_program()) {
+    o.failed = "start";
+    return o;
+  }
+  o = op.instrument(typed);
+  if (!op.close_program() && o.failed.empty()) o.failed = "program ended";
+  return o;
 }
 
 bool install_program(const std::string& dialog_source, const std::string& folder) {

@@ -103,6 +103,25 @@ struct GaugeOutcome {
 // go to the plan's screenshot folder.
 std::vector<GaugeOutcome> run_gauges(const Plan& plan, const std::vector<GaugeChoice>& gauges);
 
+// The instrument reference of a calibration task as the operator types it
+// on the instrument window opened from the measuring-means screen: the
+// instrument kind, the reference size, the second reference size and the
+// offset (an empty text leaves the field as shown).
+struct InstrumentEntry {
+  std::string kind, size, size2, offset;
+};
+// What the window showed: after the operator took the values (the hint
+// text beside), and after closing the window and opening it again from the
+// measuring-means screen. failed names the step that broke.
+struct InstrumentOutcome {
+  std::string failed;
+  InstrumentEntry taken, reopened;
+  std::string hint;
+};
+// Starts the program, chooses the plan's language, enters the instrument
+// reference and reads it back, and ends the program.
+InstrumentOutcome run_instrument(const Plan& plan, const InstrumentEntry& typed);
+
 // Copies the dialog file, its picture and the language files from the
 // program's dialog source folder into folder; last.lng becomes deutsch.lng
 // unless one is there. False when a file cannot be copied.
