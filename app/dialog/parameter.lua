@@ -147,8 +147,7 @@ function bildschirm.FMessbed()
       pushbutton "PushVerfahren" { xleft = 80, ytop = 5, width = 120, height = 28, text = "Verfahren",
         on_select = function(self)
           VarVerfahren.value = tonumber(EdtVerfahren.content) or 0
-          ISMeasCond(VarVerfahren)
-          VarUnterverfahren.value = RdbnMb_Model.userdata
+          verfahren_zeigen()
         end },
       pushbutton "PushMbFeld" { xleft = 280, ytop = 5, width = 120, height = 28, text = "Uebernehmen",
         on_select = function(self)
@@ -178,10 +177,39 @@ function bildschirm.FMessbed()
     for _, v in ipairs(verbinde(
       zeilen(620, 400, 260, 10, { { "SttMb_Spann1", "" } }),
       teile(620, 440, 125, 28, 34, 2, {
-        { P, "PushMb_mminch", "mm / inch" }, { P, "PushMb_dbspeichern", "Speichern" },
+        { P, "PushMb_mminch", "mm / inch" },
+        { P, "PushMb_dbspeichern", "Speichern", { on_select = function(self) parametersatz_speichern() end } },
+        { P, "PushMb_dbladen", "Laden ...", { on_select = function(self) parametersatz_laden() end } },
         { P, "PushModel_Mb_W", "Weiter" }, { P, "PushModel_OK", "OK", { on_select = schliesst("FMessbed") } },
         { P, "PushEd_C", "C" },
       }))) do w[#w + 1] = v end
     return w
   end)())
 end
+
+-- The parameter record of the gauge stored in a file the operator names;
+-- the file becomes the current record.
+function parametersatz_speichern()
+  if FileEinAusLesen(FMessbed, 0, Parameterpfad, 0, Parametertitel) == 1 then Fnl_DbDateien(3, Parameterpfad) end
+end
+
+-- A stored parameter record chosen by the operator and loaded into the
+-- core; the screen then shows its values. A record the machine cannot
+-- measure is refused by the core and changes nothing.
+function parametersatz_laden()
+  if FileEinAusLesen(FMessbed, 0, Parameterpfad, 1, Parametertitel) ~= 1 then return end
+  local mv = ISVonGage(1, Parameterpfad)
+  if mv > 0 then
+    VarVerfahren.value = mv
+    verfahren_zeigen()
+  end
+end
+
+-- The rows of the method in VarVerfahren laid out with the sub-method the
+-- core holds for it.
+function verfahren_zeigen()
+  ISMeasCond(VarVerfahren)
+  VarUnterverfahren.value = RdbnMb_Model.userdata
+end
+extern "Fnl_DbDateien" "integer(integer, string*)"
+extern "ISVonGage" "integer(integer, string*)"

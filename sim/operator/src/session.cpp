@@ -3,6 +3,7 @@
 // the road went.
 #include "sim/session.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -105,14 +106,29 @@ class Operator {
       Step step;
     };
     const Named steps[] = {
-        {"start", &Operator::start},           {"language", &Operator::language},
-        {"gauge", &Operator::gauge},           {"method", &Operator::method},
-        {"parameters", &Operator::parameters}, {"set-up check", &Operator::check},
-        {"measuring", &Operator::measure},     {"result", &Operator::result},
-        {"record saved", &Operator::save},     {"printed", &Operator::print},
+        {"start", &Operator::start},
+        {"language", &Operator::language},
+        {"gauge", &Operator::gauge},
+        {"method", &Operator::method},
+        {"parameters", &Operator::parameters},
+        {"set-up check", &Operator::check},
+        {"measuring", &Operator::measure},
+        {"result", &Operator::result},
+        {"record saved", &Operator::save},
+        {"printed", &Operator::print},
+        {"record reopened", &Operator::reopen},
+        {"reopened record printed", &Operator::print_reopened},
+        {"parameter record stored", &Operator::store_parameters},
+        {"parameter record loaded", &Operator::load_parameters},
+        {"next part", &Operator::next_part},
         {"program ended", &Operator::end},
     };
     for (const Named& s : steps) {
+      const std::string name = s.name;
+      const bool further = name == "record reopened" || name == "reopened record printed" ||
+                           name == "parameter record stored" || name == "parameter record loaded" ||
+                           name == "next part";
+      if (further && !plan_.further_roads) continue;
       if (!(this->*s.step)()) {
         out_.failed = s.name;
         return;
@@ -373,13 +389,99 @@ class Operator {
   }
 
   // Prints the record; true when the print file was written.
-  bool print() {
+  bool print() { return printed_by("PushFRecDrucken"); }
+
+  // Clicks a print key; true when the print file was written anew.
+  bool printed_by(const char* key) {
     const char* target = std::getenv("KUV_PRINT_FILE");
     std::string file = target && *target ? target : "print.pdf";
     std::filesystem::remove(file);
-    if (!kit_->click("PushFRecDrucken")) return false;
+    if (!kit_->click(key)) return false;
     kit_->run_until_idle();
     return std::filesystem::exists(file) && std::filesystem::file_size(file) > 0;
+  }
+
+  // Answers the next file dialog with a file of the program folder.
+  void answer_file_dialog(const std::string& file) {
+    const std::string chosen = plat::windows_path(std::filesystem::absolute(file).string());
+    plat::set_file_dialog_policy([chosen](const plat::FileDialogRequest&) {
+      return plat::FileDialogAnswer{true, chosen};
+    });
+  }
+
+  // Reopens the saved record from the main menu; true when the load window
+  // shows its text.
+  bool reopen() {
+    answer_file_dialog(plan_.record_file);
+    const bool clicked = kit_->click("MDaso4_0");
+    if (clicked) kit_->run_until_idle();
+    plat::set_file_dialog_policy({});
+    out_.reopened = kit_->text("EdtFRec2", AT_content);
+    shot("FRec2", "reopened");
+    return clicked && visible("FRec2") && !out_.reopened.empty();
+  }
+
+  // Prints the reopened record from the load window.
+  bool print_reopened() {
+    const char* target = std::getenv("KUV_PRINT_FILE");
+    std::string file = target && *target ? target : "print.pdf";
+    std::filesystem::remove(file);
+    if (!kit_->click("PushRecoBDru")) return false;
+    kit_->run_until_idle();
+    if (!kit_->click("PushRecoB_Ende")) return false;
+    kit_->run_until_idle();
+    return std::filesystem::exists(file) && std::filesystem::file_size(file) > 0 &&
+           !visible("FRec2");
+  }
+
+  // Stores the parameter record from the parameter screen under the plan's
+  // name.
+  bool store_parameters() {
+    open("FMessbed");
+    answer_file_dialog(plan_.parameter_file);
+    const bool clicked = kit_->click("PushMb_dbspeichern");
+    if (clicked) kit_->run_until_idle();
+    plat::set_file_dialog_policy({});
+    return clicked && std::filesystem::exists(plan_.parameter_file);
+  }
+
+  // Types another value into the first number field of the recipe, then
+  // loads the stored record: the screen shows the stored value again.
+  bool load_parameters() {
+    const Recipe r = recipe(plan_.work);
+    const Entry* number = nullptr;
+    for (const Entry& e : r.entries)
+      if (std::atof(e.text) != 0.0) {
+        number = &e;
+        break;
+      }
+    if (number && !enter({number->field, "1.5"})) return false;
+    answer_file_dialog(plan_.parameter_file);
+    const bool clicked = kit_->click("PushMb_dbladen");
+    if (clicked) kit_->run_until_idle();
+    plat::set_file_dialog_policy({});
+    if (!clicked) return false;
+    if (!number) return true;
+    const double shown = std::atof(trimmed(kit_->text(number->field, AT_content)).c_str());
+    out_.message = kit_->text(number->field, AT_content);
+    return std::abs(shown - std::atof(number->text)) < 1e-9;
+  }
+
+  // Goes on to the next part from the result page: the parameter screen
+  // shows for it, and its task measures it like the first.
+  bool next_part() {
+    if (!visible("FNext") || !kit_->click("PushNextA6")) return false;
+    kit_->run_until_idle();
+    if (visible("FNext") || !visible("FMessbed")) return false;
+    const Recipe r = recipe(plan_.work);
+    if (plan_.work == Work::block_set) return true;
+    if (FILE* f = std::fopen("mscomment.txt", "w")) {
+      std::fprintf(f, "%d\n", r.points);
+      std::fclose(f);
+    }
+    if (!task(r.points, false)) return false;
+    out_.next_protocol = kit_->text("EdtFRec", AT_content);
+    return !out_.next_protocol.empty();
   }
 
   // Ends the program from its menu; the exit rule writes the state file.

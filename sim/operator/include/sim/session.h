@@ -37,6 +37,12 @@ struct Plan {
   std::string record_file = "protokoll.prk";
   // Folder for screenshots of the main screens; empty: none.
   std::string screenshot_folder;
+  // After the record is printed, the further roads of the screens: the
+  // saved record reopened in the load window and printed from there, the
+  // parameter record stored and loaded again, and the next part measured.
+  bool further_roads = false;
+  // The parameter record file the operator stores, in the program folder.
+  std::string parameter_file = "teil.db";
 };
 
 // What the session saw. `reached` names the steps done, in order; `failed`
@@ -53,6 +59,8 @@ struct Outcome {
   double lower_mm = 0.0;
   bool within_limits = false;  // the go/no-go verdict of the result
   std::vector<std::string> screenshots;
+  std::string reopened;       // the text of the reopened record (load window)
+  std::string next_protocol;  // the protocol of the next part
   bool ok() const { return failed.empty(); }
 };
 
