@@ -423,15 +423,9 @@ class Operator {
 
   // Prints the reopened record from the load window.
   bool print_reopened() {
-    const char* target = std::getenv("KUV_PRINT_FILE");
-    std::string file = target && *target ? target : "print.pdf";
-    std::filesystem::remove(file);
-    if (!kit_->click("PushRecoBDru")) return false;
+    if (!printed_by("PushRecoBDru") || !kit_->click("PushRecoB_Ende")) return false;
     kit_->run_until_idle();
-    if (!kit_->click("PushRecoB_Ende")) return false;
-    kit_->run_until_idle();
-    return std::filesystem::exists(file) && std::filesystem::file_size(file) > 0 &&
-           !visible("FRec2");
+    return !visible("FRec2");
   }
 
   // Stores the parameter record from the parameter screen under the plan's
