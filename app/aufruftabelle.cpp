@@ -96,6 +96,7 @@ DM_FuncMap Aufruftabelle[aufruftabelle_anzahl] = {
     {"Fnb_MesysGeaendert", fn(&fnb_MesysGeaendert)},
     {"Fnl_MessAbbruch", fn(&fnl_MessAbbruch)},
     {"Fnl_MessparEditfeld", fn(&fnl_MessparEditfeld)},
+    {"Fni_EingabeAbgelehnt", fn(&fni_EingabeAbgelehnt)},
     {"Fnl_WertFormatieren", fn(&fnl_WertFormatieren)},
     {"Fnl_AuswahlListboxElement", fn(&fnl_AuswahlListboxElement)},
     {"Fnl_MessbedFensterOn", fn(&fnl_MessbedFensterOn)},

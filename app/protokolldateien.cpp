@@ -12,12 +12,13 @@
 #include "app/objektzugriff.h"
 #include "app/placeholders.h"
 #include "app/shell.h"
-#include "kalk/kalk.h"
 #include "dialogkit/dialogkit.h"
 #include "druck/druck.h"
 #include "druck/record_file.h"
+#include "kalk/kalk.h"
 #include "kalk/results.h"
 #include "platform/graphics.h"
+#include "platform/msgbox.h"
 #include "platform/paths.h"
 #include "service/service.h"
 
@@ -67,6 +68,12 @@ struct GeladenerTeil {
   bool vorhanden = false;
 };
 GeladenerTeil geladen;
+// Das zuletzt geladene beschädigte Protokoll: vor dem Neuschreiben
+// derselben Datei bleiben ihre Bytes als Kopie "<Datei>.bad" daneben.
+struct BeschaedigtesProtokoll {
+  std::string datei;
+};
+BeschaedigtesProtokoll beschaedigt;
 
 // Der Inhalt eines Objekts, ganz; false, wenn das Kit ihn nicht liefert.
 bool inhalt(const char* objekt, std::string& text) {
@@ -124,6 +131,27 @@ std::string diagramm_metadatei(int diagramm) {
 void protokoll_laden(const char* name, const char* objekt, bool merken, bool ergebnisseite) {
   druck::Protokolldatei d;
   if (!druck::protokoll_lesen(name, d)) d = druck::Protokolldatei{};
+  if (merken) beschaedigt = BeschaedigtesProtokoll{};
+  // Ein Kopf in Diagrammform, dessen Text über das Dateiende reicht, macht
+  // die ganze Datei zum Text; Nullbytes darin (Kopf, Text) beendeten den
+  // Text im Editierobjekt. Sie werden als Leerzeichen gezeigt, damit kein
+  // Zeichen verloren geht, und der Bediener erfährt es.
+  const bool kopf_defekt = !d.grafikform && d.text.size() >= druck::markenlaenge &&
+                           druck::ist_grafikmarke(d.text.data());
+  const bool nullbytes = d.text.find('\0') != std::string::npos;
+  if (kopf_defekt || nullbytes) {
+    for (char& c : d.text)
+      if (c == 0) c = ' ';
+    if (merken) beschaedigt = {name ? name : ""};
+    char meldung[400];
+    text_formatieren(meldung, sizeof meldung,
+                     "The record \"%.200s\" is damaged (%s). It is shown as far as it can be read; "
+                     "saving keeps the file as it was in \"%.200s.bad\".",
+                     name ? name : "",
+                     kopf_defekt ? "its text is cut short" : "its text holds zero bytes",
+                     name ? name : "");
+    plat::message_box(meldung, "DASO-MS", plat::MB_ICONWARNING);
+  }
   if (merken) {
     geladen = GeladenerTeil{};
     if (d.grafikform && !d.grafik1.empty()) {
@@ -210,6 +238,19 @@ void ISRecord(int kanal, char** pfad) {
     case 9: {
       druck::Protokolldatei d;
       inhalt("EdtFRec2", d.text);
+      if (!beschaedigt.datei.empty() && beschaedigt.datei == text_von(pfad)) {
+        // Das beschädigte Protokoll bleibt als Kopie daneben, bevor es
+        // neu geschrieben wird.
+        std::string alt = datei_lesen(text_von(pfad));
+        std::string kopie = std::string(text_von(pfad)) + ".bad";
+        if (!plat::write_file_replacing(kopie.c_str(), {{alt.data(), alt.size()}})) {
+          plat::message_box(
+              "The damaged record could not be kept as a copy; it is not overwritten.", "DASO-MS",
+              plat::MB_ICONERROR);
+          break;
+        }
+        beschaedigt = BeschaedigtesProtokoll{};
+      }
       if (geladen.vorhanden && geladen.datei == text_von(pfad)) {
         d.grafik1 = geladen.grafik1;
         d.grafik2 = geladen.grafik2;
@@ -305,4 +346,5 @@ void ISProtokollZuruecksetzen() {
   startordner.clear();
   dialog_startordner.clear();
   geladen = GeladenerTeil{};
+  beschaedigt = BeschaedigtesProtokoll{};
 }

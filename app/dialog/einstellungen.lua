@@ -7,6 +7,21 @@ local T, P, R, C, E, L, O = statictext, pushbutton, radiobutton, checkbox, editt
 
 -- Settings: measuring load, storing, channels, settings, instrument,
 -- temperature, interface, units and the parameter page.
+-- The instrument types of the measuring system (the core's numbers 1 to
+-- 10): counter-card scales, with the encoder box, probes and serial gauges.
+geraetetypen = {
+  "1 Zaehlerkarte, Massstab X", "2 Zaehlerkarte, Massstaebe X und Z", "3 Zaehlerkarte, Massstaebe X und Y",
+  "4 Zaehlerkarte mit Encoderbox", "5 Taster mit Encoderbox", "6 Taster, Kanal 5",
+  "7 Taster ohne Referenz, Kanal 5", "8 Serieller Taster 1", "9 Serieller Taster 2", "10 Serieller Taster 3",
+}
+
+-- Opens the instrument change with the instrument type the core holds.
+function geraetewechsel_zeigen()
+  local typ = Fnl_AskParam2Text(97, VarAbfrage, 0)
+  if typ >= 1 and typ <= #geraetetypen then PopInst7.activeitem = typ end
+  FInst.visible = true
+end
+
 function einstellfenster()
   return {
     fenster("FLoad", 150, 100, 520, 300, verbinde(
@@ -77,13 +92,20 @@ function einstellfenster()
     fenster("FInfo", 200, 150, 460, 200, verbinde(
       zeilen(10, 10, 400, 10, { { "SttHlnfo2", "DASO-MS" }, { "SttHlnfo3", "" }, { "SttHlnfo4", "" } }),
       tasten(10, 140, { { "PushInfo_OK", "OK", schliesst("FInfo") } }))),
+    -- The instrument change: the measuring system's instrument type from
+    -- its list (item k is type k); the change key hands it to the core.
     fenster("FInst", 100, 60, 640, 420, verbinde(
       zeilen(10, 10, 220, 300, {
         { "StFInst1", "" }, { "StFInst2", "Messgeraet" }, { "StFInst3", "Typ" }, { "StFInst4", "Seriennummer" },
-        { "StFInst5", "Auswahl", popup, "PopInst7" }, { "StFInst6", "Z" }, { "StFInst7", "Kalibriert" },
+        { "StFInst5", "Auswahl" }, { "StFInst6", "Z" }, { "StFInst7", "Kalibriert" },
         { "StFInst8", "Y" }, { "StFInst9", "Pruefer" }, { "StFInst10", "Datum" },
       }),
-      tasten(10, 360, { { "PushFInst_Wechsel", "Wechseln" }, { "PushFInst_Abbruch", "Abbruch", schliesst("FInst") } }))),
+      { popup "PopInst7" { xleft = 240, ytop = 122, width = 300, height = 22, items = geraetetypen } },
+      tasten(10, 360, { { "PushFInst_Wechsel", "Wechseln", function(self)
+                          if PopInst7.activeitem >= 1 then Fnl_AskParam2Text(97, VarAbfrage, PopInst7.activeitem) end
+                          FInst.visible = false
+                        end },
+                        { "PushFInst_Abbruch", "Abbruch", schliesst("FInst") } }))),
   }
 end
 

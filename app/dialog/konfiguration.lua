@@ -213,6 +213,23 @@ local function satzknoepfe(stamm, fenstername)
     end } } })
 end
 
+-- An action on setting-standard table 1 (21 load, 24 insert, 25 delete,
+-- 26 store): the table switch chooses table 1 first.
+function normale1(aktion, eintrag)
+  Fnv_SetParam(2, 0)
+  GNRingNormale(aktion, eintrag, VarNormWert, VarNormName, VarNormZweit)
+end
+
+-- Opens the setting standards: table 2 in the fields, table 1 in its list.
+function einstellnormale_zeigen()
+  tabelle_oeffnen(FConf1, function()
+    ISElKontakt(2, 0, 1, VarNormaleinheit)
+    normale1(21, 0)
+  end)
+end
+
+extern "GNRingNormale" "integer(integer, integer, string*, string*, string*)"
+
 function bildschirm.FConf1()
   return window "FConf1" { xleft = 60, ytop = 60, width = 400, height = 300, title = "FConf1", visible = false, xraster = 1, yraster = 1,
     statictext "SttFConf1_3" { xleft = 10, ytop = 10, width = 200, height = 20, text = "" },
@@ -236,9 +253,22 @@ function bildschirm.FConf1()
                                  { T, "SttFConf1_4_J", "" } }),
     teile(5, 28, 85, 20, 0, 4, { { T, "SttFConf1_5_J", "" }, { T, "SttFConf1_6_J", "" }, { T, "SttFConf1_2_J", "" },
                                 { T, "SttFConf1_4", "" } }),
+    -- Setting-standard table 1 in the list LstbFConf1_J: a typed size is
+    -- added, the entry chosen deleted, the table stored.
+    { edittext "EdtFConf1_Wert_J" { xleft = 301, ytop = 54, width = 74, height = 22, content = "" } },
     teile(5, 52, 64, 26, 0, 5, {
-      { P, "PushFConf1_H_J", "Hinzu" }, { P, "PushFConf1_Ggg_J", "Loeschen" },
-      { P, "PushFConf1_OK_J", "Speichern", { on_select = schliesst("FConf1") } },
+      { P, "PushFConf1_H_J", "Hinzu", { on_select = function(self)
+        VarNormWert.value = EdtFConf1_Wert_J.content
+        VarNormName.value = ""
+        VarNormZweit.value = "0"
+        normale1(24, 0)
+        EdtFConf1_Wert_J.content = ""
+      end } },
+      { P, "PushFConf1_Ggg_J", "Loeschen", { on_select = function(self) normale1(25, LstbFConf1_J.activeitem) end } },
+      { P, "PushFConf1_OK_J", "Speichern", { on_select = function(self)
+        normale1(26, 0)
+        FConf1.visible = false
+      end } },
       { P, "PushFConf1_Ab_J", "Abbruch", { on_select = schliesst("FConf1") } },
     }))),
   }

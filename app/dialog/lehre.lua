@@ -10,12 +10,14 @@ local T, P, R, C, E, L, O = statictext, pushbutton, radiobutton, checkbox, editt
 -- argument in Auswahlereignisse.
 function verfahrenswahl(ereignis, schritt)
   Auswahlereignisse.value = Auswahlereignisse.value .. ereignis .. "(" .. tostring(schritt) .. ")"
-  local v = tonumber(EdtVerfahren.content) or VarVerfahren.value
+  local v = PopVerfahren.activeitem
+  if v < 1 then v = VarVerfahren.value end
+  if v < 1 then v = 1 end
   if ereignis == 2 and v > 1 then v = v - 1 end
   if ereignis == 4 and v < VerfahrenHoechst.value then v = v + 1 end
-  EdtVerfahren.content = tostring(v)
+  PopVerfahren.activeitem = v
   VarVerfahren.value = v
-  if ereignis == 3 then ISMeasCond(VarVerfahren) end
+  if ereignis == 3 then verfahren_waehlen(v) end
 end
 
 -- The result box with its captions, values, units, marks and the GOST

@@ -5,7 +5,13 @@
 -- setting standard (point 0) to the points of the gauge; after the last point
 -- the result pages and the protocol are built.
 function messaufgabe_starten()
+  -- Typed parameter fields reach the core first; a set-up that fails its
+  -- check starts no task (the check shows why).
+  parameter_uebernehmen()
+  if not messbed_pruefen() then return end
   ISMessanzeigeNeu()
+  -- The task's date and time are those of its start.
+  Fnb_AuswertenMessreihe(6, 0)
   Fnb_Messaufgabe(Aufgabentitel, Kopfzeile1, Kopfzeile2, Aufgabenbild, Onlinez)
   FMeas.title = Aufgabentitel.value
   SttMeas1_1.text = Kopfzeile1.value
@@ -122,6 +128,9 @@ function ergebnis_zeigen()
     Fnl_EndeMessmittel(1)
   end
   Fnl_MessAbbruch(1)
+  -- The result pages, records and transfer files carry the date and time
+  -- of the evaluation.
+  Fnb_AuswertenMessreihe(6, 0)
   Fnv_ErgebnisUebersicht()
   ISRecord(0, Seitenpfad)
   ISTxtFoot(0)

@@ -152,6 +152,8 @@ function bildschirm.FRecMM()
 end
 
 -- The positions of the open gauge-block set and of the reference set.
+extern "Fnl_SatzParam" "integer(integer, integer)"
+
 function bildschirm.FSatzpositionen()
   return window "FSatzpositionen" { xleft = 100, ytop = 60, width = 700, height = 520, title = "Endmasssatz",
                                     visible = false,
@@ -189,6 +191,24 @@ function bildschirm.FSatzpositionen()
     pushbutton "PushSatzEntfernen" { xleft = 580, ytop = 450, width = 100, height = 26, text = "-",
       on_select = function(self)
         GNEditPosSet(5, LstbSatz.activeitem, VarBlockNenn, VarBlockOben, VarBlockUnten, VarBlockDritt)
+      end },
+    -- A reference block typed (nominal size, deviation in micrometres) goes
+    -- into the reference set.
+    edittext "EdtRefNenn" { xleft = 240, ytop = 450, width = 70, height = 24, content = "" },
+    edittext "EdtRefAbw" { xleft = 315, ytop = 450, width = 70, height = 24, content = "" },
+    pushbutton "PushRefBlock" { xleft = 390, ytop = 450, width = 75, height = 26, text = "+ Ref.",
+      on_select = function(self)
+        VarBlockNenn.value = EdtRefNenn.content
+        VarBlockAbw.value = EdtRefAbw.content ~= "" and EdtRefAbw.content or "0"
+        VarBlockText.value = ""
+        GNEditPosSet(21, 0, VarBlockNenn, VarBlockAbw, VarBlockText, VarBlockDritt)
+      end },
+    -- The readings taken of each block.
+    statictext "SttSatzWdh" { xleft = 10, ytop = 420, width = 120, height = 24, text = "Messungen" },
+    edittext "EdtSatzWdh" { xleft = 135, ytop = 420, width = 50, height = 24, content = "" },
+    pushbutton "PushSatzWdh" { xleft = 190, ytop = 420, width = 40, height = 24, text = "OK",
+      on_select = function(self)
+        EdtSatzWdh.content = tostring(Fnl_SatzParam(1, tonumber(EdtSatzWdh.content) or 0))
       end },
     listbox "LstbSatz" { xleft = 10, ytop = 10, width = 220, height = 400 },
     listbox "LstbF01" { xleft = 240, ytop = 10, width = 220, height = 400 },

@@ -4,6 +4,52 @@
 
 local T, P, R, C, E, L, O = statictext, pushbutton, radiobutton, checkbox, edittext, listbox, popup
 
+-- The measuring methods by name; item k of the method list is method k.
+verfahrensnamen = {
+  "1 Aussenmass (Lehrdorn, Einstellmass)", "2 Innenmass (Lehrring)", "3 Gewindelehrdorn ueber drei Draehte",
+  "4 Gewindelehrring mit zwei Kugeln", "5 Steigung", "6 Anzeige", "7 Kegel", "8 Kegelgewinde",
+  "9 Messmittel", "10 Messmittel: Messuhr", "11 Messmittel: Feinzeiger",
+  "12 Zahnrad und Keilwelle ueber Kugeln oder Rollen", "13 Rachenlehre", "14 Endmasssatz, Pruefstifte",
+  "15 Innenmass mit Messkraft", "16 Kegelgewinde mit Taster", "17 Zweite Achse", "18 Anzeige ohne Auswertung",
+  "19 Abstand zur Ebene",
+}
+
+-- A method chosen by its number: the core says which method applies and
+-- its sub-method, the rows are built, the list shows the method that
+-- applies, and the number of points is shown.
+function verfahren_waehlen(v)
+  VarVerfahren.value = v
+  ISMeasCond(VarVerfahren)
+  VarUnterverfahren.value = RdbnMb_Model.userdata
+  if VarVerfahren.value >= 1 and VarVerfahren.value <= #verfahrensnamen then
+    PopVerfahren.activeitem = VarVerfahren.value
+  end
+  punkte_zeigen()
+end
+
+-- The set-up check: its error text on the screen and, on failure, in the
+-- message box. True when the set-up is sound.
+function messbed_pruefen()
+  local e = Fnl_CheckMessbed(VarHardware)
+  if e == 0 then
+    SttMessbedFehler.text = ""
+    return true
+  end
+  VarMessbedText.value = string.rep(" ", 160)
+  Fdv_FehlerTextMessbed(e, VarMessbedText)
+  SttMessbedFehler.text = VarMessbedText.value
+  Messagebox1.text = VarMessbedText.value
+  Messagebox1.title = FMessbed.title
+  Messagebox1:show()
+  return false
+end
+
+extern "Fnl_AskParam2Text" "integer(integer, string*, integer)"
+extern "Fnl_AskParam3Text" "integer(integer, string*, string*, string*)"
+extern "Fnv_SetParam" "void(integer, integer)"
+extern "Fni_EingabeAbgelehnt" "integer()"
+extern "Fnl_Voreinstellungen" "integer(integer, string*, string*, string*)"
+
 function bildschirm.FAktpar()
   return window "FAktpar" { xleft = 100, ytop = 100, width = 600, height = 400, title = "Messparameter", visible = false,
     on_close = function(self) self.visible = false end, table.unpack(verbinde(
@@ -17,10 +63,12 @@ function bildschirm.FMessbed()
   return window "FMessbed" ((function()
     local w = { xleft = 60, ytop = 30, width = 900, height = 700, title = "Messbedingungen", visible = false,
       on_close = function(self) self.visible = false end }
-    -- A typed field is taken over by the core with the enter button: the
-    -- field remembers itself on every key, the button hands its text over.
-    local zuletzt = nil
-    local function feld_geaendert(self) zuletzt = self end
+    -- Typed value fields wait for the next key of the screen: each field
+    -- notes that it was typed, and every key of the screen (and the task
+    -- start) first hands all typed fields to the core in row order, so that
+    -- whichever key follows, the screen shows what the core holds.
+    local getippt = {}
+    local punkte_getippt = false
     -- The rows stand in the box's raster (8 across, 1 down, set by the
     -- start configuration): captions from 1, fields from 31, keys from 67.
     local box = { xleft = 10, ytop = 40, width = 600, height = 550, title = "", xraster = 8, yraster = 1,
@@ -31,7 +79,7 @@ function bildschirm.FMessbed()
     end
     for k = 1, 14 do
       box[#box + 1] = edittext ("EdtMb_" .. k) { xleft = 31, ytop = 0, width = 35, height = 20, content = "",
-        visible = false, on_change = feld_geaendert }
+        visible = false, on_change = function(self) getippt[k] = true end }
       box[#box + 1] = pushbutton ("PushEd" .. k) { xleft = 67, ytop = 0, width = 4, height = 20, text = "...",
                                                    visible = false }
     end
@@ -40,6 +88,7 @@ function bildschirm.FMessbed()
     -- field texts (0) or the rows (1, 2) are built again.
     local function listenwahl(self)
       if Rasterkonstante.value <= 0 then return end
+      parameter_uebernehmen()
       local r = Fnl_AuswahlListboxElement(self.activeitem, self.ytop // Rasterkonstante.value)
       if r == 0 then GNMeasCond(0, 0) elseif r > 0 then GNMeasCond(VarVerfahren.value, VarUnterverfahren.value) end
     end
@@ -60,16 +109,110 @@ function bildschirm.FMessbed()
       box[#box + 1] = statictext ("SttMbm_" .. k) { xleft = 58, ytop = 0, width = 7, height = 20, text = "",
                                                     visible = false }
     end
+    -- The answer of a copying query code, with room for its longest text.
+    local function abfrage(code, par)
+      VarAbfrage.value = string.rep(" ", 200)
+      local r = Fnl_AskParam2Text(code, VarAbfrage, par)
+      return r, (VarAbfrage.value:gsub("^%s+", ""):gsub("%s+$", ""))
+    end
+    -- The task's number of points (the preset of the point counts) as the
+    -- core holds it.
+    function punkte_zeigen()
+      VarVorgabetext.value = ""
+      Fnl_Voreinstellungen(0, VarVorgabetext, VarPunkte, VarZweitpunkte)
+      EdtMb_Punkte.content = (VarPunkte.value:gsub("^%s+", ""))
+      punkte_getippt = false
+    end
+    -- A typed number of points goes to the core with the second count the
+    -- core holds; a refused number is told and the held one shown.
+    local function punkte_uebernehmen(meldungen)
+      if not punkte_getippt then return end
+      local text = EdtMb_Punkte.content
+      VarVorgabetext.value = ""
+      Fnl_Voreinstellungen(0, VarVorgabetext, VarPunkte, VarZweitpunkte)
+      VarPunkte.value = text
+      if Fnl_Voreinstellungen(1, VarVorgabetext, VarPunkte, VarZweitpunkte) ~= 0 then
+        meldungen[#meldungen + 1] = SttMb_Punkte.text .. ": \"" .. text .. "\" (1 ... 20)"
+      end
+      punkte_zeigen()
+    end
+    -- Hands every typed field to the core: first the field codes of the
+    -- rows typed (an earlier field may rebuild the rows), then each text
+    -- through the row that now holds its code (codes from 20 by
+    -- themselves); then the rows show what the core holds. A text the core
+    -- refuses (no number, or outside the field's range) is told in one
+    -- message. The gauge identifier and the operator go to the text-change
+    -- log. True when nothing was refused.
+    function parameter_uebernehmen()
+      local offen = {}
+      for k = 1, 14 do
+        local f = _ENV["EdtMb_" .. k]
+        if getippt[k] and f.visible then
+          local zeile = _ENV["SttMb_" .. (f.userdata + 1)]
+          offen[#offen + 1] = { code = Fnl_AskParam2Text(30, VarAbfrage, f.userdata), text = f.content,
+                                name = zeile and zeile.text:gsub("%s+$", "") or "" }
+        end
+      end
+      getippt = {}
+      local meldungen, neu = {}, false
+      for _, e in ipairs(offen) do
+        local index = e.code
+        if e.code < 20 then
+          index = -1
+          for p = 0, 19 do
+            if Fnl_AskParam2Text(30, VarAbfrage, p) == e.code then
+              index = p
+              break
+            end
+          end
+        end
+        if index >= 0 then
+          VarFeldtext.value = e.text
+          local r = Fnl_MessparEditfeld(index, VarFeldtext)
+          local abgelehnt = Fni_EingabeAbgelehnt()
+          if abgelehnt == 1 then
+            meldungen[#meldungen + 1] = e.name .. ": \"" .. e.text .. "\" ?"
+          elseif abgelehnt == 2 then
+            meldungen[#meldungen + 1] = e.name .. ": \"" .. e.text .. "\" <> " .. VarFeldtext.value:gsub("^%s+", "")
+          end
+          if r == 1 then neu = true end
+          SttMbAntwort.text = tostring(r)
+        end
+      end
+      if #offen > 0 then
+        if neu then GNMeasCond(VarVerfahren.value, VarUnterverfahren.value) else GNMeasCond(0, 0) end
+        local _, kennung = abfrage(98, 0)
+        local _, bediener = abfrage(37, 0)
+        VarKennung.value, VarBediener.value, VarVerfahrenstext.value = kennung, bediener, verfahrensnamen[VarVerfahren.value] or ""
+        Fnl_AskParam3Text(1, VarKennung, VarBediener, VarVerfahrenstext)
+      end
+      punkte_uebernehmen(meldungen)
+      if #meldungen > 0 then
+        Messagebox1.text = table.concat(meldungen, "\n")
+        Messagebox1.title = FMessbed.title
+        Messagebox1:show()
+      end
+      return #meldungen == 0
+    end
+    -- A sub-method chosen: the typed fields first, then the rows of the
+    -- method with it.
+    local function unterverfahren(uv)
+      return function(self)
+        parameter_uebernehmen()
+        VarUnterverfahren.value = uv
+        GNMeasCond(VarVerfahren.value, uv)
+      end
+    end
     local kinder = {
       groupbox "GboxMbed1" (box),
       groupbox "GboxMeasMode" { xleft = 620, ytop = 40, width = 260, height = 110, title = "",
         -- A sub-method chosen lays out the rows of the method with it.
         radiobutton "RdbnMeasMode1" { xleft = 5, ytop = 10, width = 240, height = 24, text = "1", active = true,
-          on_select = function(self) VarUnterverfahren.value = 0 GNMeasCond(VarVerfahren.value, 0) end },
+          on_select = unterverfahren(0) },
         radiobutton "RdbnMeasMode2" { xleft = 5, ytop = 40, width = 240, height = 24, text = "2",
-          on_select = function(self) VarUnterverfahren.value = 1 GNMeasCond(VarVerfahren.value, 1) end },
+          on_select = unterverfahren(1) },
         radiobutton "RdbnMeasMode3" { xleft = 5, ytop = 70, width = 240, height = 24, text = "3",
-          on_select = function(self) VarUnterverfahren.value = 2 GNMeasCond(VarVerfahren.value, 2) end },
+          on_select = unterverfahren(2) },
       },
       radiobutton "RdbnMb_Model" { xleft = 620, ytop = 10, width = 10, height = 10, text = "", visible = false },
       groupbox "Gbox_Mb2" { xleft = 620, ytop = 160, width = 260, height = 80, title = "", visible = false,
@@ -143,33 +286,21 @@ function bildschirm.FMessbed()
         statictext "SttFLoad_Text" { xleft = 520, ytop = 4, width = 78, height = 22, text = "" },
       },
       canvas "CvAuswahlMV" { xleft = 10, ytop = 600, width = 600, height = 60, canvasfunc = "CF_AuswahlMV" },
-      edittext "EdtVerfahren" { xleft = 10, ytop = 5, width = 60, height = 24, content = "" },
-      pushbutton "PushVerfahren" { xleft = 80, ytop = 5, width = 120, height = 28, text = "Verfahren",
-        on_select = function(self)
-          VarVerfahren.value = tonumber(EdtVerfahren.content) or 0
-          verfahren_zeigen()
-        end },
-      pushbutton "PushMbFeld" { xleft = 280, ytop = 5, width = 120, height = 28, text = "Uebernehmen",
-        on_select = function(self)
-          local feld = zuletzt
-          if not feld then return end
-          VarFeldtext.value = feld.content
-          local r = Fnl_MessparEditfeld(feld.userdata, VarFeldtext)
-          feld.content = VarFeldtext.value
-          SttMbAntwort.text = tostring(r)
-          if r == 1 then GNMeasCond(0, 0) end
-        end },
-      statictext "SttMbAntwort" { xleft = 410, ytop = 5, width = 60, height = 24, text = "" },
+      -- The method by its name; the list's item k is method k.
+      statictext "SttVerfahren" { xleft = 10, ytop = 5, width = 100, height = 24, text = "Messverfahren" },
+      popup "PopVerfahren" { xleft = 110, ytop = 5, width = 330, height = 24, items = verfahrensnamen,
+        on_select = function(self) verfahren_waehlen(self.activeitem) end },
+      pushbutton "PushMbFeld" { xleft = 450, ytop = 5, width = 110, height = 28, text = "Uebernehmen",
+        on_select = function(self) parameter_uebernehmen() end },
+      statictext "SttMbAntwort" { xleft = 565, ytop = 5, width = 40, height = 24, text = "" },
+      -- The task's number of points.
+      statictext "SttMb_Punkte" { xleft = 620, ytop = 5, width = 100, height = 24, text = "Punkte" },
+      edittext "EdtMb_Punkte" { xleft = 725, ytop = 5, width = 60, height = 24, content = "",
+        on_change = function(self) punkte_getippt = true end },
       pushbutton "PushMessbedPruefen" { xleft = 620, ytop = 600, width = 160, height = 28, text = "Pruefen",
         on_select = function(self)
-          local e = Fnl_CheckMessbed(VarHardware)
-          if e ~= 0 then
-            VarMessbedText.value = string.rep(" ", 160)
-            Fdv_FehlerTextMessbed(e, VarMessbedText)
-            SttMessbedFehler.text = VarMessbedText.value
-          else
-            SttMessbedFehler.text = ""
-          end
+          parameter_uebernehmen()
+          messbed_pruefen()
         end },
       statictext "SttMessbedFehler" { xleft = 620, ytop = 640, width = 270, height = 24, text = "" },
     }
@@ -177,19 +308,34 @@ function bildschirm.FMessbed()
     for _, v in ipairs(verbinde(
       zeilen(620, 400, 260, 10, { { "SttMb_Spann1", "" } }),
       teile(620, 440, 125, 28, 34, 2, {
-        { P, "PushMb_mminch", "mm / inch" },
+        { P, "PushMb_mminch", "mm / inch", { on_select = function(self)
+          -- The display unit changes; the fields show the core's values in it.
+          parameter_uebernehmen()
+          Fnv_SetParam(38, 1 - Fnl_AskParam2Text(8, VarAbfrage, 0))
+          GNMeasCond(VarVerfahren.value, VarUnterverfahren.value)
+        end } },
         { P, "PushMb_dbspeichern", "Speichern", { on_select = function(self) parametersatz_speichern() end } },
         { P, "PushMb_dbladen", "Laden ...", { on_select = function(self) parametersatz_laden() end } },
-        { P, "PushModel_Mb_W", "Weiter" }, { P, "PushModel_OK", "OK", { on_select = schliesst("FMessbed") } },
+        -- Continue: the typed fields and the set-up check; a sound set-up
+        -- closes the screen.
+        { P, "PushModel_Mb_W", "Weiter", { on_select = function(self)
+          if parameter_uebernehmen() and messbed_pruefen() then FMessbed.visible = false end
+        end } },
+        { P, "PushModel_OK", "OK", { on_select = function(self)
+          parameter_uebernehmen()
+          FMessbed.visible = false
+        end } },
         { P, "PushEd_C", "C" },
       }))) do w[#w + 1] = v end
     return w
   end)())
 end
 
--- The parameter record of the gauge stored in a file the operator names;
--- the file becomes the current record.
+-- The parameter record of the gauge stored in a file the operator names,
+-- with every typed field taken over first; the file becomes the current
+-- record.
 function parametersatz_speichern()
+  if not parameter_uebernehmen() then return end
   if FileEinAusLesen(FMessbed, 0, Parameterpfad, 0, Parametertitel) == 1 then Fnl_DbDateien(3, Parameterpfad) end
 end
 
@@ -199,17 +345,7 @@ end
 function parametersatz_laden()
   if FileEinAusLesen(FMessbed, 0, Parameterpfad, 1, Parametertitel) ~= 1 then return end
   local mv = ISVonGage(1, Parameterpfad)
-  if mv > 0 then
-    VarVerfahren.value = mv
-    verfahren_zeigen()
-  end
-end
-
--- The rows of the method in VarVerfahren laid out with the sub-method the
--- core holds for it.
-function verfahren_zeigen()
-  ISMeasCond(VarVerfahren)
-  VarUnterverfahren.value = RdbnMb_Model.userdata
+  if mv > 0 then verfahren_waehlen(mv) end
 end
 extern "Fnl_DbDateien" "integer(integer, string*)"
 extern "ISVonGage" "integer(integer, string*)"

@@ -139,6 +139,21 @@ dialog "KUVXP" {
   variable "VarBlockOben" { type = "string", value = "" },
   variable "VarBlockUnten" { type = "string", value = "" },
   variable "VarBlockDritt" { type = "string", value = "" },
+  -- The parameter screen's query answers (room for the longest copied
+  -- text), the preset of the point counts, the texts of the text-change log
+  -- and the instrument type of the instrument change.
+  variable "VarAbfrage" { type = "string", value = string.rep(" ", 200) },
+  variable "VarVorgabetext" { type = "string", value = "" },
+  variable "VarPunkte" { type = "string", value = "" },
+  variable "VarZweitpunkte" { type = "string", value = "" },
+  variable "VarKennung" { type = "string", value = "" },
+  variable "VarBediener" { type = "string", value = "" },
+  variable "VarVerfahrenstext" { type = "string", value = "" },
+  variable "VarNormWert" { type = "string", value = "" },
+  variable "VarNormName" { type = "string", value = "" },
+  variable "VarNormZweit" { type = "string", value = "" },
+  variable "VarBlockAbw" { type = "string", value = "" },
+  variable "VarBlockText" { type = "string", value = "" },
   bildschirm.FLehrenwahl(),
 
   bildschirm.FMessbed(),

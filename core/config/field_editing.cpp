@@ -15,6 +15,7 @@
 #include "kalk/records.h"
 #include "parameter_internal.h"
 #include "parameter_table.h"
+#include "platform/profile.h"
 #include "platform/text.h"
 #include "service/service.h"
 
@@ -23,6 +24,46 @@ using namespace kalk;
 namespace {
 
 constexpr int ergebnistext = 63;   // characters of the text handed back
+constexpr size_t zahltext_max = 40;  // characters of a typed number that are read
+
+// How the last field edit took the typed text: 0 taken, 1 not a number, 2 a
+// number outside the field's range (the old value stays).
+int feldablehnung = 0;
+
+// Reads a typed decimal number: blanks around it are dropped, the point and,
+// where the regional settings (win.ini "intl", sDecimal) use it, the comma
+// are the decimal sign; an optional sign, digits, one decimal sign and an
+// exponent are all a number may hold. False for anything else and for a
+// number that is not finite.
+bool zahl_lesen(const char* getippt, double& x) {
+  char dezimal[4] = ".";
+  plat::profile_string("intl", "sDecimal", ".", dezimal, sizeof dezimal);
+  const char komma = dezimal[0] == ',' ? ',' : '.';
+  while (*getippt == ' ') ++getippt;
+  char t[zahltext_max + 1];
+  size_t n = 0;
+  for (; getippt[n] && n < zahltext_max; ++n) t[n] = getippt[n] == komma ? '.' : getippt[n];
+  if (getippt[n]) return false;
+  while (n > 0 && t[n - 1] == ' ') --n;
+  t[n] = 0;
+  size_t i = 0, ziffern_vorher = 0, ziffern_nachher = 0;
+  if (t[i] == '+' || t[i] == '-') ++i;
+  while (std::isdigit(static_cast<unsigned char>(t[i]))) ++i, ++ziffern_vorher;
+  if (t[i] == '.') {
+    ++i;
+    while (std::isdigit(static_cast<unsigned char>(t[i]))) ++i, ++ziffern_nachher;
+  }
+  if (ziffern_vorher + ziffern_nachher == 0) return false;
+  if (t[i] == 'e' || t[i] == 'E') {
+    ++i;
+    if (t[i] == '+' || t[i] == '-') ++i;
+    if (!std::isdigit(static_cast<unsigned char>(t[i]))) return false;
+    while (std::isdigit(static_cast<unsigned char>(t[i]))) ++i;
+  }
+  if (t[i]) return false;
+  x = std::strtod(t, nullptr);
+  return std::isfinite(x);
+}
 
 // Runs of digits of the typed numbers; the fraction parts stop at position 14.
 size_t ziffern(const char* t, size_t i, size_t bis) {
@@ -128,7 +169,23 @@ extern "C" int fnl_MessparEditfeld(int index, char** text) {
   if (std::isnan(x)) x = HUGE_VAL;
   const parameterfeld_t* f = parameterfeld(c);
   if (!f || !f->edit) return -1;
+  feldablehnung = 0;
+  if (liest_zahl(*f) && !zahl_lesen(getippt, x)) {
+    // Text that is no number changes nothing: the row shows the value the
+    // core holds.
+    feldablehnung = 1;
+    const int satz = c == 103 ? 4 : c == 104 ? 5 : c;
+    fnv_ParameterfelderFuellen();
+    if (satz < PARFELDER)
+      plat::copy_text_n(zeilenpuffer, sizeof zeilenpuffer, parfeld[satz].wert,
+                        sizeof parfeld[satz].wert);
+    plat::copy_text_n(par.ergebnistext, sizeof par.ergebnistext, zeilenpuffer, ergebnistext);
+    *text = par.ergebnistext;
+    return 0;
+  }
+  if (c == 16 && akt.gangprozoll && x <= 0.1) feldablehnung = x < 0 ? 1 : 2;
   const double v = x * (akt.zoll ? zoll_mm : 1.0);
+  if (liest_zahl(*f) && ausserhalb(*f, x, v)) feldablehnung = 2;
   const int ergebnis = f->edit(*f, x, v, getippt);
   plat::copy_text_n(par.ergebnistext, sizeof par.ergebnistext, zeilenpuffer, ergebnistext);
   *text = par.ergebnistext;
@@ -136,3 +193,5 @@ extern "C" int fnl_MessparEditfeld(int index, char** text) {
   else fnv_ParameterfelderFuellen();
   return ergebnis;
 }
+
+extern "C" int fni_EingabeAbgelehnt(void) { return feldablehnung; }

@@ -698,6 +698,36 @@ const parameterfeld_t* parameterfeld(int code) {
   return nullptr;
 }
 
+bool liest_zahl(const parameterfeld_t& f) {
+  const editregel_t r = f.edit;
+  if (r == steigungsregel) return !akt.gangprozoll;
+  if (r == abweichungsregel) {
+    const bool zweitform = f.code > 100;
+    return !(zweitform ? geraet.kegelgrenzwinkel != 0
+                       : (glob.kegelverfahren != 0 && geraet.kegelgrenzwinkel != 0));
+  }
+  if (r == kegelregel) return glob.kegelverfahren != 4 && !seriell.winkelanzeige;
+  return r == laengenregel || r == zaehlregel || r == gradregel || r == flankenregel ||
+         r == zahnwinkelregel || r == fehlergrenzenregel || r == steigungshoeheregel ||
+         r == zahnscheibenregel || r == obergrenzregel || r == untergrenzregel ||
+         r == ausdehnungsregel;
+}
+
+bool ausserhalb(const parameterfeld_t& f, double x, double v) {
+  const editregel_t r = f.edit;
+  if (r == laengenregel || r == steigungsregel || r == steigungshoeheregel)
+    return !im_bereich(f.bereich, v);
+  if (r == zaehlregel) return !im_bereich(f.bereich, ganzzahl(x));
+  if (r == gradregel || r == flankenregel || r == zahnwinkelregel || r == ausdehnungsregel)
+    return !im_bereich(f.bereich, x);
+  if (r == zahnscheibenregel) return !(v >= 0 && (v <= anwendungsmax || (amp.mv == 5 && v < 1000)));
+  if (r == obergrenzregel || r == untergrenzregel) return v < 0 || v > anwendungsmax;
+  if (r == fehlergrenzenregel || r == abweichungsregel)
+    return std::fabs(x) > (akt.zoll ? anwendungsmax : anwendungsmax * 1000);
+  if (r == kegelregel) return !(x > 0 && x <= 2.1);
+  return false;
+}
+
 int folge(const parameterfeld_t& f) {
   switch (f.folge) {
     case Folge::felder: return 0;

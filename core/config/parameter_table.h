@@ -130,6 +130,13 @@ std::span<const parameterfeld_t> parameterfelder();
 const parameterfeld_t* parameterfeld(int code);
 // The result an edit of the row gives by its Folge.
 int folge(const parameterfeld_t& f);
+// Whether the row's rule reads the typed text as a plain decimal number (not
+// a text, an angle, a fraction or nothing).
+bool liest_zahl(const parameterfeld_t& f);
+// Whether the row's rule refuses the typed number x (v = x in millimetres):
+// it lies outside the row's range, so the rule keeps the old value or puts
+// its replacement in its place.
+bool ausserhalb(const parameterfeld_t& f, double x, double v);
 
 // ------------------------------------------------ the rows per method ----
 // Pseudo code of a row: the setting-standard field S (68 or 12).

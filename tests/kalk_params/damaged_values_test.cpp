@@ -254,7 +254,7 @@ TEST_P(DamagedValues, EveryFieldCodeEditsBounded) {
   }
 }
 
-// A typed text that is no number is beyond every limit: nothing is stored.
+// A typed text that is no number stores nothing.
 TEST_F(RecordsKept, TypedNotANumberStoresNothing) {
   struct Field {
     int code;
@@ -273,11 +273,10 @@ TEST_F(RecordsKept, TypedNotANumberStoresNothing) {
     serie.grenze_fges = 0.002;
     const double before = *f.value;
     edit(f.code, "nan");
-    if (f.code == 4 || f.code == 40) {
-      EXPECT_EQ(*f.value, 0) << f.code;  // beyond the limit: 0, as for any too large entry
-    } else {
-      EXPECT_NEAR(*f.value, before, 1e-12) << f.code;
-    }
+    // Not a number: the value stays, also in the deviation and error-limit
+    // fields (which a too large number sets to 0), and the refusal is told.
+    EXPECT_NEAR(*f.value, before, 1e-12) << f.code;
+    EXPECT_EQ(fni_EingabeAbgelehnt(), 1) << f.code;
     EXPECT_FALSE(std::isnan(akt.abmass_oben)) << f.code;
     EXPECT_FALSE(std::isnan(akt.massc)) << f.code;
     EXPECT_FALSE(std::isnan(akt.massb)) << f.code;

@@ -2,9 +2,11 @@
 // conversion, bounds, storage, the text handed back and the answers.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 
+#include "fixture.h"
 #include "kalk/kalk.h"
 #include "kalk/parameters.h"
 #include "kalk/records.h"
@@ -246,6 +248,53 @@ TEST_F(FieldEditing, NotEditableHere) {
   kalk::feldcode[3] = 2;               // the identifier through its row
   EXPECT_EQ(edit_index(3, "row"), 0);
   EXPECT_STREQ(kalk::amp.kennung, "row");
+}
+
+// Typed texts that are no number, or a number outside the field's range:
+// the core keeps its value, the text handed back shows it, and the refusal
+// is told (1 no number, 2 outside the range).
+TEST_F(FieldEditing, TextsThatAreNoNumberKeepTheValueAndAreTold) {
+  akt.massc = 20;
+  akt.abmass_oben = 0.021;
+  struct Fall {
+    int code;
+    const char* typed;
+    int refusal;
+  } faelle[] = {
+      {3, "abc", 1}, {3, "1e308", 2}, {3, "-1.5", 2},  {3, "9,026", 1},
+      {3, "", 1},    {3, "0x10", 1},  {3, "inf", 1},   {3, "1.2.3", 1},
+      {4, "abc", 1}, {4, "1e308", 2}, {4, "21 um", 1}, {3, " 12.5 ", 0},
+  };
+  for (const Fall& f : faelle) {
+    const double massc = akt.massc, oben = akt.abmass_oben;
+    std::string shown;
+    edit(f.code, f.typed, &shown);
+    EXPECT_EQ(fni_EingabeAbgelehnt(), f.refusal) << f.code << " " << f.typed;
+    if (f.refusal == 1) {
+      EXPECT_EQ(akt.massc, massc) << f.typed;
+      EXPECT_EQ(akt.abmass_oben, oben) << f.typed;
+      EXPECT_EQ(shown, kalk::parfeld[f.code].wert) << "the text shows the value kept: " << f.typed;
+    }
+  }
+  EXPECT_DOUBLE_EQ(akt.massc, 12.5);
+  EXPECT_STREQ(kalk::parfeld[3].wert, "  12.5000");
+}
+
+// The decimal sign follows the regional settings: a comma is read as the
+// decimal sign where win.ini's "intl" section names it, the point always.
+TEST_F(FieldEditing, DecimalCommaOfTheRegionalSettings) {
+  kuvtest::write_file(kuvtest::test_folder() + "/win.ini", "[intl]\r\nsDecimal=,\r\n");
+  EXPECT_EQ(edit(3, "9,026"), 0);
+  EXPECT_EQ(fni_EingabeAbgelehnt(), 0);
+  EXPECT_DOUBLE_EQ(akt.massc, 9.026);
+  EXPECT_EQ(edit(4, "-32,5"), 0);
+  EXPECT_DOUBLE_EQ(akt.abmass_oben, -0.0325);
+  EXPECT_EQ(edit(3, "10.5"), 0);
+  EXPECT_DOUBLE_EQ(akt.massc, 10.5);
+  std::remove((kuvtest::test_folder() + "/win.ini").c_str());
+  edit(3, "9,026");
+  EXPECT_EQ(fni_EingabeAbgelehnt(), 1);
+  EXPECT_DOUBLE_EQ(akt.massc, 10.5);
 }
 
 TEST(NominalSize, TakenFromAndStoredToTheMethodsOwnSize) {

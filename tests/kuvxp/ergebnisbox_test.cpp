@@ -4,6 +4,8 @@
 // and the GOST values of the core.
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+
 #include <map>
 #include <string>
 
@@ -121,9 +123,14 @@ TEST_F(Ergebnisbox, GostValuesWithFramesMarkersAndColours) {
 
 }  // namespace
 
-// The core's parameter texts as the GOST display asks them.
+// The core's parameter texts as the GOST display asks them; every other
+// code goes to the core's own query entry.
 extern "C" int fnl_AskParam2Text(int code, char** text, int index) {
-  if (code != 154) return 0;
+  if (code != 154) {
+    using Abfrage = int (*)(int, char**, int);
+    static const Abfrage kern = reinterpret_cast<Abfrage>(dlsym(RTLD_NEXT, "fnl_AskParam2Text"));
+    return kern ? kern(code, text, index) : 0;
+  }
   auto it = gost().find(index);
   if (it == gost().end()) return 0;
   *text = const_cast<char*>(it->second.second);

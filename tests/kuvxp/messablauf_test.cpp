@@ -20,6 +20,7 @@
 #include "kalk/results.h"
 #include "kalk/run.h"
 #include "kuvxp_fixture.h"
+#include "platform/msgbox.h"
 #include "sim/ik220.h"
 #include "sim/machine.h"
 
@@ -32,9 +33,18 @@ std::string& acceptance_seen() {
 }
 const char* acceptance_answer = "";
 
+// Whether the set-up counts as sound in these tests: the tests of the
+// measuring screens set the core's task state themselves, not through the
+// parameter screen, so the task start's set-up check is answered for them.
+bool& setup_sound() {
+  static bool sound = false;
+  return sound;
+}
+
 // The simulated machine is put back after each case, with the shell's
 // measuring-screen flags.
 void reset_machine() {
+  setup_sound() = false;
   sim::machine::reset();
   sim::ik220::reset();
   ISMessablaufZuruecksetzen();
@@ -52,6 +62,7 @@ class Messablauf : public kuvtest::ProgramTest {
     kit = kuvtest::start_program(1.0);
     ASSERT_TRUE(kit);
     kuvtest::counter_card_machine();
+    setup_sound() = true;
   }
   // The ten live cells as one text.
   std::string cells(const char* suffix = "") {
@@ -61,6 +72,35 @@ class Messablauf : public kuvtest::ProgramTest {
     return s;
   }
 };
+
+// A set-up that fails its check starts no task: the check's text shows in
+// the message box and on the parameter screen.
+TEST_F(Messablauf, FailedSetUpCheckStopsTheTaskStart) {
+  start();
+  setup_sound() = false;
+  kalk::amp.mv = 3;
+  kalk::akt.massc = 0;
+  plat::clear_message_box_log();
+  ASSERT_TRUE(kit->click("MDaso1_2"));
+  kit->run_until_idle();
+  EXPECT_EQ(kit->integer("FMeas", AT_visible), 0);
+  EXPECT_EQ(kit->integer("TimMeas", AT_active), 0);
+  auto boxes = plat::message_box_log();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_FALSE(kuvtest::trimmed(boxes[0].text).empty());
+  EXPECT_EQ(kuvtest::trimmed(kit->text("SttMessbedFehler", AT_text)),
+            kuvtest::trimmed(boxes[0].text));
+}
+
+// The task's date and time are renewed at the task start.
+TEST_F(Messablauf, TaskStartRenewsTheDateAndTime) {
+  start();
+  kalk::akt.datum[0] = 0;
+  kalk::akt.uhrzeit[0] = 0;
+  ASSERT_TRUE(kit->click("MDaso1_2"));
+  EXPECT_NE(kuvtest::trimmed(kalk::akt.datum), "");
+  EXPECT_NE(kuvtest::trimmed(kalk::akt.uhrzeit), "");
+}
 
 TEST_F(Messablauf, TaskFromTheMainWindowShowsLiveValuesThatFollowTheSlide) {
   start();
@@ -518,4 +558,13 @@ TEST_F(Messablauf, RepeatAndDeleteKeysTakePointsAgain) {
   EXPECT_EQ(kalk::akt.punkte, 0);
   EXPECT_EQ(kit->integer("Aufgabenpunkt", AT_value), 0);
   EXPECT_EQ(kit->text("SttMeas1_4", AT_text), "0");
+}
+
+// The task start's set-up check: sound where the test says so, else the
+// core's own check.
+extern "C" int fnl_CheckMessbed(int* hardware) {
+  if (setup_sound()) return 0;
+  using Pruefung = int (*)(int*);
+  static const Pruefung kern = reinterpret_cast<Pruefung>(dlsym(RTLD_NEXT, "fnl_CheckMessbed"));
+  return kern ? kern(hardware) : 0;
 }

@@ -7,8 +7,9 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <iterator>
+#include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -19,7 +20,9 @@
 #include "app/shell.h"
 #include "fixture.h"
 #include "kalk/records.h"
+#include "kalk/run.h"
 #include "kuvxp_fixture.h"
+#include "platform/msgbox.h"
 #include "platform/text.h"
 
 namespace {
@@ -42,10 +45,9 @@ class Messparameter : public kuvtest::ProgramTest {
     MessparameterZuruecksetzen();
     std::remove("amesspar.log");
   }
-  // Chooses a method as the operator does.
+  // Chooses a method by its name in the method list, as the operator does.
   void verfahren(const char* nummer) {
-    ASSERT_TRUE(kit->type("EdtVerfahren", nummer));
-    ASSERT_TRUE(kit->click("PushVerfahren"));
+    ASSERT_TRUE(kit->choose("PopVerfahren", std::atoi(nummer)));
     kit->run_until_idle();
   }
   // Types a field and hands it to the core.
@@ -80,11 +82,89 @@ TEST_F(Messparameter, TypedFieldsShowTheCoresAnswer) {
   eingeben("EdtMb_4", "12");
   EXPECT_EQ(trimmed(kit->text("EdtMb_4", AT_content)), "12.00");
   EXPECT_EQ(kit->text("SttMbAntwort", AT_text), "1");
-  // A value that is no number, or beyond the field's limits, is not kept.
+  // A value that is no number, or beyond the field's limits, is not kept:
+  // the field shows the value held.
   for (const char* falsch : {"abc", "99999"}) {
     eingeben("EdtMb_4", falsch);
-    EXPECT_EQ(trimmed(kit->text("EdtMb_4", AT_content)), "0.00") << falsch;
+    EXPECT_EQ(trimmed(kit->text("EdtMb_4", AT_content)), "12.00") << falsch;
   }
+}
+
+// Several fields typed, then one key: every typed field reaches the core,
+// and each field shows what the core holds. A text the core refuses is told
+// in one message and the field shows the value kept.
+TEST_F(Messparameter, EveryTypedFieldReachesTheCoreWhicheverKeyFollows) {
+  verfahren("3");
+  ASSERT_TRUE(kit->click("RdbnMeasMode2"));
+  kit->run_until_idle();
+  ASSERT_TRUE(kit->type("EdtMb_5", "9.026"));
+  ASSERT_TRUE(kit->type("EdtMb_6", "-32"));
+  ASSERT_TRUE(kit->type("EdtMb_7", "-164"));
+  ASSERT_TRUE(kit->click("PushMbFeld"));
+  kit->run_until_idle();
+  EXPECT_DOUBLE_EQ(kalk::akt.abmass_oben, -0.032);
+  EXPECT_DOUBLE_EQ(kalk::akt.abmass_unten, -0.164);
+  for (int k : {5, 6, 7}) {
+    std::string f = "EdtMb_" + std::to_string(k);
+    int code = kalk::feldcode[kit->integer(f, AT_userdata)];
+    EXPECT_EQ(trimmed(kit->text(f, AT_content)), trimmed(kalk::parfeld[code].wert)) << f;
+  }
+  EXPECT_EQ(trimmed(kit->text("EdtMb_5", AT_content)), "9.0260");
+  // The set-up check's key hands typed fields over too, and so does the
+  // task start.
+  ASSERT_TRUE(kit->type("EdtMb_6", "-30"));
+  ASSERT_TRUE(kit->click("PushMessbedPruefen"));
+  kit->run_until_idle();
+  EXPECT_DOUBLE_EQ(kalk::akt.abmass_oben, -0.030);
+  plat::clear_message_box_log();
+  ASSERT_TRUE(kit->type("EdtMb_5", "abc"));
+  ASSERT_TRUE(kit->type("EdtMb_7", "1e308"));
+  ASSERT_TRUE(kit->click("PushModel_OK"));
+  kit->run_until_idle();
+  EXPECT_EQ(trimmed(kit->text("EdtMb_5", AT_content)), "9.0260");
+  auto boxes = plat::message_box_log();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_NE(boxes[0].text.find("\"abc\""), std::string::npos) << boxes[0].text;
+  EXPECT_NE(boxes[0].text.find("\"1e308\""), std::string::npos) << boxes[0].text;
+}
+
+// The method is chosen by its name; the list shows the method that
+// applies. The number of points of the task is typed on the screen.
+TEST_F(Messparameter, MethodByNameAndTheNumberOfPoints) {
+  EXPECT_EQ(kit->items("PopVerfahren").size(), 19u);
+  verfahren("3");
+  EXPECT_EQ(kalk::amp.mv, 3);
+  EXPECT_EQ(kit->integer("PopVerfahren", AT_activeitem), 3);
+  ASSERT_TRUE(kit->type("EdtMb_Punkte", "3"));
+  ASSERT_TRUE(kit->click("PushMbFeld"));
+  kit->run_until_idle();
+  EXPECT_EQ(fni_PunktzahlLesen(), 3);
+  EXPECT_EQ(trimmed(kit->text("EdtMb_Punkte", AT_content)), "3");
+  plat::clear_message_box_log();
+  ASSERT_TRUE(kit->type("EdtMb_Punkte", "25"));
+  ASSERT_TRUE(kit->click("PushMbFeld"));
+  kit->run_until_idle();
+  EXPECT_EQ(plat::message_box_log().size(), 1u);
+  EXPECT_EQ(fni_PunktzahlLesen(), 3);
+  EXPECT_EQ(trimmed(kit->text("EdtMb_Punkte", AT_content)), "3");
+  // Method 6 is not chosen here: the list goes back to the method that applies.
+  verfahren("6");
+  EXPECT_EQ(kit->integer("PopVerfahren", AT_activeitem), 3);
+}
+
+// The display unit key: the fields show the core's values in inches.
+TEST_F(Messparameter, MillimetreInchKeyChangesTheDisplay) {
+  verfahren("3");
+  ASSERT_TRUE(kit->click("RdbnMeasMode2"));
+  kit->run_until_idle();
+  ASSERT_TRUE(kit->type("EdtMb_5", "25.4"));
+  ASSERT_TRUE(kit->click("PushMb_mminch"));
+  kit->run_until_idle();
+  EXPECT_EQ(kalk::akt.zoll, 1);
+  EXPECT_EQ(trimmed(kit->text("EdtMb_5", AT_content)), "1.0000");
+  ASSERT_TRUE(kit->click("PushMb_mminch"));
+  kit->run_until_idle();
+  EXPECT_EQ(kalk::akt.zoll, 0);
 }
 
 TEST_F(Messparameter, WrongSetUpShowsTheCheckErrorText) {
@@ -365,14 +445,14 @@ TEST_P(Verfahrenswahl, CanvasInputQueuesTheMethodEvents) {
   ASSERT_TRUE(kit);
   SetzeVisible("FMessbed", 1, 0);
   kit->run_until_idle();
-  ASSERT_TRUE(kit->type("EdtVerfahren", c.before));
+  SetzeActiveitem("PopVerfahren", std::atoi(c.before));
   DM_CanvasEvent e{};
   e.kind = c.kind;
   e.code = c.code;
   ASSERT_TRUE(kit->canvas_input("CvAuswahlMV", e));
   kit->run_until_idle();
   EXPECT_EQ(kit->text("Auswahlereignisse", AT_value), c.events);
-  EXPECT_EQ(kit->text("EdtVerfahren", AT_content), c.after);
+  EXPECT_EQ(kit->integer("PopVerfahren", AT_activeitem), std::atoi(c.after));
   // Choosing builds the rows of the method shown; the other inputs do not.
   bool gewaehlt = std::string(c.events).rfind("3(", 0) == 0;
   EXPECT_EQ(kit->integer("Rasterkonstante", AT_value) > 0, gewaehlt);

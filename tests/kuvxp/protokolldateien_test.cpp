@@ -16,6 +16,7 @@
 #include "kuvxp_fixture.h"
 #include "platform/filedialog.h"
 #include "platform/graphics.h"
+#include "platform/msgbox.h"
 #include "platform/paths.h"
 
 namespace {
@@ -141,15 +142,42 @@ TEST_P(Laden, TextShownFromTheFile) {
   EXPECT_EQ(kit->text("EdtFRec2", AT_content), GetParam().shown);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Dateien, Laden,
-    ::testing::Values(
-        // "grafik" and a zero byte unstepped is plain text.
-        LoadCase{"UnsteppedMarkerIsText", std::string("grafik\0abc", 10), std::string("grafik")},
-        // A text length beyond the file: the whole file is record text.
-        LoadCase{"LengthBeyondTheFileIsText", marker() + le(5000) + "kurz", marker().substr(0, 6)},
-        LoadCase{"ChartFormText", marker() + le(3) + "abc" + le(2) + "xy", "abc"}),
-    load_name);
+INSTANTIATE_TEST_SUITE_P(Dateien, Laden,
+                         ::testing::Values(
+                             // "grafik" and a zero byte unstepped is plain text; the zero byte
+                             // shows as a blank, so the text after it is not lost.
+                             LoadCase{"UnsteppedMarkerIsText", std::string("grafik\0abc", 10),
+                                      std::string("grafik abc")},
+                             // A text length beyond the file: the whole file is record text,
+                             // with its zero bytes shown as blanks.
+                             LoadCase{"LengthBeyondTheFileIsText", marker() + le(5000) + "kurz",
+                                      marker().substr(0, 6) + " \x88\x13  kurz"},
+                             LoadCase{"ChartFormText", marker() + le(3) + "abc" + le(2) + "xy",
+                                      "abc"}),
+                         load_name);
+
+// A damaged record (a chart-form header whose text is cut short, or zero
+// bytes in the text) loads whole with a message; saving it back keeps the
+// damaged file as a copy and never writes fewer bytes than were shown.
+TEST_F(Protokolldateien, DamagedRecordLoadsWholeAndSavingKeepsIt) {
+  const std::string text = std::string(300, 'T') + std::string(1, '\0') + std::string(289, 'U');
+  for (const std::string& bytes : {marker() + le(5000) + text, text}) {
+    plat::clear_message_box_log();
+    kuvtest::write_file(kuvtest::test_folder() + "/kaputt.prk", bytes);
+    on_channel(6, "kaputt.prk");
+    EXPECT_EQ(kit->text("EdtFRec2", AT_content).size(), bytes.size());
+    auto boxes = plat::message_box_log();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].text.find("kaputt.prk"), std::string::npos);
+    on_channel(9, "kaputt.prk");
+    EXPECT_EQ(file("kaputt.prk").size(), bytes.size()) << "saving back never shrinks the record";
+    EXPECT_EQ(file("kaputt.prk.bad"), bytes);
+  }
+  // A sound record loads without a word.
+  plat::clear_message_box_log();
+  on_channel(6, "kaputt.prk");
+  EXPECT_TRUE(plat::message_box_log().empty());
+}
 
 // A rewrite attaches the chart part only to the record it came from.
 TEST_F(Protokolldateien, ChartsStayWithTheirRecord) {

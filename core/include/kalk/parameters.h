@@ -19,6 +19,10 @@ void fnv_ParameterfelderFuellen(void);
 /* Field editing: -1 not editable, 0 stored, 1 stored and rows rebuilt, 2
  * stored and labels changed. */
 int fnl_MessparEditfeld(int index, char** text);
+/* How the last field edit took the typed text: 0 taken, 1 not a number, 2
+ * a number outside the field's range; with 1 and 2 the old value stays and
+ * the text handed back shows it. */
+int fni_EingabeAbgelehnt(void);
 double fnd_EingabeZahl(char* text, int decimalMode);
 void fnv_NennmassHolen(void);
 void fnv_NennmassAblegen(void);

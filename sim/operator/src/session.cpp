@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/auswahl.h"
@@ -108,6 +109,7 @@ class Operator {
     const Named steps[] = {
         {"start", &Operator::start},
         {"language", &Operator::language},
+        {"measuring system", &Operator::setup},
         {"gauge", &Operator::gauge},
         {"method", &Operator::method},
         {"parameters", &Operator::parameters},
@@ -143,20 +145,61 @@ class Operator {
   std::unique_ptr<Driver> kit_;
   int standard_entry_[2] = {0, 0};  // the setting standard's entry in tables 1 and 2
 
-  // The set screens are not in the dialog yet: the set of blocks and the
-  // reference set go to the core through the set actions those screens call
-  // (add a block: nominal size and limit deviations in µm; add a reference
-  // block: nominal size and deviation).
-  void build_set() {
+  // The set of blocks and its reference set on the set positions screen:
+  // each block with its nominal size and limit deviations in µm, its
+  // reference block with its size; two readings per block.
+  bool build_set() {
+    if (!kit_->click("MDaso3_Satzpositionen")) return false;
+    kit_->run_until_idle();
     for (const Block& b : blocks) {
-      std::string nominal = std::to_string(b.nominal), upper = "0.20", lower = "-0.20", none = "0";
-      char *p = nominal.data(), *q = upper.data(), *r = lower.data(), *t = none.data();
-      fnl_SatzAktion(2, 0, &p, &q, &r, nullptr, &t);
-      std::string deviation = "0", text = "";
-      char *dp = nominal.data(), *dq = deviation.data(), *dr = text.data();
-      fnl_SatzAktion(21, 0, &dp, &dq, &dr, nullptr, nullptr);
+      const std::string nominal = std::to_string(b.nominal);
+      if (!kit_->type("EdtSatzNenn", nominal) || !kit_->type("EdtSatzOben", "0.20") ||
+          !kit_->type("EdtSatzUnten", "-0.20") || !kit_->click("PushSatzBlock"))
+        return false;
+      kit_->run_until_idle();
+      if (!kit_->type("EdtRefNenn", nominal) || !kit_->type("EdtRefAbw", "0") ||
+          !kit_->click("PushRefBlock"))
+        return false;
+      kit_->run_until_idle();
     }
-    fnl_SatzParam(1, 2);
+    if (!kit_->type("EdtSatzWdh", "2") || !kit_->click("PushSatzWdh")) return false;
+    kit_->run_until_idle();
+    return kit_->close("FSatzpositionen");
+  }
+
+  // The setting standard's engraved size as a new entry of both setting-
+  // standard tables on their screen: table 2 in the table's fields (the
+  // count one more, the new row typed, each checked, then stored), table 1
+  // in its list (typed, added, stored). Notes the entry of each table.
+  bool setting_standards() {
+    const double size = plan_.setting_standard.empty() ? sim::machine::setup().setting_standard
+                                                       : std::atof(plan_.setting_standard.c_str());
+    char text[32];
+    std::snprintf(text, sizeof text, "%.4f", size);
+    if (!kit_->click("MDaso3_3")) return false;
+    kit_->run_until_idle();
+    int n = std::atoi(trimmed(kit_->text("EdtFConf1_1", AT_content)).c_str());
+    if (n < 0 || n >= 10) return false;
+    const std::string row = "EdtFConf1_" + std::to_string(n + 2);
+    for (const auto& [field, value] :
+         {std::pair<std::string, std::string>{"EdtFConf1_1", std::to_string(n + 1)},
+          std::pair<std::string, std::string>{row, text}}) {
+      if (!kit_->type(field, value) || !kit_->click("PushFConf1_P")) return false;
+      kit_->run_until_idle();
+    }
+    if (!kit_->click("PushFConf1_OK")) return false;
+    kit_->run_until_idle();
+    standard_entry_[1] = n + 1;
+    if (!kit_->type("EdtFConf1_Wert_J", text) || !kit_->click("PushFConf1_H_J")) return false;
+    kit_->run_until_idle();
+    // Table 1 keeps its sizes ascending: the entry is the new size's line.
+    const std::vector<std::string> lines = kit_->items("LstbFConf1_J");
+    for (size_t k = 0; k < lines.size(); ++k)
+      if (std::fabs(std::atof(lines[k].c_str()) - size) < 0.00005)
+        standard_entry_[0] = static_cast<int>(k) + 1;
+    if (!kit_->click("PushFConf1_OK_J")) return false;
+    kit_->run_until_idle();
+    return standard_entry_[0] > 0 && !visible("FConf1");
   }
 
   // Chooses the setting standard in the row list of setting-standard table
@@ -195,12 +238,8 @@ class Operator {
     kit_->run_until_idle();
   }
 
-  // Types a parameter field and hands it to the core with the enter key.
-  bool enter(const Entry& e) {
-    if (!kit_->type(e.field, e.text) || !kit_->click("PushMbFeld")) return false;
-    kit_->run_until_idle();
-    return true;
-  }
+  // Types a parameter field; the screen's next key hands it to the core.
+  bool enter(const Entry& e) { return kit_->type(e.field, e.text); }
 
   // Loads and starts the program's dialog with its binding table and hooks
   // on the offscreen screen; the start rule runs the start sequence. True
@@ -245,40 +284,43 @@ class Operator {
            !trimmed(kit_->text("SttBwert4", AT_text)).empty();
   }
 
-  // Types the method on the measuring-parameter screen and chooses its
-  // sub-method; true when the core took the method.
+  // The measuring system on the fresh program folder: the instrument type
+  // (the counter card on the X scale, type 1) on the instrument change
+  // screen, and the setting standard in the setting-standard tables.
+  bool setup() {
+    if (!kit_->click("Mi_Wechsel") || !kit_->choose("PopInst7", 1) ||
+        !kit_->click("PushFInst_Wechsel"))
+      return false;
+    kit_->run_until_idle();
+    return !visible("FInst") && setting_standards();
+  }
+
+  // Opens the measuring-parameter screen from the menu, chooses the method
+  // by its name in the method list and its sub-method; true when the list
+  // shows the method chosen.
   bool method() {
     const Recipe r = recipe(plan_.work);
-    open("FMessbed");
-    if (!kit_->type("EdtVerfahren", r.method) || !kit_->click("PushVerfahren")) return false;
+    if (!kit_->click("MDaso1_8")) return false;
+    kit_->run_until_idle();
+    const int mv = std::atoi(r.method);
+    if (!kit_->choose("PopVerfahren", mv)) return false;
     kit_->run_until_idle();
     if (!kit_->click(r.submethod)) return false;
     kit_->run_until_idle();
-    return kalk::amp.mv == std::atoi(r.method);
+    return kit_->integer("PopVerfahren", AT_activeitem) == mv;
   }
 
-  // Types the parameter fields and chooses the setting standard.
+  // Types the parameter fields and the number of points, hands them over
+  // with one key and chooses the setting standard; a gauge-block set is
+  // built on its screen.
   bool parameters() {
     const Recipe r = recipe(plan_.work);
     for (const Entry& e : r.entries)
       if (!enter(e)) return false;
-    // The setting-standard table screen is not in the dialog yet: the
-    // standard's engraved size goes into the tables as a new entry (table 1
-    // of outer, table 2 of inner setting standards), as that screen would
-    // store it; then the operator chooses it in the parameter list.
-    double size = plan_.setting_standard.empty() ? sim::machine::setup().setting_standard
-                                                 : std::atof(plan_.setting_standard.c_str());
-    double* tables[2] = {kalk::normal1, kalk::normal2};
-    for (int t = 0; t < 2; ++t) {
-      int n = static_cast<int>(tables[t][0]);
-      if (n < 0 || n >= 100) n = 0;
-      tables[t][n + 1] = size;
-      tables[t][0] = n + 1;
-      standard_entry_[t] = n + 1;
-    }
-    if (plan_.work == Work::block_set) build_set();
-    GNMeasCond(0, 0);
+    if (r.points > 0 && !kit_->type("EdtMb_Punkte", std::to_string(r.points))) return false;
+    if (!kit_->click("PushMbFeld")) return false;
     kit_->run_until_idle();
+    if (plan_.work == Work::block_set && !build_set()) return false;
     if (!choose_standard()) return false;
     shot("FMessbed", "parameters");
     return true;
@@ -291,10 +333,6 @@ class Operator {
     out_.message = trimmed(kit_->text("SttMessbedFehler", AT_text));
     return out_.message.empty();
   }
-
-  // The machine's instrument: the counter card on the X scale (instrument
-  // type 1), as the settings screen's query entry sets it.
-  void counter_setup() { fnl_AskParam2Text(97, nullptr, 1); }
 
   // Takes readings of one point until the task moves on to the next point
   // or ends.
@@ -333,15 +371,7 @@ class Operator {
   // Measures the gauge: one task, or one task per block of a set.
   bool measure() {
     const Recipe r = recipe(plan_.work);
-    counter_setup();
-    if (plan_.work != Work::block_set) {
-      // The task's number of points, as a transferred task brings it.
-      if (FILE* f = std::fopen("mscomment.txt", "w")) {
-        std::fprintf(f, "%d\n", r.points);
-        std::fclose(f);
-      }
-      return task(r.points, true);
-    }
+    if (plan_.work != Work::block_set) return task(r.points, true);
     // A gauge-block set: one task per block, each block compared with the
     // reference block of its size (the setting standard of its task).
     // Measuring the set starts at its first block with no readings kept.
@@ -469,10 +499,6 @@ class Operator {
     if (visible("FNext") || !visible("FMessbed")) return false;
     const Recipe r = recipe(plan_.work);
     if (plan_.work == Work::block_set) return true;
-    if (FILE* f = std::fopen("mscomment.txt", "w")) {
-      std::fprintf(f, "%d\n", r.points);
-      std::fclose(f);
-    }
     if (!task(r.points, false)) return false;
     out_.next_protocol = kit_->text("EdtFRec", AT_content);
     return !out_.next_protocol.empty();
