@@ -171,6 +171,21 @@ TEST_F(Session, RecordReopenedParameterRecordAndNextPart) {
   EXPECT_EQ(line.substr(0, line.find('\r')), "G-0815");
 }
 
+// The setting standard taken by the rising reversal search of the main
+// window: each turning point becomes a reading of point 0, and the result is
+// the one the take key gives.
+TEST_F(Session, SettingStandardByReversalSearch) {
+  const double over = 8.95 + wire * 3.0 - pitch / 2.0 * std::sqrt(3.0);
+  machine("setting_standard=10.0\nworkpiece=" + std::to_string(over) + "\n");
+  sim::session::Plan plan;
+  plan.reversal_search = true;
+  sim::session::Outcome out = sim::session::run(plan);
+  ASSERT_TRUE(out.ok()) << "stopped at " << out.failed << ": " << out.message;
+  EXPECT_EQ(out.reversal_caption, "off  - F5");  // the English off text while the search runs
+  EXPECT_GE(out.reversal_points, 1);
+  EXPECT_NEAR(out.result_mm, pitch_diameter(over), 0.0001);
+}
+
 // A plain ring gauge 20 H7, measured against a setting ring of 20 mm.
 TEST_F(Session, PlainRingGauge) {
   machine("setting_standard=20.0\nworkpiece=20.004\n");

@@ -363,9 +363,37 @@ class Operator {
         kit_->run_until_idle();
         shot("FDiagramm", "chart");
       }
+      if (point == 0 && plan_.reversal_search) {
+        if (!reversal_point(point)) return false;
+        continue;
+      }
       if (!take_point(point)) return false;
     }
     return !visible("FMeas") && visible("FRec");
+  }
+
+  // Takes the readings of a point by the rising reversal search (dyn. max):
+  // the operator swings the setting standard under the probe, so that the
+  // reading rises to its size and falls back; each turning point found is
+  // taken as a reading. The same key ends the search.
+  bool reversal_point(int point) {
+    const double size = sim::machine::gauge_size(machine::Gauge::setting_standard);
+    sim::machine::select_gauge(machine::Gauge::none);
+    if (!kit_->click("PushMeasDynMax")) return false;
+    kit_->run_until_idle();
+    out_.reversal_caption = kit_->text("PushMeasDynMax", AT_text);
+    for (int n = 0; n < readings_max; ++n) {
+      if (!visible("FMeas") || kit_->integer("Aufgabenpunkt", AT_value) != point) break;
+      for (double below : {0.010, 0.006, 0.003, 0.001, 0.0, 0.002, 0.006, 0.010}) {
+        sim::machine::place(0, size - below);
+        kit_->fire_timer("TimMeas");
+        if (kit_->integer("Aufgabenpunkt", AT_value) != point) break;
+      }
+      ++out_.reversal_points;
+    }
+    if (!kit_->click("PushMeasDynMax")) return false;
+    kit_->run_until_idle();
+    return kit_->integer("Aufgabenpunkt", AT_value) != point;
   }
 
   // Measures the gauge: one task, or one task per block of a set.

@@ -41,6 +41,9 @@ struct Plan {
   // saved record reopened in the load window and printed from there, the
   // parameter record stored and loaded again, and the next part measured.
   bool further_roads = false;
+  // Point 0 (the setting standard) taken by a reversal search instead of
+  // the take key.
+  bool reversal_search = false;
   // The parameter record file the operator stores, in the program folder.
   std::string parameter_file = "teil.db";
 };
@@ -61,6 +64,8 @@ struct Outcome {
   std::vector<std::string> screenshots;
   std::string reopened;       // the text of the reopened record (load window)
   std::string next_protocol;  // the protocol of the next part
+  std::string reversal_caption;  // the reversal key's caption while its search ran
+  int reversal_points = 0;       // turning points swept for point 0
   bool ok() const { return failed.empty(); }
 };
 
