@@ -207,6 +207,13 @@ std::vector<std::string> Driver::labels(const std::string& class_word) const {
   return out;
 }
 
+// The window an object stands in.
+std::string Driver::window_of(const std::string& label) const {
+  for (Object* o = object(label); o; o = o->parent)
+    if (o->kind == Kind::Window) return o->label;
+  return std::string();
+}
+
 // Whether the object has a rule of its own for the event.
 bool Driver::has_rule(const std::string& label, const std::string& event) const {
   Object* o = object(label);

@@ -12,10 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "app/objektzugriff.h"
 #include "app/shell.h"
 #include "dialogkit/testdriver.h"
 #include "fixture.h"
 #include "kuvxp_fixture.h"
+#include "platform/filedialog.h"
 
 namespace {
 
@@ -287,6 +289,41 @@ TEST_F(Regeln, PendingKeysAreKeysOfTheDialog) {
     for (const std::string& label : kit->labels(kind)) keys.insert(label);
   for (const auto& [label, reason] : keys_pending)
     EXPECT_TRUE(keys.count(label)) << label << ": " << reason;
+}
+
+// Every key's select rule runs without a fault: each push button and menu
+// item, its window shown and the key made reachable, is clicked once in a
+// started program (file dialogs cancelled), and the kit logs no broken rule
+// and no bad call. The program's end key is left out.
+TEST_F(Regeln, EveryKeysRuleRunsWithoutAFault) {
+  plat::set_file_dialog_policy([](const plat::FileDialogRequest&) {
+    return plat::FileDialogAnswer{false, ""};
+  });
+  std::vector<std::string> faults;
+  int clicked = 0;
+  for (const char* kind : {"pushbutton", "menuitem"}) {
+    for (const std::string& label : kit->labels(kind)) {
+      if (!kit->has_rule(label, "select") || label == "MDaso4_1") continue;
+      const std::string window = kit->window_of(label);
+      if (!window.empty()) SetzeVisible(window.c_str(), 1, 0);
+      SetzeVisible(label.c_str(), 1, 0);
+      SetzeSensitive(label.c_str(), 1);
+      kit->clear_log();
+      if (!kit->click(label)) continue;
+      ++clicked;
+      kit->run_until_idle();
+      for (const std::string& line : kit->log())
+        if (line.find("rule ") != std::string::npos ||
+            line.find(" is not bound") != std::string::npos ||
+            line.find(" arguments, ") != std::string::npos ||
+            line.find(": argument ") != std::string::npos ||
+            line.find("cannot be prepared") != std::string::npos)
+          faults.push_back(label + ": " + line);
+    }
+  }
+  plat::set_file_dialog_policy({});
+  EXPECT_GT(clicked, 200);
+  EXPECT_EQ(joined(faults), "");
 }
 
 // Every function of the binding table is called by a rule, or the program
