@@ -326,6 +326,55 @@ TEST_F(Regeln, EveryKeysRuleRunsWithoutAFault) {
   EXPECT_EQ(joined(faults), "");
 }
 
+// The keys of the result page lead where their captions say: the gauge
+// selection, the chart, the set positions, the parameter screen of the next
+// part, or back to the main window.
+TEST_F(Regeln, ResultPageKeysLeadToTheirScreens) {
+  const struct {
+    const char* key;
+    const char* shown;  // nullptr: only the result page closes
+  } cases[] = {
+      {"PushNextA5", "FLehrenwahl"},
+      {"PushNextAChart", "FDiagramm"},
+      {"PushNextAZurueckSatz", "FSatzpositionen"},
+      {"PushNextA6", "FMessbed"},
+      {"PushNextAZurueck", nullptr},
+  };
+  for (const auto& c : cases) {
+    SetzeVisible("FNext", 1, 0);
+    if (c.shown) SetzeVisible(c.shown, 0, 0);
+    ASSERT_TRUE(kit->click(c.key)) << c.key;
+    kit->run_until_idle();
+    if (c.shown) {
+      EXPECT_EQ(kit->integer(c.shown, AT_visible), 1) << c.key;
+    }
+    if (std::string(c.key) != "PushNextAChart") {
+      EXPECT_EQ(kit->integer("FNext", AT_visible), 0) << c.key;
+    }
+  }
+}
+
+// A reversal key starts its search and shows the off text; pressed again it
+// ends the search and shows its mode again; another key's start ends the
+// running one.
+TEST_F(Regeln, ReversalKeysStartAndEndTheirSearch) {
+  SetzeSensitive("PushMeasMax", 1);
+  SetzeSensitive("PushMeasDynMin", 1);
+  const std::string max = kit->text("PushMeasMax", AT_text);
+  ASSERT_TRUE(kit->click("PushMeasMax"));
+  kit->run_until_idle();
+  EXPECT_EQ(kit->integer("Umkehrsuche", AT_value), 1);
+  EXPECT_NE(kit->text("PushMeasMax", AT_text), max);
+  ASSERT_TRUE(kit->click("PushMeasDynMin"));
+  kit->run_until_idle();
+  EXPECT_EQ(kit->integer("Umkehrsuche", AT_value), 4);
+  EXPECT_EQ(kit->text("PushMeasMax", AT_text).find(max.substr(0, 3)), 0u)
+      << kit->text("PushMeasMax", AT_text);
+  ASSERT_TRUE(kit->click("PushMeasDynMin"));
+  kit->run_until_idle();
+  EXPECT_EQ(kit->integer("Umkehrsuche", AT_value), 0);
+}
+
 // Every function of the binding table is called by a rule, or the program
 // calls it itself.
 TEST_F(Regeln, EveryBoundFunctionIsCalled) {
