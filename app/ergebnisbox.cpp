@@ -18,6 +18,8 @@ constexpr int wertfelder = 14;
 constexpr int beschriftungen = 10;
 // Beschriftungen, die Fuelle_Ergebnisbox aus der Textbibliothek setzt.
 constexpr int textbeschriftungen = 8;
+// Die meisten Zeilen, die die Box zeigt.
+constexpr int max_zeilen = 7;
 // Anfrage des Kerns nach einem GOST-Wert.
 constexpr int gost_anfrage = 154;
 // Lagen der Wertfelder; die Einheiten stehen 10 weiter rechts.
@@ -152,8 +154,11 @@ void Fuelle_Ergebnisbox(int typ, int variante) {
 
 // Die Zeilen der Ergebnisbox nach einer Toleranzrechnung: Zahl und
 // Sichtbarkeit der Zeilen nach Lehrentyp, Lehrenart, drittem Argument c der
-// Rechnung und dem Merker der zweiten Spalte.
-void ErgebnisboxZeilen(int typ, int art, int c, int zweite_spalte) {
+// Rechnung und dem Merker der zweiten Spalte. Füllen die Werte der Rechnung
+// mehr Zeilen, als der Typ sonst zeigt (wertzeilen, höchstens 7), zeigt die
+// Box auch diese (die Zeilen 6 und 7 in den Feldern 6 und 7), damit kein
+// berechnetes Grenzmaß verborgen bleibt.
+void ErgebnisboxZeilen(int typ, int art, int c, int zweite_spalte, int wertzeilen) {
   ErgebnisboxZuruecksetzen();
   for (const char* o : {"SttBwert13", "SttMasseinheit13", "SttBwert14", "SttMasseinheit14"})
     SetzeVisible(o, 0, 0);
@@ -166,6 +171,7 @@ void ErgebnisboxZeilen(int typ, int art, int c, int zweite_spalte) {
   if (typ >= 214 && typ <= 216) zeilen = 7;
   else if (typ == 217) zeilen = art == 2 ? 3 : art < 2 ? 4 : 5;
   else if (typ == 218 || typ == 219) zeilen = 6;
+  else if (wertzeilen > zeilen) zeilen = wertzeilen > max_zeilen ? max_zeilen : wertzeilen;
   bool alle = typ >= 214 && typ <= 217;
   bool breit = breiter_typ(typ, false);
   for (int i = 0; i < zeilen; ++i) {

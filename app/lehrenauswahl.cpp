@@ -154,6 +154,13 @@ void liste_behalten(const char* name, char** liste) {
   ListeAusTexten(name, liste, alt > anzahl ? 1 : alt);
 }
 
+// Zeigt eine Meldung der Toleranzrechnung im Meldungsfeld des Fensters und
+// in einer Meldungsbox.
+void melden(const char* meldung) {
+  SetzeText("SttGageFehler", meldung, 0);
+  plat::message_box(meldung, "DASO-MS", plat::MB_ICONERROR);
+}
+
 // Liest ein Zahlenfeld des Fensters; ein leeres Feld gilt als 0. Ist der
 // Inhalt keine Zahl, meldet es das und liefert false.
 bool zahlfeld(const char* name, const char* was, double* wert) {
@@ -168,7 +175,7 @@ bool zahlfeld(const char* name, const char* was, double* wert) {
   if (zahl_lesen(p, wert)) return true;
   char meldung[96];
   text_formatieren(meldung, sizeof meldung, "%s: \"%s\" is not a number.", was, inhalt);
-  plat::message_box(meldung, "DASO-MS", plat::MB_ICONERROR);
+  melden(meldung);
   return false;
 }
 
@@ -180,6 +187,49 @@ void ergebnisbox_leeren() {
     text_formatieren(name, sizeof name, "SttBwert%d", k);
     SetzeText(name, "", 0);
   }
+}
+
+// Meldet eine abgewiesene Toleranzrechnung (Fehlernummer der Bibliothek,
+// Nennmaß und Steigung) im Meldungsfeld des Fensters und in einer Meldung.
+void rechnung_abgewiesen(int fehler, double nennmass, double steigung) {
+  char meldung[160];
+  switch (fehler) {
+    case 1:
+      text_formatieren(meldung, sizeof meldung,
+                       "No tolerance field of this gauge is chosen (error 1).");
+      break;
+    case 2:
+      text_formatieren(
+          meldung, sizeof meldung,
+          "Nominal size %g mm lies outside the tables of the tolerance field (error 2).", nennmass);
+      break;
+    case 3:
+      text_formatieren(meldung, sizeof meldung,
+                       "Pitch %g mm is no pitch of the metric thread system (error 3).", steigung);
+      break;
+    default:
+      text_formatieren(meldung, sizeof meldung,
+                       "The gauge library refused the calculation (error %d).", fehler);
+      break;
+  }
+  melden(meldung);
+}
+
+// Schreibt die Bezeichnung der berechneten Lehre über die Ergebnisbox:
+// Gewinde als "M10x1.5-6g" (die Steigung in Wert 7), glatte Lehren als
+// "20 h7"; ohne Werte (werte null) bleibt der Titel leer.
+void lehrentitel(const double* werte, int typ, int feld) {
+  char titel[64] = "";
+  char* toleranz = nullptr;
+  char* steigung = nullptr;
+  if (werte && fll_Toleranzfeld(typ, feld, &toleranz) == 0 && toleranz) {
+    if (fll_TolSteigung(typ, werte[7], &steigung) == 0) {
+      text_formatieren(titel, sizeof titel, "M%gx%g-%s", werte[0], werte[7], toleranz);
+    } else {
+      text_formatieren(titel, sizeof titel, "%g %s", werte[0], toleranz);
+    }
+  }
+  SetzeText("SttTitelGage", titel, 0);
 }
 
 }  // namespace
@@ -261,7 +311,10 @@ int ISFillGageList(int typ, int auswahl2, int reihe, int auswahl3, int, char** t
 // der Ergebnisbox und legt deren Zeilen nach Typ, Art, c und dem Merker der
 // zweiten Spalte an. Liefert 0, die Fehlernummer der Bibliothek, oder -1,
 // wenn Gewindelänge oder Gangzahl keine Zahl ist (dann wird nicht gerechnet).
+// Weist die Bibliothek die Rechnung ab (ein Maß außerhalb ihrer Tabellen),
+// zeigt die Box keine Werte, und eine Meldung sagt, warum.
 int GNCalcTol(int typ, int art, int c, int d, int e, int f, int g, int h) {
+  SetzeText("SttGageFehler", "", 0);
   satz_setzen(feld_lehrenart, art);
   int zweite = HoleActive("Cb_Soll7_A") ? 1 : 0;
   if (!HoleVisible("GboxNomin7")) zweite = 0;
@@ -283,13 +336,18 @@ int GNCalcTol(int typ, int art, int c, int d, int e, int f, int g, int h) {
     werte[24] = gaenge;
   }
   flv_LehreNo(typ, art, c, d, e, ausfuehrung, f, werte, g, lz.groesse1, h, gewindelaenge, zweite);
+  bool abgewiesen = werte[0] < 0;
 
   int stellen[10] = {2, 1, 3, 1, 1, 1, 1, 1, 1, 1};
   flv_StellenzahlGN(typ, stellen);
   char text[48], name[16];
   for (int i = 0; i < 10; ++i) {
     int s = stellen[i] < 0 ? 0 : (stellen[i] > 9 ? 9 : stellen[i]);
-    sprint2d(text, &werte[i], 9, s);
+    if (abgewiesen) {
+      text[0] = 0;
+    } else {
+      sprint2d(text, &werte[i], 9, s);
+    }
     text_formatieren(name, sizeof name, "SttBwert%d", i + 1);
     SetzeText(name, text, 0);
     if (i == 5 || i == 6) {
@@ -297,10 +355,19 @@ int GNCalcTol(int typ, int art, int c, int d, int e, int f, int g, int h) {
       SetzeText(name, text, 0);
     }
   }
-  // Die Zeilen der Ergebnisbox nach Typ, Art, c und zweiter Spalte.
-  ErgebnisboxZeilen(typ, art, c, zweite);
-  if (werte[0] < 0) return static_cast<int>(-werte[0]);
-  return 0;
+  // Die Zeilen der Ergebnisbox nach Typ, Art, c und zweiter Spalte, und so
+  // viele, wie die Textbibliothek Beschriftungen für die Werte gibt.
+  int wertzeilen = 0;
+  if (!abgewiesen) {
+    char** beschriftungen = Text_lpar(typ, art);
+    while (beschriftungen && beschriftungen[wertzeilen] && wertzeilen < 10) ++wertzeilen;
+  }
+  ErgebnisboxZeilen(typ, art, c, zweite, wertzeilen);
+  lehrentitel(abgewiesen ? nullptr : werte, typ, d);
+  if (!abgewiesen) return 0;
+  int fehler = static_cast<int>(-werte[0]);
+  rechnung_abgewiesen(fehler, lz.groesse1, gewindelaenge);
+  return fehler;
 }
 
 // Füllt die Normgruppen (bei Gruppe 0 zuerst, dann Gruppe 1) und die Normen

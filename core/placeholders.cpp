@@ -7,10 +7,6 @@
 
 namespace kalk {
 
-// ---------------------------------------------------- instrument tasks ----
-// No target positions are configured.
-__attribute__((weak)) double messmittel_zielposition(int /*art*/, int /*punkt*/) { return 0.0; }
-
 // ------------------------------------------------------- outside tasks ----
 // No outside task: there is nothing to mark.
 __attribute__((weak)) void aussenauftrag_methodenwechsel() {}

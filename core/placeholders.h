@@ -17,8 +17,8 @@ int einrichtung_tastereinstellung(int n);
 // (measuring-instrument settings; built with the instrument tasks).
 double messmittel_zweitschritt();
 double messmittel_festwert();
-// Target position of point n of an instrument task of instrument kind 4
-// or 5 (mm).
+// Target of point n of an instrument task of instrument kind `art` (mm, an
+// offset from the instrument's reference), from the task's position sets.
 double messmittel_zielposition(int art, int punkt);
 
 // Result row of block (1-based) of the open gauge-block set (8 doubles),

@@ -294,6 +294,8 @@ int DDEMessen(void* fenster, int k, void* partnerfenster) {
     z.messen_fenster = fenster;
     z.messen_partner = partnerfenster;
     int merker = 1;
+    // Der Rückgabecode des Auftrags (kein Wertezähler): das Ereignis trägt
+    // ihn als Fehlernummer.
     int n = fni_MesysPoke(&merker);
     if (z.partnerart > 1) merker = 0;
     int ereignis = ereignis_partnerauftrag;

@@ -70,7 +70,11 @@ function bildschirm.FGage()
     gruppe("Bez", "", 820, 40, 170, 100, teile(1, 1, 15, 1, 2, 1, {
       { T, "SttGost2D", "" }, { T, "SttGost2E", "" }, { T, "SttGost2F", "" } }), { xraster = 10, yraster = 16 }),
     pushbutton "PushGage_Wahl" { xleft = 820, ytop = 150, width = 170, height = 28, text = "Lehre waehlen",
-                                 on_select = zeigt("FLehrenwahl") },
+                                 on_select = function(self)
+      -- In front of the gauge window again, also when it stays open.
+      FLehrenwahl.visible = false
+      FLehrenwahl.visible = true
+    end },
   }
 end
 
@@ -85,26 +89,60 @@ function bildschirm.FLehrenwahl()
       EdtGageNominal.content = VarMass1.value
       EdtGageNominal2.content = VarMass2.value
     end
+    -- The norm categories of PopbNormkategorie, in its order: the category
+    -- and variant the catalogue's norm lists and the norm groups take.
+    local kategorien = {
+      { 2, 0 }, { 2, 1 }, { 0, 0 }, { 0, 1 }, { 10, 0 }, { 4, 0 }, { 6, 0 }, { 6, 1 }, { 8, 0 },
+      { 12, 0 }, { 12, 1 },
+    }
+    local function kategorie()
+      local k = kategorien[PopbNormkategorie.activeitem] or kategorien[1]
+      return k[1], k[2]
+    end
+    -- A gauge kind chosen (its position in the kind list): the kind, its
+    -- captions, the result box's captions and the kind's tolerance fields.
+    local function art_gewaehlt(position)
+      VarLehrenart.value = ISGagetype(VarLehrentyp.value, position)
+      ModifiziereTexte(VarLehrentyp.value, position)
+      Fuelle_Ergebnisbox(VarLehrentyp.value, VarLehrenart.value)
+      masse()
+    end
     local function typ_gewaehlt()
-      VarLehrentyp.value = Fii_Standardcode(2, 0, PopbLgruppe.activeitem, PopbNominNorm.activeitem)
+      local k, v = kategorie()
+      VarLehrentyp.value = Fii_Standardcode(k, v, PopbLgruppe.activeitem, PopbNominNorm.activeitem)
       VarLehrenart.value = ISGagetype(VarLehrentyp.value, 1)
       Fuelle_Lehrenarten(VarLehrentyp.value)
       -- The result box's captions, units and positions for the type.
       Fuelle_Ergebnisbox(VarLehrentyp.value, VarLehrenart.value)
       masse()
     end
+    local function normen()
+      local k, v = kategorie()
+      Fuelle_Standardlisten(k, v, 0)
+      typ_gewaehlt()
+    end
     local kinder = {
-      pushbutton "PushGageNormen" { xleft = 530, ytop = 100, width = 200, height = 28, text = "Normen",
-        on_select = function(self) Fuelle_Standardlisten(2, 0, 0) typ_gewaehlt() end },
+      -- The norm category; the norms key (or a category chosen) fills its
+      -- norm groups and norms.
+      popup "PopbNormkategorie" { xleft = 530, ytop = 100, width = 200, height = 24,
+        items = { "Gewindelehren", "Gewinde", "Grenzlehrdorne", "Passungen", "Grenzlehrringe", "Kegel",
+                  "Kegelgewindelehren", "Kegelgewinde", "Messgeraete", "Keilwellenlehren", "Keilwellen" },
+        on_select = function(self) normen() end },
+      pushbutton "PushGageNormen" { xleft = 530, ytop = 130, width = 200, height = 28, text = "Normen",
+        on_select = function(self) normen() end },
       statictext "BezngAuswahl" { xleft = 10, ytop = 10, width = 300, height = 20, text = "Auswahl", visible = false },
       statictext "BezngEingabe" { xleft = 320, ytop = 10, width = 300, height = 20, text = "Eingabe", visible = false },
       popup "PopbLgruppe" { xleft = 10, ytop = 40, width = 200, height = 24,
-        on_select = function(self) Fuelle_Standardlisten(2, 0, self.activeitem) typ_gewaehlt() end },
+        on_select = function(self)
+          local k, v = kategorie()
+          Fuelle_Standardlisten(k, v, self.activeitem)
+          typ_gewaehlt()
+        end },
       popup "PopbNominNorm" { xleft = 220, ytop = 40, width = 300, height = 24,
         on_select = function(self) typ_gewaehlt() end },
       statictext "SttType" { xleft = 10, ytop = 80, width = 200, height = 20, text = "" },
       popup "PopbNominLart" { xleft = 220, ytop = 80, width = 300, height = 24,
-        on_select = function(self) ModifiziereTexte(VarLehrentyp.value, self.activeitem) end },
+        on_select = function(self) art_gewaehlt(self.activeitem) end },
       statictext "SttGageNominal" { xleft = 10, ytop = 110, width = 200, height = 20, text = "" },
       -- The sizes are checked when they are taken over (calculation, norm
       -- chosen), not on every key typed.
@@ -123,10 +161,18 @@ function bildschirm.FLehrenwahl()
       pushbutton "PushGageCalc" { xleft = 10, ytop = 240, width = 160, height = 28, text = "Berechnen",
         on_select = function(self)
           masse()
-          local e = GNCalcTol(VarLehrentyp.value, VarLehrenart.value, PopbTfeld.activeitem, 0, 0, 0, 0, 0)
-          SttGageFehler.text = e == 0 and "" or tostring(e)
+          -- c 0: the limits layout of the result box; the tolerance field
+          -- goes as its position in the list. The calculation writes its
+          -- message into SttGageFehler itself.
+          local e = GNCalcTol(VarLehrentyp.value, VarLehrenart.value, 0, PopbTfeld.activeitem, 0, 0, 0, 0)
+          if e == 0 then
+            -- The result shows in front of the selection window, where the
+            -- operator looks after the calculation.
+            FGage.visible = false
+            FGage.visible = true
+          end
         end },
-      statictext "SttGageFehler" { xleft = 180, ytop = 240, width = 200, height = 24, text = "" },
+      statictext "SttGageFehler" { xleft = 180, ytop = 240, width = 560, height = 24, text = "" },
     }
     -- The values of the tolerance calculation go to the result box
     -- (SttBwert1 .. SttBwert14 of the gauge window).

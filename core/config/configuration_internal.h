@@ -59,4 +59,7 @@ const char* kerntext(int abschnitt, int nummer);
 // (no size is given by the caller; texts the core writes fit 100 bytes).
 void text_zurueck(char** ziel, const char* text);
 
+// The gear ball (sub-method 0) or roller (sub-method 1) of the gear task.
+double benutzte_kugel();
+
 }  // namespace kalk

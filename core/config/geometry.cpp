@@ -22,6 +22,9 @@
 
 namespace kalk {
 
+// The gear ball (sub-method 0) or roller (sub-method 1) of the gear set in use.
+double benutzte_kugel() { return amp.uv == 1 ? konf.rollendurchmesser : bericht.kugelwahl; }
+
 double zahnradabplattung = 0.0;
 
 }  // namespace kalk
@@ -89,9 +92,6 @@ bool neu_waehlen(Merker& m) {
 int satznummer(int k, int anzahl) { return k >= 1 && k <= anzahl ? k : 1; }
 
 int vorzeichen() { return innenmessung == 1 ? -1 : 1; }
-
-// The ball or roller actually used.
-double benutzte_kugel() { return amp.uv == 1 ? konf.rollendurchmesser : bericht.kugelwahl; }
 
 double zaehne_faktor(int z) { return (z % 2 != 0) ? std::cos(PI_KERN / (2.0 * z)) : 1.0; }
 

@@ -90,9 +90,14 @@ int draht(int n) {
   akt.drahtnr = n;
   return 0;
 }
-// A ball diameter taken over; a changed one also resets the probe calibration.
+// A ball diameter taken over; a changed one also resets the probe
+// calibration (its increment, state and offset): the probe was calibrated
+// on the ball it had.
 void kugel_setzen(double& ziel, double wert) {
-  if (ziel != wert) lauf.tasterkalibriert = 0;
+  if (ziel != wert) {
+    lauf.tasterkalibriert = 0;
+    fnv_TesaNeukalib(0);
+  }
   groesse_setzen(ziel, wert);
 }
 int kugelsatz(int n) {

@@ -94,7 +94,10 @@ extern "C" void fnv_GutseiteSichern(void) {
   if (n < 0) n = 0;
   if (n > PUNKTSAETZE - 1) n = PUNKTSAETZE - 1;
   if (FILE* f = plat::open_file(GUTWERTE, "w")) {
-    for (int p = 1; p <= n; ++p) std::fprintf(f, " %.5f\n", messpunkt[p][1]);
+    for (int p = 1; p <= n; ++p) {
+      if (fnb_PunktOhneErgebnis(p)) std::fprintf(f, " %s\n", ohne_ergebnis_marke);
+      else std::fprintf(f, " %.5f\n", messpunkt[p][1]);
+    }
     std::fclose(f);
   }
   glob.gutanzahl = n;

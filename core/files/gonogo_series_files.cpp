@@ -10,6 +10,7 @@
 #include <string>
 
 #include "config/query_internal.h"
+#include "files/results_internal.h"
 #include "kalk/kalk.h"
 #include "kalk/records.h"
 #include "kalk/zustand.h"
@@ -75,6 +76,11 @@ std::string punktzeilen(const char* format) {
   const int n = punktzahl();
   char zeile[64];
   for (int i = 1; i <= n; ++i) {
+    if (fnb_PunktOhneErgebnis(i)) {
+      s += ohne_ergebnis_marke;
+      s += '\n';
+      continue;
+    }
     std::snprintf(zeile, sizeof zeile, format, messpunkt[i][1]);
     s += zeile;
   }
@@ -262,7 +268,7 @@ int serienexport_schreiben(char** text, int par) {
     for (int i = 1; i <= n; ++i) {
       double v = messpunkt[i][1];
       fni_WertTextKomma(wert, &v, feldbreite, nachkomma, akt.zoll);
-      inhalt += wert;
+      inhalt += fnb_PunktOhneErgebnis(i) ? ohne_ergebnis_marke : wert;
       inhalt += '\n';
     }
   } else {

@@ -633,7 +633,7 @@ bool satz_schreiben(FILE* f) {
     }
   } else if (mv == 12) {
     gut = gut && wert(f, bericht.zahnradwinkel, 11, 5);
-    gut = gut && wert(f, amp.uv > 0 ? konf.rollendurchmesser : bericht.kugelwahl, 11, 5);
+    gut = gut && wert(f, benutzte_kugel(), 11, 5);
   } else {
     gut = gut && wert(f, akt.massb, 11, 5) && wert(f, akt.flankenwinkel, 11, 5);
   }
@@ -708,6 +708,10 @@ bool satz_schreiben(FILE* f) {
         char a[48], b[48], c[48];
         double w1 = messpunkt[p][1], w0 = messpunkt[p][0], w2 = messerg[p].tabellenergebnis;
         sprint2d(a, &w1, 11, 5), sprint2d(b, &w0, 11, 5), sprint2d(c, &w2, 11, 5);
+        if (fnb_PunktOhneErgebnis(p)) {
+          std::snprintf(a, sizeof a, "%11s", ohne_ergebnis_marke);
+          std::snprintf(c, sizeof c, "%11s", ohne_ergebnis_marke);
+        }
         gut = std::fprintf(f, "%s%s%s\n", a, b, c) > 0;
       }
     } else if (mv == 14) {
@@ -721,7 +725,9 @@ bool satz_schreiben(FILE* f) {
     } else if (instrument) {
       gut = gut && positionszeilen(f);
     } else {
-      for (int p = 1; p <= n && gut; ++p) gut = wert(f, messpunkt[p][1], 11, 5);
+      for (int p = 1; p <= n && gut; ++p)
+        gut = fnb_PunktOhneErgebnis(p) ? std::fprintf(f, "%11s\n", ohne_ergebnis_marke) > 0
+                                       : wert(f, messpunkt[p][1], 11, 5);
     }
   }
   return gut;

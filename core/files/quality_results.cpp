@@ -5,6 +5,7 @@
 
 #include "config/configuration_internal.h"
 #include "files/instrument_internal.h"
+#include "files/results_internal.h"
 #include "kalk/kalk.h"
 #include "kalk/records.h"
 #include "kalk/records_files.h"
@@ -125,7 +126,7 @@ extern "C" void fnv_ZuMesys(int k) {
   if (mv == 2 && uv == 2) element = akt.kontaktkugel;
   else if (mv == 3) element = akt.draht;
   else if (mv == 4 || mv == 5 || mv == 8) element = akt.meku;
-  else if (mv == 12) element = bericht.kugelwahl;
+  else if (mv == 12) element = benutzte_kugel();  // the gear ball or roller
   std::fprintf(f, "%f\n", c * element);
   std::fprintf(f, "%f\n", c * fnd_Referenzmass());
   std::fprintf(f, "%s\n%d\n", " ", t);
@@ -140,7 +141,14 @@ extern "C" void fnv_ZuMesys(int k) {
       case 13: case 16: w = messpunkt[i][4]; break;
       case 17: w = messpunkt[i][3]; break;
       case 14: w = i <= streupunkte ? streuung[i] : 0.0; break;
-      default: w = messpunkt[i][1]; break;
+      default:
+        // A point without a result hands back the mark, never a number.
+        if (fnb_PunktOhneErgebnis(i)) {
+          std::fprintf(f, "%s\n", ohne_ergebnis_marke);
+          continue;
+        }
+        w = messpunkt[i][1];
+        break;
     }
     std::fprintf(f, "%f\n", c * w);
   }

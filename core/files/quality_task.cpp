@@ -270,6 +270,8 @@ int32_t aufgabe_einlesen() {
   }
   const int art = satz.messmittelart;
   glob.messmittelvorgabe = satz.messmitteltyp;
+  // An instrument type of the task fixes the error term the task measures.
+  par.vorgabefest = glob.messmittelvorgabe != 0 ? 1 : 0;
   mesysergebnis = satz.ergebniscode;
   char kennung[sizeof satz.kennung + 1];
   plat::copy_text_n(kennung, sizeof kennung, satz.kennung, sizeof satz.kennung);

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "../config/configuration_internal.h"
 #include "../config/parameter_internal.h"
 #include "kalk/kalk.h"
 #include "kalk/parameters.h"
@@ -129,7 +130,7 @@ void zahnradkopf(Seite& s) {
   static const int kugel[4][2] = {{6, 20}, {9, 1}, {9, 2}, {6, 19}};
   static const int rolle[4][2] = {{9, 5}, {9, 3}, {9, 4}, {9, 6}};
   const int(*t)[2] = amp.uv > 0 ? rolle : kugel;
-  const double d = amp.uv > 0 ? konf.rollendurchmesser : akt.meku;
+  const double d = benutzte_kugel();
   const double werte[4] = {bericht.kugelnenn, bericht.kugelmass_unten, bericht.kugelmass_oben, d};
   for (int i = 0; i < 4; ++i) s.neu(fncp_WertZeile(ergebnistext(t[i][0], t[i][1]), werte[i], u, 36));
   if (kugelmassergebnis()) s.neu(fncp_GrenzmassZeilen(u));
@@ -431,7 +432,10 @@ extern "C" void fnv_ErgebnisUebersicht(void) {
   std::snprintf(urteil, sizeof urteil, "%30s%s%s%s", "", feldtrenner, feldtrenner, feldtrenner);
   if (akt.mitabweichung && zustand != 5) {
     if (mv == 12 && std::fabs(akt.groesstabweichung) > 5e-6) akt.aussertoleranz = 1;
-    plat::append_text(urteil, ergebnistext(4, akt.aussertoleranz ? 83 : 84));
+    // A point without a result leaves the task without a verdict unless
+    // another point already lies outside the tolerance.
+    if (!akt.aussertoleranz && punkte_ohne_ergebnis() > 0) plat::append_text(urteil, "-");
+    else plat::append_text(urteil, ergebnistext(4, akt.aussertoleranz ? 83 : 84));
   }
   if (mv == 14 && zustand == 1) urteil[0] = 0;
   s.neu(urteil);
@@ -451,4 +455,5 @@ extern "C" void fnv_ErgebnisUebersicht(void) {
   }
   seitendateien();
   if (char* z = seite(seitenmarken.seitenende + 1)) plat::copy_text(z, ZEILENBREITE, " ");
+  if (amp.mv == 14 && amp.satzart == 2) fnv_SatzEinzelwerte();
 }

@@ -29,6 +29,7 @@ namespace {
 constexpr double GRENZE = 1e-6;        // an amount beyond this lies outside the tolerance
 constexpr int TEXT = 128;              // work texts of one row
 constexpr const char* STRICH = "     -    ";  // a value that is not shown
+constexpr const char* STRICH11 = "     -     ";  // the same in a column of 11
 
 bool csv() { return glob.csvmodus != 0; }
 
@@ -86,6 +87,25 @@ int punktzahl() {
   if (n < 0) n = 0;
   if (n > PUNKTSAETZE - 1) n = PUNKTSAETZE - 1;
   return n;
+}
+
+// Whether point p has no result: its geometry gave none, so no value and no
+// verdict is shown or drawn from it.
+bool ohne_ergebnis(int p) { return fnb_PunktOhneErgebnis(p) != 0; }
+
+// Whether p is the first point with a result (it starts the deviation range).
+bool erster_mit_ergebnis(int p) {
+  for (int q = 1; q < p; ++q)
+    if (!ohne_ergebnis(q)) return false;
+  return true;
+}
+
+// Widens the deviation range by the deviation d of point p; the first point
+// with a result sets both ends.
+void abweichungsbereich(int p, double d) {
+  const bool erster = erster_mit_ergebnis(p);
+  if (erster || d > akt.abweichungmax) akt.abweichungmax = d;
+  if (erster || d < akt.abweichungmin) akt.abweichungmin = d;
 }
 
 // The points of a set task whose second and third columns are left out in
@@ -210,6 +230,7 @@ kette_t groesste_kette() {
   for (int i = 0; i < n; ++i) {
     double summe = 0.0;
     for (int j = i + 1; j <= n; ++j) {
+      if (ohne_ergebnis(j)) break;  // no run is summed over a point without a result
       summe += messerg[j].tabellenergebnis;
       if (!gefunden || std::fabs(summe) > std::fabs(k.summe)) {
         k = {summe, messerg[i].gaenge, messerg[j].gaenge};
@@ -222,12 +243,14 @@ kette_t groesste_kette() {
 
 // Measured taper of method 7, sub-method 0: the absolute slope of the
 // least-squares line of the points' results over their second readings;
-// 0 with fewer than two points or a zero denominator.
+// 0 with fewer than two points or a zero denominator. Points without a
+// result take no part.
 double gemessener_kegel() {
-  const int n = punktzahl();
+  const int n = kegelpunkte();
   if (n < 2) return 0.0;
   double sx = 0, sy = 0, sxy = 0, sxx = 0;
-  for (int p = 1; p <= n; ++p) {
+  for (int p = 1; p <= punktzahl(); ++p) {
+    if (ohne_ergebnis(p)) continue;
     const double x = messerg[p].anzeige[1];
     const double y = messpunkt[p][1];
     sx += x;
@@ -238,6 +261,15 @@ double gemessener_kegel() {
   const double nenner = sx * sx - n * sxx;
   return std::fabs(nenner != 0.0 ? (sx * sy - n * sxy) / nenner : 0.0);
 }
+
+int kegelpunkte() {
+  int n = 0;
+  for (int p = 1; p <= punktzahl(); ++p)
+    if (!ohne_ergebnis(p)) ++n;
+  return n;
+}
+
+int punkte_ohne_ergebnis() { return punktzahl() - kegelpunkte(); }
 
 }  // namespace kalk
 
@@ -297,6 +329,7 @@ extern "C" double fnd_AusserToleranz(int point, double value) {
   const int kv = kegelverfahren_der_aufgabe();
   const bool punkt = point >= 1;
   if (punkt && point >= PUNKTSAETZE) return 0.0;
+  if (punkt && ohne_ergebnis(point)) return 0.0;  // no verdict from a point without a result
   double r = (mv == 3 || mv == 4 || mv == 8 || mv == 16) ? akt.massa : akt.massc;
   double v = value;
   if (punkt) {
@@ -315,11 +348,7 @@ extern "C" double fnd_AusserToleranz(int point, double value) {
   if (r + akt.abmass_oben < v && glob.toleranzart != 3) betrag = d - akt.abmass_oben;
   if (r + akt.abmass_unten > v && glob.toleranzart != 2) betrag = d - akt.abmass_unten;
   if (kv > 0 && seriell.winkelanzeige) betrag = gerundet(betrag, 6);
-  if (punkt) {
-    const double abw = mv == 12 ? v : d;
-    if (point == 1 || abw > akt.abweichungmax) akt.abweichungmax = abw;
-    if (point == 1 || abw < akt.abweichungmin) akt.abweichungmin = abw;
-  }
+  if (punkt) abweichungsbereich(point, mv == 12 ? v : d);
   return betrag;
 }
 
@@ -329,7 +358,38 @@ namespace {
 
 struct Summen {
   double wert = 0, zweite = 0, dritte = 0;
+  int zeilen = 0;  // rows with a result, over which the means are taken
 };
+
+// The row of a point without a result: its number, the no-result mark in
+// each column it would fill, and no out-of-tolerance amount.
+void zeile_ohne_ergebnis(Zeile& z, int flag, int p) {
+  const int mv = amp.mv;
+  const int kv = kegelverfahren_der_aufgabe();
+  char t[TEXT];
+  if (kv == 1) {
+    z += wert(t, messerg[p].anzeige[1], 10, nachkomma - 1);
+    z += "   ";
+    z += feldtrenner;
+  }
+  z += kv > 0 ? STRICH11 : STRICH;
+  if (!(flag != 0 && satzpunkt_ohne_spalten(p))) {
+    const bool kegelergebnis = kv == 2 || kv == 3 || kv == 5 || kv == 6;
+    z += (mv < 7 || mv > 11) && mv != 16 ? "  " : kegelergebnis ? "  " : "    ";
+    z += kegelergebnis ? STRICH11 : STRICH;
+    if (!(mv == 7 && (kv == 0 || kv == 1))) {
+      z += "  ";
+      z += STRICH;
+    }
+  }
+  if (mv == 12) return;
+  if (akt.mitabweichung) {
+    z += "  ";
+    z += STRICH;
+  } else {
+    z += "          ";
+  }
+}
 
 int punktzeilen(int zeile, int flag, Summen& s) {
   const int mv = amp.mv;
@@ -348,13 +408,22 @@ int punktzeilen(int zeile, int flag, Summen& s) {
     }
     z += t;
     z += feldtrenner;
+    if (ohne_ergebnis(p)) {
+      zeile_ohne_ergebnis(z, flag, p);
+      z += feldtrenner;
+      zeile = schreibe_zeile(zeile, z.text);
+      continue;
+    }
+    ++s.zeilen;
     if (kv == 1) {
       z += wert(t, e.anzeige[1], 10, nachkomma - 1);
       z += "   ";
       z += feldtrenner;
     }
     const bool kegelergebnis = kv == 2 || kv == 3 || kv == 5 || kv == 6;
-    const double v = kegelergebnis ? e.tabellenergebnis : messpunkt[p][1];
+    // The value column shows the point's result (for tapers its diameter);
+    // the taper's deviation stands in the third column.
+    const double v = messpunkt[p][1];
     if (kv == 6 && lauf.auswertungszustand < 2) {
       z += "     -     ";
     } else {
@@ -396,6 +465,7 @@ int punktzeilen(int zeile, int flag, Summen& s) {
     if (mv == 12) {
       if (std::fabs(e.tabellenergebnis) > std::fabs(akt.groesstabweichung))
         akt.groesstabweichung = e.tabellenergebnis;
+      abweichungsbereich(p, v);
     } else {
       toleranzspalte(z, fnd_AusserToleranz(p, 0.0));
     }
@@ -409,9 +479,10 @@ int mittelzeile(int zeile, const Summen& s) {
   const int mv = amp.mv;
   const int kv = kegelverfahren_der_aufgabe();
   const int n = punktzahl();
-  akt.tabellenmittel = n > 0 ? s.wert / n : 0.0;
+  const int k = s.zeilen;  // rows with a result
+  akt.tabellenmittel = k > 0 ? s.wert / k : 0.0;
   const bool verfahren = (mv < 9 && mv != 5) || mv > 11;
-  if (!konf.mittelzeile || n <= 1 || !verfahren || kv == 1) return zeile;
+  if (!konf.mittelzeile || n <= 1 || k < 1 || !verfahren || kv == 1) return zeile;
   char strich[80] = "";
   for (int i = 0; i < 24; ++i) plat::append_text(strich, " - ");
   if (mv == 12) strich[55] = 0;
@@ -425,12 +496,12 @@ int mittelzeile(int zeile, const Summen& s) {
   z += t;
   if (mv == 7 || mv == 8) {
     z.text[25] = 0;
-    z += wert(t, s.zweite / n, 11);
+    z += wert(t, s.zweite / k, 11);
     z += "   ";
     z += feldtrenner;
     if (kv == 4 || mv == 8) z += "  ";
   }
-  const double dritte = s.dritte / n;
+  const double dritte = s.dritte / k;
   z += ergebnis_text(t, dritte, 10);
   if ((mv < 9 || mv > 12) && akt.mitabweichung) {
     z += " ";
@@ -463,7 +534,7 @@ void kegellabel(char* label, size_t groesse, int abschnitt, int nummer) {
 // Least-squares taper fit of method 7, sub-method 0: the measured taper line
 // and the deviation line.
 int kegelzeilen(int zeile) {
-  const int n = punktzahl();
+  const int n = kegelpunkte();
   const int kv = glob.kegelverfahren;
   char t[TEXT];
   char label[80];

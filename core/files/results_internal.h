@@ -93,6 +93,14 @@ kette_t groesste_kette();
 // Measured taper of method 7, sub-method 0: the absolute slope of the taper
 // fit of the result table (0 with fewer than two points).
 double gemessener_kegel();
+// The mark that result files carry in place of the value of a point
+// without a result.
+constexpr const char* ohne_ergebnis_marke = "-";
+
+// The number of points of the task that have a result, and of those that
+// have none (their geometry gave none).
+int kegelpunkte();
+int punkte_ohne_ergebnis();
 
 // ------------------------------------------- open gauge-block set view ----
 // What the result page shows of the open gauge-block set. The set actions

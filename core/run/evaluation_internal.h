@@ -81,6 +81,12 @@ std::optional<double> kegelgewinde16_rechnen(double t, double u, double s, doubl
 // spread -1, and the no-result flag the tables read.
 void punkt_ohne_ergebnis(int a);
 
+// Writes the values the result tables show of evaluated point a (1..200)
+// into its record: the second result (the spread, -1 none), the method
+// value (the auxiliary result) and the table result (the deviation). A
+// point without a result shows none of them.
+void tabellenwerte_setzen(int a);
+
 // The no-flattening flag and the ball material (0, 1, other) of the
 // current ball set.
 bool kugelsatz_ohne_abplattung();

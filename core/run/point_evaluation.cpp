@@ -29,6 +29,20 @@ void punkt_ohne_ergebnis(int a) {
   lauf.ohneergebnis[a] = 1;
 }
 
+void tabellenwerte_setzen(int a) {
+  if (a < 1 || a >= PUNKTSAETZE) return;
+  messerg_t& e = messerg[a];
+  if (lauf.ohneergebnis[a]) {
+    e.zweitergebnis = -1.0;
+    e.verfahrenswert = 0.0;
+    e.tabellenergebnis = 0.0;
+    return;
+  }
+  e.zweitergebnis = e.gesamtstreuung;
+  e.verfahrenswert = e.relativ;
+  e.tabellenergebnis = e.abweichung;
+}
+
 }  // namespace kalk
 
 using namespace kalk;

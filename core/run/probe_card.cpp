@@ -74,6 +74,8 @@ int taster_starten() {
     if (fnl_OptionWert(2) == 2) SetTFGain(0, verstaerkung_vorgabe);
   }
   zweittastermodus = fnl_OptionWert(2) == 2 ? 1 : 0;
+  // The probe of the second mode is read as a probe of the probe-display kind.
+  lauf.tasterart = zweittastermodus;
   return messsystem.tastertyp;
 }
 

@@ -21,7 +21,9 @@
 #include "kalk/parameters.h"
 #include "kalk/records.h"
 #include "kalk/zustand.h"
+#include "placeholders.h"
 #include "platform/text.h"
+#include "run/evaluation_internal.h"
 #include "run/run_internal.h"
 #include "run/series_internal.h"
 
@@ -110,12 +112,30 @@ bool anzeigeflag(int n) {
 
 // The nominal value of point s of instrument kind 4: parameter field 36
 // plus the kind-4 table's entry.
-double art4sollwert(int s) {
-  return std::atof(parfeld[36].wert) + (s >= 1 && s <= 4 ? lauf.art4soll[s] : 0.0);
-}
+double art4sollwert(int s) { return std::atof(parfeld[36].wert) + messmittel_zielposition(4, s); }
 
 // Entry k (1-based) of column c of the position sets; 0 outside them.
 double positionswert(int k, int c) { return k >= 1 && k <= positionen ? serie.posoffset[k][c] : 0.0; }
+
+}  // namespace
+
+// The target of point k of an instrument task of instrument kind `art`, as
+// an offset from the instrument's reference: kind 4 the kind-4 table's
+// entry, kinds 3 and 5 entry k of position set 2, kinds 1 and 2 the entry of
+// position set 1 counted from the task's last point, other kinds entry k of
+// position set 1; 0 outside the tables.
+double messmittel_zielposition(int art, int k) {
+  switch (art) {
+    case 4: return k >= 1 && k <= 4 ? lauf.art4soll[k] : 0.0;
+    case 3:
+    case 5: return positionswert(k, 1);
+    case 1:
+    case 2: return positionswert(std::clamp(serie.anzahl[0], 0, positionen) - k + 1, 0);
+    default: return positionswert(k, 0);
+  }
+}
+
+namespace {
 
 // The nominal difference of point m for the series log of the instrument
 // methods: entry m of position set 2 (kind 3), of the kind-4 table (kind 4)
@@ -381,20 +401,17 @@ void reihe_auswerten() {
 // The deviation a result line of the instrument methods shows for point s
 // by the instrument kind (kind 4: the span of the point).
 double messmittelabweichung(int s) {
+  const int art = lauf.pruefmittelart;
   const double e1 = messpunkt[s][1];
-  switch (lauf.pruefmittelart) {
-    case 3: return -(e1 - lauf.pruefmittelmass2 - positionswert(s, 1));
+  const double ziel = messmittel_zielposition(art, s);
+  switch (art) {
+    case 3: return -(e1 - lauf.pruefmittelmass2 - ziel);
     case 4: return lauf.spanne[s];
     case 5: {
-      const double d = e1 - lauf.pruefmittelmass2 - positionswert(s, 1);
+      const double d = e1 - lauf.pruefmittelmass2 - ziel;
       return lauf.pruefmittelbezug == 2 ? -d : d;
     }
-    case 1:
-    case 2: {
-      const int N = std::clamp(serie.anzahl[0], 0, positionen);
-      return -(e1 - lauf.pruefmittelmass - positionswert(N - s + 1, 0));
-    }
-    default: return -(e1 - lauf.pruefmittelmass - positionswert(s, 0));
+    default: return -(e1 - lauf.pruefmittelmass - ziel);
   }
 }
 
@@ -423,6 +440,15 @@ void punktzeile(int s) {
   else
     std::snprintf(zeile, g, "%3d  ", s);
   const double e1 = messpunkt[s][1];
+  if (fnb_PunktOhneErgebnis(s)) {
+    // No result: the mark in place of the value and the deviation, no mark
+    // of a verdict.
+    anfuegen(zeile, g, "     -    ");
+    if ((amp.mv >= 7 && amp.mv <= 12) || glob.toleranzart < 2) anfuegen(zeile, g, "     -    ");
+    anfuegen(zeile, g, "ABC ");
+    if (s + 1 <= LETZTE_SEITENZEILE) plat::copy_text(seitenzeile[s], zeile);
+    return;
+  }
   if (amp.mv == 13) {
     laenge_anfuegen(zeile, g, e1 - fnd_Aufbiegungskorrektur(akt.massc));
     anfuegen(zeile, g, " ->");
@@ -479,6 +505,9 @@ int gemeinsames_ende() {
   akt.punkte = std::clamp(akt.punkte, 0, punktgrenze() - 1);
   akt.aussertoleranz = 0;
   for (int a = 1; a <= akt.punkte; ++a) fnv_PunktAuswerten(a);
+  // After every point: taper method 1 renews the relative deviations of the
+  // earlier points with each later one.
+  for (int a = 1; a <= akt.punkte; ++a) tabellenwerte_setzen(a);
   for (int s = 1; s <= akt.punkte; ++s) punktzeile(s);
   if (messmittelverfahren() || amp.mv == 17) {
     int z = 1;
@@ -635,7 +664,6 @@ extern "C" void fnv_MessmittelTabelle(int* zeile) {
   for (int i = L + 1; i <= L + messmittelzeilen && i <= LETZTE_SEITENZEILE; ++i)
     plat::copy_text(seitenzeile[i - 1], leer);
   const int punkte = std::clamp(akt.punkte, 0, messpunkte);
-  const int N = std::clamp(serie.anzahl[0], 0, positionen);
   for (int a = 1; a <= punkte && L + a <= LETZTE_SEITENZEILE; ++a) {
     const double e1 = messpunkt[a][1], e2 = messpunkt[a][2];
     double s = 0.0, abw = 0.0, wert = 0.0;
@@ -648,22 +676,23 @@ extern "C" void fnv_MessmittelTabelle(int* zeile) {
       fnv_WertInSeitenzeile(L + a - 1, 24, &abw);
       continue;
     }
+    const double ziel = messmittel_zielposition(art, a);
     if (art == 3) {
-      s = lauf.pruefmittelmass2 + positionswert(a, 1);
+      s = lauf.pruefmittelmass2 + ziel;
       abw = -(e1 - s);
       wert = e1;
     } else if (art == 5) {
-      s = lauf.pruefmittelmass2 + positionswert(a, 1);
+      s = lauf.pruefmittelmass2 + ziel;
       abw = e1 - s;
       if (lauf.pruefmittelumkehr) abw = -abw;
       if (lauf.pruefmittelbezug == 2) abw = -abw;
       wert = e1;
     } else if (art == 1 || art == 2) {
-      s = lauf.pruefmittelmass + positionswert(N - a + 1, 0);
+      s = lauf.pruefmittelmass + ziel;
       abw = -(e1 - s);
       wert = e1;
     } else {
-      s = lauf.pruefmittelmass + positionswert(a, 0);
+      s = lauf.pruefmittelmass + ziel;
       abw = -(e2 - s);
       wert = e2;
     }

@@ -1,57 +1,149 @@
 // The exports of the gauge library stand-in: the gauge-selection record's
-// start values, the tolerance-field lists per gauge type, the limit sizes
-// (see iso_limits.cpp) and the small caption helpers the dialog's rules call.
+// start values, the gauge types it knows with their plug and ring kinds, the
+// tolerance-field lists per gauge type and kind, the limit sizes (see
+// iso_limits.cpp) and the small caption helpers the dialog's rules call.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 
+#include "common/gauge_types.h"
 #include "flehre/flehre.h"
 #include "iso_limits.h"
 #include "platform/text.h"
 
 namespace {
 
-// One tolerance field of a gauge type: its text, and the letter and grade
-// the calculation takes.
-struct Field {
-  int type;
-  const char* text;
-  char letter;
-  int grade;
-};
+using outside::Family;
+using outside::gauge_type;
+using outside::GaugeType;
+using outside::ring_kind;
 
-// Tolerance fields per gauge type, in list order.
-const Field fields[] = {
-    {202, "H7", 'H', 7}, {203, "h7", 'h', 7}, {203, "f7", 'f', 7},
-    {210, "6g", 'g', 6}, {210, "6h", 'h', 6}, {210, "4h", 'h', 4}, {210, "8g", 'g', 8},
-};
+// The tolerance fields of the lists: plain gauges every position with the
+// grades 5 to 11 (shafts for plugs, holes for rings), thread gauges the
+// tolerance classes of external (plugs) and internal threads (rings).
+constexpr const char* shaft_positions[] = {"e", "f", "g", "h", "js", "k", "m", "n", "p"};
+constexpr const char* hole_positions[] = {"E", "F", "G", "H", "JS", "K", "M", "N", "P"};
+constexpr int plain_grades[] = {5, 6, 7, 8, 9, 10, 11};
+constexpr const char* external_classes[] = {"6g",   "6h",   "4h",   "8g",   "6f",   "6e",  "4g6g",
+                                            "5g6g", "5h6h", "3h4h", "7g6g", "7h6h", "9g8g"};
+constexpr const char* internal_classes[] = {"6H", "4H", "5H", "7H", "6G", "5G", "7G"};
+constexpr size_t plain_field_count = std::size(shaft_positions) * std::size(plain_grades);
+static_assert(std::size(shaft_positions) == std::size(hole_positions));
 
-// Descriptions per gauge type.
-const struct {
-  int type;
-  const char* text;
-} descriptions[] = {
-    {202, "Go side"}, {202, "No-go side"}, {203, "Go side"}, {203, "No-go side"},
-    {210, "Go thread"}, {210, "No-go thread"},
-};
+// Descriptions per family.
+constexpr const char* plain_descriptions[] = {"Go side", "No-go side"};
+constexpr const char* thread_descriptions[] = {"Go thread", "No-go thread"};
+
+// Error numbers of the calculation (the negated element 0).
+constexpr double error_field = -1.0;  // unknown gauge type or tolerance field
+constexpr double error_size = -2.0;   // size outside the tables
+constexpr double error_pitch = -3.0;  // pitch not one of the metric system
 
 // The program's gauge-selection record, kept from its start.
 unsigned char* selection_record = nullptr;
 constexpr size_t selection_record_size = 412;
 constexpr size_t kind_offset = 84;
+constexpr size_t second_row_offset = 408;
+static_assert(second_row_offset + sizeof(int32_t) <= selection_record_size);
 
-// Lists handed out, rebuilt on each call (at most 16 entries).
-char* list[17];
+// Lists handed out, rebuilt on each call.
+constexpr size_t list_max = plain_field_count;
+char* list[list_max + 1];
+char plain_texts[2][plain_field_count][6];
 char pitch_text[16];
+// Whether the last calculation gave micrometres in millimetres.
+bool micrometres_as_mm = false;
 
-const Field* field_of(int type, int index) {
-  int n = 0;
-  for (const Field& f : fields)
-    if (f.type == type && ++n == index) return &f;
-  return nullptr;
+int32_t record_field(size_t offset) {
+  int32_t v = 0;
+  if (selection_record) std::memcpy(&v, selection_record + offset, sizeof v);
+  return v;
+}
+void set_record_field(size_t offset, int32_t v) {
+  if (selection_record) std::memcpy(selection_record + offset, &v, sizeof v);
 }
 
-bool thread_type(int type) { return type == 210; }
+// The tolerance fields of a gauge type and kind, NULL-ended, into `list`;
+// their number.
+size_t fields_of(const GaugeType& g, bool ring) {
+  size_t n = 0;
+  if (g.family == Family::plain) {
+    for (size_t p = 0; p < std::size(shaft_positions); ++p) {
+      for (int grade : plain_grades) {
+        char* text = plain_texts[ring ? 1 : 0][n];
+        std::snprintf(text, sizeof plain_texts[0][0], "%s%d",
+                      ring ? hole_positions[p] : shaft_positions[p], grade);
+        list[n++] = text;
+      }
+    }
+  } else if (ring) {
+    for (const char* c : internal_classes) list[n++] = const_cast<char*>(c);
+  } else {
+    for (const char* c : external_classes) list[n++] = const_cast<char*>(c);
+  }
+  list[n] = nullptr;
+  return n;
+}
+
+// The text of the 1-based tolerance field of a gauge type and kind, or null.
+const char* field_text(const GaugeType& g, int kind, int field) {
+  size_t n = fields_of(g, ring_kind(g, kind));
+  return field >= 1 && static_cast<size_t>(field) <= n ? list[field - 1] : nullptr;
+}
+
+// Limits of a plain gauge into the value array (see the header).
+void plain_values(const char* field, double nominal, double* values) {
+  outside::PlainField f;
+  outside::PlainLimits p;
+  if (!outside::read_plain_field(field, &f)) {
+    values[0] = error_field;
+    return;
+  }
+  if (!outside::plain_limits(nominal, f, &p)) {
+    values[0] = error_size;
+    return;
+  }
+  values[0] = nominal;
+  values[1] = p.tolerance_um;
+  values[2] = nominal;
+  values[3] = p.upper_um;
+  values[4] = p.lower_um;
+  values[5] = p.max_mm;
+  values[6] = p.min_mm;
+}
+
+// Limits of a thread gauge into the value array (see the header).
+void thread_values(const char* field, double nominal, double pitch, double* values) {
+  outside::ThreadClass c;
+  outside::ThreadLimits t;
+  if (!outside::read_thread_class(field, &c)) {
+    values[0] = error_field;
+    return;
+  }
+  double p = pitch > 0 ? pitch : outside::coarse_pitch(nominal);
+  if (p <= 0 || !outside::standard_pitch(p)) {
+    values[0] = p <= 0 ? error_size : error_pitch;
+    return;
+  }
+  if (!outside::thread_limits(nominal, p, c, &t)) {
+    values[0] = error_size;
+    return;
+  }
+  values[0] = nominal;
+  values[1] = t.pitch_tolerance_um;
+  values[2] = t.basic_pitch_diameter;
+  values[3] = t.pitch_upper_um;
+  values[4] = t.pitch_lower_um;
+  values[5] = t.crest_max;
+  values[6] = t.crest_min;
+  values[7] = t.pitch;
+  values[8] = t.crest_tolerance_um;
+  values[9] = t.crest_lower_um;
+}
+
+// The value elements given in micrometres.
+constexpr int micrometre_elements[] = {1, 3, 4, 8, 9};
 
 }  // namespace
 
@@ -61,108 +153,103 @@ extern "C" {
 // mode -2 (the start table of the second machine line), else 0.
 void flv_SetIni1(void* record, int mode) {
   selection_record = static_cast<unsigned char*>(record);
-  if (!selection_record) return;
-  int32_t kind = mode == -2 ? 1 : 0;
-  std::memcpy(selection_record + kind_offset, &kind, sizeof kind);
-  static_assert(kind_offset + sizeof(int32_t) <= selection_record_size);
+  set_record_field(kind_offset, mode == -2 ? 1 : 0);
+  set_record_field(second_row_offset, 0);
 }
 
 // The stand-in's texts are English only; the file is not read.
 int flv_LanguageLehre(const char*, char*) { return 0; }
 
-// Lists of a gauge type: kind 2 the tolerance fields, 1 the descriptions.
+// Lists of a gauge type: kind 2 the tolerance fields (of the gauge kind the
+// selection record holds: shaft fields or external classes for a plug, hole
+// fields or internal classes for a ring), 1 the descriptions.
 char** flcpp_StandardListeNo(int type, int, int, int kind, int) {
-  size_t n = 0;
+  list[0] = nullptr;
+  const GaugeType* g = gauge_type(type);
+  if (!g) return list;
   if (kind == 2) {
-    for (const Field& f : fields)
-      if (f.type == type && n < 16) list[n++] = const_cast<char*>(f.text);
+    fields_of(*g, ring_kind(*g, record_field(kind_offset)));
   } else if (kind == 1) {
-    for (const auto& d : descriptions)
-      if (d.type == type && n < 16) list[n++] = const_cast<char*>(d.text);
+    const auto& d = g->family == Family::plain ? plain_descriptions : thread_descriptions;
+    size_t n = 0;
+    for (const char* t : d) list[n++] = const_cast<char*>(t);
+    list[n] = nullptr;
   }
-  list[n] = nullptr;
   return list;
 }
 
 // Limit sizes of the chosen gauge into values[0..9] (see the header).
-void flv_LehreNo(int type, int, int field, int, int, int, int, double* values, int, double first, int,
-                 double pitch, int) {
+void flv_LehreNo(int type, int kind, int, int field, int, int, int, double* values, int,
+                 double first, int, double pitch, int) {
   if (!values) return;
+  micrometres_as_mm = values[22] == 1.0;
   for (int i = 0; i < 10; ++i) values[i] = 0.0;
-  const Field* f = field_of(type, field);
-  if (!f) {
-    values[0] = -1.0;
+  set_record_field(second_row_offset, 0);
+  const GaugeType* g = gauge_type(type);
+  const char* text = g ? field_text(*g, kind, field) : nullptr;
+  if (!text) {
+    values[0] = error_field;
     return;
   }
-  values[0] = first;
-  if (thread_type(type)) {
-    outside::ThreadLimits t;
-    if (!outside::thread_limits(first, pitch, f->grade, f->letter, &t)) {
-      values[0] = -2.0;
-      return;
-    }
-    // In the order of the result box's units for thread gauges: mm, µm,
-    // mm, µm, µm, mm, mm, mm, µm, µm (the pitch diameter with its
-    // deviations in the rows the box shows).
-    values[1] = t.pitch_tolerance_um;
-    values[2] = t.basic_pitch_diameter;
-    values[3] = t.deviation_um;
-    values[4] = t.deviation_um - t.pitch_tolerance_um;
-    values[5] = t.major_max;
-    values[6] = t.major_min;
-    values[7] = t.pitch;
-    values[8] = t.major_tolerance_um;
-    values[9] = t.deviation_um - t.major_tolerance_um;
+  if (g->family == Family::plain) {
+    plain_values(text, first, values);
+  } else {
+    thread_values(text, first, pitch, values);
+  }
+  if (values[0] < 0) {
+    for (int i = 1; i < 10; ++i) values[i] = 0.0;
     return;
   }
-  outside::PlainLimits p;
-  if (!outside::plain_limits(first, f->letter, f->grade, &p)) {
-    values[0] = -2.0;
-    return;
-  }
-  values[1] = p.max_mm;
-  values[2] = p.min_mm;
-  values[3] = p.upper_um;
-  values[4] = p.lower_um;
-  values[5] = p.tolerance_um;
+  // The tolerance in the second row.
+  set_record_field(second_row_offset, 1);
+  if (micrometres_as_mm)
+    for (int i : micrometre_elements) values[i] /= 1000.0;
 }
 
-// Decimal counts: millimetres with 3 decimals, micrometres with none.
+// Decimal counts: millimetres with 3 decimals, micrometres with none (3 when
+// they are given in millimetres). Types this library does not know keep the
+// caller's counts.
 void flv_StellenzahlGN(int type, int* counts) {
-  if (!counts) return;
-  static const int plain[10] = {3, 3, 3, 0, 0, 0, 0, 0, 0, 0};
-  static const int thread[10] = {3, 0, 3, 0, 0, 3, 3, 2, 0, 0};
-  const int* c = thread_type(type) ? thread : plain;
-  for (int i = 0; i < 10; ++i) counts[i] = c[i];
+  const GaugeType* g = gauge_type(type);
+  if (!counts || !g) return;
+  for (int i = 0; i < 10; ++i) counts[i] = 3;
+  if (!micrometres_as_mm)
+    for (int i : micrometre_elements) counts[i] = 0;
 }
 
 // Parameter caption of a gauge type.
 int fll_GageParamText(int type, char** text) {
   static char buffer[40];
-  plat::copy_text(buffer, thread_type(type) ? "Nominal size / pitch" : "Nominal size");
+  const GaugeType* g = gauge_type(type);
+  plat::copy_text(buffer,
+                  g && g->family == Family::thread ? "Nominal size / pitch" : "Nominal size");
   if (text) *text = buffer;
   return 0;
 }
 
 int fll_BezB(int type, char** text) {
   static char buffer[24];
-  plat::copy_text(buffer, thread_type(type) ? "Pitch diameter" : "Diameter");
+  const GaugeType* g = gauge_type(type);
+  plat::copy_text(buffer, g && g->family == Family::thread ? "Pitch diameter" : "Diameter");
   if (text) *text = buffer;
   return 0;
 }
 
 int fll_BezC(int type, char** text) {
   static char buffer[24];
-  plat::copy_text(buffer, thread_type(type) ? "Major diameter" : "");
+  const GaugeType* g = gauge_type(type);
+  plat::copy_text(buffer, g && g->family == Family::thread ? "Major diameter" : "");
   if (text) *text = buffer;
   return 0;
 }
 
-// Text of the 1-based tolerance field of a gauge type; 0 when it has one.
+// Text of the 1-based tolerance field of a gauge type (for the gauge kind the
+// selection record holds); 0 when it has one, -1 when not.
 int fll_Toleranzfeld(int type, int field, char** text) {
   static char buffer[8];
-  const Field* f = field_of(type, field);
-  plat::copy_text(buffer, f ? f->text : "");
+  const GaugeType* g = gauge_type(type);
+  const char* f = g ? field_text(*g, record_field(kind_offset), field) : nullptr;
+  plat::copy_text(buffer, f ? f : "");
   if (text) *text = buffer;
   return f ? 0 : -1;
 }
@@ -177,13 +264,13 @@ const char* flcp_Regelgewinde(double nominal) {
   return pitch_text;
 }
 
-// Pitch-tolerance text of a thread gauge (the pitch-diameter tolerance of
-// grade 6 for the pitch); 0, or -1 for a gauge without one.
+// Pitch text of a thread gauge; 0, or -1 for a gauge without one.
 int fll_TolSteigung(int type, double pitch, char** text) {
   static char buffer[24];
   buffer[0] = '\0';
   if (text) *text = buffer;
-  if (!thread_type(type) || pitch <= 0) return -1;
+  const GaugeType* g = gauge_type(type);
+  if (!g || g->family != Family::thread || pitch <= 0) return -1;
   std::snprintf(buffer, sizeof buffer, "%.3f", pitch);
   return 0;
 }

@@ -183,6 +183,13 @@ extern "C" int fii_HoleParameter(int, int kind, int* table, int* column, char** 
   return 1;
 }
 
+// A value in micrometres in the catalogue's resolution of 1 nm: a size
+// difference such as (10.0004 - 10) x 1000 carries binary noise
+// (0.40000000000084) that would otherwise fail a limit it meets exactly.
+namespace {
+double in_nanometern(double um) { return std::round(um * 1000.0) / 1000.0; }
+}  // namespace
+
 // Accuracy grade 0 ... 5 (grades " 0" ... " 5" of list 1) of a block: the
 // best grade whose variation tolerance covers the variation and whose limit
 // deviation covers the magnitude of the deviation. -1 when none does, when
@@ -193,12 +200,15 @@ extern "C" int fii_Accuracygrade(int, double nominal, double variation, double d
   int row = row_at_least(table_b, nominal);
   if (row < 0) return -1;
   const double* values = table_b[row];
+  variation = in_nanometern(variation);
   int grade = 0;
-  while (grade < accuracy_grades && values[grade0_variation_column + grade] < variation) ++grade;
+  while (grade < accuracy_grades &&
+         in_nanometern(values[grade0_variation_column + grade]) < variation)
+    ++grade;
   if (grade == accuracy_grades) return -1;
-  double magnitude = std::fabs(deviation);
+  double magnitude = in_nanometern(std::fabs(deviation));
   for (; grade < accuracy_grades; ++grade) {
-    if (values[grade0_deviation_column + grade] >= magnitude) return grade;
+    if (in_nanometern(values[grade0_deviation_column + grade]) >= magnitude) return grade;
   }
   return -1;
 }
@@ -213,13 +223,14 @@ extern "C" int fii_Orderkategorie(int, double nominal, double variation, double 
   int row = row_at_least(category_table, nominal);
   if (row < 0) return -1;
   int category = -1;
-  if (variation <= category_table[row][1]) {
+  variation = in_nanometern(variation);
+  if (variation <= in_nanometern(category_table[row][1])) {
     category = 3;
-  } else if (variation <= category_table[row][2]) {
+  } else if (variation <= in_nanometern(category_table[row][2])) {
     category = 4;
   }
-  double magnitude = std::fabs(uncertainty);
-  if (category == 3 && magnitude >= 0.1 + nominal / 1000.0) category = 4;
-  if (category == 4 && magnitude >= 0.2 + 2.0 * nominal / 1000.0) category = -1;
+  double magnitude = in_nanometern(std::fabs(uncertainty));
+  if (category == 3 && magnitude >= in_nanometern(0.1 + nominal / 1000.0)) category = 4;
+  if (category == 4 && magnitude >= in_nanometern(0.2 + 2.0 * nominal / 1000.0)) category = -1;
   return category;
 }

@@ -175,6 +175,17 @@ TEST(AccuracyGrade, AtTheBordersOfTheSizeRanges) {
   }
 }
 
+// A block exactly at a grade's limit gets that grade: the size difference
+// in micrometres carries binary noise ((10.0004 - 10) x 1000 is
+// 0.40000000000084) and is compared in the catalogue's 1 nm.
+TEST(AccuracyGrade, ABlockExactlyAtALimitGetsThatGrade) {
+  EXPECT_EQ(fii_Accuracygrade(1, 10, 0.1, (10.0004 - 10) * 1000), 2);
+  EXPECT_EQ(fii_Accuracygrade(1, 10, 0.1, (9.9996 - 10) * 1000), 2);
+  EXPECT_EQ(fii_Accuracygrade(1, 10, 0.1, 0.401), 3);
+  EXPECT_EQ(fii_Orderkategorie(1, 5, (5.00016 - 5) * 1000, 0.0), 3);
+  EXPECT_EQ(fii_Orderkategorie(1, 10, 0.161, 0.0), 4);
+}
+
 TEST(AccuracyGrade, UndersizeBlocksAreGradedByTheSizeOfTheirDeviation) {
   // 10 mm, 5 um under size: beyond every grade of the range.
   EXPECT_EQ(fii_Accuracygrade(1, 10, 0.1, -5.0), -1);

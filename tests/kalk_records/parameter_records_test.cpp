@@ -120,6 +120,22 @@ TEST_F(ParameterRecord, WrittenThreadRecordReadsBackUnchanged) {
   EXPECT_DOUBLE_EQ(akt.gangzahl, 2.0);
 }
 
+// A point whose geometry gave no result is stored as the no-result mark.
+TEST_F(ParameterRecord, PointWithoutResultIsStoredAsTheMark) {
+  amp.mv = 1;
+  amp.uv = 0;
+  glob.kegelverfahren = 0;
+  akt.punkte = 2;
+  messpunkt[1][1] = 10.85;
+  messpunkt[2][1] = 0.0;
+  std::memset(lauf.ohneergebnis, 0, sizeof lauf.ohneergebnis);
+  lauf.ohneergebnis[2] = 1;
+  ASSERT_EQ(write("nr.db"), 1);
+  lauf.ohneergebnis[2] = 0;
+  EXPECT_NE(read_bytes("nr.db").find("\r\nnnnnnnnn.nnn\r\n   10.85000\r\n          -\r\n"),
+            std::string::npos);
+}
+
 TEST_F(ParameterRecord, RecordThatCannotBeCreatedLeavesNothing) {
   // A record that cannot be created leaves no file and no temporary file.
   amp.mv = 1;

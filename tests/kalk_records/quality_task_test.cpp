@@ -138,6 +138,8 @@ TEST_P(AskedTerms, TaskMarksItsTypesTerms) {
   std::copy(std::begin(par.fehlervorgabe), std::end(par.fehlervorgabe), marks.begin());
   EXPECT_EQ(marks, c.gefragt);
   EXPECT_EQ(glob.messmittelvorgabe, c.typ);
+  // An instrument type fixes the term the task measures.
+  EXPECT_EQ(par.vorgabefest, c.typ != 0 ? 1 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -211,6 +213,36 @@ TEST_F(QualityTask, ResultFileOfAPlainGaugeWithThreePoints) {
                   "20.003000", "1.000000", "2.000000", "3.000000"}));
   EXPECT_EQ(akt.ausgewertet, 1);
   EXPECT_EQ(fni_AnzahlWerteMesys(), 6);
+}
+
+// A point whose geometry gave no result goes back as the no-result mark,
+// never as a number; the gear task names its ball, or over rollers its
+// roller, on line 12.
+TEST_F(QualityTask, ResultFileMarksAPointWithoutResultAndNamesTheGearRoller) {
+  write_bytes(task_file, plain_task().bytes());
+  ASSERT_EQ(fnl_PmueFileLesen(1), 0);
+  amp.mv = 12;
+  amp.uv = 1;
+  bericht.kugelwahl = 3.175;
+  konf.rollendurchmesser = 4.0;
+  akt.punkte = 2;
+  std::memset(lauf.ohneergebnis, 0, sizeof lauf.ohneergebnis);
+  messpunkt[1][1] = 30.008;
+  messpunkt[2][1] = 0.0;
+  lauf.ohneergebnis[2] = 1;
+  fnv_ZuMesys(0);
+  const std::string r = read_bytes(result_file);
+  const size_t zeile12 = [&] {
+    size_t at = 0;
+    for (int i = 0; i < 11; ++i) at = r.find("\r\n", at) + 2;
+    return at;
+  }();
+  EXPECT_EQ(r.substr(zeile12, 10), "4.000000\r\n");
+  EXPECT_NE(r.find("Brel600\r\n30.008000\r\n-\r\n"), std::string::npos);
+  amp.uv = 0;
+  fnv_ZuMesys(0);
+  EXPECT_EQ(read_bytes(result_file).substr(zeile12, 10), "3.175000\r\n");
+  lauf.ohneergebnis[2] = 0;
 }
 
 // The number of points the task gives is the task's point count until its

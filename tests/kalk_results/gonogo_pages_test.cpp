@@ -41,6 +41,15 @@ TEST_F(Ausschuss, GoSideIsSavedInTwoPartsWithItsPoints) {
   EXPECT_FALSE(plat::file_exists("gosidea_c.tmp"));  // no stale part of an earlier job
 }
 
+// A go-side point without a result is saved as the mark, never as 0.
+TEST_F(Ausschuss, GoSidePointWithoutResultIsSavedAsTheMark) {
+  std::memset(lauf.ohneergebnis, 0, sizeof lauf.ohneergebnis);
+  lauf.ohneergebnis[2] = 1;
+  fnv_GutseiteSichern();
+  lauf.ohneergebnis[2] = 0;
+  EXPECT_EQ(datei("gut.tmp"), " 1.50000\r\n -\r\n");
+}
+
 TEST_F(Ausschuss, TakenOverNoGoValuesForTheSameGauge) {
   std::strcpy(ausschuss.kennung, "A1");
   ausschuss.nennmass = 10.02;

@@ -219,3 +219,66 @@ TEST_F(Seite, SetPageRangeChecksTheGradeIndex) {
 }
 
 }  // namespace
+
+namespace {
+
+// A point whose geometry gave no result: its row shows the mark and the page
+// draws no verdict from it; another point outside the tolerance still does.
+TEST_F(Seite, PointWithoutResultLeavesThePageWithoutAVerdict) {
+  std::memset(lauf.ohneergebnis, 0, sizeof lauf.ohneergebnis);
+  punkt(1, 10.002, 0.002);
+  punkt(2, 0.0, 0.0);
+  akt.punkte = 2;
+  lauf.ohneergebnis[2] = 1;
+  fnv_ErgebnisUebersicht();
+  EXPECT_EQ(zeile(19).substr(0, 21), "     2     " + std::string("     -    "));
+  EXPECT_EQ(zeile(seitenmarken.seitenende), URTEIL + "-");
+  EXPECT_EQ(akt.aussertoleranz, 0);
+  // The page file and the protocol built from it carry the same.
+  EXPECT_NE(datei("temp\\kuvprot.pke").find(URTEIL + "-\r\n"), std::string::npos);
+  punkt(1, 10.007, 0.007);
+  fnv_ErgebnisUebersicht();
+  EXPECT_EQ(zeile(seitenmarken.seitenende), URTEIL + "ausser Toleranz");
+}
+
+// A gauge-block task of set kind 2 writes the set's single-value file with
+// the page.
+TEST_F(Seite, SetKindTwoWritesItsSingleValueFile) {
+  plat::remove_file("temp\\ps-einzelwerte.csv");
+  amp.mv = 14;
+  amp.satzart = 2;
+  fnv_ErgebnisUebersicht();
+  EXPECT_EQ(datei("temp\\ps-einzelwerte.csv")
+                .rfind("Ident= A1.23\r\nMe\xDF"
+                       "ergebnisse:\r\n",
+                       0),
+            0u);
+  plat::remove_file("temp\\ps-einzelwerte.csv");
+  amp.satzart = 1;
+  fnv_ErgebnisUebersicht();
+  EXPECT_FALSE(plat::file_exists("temp\\ps-einzelwerte.csv"));
+}
+
+// The gear page names the gear ball of the task, not the measuring ball of
+// the thread methods; over rollers the roller.
+TEST_F(Seite, GearPageShowsTheGearBallOrRoller) {
+  ergebnistest::Gesichert<bericht_t> b{bericht};
+  amp.mv = 12;
+  amp.uv = 0;
+  akt.meku = 1.5;
+  bericht.kugelwahl = 3.175;
+  konf.rollendurchmesser = 4.0;
+  fnv_ErgebnisUebersicht();
+  auto steht = [](const std::string& text) {
+    for (int i = 2; i <= seitenmarken.kennende; ++i)
+      if (zeile(i).find(text) != std::string::npos) return true;
+    return false;
+  };
+  EXPECT_TRUE(steht("3.1750"));
+  EXPECT_FALSE(steht("1.5000"));
+  amp.uv = 1;
+  fnv_ErgebnisUebersicht();
+  EXPECT_TRUE(steht("4.0000"));
+}
+
+}  // namespace

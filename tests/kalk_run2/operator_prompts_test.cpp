@@ -2,6 +2,7 @@
 // (the language texts replaced by markers "s.n" for the case), the method-19
 // picture table with its checked index, zeroing for a setting standard of
 // no size, the levels of check pins and the probe sign.
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -259,6 +260,45 @@ TEST_F(Prompts, PointZeroClearsTheZeroOffsetAndTheFrameCorrection) {
   prompt();
   EXPECT_DOUBLE_EQ(kalk::lauf.nullversatz, 0.0);
   EXPECT_EQ(kalk::lauf.gestellgestartet, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The prompt of an instrument task names the point's target: the
+// instrument's reference plus the position-set entry of the point (kinds
+// 1 and 2 counted from the last point, kinds 3 and 5 from set 2, kind 4 the
+// task offset plus the kind-4 table's entry).
+TEST_F(Prompts, InstrumentPointsNameTheirTargets) {
+  struct SeriesBack {
+    kalk::serie_t saved = kalk::serie;
+    ~SeriesBack() { kalk::serie = saved; }
+  } series_back;
+  kalk::amp.mv = 9;
+  kalk::amp.uv = 0;
+  kalk::akt.mstelle = 2;
+  kalk::nachkomma = 3;
+  kalk::lauf.pruefmittelmass = 10.0;
+  kalk::lauf.pruefmitteloffset = 1.0;
+  kalk::serie.anzahl[0] = 3;
+  for (int k = 1; k <= 3; ++k) {
+    kalk::serie.posoffset[k][0] = 0.5 * k;   // 0.5, 1.0, 1.5
+    kalk::serie.posoffset[k][1] = 0.25 * k;  // 0.25, 0.5, 0.75
+  }
+  kalk::lauf.art4soll[2] = 0.125;
+  struct Case {
+    int art;
+    double target;
+  } cases[] = {{0, 11.0}, {1, 11.0}, {3, 10.5}, {4, 1.125}, {6, 11.0}};
+  for (const Case& c : cases) {
+    kalk::lauf.pruefmittelart = c.art;
+    const Prompt p = prompt();
+    EXPECT_NEAR(std::atof(p.l3.c_str()), c.target, 1e-9) << c.art << ": '" << p.l3 << "'";
+  }
+  kalk::akt.mstelle = 1;  // kinds 1 and 2 count from the last point
+  kalk::lauf.pruefmittelart = 2;
+  EXPECT_NEAR(std::atof(prompt().l3.c_str()), 11.5, 1e-9);
 }
 
 }  // namespace

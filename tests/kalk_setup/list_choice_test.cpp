@@ -90,12 +90,17 @@ TEST_F(ListChoice, ChangedBallResetsTheProbeCalibration) {
   kalk::akt.meku = 1.0;
   kalk::akt.mekunr = 1;
   kalk::lauf.tasterkalibriert = 1;
+  kalk::lauf.kalibrierzustand = 3;  // the probe bar is calibrated on this ball
+  kalk::lauf.tasterinkrement = 0.0001;
   EXPECT_EQ(choose(22, 1), 0);
   EXPECT_EQ(kalk::lauf.tasterkalibriert, 1);
+  EXPECT_EQ(kalk::lauf.kalibrierzustand, 3);
   EXPECT_EQ(kalk::akt.ausgewertet, 1);
   EXPECT_EQ(choose(22, 2), 0);
   EXPECT_EQ(kalk::akt.meku, 2.0);
   EXPECT_EQ(kalk::lauf.tasterkalibriert, 0);
+  EXPECT_EQ(kalk::lauf.kalibrierzustand, 0);
+  EXPECT_EQ(kalk::lauf.tasterinkrement, 0.0);
   EXPECT_EQ(kalk::akt.ausgewertet, 0);
   EXPECT_EQ(choose(22, 3), -1);
 }

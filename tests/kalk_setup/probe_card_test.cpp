@@ -78,6 +78,9 @@ TEST_P(ProbeGain, StartOpensTheCardAndSetsOffsetAndGain) {
   EXPECT_EQ(device_calls(), expected);
   EXPECT_EQ(kalk::tasterzweitmodus(),
             GetParam().options.find("Inductive_Probe=2") != std::string::npos);
+  // The second mode reads the probe as one of the probe-display kind.
+  EXPECT_EQ(kalk::lauf.tasterart,
+            GetParam().options.find("Inductive_Probe=2") != std::string::npos ? 1 : 0);
 }
 
 const GainCase gain_cases[] = {

@@ -5,6 +5,7 @@
 // line by line, the point comments and the name of the transfer record.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -44,6 +45,18 @@ TEST_F(GoNoGoFiles, GoPhaseWritesGoValuesAndEmptiesNoGo) {
   EXPECT_EQ(datei("aus.tmp"), "");
   EXPECT_EQ(datei("gutaus.tmp"), "1.50000\r\n2.00000\r\n2.25000\r\n");
   EXPECT_EQ(glob.gutanzahl, 3);
+}
+
+// A point without a result goes into the value files as the mark.
+TEST_F(GoNoGoFiles, PointWithoutResultIsWrittenAsTheMark) {
+  amp.mv = 1;
+  glob.ausschussseite = 0;
+  punkte({1.5, 0.0});
+  std::fill(std::begin(lauf.ohneergebnis), std::end(lauf.ohneergebnis), 0);
+  lauf.ohneergebnis[2] = 1;
+  anfrage(gutaus_schreiben, 0);
+  lauf.ohneergebnis[2] = 0;
+  EXPECT_EQ(datei("gut.tmp"), "1.50000\r\n-\r\n");
 }
 
 // The pair: the switch to the no-go side has left gut.tmp with blank-led

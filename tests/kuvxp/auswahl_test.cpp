@@ -96,7 +96,7 @@ TEST_F(Lehrenauswahl, ThreadPlugGaugeFromTheCatalogueGetsItsLimits) {
 // The result box of M10x1.5-6g as the operator sees it: each shown row has
 // the caption of the text library and a value that fits the unit the gauge
 // type gives the row (millimetres where "mm" stands, micrometres where
-// "µm" stands).
+// "µm" stands); the tolerance and the major-diameter limits show too.
 TEST_F(Lehrenauswahl, ThreadPlugGaugeResultRowsCarryCaptionsAndFittingUnits) {
   ASSERT_TRUE(kit->click("PushGageNormen"));
   kit->run_until_idle();
@@ -113,10 +113,19 @@ TEST_F(Lehrenauswahl, ThreadPlugGaugeResultRowsCarryCaptionsAndFittingUnits) {
     const char* value;
     const char* unit;
   };
-  const Row rows[] = {{1, "Nennma\xDF", "10.000", "mm"},
+  const Row rows[] = {{1, "Nenndurchmesser", "10.000", "mm"},
+                      {2, "Toleranz Flankendurchm.", "132", "\xB5m"},
                       {3, "Flankendurchmesser", "9.026", "mm"},
                       {4, "Oberes Abma\xDF", "-32", "\xB5m"},
-                      {5, "Unteres Abma\xDF", "-164", "\xB5m"}};
+                      {5, "Unteres Abma\xDF", "-164", "\xB5m"},
+                      {6,
+                       "Au\xDF"
+                       "endurchmesser max.",
+                       "9.968", "mm"},
+                      {7,
+                       "Au\xDF"
+                       "endurchmesser min.",
+                       "9.732", "mm"}};
   for (const Row& r : rows) {
     const std::string n = std::to_string(r.n);
     EXPECT_EQ(kit->integer("SttAnzeige" + n, AT_visible), 1) << n;
@@ -124,9 +133,9 @@ TEST_F(Lehrenauswahl, ThreadPlugGaugeResultRowsCarryCaptionsAndFittingUnits) {
     EXPECT_EQ(shown(*kit, "SttBwert" + n), r.value) << n;
     EXPECT_EQ(shown(*kit, "SttMasseinheit" + n), r.unit) << n;
   }
-  // The second row (the tolerance, for c = 2) stays hidden.
-  EXPECT_EQ(kit->integer("SttAnzeige2", AT_visible), 0);
-  EXPECT_EQ(kit->integer("SttBwert2", AT_visible), 0);
+  // No further row shows.
+  EXPECT_EQ(kit->integer("SttAnzeige8", AT_visible), 0);
+  EXPECT_EQ(kit->integer("SttBwert13", AT_visible), 0);
 }
 
 TEST_F(Lehrenauswahl, ThreadLengthThatIsNoNumberIsRefusedWithAMessage) {
@@ -135,7 +144,7 @@ TEST_F(Lehrenauswahl, ThreadLengthThatIsNoNumberIsRefusedWithAMessage) {
   ASSERT_TRUE(kit->type("EdtGewindelaenge", "1,5x"));
   ASSERT_TRUE(kit->click("PushGageCalc"));
   kit->run_until_idle();
-  EXPECT_EQ(shown(*kit, "SttGageFehler"), "-1");
+  EXPECT_NE(shown(*kit, "SttGageFehler").find("not a number"), std::string::npos);
   auto boxes = plat::message_box_log();
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_NE(boxes[0].text.find("not a number"), std::string::npos);
@@ -151,8 +160,9 @@ TEST_F(Lehrenauswahl, TurnsThatAreNoNumberAreRefusedWithAMessage) {
   EXPECT_NE(boxes[0].text.find("Turns"), std::string::npos);
   EXPECT_NE(boxes[0].text.find("not a number"), std::string::npos);
   EXPECT_EQ(shown(*kit, "SttBwert2"), "");
-  // Another gauge type does not read the turns at all.
-  EXPECT_NE(GNCalcTol(202, 0, 1, 0, 0, 0, 0, 0), -1);
+  // Another gauge type does not read the turns at all (its first tolerance
+  // field, 6g at the remembered 10 mm).
+  EXPECT_EQ(GNCalcTol(202, 0, 0, 1, 0, 0, 0, 0), 0);
   EXPECT_EQ(plat::message_box_log().size(), 1u);
 }
 
@@ -160,12 +170,12 @@ TEST_F(Lehrenauswahl, LongThreadLengthIsReadBounded) {
   // Texts far longer than the field is read: letters are refused with a
   // message of bounded length, a number followed by blanks is the number.
   ASSERT_TRUE(kit->type("EdtGewindelaenge", std::string(300, 'x')));
-  EXPECT_EQ(GNCalcTol(202, 0, 1, 0, 0, 0, 0, 0), -1);
+  EXPECT_EQ(GNCalcTol(265, 0, 0, 1, 0, 0, 0, 0), -1);
   auto boxes = plat::message_box_log();
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_LT(boxes[0].text.size(), 120u);
   ASSERT_TRUE(kit->type("EdtGewindelaenge", "12" + std::string(300, ' ')));
-  EXPECT_NE(GNCalcTol(202, 0, 1, 0, 0, 0, 0, 0), -1);
+  EXPECT_EQ(GNCalcTol(265, 0, 0, 1, 0, 0, 0, 0), 0);
   EXPECT_EQ(plat::message_box_log().size(), 1u);
 }
 

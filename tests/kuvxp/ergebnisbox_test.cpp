@@ -107,6 +107,29 @@ TEST_F(Ergebnisbox, RowsHiddenByTypeAndCalculation) {
   EXPECT_EQ(visible("SttTitel1"), 1);
 }
 
+// Values of a calculation that fill more rows than the type's count show in
+// those rows too (fields 6 and 7), with their captions and units; without
+// values the type keeps its count.
+TEST_F(Ergebnisbox, RowsTheCalculationFillsAllShow) {
+  ErgebnisboxZeilen(223, 4, 0, 0, 7);
+  for (int n : {3, 4, 5, 6, 7}) {
+    const std::string k = std::to_string(n);
+    EXPECT_EQ(visible("SttAnzeige" + k), 1) << n;
+    EXPECT_EQ(visible("SttBwert" + k), 1) << n;
+    EXPECT_EQ(visible("SttMasseinheit" + k), 1) << n;
+  }
+  EXPECT_EQ(visible("SttBwert1"), 0);  // the first row of type 223
+  EXPECT_EQ(visible("SttBwert13"), 0);
+  ErgebnisboxZeilen(223, 4, 0, 0, 0);
+  EXPECT_EQ(visible("SttBwert5"), 1);
+  EXPECT_EQ(visible("SttBwert6"), 0);
+  EXPECT_EQ(visible("SttAnzeige7"), 0);
+  // The "+-" layout keeps its two rows.
+  ErgebnisboxZeilen(210, 0, 2, 0, 7);
+  EXPECT_EQ(visible("SttBwert2"), 1);
+  EXPECT_EQ(visible("SttBwert6"), 0);
+}
+
 TEST_F(Ergebnisbox, GostValuesWithFramesMarkersAndColours) {
   gost()[0] = {2, "a"};
   gost()[3] = {2, "d"};

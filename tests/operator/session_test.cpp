@@ -9,11 +9,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -135,6 +137,42 @@ TEST_F(Session, ShippedSetUpGivesTheHandComputedPitchDiameter) {
   EXPECT_TRUE(out.within_limits);
 }
 
+// The words of the protocol's row of point 1.
+std::vector<std::string> words(const std::string& line) {
+  std::istringstream in(line);
+  std::vector<std::string> w;
+  for (std::string t; in >> t;) w.push_back(t);
+  return w;
+}
+
+// The protocol's row of the point carries its spread and its deviation from
+// the nominal pitch diameter 9.026 mm (no noise: the readings agree).
+TEST_F(Session, ProtocolRowShowsSpreadAndDeviation) {
+  ASSERT_TRUE(sim::machine::load(std::string(KUV_DIALOG_SOURCE) + "/simmachine.ini"));
+  sim::session::Outcome out = run(sim::session::Work::thread_plug, "columns");
+  ASSERT_TRUE(out.ok()) << "stopped at " << out.failed << ": " << out.message;
+  const std::vector<std::string> w = words(out.result_line);
+  ASSERT_EQ(w.size(), 5u) << out.result_line;
+  char deviation[32];
+  std::snprintf(deviation, sizeof deviation, "%.4f", out.result_mm - 9.026);
+  EXPECT_EQ(w[2], "0.0000") << out.result_line;
+  EXPECT_EQ(w[3], deviation) << out.result_line;
+  EXPECT_EQ(w[4], "-") << out.result_line;
+}
+
+// A gauge whose geometry has no solution (a size over the wires below the
+// wires themselves) has no result: the protocol shows the mark and draws no
+// verdict.
+TEST_F(Session, PointWithoutResultShowsTheMarkAndNoVerdict) {
+  machine("setting_standard=10.0\nworkpiece=1.0\n");
+  sim::session::Outcome out = run(sim::session::Work::thread_plug, "no-result");
+  ASSERT_TRUE(out.ok()) << "stopped at " << out.failed << ": " << out.message;
+  EXPECT_EQ(words(out.result_line), (std::vector<std::string>{"1", "-", "-", "-", "-"}))
+      << out.result_line;
+  EXPECT_EQ(out.protocol.find("Out of tolerance"), std::string::npos) << out.protocol;
+  EXPECT_EQ(out.protocol.find("Within tolerance"), std::string::npos) << out.protocol;
+}
+
 TEST_F(Session, ThreadGaugeOutsideItsLimitsIsNoGo) {
   machine("setting_standard=10.0\nworkpiece=10.5\n");
   sim::session::Outcome out = run(sim::session::Work::thread_plug, "thread-nogo");
@@ -215,6 +253,115 @@ TEST_F(Session, GaugeBlockSetOfFiveBlocks) {
   EXPECT_NE(out.protocol.find("E-0005"), std::string::npos) << out.protocol;
   EXPECT_TRUE(fs::exists("protokoll.prk"));
   EXPECT_TRUE(fs::exists("protokoll.pdf"));
+}
+
+// The gauges a calibration lab chooses on the gauge-selection window, each
+// with the rows its result box shows (caption, value, unit) by the ISO
+// tables of limits and fits and of metric threads.
+struct GaugeCase {
+  sim::session::GaugeChoice choice;
+  const char* title;
+  std::vector<sim::session::ResultRow> rows;
+};
+
+const std::vector<GaugeCase>& gauge_cases() {
+  // Categories of the window's list: 1 thread gauges, 2 threads, 3 plain
+  // plug gauges, 4 limits and fits, 5 plain ring gauges.
+  static const std::vector<GaugeCase> cases = {
+      {{"plug-20h7", 3, 1, "ISO 1938:2015 / 1", 1, "20", "", "h7"},
+       "20 h7",
+       {{"Tolerance", "21", "\xB5m"},
+        {"Nominal size", "20.000", "mm"},
+        {"Upper deviation", "0", "\xB5m"},
+        {"Lower deviation", "-21", "\xB5m"},
+        {"Maximum size", "20.000", "mm"},
+        {"Minimum size", "19.979", "mm"}}},
+      {{"ring-25H7", 5, 1, "ISO 1938:2015 / 1", 1, "25", "", "H7"},
+       "25 H7",
+       {{"Tolerance", "21", "\xB5m"},
+        {"Nominal size", "25.000", "mm"},
+        {"Upper deviation", "21", "\xB5m"},
+        {"Lower deviation", "0", "\xB5m"},
+        {"Maximum size", "25.021", "mm"},
+        {"Minimum size", "25.000", "mm"}}},
+      {{"plug-50f7", 4, 1, "ISO 286:2010", 1, "50", "", "f7"},
+       "50 f7",
+       {{"Tolerance", "25", "\xB5m"},
+        {"Nominal size", "50.000", "mm"},
+        {"Upper deviation", "-25", "\xB5m"},
+        {"Lower deviation", "-50", "\xB5m"},
+        {"Maximum size", "49.975", "mm"},
+        {"Minimum size", "49.950", "mm"}}},
+      {{"thread-plug-M10x1.5-6g", 1, 1, "ISO 1502:1996 (ISO 965)", 1, "10", "1.5", "6g"},
+       "M10x1.5-6g",
+       {{"Nominal diameter", "10.000", "mm"},
+        {"Pitch diameter tol.", "132", "\xB5m"},
+        {"Pitch diameter", "9.026", "mm"},
+        {"Upper deviation", "-32", "\xB5m"},
+        {"Lower deviation", "-164", "\xB5m"},
+        {"Major diameter max.", "9.968", "mm"},
+        {"Major diameter min.", "9.732", "mm"}}},
+      {{"thread-ring-M6x1-6H", 1, 1, "ISO 1502:1996 (ISO 965)", 2, "6", "", "6H"},
+       "M6x1-6H",
+       {{"Nominal diameter", "6.000", "mm"},
+        {"Pitch diameter tol.", "150", "\xB5m"},
+        {"Pitch diameter", "5.350", "mm"},
+        {"Upper deviation", "150", "\xB5m"},
+        {"Lower deviation", "0", "\xB5m"},
+        {"Minor diameter max.", "5.153", "mm"},
+        {"Minor diameter min.", "4.917", "mm"}}},
+      {{"fine-thread-M12x1.25-6g", 2, 1, "ISO 965-1:1998", 1, "12", "1.25", "6g"},
+       "M12x1.25-6g",
+       {{"Nominal diameter", "12.000", "mm"},
+        {"Pitch diameter tol.", "132", "\xB5m"},
+        {"Pitch diameter", "11.188", "mm"},
+        {"Upper deviation", "-28", "\xB5m"},
+        {"Lower deviation", "-160", "\xB5m"},
+        {"Major diameter max.", "11.972", "mm"},
+        {"Major diameter min.", "11.760", "mm"}}},
+  };
+  return cases;
+}
+
+// The six gauges chosen one after the other on the running program: each
+// result box shows every limit of the gauge, in front of the selection
+// window, and its screenshot stays in the build folder.
+TEST_F(Session, GaugesChosenOnTheSelectionWindowShowTheirLimits) {
+  sim::session::Plan plan;
+  plan.screenshot_folder = std::string(KUV_SCREENSHOTS) + "/gauges";
+  std::vector<sim::session::GaugeChoice> choices;
+  for (const GaugeCase& c : gauge_cases()) choices.push_back(c.choice);
+  std::vector<sim::session::GaugeOutcome> seen = sim::session::run_gauges(plan, choices);
+  ASSERT_EQ(seen.size(), gauge_cases().size()) << seen[0].failed;
+  for (size_t k = 0; k < seen.size(); ++k) {
+    const GaugeCase& c = gauge_cases()[k];
+    const sim::session::GaugeOutcome& g = seen[k];
+    SCOPED_TRACE(c.choice.name);
+    ASSERT_EQ(g.failed, "");
+    EXPECT_EQ(g.error, "");
+    EXPECT_EQ(g.title, c.title);
+    EXPECT_TRUE(g.result_window_shown);
+    ASSERT_EQ(g.rows.size(), c.rows.size());
+    for (size_t r = 0; r < c.rows.size(); ++r) {
+      EXPECT_EQ(g.rows[r].caption, c.rows[r].caption) << r;
+      EXPECT_EQ(g.rows[r].value, c.rows[r].value) << c.rows[r].caption;
+      EXPECT_EQ(g.rows[r].unit, c.rows[r].unit) << c.rows[r].caption;
+    }
+    ASSERT_FALSE(g.screenshot.empty());
+    EXPECT_GT(fs::file_size(g.screenshot), 1000u);
+  }
+}
+
+// A size outside the tables is refused with a message and shows no values.
+TEST_F(Session, RefusedSizeShowsAMessageAndNoValues) {
+  sim::session::Plan plan;
+  sim::session::GaugeChoice plain = {"refused", 4, 1, "ISO 286:2010", 1, "600", "", "h7"};
+  std::vector<sim::session::GaugeOutcome> seen = sim::session::run_gauges(plan, {plain});
+  ASSERT_EQ(seen.size(), 1u);
+  ASSERT_EQ(seen[0].failed, "");
+  EXPECT_NE(seen[0].error.find("outside"), std::string::npos) << seen[0].error;
+  for (const sim::session::ResultRow& r : seen[0].rows) EXPECT_EQ(r.value, "") << r.caption;
+  EXPECT_EQ(seen[0].title, "");
 }
 
 }  // namespace

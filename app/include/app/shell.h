@@ -129,8 +129,9 @@ int FileEinAusLesen(DM_ID objekt, int art, char** pfad, int oeffnen, char** tite
 // Setzt die Ergebnisbox zurück (alles verborgen).
 void ErgebnisboxZuruecksetzen();
 // Zeilen der Ergebnisbox nach einer Toleranzrechnung: Lehrentyp, Lehrenart,
-// drittes Argument der Rechnung, Merker der zweiten Spalte.
-void ErgebnisboxZeilen(int typ, int art, int c, int zweite_spalte);
+// drittes Argument der Rechnung, Merker der zweiten Spalte und die Zahl der
+// Zeilen, die die Werte der Rechnung füllen (0: keine Werte).
+void ErgebnisboxZeilen(int typ, int art, int c, int zweite_spalte, int wertzeilen = 0);
 
 // Setzt die Merker der Messbildschirme zurück, wie ein neuer Prozess sie hat.
 void ISMessablaufZuruecksetzen();

@@ -99,6 +99,57 @@ class Operator {
  public:
   Operator(const Plan& plan, Outcome& out) : plan_(plan), out_(out) {}
 
+  // Starts the program and chooses the plan's language; false when either
+  // failed.
+  bool open_program() { return start() && language(); }
+
+  // Chooses a gauge on the gauge-selection window, calculates its limits
+  // and reads the result box.
+  GaugeOutcome choose(const GaugeChoice& c) {
+    GaugeOutcome g;
+    open("FLehrenwahl");
+    auto failed = [&g](const char* step) {
+      g.failed = step;
+      return g;
+    };
+    if (!kit_->choose("PopbNormkategorie", c.category)) return failed("category");
+    kit_->run_until_idle();
+    if (!kit_->click("PushGageNormen")) return failed("norms");
+    kit_->run_until_idle();
+    if (!kit_->choose("PopbLgruppe", c.group)) return failed("group");
+    kit_->run_until_idle();
+    if (!choose_text("PopbNominNorm", c.norm)) return failed("norm");
+    if (!kit_->choose("PopbNominLart", c.kind)) return failed("kind");
+    kit_->run_until_idle();
+    // An empty pitch: the operator overwrites the field with a blank.
+    if (!kit_->type("EdtGageNominal", c.size) ||
+        !kit_->type("EdtGewindelaenge", c.pitch.empty() ? " " : c.pitch))
+      return failed("size");
+    kit_->run_until_idle();
+    // The size is taken when the operator calculates; the list of the
+    // tolerance fields is the kind's already.
+    if (!choose_text("PopbTfeld", c.field)) return failed("tolerance field");
+    if (!kit_->click("PushGageCalc")) return failed("calculate");
+    kit_->run_until_idle();
+    g.error = trimmed(kit_->text("SttGageFehler", AT_text));
+    g.title = trimmed(kit_->text("SttTitelGage", AT_text));
+    g.result_window_shown = visible("FGage") && visible("Ergebnis");
+    for (int n = 1; n <= 7; ++n) {
+      const std::string k = std::to_string(n);
+      if (!visible("SttAnzeige" + k) || !visible("SttBwert" + k)) continue;
+      g.rows.push_back({trimmed(kit_->text("SttAnzeige" + k, AT_text)),
+                        trimmed(kit_->text("SttBwert" + k, AT_text)),
+                        trimmed(kit_->text("SttMasseinheit" + k, AT_text))});
+    }
+    size_t before = out_.screenshots.size();
+    shot("FGage", "result-" + c.name);
+    if (out_.screenshots.size() > before) g.screenshot = out_.screenshots.back();
+    return g;
+  }
+
+  // Ends the program from its menu.
+  bool close_program() { return end(); }
+
   // Runs the steps in order and stops at the first that fails.
   void run() {
     using Step = bool (Operator::*)();
@@ -230,6 +281,18 @@ class Operator {
     std::filesystem::create_directories(plan_.screenshot_folder);
     std::string path = plan_.screenshot_folder + "/" + name + ".png";
     if (kit_->grab(window, path)) out_.screenshots.push_back(path);
+  }
+
+  // Chooses the item of a list object whose text is the given one.
+  bool choose_text(const std::string& list, const std::string& text) {
+    std::vector<std::string> items = kit_->items(list);
+    for (size_t k = 0; k < items.size(); ++k) {
+      if (trimmed(items[k]) != text) continue;
+      if (!kit_->choose(list, static_cast<int>(k) + 1)) return false;
+      kit_->run_until_idle();
+      return true;
+    }
+    return false;
   }
 
   // Opens a window of the program that has no menu entry of its own yet.
@@ -547,6 +610,19 @@ Outcome run(const Plan& plan) {
   Outcome out;
   Operator(plan, out).run();
   return out;
+}
+
+std::vector<GaugeOutcome> run_gauges(const Plan& plan, const std::vector<GaugeChoice>& gauges) {
+  Outcome out;
+  Operator op(plan, out);
+  std::vector<GaugeOutcome> seen;
+  if (!op.open_program()) {
+    seen.push_back(GaugeOutcome{"start", "", "", false, {}, ""});
+    return seen;
+  }
+  for (const GaugeChoice& g : gauges) seen.push_back(op.choose(g));
+  op.close_program();
+  return seen;
 }
 
 bool install_program(const std::string& dialog_source, const std::string& folder) {

@@ -1,12 +1,15 @@
 /* Stand-in of the outside gauge library: the calls the program makes of it.
  * C linkage, so that the dialog kit binds the exports by name.
  *
- * Gauge types of this stand-in: 202 plain plug gauge for a bore (tolerance
- * field H7), 203 plain ring gauge for a shaft (h7, f7), 3 to 120 mm; 210
- * metric thread gauge for an external thread (6g, 6h, 4h, 8g). Other types
- * have no tolerance fields. Limits come from the ISO formulas (plain gauges:
- * the standard tolerance grades; metric threads: fundamental deviations and
- * tolerance grades of the ISO general-purpose thread system). */
+ * Gauge types of this stand-in (codes of the standards catalogue): plain
+ * gauges of the system of limits and fits, 1 to 500 mm (223 ISO 286 with a
+ * plug and a ring kind; the plug gauges 204, 209, 226, 260, 265, 266 and the
+ * ring gauges 212, 220, 255, 267, 268), and metric thread gauges and threads
+ * with coarse and fine pitches (202, 210, 211, 221, 222, 249 to 252, 269 to
+ * 272), plugs external, rings internal threads. Plugs offer the shaft fields
+ * (e f g h js k m n p, grades 5 to 11) and the external thread classes, rings
+ * the hole fields (E F G H JS K M N P) and the internal classes. Other types
+ * have no tolerance fields. */
 #pragma once
 #include <stdint.h>
 
@@ -21,24 +24,32 @@ void flv_SetIni1(void* record, int mode);
  * characters) is the caller's and not touched. Answers 0. */
 int flv_LanguageLehre(const char* path, char* work);
 
-/* NULL-ended list for a gauge type: kind 2 the tolerance fields, kind 1 the
- * descriptions. The list belongs to the library. */
+/* NULL-ended list for a gauge type: kind 2 the tolerance fields of the gauge
+ * kind in field 84 of the selection record, kind 1 the descriptions. The
+ * list belongs to the library. */
 char** flcpp_StandardListeNo(int type, int second, int third, int kind, int size);
 
-/* Limit sizes of a gauge into values[0..9]:
- *   plain:  0 nominal, 1 upper limit, 2 lower limit (mm), 3 upper and
- *           4 lower deviation (um), 5 tolerance (um);
- *   thread: 0 nominal (mm), 1 pitch-diameter tolerance (um), 2 basic
- *           pitch diameter (mm), 3 upper and 4 lower deviation of the pitch
- *           diameter (um), 5 major diameter max, 6 min, 7 pitch (mm),
- *           8 major-diameter tolerance, 9 lower deviation of the major
- *           diameter (um); the units the result box gives these rows.
- * field is the 1-based tolerance field of flcpp_StandardListeNo (kind 2);
- * first the nominal size in mm; a pitch of 0 takes the coarse pitch. A
- * negative values[0] is the error number: -1 unknown type or field, -2 size
- * outside the table. The other arguments are passed through by the program. */
-void flv_LehreNo(int type, int kind, int field, int d, int e, int description, int f, double* values,
-                 int g, double first, int h, double pitch, int second_column);
+/* Limit sizes of a gauge into values[0..9], in the rows of the result box:
+ *   plain:  0 nominal size (mm), 1 tolerance (um), 2 nominal size (mm),
+ *           3 upper and 4 lower deviation (um), 5 maximum and 6 minimum
+ *           size (mm);
+ *   thread: 0 nominal diameter (mm), 1 pitch-diameter tolerance (um),
+ *           2 basic pitch diameter (mm), 3 upper and 4 lower deviation of
+ *           the pitch diameter (um), 5 maximum and 6 minimum of the major
+ *           diameter (external) or of the minor diameter (internal) (mm),
+ *           7 pitch (mm), 8 tolerance and 9 lower deviation of that
+ *           diameter (um).
+ * kind is the gauge kind (plug or ring of the type); field (the fourth
+ * argument) the 1-based tolerance field of flcpp_StandardListeNo (kind 2);
+ * first the nominal size in mm; pitch a thread's pitch, 0 the coarse pitch.
+ * values[22] 1: micrometres are given in millimetres. A negative values[0]
+ * is the error number (then no other value is given): -1 unknown type or
+ * field, -2 size outside the tables, -3 no pitch of the metric system. A
+ * calculation with values sets field 408 of the selection record to 1 (the
+ * box shows the tolerance row), any other to 0. The other arguments are
+ * passed through by the program. */
+void flv_LehreNo(int type, int kind, int c, int field, int e, int description, int f,
+                 double* values, int g, double first, int h, double pitch, int second_column);
 /* Decimal counts of the ten results of a gauge type. */
 void flv_StellenzahlGN(int type, int* counts);
 

@@ -12,14 +12,18 @@ extern "C" {
 int Text_sprachfile(const char* path);
 /* Two captions for a kind: [0] go, [1] no-go (kind 5 the gauge captions). */
 char** Text_gonogo(int kind);
-/* NULL-ended list of menu texts of a gauge type; *count their number. */
+/* NULL-ended list of the gauge kinds of a gauge type (plug, ring), in the
+ * catalogue's kind positions; *count their number. */
 char** Textmenu_lamv(int type, int sub, int* count);
-/* NULL-ended list of at most five captions. */
+/* NULL-ended list of the five captions of the selection rows: gauge kind,
+ * nominal size, description, tolerance field, length field (a thread's
+ * pitch; empty for other gauges). */
 char** Textbezeichn(int type, int sub);
-/* NULL-ended list of norm-group texts. */
+/* NULL-ended list of the norm groups of a category row (kind + variant). */
 char** ftcpp_StandardGruppenText(int kind, int variant);
-/* NULL-ended list of the result box's captions of a gauge type (at most
- * seven), in the order of the gauge library's values. */
+/* NULL-ended list of the result box's captions of a gauge type and gauge
+ * kind (the variant), at most seven, in the order of the gauge library's
+ * values (a thread ring's last two rows: the minor diameter). */
 char** Text_lpar(int type, int variant);
 
 /* Bound for the dialog's rules. */

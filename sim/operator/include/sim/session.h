@@ -73,6 +73,44 @@ struct Outcome {
 // and language files (install_program copies them there).
 Outcome run(const Plan& plan);
 
+// One gauge the operator chooses on the gauge-selection window and has its
+// limits calculated: the norm category, norm group and norm (by its name),
+// the gauge kind (item of the kind list), the nominal size and pitch typed
+// (an empty pitch: the coarse pitch) and the tolerance field (by its text).
+struct GaugeChoice {
+  std::string name;  // names the result box's screenshot
+  int category = 1;
+  int group = 1;
+  std::string norm;
+  int kind = 1;
+  std::string size;
+  std::string pitch;
+  std::string field;
+};
+
+// One row of the result box as the operator reads it: caption, value, unit.
+struct ResultRow {
+  std::string caption, value, unit;
+};
+
+// What the operator saw of one gauge: the shown rows of the result box in
+// their order, the window's error text, the designation above the box, whether the gauge window (with the
+// box) showed, the screenshot of the box's window; failed names the step
+// that broke (empty when it went through).
+struct GaugeOutcome {
+  std::string failed;
+  std::string error;
+  std::string title;  // the gauge's designation above the box
+  bool result_window_shown = false;
+  std::vector<ResultRow> rows;
+  std::string screenshot;
+};
+
+// Starts the program, chooses the language of the plan and then each gauge
+// in turn on the running program, reading its result box; the screenshots
+// go to the plan's screenshot folder.
+std::vector<GaugeOutcome> run_gauges(const Plan& plan, const std::vector<GaugeChoice>& gauges);
+
 // Copies the dialog file, its picture and the language files from the
 // program's dialog source folder into folder; last.lng becomes deutsch.lng
 // unless one is there. False when a file cannot be copied.
