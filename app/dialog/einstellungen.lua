@@ -15,6 +15,25 @@ geraetetypen = {
   "7 Taster ohne Referenz, Kanal 5", "8 Serieller Taster 1", "9 Serieller Taster 2", "10 Serieller Taster 3",
 }
 
+-- The counter card's channels: the commands that switch channel k on and
+-- off and the query code that tells its state (above 1: on).
+local kanalbefehle = { { 15, 16, 9 }, { 9, 10, 5 }, { 11, 12, 6 }, { 17, 18, 10 }, { 19, 20, 11 } }
+function kanal_schalten(k, ein)
+  Fnv_SetParam(ein and kanalbefehle[k][1] or kanalbefehle[k][2], 0)
+end
+-- Opens the channels with the state the core holds.
+function kanaele_zeigen()
+  for k = 1, 5 do _ENV["CbEin4_Kanal" .. k].active = Fnl_AskParam2Text(kanalbefehle[k][3], VarAbfrage, 0) > 1 end
+  FEin4.visible = true
+end
+
+-- The length unit shown (0 mm, 1 inch); the parameter screen shows its
+-- values in it.
+function einheit_setzen(zoll)
+  Fnv_SetParam(38, zoll)
+  if FMessbed.visible then GNMeasCond(VarVerfahren.value, VarUnterverfahren.value) end
+end
+
 -- Opens the instrument change with the instrument type the core holds.
 function geraetewechsel_zeigen()
   local typ = Fnl_AskParam2Text(97, VarAbfrage, 0)
@@ -38,6 +57,14 @@ function einstellfenster()
         { R, "RdbnEin4_3", "Ein" }, { R, "RdbnEin4_4", "Ein" },
       }),
       teile(10, 190, 160, 22, 0, 3, { { T, "SttCard1", "Karte 1" }, { T, "SttCard2", "Karte 2" }, { T, "SttCard3", "Karte 3" } }),
+      -- The counter card's channels 1 to 5: each switched on or off at once.
+      teile(10, 230, 90, 24, 0, 5, {
+        { C, "CbEin4_Kanal1", "1", { on_select = function(self) kanal_schalten(1, self.active) end } },
+        { C, "CbEin4_Kanal2", "2", { on_select = function(self) kanal_schalten(2, self.active) end } },
+        { C, "CbEin4_Kanal3", "3", { on_select = function(self) kanal_schalten(3, self.active) end } },
+        { C, "CbEin4_Kanal4", "4", { on_select = function(self) kanal_schalten(4, self.active) end } },
+        { C, "CbEin4_Kanal5", "5", { on_select = function(self) kanal_schalten(5, self.active) end } },
+      }),
       tasten(10, 320, { { "PushEin4_OK", "OK", schliesst("FEin4") } }))),
     fenster("FEin6", 120, 80, 560, 360, verbinde(
       zeilen(10, 10, 260, 200, { { "SttEin6_1", "Einstellungen" }, { "SttEin6_6", "Schnittstelle" },
@@ -57,7 +84,9 @@ function einstellfenster()
       tasten(10, 100, { { "PushFSet7_OK", "OK", schliesst("FSet7") } }))),
     fenster("FSet8", 150, 100, 460, 240, verbinde(
       zeilen(10, 10, 200, 200, { { "SttFSet8_1", "Einheit" }, { "SttFSet8_N", "Nennmass" }, { "SttFSet8_T", "Toleranz" } }),
-      teile(10, 100, 120, 24, 0, 2, { { R, "RdbnFSet8_mm", "mm", { active = true } }, { R, "RdbnFSet8_in", "inch" } }),
+      teile(10, 100, 120, 24, 0, 2, {
+        { R, "RdbnFSet8_mm", "mm", { active = true, on_select = function(self) einheit_setzen(0) end } },
+        { R, "RdbnFSet8_in", "inch", { on_select = function(self) einheit_setzen(1) end } } }),
       tasten(10, 180, { { "PushFSet8_OK", "OK", schliesst("FSet8") } }))),
     fenster("FFnstP1", 100, 60, 700, 460, verbinde(
       zeilen(10, 10, 300, 10, {

@@ -92,7 +92,7 @@ function bildschirm.FKuv()
       },
       menu "MDaso2" { text = "Lehre",
         menuitem "MDaso2_1" { text = "Lehre waehlen", on_select = function() FGage.visible = true end },
-        menuitem "MDaso2_2" { text = "Kanaele", on_select = zeigt("FEin4") },
+        menuitem "MDaso2_2" { text = "Kanaele", on_select = function() kanaele_zeigen() end },
         menuitem "MDaso2_2_X4" { text = "Kanal X4", visible = false },
         menuitem "MDaso2_2D" { text = "Anzeige", on_select = zeigt("FAnzmm") },
         menuitem "MDaso2_2R" { text = "Referenz...", on_select = zeigt("FReferenz") },

@@ -4,11 +4,14 @@
 -- reached its number of readings is evaluated, which moves the task from the
 -- setting standard (point 0) to the points of the gauge; after the last point
 -- the result pages and the protocol are built.
-function messaufgabe_starten()
-  -- Typed parameter fields reach the core first; a set-up that fails its
-  -- check starts no task (the check shows why).
-  parameter_uebernehmen()
-  if not messbed_pruefen() then return end
+function messaufgabe_starten(aussen)
+  -- The operator's task: typed parameter fields reach the core first, and
+  -- a set-up that fails its check starts no task (the check shows why). An
+  -- outside system's job brings its own task.
+  if not aussen then
+    parameter_uebernehmen()
+    if not messbed_pruefen() then return end
+  end
   ISMessanzeigeNeu()
   -- The task's date and time are those of its start.
   Fnb_AuswertenMessreihe(6, 0)
@@ -90,7 +93,7 @@ end
 -- task it has read from the job, and the measuring window opens.
 function aussenauftrag_starten()
   AussenAuftrag.value = 1
-  messaufgabe_starten()
+  messaufgabe_starten(true)
   SttMeas1_1.text = Aufgabentitel.value
 end
 -- A partner's end request (event 1002): the program ends; the exit rule

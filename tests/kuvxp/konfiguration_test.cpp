@@ -4,12 +4,15 @@
 // and a set is removed only by the delete button.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "app/auswahl.h"
 #include "app/objektzugriff.h"
 #include "app/shell.h"
 #include "fixture.h"
+#include "kalk/kalk.h"
+#include "kalk/records.h"
 #include "kalk/zustand.h"
 #include "kuvxp_fixture.h"
 
@@ -46,6 +49,108 @@ class Sortimente : public kuvtest::ProgramTest {
     return n;
   }
 };
+
+// The instrument change from its menu: the list shows the instrument type
+// the core holds, and the change key hands the type chosen to the core.
+TEST_F(Sortimente, InstrumentChangeSetsTheInstrumentType) {
+  kalk::amp.geraetetyp[0] = 4;
+  ASSERT_TRUE(kit->click("Mi_Wechsel"));
+  kit->run_until_idle();
+  ASSERT_TRUE(kit->integer("FInst", AT_visible));
+  EXPECT_EQ(kit->items("PopInst7").size(), 10u);
+  EXPECT_EQ(kit->integer("PopInst7", AT_activeitem), 4);
+  ASSERT_TRUE(kit->choose("PopInst7", 1));
+  ASSERT_TRUE(kit->click("PushFInst_Wechsel"));
+  kit->run_until_idle();
+  EXPECT_EQ(kalk::amp.geraetetyp[0], 1);
+  EXPECT_FALSE(kit->integer("FInst", AT_visible));
+}
+
+// The counter card's channels from their menu: the boxes show the channels
+// the core counts with, and a box switched changes the channel at once.
+TEST_F(Sortimente, CounterChannelsAreSwitchedOnTheirScreen) {
+  kalk::glob.zaehlertyp = 220;
+  for (int n = 1; n <= 5; ++n) *kalk::zaehlkanalflag(n) = n == 2 ? 0 : 1;
+  ASSERT_TRUE(kit->click("MDaso2_2"));
+  kit->run_until_idle();
+  ASSERT_TRUE(kit->integer("FEin4", AT_visible));
+  if (fnl_AskParam2Text(9, nullptr, 0) > 0) {
+    EXPECT_TRUE(kit->integer("CbEin4_Kanal1", AT_active));
+    EXPECT_FALSE(kit->integer("CbEin4_Kanal2", AT_active));
+  }
+  ASSERT_TRUE(kit->click("CbEin4_Kanal2"));
+  ASSERT_TRUE(kit->click("CbEin4_Kanal4"));
+  kit->run_until_idle();
+  EXPECT_EQ(*kalk::zaehlkanalflag(2), 1);
+  EXPECT_EQ(*kalk::zaehlkanalflag(4), 0);
+}
+
+// The unit screen switches the length unit shown.
+TEST_F(Sortimente, UnitScreenSwitchesTheLengthUnit) {
+  SetzeVisible("FSet8", 1, 0);
+  kit->run_until_idle();
+  ASSERT_TRUE(kit->click("RdbnFSet8_in"));
+  kit->run_until_idle();
+  EXPECT_EQ(kalk::akt.zoll, 1);
+  ASSERT_TRUE(kit->click("RdbnFSet8_mm"));
+  kit->run_until_idle();
+  EXPECT_EQ(kalk::akt.zoll, 0);
+}
+
+// Setting-standard table 1 on the setting-standard screen: a typed size is
+// added in ascending order, the entry chosen deleted, and the table stored.
+TEST_F(Sortimente, SettingStandardTableOneIsEditedOnItsScreen) {
+  kalk::normal1[0] = 2;
+  kalk::normal1[1] = 5;
+  kalk::normal1[2] = 20;
+  ASSERT_TRUE(kit->click("MDaso3_3"));
+  kit->run_until_idle();
+  ASSERT_TRUE(kit->integer("FConf1", AT_visible));
+  EXPECT_EQ(kit->items("LstbFConf1_J").size(), 2u);
+  for (const char* size : {"10", "1"}) {
+    ASSERT_TRUE(kit->type("EdtFConf1_Wert_J", size));
+    ASSERT_TRUE(kit->click("PushFConf1_H_J"));
+    kit->run_until_idle();
+  }
+  ASSERT_EQ(kit->items("LstbFConf1_J").size(), 4u);
+  EXPECT_DOUBLE_EQ(std::atof(kit->items("LstbFConf1_J")[2].c_str()), 10.0);
+  EXPECT_EQ(kalk::normal1[0], 2) << "stored only by the store key";
+  ASSERT_TRUE(kit->choose("LstbFConf1_J", 1));
+  ASSERT_TRUE(kit->click("PushFConf1_Ggg_J"));
+  kit->run_until_idle();
+  ASSERT_TRUE(kit->click("PushFConf1_OK_J"));
+  kit->run_until_idle();
+  EXPECT_EQ(kalk::normal1[0], 3);
+  EXPECT_DOUBLE_EQ(kalk::normal1[1], 5);
+  EXPECT_DOUBLE_EQ(kalk::normal1[2], 10);
+  EXPECT_DOUBLE_EQ(kalk::normal1[3], 20);
+  EXPECT_FALSE(kit->integer("FConf1", AT_visible));
+}
+
+// The set positions from the configuration menu: blocks and reference
+// blocks typed go into the set and the reference set.
+TEST_F(Sortimente, SetPositionsTakeBlocksAndReferenceBlocks) {
+  kalk::amp.mv = 14;
+  ASSERT_TRUE(kit->click("MDaso3_Satzpositionen"));
+  kit->run_until_idle();
+  ASSERT_TRUE(kit->integer("FSatzpositionen", AT_visible));
+  for (const char* size : {"1.0", "2.0"}) {
+    ASSERT_TRUE(kit->type("EdtSatzNenn", size));
+    ASSERT_TRUE(kit->type("EdtSatzOben", "0.2"));
+    ASSERT_TRUE(kit->type("EdtSatzUnten", "-0.2"));
+    ASSERT_TRUE(kit->click("PushSatzBlock"));
+    kit->run_until_idle();
+    ASSERT_TRUE(kit->type("EdtRefNenn", size));
+    ASSERT_TRUE(kit->click("PushRefBlock"));
+    kit->run_until_idle();
+  }
+  EXPECT_EQ(kit->items("LstbSatz").size(), 2u);
+  EXPECT_EQ(kit->items("LstbRefSatz").size(), 2u);
+  ASSERT_TRUE(kit->type("EdtSatzWdh", "2"));
+  ASSERT_TRUE(kit->click("PushSatzWdh"));
+  kit->run_until_idle();
+  EXPECT_EQ(trimmed(kit->text("EdtSatzWdh", AT_content)), "2");
+}
 
 TEST_F(Sortimente, WireSetIsEditedStoredAndShownAfterARestart) {
   liste(0);
