@@ -94,7 +94,7 @@ function einstellfenster()
         { "SttFnstP1_4a", "" }, { "SttFnstP1_4b", "" }, { "SttFnstP1_4c", "" }, { "SttFnstP1_4d", "" },
         { "SttFnstP1_5", "" }, { "SttFnstP1_6", "" },
       }),
-      teile(330, 10, 160, 24, 30, 2, {
+      teile(330, 10, 170, 24, 30, 2, {
         { R, "RdbnFnstP1_01", "mm", { active = true } }, { R, "RdbnFnstP1_02", "inch" },
         { R, "RdbnFnstP1_11", "mm", { active = true } }, { R, "RdbnFnstP1_12", "inch" },
         { R, "RdbnFnstP1_21", "mm", { active = true } }, { R, "RdbnFnstP1_22", "inch" },
@@ -157,7 +157,7 @@ function bildschirm.FSet1()
     statictext "SttFSet1_13" { xleft = 320, ytop = 70, width = 100, height = 20, text = "" },
     statictext "SttFSet1_14" { xleft = 320, ytop = 100, width = 100, height = 20, text = "" },
     table.unpack(verbinde(
-      zeilen(440, 10, 160, 120, { { "SttFSet1_2", "Temperatur" }, { "SttFSet1_3", "Einheit" }, { "SttFSet1_4", "Zyklus" },
+      zeilen(440, 10, 190, 90, { { "SttFSet1_2", "Temperatur" }, { "SttFSet1_3", "Einheit" }, { "SttFSet1_4", "Zyklus" },
                                   { "SttFSet1_71", "" } }),
       teile(440, 130, 140, 24, 28, 2, {
         { R, "RdbnFSet1_11", "mm", { active = true } }, { R, "RdbnFSet1_12", "inch" },
@@ -171,25 +171,25 @@ function bildschirm.FSet1()
 end
 
 function bildschirm.FSet2()
-  return window "FSet2" { xleft = 50, ytop = 50, width = 500, height = 300, title = "FSet2", visible = false,
-    groupbox "GboxFSet2_1" { xleft = 10, ytop = 10, width = 300, height = 40, title = "",
-      table.unpack(teile(5, 12, 65, 22, 0, 4, {
+  return window "FSet2" { xleft = 50, ytop = 50, width = 760, height = 300, title = "FSet2", visible = false,
+    groupbox "GboxFSet2_1" { xleft = 10, ytop = 10, width = 490, height = 40, title = "",
+      table.unpack(teile(5, 12, 110, 22, 0, 4, {
       { R, "RdbnFSet2_11", "0.008", { active = true } }, { R, "RdbnFSet2_12", "0.010" }, { R, "RdbnFSet2_13", "" },
       { R, "RdbnFSet2_14", "" } })) },
-    groupbox "GboxFSet2_2" { xleft = 10, ytop = 60, width = 300, height = 40, title = "",
-      table.unpack(teile(5, 12, 65, 22, 0, 4, {
+    groupbox "GboxFSet2_2" { xleft = 10, ytop = 60, width = 490, height = 40, title = "",
+      table.unpack(teile(5, 12, 110, 22, 0, 4, {
       { R, "RdbnFSet2_21", "0.008", { active = true } }, { R, "RdbnFSet2_22", "0.010" }, { R, "RdbnFSet2_23", "" },
       { R, "RdbnFSet2_24", "" } })) },
     groupbox "GboxFSet2_3" { xleft = 10, ytop = 110, width = 300, height = 40, title = "",
       -- In the box's raster of 8 by 20 (set by the start configuration).
       radiobutton "RdbnFSet2_33" { xleft = 1, ytop = 0, width = 12, height = 1, text = "" },
     },
-    statictext "SttFSet2_2" { xleft = 320, ytop = 10, width = 150, height = 20, text = "" },
-    statictext "SttFSet2_3" { xleft = 320, ytop = 40, width = 150, height = 20, text = "" },
-    statictext "SttFSet2_4" { xleft = 320, ytop = 70, width = 150, height = 20, text = "" },
-    statictext "SttFSet2_5" { xleft = 320, ytop = 100, width = 150, height = 20, text = "" },
-    statictext "SttFSet2_33" { xleft = 320, ytop = 130, width = 150, height = 20, text = "" },
-    pushbutton "PushFSet2_OK" { xleft = 320, ytop = 200, width = 80, height = 24, text = "OK" },
+    statictext "SttFSet2_2" { xleft = 520, ytop = 10, width = 150, height = 20, text = "" },
+    statictext "SttFSet2_3" { xleft = 520, ytop = 40, width = 150, height = 20, text = "" },
+    statictext "SttFSet2_4" { xleft = 520, ytop = 70, width = 150, height = 20, text = "" },
+    statictext "SttFSet2_5" { xleft = 520, ytop = 100, width = 150, height = 20, text = "" },
+    statictext "SttFSet2_33" { xleft = 520, ytop = 130, width = 150, height = 20, text = "" },
+    pushbutton "PushFSet2_OK" { xleft = 520, ytop = 200, width = 80, height = 24, text = "OK" },
     table.unpack(zeilen(10, 160, 150, 10, {
       { "SttFSet2_1", "Aufloesung" }, { "SttFSet2_11", "" }, { "SttFSet2_14", "" }, { "SttFSet2_24", "" },
       { "SttFSet2_31", "" }, { "SttFSet2_32", "" } }, 22)),

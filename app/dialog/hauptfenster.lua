@@ -179,7 +179,9 @@ function bildschirm.FKuv()
     image "B_Mvf9" { xleft = 260, ytop = 260, width = 64, height = 32, picture = B_daso_mbe },
     image "B_Mvf12" { xleft = 340, ytop = 260, width = 64, height = 32, picture = B_daso_mbe },
     image "RIconAFocus" { xleft = 103, ytop = 320, width = 32, height = 32, picture = B_daso_mbe },
-    groupbox "GboxKuv1" { xleft = 500, ytop = 400, width = 400, height = 200, title = "DASO-MS",
+    -- Nested group boxes the start configuration scales level by level; they
+    -- show nothing of their own and stay hidden.
+    groupbox "GboxKuv1" { xleft = 500, ytop = 400, width = 400, height = 200, title = "DASO-MS", visible = false,
       statictext "SttKuvG1" { xleft = 10, ytop = 20, width = 200, height = 20, text = "" },
       groupbox "GboxKuv2" { xleft = 10, ytop = 50, width = 300, height = 120, title = "",
         statictext "SttKuvG2" { xleft = 10, ytop = 20, width = 200, height = 20, text = "" },

@@ -162,7 +162,7 @@ function konfigurationsfenster()
         gruppe("GboxFConf9_1", "", 10, 60, 240, 280, korrektur, { xraster = 8, yraster = 24 }),
         gruppe("Gb_ueberFConf9", "", 270, 60, 60, 260, einheiten, { visible = false }),
       },
-      zeilen(340, 60, 140, 150, { { "SttC9_2", "Bezeichnung" }, { "SttC9_3", "Abstand" }, { "SttC9_4", "Anzahl" },
+      zeilen(340, 60, 190, 100, { { "SttC9_2", "Bezeichnung" }, { "SttC9_3", "Abstand" }, { "SttC9_4", "Anzahl" },
                                   { "SttC9_7", "" }, { "SttC9_abst", "Abstand" }, { "SttC9_anz", "Anzahl" },
                                   { "SttC9_von", "von" } }),
       tasten(10, 400, { { "PushC9_Sp", "Speichern" }, { "PushC9_Ab", "Abbruch", schliesst("FConf9") } }),
@@ -231,8 +231,9 @@ end
 extern "GNRingNormale" "integer(integer, integer, string*, string*, string*)"
 
 function bildschirm.FConf1()
-  return window "FConf1" { xleft = 60, ytop = 60, width = 400, height = 300, title = "FConf1", visible = false, xraster = 1, yraster = 1,
-    statictext "SttFConf1_3" { xleft = 10, ytop = 10, width = 200, height = 20, text = "" },
+  return window "FConf1" { xleft = 10, ytop = 10, width = 790, height = 480, title = "FConf1", visible = false, xraster = 1, yraster = 1,
+    -- In the window's raster of 10 by 16 (set by the start configuration).
+    statictext "SttFConf1_3" { xleft = 1, ytop = 0, width = 30, height = 1, text = "" },
     -- The setting standards and the lists of the measuring-means tables.
     on_close = function(self) self.visible = false end,
     tabellenfelder { stamm = "FConf1", wert = "EdtFConf1_", einheit = "SttFConfm1_", zeile = "SttFConf1_",
@@ -241,17 +242,17 @@ function bildschirm.FConf1()
       pruefen = function(n) ISElKontakt(2, 2, n, VarNormaleinheit) end },
     -- The lists of the measuring-means tables, beside the table (in the
     -- window's raster; the group's own raster is 1).
-    groupbox "GboxFConf1_Listen" { xleft = 38, ytop = 2, width = 31, height = 27, xraster = 1, yraster = 1, title = "",
-      listbox "LstbFConf1_T" { xleft = 5, ytop = 5, width = 300, height = 90 },
-      listbox "LstbFConf1_T2" { xleft = 5, ytop = 100, width = 300, height = 90 },
-      listbox "LstbFConf1_J" { xleft = 5, ytop = 195, width = 300, height = 90 },
-      listbox "LstbFConf1_Op" { xleft = 5, ytop = 290, width = 300, height = 90 },
+    groupbox "GboxFConf1_Listen" { xleft = 57, ytop = 2, width = 21, height = 27, xraster = 1, yraster = 1, title = "",
+      listbox "LstbFConf1_T" { xleft = 5, ytop = 5, width = 200, height = 90 },
+      listbox "LstbFConf1_T2" { xleft = 5, ytop = 100, width = 200, height = 90 },
+      listbox "LstbFConf1_J" { xleft = 5, ytop = 195, width = 200, height = 90 },
+      listbox "LstbFConf1_Op" { xleft = 5, ytop = 290, width = 200, height = 90 },
       pushbutton "PushFConf1_GggJ" { xleft = 5, ytop = 385, width = 140, height = 26, text = "Uebernehmen" },
     },
-    gruppe("GboxFConf1_J", "", 1, 12, 38, 6, verbinde(
-    teile(5, 5, 110, 20, 0, 3, { { T, "SttFConf1_1_J", "Einstellnormale" }, { T, "SttFConf1_3_J", "" },
+    gruppe("GboxFConf1_J", "", 1, 19, 55, 6, verbinde(
+    teile(5, 5, 170, 20, 0, 3, { { T, "SttFConf1_1_J", "Einstellnormale" }, { T, "SttFConf1_3_J", "" },
                                  { T, "SttFConf1_4_J", "" } }),
-    teile(5, 28, 85, 20, 0, 4, { { T, "SttFConf1_5_J", "" }, { T, "SttFConf1_6_J", "" }, { T, "SttFConf1_2_J", "" },
+    teile(5, 28, 125, 20, 0, 4, { { T, "SttFConf1_5_J", "" }, { T, "SttFConf1_6_J", "" }, { T, "SttFConf1_2_J", "" },
                                 { T, "SttFConf1_4", "" } }),
     -- Setting-standard table 1 in the list LstbFConf1_J: a typed size is
     -- added, the entry chosen deleted, the table stored.

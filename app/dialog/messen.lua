@@ -172,7 +172,7 @@ function messbildschirme()
         { P, "B_Next5", "", { sensitive = false } },
       }),
       teile(10, 460, 180, 20, 22, 3, {
-        { T, "SttNextKlasse", "" }, { T, "SttNextNotGo", "" }, { T, "SttNextParameter", "" },
+        { T, "SttNextKlasse", "" }, { T, "SttNextNotGo", "", { visible = false } }, { T, "SttNextParameter", "" },
         { T, "SttNextTestpiece", "" },
       }),
       {

@@ -28,7 +28,7 @@ function satzfenster_ab()
         { "PushFSetA_Ende", "Schliessen", schliesst("FSetA") },
       }))),
     fenster("FSetB", 100, 60, 760, 560, verbinde(
-      zeilen(10, 10, 160, 200, {
+      zeilen(10, 10, 240, 120, {
         { "SttSetBVorlagen", "Vorlagen" }, { "SttSetBBez", "Bezeichnung" }, { "SttSetBDatei", "Datei" },
         { "SttSetB2", "Endmass" }, { "SttSetBPos", "Position" }, { "SttSetBAnzpos", "Anzahl" },
         { "SttSetBAnzStellen", "Stellen" }, { "SttSetBMax", "max" }, { "SttSetBCentre", "Mitte" },
@@ -50,7 +50,7 @@ function satzfenster_ab()
       tasten(10, 150, { { "Pb_ChangeTol_OK", "OK", schliesst("FChangeTol") },
                         { "Pb_ChangeTol_Abb", "Abbruch", schliesst("FChangeTol") } }))),
     fenster("FConf_Referenzsatz", 100, 60, 760, 520, verbinde(
-      zeilen(10, 10, 160, 220, {
+      zeilen(10, 10, 190, 190, {
         { "SttReferenzsatz", "Referenzsatz" }, { "SttRefSatz1", "Satz" }, { "SttRefSatz1a", "" },
         { "SttRefSatz2", "Anzahl" }, { "SttRefSatz3", "" }, { "SttRefSatz4", "Kennung" }, { "SttRefSatz5", "Anzahl" },
         { "SttRefSatz6", "" }, { "SttRefSatz7", "" }, { "SttRefSatzBez", "Bezeichnung" }, { "SttRefSatzKat", "Ordnung" },

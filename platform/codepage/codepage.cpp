@@ -9,8 +9,12 @@
 #include "platform/codepage.h"
 
 #include <iconv.h>
+#include <langinfo.h>
+#include <locale.h>
+#include <strings.h>
 
 #include <atomic>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -279,6 +283,75 @@ int wide_to_multibyte(int code_page, const char16_t* src, int length, char* out,
   }
   if (sink.overflow) return 0;
   return sink.count;
+}
+
+namespace {
+
+// Whether two character-set names are the same, without regard to case,
+// hyphens and underscores ("UTF-8", "utf8").
+bool same_charset(const char* a, const char* b) {
+  for (;;) {
+    while (*a == '-' || *a == '_') ++a;
+    while (*b == '-' || *b == '_') ++b;
+    if (!*a || !*b) return !*a && !*b;
+    if (std::tolower(static_cast<unsigned char>(*a)) !=
+        std::tolower(static_cast<unsigned char>(*b)))
+      return false;
+    ++a;
+    ++b;
+  }
+}
+
+// The code page of a character-set name; 0 when none carries it.
+int code_page_of_charset(const char* name) {
+  if (!name || !*name) return 0;
+  if (same_charset(name, "ANSI_X3.4-1968") || same_charset(name, "ASCII")) return 20127;
+  for (const CodePageName& n : kNames)
+    if (same_charset(n.iconv_name, name)) return n.code_page;
+  return 0;
+}
+
+}  // namespace
+
+// The locale's character set as the C library names it, through a locale
+// object of its own (the process's locale stays as it is); a locale that is
+// not installed tells its character set by its name ("de_DE.UTF-8").
+int locale_code_page() {
+  const char* wanted = nullptr;
+  for (const char* v : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+    const char* e = std::getenv(v);
+    if (e && *e) {
+      wanted = e;
+      break;
+    }
+  }
+  if (!wanted) return 20127;
+  int code_page = 0;
+  if (locale_t loc = newlocale(LC_CTYPE_MASK, wanted, nullptr)) {
+    code_page = code_page_of_charset(nl_langinfo_l(CODESET, loc));
+    freelocale(loc);
+  } else if (const char* dot = std::strchr(wanted, '.')) {
+    std::string charset(dot + 1);
+    charset = charset.substr(0, charset.find('@'));
+    code_page = code_page_of_charset(charset.c_str());
+  } else if (std::strcmp(wanted, "C") == 0 || std::strcmp(wanted, "POSIX") == 0) {
+    code_page = 20127;
+  }
+  return code_page ? code_page : CP_UTF8;
+}
+
+std::string convert_text(int from_code_page, int to_code_page, const std::string& text) {
+  if (text.empty() || text.size() > 0x7FFFFFFF) return text;
+  int length = static_cast<int>(text.size());
+  int n = multibyte_to_wide(from_code_page, text.data(), length, nullptr, 0);
+  if (n <= 0) return text;
+  std::u16string wide(static_cast<size_t>(n), u'\0');
+  multibyte_to_wide(from_code_page, text.data(), length, wide.data(), n);
+  int m = wide_to_multibyte(to_code_page, wide.data(), n, nullptr, 0, nullptr);
+  if (m <= 0) return text;
+  std::string out(static_cast<size_t>(m), '\0');
+  wide_to_multibyte(to_code_page, wide.data(), n, out.data(), m, nullptr);
+  return out;
 }
 
 }  // namespace plat

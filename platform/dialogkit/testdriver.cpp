@@ -258,6 +258,29 @@ Canvas Driver::canvas(const std::string& label) const {
   return c;
 }
 
+// What the screen shows of an object; without a screen only its class.
+ShownObject Driver::shown(const std::string& label) const {
+  ShownObject s;
+  Object* o = object(label);
+  Model& m = Model::get();
+  if (!o) return s;
+  s.kind = class_info(o->kind).word;
+  Shown v;
+  if (!m.view || !m.view->shown(*o, v)) return s;
+  s.has_widget = v.has_widget;
+  s.visible = v.visible;
+  s.x = v.x;
+  s.y = v.y;
+  s.width = v.width;
+  s.height = v.height;
+  s.text = v.text;
+  s.text_width = v.text_width;
+  s.text_height = v.text_height;
+  s.room_width = v.room_width;
+  s.room_height = v.room_height;
+  return s;
+}
+
 // Grabs a window into a PNG file.
 bool Driver::grab(const std::string& label, const std::string& png_path) {
   Object* o = object(label);

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 #include <platform/codepage.h>
 
+#include <cstdlib>
 #include <string>
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -19,6 +22,67 @@ std::string to_bytes(int cp, const std::u16string& wide, bool* lost) {
   std::string out((size_t)n, '\0');
   EXPECT_EQ(n, plat::wide_to_multibyte(cp, wide.data(), (int)wide.size(), out.data(), n, lost));
   return out;
+}
+
+// The locale's code page by the environment, which each case puts back.
+struct LocaleCase {
+  const char* name;
+  const char* lc_all;
+  const char* lang;
+  int code_page;
+};
+
+class LocaleCodePage : public ::testing::TestWithParam<LocaleCase> {
+ protected:
+  void SetUp() override {
+    for (const char* v : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+      const char* e = std::getenv(v);
+      saved_.emplace_back(v, e ? std::string(e) : std::string(), e != nullptr);
+    }
+  }
+  void TearDown() override {
+    for (auto& [name, value, set] : saved_) {
+      if (set) ::setenv(name, value.c_str(), 1);
+      else ::unsetenv(name);
+    }
+  }
+  std::vector<std::tuple<const char*, std::string, bool>> saved_;
+};
+
+TEST_P(LocaleCodePage, FollowsTheEnvironment) {
+  const LocaleCase& c = GetParam();
+  ::unsetenv("LC_ALL");
+  ::unsetenv("LC_CTYPE");
+  ::unsetenv("LANG");
+  if (c.lc_all) ::setenv("LC_ALL", c.lc_all, 1);
+  if (c.lang) ::setenv("LANG", c.lang, 1);
+  EXPECT_EQ(plat::locale_code_page(), c.code_page);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LocaleCodePage,
+    ::testing::Values(LocaleCase{"CUtf8", nullptr, "C.UTF-8", 65001},
+                      LocaleCase{"CLocale", "C", nullptr, 20127},
+                      LocaleCase{"Nothing", nullptr, nullptr, 20127},
+                      LocaleCase{"LcAllBeforeLang", "C.UTF-8", "C", 65001},
+                      LocaleCase{"NotInstalledLatin1", "xx_YY.ISO-8859-1", nullptr, 28591},
+                      LocaleCase{"NotInstalled1252", nullptr, "de_DE.CP1252@euro", 1252}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A text of the ANSI code page for a UTF-8 terminal and an ASCII one.
+TEST(CodePage, ConvertTextBetweenCodePages) {
+  EXPECT_EQ(plat::convert_text(plat::CP_ACP, plat::CP_UTF8,
+                               "20\xB0"
+                               "C \xB5m"),
+            "20\xC2\xB0"
+            "C \xC2\xB5m");
+  EXPECT_EQ(plat::convert_text(plat::CP_UTF8, 1252, "\xC3\xA4"), "\xE4");
+  EXPECT_EQ(plat::convert_text(1252, 20127,
+                               "20\xB0"
+                               "C"),
+            "20?C");
+  EXPECT_EQ(plat::convert_text(1252, 65001, ""), "");
+  EXPECT_EQ(plat::convert_text(1252, 4711, "\xB0"), "\xB0");  // no such code page: unchanged
 }
 
 TEST(CodePage, AnsiDefaultsTo1252AndCanBeChanged) {

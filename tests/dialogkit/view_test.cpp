@@ -94,6 +94,52 @@ TEST_F(ScreenTest, WidgetsFollowTheModel) {
   EXPECT_EQ(DM_GetToolkitData(kit->id("SttGruss"), DM_TOOLKIT_WINDOW_HANDLE), widget_of("FHaupt"));
 }
 
+// A menu's header and a menu item follow their text, visibility and
+// sensitivity as the model changes them at run time.
+TEST_F(ScreenTest, MenuHeadersAndItemsFollowTheModel) {
+  EXPECT_EQ(kit->shown("MDatei").text, "Datei");
+  DM_Value t{};
+  t.type = DT_string;
+  char header[] = "Fen\xFCster";  // the language file's code page
+  t.value.string = header;
+  ASSERT_EQ(DM_SetValue(kit->id("MDatei"), AT_text, 0, &t, 0), 1);
+  EXPECT_EQ(kit->shown("MDatei").text, "Fen\xC3\xBCster");
+  char item[] = "Second window";
+  t.value.string = item;
+  ASSERT_EQ(DM_SetValue(kit->id("MItemZweit"), AT_text, 0, &t, 0), 1);
+  EXPECT_EQ(kit->shown("MItemZweit").text, "Second window");
+  DM_Value off{};
+  off.type = DT_boolean;
+  off.value.boolean = 0;
+  ASSERT_EQ(DM_SetValue(kit->id("MDatei"), AT_visible, 0, &off, 0), 1);
+  EXPECT_FALSE(kit->shown("MDatei").visible);
+  ASSERT_EQ(DM_SetValue(kit->id("MItemZweit"), AT_sensitive, 0, &off, 0), 1);
+  EXPECT_FALSE(kit->click("MItemZweit"));
+}
+
+// The screen's view of an object: its place in its parent, its text and the
+// text's extent at the widget's font against the room the widget gives it.
+TEST_F(ScreenTest, ShownObjectTellsPlaceTextAndItsExtent) {
+  dialogkit::test::ShownObject s = kit->shown("SttGruss");
+  ASSERT_TRUE(s.has_widget);
+  EXPECT_TRUE(s.visible);
+  EXPECT_EQ(s.x, 10);
+  EXPECT_EQ(s.y, 30);
+  EXPECT_EQ(s.width, 200);
+  EXPECT_EQ(s.text, "Hallo Welt");
+  EXPECT_GT(s.text_width, 20);
+  EXPECT_LT(s.text_width, s.room_width);
+  EXPECT_GT(s.text_height, 5);
+  DM_Value t{};
+  t.type = DT_string;
+  std::string longer(80, 'W');
+  t.value.string = longer.data();
+  ASSERT_EQ(DM_SetValue(kit->id("SttGruss"), AT_text, 0, &t, 0), 1);
+  EXPECT_GT(kit->shown("SttGruss").text_width, kit->shown("SttGruss").room_width);
+  EXPECT_EQ(kit->shown("FHaupt").text, "Hauptfenster");
+  EXPECT_FALSE(kit->shown("Weiss").has_widget);
+}
+
 TEST_F(ScreenTest, ScreenshotShowsTheWindowAndAKnownTextAtItsPlace) {
   std::string png = kuvtest::test_folder() + "/fhaupt.png";
   ASSERT_TRUE(kit->grab("FHaupt", png));

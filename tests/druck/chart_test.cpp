@@ -3,6 +3,9 @@
 // into a metafile that libwmf's wmf2svg shows with its lines and texts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <regex>
 #include <utility>
 
 #include "core_double.h"
@@ -159,5 +162,78 @@ TEST(Chart, MetafileShowsLinesAndTexts) {
   EXPECT_EQ(played.polylines.size(), 2u);
   EXPECT_TRUE(played.has_text("Messmittel fe"));
 }
+
+// A text as libwmf's wmf2svg placed it: its left end, baseline and size.
+struct SvgText {
+  double x, y, size;
+  std::string text;
+};
+
+// The texts of an SVG that wmf2svg wrote (translated by its matrix).
+std::vector<SvgText> svg_texts(const std::string& svg) {
+  std::vector<SvgText> out;
+  std::regex text_re(
+      R"re(<text x="0" y="0" style="[^"]*font-size:([0-9.]+)[^"]*" transform="matrix\([^ ]+ [^ ]+ [^ ]+ [^ ]+ ([-0-9.]+) ([-0-9.]+)\)"\s*>([^<]*)<)re");
+  for (auto it = std::sregex_iterator(svg.begin(), svg.end(), text_re);
+       it != std::sregex_iterator(); ++it)
+    out.push_back(SvgText{std::stod((*it)[2]), std::stod((*it)[3]), std::stod((*it)[1]), (*it)[4]});
+  return out;
+}
+
+// x labels of many divisions and decimals, played by libwmf: the labels of
+// one baseline stand apart (libwmf plays the chart's face as Courier, whose
+// glyphs are 0.6 of the size wide), and the unit "µm" keeps its µ.
+struct LabelCase {
+  const char* name;
+  int divisions;
+  int decimals;
+  double high;
+};
+
+class ChartLabelsInMetafile : public ::testing::TestWithParam<LabelCase> {};
+
+TEST_P(ChartLabelsInMetafile, StandApartAndKeepTheMicro) {
+  Core core;
+  const LabelCase& c = GetParam();
+  core->chart[0].axis[0] = c.divisions;
+  core->chart[0].axis[2] = c.decimals;
+  core->chart[0].range[0] = 0;
+  core->chart[0].range[1] = c.high;
+  core->chart[0].black = {0, 250, 1000, 750};
+  std::string path = kuvtest::test_folder() + "/labels.wmf";
+  {
+    auto wmf = plat::create_metafile(path);
+    ASSERT_EQ(fdb_GrafikZeichnen(0, wmf.get(), X, Y), 1);
+    ASSERT_TRUE(wmf->close());
+  }
+  std::string svg = drucktest::run("wmf2svg -o /dev/stdout " + path + " 2>/dev/null");
+  std::vector<SvgText> texts = svg_texts(svg);
+  ASSERT_GT(texts.size(), size_t(c.divisions));
+  // The x labels are the texts of the baseline that most texts share.
+  std::vector<SvgText> labels;
+  for (const SvgText& t : texts) {
+    std::vector<SvgText> line;
+    for (const SvgText& u : texts)
+      if (std::abs(u.y - t.y) < 1) line.push_back(u);
+    if (line.size() > labels.size()) labels = line;
+  }
+  ASSERT_EQ(labels.size(), size_t(c.divisions + 1)) << svg.substr(0, 3000);
+  std::sort(labels.begin(), labels.end(),
+            [](const SvgText& a, const SvgText& b) { return a.x < b.x; });
+  for (size_t i = 0; i + 1 < labels.size(); ++i) {
+    double right = labels[i].x + 0.6 * labels[i].size * double(labels[i].text.size());
+    EXPECT_LT(right, labels[i + 1].x) << labels[i].text << " runs into " << labels[i + 1].text;
+  }
+  bool micro = false;
+  for (const SvgText& t : texts) micro = micro || t.text == "\xB5m  " || t.text == "\xC2\xB5m  ";
+  EXPECT_TRUE(micro) << "the unit has lost its micro sign";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ChartLabelsInMetafile,
+                         ::testing::Values(LabelCase{"FiveOfTwoDecimals", 5, 2, 50},
+                                           LabelCase{"EightOfThreeDecimals", 8, 3, 1.6},
+                                           LabelCase{"TenOfThreeDecimals", 10, 3, 2},
+                                           LabelCase{"TwentyOfFourDecimals", 20, 4, 4}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -337,10 +337,10 @@ TEST_F(Dialogdatei, EveryObjectInsideItsWindow) {
     int w = attribute(child.value.id, AT_width, &placed);
     if (placed) outside(child.value.id, w, attribute(child.value.id, AT_height), found);
   }
-  // The lists of the setting-standard table stand beside the table, to the
-  // right of the window's size that the start configuration keeps.
-  const std::vector<std::string> table_captions = {"SttFConf1_3", "GboxFConf1_Listen", "SttFConf4_1",
-                                                   "SttFConf4_3", "SttFConf7_1", "GboxC7_2"};
+  // The captions of two table windows stand beyond the window's size that
+  // the start configuration keeps.
+  const std::vector<std::string> table_captions = {"SttFConf4_1", "SttFConf4_3", "SttFConf7_1",
+                                                   "GboxC7_2"};
   EXPECT_EQ(found, table_captions);
 }
 

@@ -312,9 +312,9 @@ TEST_F(Startkonfiguration, FactorPointEightCutsNeverRounds) {
   // The children of a locked group box are never scaled.
   EXPECT_EQ(kit->integer("SttTaste1", AT_width), 50);
   // FConf1 is not scaled, only its rasters; its children are not visited.
-  EXPECT_EQ(kit->integer("FConf1", AT_width), 400);
+  EXPECT_EQ(kit->integer("FConf1", AT_width), 790);
   EXPECT_EQ(kit->integer("FConf1", AT_xraster), 8);
-  EXPECT_EQ(kit->integer("SttFConf1_3", AT_width), 200);
+  EXPECT_EQ(kit->integer("SttFConf1_3", AT_width), 30);
   // FConf7: only the last child; GboxC7_2 keeps its place.
   EXPECT_EQ(kit->integer("SttFConf7_1", AT_width), 300);
   EXPECT_EQ(kit->integer("GboxC7_2", AT_width), 240);

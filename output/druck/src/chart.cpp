@@ -32,6 +32,31 @@ void zahl_zeichnen(plat::Canvas& dc, int x, int y, double wert, int nachkomma) {
   text_zeichnen(dc, x, y, t);
 }
 
+// The height of the tick labels' font: the chart's font, or a smaller one
+// where the longest label would not fit its share of the axis. A glyph of a
+// fixed-pitch face is at most 0.6 of the height wide; the label keeps a
+// tenth of its share free on either side.
+int beschriftungshoehe(int schrifthoehe, int teilung, int zeichen) {
+  if (zeichen <= 0 || teilung <= 0) return schrifthoehe;
+  int passend = teilung * 8 * 10 / (6 * 10 * zeichen);
+  return passend < schrifthoehe ? passend : schrifthoehe;
+}
+
+// The longest x tick label (characters, leading blanks removed).
+int laengste_beschriftung(const double* bereich, int n, int nachkomma) {
+  int laengste = 0;
+  for (int j = 0; j <= n; ++j) {
+    char text[64];
+    double wert = bereich[0] + (bereich[1] - bereich[0]) / n * j;
+    sprint2d(text, &wert, 1, nachkomma);
+    const char* t = text;
+    while (*t == ' ') ++t;
+    int laenge = int(strnlen(t, sizeof text));
+    if (laenge > laengste) laengste = laenge;
+  }
+  return laengste;
+}
+
 // Draws a core curve as a polyline through (x + 2 px, y - 2 py); a count
 // outside the core's array counts only what the array holds.
 void kurve_zeichnen(plat::Canvas& dc, int anzahl, const int* punkte, int x, int y) {
@@ -100,12 +125,19 @@ extern "C" int fdb_GrafikZeichnen(int chart, void* kontext, int x, int y) {
       dc.line_to(x + kastengroesse, y - j * kastengroesse / m);
     }
   }
+  // The x labels stand centred under their ticks, each within its share
+  // of the axis, so that no player runs them together.
+  plat::Font beschriftung = schrift;
+  beschriftung.height = beschriftungshoehe(schrift.height, kastengroesse / n,
+                                           laengste_beschriftung(bereich, n, achse[2]));
+  if (beschriftung.height != schrift.height) dc.select_font(beschriftung);
   for (int j = 0; j <= n; ++j) {
     int xt = j * kastengroesse / n + x;
     dc.move_to(xt, y + 60);
     dc.line_to(xt, y - 60);
     zahl_zeichnen(dc, xt, y + 300, bereich[0] + (bereich[1] - bereich[0]) / n * j, achse[2]);
   }
+  if (beschriftung.height != schrift.height) dc.select_font(schrift);
   if (yskala) {
     dc.set_text_align(plat::TA_RIGHT | plat::TA_BASELINE);
     for (int j = 0; j <= m; ++j) {

@@ -128,6 +128,20 @@ struct Binding {
 };
 
 // What the model tells the view; no Qt on this side.
+// What the screen shows of an object, for the test driver: its widget's
+// place (pixels, in its parent widget; a window's at 0,0), whether it is
+// shown, its text as the screen has it (UTF-8; a window's or group's title,
+// a menu's or item's text), the extent of that text at the widget's font
+// and the room the widget gives its text.
+struct Shown {
+  bool has_widget = false;
+  bool visible = false;
+  int x = 0, y = 0, width = 0, height = 0;
+  std::string text;
+  int text_width = 0, text_height = 0;
+  int room_width = 0, room_height = 0;
+};
+
 class View {
  public:
   virtual ~View() = default;
@@ -155,6 +169,8 @@ class View {
   // autorepeat events come as the screen sends them.
   virtual bool key(Object& object, int virtual_key, bool press, bool autorepeat) = 0;
   virtual bool grab(Object& window, const std::string& png_path) = 0;
+  // What the screen shows of an object; false when it has no widget.
+  virtual bool shown(Object& object, Shown& out) = 0;
 };
 
 class Script;

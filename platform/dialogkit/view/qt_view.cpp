@@ -27,6 +27,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTimer>
 #include <QWidget>
 
@@ -382,6 +383,61 @@ class QtView : public QObject, public View {
     return w->grab().save(QString::fromStdString(png_path), "PNG");
   }
 
+  bool shown(Object& o, Shown& out) override {
+    out = Shown();
+    if (QAction* a = action(o.id)) {
+      out.has_widget = true;
+      out.visible = a->isVisible();
+      out.text = a->text().toStdString();
+      return true;
+    }
+    QWidget* w = widget(o.id);
+    if (!w) return false;
+    out.has_widget = true;
+    out.visible = w->isWindow() ? w->isVisible() : w->isVisibleTo(w->window());
+    QRect g = w->isWindow() ? QRect(QPoint(0, 0), w->size()) : w->geometry();
+    out.x = g.x();
+    out.y = g.y();
+    out.width = g.width();
+    out.height = g.height();
+    QString text;
+    int room_w = g.width(), room_h = g.height();
+    QStyle* style = w->style();
+    if (w->isWindow()) {
+      text = w->windowTitle();
+      room_w = room_h = 0;
+    } else if (auto* gb = qobject_cast<QGroupBox*>(w)) {
+      text = gb->title();
+      room_w -= 2 * style->pixelMetric(QStyle::PM_LayoutLeftMargin, nullptr, w) / 3;
+    } else if (auto* l = qobject_cast<QLabel*>(w)) {
+      text = l->text();
+    } else if (auto* b = qobject_cast<QCheckBox*>(w)) {
+      text = b->text();
+      room_w -= style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, w) +
+                style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, w);
+    } else if (auto* b = qobject_cast<QRadioButton*>(w)) {
+      text = b->text();
+      room_w -= style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, w) +
+                style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, w);
+    } else if (auto* b = qobject_cast<QPushButton*>(w)) {
+      text = b->text();
+      room_w -= 2 * style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, w) / 3;
+      if (!b->icon().isNull()) text.clear();
+    }
+    out.text = text.toStdString();
+    // Blanks after the text show nothing: they are not measured.
+    while (!text.isEmpty() && text.back() == QLatin1Char(' ')) text.chop(1);
+    if (!text.isEmpty()) {
+      QFontMetrics fm(w->font());
+      QRect r = fm.boundingRect(QRect(0, 0, 100000, 100000), Qt::TextExpandTabs, text);
+      out.text_width = r.width();
+      out.text_height = r.height();
+    }
+    out.room_width = room_w;
+    out.room_height = room_h;
+    return true;
+  }
+
  protected:
   // Key events to the hooks first; the screen's autorepeat releases are
   // dropped, its autorepeat presses are repeats.
@@ -523,6 +579,8 @@ class QtView : public QObject, public View {
         for (Object* menu : o.children) {
           if (menu->kind != Kind::Menu) continue;
           QMenu* qm = bar->addMenu(to_screen(m.text(*menu, AT_text)));
+          actions_[menu->id] = qm->menuAction();
+          sync_action(*menu, qm->menuAction());
           for (Object* item : menu->children) {
             if (item->kind != Kind::MenuItem) continue;
             QAction* a = qm->addAction(to_screen(m.text(*item, AT_text)));
@@ -551,7 +609,8 @@ class QtView : public QObject, public View {
     sync(o, w);
   }
 
-  // Applies a menu item's attributes to its action.
+  // Applies a menu's or menu item's attributes to its action (a menu's
+  // action is its header in the menu bar).
   void sync_action(Object& o, QAction* a) {
     Model& m = Model::get();
     a->setText(to_screen(m.text(o, AT_text)));

@@ -19,6 +19,7 @@
 #include "kalk/kalk.h"
 #include "kalk/records.h"
 #include "kalk/run.h"
+#include "platform/codepage.h"
 #include "platform/filedialog.h"
 #include "platform/paths.h"
 #include "sim/machine.h"
@@ -641,6 +642,13 @@ bool install_program(const std::string& dialog_source, const std::string& folder
   return !e;
 }
 
+// Writes a text of the ANSI code page to a terminal stream in the
+// terminal's encoding (the locale's).
+static void to_terminal(FILE* stream, const std::string& text) {
+  std::string shown = plat::convert_text(plat::CP_ACP, plat::locale_code_page(), text);
+  std::fwrite(shown.data(), 1, shown.size(), stream);
+}
+
 int demo_main(int argc, char** argv) {
   if (argc > 2) {
     std::fprintf(stderr, "usage: kuvdemo [SETUP]\n");
@@ -655,12 +663,12 @@ int demo_main(int argc, char** argv) {
   if (!std::getenv("KUV_PRINT_FILE")) ::setenv("KUV_PRINT_FILE", "protokoll.pdf", 1);
   Plan plan;
   Outcome out = run(plan);
-  std::fputs(out.protocol.c_str(), stdout);
+  to_terminal(stdout, out.protocol);
   std::fflush(stdout);
-  for (const std::string& s : out.reached) std::fprintf(stderr, "kuvdemo: %s\n", s.c_str());
+  for (const std::string& s : out.reached) to_terminal(stderr, "kuvdemo: " + s + "\n");
   if (!out.ok()) {
-    std::fprintf(stderr, "kuvdemo: the session stopped at: %s %s\n", out.failed.c_str(),
-                 out.message.c_str());
+    to_terminal(stderr,
+                "kuvdemo: the session stopped at: " + out.failed + " " + out.message + "\n");
     return 1;
   }
   if (!(out.result_mm > 0.0)) {

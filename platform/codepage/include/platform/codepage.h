@@ -8,6 +8,7 @@
 // on glibc's iconv; a code page that glibc does not carry is not supported.
 #pragma once
 #include <cstdint>
+#include <string>
 
 namespace plat {
 
@@ -50,5 +51,16 @@ int multibyte_to_wide(int code_page, const char* src, int length, char16_t* out,
 // supported or the output is too small.
 int wide_to_multibyte(int code_page, const char16_t* src, int length, char* out, int capacity,
                       bool* lost);
+
+// The code page of the locale's character set (LC_ALL, LC_CTYPE, LANG),
+// which is a terminal's: 65001 for UTF-8, 20127 for the C locale's ASCII,
+// and 65001 for a character set no code page carries.
+int locale_code_page();
+
+// Converts a text from one code page into another through UTF-16 (0: the
+// ANSI code page); a character the target cannot hold becomes its default
+// character. An empty text, or one of a code page that is not supported,
+// comes back unchanged.
+std::string convert_text(int from_code_page, int to_code_page, const std::string& text);
 
 }  // namespace plat

@@ -37,6 +37,17 @@ struct Canvas {
   std::vector<DrawnItem> items;
 };
 
+// What the screen shows of an object (see Driver::shown).
+struct ShownObject {
+  std::string kind;                         // the class word ("GROUPBOX"), also without a screen
+  bool has_widget = false;                  // false: no screen, or the object has no widget
+  bool visible = false;                     // shown, or would be with its window shown
+  int x = 0, y = 0, width = 0, height = 0;  // pixels in its parent widget
+  std::string text;                         // the text on the screen, UTF-8
+  int text_width = 0, text_height = 0;      // its extent at the widget's font
+  int room_width = 0, room_height = 0;      // the room the widget gives it
+};
+
 class Driver {
  public:
   // screen: run the view when a screen can be opened; false runs headless.
@@ -79,6 +90,9 @@ class Driver {
   std::vector<std::string> items(const std::string& label) const;
   std::string field(const std::string& record, const std::string& field) const;
   Canvas canvas(const std::string& label) const;
+  // What the screen shows of an object: place, text and the text's extent
+  // at the widget's font, measured by the screen's font metrics.
+  ShownObject shown(const std::string& label) const;
   // Grabs a window into a PNG file (host path); false without a screen.
   bool grab(const std::string& label, const std::string& png_path);
 
