@@ -256,8 +256,8 @@ function bildschirm.FConf1()
                                 { T, "SttFConf1_4", "" } }),
     -- Setting-standard table 1 in the list LstbFConf1_J: a typed size is
     -- added, the entry chosen deleted, the table stored.
-    { edittext "EdtFConf1_Wert_J" { xleft = 301, ytop = 54, width = 74, height = 22, content = "" } },
-    teile(5, 52, 64, 26, 0, 5, {
+    { edittext "EdtFConf1_Wert_J" { xleft = 455, ytop = 54, width = 90, height = 22, content = "" } },
+    teile(5, 52, 80, 26, 0, 5, {
       { P, "PushFConf1_H_J", "Hinzu", { on_select = function(self)
         VarNormWert.value = EdtFConf1_Wert_J.content
         VarNormName.value = ""

@@ -3,6 +3,7 @@
 // edit copy, the spacing, start and count of a stored table, and the import
 // of the correction-value file "kw_lesen.dat" that an outside calibration
 // program leaves in the program folder.
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +17,7 @@
 #include "platform/text.h"
 #include "platform/textfile.h"
 #include "service/service.h"
+#include "value_texts.h"
 
 using namespace kalk;
 
@@ -28,6 +30,7 @@ constexpr int listenzeilen = 11;              // rows the editor shows
 constexpr double einzelgrenze = 9.9;          // editor: largest value in µm
 constexpr double importgrenze = 50.0;         // import: largest value in µm
 constexpr int importzeile = 80;               // read buffer of an import line (79 characters)
+constexpr int importtabellen = 5;             // the import writes tables 0..4
 
 char achsnamen[achsen][namensfeld] = {"LS-Messsystem       ", "MBE 300 / ZME       ",
                                       "Messbett links      ", "Messbett rechts     ",
@@ -76,14 +79,22 @@ void zahl_zurueck(char** text, double wert) {
 
 // Whole number of values of a table (element 0), within what a table holds.
 int anzahl_von(const double* t) {
-  int n = static_cast<int>(t[0] + 0.1);
-  if (n < 0) n = 0;
-  return n > hoechstwerte ? hoechstwerte : n;
+  const double n = t[0] + 0.1;
+  if (!(n >= 0.0)) return 0;
+  return n > hoechstwerte ? hoechstwerte : static_cast<int>(n);
+}
+
+// The leading whole number of a text, as atoi reads it, but held within the
+// range of an int where atoi would be undefined.
+int ganzzahl_lesen(const char* text) {
+  const long long w = std::strtoll(text, nullptr, 10);
+  return w < INT_MIN ? INT_MIN : w > INT_MAX ? INT_MAX : static_cast<int>(w);
 }
 
 // A count typed or imported: below 6 gives 5, otherwise the next number of
-// the form 10k + 1 that is not below it.
-int anzahl_runden(int m) { return m < 6 ? 5 : ((m - 2) / 10) * 10 + 11; }
+// the form 10k + 1 that is not below it (in a wider type, so that no count
+// overflows).
+long long anzahl_runden(int m) { return m < 6 ? 5 : ((m - 2LL) / 10) * 10 + 11; }
 
 // The 11 list rows from the value after `erste` of the edit copy, into the
 // page lines 2 to 12.
@@ -95,7 +106,7 @@ void liste(int erste) {
     if (index < 1) index = 1;
     char wert[48];
     werttext(wert, kopie[2 + index]);
-    const int position = static_cast<int>(x0 + (index - 1) * h);
+    const int position = ganzzahl(x0 + (index - 1) * h);
     std::snprintf(seitenzeile[i], ZEILENBREITE, "%5d %s   %3d", position, wert, index);
   }
 }
@@ -125,13 +136,13 @@ void raster_aendern(char** text1, char** text2, char** text3, int* count) {
     kopie[1] = h;
     geaendert = true;
   }
-  const int s = (text2 && *text2) ? std::atoi(*text2) : static_cast<int>(kopie[2]);
-  if (std::abs(s) < 5001 && s != static_cast<int>(kopie[2])) {
+  const int s = (text2 && *text2) ? ganzzahl_lesen(*text2) : ganzzahl(kopie[2]);
+  if (s > -5001 && s < 5001 && s != ganzzahl(kopie[2])) {
     kopie[2] = s;
     geaendert = true;
   }
   if (text3 && *text3) {
-    const int m = anzahl_runden(std::atoi(*text3));
+    const long long m = anzahl_runden(ganzzahl_lesen(*text3));
     if (m < 502 && m != anzahl_von(kopie)) {
       kopie[0] = m;
       geaendert = true;
@@ -140,7 +151,7 @@ void raster_aendern(char** text1, char** text2, char** text3, int* count) {
   char puffer[48];
   std::snprintf(puffer, sizeof puffer, "%7.3f", kopie[1]);
   zurueck(text1, puffer);
-  std::snprintf(puffer, sizeof puffer, "%5d", static_cast<int>(kopie[2]));
+  std::snprintf(puffer, sizeof puffer, "%5d", ganzzahl(kopie[2]));
   zurueck(text2, puffer);
   std::snprintf(puffer, sizeof puffer, "%5d", anzahl_von(kopie));
   zurueck(text3, puffer);
@@ -213,12 +224,11 @@ extern "C" void fnv_KorrWerte(int axis, int action, char** text1, char** text2, 
   }
 }
 
-// Sets value `index` (1..501; other indices count as the nearest) of the
-// edit copy from the text: -9.9 to 9.9 µm is taken, any other value becomes
-// 0. *text then points to the core's text of the value stored.
+// Sets value `index` (1..501) of the edit copy from the text: -9.9 to
+// 9.9 µm is taken, any other value becomes 0. *text then points to the
+// core's text of the value stored. Another index changes nothing.
 extern "C" void fnv_KorrEinzelwert(int index, char** text) {
-  if (index < 1) index = 1;
-  if (index > hoechstwerte) index = hoechstwerte;
+  if (index < 1 || index > hoechstwerte) return;
   double w = (text && *text) ? std::atof(*text) : 0.0;
   if (!(w >= -einzelgrenze && w <= einzelgrenze)) w = 0.0;
   kopie[2 + index] = w;
@@ -236,16 +246,16 @@ extern "C" void fnv_KorrAbstand(char** spacingText, char** startText, char** cou
   if (t >= achsen) t = achsen - 1;
   const double* k = korrtab[t];
   std::snprintf(abstandtext, sizeof abstandtext, "%7.3f", k[1]);
-  std::snprintf(starttext, sizeof starttext, "%5d", static_cast<int>(k[2]));
+  std::snprintf(starttext, sizeof starttext, "%5d", ganzzahl(k[2]));
   std::snprintf(anzahltext, sizeof anzahltext, "%5d", anzahl_von(k));
   if (spacingText) *spacingText = abstandtext;
   if (startText) *startText = starttext;
   if (countText) *countText = anzahltext;
-  if (start) *start = static_cast<int>(k[2]);
+  if (start) *start = ganzzahl(k[2]);
   if (count) *count = anzahl_von(k);
 }
 
-// Imports "kw_lesen.dat": table number (first character, 0..5), spacing,
+// Imports "kw_lesen.dat": table number (first character, 0..4), spacing,
 // start, count, then one value in µm per line. The table is written only
 // when the file holds the count's values, all numbers; then the file is
 // renamed to "kw_lesen0.dat". Otherwise the file and the table stay.
@@ -255,23 +265,23 @@ extern "C" void fnv_KorrekturwerteEinlesen(void) {
   char zeile[importzeile];
   bool gut = std::fgets(zeile, sizeof zeile, f) != nullptr;
   const int t = gut ? zeile[0] - '0' : -1;
-  if (t < 0 || t >= achsen) {
+  if (t < 0 || t > importtabellen - 1) {
     std::fclose(f);
     return;
   }
   double neu[KORRBREITE];
   std::memcpy(neu, korrtab[t], sizeof neu);
   if (std::fgets(zeile, sizeof zeile, f)) {
-    const int h = std::atoi(zeile);
+    const int h = ganzzahl_lesen(zeile);
     neu[1] = (h < 1 || h > 200) ? 25 : h;
   }
   if (std::fgets(zeile, sizeof zeile, f)) {
-    const int s = std::atoi(zeile);
+    const int s = ganzzahl_lesen(zeile);
     neu[2] = (s < -3000 || s > 1000) ? -50 : s;
   }
   if (std::fgets(zeile, sizeof zeile, f)) {
-    const int m = anzahl_runden(std::atoi(zeile));
-    neu[0] = m > hoechstwerte ? hoechstwerte : m;
+    const long long m = anzahl_runden(ganzzahl_lesen(zeile));
+    neu[0] = m > hoechstwerte ? hoechstwerte : static_cast<int>(m);
   }
   const int n = anzahl_von(neu);
   for (int i = 3; i < KORRBREITE; ++i) neu[i] = 0.0;

@@ -17,8 +17,9 @@
 #include "kalk/configuration.h"
 #include "kalk/kalk.h"
 #include "kalk/records.h"
-#include "placeholders.h"
 #include "kalk/zustand.h"
+#include "placeholders.h"
+#include "value_texts.h"
 
 namespace kalk {
 
@@ -65,12 +66,13 @@ double bogen(double grad) { return grad * PI_KERN / 180.0; }
 // projection test decides about the smaller of two neighbours.
 template <typename Test>
 int bester_index(const double* s, int kapazitaet, double b, Test projektion) {
-  int n = static_cast<int>(s[0]);
+  // The count may come from a damaged table: held within its capacity.
+  int n = ganzzahl(s[0]);
   if (n > kapazitaet) n = kapazitaet;
-  if (s[0] <= 1 || n < 1 || b <= s[1]) return 1;
+  if (s[0] <= 1 || n < 1 || !(b > s[1])) return 1;  // also a size that is no number
   if (b >= s[n]) return n;
   int i = 1;
-  while (i <= n && !(s[i] > b)) ++i;
+  while (i < n && !(s[i] > b)) ++i;
   const int lo = i - 1, hi = i;
   const double dhi = s[hi] - b, dlo = s[lo] - b;
   if (dhi * dhi > dlo * dlo && projektion(s[lo]) > 0.0) return lo;
@@ -305,7 +307,7 @@ extern "C" int fnl_ZahnradGrenzmasse(void) {
   }
   umrechnung_fehler = false;
   const int s = vorzeichen();
-  const int z = static_cast<int>(bericht.zaehnezahl);
+  const int z = ganzzahl(bericht.zaehnezahl);
   const double an = bogen(bericht.zahnradwinkel);
   const double beta = bericht.zahnradart == 2 ? bogen(seriell.helixwinkel) : 0.0;
   const double d0 = bericht.kugelnenn, dk = benutzte_kugel();
@@ -342,7 +344,7 @@ extern "C" void fnv_ZahnradPunktUmrechnen(int n) {
   if (!aktuelle_kugel_gelesen || aktuelle_kugel != 0) return;
   if (n < 0 || n >= PUNKTSAETZE) return;
   const int s = vorzeichen();
-  const int z = static_cast<int>(bericht.zaehnezahl);
+  const int z = ganzzahl(bericht.zaehnezahl);
   const double an = bogen(bericht.zahnradwinkel);
   const double beta = bericht.zahnradart == 2 ? bogen(seriell.helixwinkel) : 0.0;
   double& wert = messpunkt[n][1];

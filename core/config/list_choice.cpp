@@ -5,6 +5,7 @@
 // Entries beyond a table's count or capacity change nothing.
 #include <cstdlib>
 
+#include "files/records_files_internal.h"
 #include "kalk/kalk.h"
 #include "kalk/parameters.h"
 #include "kalk/records.h"
@@ -129,8 +130,7 @@ int feld28(int n) {
 }
 int kegelverhaeltnis(int n) {
   if (n < 1 || n > 4) return keine_regel;
-  plat::copy_text(akt.kegeltext, lauf.kegeltexte[n - 1]);
-  akt.kegelverhaeltnis = n == 3 ? 0.12 : n == 4 ? amp.kegelwert : 0.0625;
+  kegelverhaeltnis_setzen(n);
   return 1;
 }
 int feld32(int n) {

@@ -48,13 +48,6 @@ void winkeltext(char* ziel, size_t groesse, double radiant) {
   plat::copy_text(ziel, groesse, text);
 }
 
-int ganzzahl(double wert) {
-  if (std::isnan(wert)) return 0;
-  if (wert >= static_cast<double>(INT_MAX)) return INT_MAX;
-  if (wert <= static_cast<double>(INT_MIN)) return INT_MIN;
-  return static_cast<int>(wert);
-}
-
 bool im_bereich(const bereich_t& b, double w) {
   const double bis = b.bis == anwendungsgrenze ? anwendungsmax : b.bis;
   switch (b.pruefung) {

@@ -35,9 +35,6 @@ void standardtext(char* ziel, size_t groesse, double wert, int einheit);
 // zahltext (value_texts.h), cut to fit.
 // An angle in radians as degrees, minutes and seconds, cut to fit.
 void winkeltext(char* ziel, size_t groesse, double radiant);
-// A stored double as an int: truncated, NaN as 0, beyond the int range the
-// nearest end of it.
-int ganzzahl(double wert);
 
 // --------------------------------------------------- the field table ----
 // Unit texts of the catalogue.

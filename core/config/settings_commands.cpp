@@ -227,8 +227,8 @@ void grafik(const befehl_t&, int param) { konf.grafikschalter = param; }
 void csv(const befehl_t&, int param) {
   glob.csvmodus = param;
   if (param == 0) return;
-  char t[sizeof akt.prot + 1];
-  plat::copy_text(t, akt.prot);
+  char t[sizeof amp.freitext[protokollnummer] + 1];
+  plat::copy_text(t, amp.freitext[protokollnummer]);
   datei_neu_schreiben(protnrdatei, protnrdatei_neu, t);
 }
 

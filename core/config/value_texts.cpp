@@ -10,6 +10,7 @@
 // characters long (one more with the CSV ";"), the width itself at most 99.
 #include "value_texts.h"
 
+#include <climits>
 #include <cmath>
 #include <cstring>
 
@@ -28,6 +29,13 @@ namespace {
 constexpr double zahltext_grenze = 9.0e18;
 
 }  // namespace
+
+int ganzzahl(double wert) {
+  if (std::isnan(wert)) return 0;
+  if (wert >= static_cast<double>(INT_MAX)) return INT_MAX;
+  if (wert <= static_cast<double>(INT_MIN)) return INT_MIN;
+  return static_cast<int>(wert);
+}
 
 int zahltext(char* text, size_t capacity, double value, int width, int decimals, bool plus) {
   if (!text || capacity == 0) return 0;

@@ -30,4 +30,9 @@ constexpr size_t formatierer_puffer = formatierer_laenge + 1;
 // written as a row of '*' as long as the field. Returns the length written.
 int zahltext(char* text, size_t capacity, double value, int width, int decimals, bool plus = false);
 
+// A stored or computed double as an int: truncated, NaN as 0, beyond the int
+// range the nearest end of it. Every conversion of a value that came from
+// outside (a file, a device, a typed text) goes through it.
+int ganzzahl(double wert);
+
 }  // namespace kalk

@@ -13,6 +13,7 @@
 #include "kalk/records.h"
 #include "parameter_internal.h"
 #include "platform/text.h"
+#include "value_texts.h"
 
 using namespace kalk;
 
@@ -47,9 +48,17 @@ double fmax_abweichung(int i) {
 // A comparison series: method 10's procedure 0 with sub-method 1.
 bool vergleichsreihe() { return messsystem.verfahren10 == 0 && amp.uv == 1; }
 
+// A scaled chart value as a whole number (truncated). Measured values may
+// be anything: beyond a million frame units every chart is off its frame,
+// so the value is held there, and one that is no number counts as 0.
+int achsganz(double wert) {
+  constexpr double grenze = 1e6;
+  return ganzzahl(std::clamp(wert, -grenze, grenze));
+}
+
 // Scales a value into the 0..1000 frame; the caller has checked the span.
 int skaliert(double wert, double anfang, double spanne) {
-  return static_cast<int>(std::trunc((wert - anfang) * 1000.0 / spanne));
+  return achsganz((wert - anfang) * 1000.0 / spanne);
 }
 
 // Whether chart j has a usable frame to scale curves into.
@@ -119,7 +128,7 @@ int abweichungsachse(int j, double& lo, double& hi, bool kleiner_bereich) {
     lo = lo / zoll_mm * 10.0;
     hi = hi / zoll_mm * 10.0;
   }
-  const int q = static_cast<int>(std::trunc((hi - lo) * 1000.0 / 4.0));
+  const int q = achsganz((hi - lo) * 1000.0 / 4.0);
   int w = groesste_stufe;
   for (int st : stufen)
     if (st > q) {
@@ -128,9 +137,9 @@ int abweichungsachse(int j, double& lo, double& hi, bool kleiner_bereich) {
     }
   int teilung;
   if (j == 0) {
-    int d = static_cast<int>(std::trunc(-lo * 1000.0 / w)) + 1;
+    int d = achsganz(-lo * 1000.0 / w) + 1;
     if (d > 5) d = 6;
-    int e = static_cast<int>(std::trunc(hi * 1000.0 / w)) + 1;
+    int e = achsganz(hi * 1000.0 / w) + 1;
     if (e > 5) e = 6;
     lo = -d * w;
     hi = e * w;
@@ -142,14 +151,14 @@ int abweichungsachse(int j, double& lo, double& hi, bool kleiner_bereich) {
     }
   } else {
     const int h = lo < 0 ? -1 : 1;
-    int d = static_cast<int>(std::trunc(lo * 1000.0 * h / w));
+    int d = achsganz(lo * 1000.0 * h / w);
     if (h == -1) d = -d - 1;
     lo = d * w;
     const int h2 = hi < 0 ? -1 : 1;
-    int e = static_cast<int>(std::trunc(hi * 1000.0 * h2 / w));
+    int e = achsganz(hi * 1000.0 * h2 / w);
     e = h2 == -1 ? -e : e + 1;
     hi = e * w;
-    teilung = std::clamp(static_cast<int>(std::trunc((hi - lo) / w)), 2, 5);
+    teilung = std::clamp(achsganz((hi - lo) / w), 2, 5);
   }
   if (zoll()) {
     lo = lo * zoll_mm / 10.0;
@@ -167,7 +176,7 @@ int positionsachse(int j, double& anfang, double& ende) {
   const double letzter = serie.posoffset[n][j];
   if (serie.schritt[j] > 0.0) {
     const int k = std::max((n - 2) / 5 + 1, 1);
-    int teile = static_cast<int>(std::trunc(letzter / serie.schritt[j] / k));
+    int teile = achsganz(letzter / serie.schritt[j] / k);
     if (k * teile < n - 1) ++teile;
     ende = anfang + k * serie.schritt[j] * teile;
     return teile;
@@ -245,8 +254,8 @@ extern "C" void fnv_ChartGrueneAchse(int a, int* marks) {
   const double d = serie.startpos[1] - serie.startpos[0];
   const int n = positionszahl(1);
   const double letzter = n > 0 ? serie.posoffset[n][1] : 0.0;
-  marks[0] = static_cast<int>(std::trunc(d * 1000.0 / xspanne[0]));
-  marks[1] = static_cast<int>(std::trunc((d + letzter) * 1000.0 / xspanne[0]));
+  marks[0] = achsganz(d * 1000.0 / xspanne[0]);
+  marks[1] = achsganz((d + letzter) * 1000.0 / xspanne[0]);
 }
 
 // The measured deviations of chart a > 0 ? 1 : 0.

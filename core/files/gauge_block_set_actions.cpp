@@ -135,7 +135,8 @@ void grenzen_aus_katalog() {
   for (int i = 0; i < satz.anzahl; ++i) {
     char nenn[64];
     double w = satz.nennmass[i];
-    fni_WertText(nenn, &w, feldbreite + 1, nachkomma, akt.zoll);
+    // The catalogue reads the nominal size in mm, whatever the display unit.
+    fni_WertText(nenn, &w, feldbreite + 1, nachkomma, 0);
     int tabelle = satz.klassensystem, spalte = satz.klassenindex;
     char* np = nenn;
     char *plus = nullptr, *minus = nullptr, *zweit = nullptr;

@@ -187,7 +187,8 @@ int satzliste(char** s) {
         if (amp.satzart == 1) wert = satzwerte.ergebnis[i][7];
         z.T(wert, w + 1, d).text(" ").text(einheit(akt.zoll));
         if (wert > n + satz.oben[i] || wert < n + satz.unten[i] ||
-            (amp.satzart == 1 && satzwerte.ergebnis[i][4] > satzwerte.abbild[4][i]))
+            // Result element 4 is in um, the third limit in mm.
+            (amp.satzart == 1 && satzwerte.ergebnis[i][4] > satzwerte.abbild[4][i] * 1000.0))
           z.text(" *");
       }
     }
@@ -390,10 +391,11 @@ void bericht_schreiben(const char* datei, bool mit_datum) {
   FILE* f = plat::open_file(name.c_str(), "w");
   if (!f) return;
   if (mit_datum) {
-    std::fprintf(f, "%s\n%s\n%s\n%s\n%d\n", feld(amp.freitext[7]).c_str(), feld(akt.datum).c_str(),
-                 feld(amp.freitext[8]).c_str(), feld(amp.kennung).c_str(), satz.anzahl);
+    std::fprintf(f, "%s\n%s\n%s\n%s\n%d\n", feld(amp.freitext[protokollnummer]).c_str(),
+                 feld(akt.datum).c_str(), feld(amp.freitext[8]).c_str(), feld(amp.kennung).c_str(),
+                 satz.anzahl);
   } else {
-    std::fprintf(f, "%s\n%s\n%s\n%d\n", feld(amp.freitext[7]).c_str(),
+    std::fprintf(f, "%s\n%s\n%s\n%d\n", feld(amp.freitext[protokollnummer]).c_str(),
                  feld(amp.freitext[8]).c_str(), feld(amp.kennung).c_str(), satz.anzahl);
   }
   if (satz.klassensystem < 3) std::fputs(gradtext(), f);
@@ -469,7 +471,8 @@ extern "C" int fnl_SatzGruppen(void) {
 // Text of group k (1..3) over count readings from first (0-based): label,
 // largest and smallest reading and the excess over the limit sizes.
 extern "C" int fnl_GruppenText(int group, int first, int count) {
-  if (group < 1 || group > 3 || first < 0 || count < 1 || first + count > 12) return 0;
+  if (group < 1 || group > 3 || first < 0 || count < 1 || count > 12 || first > 12 - count)
+    return 0;
   const int w = feldbreite, d = nachkomma;
   double gr = blockwerte[first], kl = blockwerte[first];
   for (int k = first; k < first + count; ++k) {

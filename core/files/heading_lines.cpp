@@ -183,8 +183,8 @@ extern "C" char* fncp_WinkelText(char* out, double radians) {
   double s = radians < 0 ? -1.0 : 1.0;
   if (glob.kegelverfahren == 1 && fnl_OptionWert(32) != 0) radians /= 2;
   double d = std::fmod(s * radians * 180.0 / PI, 360.0);
-  int t = static_cast<int>(d * 3600 + 0.5);
-  int grad = static_cast<int>((t + 0.1) / 3600);
+  int t = ganzzahl(d * 3600 + 0.5);
+  int grad = ganzzahl((t + 0.1) / 3600);
   int rest = t - grad * 3600;
   int minuten = rest / 60;
   int sekunden = rest - minuten * 60;

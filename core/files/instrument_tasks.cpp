@@ -584,7 +584,8 @@ void positionen_bearbeiten(int kind, int a, char** value) {
       // A smallest step of 0 or below would divide by zero: the step stays.
       if (t > 0.0) {
         double s = t * std::floor((v + toleranz) / t);
-        if (!(s > serie.bereichsende - serie.bereichsanfang) && !(s < t)) {
+        // A typed text that is no number gives no step.
+        if (std::isfinite(s) && !(s > serie.bereichsende - serie.bereichsanfang) && !(s < t)) {
           serie.schritt[c] = std::max(s, t);
           serie.anzahl[c] = positionen;
         }

@@ -103,8 +103,10 @@ extern "C" int fnl_AskParam3Text(int a, char** text1, char** text2, char** text3
   text_merken(kurz2, neu2);
   if (std::strcmp(kurz1, textaenderung.alt1) != 0 || std::strcmp(kurz2, textaenderung.alt2) != 0) {
     const int32_t n = textaenderung.zaehler;
-    textaenderung.zaehler = n + 1;
-    if (n > logeintraege) {
+    // A counter outside the log's entries (a damaged state file) starts the
+    // log anew, as a full one does.
+    if (n >= 0 && n <= logeintraege) textaenderung.zaehler = n + 1;
+    if (n > logeintraege || n < 0) {
       if (FILE* f = plat::open_file(aenderungslog, "w")) std::fclose(f);
       textaenderung.zaehler = 0;
     }

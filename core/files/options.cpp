@@ -18,6 +18,10 @@ namespace {
 
 constexpr int OPTIONEN = 104;
 constexpr const char* OPTIONSDATEI = "kuvxp.ini";
+// The log of the option values that were replaced.
+constexpr const char* optionslog = "akuvoptionen.log";
+// Longest device wait of option 6, in hundredths of a second (5 s).
+constexpr int32_t hoechste_wartezeit = 500;
 
 // The key list: position n (1..104) holds the value of key n. Positions 58,
 // 67 and 78 hold no key. "LogFile" has no equals sign.
@@ -89,6 +93,14 @@ extern "C" void fnv_OptionenLesen(void) {
   if (optionen[28] == 232 && (optionen[4] == 4 || optionen[4] == 6 || optionen[4] > 8))
     optionen[28] = 0;
   if (optionen[28] == 0) optionen[28] = 220;
+  // "Wait=" is the device wait in hundredths of a second after each axis
+  // reading and each character sent: beyond a few seconds it is a typing
+  // slip that would stall every reading for hours.
+  if (optionen[6] < 0 || optionen[6] > hoechste_wartezeit) {
+    plat::append_log(optionslog, "%s: Wait=%d ausserhalb 0..%d, ersetzt durch %d\n", OPTIONSDATEI,
+                     optionen[6], hoechste_wartezeit, optionen[6] < 0 ? 0 : hoechste_wartezeit);
+    optionen[6] = optionen[6] < 0 ? 0 : hoechste_wartezeit;
+  }
   asioslog = optionen[86] != 0 ? 1 : 0;
   mv16variante = optionen[100] == 0 ? 1 : 0;
 }

@@ -13,6 +13,7 @@
 
 #include "config/configuration_internal.h"
 #include "config/setup_internal.h"
+#include "config/value_texts.h"
 #include "files/instrument_internal.h"
 #include "files/results_internal.h"
 #include "kalk/configuration.h"
@@ -20,11 +21,11 @@
 #include "kalk/records.h"
 #include "kalk/records_files.h"
 #include "kalk/run.h"
+#include "kalk/zustand.h"
 #include "placeholders.h"
 #include "platform/paths.h"
 #include "platform/text.h"
 #include "platform/textfile.h"
-#include "kalk/zustand.h"
 #include "records_files_internal.h"
 #include "service/service.h"
 
@@ -149,7 +150,7 @@ double packfeldwert(const char* zeile, int i) {
 // The first entry (1-based, up to its count) of a table with its count in
 // element 0 whose value lies within 1e-7 of v; 0 when none.
 int finden(const double* tabelle, int platz, double v) {
-  int n = static_cast<int>(tabelle[0]);
+  int n = ganzzahl(tabelle[0]);
   if (n > platz - 1) n = platz - 1;
   for (int i = 1; i <= n; ++i)
     if (std::fabs(tabelle[i] - v) < gleich) return i;
@@ -325,7 +326,7 @@ void serie_entpacken(const char* zeile) {
 void fwpositionen_entpacken(const char* zeile) {
   plat::copy_text(uebergabetext2, zeile);
   if (std::strlen(zeile) < 12) return;
-  const int n = begrenzt(static_cast<int>(packfeldwert(zeile, 0)), fwpositionen);
+  const int n = begrenzt(ganzzahl(packfeldwert(zeile, 0)), fwpositionen);
   serie.fwanzahl = n;
   for (int i = 0; i < n; ++i) serie.fwpositionen[i] = packfeldwert(zeile, i + 1) - serie.bereichsanfang;
 }
@@ -441,7 +442,7 @@ int satz_lesen(const char* name) {
           break;
         }
         if (mv == 8 || mv == 16) {
-          int n = static_cast<int>(v);
+          int n = ganzzahl(v);
           if (v < 0.065) n = 1;
           if (n < 1) n = 3;
           if (n > 4) n = 1;  // no fifth ratio: the first one

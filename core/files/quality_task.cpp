@@ -268,6 +268,12 @@ int32_t aufgabe_einlesen() {
     mesysergebnis = aufgabe_unlesbar;
     return mesysergebnis;
   }
+  // A method or sub-method that the core has not is refused the same way:
+  // every method table is indexed by them.
+  if (satz.mv < 1 || satz.mv > 19 || satz.uv < 0 || satz.uv > 2) {
+    mesysergebnis = aufgabe_unlesbar;
+    return mesysergebnis;
+  }
   const int art = satz.messmittelart;
   glob.messmittelvorgabe = satz.messmitteltyp;
   // An instrument type of the task fixes the error term the task measures.

@@ -34,7 +34,7 @@ bool ohne_bezug_verfahren() {
 void protokollnummer_schreiben() {
   if (!plat::folder_exists(PROTNR_ORDNER)) return;
   if (FILE* f = plat::open_file(PROTNR_DATEI, "w")) {
-    std::fprintf(f, "%s", akt.prot);
+    std::fprintf(f, "%s", amp.freitext[protokollnummer]);
     std::fclose(f);
   }
 }

@@ -277,7 +277,7 @@ extern "C" int fni_BezugZeile(void) {
   fni_WertText(w, &mass, 10, nachkomma, akt.zoll);
   fnv_LeerzeichenEntfernen(w);
   std::snprintf(text, sizeof text, "%s%s%s%s%.40s", w, feldtrenner, einheitentext[akt.zoll ? 1 : 0],
-                csv() ? ";IdNo=" : " / IdNo=", kennung);
+                csv() ? ";/ IdNo=" : " / IdNo=", kennung);
   fnv_KopfZeile(ergebnistext(1, 202), text, 0);
   return 1;
 }

@@ -154,8 +154,10 @@ int spannliste() {
   if (mv16variante == 1) {
     const bool nur_a = amp.uv > 0;
     feste_liste({"Type A", nur_a ? " " : "Type B"});
-    // The task keeps its setting; the list shows what it stands for.
-    return (nur_a || s > 1 || s < 0 ? 0 : s) + 1;
+    // Only Type A is offered with a sub-method, and a setting beyond the two
+    // types is none of them: the task takes Type A, as the list shows.
+    if (nur_a || s > 1 || s < 0) messsystem.spannrichtung = 0;
+    return messsystem.spannrichtung + 1;
   }
   feste_liste({stellungstext[3], stellungstext[4], stellungstext[5], stellungstext[6],
                amp.uv > 0 ? stellungstext[8] : stellungstext[7]});

@@ -6,9 +6,12 @@
 //
 // The file's folder comes from the path file "path_all.dat"; without a
 // usable one the file is "kuv_v6.dat" in the working folder. A file is
-// loaded only when it is complete: a short or otherwise foreign file is
-// refused as a whole and the defaults stay. Saving writes a temporary file
-// and renames it into place, so a failed save leaves the old file whole.
+// loaded only when it is complete: an empty, short or too long file (of
+// another program or version, or cut off) is refused as a whole and the
+// defaults stay; it is kept as a copy "<file>.bad" and the operator is told,
+// since the save at the end would overwrite it.
+// Saving writes a temporary file and renames it into place, so a failed
+// save leaves the old file whole.
 //
 // The file has no checksum, so a complete file may still bring values that
 // no run could have written. Every field that serves as a count, an index,
@@ -140,6 +143,32 @@ const Block* bloecke() {
 // The path of the state file chosen by the path handling of this call.
 char zustandspfad[PFADPUFFER + 16];
 
+// True when the state file can be written where the path names it, tested
+// without creating or changing it: an existing file must open for update;
+// otherwise its folder must take the temporary file that a save writes
+// first (created and removed again). A state file created empty here would
+// hide the one in the working folder at the next start.
+bool beschreibbar(const char* pfad) {
+  auto zu_aendern = [](const char* name) {
+    FILE* f = plat::open_file(name, "r+b");
+    if (!f) return false;
+    std::fclose(f);
+    return true;
+  };
+  if (plat::file_exists(pfad)) return zu_aendern(pfad);
+  char probe[sizeof zustandspfad + 8];
+  plat::copy_text(probe, pfad);
+  plat::append_text(probe, ".tmp");
+  // A temporary file left by a save that was cut off is the save's to
+  // replace: it must only be writable.
+  if (plat::file_exists(probe)) return zu_aendern(probe);
+  FILE* f = plat::open_file(probe, "wb");
+  if (!f) return false;
+  std::fclose(f);
+  plat::remove_file(probe);
+  return true;
+}
+
 // Chooses the state file's path from "path_all.dat". The path file is
 // written with the working folder only when it is missing; a path file that
 // names an unreachable or read-only folder stays as it is, and this run uses
@@ -164,10 +193,7 @@ void pfad_bestimmen() {
   char pfad[sizeof zustandspfad];
   plat::copy_text(pfad, zeile);
   plat::append_text(pfad, DATEINAME);
-  if (FILE* test = plat::open_file(pfad, "ab")) {
-    std::fclose(test);
-    plat::copy_text(zustandspfad, pfad);
-  }
+  if (beschreibbar(pfad)) plat::copy_text(zustandspfad, pfad);
 }
 
 // ------------------------------------------------------ range checks ----
@@ -259,6 +285,8 @@ const Feldbereich bereiche[] = {
     ZAHL(bericht.zaehnezahl, 0, 1000, 14),
     GANZ(tempeinst.kanalzahl, 0, 15, 0),
     GANZ(tempeinst.zykluszeit, 6, 60, 20),
+    GANZ(tempeinst.port, 0, 255, 1),
+    GANZ(messsystem.loggerport, 0, 255, 1),
     GANZ(seriell.kanal[0].verwendung, 1, 4, 4),
     GANZ(seriell.kanal[0].baud, 1, 4, 3),
     GANZ(seriell.kanal[0].paritaet, 1, 3, 1),
@@ -270,6 +298,8 @@ const Feldbereich bereiche[] = {
     GANZ(seriell.kanal[1].datenbits, 1, 2, 2),
     GANZ(seriell.kanal[1].stoppbits, 1, 2, 1),
     GANZ(innenmessung, 0, 1, 0),
+    // The entry counter of the text-change log.
+    GANZ(textaenderung.zaehler, 0, 101, 0),
     // Counts of the set tables.
     ZAHL(endmasssoll[0], 0, 160, 46),
     ZAHL(endmasssoll[ENDMASSSATZ], 0, 160, 0),
@@ -301,6 +331,33 @@ const Feldbereich bereiche[] = {
     ZAHL(korrtab[3][0], 0, KORRBREITE - 3, 21),
     ZAHL(korrtab[4][0], 0, KORRBREITE - 3, 21),
     ZAHL(korrtab[5][0], 0, KORRBREITE - 3, 0),
+    // Spacing and start of the axis correction tables: they place every
+    // axis reading in its table.
+    ZAHL(korrtab[0][1], 0, 201, 5),
+    ZAHL(korrtab[1][1], 0, 201, 5),
+    ZAHL(korrtab[2][1], 0, 201, 5),
+    ZAHL(korrtab[3][1], 0, 201, 5),
+    ZAHL(korrtab[4][1], 0, 201, 5),
+    ZAHL(korrtab[5][1], 0, 201, 5),
+    ZAHL(korrtab[0][2], -5000, 5000, -50),
+    ZAHL(korrtab[1][2], -5000, 5000, -50),
+    ZAHL(korrtab[2][2], -5000, 5000, -50),
+    ZAHL(korrtab[3][2], -5000, 5000, -50),
+    ZAHL(korrtab[4][2], -5000, 5000, -50),
+    ZAHL(korrtab[5][2], -5000, 5000, -50),
+    // Per-axis expansion coefficients and proportional corrections.
+    ZAHL(massstabausdehnung[0], 0, 30, 8),
+    ZAHL(massstabausdehnung[1], 0, 30, 8),
+    ZAHL(massstabausdehnung[2], 0, 30, 6),
+    ZAHL(massstabausdehnung[3], 0, 30, 6),
+    ZAHL(massstabausdehnung[4], 0, 30, 8),
+    ZAHL(massstabausdehnung[5], 0, 30, 8),
+    ZAHL(proportionalkorrektur[0], -30, 30, 0),
+    ZAHL(proportionalkorrektur[1], -30, 30, 0),
+    ZAHL(proportionalkorrektur[2], -30, 30, 0),
+    ZAHL(proportionalkorrektur[3], -30, 30, 0),
+    ZAHL(proportionalkorrektur[4], -30, 30, 0),
+    ZAHL(proportionalkorrektur[5], -30, 30, 0),
     ZAHL(referenzsaetze[0], 0, REFERENZSATZ - 1, 91),
     ZAHL(referenzsaetze[REFERENZSATZ], 0, REFERENZSATZ - 1, 20),
     ZAHL(referenzsaetze[2 * REFERENZSATZ], 0, REFERENZSATZ - 1, 0),
@@ -385,6 +442,28 @@ int bereiche_pruefen(const Feldbereich* tabelle, size_t zeilen) {
   return ersetzt;
 }
 
+// The correction values of the axis tables (elements 3 and on): each must
+// be a number within what the import takes (+-50 um); others become 0, one
+// log line per table. Returns the number of replacements.
+int korrekturwerte_pruefen() {
+  constexpr double grenze = 50.0;
+  int ersetzt = 0;
+  for (int t = 0; t < 6; ++t) {
+    int n = 0;
+    for (int i = 3; i < KORRBREITE; ++i) {
+      double& v = korrtab[t][i];
+      if (v >= -grenze && v <= grenze) continue;
+      v = 0.0;
+      ++n;
+    }
+    if (n == 0) continue;
+    plat::append_log(prueflog, "%s: korrtab[%d]: %d Werte ausserhalb -50..50, ersetzt durch 0\n",
+                     zustandspfad, t, n);
+    ersetzt += n;
+  }
+  return ersetzt;
+}
+
 // Copies the set-name tables into blocks 15, 27 and 37.
 void satznamen_speichern() {
   for (int i = 0; i < 4; ++i) plat::copy_text(satznamenblock[9 + i], endmasssatznamen[i]);
@@ -454,18 +533,47 @@ void texte_abschliessen() {
   ende(textaenderung.alt3, sizeof textaenderung.alt3);
 }
 
-// Reads the whole state file. Returns 1 when it was complete and was taken,
-// 0 when it was empty (nothing taken), -1 when it could not be opened or was
-// refused (short, too long); a refused file changes nothing.
-int datei_lesen(const char* pfad) {
-  FILE* f = plat::open_file(pfad, "rb");
-  if (!f) f = plat::open_file(ERSATZDATEI, "rb");
-  if (!f) return -1;
+// What the reading of the state file found.
+enum class Lesen {
+  genommen,  // complete, taken
+  fehlt,     // no file opens
+  leer,      // empty: nothing taken
+  kurz,      // shorter than the layout: refused
+  lang,      // longer than the layout: refused
+};
+
+// The file that was read (or refused) last.
+char gelesene_datei[sizeof zustandspfad];
+
+// Reads the whole state file from the path, else from "kuv_v6.dat" in the
+// working folder (also when the file at the path is empty, as a run that
+// ended uncleanly may leave it). Only a file of exactly the layout's size is
+// taken; a refused file changes nothing.
+Lesen datei_lesen(const char* pfad) {
+  auto lesen = [](const char* name, std::vector<unsigned char>& bild, size_t& gelesen) {
+    FILE* f = plat::open_file(name, "rb");
+    if (!f) return false;
+    gelesen = std::fread(bild.data(), 1, bild.size(), f);
+    std::fclose(f);
+    plat::copy_text(gelesene_datei, name);
+    return true;
+  };
   std::vector<unsigned char> bild(ZUSTANDSDATEI + 1);
-  size_t gelesen = std::fread(bild.data(), 1, bild.size(), f);
-  std::fclose(f);
-  if (gelesen == 0) return 0;
-  if (gelesen != ZUSTANDSDATEI) return -1;
+  size_t gelesen = 0;
+  bool offen = lesen(pfad, bild, gelesen);
+  if ((!offen || gelesen == 0) && std::strcmp(pfad, ERSATZDATEI) != 0) {
+    size_t ersatz = 0;
+    if (lesen(ERSATZDATEI, bild, ersatz)) {
+      offen = true;
+      gelesen = ersatz;
+    } else if (offen) {
+      plat::copy_text(gelesene_datei, pfad);
+    }
+  }
+  if (!offen) return Lesen::fehlt;
+  if (gelesen == 0) return Lesen::leer;
+  if (gelesen < ZUSTANDSDATEI) return Lesen::kurz;
+  if (gelesen > ZUSTANDSDATEI) return Lesen::lang;
   const Block* b = bloecke();
   size_t pos = 0;
   for (int i = 0; i < ZUSTANDSBLOECKE; ++i) {
@@ -475,7 +583,27 @@ int datei_lesen(const char* pfad) {
     if (i == 6) std::memcpy(normal2, einstellnormale, sizeof einstellnormale);
   }
   texte_abschliessen();
-  return 1;
+  return Lesen::genommen;
+}
+
+// A state file that was refused is kept as a copy beside it
+// ("kuv_xp.dat.bad"), since the save at the end of the program overwrites
+// it; the operator is told at start by a message box, and the log notes it.
+void beschaedigt_melden(const char* grund) {
+  char kopie[sizeof gelesene_datei + 8];
+  plat::copy_text(kopie, gelesene_datei);
+  plat::append_text(kopie, ".bad");
+  const bool gesichert = plat::copy_file(gelesene_datei, kopie, true);
+  plat::append_log(prueflog, "%s: %s%s%s\n", gelesene_datei, grund,
+                   gesichert ? ", gesichert als " : ", nicht gesichert", gesichert ? kopie : "");
+  char text[3 * sizeof kopie + 160];
+  if (gesichert)
+    std::snprintf(text, sizeof text, "The state file %s %s.\nIt was kept as %s.", gelesene_datei,
+                  grund, kopie);
+  else
+    std::snprintf(text, sizeof text, "The state file %s %s.\nNo copy of it could be kept.",
+                  gelesene_datei, grund);
+  plat::message_box(text, "Warning", plat::MB_OK | plat::MB_ICONWARNING);
 }
 
 // Writes the image to a temporary file beside the target and renames it into
@@ -517,8 +645,18 @@ int laden() {
   // The blocks of the set names start with the defaults, so a file that
   // brings nothing leaves the names as they are.
   satznamen_speichern();
-  int ergebnis = datei_lesen(zustandspfad);
-  if (ergebnis > 0) bereiche_pruefen(bereiche, std::size(bereiche));
+  const Lesen gefunden = datei_lesen(zustandspfad);
+  const int ergebnis = gefunden == Lesen::genommen ? 1 : -1;
+  switch (gefunden) {
+    case Lesen::genommen:
+      bereiche_pruefen(bereiche, std::size(bereiche));
+      korrekturwerte_pruefen();
+      break;
+    case Lesen::leer: beschaedigt_melden("is empty; the default settings are used"); break;
+    case Lesen::kurz: beschaedigt_melden("is too short; the default settings are used"); break;
+    case Lesen::lang: beschaedigt_melden("is too long; the default settings are used"); break;
+    case Lesen::fehlt: break;
+  }
 
   if (ergebnis >= 0) {
     amp.mv = 17;

@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "../config/query_internal.h"
+#include "../config/value_texts.h"
 #include "kalk/configuration.h"
 #include "kalk/kalk.h"
 #include "platform/msgbox.h"
@@ -77,7 +78,7 @@ int balken_standard(int d, int w, const Tasterzonen& z) {
   else if (d > z.aussen_minus)
     b = double(z.innen_minus - d) / (z.innen_minus - z.aussen_minus) * 0.125 * W + 0.625 * W;
   else b = double(z.aussen_minus - d) / (z.aussen_minus - z.unten) * 0.25 * W + 0.75 * W;
-  return static_cast<int>(b);
+  return ganzzahl(b);
 }
 
 // Zone 1..4 of the standard probe's digits.
@@ -105,11 +106,11 @@ double taster_lesen(double x, int32_t* balken, int32_t* ausserhalb, int& digits)
     fnv_Schwingungstest(7, 0, nullptr);
     lauf.tasterzone = tasterzone_von(d);
     if (lauf.kalibrierzustand == 3)
-      bar = static_cast<int>(double(z.oben - d) / (z.oben - z.unten) * breite);
+      bar = ganzzahl(double(z.oben - d) / (z.oben - z.unten) * breite);
     else bar = tasterbalken(d, breite);
     if (ausserhalb) *ausserhalb = taster_unter_bereich(d) ? 1 : 0;
   } else {
-    d -= static_cast<int32_t>(amp.tasteranzeige[6]);
+    d -= ganzzahl(amp.tasteranzeige[6]);
     digits = d;
     wert = x - d * lauf.tasterinkrement;
     int betrag = std::abs(d);
@@ -247,7 +248,7 @@ extern "C" int fnl_MessenX(intptr_t* text, int32_t* first, int32_t* divisionFlag
   if (glob.maschinentyp == 15 && amp.geraetetyp[0] < 8) {
     double ibr = fnd_IBRMesswert();
     if (ibr > amp.tasteranzeige[1])
-      achswert[4] += (ibr - amp.tasteranzeige[1]) * static_cast<int>(amp.tasteranzeige[7]);
+      achswert[4] += (ibr - amp.tasteranzeige[1]) * ganzzahl(amp.tasteranzeige[7]);
   }
 
   double gezeigt = lauf.anzeigewert + lauf.gestellkorrektur - lauf.nullversatz;
@@ -366,7 +367,7 @@ extern "C" int fnl_TasterKennlinie(int type, int width, int digits) {
   for (int i = 0; i < 5; ++i) {
     if (d <= k.x[i + 1]) {
       double f = k.y[i] + (d - k.x[i]) / (k.x[i + 1] - k.x[i]) * (k.y[i + 1] - k.y[i]);
-      return static_cast<int>(f * width);
+      return ganzzahl(f * width);
     }
   }
   return width;
@@ -380,8 +381,8 @@ extern "C" int fnl_BalkenPosition(double value) {
   double mitte = amp.tasteranzeige[4], zone = amp.tasteranzeige[5];
   double a = abfrage.balkenwert[0], b = abfrage.balkenwert[1];
   double e = mitte - zone / 2.0;
-  double g = static_cast<int>(a + (b - a) * 4.0 / 7.0);
-  double f = static_cast<int>(a + (b - a) * 3.0 / 7.0);
+  double g = ganzzahl(a + (b - a) * 4.0 / 7.0);
+  double f = ganzzahl(a + (b - a) * 3.0 / 7.0);
   double p;
   if (value < e) {
     p = e - unten != 0.0 ? (value - unten) / (e - unten) * (g - b) + b : b;
@@ -392,7 +393,7 @@ extern "C" int fnl_BalkenPosition(double value) {
     double n = oben - e - zone;
     p = n != 0.0 ? (value - e - zone) / n * (a - f) + f : f;
   }
-  return static_cast<int>(p);
+  return ganzzahl(p);
 }
 
 // The online Z display: reads the Z channel, warns once per excursion
@@ -448,7 +449,7 @@ extern "C" int fnl_OnlineZ(intptr_t* text, int32_t* state, int32_t* stepFlag, ch
   if (lauf.zschritt && lauf.zschrittweite != 0.0 && fehler == 0) {
     double start = lauf.zschrittstart;
     if (!lauf.reihe) start -= lauf.zschrittweite / 2.0;
-    int n = static_cast<int>(std::floor((lauf.zwert - lauf.zversatz - start) / lauf.zschrittweite));
+    int n = ganzzahl(std::floor((lauf.zwert - lauf.zversatz - start) / lauf.zschrittweite));
     double lage = n * lauf.zschrittweite + lauf.zschrittstart - lauf.znull;
     if (lauf.reihe == 1) lage += lauf.zschrittweite / 2.0;
     char lagetext[TEXT];

@@ -331,15 +331,20 @@ extern "C" int fnl_ThermoFarbe(int32_t* alarmScale, int32_t* alarmObject, char**
 // table outside 1..6, returns x unchanged.
 extern "C" double fnd_AchsKorrektur(int table, double x) {
   if (table < 1 || table > 6) return x;
+  // A reading that is not a number has no place in a table.
+  if (!std::isfinite(x)) return x;
   const double* t = korrtab[table - 1];
   double ergebnis = x;
-  int anzahl = static_cast<int>(t[0]);
-  double abstand = t[1];
-  double anfang = t[2];
   constexpr int WERTE = KORRBREITE - 3;
-  if (anzahl > WERTE) anzahl = WERTE;
+  // The count, spacing and start come from the state file: any value that
+  // is not a number or lies outside what a table can be leaves the reading
+  // without table correction instead of indexing outside the table.
+  const double zahl = t[0], abstand = t[1], anfang = t[2];
+  const int anzahl = zahl >= 1.0 ? (zahl < WERTE ? static_cast<int>(zahl) : WERTE) : 0;
+  const bool raster_gut =
+      std::isfinite(abstand) && abstand > 0.0 && std::isfinite(anfang) && std::fabs(anfang) < 1e9;
   bool ohne_tabelle = glob.maschinentyp == 5 || glob.zaehlertyp == ZAEHLER_SERIELL ||
-                      fnl_OptionWert(20) == 1 || anzahl < 1 || !(abstand > 0.0);
+                      fnl_OptionWert(20) == 1 || anzahl < 1 || !raster_gut;
   if (!ohne_tabelle) {
     const double* v = t + 3;
     double pos = x;
@@ -347,13 +352,19 @@ extern "C" double fnd_AchsKorrektur(int table, double x) {
     if (table == 2) pos -= lauf.achsversatz[1];
     double ende = anfang + (anzahl - 1) * abstand;
     double xc = pos < anfang ? anfang : pos > ende ? ende : pos;
-    int j = static_cast<int>(std::floor((xc - anfang) / abstand));
+    // The point index within 0 .. anzahl - 1, computed in double so that
+    // no value can make the conversion overflow.
+    double stelle = std::floor((xc - anfang) / abstand);
+    if (!(stelle >= 0.0)) stelle = 0.0;
+    if (stelle > anzahl - 1) stelle = anzahl - 1;
+    const int j = static_cast<int>(stelle);
     double k;
     if (j >= anzahl - 1) k = v[anzahl - 1];
     else k = v[j] + (v[j + 1] - v[j]) / abstand * (xc - anfang - j * abstand);
-    ergebnis = x + k / 1000.0;
+    if (std::isfinite(k)) ergebnis = x + k / 1000.0;
   }
-  ergebnis += x * proportionalkorrektur[table - 1] / 100.0 / 1000.0;
+  const double p = proportionalkorrektur[table - 1];
+  if (std::isfinite(p)) ergebnis += x * p / 100.0 / 1000.0;
   return ergebnis;
 }
 

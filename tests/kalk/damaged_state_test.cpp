@@ -6,13 +6,16 @@
 // buffer and nothing may crash (the sanitizer build checks the same walk).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <limits>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -245,23 +248,51 @@ void walk_two_point() {
   fnv_OptionenLesen();
 }
 
+// The axis corrections of every table at readings inside, outside and far
+// beyond any table, and at readings that are not numbers: whatever the file
+// brought, a finite reading stays finite.
+void walk_axis_corrections() {
+  for (int table = 1; table <= 6; ++table) {
+    for (double x : {5.0, -50.0, 0.0, 1e6, -1e6, HUGE_VALUE, -HUGE_VALUE})
+      EXPECT_TRUE(std::isfinite(fnd_AchsKorrektur(table, x))) << "table " << table << " at " << x;
+    EXPECT_TRUE(std::isnan(fnd_AchsKorrektur(table, NOT_A_NUMBER)));
+    EXPECT_EQ(fnd_AchsKorrektur(table, INF), INF);
+  }
+}
+
+// Two changes of the texts the text-change log follows: its entry counter
+// from the file counts on, or starts anew, without overflow.
+void walk_text_change_log() {
+  for (const char* first : {"Lehre A", "Lehre B"}) {
+    char t1[20], t2[20] = "2", t3[20] = "3";
+    std::snprintf(t1, sizeof t1, "%s", first);
+    char *p1 = t1, *p2 = t2, *p3 = t3;
+    EXPECT_EQ(fnl_AskParam3Text(1, &p1, &p2, &p3), 0);
+    EXPECT_GE(kalk::textaenderung.zaehler, 0);
+    EXPECT_LE(kalk::textaenderung.zaehler, 101);
+  }
+}
+
 // Loads the image through the start sequence and walks everything.
 void load_and_walk(const std::string& image) {
   kuvtest::write_file(state_file_path(), image);
   fnv_Startparameter();
+  walk_axis_corrections();
   walk_parameter_fields();
   walk_lists();
   walk_heading_lines();
   walk_value_texts();
   walk_instrument_dialogs();
   walk_two_point();
+  walk_text_change_log();
 }
 
 class DamagedStateFile : public ::testing::Test {
  protected:
   void SetUp() override {
-    const std::string folder = kuvtest::fresh_folder(
-        std::string("damaged_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::replace(name.begin(), name.end(), '/', '_');  // the names of parameterised cases
+    const std::string folder = kuvtest::fresh_folder("damaged_" + name);
     ASSERT_TRUE(plat::change_folder(plat::windows_path(folder).c_str()));
     // The state file returns to the start folder before it saves.
     fnv_ArbeitsverzeichnisMerken(0);
@@ -350,6 +381,94 @@ TEST_F(DamagedStateFile, SeededRandomFieldsOfTheDefaultsLoadAndWalk) {
     SCOPED_TRACE("damaged defaults " + std::to_string(file));
     load_and_walk(image);
   }
+}
+
+// ------------------------------------------------ stored reproducers ----
+
+// One change of a reproducer file: a value at a byte of a block.
+struct Change {
+  int block = 0;
+  size_t byte = 0;
+  bool is_double = true;
+  double value = 0;
+};
+
+double parse_value(const std::string& text) {
+  if (text == "nan") return NOT_A_NUMBER;
+  if (text == "inf") return INF;
+  if (text == "-inf") return -INF;
+  return std::stod(text);
+}
+
+// The changes of a reproducer file (see data/state/README).
+std::vector<Change> read_changes(const std::string& path) {
+  std::vector<Change> changes;
+  std::istringstream lines(kuvtest::read_file(path));
+  std::string line;
+  while (std::getline(lines, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream fields(line);
+    Change c;
+    std::string kind, value;
+    fields >> c.block >> c.byte >> kind >> value;
+    EXPECT_TRUE(fields && (kind == "double" || kind == "int")) << path << ": " << line;
+    c.is_double = kind == "double";
+    c.value = parse_value(value);
+    changes.push_back(c);
+  }
+  return changes;
+}
+
+std::vector<std::string> reproducer_names() {
+  std::vector<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(KUV_STATE_REPRODUCERS))
+    if (e.path().extension() == ".txt") names.push_back(e.path().stem().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+class StoredReproducer : public DamagedStateFile,
+                         public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(StoredReproducer, LoadsCorrectsAndWalks) {
+  const std::vector<Change> changes =
+      read_changes(std::string(KUV_STATE_REPRODUCERS) + "/" + GetParam() + ".txt");
+  ASSERT_FALSE(changes.empty());
+  std::string image = default_image();
+  for (const Change& c : changes) {
+    const size_t off = kalk::blockoffset(c.block) + c.byte;
+    ASSERT_LE(off + (c.is_double ? 8 : 4), image.size());
+    if (c.is_double) put_double(image, off, c.value);
+    else put_int(image, off, static_cast<int32_t>(c.value));
+  }
+  load_and_walk(image);
+  // What decides a table's index is back in range, and the log says so.
+  for (const auto& t : kalk::korrtab) {
+    EXPECT_TRUE(t[0] >= 0 && t[0] <= kalk::KORRBREITE - 3);
+    EXPECT_TRUE(t[1] >= 0 && t[1] <= 201);
+    EXPECT_TRUE(t[2] >= -5000 && t[2] <= 5000);
+    for (int i = 3; i < kalk::KORRBREITE; ++i) EXPECT_TRUE(std::fabs(t[i]) <= 50) << i;
+  }
+  for (int a = 0; a < 6; ++a) {
+    EXPECT_TRUE(kalk::massstabausdehnung[a] >= 0 && kalk::massstabausdehnung[a] <= 30);
+    EXPECT_TRUE(std::fabs(kalk::proportionalkorrektur[a]) <= 30);
+  }
+  EXPECT_NE(kuvtest::read_file(plat::host_path("akuvdaten.log")), "");
+}
+INSTANTIATE_TEST_SUITE_P(Data, StoredReproducer, ::testing::ValuesIn(reproducer_names()),
+                         [](const auto& info) { return info.param; });
+
+// The reproducer of the crash itself: the table loaded into a fresh start
+// from a file whose first table starts at not a number.
+TEST_F(DamagedStateFile, TableStartOfNotANumberIsReplacedAndLogged) {
+  std::string image = default_image();
+  put_double(image, kalk::blockoffset(42) + 16, NOT_A_NUMBER);
+  kuvtest::write_file(state_file_path(), image);
+  fnv_Startparameter();
+  EXPECT_EQ(kalk::korrtab[0][2], -50.0);
+  EXPECT_NE(kuvtest::read_file(plat::host_path("akuvdaten.log")).find("korrtab[0][2]=nan"),
+            std::string::npos);
+  EXPECT_NEAR(fnd_AchsKorrektur(1, 5.0), 5.0, 1e-9);
 }
 
 }  // namespace

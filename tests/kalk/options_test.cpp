@@ -50,6 +50,28 @@ TEST(Options, KeysAreMatchedByTheCoreRule) {
   EXPECT_EQ(kalk::mv16variante, 0);
 }
 
+// The device wait of "Wait=" is hundredths of a second after each reading:
+// at most 5 s, no negative wait; a replaced value is logged.
+TEST(Options, DeviceWaitIsBoundedAndTheReplacementLogged) {
+  struct Case {
+    const char* line;
+    int kept;
+  };
+  for (Case c : {Case{"Wait=6618880", 500},
+                 {"Wait=501", 500},
+                 {"Wait=500", 500},
+                 {"Wait=-4", 0},
+                 {"Wait=12", 12}}) {
+    ini(std::string(c.line) + "\r\n");
+    fnv_OptionenLesen();
+    EXPECT_EQ(fnl_OptionWert(6), c.kept) << c.line;
+  }
+  const std::string log = kuvtest::read_file(kuvtest::test_folder() + "/akuvoptionen.log");
+  EXPECT_NE(log.find("Wait=6618880"), std::string::npos) << log;
+  EXPECT_NE(log.find("Wait=-4"), std::string::npos) << log;
+  EXPECT_EQ(log.find("Wait=500 "), std::string::npos) << log;
+}
+
 TEST(Options, LogFileDirectlyFollowedByTheDigit) {
   ini("LogFile 1\r\n");
   EXPECT_EQ(fnl_OptionWert(26), 1);

@@ -107,8 +107,9 @@ TEST(Startup, OptionTests) {
 
 TEST(Startup, XmlTestCallRunsWithTheOption) {
   kuvtest::write_file(pfad("kuvxp.ini"), "XML=1\r\n");
-  kuvtest::write_file(pfad("kuv_v6.dat"), "");  // an empty state file is read
-  fnl_KuvDaten(1);
+  ASSERT_EQ(fnl_KuvDaten(0), 0);  // a complete state file to read
+  ASSERT_FALSE(kuvtest::exists(pfad("adraso.log")));
+  ASSERT_EQ(fnl_KuvDaten(1), 0);
   EXPECT_TRUE(kuvtest::exists(pfad("adraso.log")));
 }
 

@@ -3,6 +3,7 @@
 // the refusal of short files, the path file and failed writes.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <cstring>
@@ -251,27 +252,115 @@ TEST(StateFile, SaveAndLoadKeepEveryBlock) {
   }
 }
 
-TEST(StateFile, ShortFileIsRefusedAndTheDefaultsStay) {
-  kuvtest::write_file(pfad("kuv_v6.dat"), fixture().substr(0, 6000));
+// A refused file: empty, short or too long. It is kept beside itself as
+// "<name>.bad" and the operator is told; the defaults stay.
+struct RefusedCase {
+  const char* name;
+  size_t size;
+  const char* reason;
+};
+class RefusedStateFile : public ::testing::TestWithParam<RefusedCase> {};
+
+TEST_P(RefusedStateFile, IsKeptAsACopyAndReported) {
+  const RefusedCase& c = GetParam();
+  std::string b = fixture();
+  b.resize(c.size, 'x');
+  kuvtest::write_file(pfad("kuv_v6.dat"), b);
+  plat::clear_message_box_log();
   fnv_Startparameter();
   EXPECT_STREQ(kalk::amp.bediener, "Operator1");
   EXPECT_EQ(kalk::amp.mv, 1);
   EXPECT_STREQ(kalk::drahtreihennamen[1], "Metric row     ");
   EXPECT_EQ(kalk::akt.messsystemmodus, 1);
-  EXPECT_EQ(kuvtest::read_file(pfad("kuv_v6.dat")).size(), 6000u);
+  EXPECT_EQ(kuvtest::read_file(pfad("kuv_v6.dat")), b);
+  EXPECT_EQ(kuvtest::read_file(pfad("kuv_v6.dat.bad")), b);
+  auto boxen = plat::message_box_log();
+  ASSERT_EQ(boxen.size(), 1u);
+  EXPECT_NE(boxen[0].text.find("kuv_v6.dat"), std::string::npos) << boxen[0].text;
+  EXPECT_NE(boxen[0].text.find(c.reason), std::string::npos) << boxen[0].text;
+  EXPECT_NE(boxen[0].text.find("kuv_v6.dat.bad"), std::string::npos) << boxen[0].text;
+  // The save at the end replaces the refused file; its copy stays.
+  ASSERT_EQ(fnl_KuvDaten(0), 0);
+  EXPECT_EQ(kuvtest::read_file(pfad("kuv_v6.dat.bad")), b);
+}
+const RefusedCase refused_cases[] = {
+    {"Short", 6000, "too short"},
+    {"Empty", 0, "empty"},
+    {"TooLong", GROESSE + 1, "too long"},
+    {"OfAnotherVersion", 70000, "too long"},
+};
+INSTANTIATE_TEST_SUITE_P(Size, RefusedStateFile, ::testing::ValuesIn(refused_cases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(StateFile, CompleteFileIsNotReported) {
+  kuvtest::write_file(pfad("kuv_v6.dat"), fixture());
+  plat::clear_message_box_log();
+  fnv_Startparameter();
+  EXPECT_STREQ(kalk::amp.bediener, "Hand");
+  EXPECT_TRUE(plat::message_box_log().empty());
+  EXPECT_FALSE(kuvtest::exists(pfad("kuv_v6.dat.bad")));
 }
 
-TEST(StateFile, EmptyFileInTheNamedFolderKeepsTheDefaults) {
+TEST(StateFile, NamedFolderWithoutAFileGetsNoEmptyOneAtTheLoad) {
   std::string ordner = kuvtest::fresh_folder("daten");
   kuvtest::write_file(pfad("path_all.dat"), "daten\r\n");
-  EXPECT_EQ(fnl_KuvDaten(1), 0);
-  EXPECT_EQ(kuvtest::read_file(ordner + "/kuv_xp.dat").size(), 0u);
-  EXPECT_STREQ(kalk::kugelsatznamen[1], "1-1030-0100    ");
-  EXPECT_EQ(kalk::amp.mv, 17);
+  EXPECT_EQ(fnl_KuvDaten(1), -1);
+  EXPECT_FALSE(kuvtest::exists(ordner + "/kuv_xp.dat"));
+  EXPECT_FALSE(kuvtest::exists(ordner + "/kuv_xp.dat.tmp"));
+  EXPECT_STREQ(kalk::zustandsdatei_pfad(), "daten\\kuv_xp.dat");
   ASSERT_EQ(fnl_KuvDaten(0), 0);
   EXPECT_EQ(kuvtest::read_file(ordner + "/kuv_xp.dat").size(), GROESSE);
   EXPECT_FALSE(kuvtest::exists(pfad("kuv_v6.dat")));
   EXPECT_EQ(kuvtest::read_file(pfad("path_all.dat")), "daten\r\n");
+}
+
+// A temporary file that a cut-off save left does not keep the state file
+// from its folder; the next save replaces it.
+TEST(StateFile, TemporaryFileOfACutOffSaveIsReplacedByTheNextSave) {
+  std::string ordner = kuvtest::fresh_folder("daten");
+  kuvtest::write_file(pfad("path_all.dat"), "daten\r\n");
+  kuvtest::write_file(ordner + "/kuv_xp.dat.tmp", "halb");
+  fnl_KuvDaten(1);
+  EXPECT_STREQ(kalk::zustandsdatei_pfad(), "daten\\kuv_xp.dat");
+  EXPECT_EQ(kuvtest::read_file(ordner + "/kuv_xp.dat.tmp"), "halb");
+  ASSERT_EQ(fnl_KuvDaten(0), 0);
+  EXPECT_EQ(kuvtest::read_file(ordner + "/kuv_xp.dat").size(), GROESSE);
+  EXPECT_FALSE(kuvtest::exists(ordner + "/kuv_xp.dat.tmp"));
+}
+
+// A start after a first run that ended before its save: the path file names
+// a folder without a state file, and the working folder's "kuv_v6.dat" is
+// the state to take; so is it when an earlier start left an empty file.
+TEST(StateFile, StartAfterAnUncleanFirstRunTakesTheWorkingFoldersFile) {
+  std::string ordner = kuvtest::fresh_folder("daten");
+  kuvtest::write_file(pfad("path_all.dat"), "daten\r\n");
+  kuvtest::write_file(pfad("kuv_v6.dat"), fixture());
+  for (int durchgang = 0; durchgang < 2; ++durchgang) {
+    SCOPED_TRACE(durchgang == 0 ? "no file in the folder" : "an empty file in the folder");
+    if (durchgang == 1) kuvtest::write_file(ordner + "/kuv_xp.dat", "");
+    plat::clear_message_box_log();
+    fnv_Startparameter();
+    EXPECT_STREQ(kalk::amp.bediener, "Hand");
+    EXPECT_TRUE(plat::message_box_log().empty());
+    EXPECT_EQ(kuvtest::exists(ordner + "/kuv_xp.dat"), durchgang == 1);
+  }
+  // The save goes where the path file says.
+  ASSERT_EQ(fnl_KuvDaten(0), 0);
+  EXPECT_EQ(kuvtest::read_file(ordner + "/kuv_xp.dat").size(), GROESSE);
+  EXPECT_EQ(text_bei(kuvtest::read_file(ordner + "/kuv_xp.dat"), B44 + 50), "Hand");
+}
+
+TEST(StateFile, ReadOnlyFileInTheNamedFolderIsNeitherTruncatedNorTaken) {
+  std::string ordner = kuvtest::fresh_folder("daten");
+  kuvtest::write_file(pfad("path_all.dat"), "daten\r\n");
+  kuvtest::write_file(ordner + "/kuv_xp.dat", fixture());
+  ::chmod((ordner + "/kuv_xp.dat").c_str(), 0444);
+  fnl_KuvDaten(2);
+  if (::access((ordner + "/kuv_xp.dat").c_str(), W_OK) != 0) {  // not as root
+    EXPECT_STREQ(kalk::zustandsdatei_pfad(), "kuv_v6.dat");
+  }
+  EXPECT_EQ(kuvtest::read_file(ordner + "/kuv_xp.dat"), fixture());
+  ::chmod((ordner + "/kuv_xp.dat").c_str(), 0644);
 }
 
 TEST(StateFile, UnreachableFolderDoesNotRewriteThePathFile) {

@@ -3,7 +3,9 @@
 // chart for the thread and taper methods.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -84,6 +86,26 @@ TEST_F(Charts, MainChartOfADialGauge) {
   fnv_ChartGrueneAchse(0, marks);
   EXPECT_EQ(marks[0], 0);
   EXPECT_EQ(marks[1], 0);
+}
+
+// Readings far off any frame, or no number at all: the axes and curves
+// still come out (the sanitizer build checks every conversion).
+TEST_F(Charts, ReadingsOffEveryFrameGiveBoundedAxesAndCurves) {
+  for (double wild : {1e300, -1e300, std::numeric_limits<double>::quiet_NaN(), 1e12}) {
+    messpunkt[3][1] = messpunkt[3][2] = wild;
+    serie.fehlerwert[0] = std::fabs(wild);
+    int axis[4] = {};
+    double range[4] = {};
+    fnv_ChartSchwarzeAchse(0, axis, range);
+    int count = -1;
+    int* p = nullptr;
+    fnv_ChartSchwarzeKurve(0, &count, &p);
+    EXPECT_GE(count, 0) << wild;
+    EXPECT_LE(count, 401) << wild;
+    fnv_ChartRoteKurve(0, &count, &p);
+    int marks[2] = {};
+    fnv_ChartGrueneAchse(0, marks);
+  }
 }
 
 TEST_F(Charts, BackwardRunIsTheBlueCurve) {

@@ -64,6 +64,17 @@ TEST_F(DialGauge, StepEditRoundsToTheSmallestStepAndListsThePositions) {
                                                      "    0.8000 mm  ", "    1.0000 mm  ", " "}));
 }
 
+TEST_F(DialGauge, AStepThatIsNoNumberIsRefused) {
+  serie.mindestschritt = 0.005;
+  edit(2, 0, "0.01");
+  for (const char* typed : {"nan", "NaN", "-nan", "inf", "1e999"}) {
+    std::string back;
+    edit(2, 0, typed, &back);
+    EXPECT_DOUBLE_EQ(serie.schritt[0], 0.01) << typed;
+    EXPECT_EQ(back, "   0.0100") << typed;
+  }
+}
+
 TEST_F(DialGauge, PositionsScreenOfAnUnmeasuredAndAMeasuredTerm) {
   five_positions();
   glob.endpos = 1.0;

@@ -130,7 +130,7 @@ const ListCase list_cases[] = {
      [] { for (int i = 3; i <= 8; ++i) std::strcpy(stellungstext[i], ("S" + std::to_string(i)).c_str());
           amp.uv = 1, messsystem.spannrichtung = 0; },
      {"S3", "S4", "S5", "S6", "S8", " "}, 1},
-    {"ClampingTypesKeepTheSetting", 80, [] { mv16variante = 1, amp.uv = 1, messsystem.spannrichtung = 1; },
+    {"ClampingTypesWithASubMethodOfferTypeA", 80, [] { mv16variante = 1, amp.uv = 1, messsystem.spannrichtung = 1; },
      {"Type A", " "}, 1},
     {"Method10Procedures", 82,
      [] { amp.mv = 10, messsystem.verfahren10 = 1, std::strcpy(offlinetext, "off-line"); },
@@ -187,12 +187,20 @@ TEST_F(OtherLists, ACustomTaperRatioSurvivesItsList) {
   EXPECT_STREQ(akt.kegeltext, " 7:24");
 }
 
-TEST_F(OtherLists, ClampingSettingSurvivesItsList) {
+// With the two clamping types the task holds what the list shows: Type A
+// when a sub-method allows only that one or the setting is neither type.
+TEST_F(OtherLists, ClampingSettingIsTheTypeTheListShows) {
   mv16variante = 1;
-  messsystem.spannrichtung = 3;
   feldcode[0] = 80;
-  EXPECT_EQ(fni_MessparListeOn(0), 1);
-  EXPECT_EQ(messsystem.spannrichtung, 3);
+  struct Case {
+    int uv, setting, shown;
+  };
+  for (Case c : {Case{0, 3, 0}, {0, -1, 0}, {1, 1, 0}, {2, 1, 0}, {0, 1, 1}, {0, 0, 0}}) {
+    amp.uv = c.uv;
+    messsystem.spannrichtung = c.setting;
+    EXPECT_EQ(fni_MessparListeOn(0), c.shown + 1) << c.uv << " " << c.setting;
+    EXPECT_EQ(messsystem.spannrichtung, c.shown) << c.uv << " " << c.setting;
+  }
 }
 
 TEST_F(OtherLists, PositionMinus7ShowsTheForcesInNewtons) {

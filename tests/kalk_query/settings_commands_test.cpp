@@ -362,7 +362,8 @@ TEST(SettingsCommands, ProtocolNumberFile) {
   kuvtest::fresh_folder("drive_c");
   kuvtest::fresh_folder("drive_c/DASO_MS_Transfer");
   const std::string folder = kuvtest::fresh_folder("drive_c/DASO_MS_Transfer/DASO-Excel");
-  std::strcpy(akt.prot, "P-2026-17");
+  std::strcpy(amp.freitext[7], "P-2026-17");
+  std::strcpy(akt.prot, "Titel");  // the task's title is not the protocol number
   fnv_SetParam(48, 1);
   EXPECT_EQ(glob.csvmodus, 1);
   EXPECT_EQ(kuvtest::read_file(folder + "/ProtNr.txt"), "P-2026-17");

@@ -4,6 +4,7 @@
 // with the error result file.
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -172,6 +173,28 @@ TEST_F(QualityTask, ShortOrMissingTaskIsRefusedWithTheErrorResult) {
   plat::remove_file(result_file);
   EXPECT_EQ(fnl_PmueFileLesen(1), -1);
   EXPECT_EQ(read_bytes(result_file), crlf({"0", "0", "2", "-1"}));
+}
+
+// A method or sub-method that the core has not is refused like a short
+// task, and the result file of the error follows without overflow.
+TEST_F(QualityTask, MethodOrSubMethodOutsideTheCoresIsRefused) {
+  struct Case {
+    int32_t mv, uv;
+  };
+  for (Case c : {Case{4, INT_MAX}, {2, INT_MIN}, {7, 3}, {1, -1}, {0, 0}, {20, 0}, {INT_MAX, 0}}) {
+    std::strcpy(amp.kennung, "previous");
+    amp.mv = 1;
+    amp.uv = 0;
+    TaskBytes t = plain_task();
+    t.i(1064, c.mv).i(1068, c.uv);
+    write_bytes(task_file, t.bytes());
+    EXPECT_EQ(fnl_PmueFileLesen(1), -1) << c.mv << " " << c.uv;
+    EXPECT_EQ(read_bytes(result_file), crlf({"0", "0", "2", "-1"}));
+    EXPECT_EQ(amp.mv, 1);
+    EXPECT_EQ(amp.uv, 0);
+    EXPECT_STREQ(amp.kennung, "previous");
+    fnv_ZuMesys(0);
+  }
 }
 
 TEST_F(QualityTask, ChangeIsReportedOnceAfterARecordWasHandled) {

@@ -98,7 +98,10 @@ TEST_F(Fuss, SpecialQuestion) {
 }
 
 TEST_F(Fuss, ProtocolNumberFileOnlyWhenTheTransferFolderExists) {
-  std::strcpy(akt.prot, "P-17");
+  // The protocol number is the report text of the parameters, not the
+  // task's title.
+  std::strcpy(amp.freitext[7], "P-17");
+  std::strcpy(akt.prot, "Titel");
   glob.spezialfrage = 0;
   fnb_SpezialfrageToleranz(0, nullptr);
   EXPECT_FALSE(plat::file_exists("C:\\DASO_MS_Transfer\\DASO-Word\\ProtNr.txt"));

@@ -151,6 +151,26 @@ TEST_F(Seite, CsvModeWithDecimalComma) {
   EXPECT_EQ(datei("temp\\kuvprot.csv"), seitenlinien(2, seitenmarken.seitenende, ""));
 }
 
+// The reference line: size, unit, then " / IdNo=" and the identification;
+// in CSV mode the separator takes the place of the blank before the slash.
+TEST_F(Seite, ReferenceLineKeepsTheSlashInCsvMode) {
+  messsystem.kopfschalter[4] = 1;
+  amp.mv = 2;
+  amp.uv = 0;
+  akt.einstellmass = 10.0;
+  konf.einstellnormalliste = 1;
+  konf.normal1nr = 1;
+  std::strcpy(konf.normal1namen[1], "N-5");
+  for (int modus : {0, 1}) {
+    glob.csvmodus = modus;
+    fnv_ErgebnisUebersicht();                             // sets the separator of the mode
+    const char* zeilenpuffer = fnv_KopfZeile("", "", 0);  // the core's head line
+    ASSERT_EQ(fni_BezugZeile(), 1);
+    const std::string z = zeilenpuffer;
+    EXPECT_NE(z.find(modus ? "mm  ;/ IdNo=N-5" : "mm   / IdNo=N-5"), std::string::npos) << z;
+  }
+}
+
 TEST_F(Seite, ResultsLogGetsEveryPageAppended) {
   plat::make_folder("dbw");
   plat::remove_file("dbw\\daso_results.txt");

@@ -4,6 +4,7 @@
 // outside their records.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -180,6 +181,40 @@ TEST_F(SetActions, ClassLimitsComeFromTheCatalogue) {
   EXPECT_DOUBLE_EQ(satz.oben[0], 0.0002);
   EXPECT_DOUBLE_EQ(satz.unten[0], -0.0002);
   EXPECT_DOUBLE_EQ(satz.dritt[0], 0.00016);
+}
+
+// The catalogue reads nominal sizes in mm: the inch display changes no limit.
+TEST_F(SetActions, ClassLimitsOfTheCatalogueDoNotDependOnTheDisplayUnit) {
+  double limits[2][3] = {};
+  for (int zoll : {0, 1}) {
+    block("100");
+    akt.zoll = zoll;
+    a(32, 1);
+    a(33, 3);
+    limits[zoll][0] = satz.oben[0];
+    limits[zoll][1] = satz.unten[0];
+    limits[zoll][2] = satz.dritt[0];
+  }
+  akt.zoll = 0;
+  EXPECT_GT(limits[0][0], 0.0002);  // a 100 mm block has wider limits than a 10 mm one
+  for (int k = 0; k < 3; ++k) EXPECT_DOUBLE_EQ(limits[1][k], limits[0][k]) << k;
+}
+
+// A group's first reading and count lie within the twelve readings, also
+// for values near the ends of an int.
+TEST_F(SetActions, GroupTextOutsideTheTwelveReadingsWritesNothing) {
+  for (auto& z : gruppenzeile) z[0] = '\0';
+  struct Group {
+    int first, count;
+  };
+  for (Group g : {Group{INT_MAX, 1}, {1, INT_MAX}, {INT_MAX, INT_MAX}, {11, 2}, {12, 1},
+                  {INT_MAX - 5, 10}, {0, 13}}) {
+    EXPECT_EQ(fnl_GruppenText(1, g.first, g.count), 0);
+    EXPECT_STREQ(gruppenzeile[0], "") << g.first << " " << g.count;
+  }
+  fnl_GruppenText(1, 0, 12);
+  EXPECT_STRNE(gruppenzeile[0], "");
+  gruppenzeile[0][0] = '\0';
 }
 
 TEST_F(SetActions, ReadingsPerBlockByKind) {

@@ -144,6 +144,18 @@ TEST_F(FiveBlocks, SetListShowsMeasuredSizesAndMarksTheOutOfLimitBlock) {
   EXPECT_STREQ(a.s, " 5");
 }
 
+// Result element 4 (um) against the block's third limit (0.10 um, held in
+// mm): only a value above the limit marks the block.
+TEST_F(FiveBlocks, SetListMarksResultElement4AboveTheThirdLimitInMicrometres) {
+  fnv_EndmassErgebnisSetzen(4, 7, 10.0003);
+  fnv_EndmassErgebnisSetzen(4, 4, 0.05);
+  fnv_EndmassErgebnisSetzen(5, 7, 20.0002);
+  fnv_EndmassErgebnisSetzen(5, 4, 0.2);
+  EXPECT_EQ(a(7), 1);
+  EXPECT_EQ(seite(4), "   10.0000 mm        0.50      -0.50      0.10     10.0003 mm  ");
+  EXPECT_EQ(seite(5), "   20.0000 mm        0.50      -0.50      0.10     20.0002 mm   *");
+}
+
 TEST_F(FiveBlocks, GoNoGoFileHoldsEveryReading) {
   EXPECT_EQ(a(19), 35);
   const std::string text = read_file(test_folder() + "/gutaus.tmp");

@@ -4,7 +4,10 @@
 // at the start, in the middle and at both clamped ends.
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cmath>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -156,15 +159,24 @@ const ImportCase import_cases[] = {
      1,
      0,
      {1, 2, 3, 4, 5, 0}},
-    {"LastAxis", "5\r\n2\r\n0\r\n5\r\n" + values(1, 5), 5, 5, 2, 0, {1, 2, 3, 4, 5}},
+    {"LastImportedTable", "4\r\n2\r\n0\r\n5\r\n" + values(1, 5), 4, 5, 2, 0, {1, 2, 3, 4, 5}},
+    // A count beyond the range of an int is a count above 501.
+    {"CountBeyondAnInt", "1\r\n1\r\n0\r\n2147483647\r\n" + values(1, 501), 1, 501, 1, 0, {1, 2}},
+    {"CountOfTenDigits", "1\r\n1\r\n0\r\n9999999999\r\n" + values(1, 501), 1, 501, 1, 0, {1, 2}},
 };
 INSTANTIATE_TEST_SUITE_P(File, CorrectionImport, ::testing::ValuesIn(import_cases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Correction, ImportOfANumberOutsideTheTablesEndsAndKeepsTheFile) {
-  import("7\r\n1\r\n0\r\n5\r\n" + values(1, 5));
-  EXPECT_TRUE(kuvtest::exists(in_folder("kw_lesen.dat")));
-  EXPECT_FALSE(kuvtest::exists(in_folder("kw_lesen0.dat")));
+  // Only tables 0 to 4 are imported; the last axis's table is the editor's.
+  for (const char* digit : {"7", "5"}) {
+    kalk::korrtab[5][3] = 0.25;
+    import(std::string(digit) + "\r\n1\r\n0\r\n5\r\n" + values(1, 5));
+    EXPECT_TRUE(kuvtest::exists(in_folder("kw_lesen.dat"))) << digit;
+    EXPECT_FALSE(kuvtest::exists(in_folder("kw_lesen0.dat"))) << digit;
+    EXPECT_EQ(kalk::korrtab[5][0], 0.0) << digit;
+    EXPECT_EQ(kalk::korrtab[5][3], 0.25) << digit;
+  }
 }
 
 TEST_F(Correction, ImportRefusesTooFewValuesAndNonNumericLines) {
@@ -213,6 +225,9 @@ TEST_P(CorrectionCount, CountTextBecomesTenKPlusOne) {
 const CountCase count_cases[] = {
     {"Twelve", "12", 21}, {"Eleven", "11", 11},   {"Six", "6", 11},
     {"Three", "3", 5},    {"TooMany", "502", 11}, {"Most", "501", 501},
+    // Beyond the range of an int the count is as far too large as 502.
+    {"IntMax", "2147483647", 11}, {"TenDigits", "99999999999", 11},
+    {"IntMin", "-2147483648", 5},
 };
 INSTANTIATE_TEST_SUITE_P(Editor, CorrectionCount, ::testing::ValuesIn(count_cases),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -275,13 +290,50 @@ TEST_F(Correction, SingleValueLimitsAndIndexBounds) {
     e.run(2, 1);
     EXPECT_EQ(kalk::korrtab[1][3], stored) << text;
   }
+  // An index outside 1..501 changes no value and leaves the text as it is.
+  kalk::korrtab[1][3] = 0.5;
+  kalk::korrtab[1][kalk::KORRBREITE - 1] = 0.75;
+  e.run(2, 0);
+  for (int index : {0, -3, 502, 9999, INT_MAX, INT_MIN}) {
+    char v[16] = "1.5";
+    char* p = v;
+    fnv_KorrEinzelwert(index, &p);
+    EXPECT_EQ(p, v) << index;
+  }
+  e.run(2, 1);
+  EXPECT_EQ(kalk::korrtab[1][kalk::KORRBREITE - 1], 0.75);
+  EXPECT_EQ(kalk::korrtab[1][3], 0.5);
   char v[16] = "1.5";
   char* p = v;
-  fnv_KorrEinzelwert(9999, &p);  // counts as value 501, the last of the table
-  fnv_KorrEinzelwert(-3, &p);    // counts as value 1
+  fnv_KorrEinzelwert(501, &p);
   e.run(2, 1);
   EXPECT_EQ(kalk::korrtab[1][kalk::KORRBREITE - 1], 1.5);
-  EXPECT_EQ(kalk::korrtab[1][3], 1.5);
+}
+
+// A stored table whose count, spacing or start is no number or far outside
+// what a table holds, and a reading that is no number: the reading gets no
+// table correction and nothing outside the table is read.
+TEST_F(Correction, DamagedTableOrReadingLeavesTheReadingWithoutTableCorrection) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  struct Damage {
+    int element;
+    double value;
+    double corrected;  // the reading 5 mm as corrected; every value is 2 um
+  };
+  for (Damage d : {Damage{2, nan, 5.0}, {2, 1e300, 5.0}, {2, -inf, 5.0}, {1, nan, 5.0},
+                   {1, inf, 5.0}, {1, -5.0, 5.0}, {1, 1e-300, 5.002}, {0, nan, 5.0},
+                   {0, 1e300, 5.002}, {0, -1e300, 5.0}}) {
+    double* t = kalk::korrtab[0];
+    t[0] = 21;
+    t[1] = 5;
+    t[2] = -50;
+    for (int i = 3; i < kalk::KORRBREITE; ++i) t[i] = 2.0;
+    t[d.element] = d.value;
+    EXPECT_NEAR(fnd_AchsKorrektur(1, 5.0), d.corrected, 1e-9) << d.element << " " << d.value;
+  }
+  EXPECT_TRUE(std::isnan(fnd_AchsKorrektur(1, nan)));
+  EXPECT_EQ(fnd_AchsKorrektur(1, inf), inf);
 }
 
 TEST_F(Correction, StoredTableSpacingStartAndCount) {

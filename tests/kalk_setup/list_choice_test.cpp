@@ -9,6 +9,7 @@
 #include "kalk/parameters.h"
 #include "kalk/records.h"
 #include "parameter_internal.h"
+#include "platform/text.h"
 #include "setup_fixture.h"
 
 namespace {
@@ -121,14 +122,25 @@ TEST_F(ListChoice, SwitchesAndChoicesStoreTheEntryLessOne) {
 }
 
 TEST_F(ListChoice, TaperRatioTexts) {
-  EXPECT_EQ(choose(31, 3), 1);
-  EXPECT_EQ(kalk::akt.kegelverhaeltnis, 0.12);
-  EXPECT_STREQ(kalk::akt.kegeltext, kalk::lauf.kegeltexte[2]);
+  // Each fixed ratio keeps its text, and the next list of the field marks
+  // the entry chosen.
+  struct Ratio {
+    int entry;
+    const char* text;
+    double value;
+  };
+  for (Ratio r : {Ratio{3, " 3:25", 0.12}, {2, " 3/4 in./ft.", 0.0625}, {1, " 1:16", 0.0625}}) {
+    EXPECT_EQ(choose(31, r.entry), 1);
+    EXPECT_EQ(kalk::akt.kegelverhaeltnis, r.value);
+    EXPECT_STREQ(kalk::akt.kegeltext, r.text);
+    kalk::feldcode[4] = 31;
+    EXPECT_EQ(fni_MessparListeOn(4), r.entry);
+  }
   kalk::amp.kegelwert = 0.3;
+  plat::copy_text(kalk::lauf.kegeltexte[3], " 3:10");
   EXPECT_EQ(choose(31, 4), 1);
   EXPECT_EQ(kalk::akt.kegelverhaeltnis, 0.3);
-  EXPECT_EQ(choose(31, 1), 1);
-  EXPECT_EQ(kalk::akt.kegelverhaeltnis, 0.0625);
+  EXPECT_STREQ(kalk::akt.kegeltext, " 3:10");
 }
 
 TEST_F(ListChoice, CounterTypeForCode99) {

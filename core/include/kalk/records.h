@@ -93,6 +93,8 @@ static_assert(offsetof(amp_t, kegelwert) == 128 && offsetof(amp_t, kegeltext) ==
 static_assert(offsetof(amp_t, zaehlkanalmodus) == 148 && offsetof(amp_t, druckrand) == 152);
 static_assert(offsetof(amp_t, freitext) == 156 && offsetof(amp_t, freitext[7]) == 436);
 static_assert(offsetof(amp_t, freitext[13]) == 676 && offsetof(amp_t, basispfad) == 956);
+// The free text of `amp` that holds the protocol number of the report.
+constexpr int protokollnummer = 7;
 static_assert(offsetof(amp_t, endmassalternative) == 1256);
 static_assert(offsetof(amp_t, tasterbetriebsart) == 1260 && offsetof(amp_t, geraetetyp) == 1264);
 static_assert(offsetof(amp_t, kennungvorsatz) == 1272 && offsetof(amp_t, kennungnummer) == 1282);
