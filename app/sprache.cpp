@@ -278,7 +278,7 @@ const Eintrag zweite_gruppe[] = {
     {15, 69, 20, true, Ziel::text, "PushMeasNehmen"},
     {15, 70, 20, true, Ziel::text, "PushMeasUmk"},
     {15, 71, 20, true, Ziel::text, "PushMeasDiagramm"},
-    {15, 72, 20, true, Ziel::text, "PushFRec2Laden"},
+    {15, 72, 20, true, Ziel::text, "PushFRec2Laden PushMb_dbladen"},
     {15, 73, 20, true, Ziel::text, "PushFRec2Sichern"},
     {15, 74, 20, true, Ziel::text,
      "PushRecoB_Ende PushRecoAZurueck PushGrafEnde PushNextAZurueck PushCorr_Ab"},

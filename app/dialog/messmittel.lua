@@ -109,10 +109,26 @@ function bildschirm.FRecMM()
       statictext "SttImg_3" { xleft = 10, ytop = 220, width = 100, height = 24, text = "" },
       statictext "SttFwAnfahrtMM" { xleft = 120, ytop = 220, width = 60, height = 24, text = "" },
       statictext "SttFwUeberwegMM" { xleft = 190, ytop = 220, width = 60, height = 24, text = "" },
-      pushbutton "PushRecWdh" { xleft = 10, ytop = 440, width = 120, height = 28, text = "Repeat" },
-      pushbutton "PushRecEnde" { xleft = 140, ytop = 440, width = 120, height = 28, text = "Ende" },
-      pushbutton "PushRecGrafik" { xleft = 270, ytop = 440, width = 120, height = 28, text = "Grafik" },
-      pushbutton "PushNextAEnde" { xleft = 400, ytop = 440, width = 120, height = 28, text = "Weiter" },
+      -- The current term measured again, the instrument's task ended and
+      -- evaluated, its chart, and the next task of the instrument.
+      pushbutton "PushRecWdh" { xleft = 10, ytop = 440, width = 120, height = 28, text = "Repeat",
+        on_select = function(self)
+          Fnb_WiederholungMessmittel()
+          ISRadioAnzMM(0)
+        end },
+      pushbutton "PushRecEnde" { xleft = 140, ytop = 440, width = 120, height = 28, text = "Ende",
+        on_select = function(self)
+          Fnv_AuswertungMessmittel()
+          Fnl_EndeMessmittel(1)
+          ISRadioAnzMM(0)
+        end },
+      pushbutton "PushRecGrafik" { xleft = 270, ytop = 440, width = 120, height = 28, text = "Grafik",
+        on_select = function(self) diagramm_zeigen() end },
+      pushbutton "PushNextAEnde" { xleft = 400, ytop = 440, width = 120, height = 28, text = "Weiter",
+        on_select = function(self)
+          FRecMM.visible = false
+          messaufgabe_starten()
+        end },
     }
     for k = 1, 5 do
       w[#w + 1] = radiobutton ("RdbnRec" .. k) { xleft = 10, ytop = 250 + 30 * k, width = 200, height = 24, text = "" }
@@ -279,3 +295,5 @@ function bildschirm.FCsv()
       on_select = function(self) GNCsvInput(2, PopCsv1.activeitem, self.activeitem, VarCsvDatei) end },
   }
 end
+extern "Fnb_WiederholungMessmittel" "integer()"
+extern "ISRadioAnzMM" "integer(integer)"

@@ -74,7 +74,7 @@ dialog "KUVXP" {
   -- While a measuring task runs the timer calls the live display.
   timer "TimMeas" { interval = 100, active = false,
     on_tick = function(self)
-      if AufgabeLaeuft.value ~= 0 then ISMeasProc() end
+      if AufgabeLaeuft.value ~= 0 then messtakt() end
     end },
 
   bildschirm.FKuv_ANF(),

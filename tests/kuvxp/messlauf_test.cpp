@@ -72,6 +72,8 @@ class Messlauf : public kuvtest::ProgramTest {
     // fe over five positions of 0.2 mm, one reading per point, charts on.
     kalk::amp.mv = 9;
     kalk::amp.uv = 0;
+    // The task start checks the set-up, which wants the gauge's identifier.
+    std::snprintf(kalk::amp.kennung, sizeof kalk::amp.kennung, "%s", "MU-0001");
     kalk::akt.zoll = 0;
     kalk::lauf.pruefmittelart = 0;
     kalk::lauf.pruefmittelmass = positions[0];
