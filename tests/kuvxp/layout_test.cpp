@@ -261,7 +261,7 @@ TEST_F(Bildaufbau, PendingWindowsStillNeedMending) {
 
 // The main window's method keys each show a picture of their own (not the
 // placeholder tile, no two alike on the screen) with the method's name of
-// the language file under it.
+// the language file under it; a key opens its method's parameters.
 TEST_F(Bildaufbau, MethodKeysShowTheirOwnPicturesAndNames) {
   kuvtest::install_program("english.lng");
   kit = kuvtest::start_program(1.0);
@@ -282,6 +282,11 @@ TEST_F(Bildaufbau, MethodKeysShowTheirOwnPicturesAndNames) {
     EXPECT_TRUE(shown.visible) << name;
     EXPECT_TRUE(texts.count(kuvtest::trimmed(shown.text))) << name << " \"" << shown.text << "\"";
   }
+  // A key chooses its method and opens the parameter screen.
+  ASSERT_TRUE(kit->click("B_Mvf3"));
+  kit->run_until_idle();
+  EXPECT_EQ(kit->integer("FMessbed", AT_visible), 1);
+  EXPECT_EQ(kit->integer("PopVerfahren", AT_activeitem), 3);
 }
 
 class Sprachwechsel : public kuvtest::ProgramTest {};
