@@ -286,6 +286,16 @@ const Eintrag zweite_gruppe[] = {
     {15, 76, 20, true, Ziel::text, "SttAnfGcd1"},
     {15, 77, 20, true, Ziel::text, "PushInstLaden"},
     {15, 78, 20, true, Ziel::text, "PushMeasEnde PushSetBEnde PushRecEnde"},
+    {15, 79, 22, true, Ziel::text, "SttMvf1"},
+    {15, 80, 22, true, Ziel::text, "SttMvf3"},
+    {15, 81, 22, true, Ziel::text, "SttMvf5"},
+    {15, 82, 22, true, Ziel::text, "SttMvf6"},
+    {15, 83, 22, true, Ziel::text, "SttMvf7"},
+    {15, 84, 22, true, Ziel::text, "SttMvf8"},
+    {15, 85, 22, true, Ziel::text, "SttMvf9"},
+    {15, 86, 22, true, Ziel::text, "SttMvf10"},
+    {15, 87, 22, true, Ziel::text, "SttMvf11"},
+    {15, 88, 22, true, Ziel::text, "SttMvf12"},
     {0, 0, 0, false, Ziel::schliessen},
 };
 

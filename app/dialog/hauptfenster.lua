@@ -44,6 +44,39 @@ local function weitere_menues()
   }
 end
 
+-- The method numbers of the main window's picture keys, in their order.
+local verfahrenstasten_nummern = { 1, 3, 5, 6, 7, 8, 9, 10, 11, 12 }
+
+-- The picture key of each method group (B_MvfN shows verfahren_N.png) with
+-- its name under it (SttMvfN, from the language file), five to a row. A
+-- key chooses its method and opens the parameter screen.
+function verfahrenstasten()
+  local o = {}
+  for i, n in ipairs(verfahrenstasten_nummern) do
+    local x, y = 20 + ((i - 1) % 5) * 160, 260 + ((i - 1) // 5) * 92
+    o[#o + 1] = image ("B_Mvf" .. n) { xleft = x, ytop = y, width = 150, height = 60,
+      picture = _G["B_Verfahren" .. n],
+      on_select = function(self)
+        verfahren_waehlen(n)
+        FMessbed.visible = true
+      end }
+    o[#o + 1] = statictext ("SttMvf" .. n) { xleft = x, ytop = y + 62, width = 150, height = 24, text = "" }
+  end
+  return o
+end
+
+-- The names follow their keys where the start configuration moved or hid
+-- a key.
+function verfahrensnamen_ausrichten()
+  for _, n in ipairs(verfahrenstasten_nummern) do
+    local b, t = _G["B_Mvf" .. n], _G["SttMvf" .. n]
+    t.xleft = b.xleft
+    t.ytop = b.ytop + b.height + 2
+    t.width = b.width
+    t.visible = b.visible
+  end
+end
+
 function bildschirm.FKuv_ANF()
   return window "FKuv_ANF" { xleft = 262, ytop = 234, width = 500, height = 300, title = "DASO-MS", visible = false,
     image "B_Logostart" { xleft = 20, ytop = 20, width = 460, height = 200 },
@@ -57,8 +90,8 @@ function bildschirm.FKuv_ANF_GCD()
   }
 end
 
--- Besides its own objects, the main window shows the method pictures the
--- start configuration places (B_Mvf5 .. B_Mvf11).
+-- Besides its own objects, the main window shows the method pictures with
+-- their names; the start configuration moves or hides some of them.
 function bildschirm.FKuv()
   return window "FKuv" { xleft = 0, ytop = 0, width = 1000, height = 700, title = "Measuring program DASO-MS",
                          visible = false, moveable = true, sizeable = true,
@@ -69,6 +102,7 @@ function bildschirm.FKuv()
       if event == 1003 then
         FKuv_ANF.visible = false
         FKuv_ANF_GCD.visible = false
+        verfahrensnamen_ausrichten()
         FKuv.visible = true
         SttKopf.text = FKuv.title
       elseif event == 1 then
@@ -173,12 +207,7 @@ function bildschirm.FKuv()
       on_select = function(self) auswerten() end },
     pushbutton "PushMeasGggMw" { xleft = 320, ytop = 210, width = 140, height = 28, text = "",
       on_select = function(self) messaktion(4, 0) end },
-    image "B_Mvf1" { xleft = 20, ytop = 260, width = 64, height = 32, picture = B_daso_mbe },
-    image "B_Mvf3" { xleft = 100, ytop = 260, width = 64, height = 32, picture = B_daso_mbe },
-    image "B_Mvf6" { xleft = 180, ytop = 260, width = 64, height = 32, picture = B_daso_mbe },
-    image "B_Mvf9" { xleft = 260, ytop = 260, width = 64, height = 32, picture = B_daso_mbe },
-    image "B_Mvf12" { xleft = 340, ytop = 260, width = 64, height = 32, picture = B_daso_mbe },
-    image "RIconAFocus" { xleft = 103, ytop = 320, width = 32, height = 32, picture = B_daso_mbe },
+    image "RIconAFocus" { xleft = 103, ytop = 450, width = 32, height = 32, picture = B_daso_mbe },
     -- Nested group boxes the start configuration scales level by level; they
     -- show nothing of their own and stay hidden.
     groupbox "GboxKuv1" { xleft = 500, ytop = 400, width = 400, height = 200, title = "DASO-MS", visible = false,
@@ -190,11 +219,7 @@ function bildschirm.FKuv()
         },
       },
     },
-    table.unpack(teile(420, 260, 64, 32, 0, 5, {
-      { image, "B_Mvf5", nil, { picture = B_daso_mbe } }, { image, "B_Mvf7", nil, { picture = B_daso_mbe } },
-      { image, "B_Mvf8", nil, { picture = B_daso_mbe } }, { image, "B_Mvf10", nil, { picture = B_daso_mbe } },
-      { image, "B_Mvf11", nil, { picture = B_daso_mbe } },
-    })),
+    table.unpack(verfahrenstasten()),
   }
 end
 
