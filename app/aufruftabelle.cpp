@@ -108,6 +108,7 @@ DM_FuncMap Aufruftabelle[aufruftabelle_anzahl] = {
     {"Fnv_ZwischenEM", fn(&fnv_ZwischenEM)},
     {"Fnv_DrahtKugelSpezifikation", fn(&fnv_DrahtKugelSpezifikation)},
     {"Fnb_FlagOffline", fn(&fnb_FlagOffline)},
+    {"Fnl_PruefmittelWert", fn(&fnl_PruefmittelWert)},
     {"Fnb_SpezialfrageToleranz", fn(&fnb_SpezialfrageToleranz)},
     {"Fnl_A250fahren", fn(&fnl_A250fahren)},
     {"Fnv_DrahtKugelEingabe", fn(&fnv_DrahtKugelEingabe)},

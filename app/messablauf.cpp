@@ -13,8 +13,10 @@
 #include "app/objektzugriff.h"
 #include "app/placeholders.h"
 #include "app/shell.h"
-#include "kalk/kalk.h"
 #include "dialogkit/dialogkit.h"
+#include "druck/druck.h"
+#include "kalk/kalk.h"
+#include "kalk/records.h"
 #include "kalk/results.h"
 #include "kalk/run.h"
 #include "platform/msgbox.h"
@@ -50,6 +52,9 @@ bool messknopf_erstaufruf_erledigt = false;
 // die, die der Kern als unverändert meldet: sie zeigen sonst noch die Werte
 // der vorigen Aufgabe oder gar nichts.
 bool alle_zellen = true;
+// Der Lesezustand des letzten Takts, nach dem die Nehmen-Taste gestellt
+// wurde: -1 noch keiner in dieser Aufgabe, 0 gelesen, 1 nicht gelesen.
+int nehmen_lesezustand = -1;
 
 // Die Funktionstasten hinter den vier Umkehrmodi.
 const char* const umkehr_taste[4] = {"  - F3", "  - F4", "  - F5", "  - F6"};
@@ -117,6 +122,7 @@ int ISMessanzeigeNeu() {
   zweitwert_alt[0] = 0;
   schritt_alt[0] = 0;
   alle_zellen = true;
+  nehmen_lesezustand = -1;
   return 0;
 }
 
@@ -143,8 +149,27 @@ int ISMeasProc() {
   bool alle = alle_zellen;
   if (zustand == 0) alle_zellen = false;
 
+  // Die Nehmen-Taste folgt dem Lesezustand: ohne gelesenen Wert ist sie
+  // gesperrt, mit dem ersten wieder gelesenen Wert gilt, was der Kern für
+  // die Aufgabe freigibt.
+  const int gelesen = zustand == 0 || zustand == 3 ? 0 : 1;
+  if (gelesen != nehmen_lesezustand) {
+    int32_t tasten[4] = {0, 0, 0, 0}, nehmen = 0, kalibriert = 0;
+    fnv_InitMesstasten(&tasten[0], &tasten[1], &tasten[2], &tasten[3], &nehmen, &kalibriert);
+    SetzeSensitive("PushMeasNehmen", nehmen);
+    nehmen_lesezustand = gelesen;
+  }
+
   if (zustand != 0) {
-    SetzeText("SttZwert_4_L", zustand == 3 ? " Initial. Laser " : programmtexte.lasermeldung, 0);
+    // Der Fehlertext des Geräts, das nichts geliefert hat: der Laser, der
+    // noch startet oder keinen Wert gab, sonst das Messsystem.
+    char messfehler[64] = "";
+    char* ziel = messfehler;
+    fdv_FehlerTextMessen(2, &ziel);
+    const char* fehlertext = zustand == 3              ? " Initial. Laser "
+                             : kalk::lauf.lasermessung ? programmtexte.lasermeldung
+                                                       : messfehler;
+    SetzeText("SttZwert_4_L", fehlertext, 0);
   } else {
     SetzeText("SttZwert_4_L", wert, 0);
     if (alle) erste = 1;

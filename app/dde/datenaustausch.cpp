@@ -10,6 +10,7 @@
 #include "app/shell.h"
 #include "kalk/kalk.h"
 #include "platform/dde.h"
+#include "platform/msgbox.h"
 #include "platform/paths.h"
 #include "platform/text.h"
 
@@ -33,6 +34,13 @@ constexpr Partner partnertabelle[] = {
 // Themen, die ein Gespräch öffnen, und Ende-Themen.
 constexpr const char* messthemen[] = {"MESSEN", "MEASURE"};
 constexpr const char* endethemen[] = {"ENDE_BREL_W", "ENDE_BREL"};
+
+// Die Meldung an den Bediener, wenn der Partner während seines Auftrags
+// gegangen ist.
+constexpr const char* partner_fort_text =
+    "Das Au\xDF" "ensystem hat die Verbindung w\xE4hrend des Auftrags verlassen. "
+    "Die Messung bleibt offen, die aufgenommenen Punkte bleiben erhalten.";
+constexpr const char* partner_fort_titel = "DASO-MS";
 
 constexpr int ereignis_ende = 1002;
 constexpr int ereignis_partnerauftrag = 1004;
@@ -89,9 +97,8 @@ int initiate(const DM_Message& m) {
   if (dde::atom_name(namen->low, anwendung, sizeof anwendung) == 0 || z.client_zustand != 0) return 0;
   int art = DDEPartnerart(anwendung);
   if (art == 0) return 0;
-  // Die Partnerart des offenen Gesprächs bleibt, solange ein anderer Partner
-  // nicht angenommen wird.
-  if (!z.gespraech || art == 4) partnerart_setzen(art);
+  // Ein offenes Gespräch behält die Partnerart, mit der es geöffnet wurde.
+  if (!z.gespraech) partnerart_setzen(art);
   *z.externmodus = -1;
   ISStartoption();
   char thema[dde::max_atom_text + 1];
@@ -101,7 +108,9 @@ int initiate(const DM_Message& m) {
       DDETerminateMessen();
       break;
     }
-  if (z.gespraech && art != 4) return 0;
+  // Ein zweiter Partner wird nur neben einem Gespräch der Art 4 und nur
+  // ohne laufenden Auftrag angenommen.
+  if (z.gespraech && (art != 4 || z.partnerart != 4 || z.auftrag == auftrag_laeuft)) return 0;
   bool messthema = false;
   for (const char* t : messthemen) messthema = messthema || anfangsstueck(thema, t);
   if (!messthema) return 0;
@@ -173,6 +182,15 @@ int terminate(const DM_Message& m) {
     return 0;
   }
   if (!z.gespraech || partner != z.partnerfenster) return 0;
+  // Ein Partner, der während seines Auftrags den Bus verlassen hat, beendet
+  // nur das Gespräch: die Messung und ihre Punkte bleiben, der Bediener
+  // erfährt es.
+  if (m.lParam == dde::partner_left && z.auftrag == auftrag_laeuft) {
+    z.gespraech = 0;
+    z.partnerfenster = nullptr;
+    plat::message_box(partner_fort_text, partner_fort_titel, plat::MB_ICONWARNING);
+    return 0;
+  }
   if (z.partnerart == 4 && !z.ende_angefordert) {
     z.ende_angefordert = 1;
     return 0;

@@ -153,8 +153,63 @@ function bildschirm.FRecMM()
       pushbutton "PushRecAb" { xleft = 615, ytop = 440, width = 80, height = 28, text = "Abbruch",
                                on_select = schliesst("FRecMM") },
     }) do w[#w + 1] = v end
+    -- The instrument kind and reference sizes of the task: their own window.
+    w[#w + 1] = pushbutton "PushRecPruefmittel" { xleft = 270, ytop = 400, width = 160, height = 28,
+                                                  text = "Pruefmittel", on_select = pruefmittel_oeffnen }
     return w
   end)())
+end
+
+-- The instrument kind (0..6) and its reference sizes: the reference size,
+-- the second reference size and the offset. Each field shows the value the
+-- core keeps; a refused text shows the value kept before.
+local pruefmittelfelder = { "EdtPmArt", "EdtPmMass", "EdtPmMass2", "EdtPmOffset" }
+
+-- The texts last shown, so that only a changed field goes to the core (a
+-- shown value is rounded to the display's decimals).
+local pruefmittelgezeigt = {}
+
+-- Hands the field's text to the core (an empty text only reads) and shows
+-- the value kept; true when the core refused the text.
+local function pruefmittelfeld(k, text)
+  VarPruefmitteltext.value = text
+  local r = Fnl_PruefmittelWert(k - 1, VarPruefmitteltext)
+  pruefmittelgezeigt[k] = VarPruefmitteltext.value
+  _ENV[pruefmittelfelder[k]].content = pruefmittelgezeigt[k]
+  return r < 0
+end
+
+function pruefmittel_oeffnen(self)
+  for k = 1, #pruefmittelfelder do pruefmittelfeld(k, "") end
+  SttPmHinweis.text = ""
+  FPruefmittel.visible = true
+end
+
+function bildschirm.FPruefmittel()
+  return window "FPruefmittel" { xleft = 200, ytop = 120, width = 420, height = 240, title = "Pruefmittel",
+                                 visible = false,
+    on_close = function(self) self.visible = false end,
+    statictext "SttPmArt" { xleft = 10, ytop = 10, width = 180, height = 24, text = "Pruefmittelart (0..6)" },
+    edittext "EdtPmArt" { xleft = 200, ytop = 10, width = 120, height = 24, content = "" },
+    statictext "SttPmMass" { xleft = 10, ytop = 40, width = 180, height = 24, text = "Bezugsmass" },
+    edittext "EdtPmMass" { xleft = 200, ytop = 40, width = 120, height = 24, content = "" },
+    statictext "SttPmMass2" { xleft = 10, ytop = 70, width = 180, height = 24, text = "Bezugsmass 2" },
+    edittext "EdtPmMass2" { xleft = 200, ytop = 70, width = 120, height = 24, content = "" },
+    statictext "SttPmOffset" { xleft = 10, ytop = 100, width = 180, height = 24, text = "Versatz" },
+    edittext "EdtPmOffset" { xleft = 200, ytop = 100, width = 120, height = 24, content = "" },
+    statictext "SttPmHinweis" { xleft = 10, ytop = 135, width = 400, height = 24, text = "" },
+    pushbutton "PushPmUebernehmen" { xleft = 10, ytop = 190, width = 120, height = 28, text = "Uebernehmen",
+      on_select = function(self)
+        local abgelehnt = false
+        for k = 1, #pruefmittelfelder do
+          local text = _ENV[pruefmittelfelder[k]].content
+          if text ~= pruefmittelgezeigt[k] and pruefmittelfeld(k, text) then abgelehnt = true end
+        end
+        SttPmHinweis.text = abgelehnt and "Wert nicht uebernommen" or ""
+      end },
+    pushbutton "PushPmEnde" { xleft = 290, ytop = 190, width = 120, height = 28, text = "Schliessen",
+                              on_select = schliesst("FPruefmittel") },
+  }
 end
 
 -- The positions of the open gauge-block set and of the reference set.

@@ -165,6 +165,9 @@ dialog "KUVXP" {
   bildschirm.FConf2(),
   -- The position and term display of a measuring-means task.
   bildschirm.FRecMM(),
+  -- The instrument kind and reference sizes of the task, opened from FRecMM.
+  variable "VarPruefmitteltext" { type = "string", value = "" },
+  bildschirm.FPruefmittel(),
   -- The set windows of measuring balls (FConf5) and check-pin standards (FConf13).
   bildschirm.FConf5(),
   bildschirm.FConf13(),
@@ -213,6 +216,7 @@ extern "ISElKontakt" "integer(integer, integer, integer, string*)"
 extern "GNFillInstrumentList" "integer(integer, integer, integer, integer*)"
 extern "ISLmmLoad" "integer(integer, integer*, integer*, integer*, integer*, string*)"
 extern "GNCsvInput" "integer(integer, integer, integer, string*)"
+extern "Fnl_PruefmittelWert" "integer(integer, string*)"
 extern "ISNextKwBlock" "integer(integer)"
 extern "GNQsysBlock" "integer()"
 extern "GNSetPositions" "integer(integer, string*)"

@@ -55,8 +55,13 @@ extern char zeilenpuffer[160];
 // no slot for it.
 const char* kerntext(int abschnitt, int nummer);
 
-// Copies a text into a caller's buffer the way the editors hand texts back
-// (no size is given by the caller; texts the core writes fit 100 bytes).
+// The size of a caller's text that the editors hand a text back into: the
+// program's callers give buffers of this size, and the dialog kit's text
+// references hold at least its text buffer size, which is larger.
+constexpr size_t rueckgabetext_groesse = 100;
+
+// Copies a text into a caller's text of rueckgabetext_groesse bytes the way
+// the editors hand texts back, cut to fit and always ended.
 void text_zurueck(char** ziel, const char* text);
 
 // The gear ball (sub-method 0) or roller (sub-method 1) of the gear task.

@@ -19,7 +19,7 @@ const char* kerntext(int abschnitt, int nummer) {
 }
 
 void text_zurueck(char** ziel, const char* text) {
-  if (ziel && *ziel) plat::copy_text(*ziel, 100, text);
+  if (ziel && *ziel) plat::copy_text(*ziel, rueckgabetext_groesse, text);
 }
 
 }  // namespace kalk

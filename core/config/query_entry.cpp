@@ -66,6 +66,11 @@ constexpr int referenzsaetze_anzahl = 3;
 constexpr int arbeit_skala_x = 1;
 constexpr int arbeit_skala_2 = 2;
 constexpr int arbeit_fuenfter = 4;
+// The run's working temperatures of the two object sensors: a point takes
+// its temperature from them, the reference point the setting standard's
+// from object 2.
+constexpr int arbeit_objekt1 = 0;
+constexpr int arbeit_objekt2 = 3;
 
 // The axis channels of axes X1, X3 and X4: their scale expansion
 // coefficient and their last uncorrected position.
@@ -291,7 +296,10 @@ int anzeigeversatz(const eintrag_t&, char** text, int) {
 // when Fahrenheit is shown); a value outside 1..35 °C keeps the stored one.
 // 20 sets the scale temperature and the run's working temperatures of the
 // scales X1 and X3, 21 the gauge temperature while a point is measured,
-// else the setting-standard temperature.
+// else the setting-standard temperature. A typed gauge temperature is the
+// working temperature of both object sensors, which the point's
+// temperature takes; a typed standard temperature that of object 2, which
+// the reference point passes on to the correction to 20 °C.
 int arbeitstemperatur(const eintrag_t& e, char** text, int) {
   double& ziel = e.code == 20 ? glob.temperatur_massstab
                               : (akt.mstelle > 0 ? glob.temperatur_lehre : glob.temperatur_normal);
@@ -302,6 +310,9 @@ int arbeitstemperatur(const eintrag_t& e, char** text, int) {
   if (e.code == 20) {
     lauf.arbeitstemperatur[arbeit_skala_x] = t;
     lauf.arbeitstemperatur[arbeit_skala_2] = t;
+  } else {
+    if (akt.mstelle > 0) lauf.arbeitstemperatur[arbeit_objekt1] = t;
+    lauf.arbeitstemperatur[arbeit_objekt2] = t;
   }
   char a[48];
   fnv_TemperaturText(a, &t, 7, 1, 0);

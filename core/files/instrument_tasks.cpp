@@ -660,4 +660,66 @@ void positionen_bearbeiten(int kind, int a, char** value) {
   positionsliste(c, obere, false);
 }
 
+namespace {
+
+// The reference values of an instrument task: field 0 the instrument kind,
+// 1 the reference size, 2 the second reference size (kinds 3 and 5), 3 the
+// offset of kind 4. Sizes are lengths in millimetres; the offset may be
+// negative, a size may not.
+constexpr int groesste_pruefmittelart = 6;
+constexpr double groesstes_pruefmittelmass = 9999.9;
+char pruefmitteltext[64];
+
+// A typed number: the whole text a finite number, blanks around it allowed.
+bool zahl_gelesen(const char* text, double& wert) {
+  char* ende = nullptr;
+  const double v = std::strtod(text, &ende);
+  if (ende == text) return false;
+  while (*ende == ' ' || *ende == '\t') ++ende;
+  if (*ende != '\0' || !std::isfinite(v)) return false;
+  wert = v;
+  return true;
+}
+
+bool leer(const char* text) {
+  for (; *text; ++text)
+    if (*text != ' ' && *text != '\t') return false;
+  return true;
+}
+
+}  // namespace
+
 }  // namespace kalk
+
+using namespace kalk;
+
+extern "C" int fnl_PruefmittelWert(int feld, char** text) {
+  if (feld < 0 || feld > 3) return -1;
+  int ergebnis = 0;
+  if (text && *text && !leer(*text)) {
+    double x = 0.0;
+    ergebnis = zahl_gelesen(*text, x) ? 1 : -1;
+    if (ergebnis == 1 && feld == 0) {
+      if (x == std::floor(x) && x >= 0 && x <= groesste_pruefmittelart)
+        lauf.pruefmittelart = static_cast<int>(x);
+      else ergebnis = -1;
+    } else if (ergebnis == 1) {
+      const double v = x * (akt.zoll ? zoll_mm : 1.0);
+      const double unten = feld == 3 ? -groesstes_pruefmittelmass : 0.0;
+      if (v < unten || v > groesstes_pruefmittelmass) ergebnis = -1;
+      else if (feld == 1) lauf.pruefmittelmass = v;
+      else if (feld == 2) lauf.pruefmittelmass2 = v;
+      else lauf.pruefmitteloffset = v;
+    }
+  }
+  if (feld == 0)
+    std::snprintf(pruefmitteltext, sizeof pruefmitteltext, "%d",
+                  static_cast<int>(lauf.pruefmittelart));
+  else
+    laengentext(pruefmitteltext, sizeof pruefmitteltext,
+                feld == 1   ? lauf.pruefmittelmass
+                : feld == 2 ? lauf.pruefmittelmass2
+                            : lauf.pruefmitteloffset);
+  if (text) *text = pruefmitteltext;
+  return ergebnis;
+}

@@ -263,6 +263,7 @@ extern "C" int fnl_MessenX(intptr_t* text, int32_t* first, int32_t* divisionFlag
 
   teilung(divisionFlag, divisionText);
   if (lauf.kontrolllog) fnv_Kontrollzeile(werttext, lauf.anzeigewert);
+  lauf.livezustand = zustand;
   return zustand;
 }
 

@@ -94,6 +94,9 @@ void aufnehmen(int typ, int n) {
     // A cycle that read nothing, failed or was cut short is no reading.
     if (lauf.standfehler != 0 || wert >= STAND_GUELTIG) return;
   } else {
+    // The current value holds the last good reading after a failed one:
+    // a take without a good reading is refused.
+    if (!messwert_vorhanden()) return;
     wert = achswert[4];
   }
   double y, z;
@@ -212,6 +215,11 @@ int rueckgabe(int n) {
 }
 
 }  // namespace
+
+bool kalk::messwert_vorhanden() {
+  if (stand_motorisch() || akt.messsystemmodus == 4) return true;
+  return lauf.livezustand == 0 || lauf.livezustand == 3;
+}
 
 // The actions of a point's series: type 1 take (key), 5 take (trigger), 2
 // delete reading `index`, 3 take the reversal value, 4 clear. Rewrites the
@@ -383,6 +391,7 @@ extern "C" void fnv_InitMesstasten(int32_t* key1, int32_t* key2, int32_t* key3, 
   if (lauf.immeraufnehmen) nimm = 1;
   if (lauf.richtungszustand == 1 || lauf.richtungszustand == 3) nimm = 0;
   if (lauf.punktanzahl >= REIHE_MAX) nimm = 0;
+  if (!messwert_vorhanden()) nimm = 0;
   if (lauf.pruefmittelart == 5 && instrumentverfahren() && lauf.pruefmitteloption != 2) nimm = 0;
   if (lauf.punktzahl < akt.mstelle) nimm = k[3] = k[4] = 0;
   if (lauf.lasermessung && lauf.laserneustart && !lauf.simulationsbetrieb) nimm = k[3] = k[4] = 0;

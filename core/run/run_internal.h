@@ -40,6 +40,10 @@ void kesmar_zaehlen();
 // The working temperatures from the sensor readings (run at each
 // temperature check).
 void arbeitstemperaturen_setzen();
+// With the temperature instruments on and the temperature correction of the
+// task on: one temperature check, so that the working temperatures are the
+// sensors' now.
+void temperaturen_messen();
 
 // A periodic line of the temperature control log from a live reading: the
 // value before correction, the corrected value's text, the frame correction
@@ -78,6 +82,10 @@ int erste_aenderung(const char* alt, const char* neu);
 bool standlesen(double& wert);
 // A motorised stand is fitted and the measuring system is on-line.
 bool stand_motorisch();
+// A take has a value to take: the stand reads its own, an off-line value is
+// typed, and otherwise the last live reading was good (or the laser is still
+// starting with a value read).
+bool messwert_vorhanden();
 // The threshold of the reversal searches (mm).
 double umkehrschwelle();
 

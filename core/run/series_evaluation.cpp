@@ -273,7 +273,7 @@ void punkt_abschliessen(int m, double xq) {
       fnv_KegelPunktwerte(1, m, &d, &w, &richtung, nullptr, nullptr);
     }
   } else if (kv == 6) {
-    lauf.bezugstemperatur = messerg[m].temperatur;
+    glob.temperatur_normal = messerg[m].temperatur;
     if (m > 1) {
       double zusatz = -(xq - lauf.bezugsmass);
       fnv_KegelPunktwerte(2, m, &zusatz, &w, &richtung, nullptr, nullptr);
@@ -373,7 +373,8 @@ void reihe_auswerten() {
     lauf.reihe = r + 1;
     return;
   }
-  if (m == 0) lauf.bezugstemperatur = lauf.arbeitstemperatur[3];
+  // The setting standard's temperature, which the corrections to 20 degC read.
+  if (m == 0) glob.temperatur_normal = lauf.arbeitstemperatur[3];
   if (m == 0 || (m == 1 && messmittelverfahren() &&
                  (lauf.pruefmittelart == 0 || lauf.pruefmittelart > 3)))
     fnd_GestellTemperaturkorrektur(0, xq, platz ? messerg[m].zusatz : 0.0);
@@ -611,9 +612,16 @@ extern "C" int fnb_AuswertenMessreihe(int kind, int value) {
   if (kind != 1 && kind != 5 && kind != 6) lauf.reihe = 0;
   if (kind == 5 && akt.ausgewertet != 16) lauf.reihe = 0;
   const int m = akt.mstelle;
+  // A finished series takes the temperatures the sensors read now.
+  if (kind == 1) temperaturen_messen();
   if (m >= 0 && m < punktgrenze()) {
     messerg[m].temperatur2 = lauf.arbeitstemperatur[1];
     messerg[m].temperatur = lauf.objektfuehler ? lauf.arbeitstemperatur[0] : lauf.arbeitstemperatur[3];
+    // The record shows the temperatures of the gauge's points.
+    if (m > 0) {
+      glob.temperatur_lehre = lauf.lehrentemperatur = messerg[m].temperatur;
+      glob.temperatur_massstab = messerg[m].temperatur2;
+    }
   }
   if (kind == 2 || kind == 3 || kind == 5) lauf.kegelteilung = 0;
   if ((kind == 2 || kind == 3) && glob.kegelverfahren == 6) lauf.punktzahl = punktgrenze() - 1;

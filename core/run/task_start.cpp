@@ -58,7 +58,7 @@ int zaehler_aus_optionen() {
 // The reference of the task: setting standard 1 or 2 with its coefficient.
 void bezug_satz(int satz) {
   lauf.bezugsmass = satz == 1 ? akt.einstellmass : lauf.einstellmass_innen;
-  lauf.arbeitstemperatur[6] = lauf.einstellausdehnung[satz == 1 ? 0 : 1];
+  glob.ausdehnung_normal = lauf.einstellausdehnung[satz == 1 ? 0 : 1];
 }
 
 void taster() {
@@ -84,7 +84,7 @@ void bezug_nach_verfahren() {
       break;
     case 3:
       lauf.bezugsmass = uv > 0 ? akt.einstellmass : 0.0;
-      lauf.arbeitstemperatur[6] = lauf.einstellausdehnung[0];
+      glob.ausdehnung_normal = lauf.einstellausdehnung[0];
       break;
     case 7:
       lauf.bildslot = 2;
@@ -130,7 +130,7 @@ void bezug_nach_verfahren() {
       bezug_satz(amp.satzart > 3 ? 2 : 1);
       if (amp.satzart == 5) {
         lauf.bezugsmass = glob.referenzmass;
-        lauf.arbeitstemperatur[6] = glob.ausdehnung_normal;
+        glob.ausdehnung_normal = lauf.referenzblockausdehnung;
       }
       break;
     default:
@@ -268,6 +268,7 @@ extern "C" int fnb_Messaufgabe(intptr_t* title, char** line1, char** line2, intp
   int mv = amp.mv, uv = amp.uv;
   lauf.bezugsmass = 0.0;
   lauf.tasterzone = 0;
+  lauf.livezustand = -1;  // the task takes nothing before its first reading
   lauf.bildslot = glob.toleranzart > 1 ? 7 : 0;
   if (frage_ausser_toleranz < 0) frage_ausser_toleranz = fnl_OptionWert(35) != 0 ? 1 : 0;
   signalwarnungen_neue_aufgabe();
@@ -373,6 +374,10 @@ extern "C" int fnb_Messaufgabe(intptr_t* title, char** line1, char** line2, intp
   if (fnl_OptionWert(101) != 0) fnv_WarteSekunden(TARNWIG_WARTEN_S);
   // The probe methods without the circle fit start at point 1.
   if ((mv == 2 || mv == 13 || mv == 15) && uv == 1 && !lauf.kreisanpassung) akt.mstelle = 1;
+
+  // The task's first readings are corrected with the temperatures the
+  // sensors read now.
+  temperaturen_messen();
 
   for (auto& t : bildtext) t[0] = 0;
   plat::copy_text(bildtext[6], sprachtext(7, 15) ? sprachtext(7, 15) : "");

@@ -102,6 +102,10 @@ bool kegel6_geteilt() { return glob.kegelverfahren == 6 && lauf.kegelteilpunkt >
 
 namespace kalk {
 
+void temperaturen_messen() {
+  if (tempeinst.vorhanden && akt.temperaturkorrektur) temperaturpruefung();
+}
+
 void arbeitstemperaturen_setzen() {
   lauf.fuehlerfehler[F_FUENFTER] = 0;
   if (!gueltig(lesung(1))) {

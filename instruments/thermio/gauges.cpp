@@ -2,6 +2,7 @@
 // value requests. All devices speak ASCII over the channel table; all time
 // limits are measured with uhrzeit and all pauses are waitsecond.
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -376,7 +377,12 @@ template <class Try> bool two_tries(Kind kind, Try attempt, char* text) {
   return false;
 }
 
+// Hands a reading to the caller and keeps it as the channel's last value;
+// answers 0 for a good reading and 1 for none. A reply that converts to no
+// finite number (an overflowing exponent, "inf", "nan") is no reading and
+// leaves both values as they were.
 int finish_reading(int channel, double* value, double v, bool good) {
+  if (!std::isfinite(v)) return 1;
   if (value) *value = v;
   store_last(channel, v);
   return good ? 0 : 1;

@@ -238,6 +238,8 @@ int quarninit(int a, int b) {
   }
   waitsecond(kSettle);
   DrovexClose();
+  // The unit is closed: the moves go to the generic drive again.
+  stand().einheitOffen = 0;
   return 1;
 }
 

@@ -132,6 +132,16 @@ void refuse(const char* reason) {
   if (g_object) g_object->refuse(reason);
 }
 
+// The served application that the name (upper case) names: itself, or else
+// the first served one it is a leading part of.
+std::map<std::string, Window>::iterator served_window(const std::string& name) {
+  auto it = g_served.find(name);
+  if (it != g_served.end() || name.empty()) return it;
+  for (it = g_served.begin(); it != g_served.end(); ++it)
+    if (it->first.compare(0, name.size(), name) == 0) return it;
+  return it;
+}
+
 // Watches a partner's connection for its end.
 void watch(const std::string& peer) {
   if (g_watcher) g_watcher->addWatchedService(QString::fromStdString(peer));
@@ -148,9 +158,9 @@ void drop(uintptr_t handle) {
 
 // A partner's connection has left the bus (it ended or crashed without its
 // terminate, as dbus-send does after its one call): each of its
-// conversations ends as at the partner's terminate, so that the program is
-// not left waiting in a conversation nobody can end; one it was ending
-// already closes quietly.
+// conversations ends with a terminate marked partner_left, so that the
+// program is not left waiting in a conversation nobody can end; one it was
+// ending already closes quietly.
 void peer_gone(const QString& name) {
   std::string peer = name.toStdString();
   std::vector<uintptr_t> handles;
@@ -161,7 +171,7 @@ void peer_gone(const QString& name) {
     if (!c) continue;
     if (c->state == State::open) {
       c->state = State::peer_terminated;
-      Message m{c->local, WM_DDE_TERMINATE, handle, 0};
+      Message m{c->local, WM_DDE_TERMINATE, handle, partner_left};
       deliver(m);
     }
     drop(handle);
@@ -186,7 +196,7 @@ bool BusObject::Initiate(const QString& application, const QString& topic, uint&
     dde::refuse("name too long");
     return false;
   }
-  auto served = g_served.find(upper(app.c_str()));
+  auto served = served_window(upper(app.c_str()));
   if (served == g_served.end()) return false;
   Conversation c;
   c.handle = new_handle();
@@ -406,6 +416,35 @@ void unserve(const char* application) {
 // Sets where received messages go (empty: the kit's top-level hook).
 void set_receiver(Receiver receiver) { g_receiver = std::move(receiver); }
 
+namespace {
+
+// Calls Initiate at a bus name; true when that server accepted.
+bool initiate_at(const QString& name, const char* app, const char* topic, QDBusMessage& reply) {
+  QDBusMessage call = QDBusMessage::createMethodCall(name, object_path, interface_name, "Initiate");
+  call.setArguments({QString::fromLatin1(app), QString::fromLatin1(topic)});
+  call.setAutoStartService(false);
+  reply = bus().call(call, QDBus::Block, initiate_timeout_ms);
+  return reply.type() == QDBusMessage::ReplyMessage && reply.arguments().size() == 3 &&
+         reply.arguments()[0].toBool();
+}
+
+// The initiate of a broadcast: the server of the application's own bus name,
+// else the first server whose application the name is a leading part of (as
+// every Windows server reads the names of a broadcast initiate); true when
+// one accepted.
+bool initiate_reply(const QString& name, const char* app, const char* topic, QDBusMessage& reply) {
+  if (initiate_at(name, app, topic, reply)) return true;
+  QDBusConnectionInterface* names = bus().interface();
+  if (!names) return false;
+  QStringList owned = names->registeredServiceNames().value();
+  owned.sort();
+  for (const QString& other : owned)
+    if (other != name && other.startsWith(name) && initiate_at(other, app, topic, reply)) return true;
+  return false;
+}
+
+}  // namespace
+
 // Sends an initiate to an application's server, or accepts an initiate
 // being handled.
 intptr_t send(Window to, uint32_t message, uintptr_t wParam, intptr_t lParam) {
@@ -422,14 +461,8 @@ intptr_t send(Window to, uint32_t message, uintptr_t wParam, intptr_t lParam) {
   atom_name(p->low, app, sizeof app);
   atom_name(p->high, topic, sizeof topic);
   if (!bus_name(app, name, sizeof name) || g_served.count(upper(app))) return 0;
-  QDBusMessage call = QDBusMessage::createMethodCall(QString::fromLatin1(name), object_path, interface_name,
-                                                     "Initiate");
-  call.setArguments({QString::fromLatin1(app), QString::fromLatin1(topic)});
-  call.setAutoStartService(false);
-  QDBusMessage reply = bus().call(call, QDBus::Block, initiate_timeout_ms);
-  if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().size() != 3 ||
-      !reply.arguments()[0].toBool())
-    return 0;
+  QDBusMessage reply;
+  if (!initiate_reply(QString::fromLatin1(name), app, topic, reply)) return 0;
   Conversation c;
   c.handle = new_handle();
   c.peer = reply.arguments()[2].toString().toStdString();

@@ -29,8 +29,6 @@ U_COLORREF colorref(uint32_t color) {
                     0};
 }
 
-uint32_t color_of(const U_COLORREF& c) { return rgb(c.Red, c.Green, c.Blue); }
-
 // Records into libUEMF's growing buffer; the objects the caller selects are
 // created in the metafile, selected, and the one they replace deleted.
 class WmfRecorder : public MetafileCanvas {
@@ -174,6 +172,16 @@ int16_t get16(const char* p) {
   return v;
 }
 
+// Reads a little-endian 32-bit value from unaligned bytes.
+uint32_t get32(const char* p) {
+  uint32_t v;
+  std::memcpy(&v, p, 4);
+  return v;
+}
+
+// A colour reference (red, green, blue, reserved) from unaligned bytes.
+uint32_t color_at(const char* p) { return rgb(uint8_t(p[0]), uint8_t(p[1]), uint8_t(p[2])); }
+
 // The object table of a metafile being played: slots by index, a created
 // object takes the lowest free one, as Windows numbers them.
 using Object = std::variant<std::monostate, Pen, Brush, Font>;
@@ -212,19 +220,98 @@ std::unique_ptr<MetafileCanvas> create_metafile(const std::string& path) {
 
 namespace {
 
+constexpr uint32_t placeable_key = 0x9AC6CDD7;
+constexpr size_t placeable_size = 22;
+constexpr size_t header_size = 18;
+constexpr size_t record_head = 6;  // size in words (4 bytes) and type (2 bytes)
+
 // The bytes of a metafile file and the size of its header(s); 0 when the file
 // is missing or holds no metafile header (a placeable header may come first).
-int read_metafile(const std::string& path, std::vector<char>& bytes) {
+size_t read_metafile(const std::string& path, std::vector<char>& bytes) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return 0;
   bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  if (bytes.size() < 18) return 0;
-  U_WMRPLACEABLE placeable;
-  U_WMRHEADER header;
-  int header_size = wmfheader_get(bytes.data(), bytes.data() + bytes.size(), &placeable, &header);
-  if (header_size <= 0 || (header.iType != 1 && header.iType != 2) || header.Size16w != 9)
-    return 0;
-  return header_size;
+  size_t at = bytes.size() >= 4 && get32(bytes.data()) == placeable_key ? placeable_size : 0;
+  if (bytes.size() < at + header_size) return 0;
+  int type = get16(bytes.data() + at);
+  if ((type != 1 && type != 2) || get16(bytes.data() + at + 2) != 9) return 0;
+  return at + header_size;
+}
+
+// One record of a metafile being played: its bytes as far as its size says,
+// which never reach past the file. Every field is read only where the record
+// holds it.
+struct Record {
+  const char* p;
+  size_t size;
+  int type() const { return uint8_t(p[4]); }
+  // Whether the record holds n bytes from the offset.
+  bool holds(size_t offset, size_t n) const { return offset <= size && n <= size - offset; }
+  int16_t at16(size_t offset) const { return get16(p + offset); }
+};
+
+// The record that starts at the position, or one of size 0 when its size is
+// below the record head or runs past the end of the bytes.
+Record record_at(const char* rec, const char* limit) {
+  size_t left = size_t(limit - rec);
+  if (left < record_head) return Record{rec, 0};
+  uint64_t size = uint64_t(get32(rec)) * 2;
+  if (size < record_head || size > left) return Record{rec, 0};
+  return Record{rec, size_t(size)};
+}
+
+// The text of a TextOut record (length, text padded to words, y, x); false
+// when the length is negative or the record is shorter than it says.
+bool text_out_of(const Record& r, Point& at, const char*& text, int& count) {
+  if (!r.holds(6, 2)) return false;
+  int n = r.at16(6);
+  if (n < 0) return false;
+  size_t padded = size_t(n + (n & 1));
+  if (!r.holds(8 + padded, 4)) return false;
+  at = Point{r.at16(10 + padded), r.at16(8 + padded)};
+  text = r.p + 8;
+  count = n;
+  return true;
+}
+
+// The text of an ExtTextOut record (y, x, length, options, the rectangle
+// when the options name one, the text); false when the length is negative or
+// the record is shorter than it says.
+bool ext_text_out_of(const Record& r, Point& at, const char*& text, int& count) {
+  if (!r.holds(6, 8)) return false;
+  int n = r.at16(10);
+  uint16_t options = uint16_t(r.at16(12));
+  size_t from = 14 + ((options & (U_ETO_OPAQUE | U_ETO_CLIPPED)) ? 8 : 0);
+  if (n < 0 || !r.holds(from, size_t(n))) return false;
+  at = Point{r.at16(8), r.at16(6)};
+  text = r.p + from;
+  count = n;
+  return true;
+}
+
+// The smallest size of a record of the type that the player draws from, so
+// that its fixed fields are all there; 0 for types it passes over.
+size_t fixed_size(int type) {
+  switch (type) {
+    case U_WMR_CREATEPENINDIRECT: return 16;
+    case U_WMR_CREATEBRUSHINDIRECT: return 14;
+    case U_WMR_CREATEFONTINDIRECT: return 24;
+    case U_WMR_SELECTOBJECT:
+    case U_WMR_DELETEOBJECT:
+    case U_WMR_SETTEXTALIGN:
+    case U_WMR_SETMAPMODE:
+    case U_WMR_POLYLINE: return 8;
+    case U_WMR_MOVETO:
+    case U_WMR_LINETO:
+    case U_WMR_SETTEXTCOLOR:
+    case U_WMR_SETWINDOWORG:
+    case U_WMR_SETWINDOWEXT:
+    case U_WMR_SETVIEWPORTORG:
+    case U_WMR_SETVIEWPORTEXT: return 10;
+    case U_WMR_RECTANGLE:
+    case U_WMR_INTERSECTCLIPRECT: return 14;
+    default: return 0;
+  }
 }
 
 }  // namespace
@@ -236,8 +323,8 @@ bool is_metafile(const std::string& path) {
 
 bool play_metafile(Canvas& canvas, const std::string& path) {
   std::vector<char> bytes;
-  int header_size = read_metafile(path, bytes);
-  if (header_size <= 0) return false;
+  size_t header = read_metafile(path, bytes);
+  if (header == 0) return false;
   const char* start = bytes.data();
   const char* limit = start + bytes.size();
 
@@ -250,34 +337,22 @@ bool play_metafile(Canvas& canvas, const std::string& path) {
   Font old_font = canvas.select_font(Font{});
   canvas.select_font(old_font);
 
-  const char* rec = start + header_size;
+  // A record whose size leaves the file ends the playing: what follows it
+  // cannot be found. A record too short for its fields is passed over.
+  const char* rec = start + header;
   while (rec < limit) {
-    size_t size = U_WMRRECSAFE_get(rec, limit);
-    if (size == 0) break;
-    const char* end = rec + size;
-    int type = U_WMRTYPE(rec);
+    Record r = record_at(rec, limit);
+    if (r.size == 0) break;
+    int type = r.type();
     if (type == U_WMR_EOF) break;
+    rec += r.size;
+    if (r.size < fixed_size(type)) continue;
     switch (type) {
-      case U_WMR_CREATEPENINDIRECT: {
-        U_PEN pen;
-        if (U_WMRCREATEPENINDIRECT_get(rec, &pen))
-          add_object(table, Pen{pen.Style & 0xFF, pen.Widthw[0], color_of(pen.Color)});
+      case U_WMR_CREATEPENINDIRECT:
+        add_object(table, Pen{r.at16(6) & 0xFF, r.at16(8), color_at(r.p + 12)});
         break;
-      }
-      case U_WMR_CREATEBRUSHINDIRECT: {
-        const char* lb = nullptr;
-        if (U_WMRCREATEBRUSHINDIRECT_get(rec, &lb) && lb && end - lb >= 6) {
-          U_COLORREF c;
-          std::memcpy(&c, lb + 2, 4);
-          add_object(table, Brush{get16(lb), color_of(c)});
-        }
-        break;
-      }
-      case U_WMR_CREATEFONTINDIRECT: {
-        const char* uf = nullptr;
-        if (U_WMRCREATEFONTINDIRECT_get(rec, &uf) && uf) add_object(table, font_of(uf, end));
-        break;
-      }
+      case U_WMR_CREATEBRUSHINDIRECT: add_object(table, Brush{r.at16(6), color_at(r.p + 8)}); break;
+      case U_WMR_CREATEFONTINDIRECT: add_object(table, font_of(r.p + 6, r.p + r.size)); break;
       case U_WMR_CREATEPALETTE:
       case U_WMR_CREATEPATTERNBRUSH:
       case U_WMR_DIBCREATEPATTERNBRUSH:
@@ -286,8 +361,8 @@ bool play_metafile(Canvas& canvas, const std::string& path) {
         add_object(table, Brush{BS_NULL, 0});
         break;
       case U_WMR_SELECTOBJECT: {
-        uint16_t i = 0;
-        if (U_WMRSELECTOBJECT_get(rec, &i) && i < table.size()) {
+        size_t i = uint16_t(r.at16(6));
+        if (i < table.size()) {
           if (auto* p = std::get_if<Pen>(&table[i])) canvas.select_pen(*p);
           if (auto* b = std::get_if<Brush>(&table[i])) canvas.select_brush(*b);
           if (auto* f = std::get_if<Font>(&table[i])) canvas.select_font(*f);
@@ -295,91 +370,46 @@ bool play_metafile(Canvas& canvas, const std::string& path) {
         break;
       }
       case U_WMR_DELETEOBJECT: {
-        uint16_t i = 0;
-        if (U_WMRDELETEOBJECT_get(rec, &i) && i < table.size()) table[i] = std::monostate{};
+        size_t i = uint16_t(r.at16(6));
+        if (i < table.size()) table[i] = std::monostate{};
         break;
       }
-      case U_WMR_MOVETO:
-      case U_WMR_LINETO: {
-        U_POINT16 p;
-        if (type == U_WMR_MOVETO ? U_WMRMOVETO_get(rec, &p) : U_WMRLINETO_get(rec, &p)) {
-          if (type == U_WMR_MOVETO) canvas.move_to(p.x, p.y);
-          else canvas.line_to(p.x, p.y);
-        }
-        break;
-      }
+      // Points are stored y first.
+      case U_WMR_MOVETO: canvas.move_to(r.at16(8), r.at16(6)); break;
+      case U_WMR_LINETO: canvas.line_to(r.at16(8), r.at16(6)); break;
       case U_WMR_POLYLINE: {
-        uint16_t n = 0;
-        const char* data = nullptr;
-        if (U_WMRPOLYLINE_get(rec, &n, &data) && data && data + 4 * size_t(n) <= end) {
-          std::vector<Point> pts(n);
-          for (uint16_t i = 0; i < n; ++i) pts[i] = Point{get16(data + 4 * i), get16(data + 4 * i + 2)};
-          canvas.polyline(pts.data(), n);
-        }
+        int n = r.at16(6);
+        if (n < 0 || !r.holds(8, 4 * size_t(n))) break;
+        std::vector<Point> pts(static_cast<size_t>(n));
+        for (int i = 0; i < n; ++i) pts[i] = Point{r.at16(8 + 4 * i), r.at16(10 + 4 * i)};
+        canvas.polyline(pts.data(), n);
         break;
       }
-      case U_WMR_RECTANGLE: {
-        U_RECT16 r;
-        if (U_WMRRECTANGLE_get(rec, &r)) canvas.rectangle(r.left, r.top, r.right, r.bottom);
+      // Rectangles are stored bottom, right, top, left.
+      case U_WMR_RECTANGLE: canvas.rectangle(r.at16(12), r.at16(10), r.at16(8), r.at16(6)); break;
+      case U_WMR_INTERSECTCLIPRECT:
+        canvas.set_clip_rect(r.at16(12), r.at16(10), r.at16(8), r.at16(6));
         break;
-      }
-      case U_WMR_TEXTOUT: {
-        U_POINT16 p;
-        int16_t n = 0;
-        const char* s = nullptr;
-        if (U_WMRTEXTOUT_get(rec, &p, &n, &s) && s && n > 0 && s + n <= end)
-          canvas.text_out(p.x, p.y, s, n);
-        break;
-      }
+      case U_WMR_TEXTOUT:
       case U_WMR_EXTTEXTOUT: {
-        U_POINT16 p;
-        int16_t n = 0;
-        uint16_t opts = 0;
-        const char* s = nullptr;
-        const int16_t* dx = nullptr;
-        U_RECT16 r;
-        if (U_WMREXTTEXTOUT_get(rec, &p, &n, &opts, &s, &dx, &r) && s && n > 0 && s + n <= end)
-          canvas.text_out(p.x, p.y, s, n);
+        Point at{};
+        const char* text = nullptr;
+        int count = 0;
+        bool ok = type == U_WMR_TEXTOUT ? text_out_of(r, at, text, count)
+                                        : ext_text_out_of(r, at, text, count);
+        if (ok && count > 0) canvas.text_out(at.x, at.y, text, count);
         break;
       }
-      case U_WMR_SETTEXTALIGN: {
-        uint16_t m = 0;
-        if (U_WMRSETTEXTALIGN_get(rec, &m)) canvas.set_text_align(m);
-        break;
-      }
-      case U_WMR_SETTEXTCOLOR: {
-        U_COLORREF c;
-        if (U_WMRSETTEXTCOLOR_get(rec, &c)) canvas.set_text_color(color_of(c));
-        break;
-      }
-      case U_WMR_SETMAPMODE: {
-        uint16_t m = 0;
-        if (U_WMRSETMAPMODE_get(rec, &m)) canvas.set_map_mode(m);
-        break;
-      }
-      case U_WMR_SETWINDOWORG:
-      case U_WMR_SETWINDOWEXT:
-      case U_WMR_SETVIEWPORTORG:
-      case U_WMR_SETVIEWPORTEXT: {
-        U_POINT16 p;
-        if (type == U_WMR_SETWINDOWORG && U_WMRSETWINDOWORG_get(rec, &p)) canvas.set_window_org(p.x, p.y);
-        if (type == U_WMR_SETWINDOWEXT && U_WMRSETWINDOWEXT_get(rec, &p)) canvas.set_window_ext(p.x, p.y);
-        if (type == U_WMR_SETVIEWPORTORG && U_WMRSETVIEWPORTORG_get(rec, &p))
-          canvas.set_viewport_org(p.x, p.y);
-        if (type == U_WMR_SETVIEWPORTEXT && U_WMRSETVIEWPORTEXT_get(rec, &p))
-          canvas.set_viewport_ext(p.x, p.y);
-        break;
-      }
-      case U_WMR_INTERSECTCLIPRECT: {
-        // The record holds bottom, right, top, left.
-        if (end - rec >= 14)
-          canvas.set_clip_rect(get16(rec + 12), get16(rec + 10), get16(rec + 8), get16(rec + 6));
-        break;
-      }
+      case U_WMR_SETTEXTALIGN: canvas.set_text_align(uint16_t(r.at16(6))); break;
+      case U_WMR_SETTEXTCOLOR: canvas.set_text_color(color_at(r.p + 6)); break;
+      case U_WMR_SETMAPMODE: canvas.set_map_mode(uint16_t(r.at16(6))); break;
+      case U_WMR_SETWINDOWORG: canvas.set_window_org(r.at16(8), r.at16(6)); break;
+      case U_WMR_SETWINDOWEXT: canvas.set_window_ext(r.at16(8), r.at16(6)); break;
+      case U_WMR_SETVIEWPORTORG: canvas.set_viewport_org(r.at16(8), r.at16(6)); break;
+      case U_WMR_SETVIEWPORTEXT: canvas.set_viewport_ext(r.at16(8), r.at16(6)); break;
       default:
         break;
     }
-    rec = end;
   }
   canvas.select_pen(old_pen);
   canvas.select_brush(old_brush);

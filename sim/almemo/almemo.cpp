@@ -3,6 +3,8 @@
 
 #include <cstdio>
 
+#include "sim/machine.h"
+
 namespace sim {
 
 DataLogger::DataLogger(int port_number, plat::SerialSettings settings) : SerialDevice(port_number) {
@@ -25,6 +27,16 @@ void DataLogger::set_reply_text(const std::string& reply) {
   std::lock_guard<std::mutex> lock(mutex_);
   override_ = reply;
 }
+void DataLogger::follow_machine() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  machine_ = true;
+}
+std::vector<DataLogger::Point> DataLogger::machine_points() {
+  using machine::Sensor;
+  return {{0, 0, machine::temperature(Sensor::workpiece)},
+          {0, 1, machine::temperature(Sensor::scale_x)},
+          {0, 3, machine::temperature(Sensor::air)}};
+}
 int DataLogger::requests() const {
   std::lock_guard<std::mutex> lock(mutex_);
   return requests_;
@@ -43,6 +55,7 @@ void DataLogger::on_byte(char c) {
       answer = override_;
     } else {
       answer = "S 12:00:00\r\n";  // 'S' and nine bytes
+      if (machine_) points_ = machine_points();
       for (const Point& p : points_) answer += record(p.element, p.connector, p.celsius);
       answer += '\x03';
     }

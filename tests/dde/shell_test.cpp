@@ -14,6 +14,7 @@
 #include "fixture.h"
 #include "platform/clock.h"
 #include "platform/dde.h"
+#include "platform/msgbox.h"
 #include "session_bus.h"
 
 namespace dde = plat::dde;
@@ -269,6 +270,101 @@ TEST_F(Shell, PartnerLeavingWithoutTerminateFreesTheServer) {
   EXPECT_EQ(ddetest::run_turning({DDEPARTNER, "--app", "AHP", "--job", ""}, out), 0) << out;
   EXPECT_NE(out.find("initiate accepted"), std::string::npos) << out;
 }
+
+// A partner that leaves the bus during its job ends only the conversation:
+// the operator is told, the job and its points stay, the program runs on.
+TEST_F(Shell, PartnerLeavingDuringItsJobEndsOnlyTheConversation) {
+  plat::clear_message_box_log();
+  {
+    ddetest::RawPartner partner;
+    QList<QVariant> r = partner.call("de.kuv.dde.MESYS3", "Initiate", {QString("MESYS3"), QString("MESSEN")});
+    ASSERT_EQ(r.size(), 3);
+    ASSERT_TRUE(r[0].toBool());
+    partner.call("de.kuv.dde.MESYS3", "Execute", {QVariant(r[1].toUInt()), QString("[auftrag]")});
+    ASSERT_TRUE(turn_until([&] { return events().find("1004=") != std::string::npos; })) << events();
+  }
+  ASSERT_TRUE(turn_until([] { return dde_zustand().gespraech == 0; }));
+  kit->run_until_idle();
+  EXPECT_FALSE(called("KuvDaten 0"));
+  EXPECT_EQ(events(), "1004=12,1,Fehler  12;");
+  EXPECT_EQ(dde_zustand().auftrag, -2);
+  auto boxes = plat::message_box_log();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_NE(boxes[0].text.find("aufgenommenen Punkte bleiben"), std::string::npos) << boxes[0].text;
+  // The operator ends the measurement: the result file is still written.
+  EXPECT_EQ(DDEMessen(window, 1, nullptr), 1);
+  EXPECT_TRUE(called("ZuMesys 0"));
+  // The next partner is answered.
+  std::string out;
+  EXPECT_EQ(ddetest::run_turning({DDEPARTNER, "--app", "CALVIN", "--job", ""}, out), 0) << out;
+  EXPECT_NE(out.find("initiate accepted"), std::string::npos) << out;
+}
+
+// While a conversation is open it keeps the kind it was opened with: a
+// second partner of kind 4 is refused beside another kind, and beside kind 4
+// while its job runs.
+struct SecondPartner {
+  const char* name;
+  const char* first;
+  int first_kind;
+};
+
+class SecondProdv : public Shell, public ::testing::WithParamInterface<SecondPartner> {};
+
+TEST_P(SecondProdv, IsRefusedAndTheJobEndsAsItsKindSays) {
+  const SecondPartner& c = GetParam();
+  ddetest::Background first =
+      ddetest::start_background({DDEPARTNER, "--app", c.first, "--job", "[auftrag]", "--wait-ms", "8000"});
+  ASSERT_TRUE(turn_until([&] { return events().find("1004=") != std::string::npos; })) << events();
+  std::string out;
+  EXPECT_EQ(ddetest::run_turning({DDEPARTNER, "--app", "PRODV", "--job", ""}, out), 1) << out;
+  EXPECT_EQ(dde_zustand().partnerart, c.first_kind);
+  EXPECT_EQ(shell.dde_partnerart, c.first_kind);
+  EXPECT_EQ(DDEMessen(window, 1, nullptr), 1);
+  EXPECT_EQ(called("ZuMesys 0"), c.first_kind == 1);  // the quality system's result file
+  EXPECT_EQ(first.finish(out), 0) << out;
+  EXPECT_NE(out.find("ack 0x0000"), std::string::npos) << out;
+  // The first partner's terminate ends the program as its kind says.
+  if (c.first_kind == 1) {
+    ASSERT_TRUE(turn_until([] { return called("KuvDaten 0"); })) << out;
+  } else {
+    ASSERT_TRUE(turn_until([] { return dde_zustand().ende_angefordert == 1; })) << out;
+    EXPECT_FALSE(called("KuvDaten 0"));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Partners, SecondProdv,
+                         ::testing::Values(SecondPartner{"BesideQualitySystem", "MESYS3", 1},
+                                           SecondPartner{"BesideProdvJob", "PRODV", 4}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A partner's application name and topic may be leading parts of the
+// names in the table ("AHP1" and "AHP2" want more than three characters;
+// the last match wins).
+struct LeadingPart {
+  const char* name;
+  const char* app;
+  const char* topic;
+  int kind;
+};
+
+class LeadingParts : public Shell, public ::testing::WithParamInterface<LeadingPart> {};
+
+TEST_P(LeadingParts, OpenTheConversationOfTheirKind) {
+  const LeadingPart& c = GetParam();
+  std::string out;
+  EXPECT_EQ(ddetest::run_turning({DDEPARTNER, "--app", c.app, "--topic", c.topic, "--job", ""}, out), 0) << out;
+  EXPECT_NE(out.find("initiate accepted"), std::string::npos) << out;
+  EXPECT_EQ(dde_zustand().partnerart, c.kind);
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, LeadingParts,
+                         ::testing::Values(LeadingPart{"Mes", "MES", "MESS", 1},
+                                           LeadingPart{"M", "M", "MEAS", 3},
+                                           LeadingPart{"Prod", "PROD", "M", 4},
+                                           LeadingPart{"Ahp", "AHP", "MESSEN", 8},
+                                           LeadingPart{"Ahp1", "AHP1", "MEASURE", 9}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Executes that never start a job.
 TEST_F(Shell, ExecuteOutsideTheConversationOrWithABadTextStartsNothing) {

@@ -71,16 +71,29 @@ TEST_F(EvalFormulas, CorrectionTo20DegreesOfAnObjectAt21) {
 }
 
 TEST_F(EvalFormulas, ReferenceSizeOfTheSettingStandardAtItsTemperature) {
-  // Method 1 with a 10 mm standard at 22 degrees and the object at 20:
-  // + 10 x 11.5 x 2 / 1e6.
-  amp.mv = 1;
-  amp.uv = 0;
-  akt.temperaturkorrektur = 1;
-  akt.einstellmass = 10.0;
-  kalk::glob.temperatur_normal = 22.0;
-  messpunkt[1][1] = 10.0;
-  fnv_ErgebnisAuf20Grad(1);
-  EXPECT_NEAR(messpunkt[1][1], 10.00023, 1e-12);
+  // Method 1 against a setting standard, the coefficients 11.5e-6/K.
+  const struct {
+    double standard, standard_t, object_t, shown, corrected;
+  } cases[] = {
+      // A 10 mm standard at 22 degrees and the object at 20:
+      // + 10 x 11.5 x 2 / 1e6.
+      {10.0, 22.0, 20.0, 10.0, 10.00023},
+      // A 25 mm standard and a gauge of 25.0012 mm, both at 23 degC, read
+      // against scales at 20: the machine shows 25 + 0.0012 x (1 + 34.5e-6);
+      // -25.0012000414 x 34.5e-6 + 25 x 34.5e-6 = -0.0000000414.
+      {25.0, 23.0, 23.0, 25.0012000414, 25.0012},
+  };
+  for (const auto& c : cases) {
+    amp.mv = 1;
+    amp.uv = 0;
+    akt.temperaturkorrektur = 1;
+    akt.einstellmass = c.standard;
+    kalk::glob.temperatur_normal = c.standard_t;
+    messerg[1].temperatur = c.object_t;
+    messpunkt[1][1] = c.shown;
+    fnv_ErgebnisAuf20Grad(1);
+    EXPECT_NEAR(messpunkt[1][1], c.corrected, 1e-10) << c.standard;
+  }
 }
 
 TEST_F(EvalFormulas, ReferenceOffsetFromTheReferencePoint) {

@@ -242,11 +242,22 @@ const Case cases[] = {
        akt.mstelle = 1;
        glob.temperatur_normal = 20.0;
      }, 0, "   21.5",
-     [] { return glob.temperatur_lehre == 21.5 && glob.temperatur_normal == 20.0; }},
+     [] {
+       return glob.temperatur_lehre == 21.5 && glob.temperatur_normal == 20.0 &&
+              lauf.arbeitstemperatur[0] == 21.5 && lauf.arbeitstemperatur[3] == 21.5;
+     }},
     {"StandardTemperatureBeforePoints", 21, 0, "0.5", [] {
        akt.mstelle = 0;
        glob.temperatur_normal = 19.0;
      }, 0, "   19.0", [] { return glob.temperatur_normal == 19.0; }},
+    {"StandardTemperatureTypedBeforePoints", 21, 0, "23", [] {
+       akt.mstelle = 0;
+       lauf.arbeitstemperatur[0] = 20.0;
+     }, 0, "   23.0",
+     [] {
+       return glob.temperatur_normal == 23.0 && lauf.arbeitstemperatur[3] == 23.0 &&
+              lauf.arbeitstemperatur[0] == 20.0;
+     }},
     // Indexed tables.
     {"FieldRow3", 30, 3, "", [] { feldcode[3] = 26; }, 26, "", nullptr},
     {"FieldRow20Refused", 30, 20, "", nullptr, 0, "", nullptr},

@@ -171,7 +171,7 @@ TEST_F(TaskStart, ReferenceTitleAndPointCount) {
   int32_t online = 0;
   EXPECT_EQ(fnb_Messaufgabe(&title, &l1, &l2, &picture, &online), 0);
   EXPECT_DOUBLE_EQ(kalk::lauf.bezugsmass, 50.0);
-  EXPECT_DOUBLE_EQ(kalk::lauf.arbeitstemperatur[6], 11.5);
+  EXPECT_DOUBLE_EQ(kalk::glob.ausdehnung_normal, 11.5);
   EXPECT_EQ(kalk::lauf.punktzahl, 3);
   ASSERT_NE(l1, nullptr);
   ASSERT_NE(l2, nullptr);
@@ -180,7 +180,7 @@ TEST_F(TaskStart, ReferenceTitleAndPointCount) {
   kalk::amp.uv = 1;
   fnb_Messaufgabe(&title, &l1, &l2, &picture, &online);
   EXPECT_DOUBLE_EQ(kalk::lauf.bezugsmass, 20.0);
-  EXPECT_DOUBLE_EQ(kalk::lauf.arbeitstemperatur[6], 9.0);
+  EXPECT_DOUBLE_EQ(kalk::glob.ausdehnung_normal, 9.0);  // what the corrections read
 
   kuvtest::write_file(kuvtest::test_folder() + "/mscomment.txt", "7\r\n");
   EXPECT_EQ(fni_PunktzahlLesen(), 7);

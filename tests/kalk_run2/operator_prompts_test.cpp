@@ -31,6 +31,7 @@ class Prompts : public Run2Test {
       std::snprintf(slot, 6, "%d.%d", t[0], t[1]);
     }
     kalk::lauf.punktzahl = 5;
+    kalk::lauf.livezustand = 0;  // the live display has read a value
     kalk::glob.maschinentyp = 1;
     kalk::glob.zaehlertyp = 220;
   }

@@ -229,6 +229,152 @@ double protocol_value(const std::string& protocol, int point) {
   return std::atof(protocol.c_str() + at + std::strlen(head));
 }
 
+// The thread task of the thread cases on a machine of the given set-up:
+// M10x1.5 over wires of 0.866 mm against a setting standard of 10.33 mm,
+// two points, started with its empty result list.
+class ThreadTask : public WholeMeasurement {
+ protected:
+  static void thread_task(const std::string& setup) {
+    machine(setup);
+    start_program("UNIT=220\r\n");
+    kuvtest::write_file(kuvtest::test_folder() + "/mscomment.txt", "2\r\n");
+    kalk::normal1[0] = 2;
+    kalk::normal1[1] = 10.0;
+    kalk::normal1[2] = 10.33;
+    kalk::lauf.drahtohneabplattung[1] = 1;
+    EXPECT_EQ(fii_Lehrenart_gn(210, 1), 0);
+    int mv = 3, uv = 0, off_a = -1, off_b = -1;
+    EXPECT_EQ(fnv_AskUnterverfahren(&mv, &uv, &off_a, &off_b), 3);
+    EXPECT_GT(fnv_Messparameter(3, 1), 0);
+    edit(2, "M10x1.5-6H GO");
+    edit(15, "9.026");
+    edit(16, "1.5");
+    edit(18, "60");
+    edit(27, "1");
+    edit(4, "5");
+    edit(5, "-3");
+    choose(68, 2);
+    choose(7, 1);
+    start_task();
+  }
+  // One live tick of the value display: its state (0 a value was read).
+  static int tick() {
+    intptr_t text = 0, division = 0;
+    int32_t first = -1, flag = 0, bar = 200, beyond = 0;
+    return fnl_MessenX(&text, &first, &flag, &division, &bar, &beyond);
+  }
+  static int take_enabled() {
+    int32_t k1, k2, k3, k4, take = -1, calibrated;
+    fnv_InitMesstasten(&k1, &k2, &k3, &k4, &take, &calibrated);
+    return take;
+  }
+  static int take() {
+    intptr_t mean = 0;
+    char* spread = nullptr;
+    int32_t fit = 0;
+    return fnl_MessAktionen(1, 0, &mean, &spread, &fit);
+  }
+  // Types a temperature with the query entry (code 20 the scales, 21 the
+  // setting standard before the first point, the gauge after it).
+  static void type_temperature(int code, const char* degrees) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%s", degrees);
+    char* p = text;
+    fnl_AskParam2Text(code, &p, 0);
+  }
+};
+
+// A counter fault of the X channel: the value was not read, so the take
+// key is locked and a take (key or trigger) adds no reading; the first good
+// reading after it unlocks the key, and only that reading is taken.
+class CounterFaultTake : public ThreadTask, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(CounterFaultTake, NoReadingIsTaken) {
+  thread_task(std::string("setting_standard=10.33\nworkpiece=10.3292\ncounter_fault=") +
+              GetParam() + "\n");
+  place(Gauge::setting_standard);
+  EXPECT_EQ(take_enabled(), 0);  // nothing read yet in this task
+  EXPECT_NE(tick(), 0);
+  EXPECT_EQ(take_enabled(), 0);
+  EXPECT_EQ(take(), 2);
+  intptr_t mean = 0;
+  char* spread = nullptr;
+  int32_t fit = 0;
+  EXPECT_EQ(fnl_MessAktionen(5, 0, &mean, &spread, &fit), 2);
+  EXPECT_EQ(kalk::lauf.punktanzahl, 0);
+  EXPECT_STREQ(kalk::seitenzeile[1], " ");  // the series list is empty
+
+  sim::machine::set_counter_fault(sim::machine::CounterFault::none);
+  int state = tick();
+  for (int i = 0; i < 5 && state != 0; ++i) state = tick();  // after the new reference run
+  ASSERT_EQ(state, 0);
+  EXPECT_EQ(take_enabled(), 1);
+  take();
+  ASSERT_EQ(kalk::lauf.punktanzahl, 1);
+  EXPECT_NEAR(kalk::lauf.punktwerte[1] + kalk::lauf.nullversatz, 10.33, 0.0005);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, CounterFaultTake,
+                         ::testing::Values("status", "amplitude", "frequency", "latch"),
+                         [](const ::testing::TestParamInfo<const char*>& i) {
+                           return std::string(i.param);
+                         });
+
+// The thread task measured with the temperature correction on and the
+// temperatures typed as the machine has them: the scales, the setting
+// standard before its point and the gauge after it. Point 1's result.
+class TypedTemperatures : public ThreadTask {
+ protected:
+  static double measured(double scale, double gauges) {
+    char setup[200], s[16], g[16];
+    std::snprintf(setup, sizeof setup,
+                  "setting_standard=10.33\nworkpiece=10.3292\nworkpiece_temperature=%.2f\n"
+                  "scale_temperature=%.2f\n",
+                  gauges, scale);
+    std::snprintf(s, sizeof s, "%.2f", scale);
+    std::snprintf(g, sizeof g, "%.2f", gauges);
+    thread_task(setup);
+    kalk::akt.temperaturkorrektur = 1;
+    type_temperature(20, s);
+    type_temperature(21, g);                               // the setting standard, before its point
+    EXPECT_DOUBLE_EQ(kalk::glob.ausdehnung_normal, 11.5);  // the chosen standard's coefficient
+    prompt();  // the prompt of point 0 starts from no zero offset
+    place(Gauge::setting_standard);
+    take_series();
+    EXPECT_DOUBLE_EQ(kalk::glob.temperatur_normal, gauges);
+    type_temperature(21, g);  // the gauge
+    for (int point = 1; point <= 2; ++point) {
+      prompt();
+      place(Gauge::workpiece);
+      take_series();
+      EXPECT_DOUBLE_EQ(kalk::messerg[point].temperatur, gauges) << point;
+    }
+    EXPECT_DOUBLE_EQ(kalk::glob.temperatur_lehre, gauges);  // the record's gauge temperature
+    EXPECT_DOUBLE_EQ(kalk::lauf.lehrentemperatur, gauges);  // the result file's
+    EXPECT_DOUBLE_EQ(kalk::glob.temperatur_massstab, scale);
+    return kalk::messpunkt[1][1];
+  }
+};
+
+// Gauge and setting standard away from 20 degC: the typed temperatures
+// reach the correction to 20 degC, which corrects the pitch diameter by the
+// gauge's expansion and the standard's size by its own, so that the result
+// is that at 20 degC within what the rule leaves (the pitch diameter
+// corrected in place of the size over the wires: (10.33 - 8.95) x 11.5e-6
+// per K, 16 nm/K). Without the standard's temperature the result at 23 degC
+// was 300 nm off.
+TEST_F(TypedTemperatures, ResultAsAt20Degrees) {
+  const double at20 = measured(20.0, 20.0);
+  EXPECT_NEAR(at20, pitch_diameter_over_wires(10.3292, 1.5, 60.0, 0.866), 0.0001);
+  const struct {
+    double scale, gauges;
+  } cases[] = {{23.0, 23.0}, {18.5, 18.5}, {24.0, 22.0}, {20.0, 23.0}};
+  for (const auto& c : cases) {
+    EXPECT_NEAR(measured(c.scale, c.gauges), at20, 0.00006)
+        << "scale " << c.scale << ", gauges " << c.gauges;
+  }
+}
+
 TEST_F(WholeMeasurement, ThreadPlugGaugeOverThreeWiresAgainstASettingStandard) {
   // M10x1.5: the wires of 0.866 mm span 10.32920 mm on the gauge; the
   // setting standard is a stack of 10.33 mm.

@@ -15,6 +15,7 @@
 
 #include "app/objektzugriff.h"
 #include "app/shell.h"
+#include "druck/druck.h"
 #include "fixture.h"
 #include "kalk/records.h"
 #include "kalk/results.h"
@@ -139,15 +140,27 @@ TEST_F(Messablauf, MeasuringKeyTakesPointsOfTheSlide) {
   EXPECT_NE(mean.find("10.001"), std::string::npos) << mean;
 }
 
-TEST_F(Messablauf, FailedReadShowsTheLaserTextAndKeepsTheCells) {
+// A failed read shows the measuring system's error text, keeps the cells
+// and locks the take key until a value is read again.
+TEST_F(Messablauf, FailedReadShowsTheErrorTextAndLocksTheTakeKey) {
   start();
   sim::machine::place(0, 5.0);
   ASSERT_TRUE(kit->click("MDaso1_2"));
   ASSERT_TRUE(kit->fire_timer("TimMeas"));
+  EXPECT_EQ(kit->integer("PushMeasNehmen", AT_sensitive), 1);
   sim::machine::set_counter_fault(sim::machine::CounterFault::latch);
   EXPECT_EQ(ISMeasProc(), 1);
-  EXPECT_EQ(kit->text("SttZwert_4_L", AT_text), programmtexte.lasermeldung);
+  char text[64] = "";
+  char* p = text;
+  fdv_FehlerTextMessen(2, &p);
+  ASSERT_NE(std::string(text), "");
+  EXPECT_EQ(kit->text("SttZwert_4_L", AT_text), text);
   EXPECT_EQ(cells(), "    5.0000");
+  EXPECT_EQ(kit->integer("PushMeasNehmen", AT_sensitive), 0);
+  EXPECT_FALSE(kit->click("PushMeasNehmen"));
+  sim::machine::set_counter_fault(sim::machine::CounterFault::none);
+  EXPECT_EQ(ISMeasProc(), 0);
+  EXPECT_EQ(kit->integer("PushMeasNehmen", AT_sensitive), 1);
 }
 
 // Cells behind the end of a short value text are emptied, never filled from
@@ -319,6 +332,9 @@ TEST_P(TaskPrompt, TaskStartShowsThePromptAndTheMeasuringKeys) {
   for (const char* k : keys) SetzeSensitive(k, c.keys[0] ? 0 : 1);
   SetzeSensitive("PushMeasNehmen", 0);
   ASSERT_TRUE(kit->click("MDaso1_2"));
+  // Nothing is read yet: the take key waits for the first reading.
+  EXPECT_EQ(kit->integer("PushMeasNehmen", AT_sensitive), 0);
+  ASSERT_TRUE(kit->fire_timer("TimMeas"));
   // What the core tells the operator in the state the task start left.
   char *l1 = nullptr, *l2 = nullptr, *l3 = nullptr;
   intptr_t point = 0, position = 0;

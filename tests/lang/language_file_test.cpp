@@ -243,6 +243,37 @@ INSTANTIATE_TEST_SUITE_P(
                   "1;7;\"abcdefghijabcdefghijabcdefghijabcdefghijabcdefghij\n", 2, "abcde"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A length field of any size or sign is only a warning with the value read
+// (cut to the int range); the text is still read.
+struct OddLength {
+  const char* name;
+  const char* field;
+  const char* logged;
+};
+
+class OddLengthField : public ::testing::TestWithParam<OddLength> {};
+
+TEST_P(OddLengthField, IsOnlyAWarning) {
+  close_reader();
+  ::unlink(host("lang.log").c_str());
+  kuvtest::write_file(host("laenge.lng"), std::string("#1\n1;") + GetParam().field + ";\"abc\"\n");
+  ASSERT_EQ(open_section("laenge.lng", 1), 0);
+  char buf[8];
+  EXPECT_EQ(read_entry(1, buf, 5), 0);
+  EXPECT_STREQ(buf, "abc  ");
+  EXPECT_EQ(lang_log(),
+            std::string("\r\nlfd. Nr. 1   Zeilenlaenge. 5 jedoch hier: ") + GetParam().logged);
+  close_reader();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, OddLengthField,
+    ::testing::Values(OddLength{"MostNegative", "-2147483647", "-2147483647"},
+                      OddLength{"BelowTheIntRange", "-99999999999", "-2147483647"},
+                      OddLength{"AboveTheIntRange", "99999999999", "2147483647"},
+                      OddLength{"Negative", "-7", "-7"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(LanguageReader, LastLineWithoutLineEndIsRead) {
   close_reader();
   kuvtest::write_file(host("end.lng"), "#1\r\n1;5;\"abc\"");

@@ -21,6 +21,7 @@
 
 #include "fixture.h"
 #include "iso/zustand.h"
+#include "kalk/records.h"
 #include "kalk/zustand.h"
 #include "lang/zustand.h"
 #include "service/zustand.h"
@@ -212,6 +213,121 @@ TEST_F(Session, GaugeBlockSetOfFiveBlocks) {
   EXPECT_TRUE(fs::exists("protokoll.pdf"));
 }
 
+// A counter fault of the X channel: the value field names the failing
+// measuring system, the take key stays locked, no reading is taken and the
+// session gets no result.
+TEST_F(Session, CounterFaultTakesNoReading) {
+  for (const char* fault : {"status", "latch"}) {
+    machine(std::string("setting_standard=10.0\nworkpiece=10.2508\ncounter_fault=") + fault + "\n");
+    sim::session::Outcome out = run(sim::session::Work::thread_plug, std::string("fault-") + fault);
+    EXPECT_EQ(out.failed, "measuring") << fault;
+    EXPECT_EQ(out.message, "No reading from the measuring system") << fault;
+    EXPECT_EQ(out.readings_taken, 0) << fault;
+    EXPECT_TRUE(out.protocol.empty()) << fault;
+    EXPECT_FALSE(fs::exists("protokoll.prk")) << fault;
+  }
+}
+
+// A program folder without a measuring system set up reads nothing: no
+// reading with the no-value mark is taken.
+TEST_F(Session, NoMeasuringSystemTakesNoReading) {
+  machine("setting_standard=10.0\nworkpiece=10.2508\n");
+  sim::session::Plan plan;
+  plan.set_up_counter = false;
+  sim::session::Outcome out = sim::session::run(plan);
+  EXPECT_EQ(out.failed, "measuring");
+  EXPECT_EQ(out.readings_taken, 0);
+  EXPECT_TRUE(out.protocol.empty());
+}
+
+// The thread session with the temperature correction on and the machine's
+// temperatures read by its data logger: gauges and setting standard away
+// from 20 degC give the pitch diameter of 20 degC (the rule corrects the
+// pitch diameter, not the size over the wires, which leaves about 16 nm/K),
+// and the point and the record carry the temperatures measured.
+TEST_F(Session, TemperaturesAwayFrom20DegreesGiveTheResultAt20) {
+  const std::string sizes = "setting_standard=10.0\nworkpiece=10.2508\n";
+  machine(sizes + "temperature=20\n");
+  sim::session::Outcome at20 = run(sim::session::Work::thread_plug, "temp-20");
+  ASSERT_TRUE(at20.ok()) << "stopped at " << at20.failed << ": " << at20.message;
+  EXPECT_NEAR(at20.result_mm, pitch_diameter(10.2508), 0.0001);
+  const struct {
+    const char* setup;
+    double scale, gauges, air;
+  } cases[] = {
+      {"temperature=23\n", 23.0, 23.0, 23.0},
+      {"temperature=18.5\n", 18.5, 18.5, 18.5},
+      {"scale_temperature=24\nworkpiece_temperature=22\nair_temperature=21.5\n", 24.0, 22.0, 21.5},
+  };
+  for (const auto& c : cases) {
+    machine(sizes + c.setup);
+    sim::session::Outcome out = run(sim::session::Work::thread_plug, "temp");
+    ASSERT_TRUE(out.ok()) << c.setup << "stopped at " << out.failed << ": " << out.message;
+    EXPECT_NEAR(out.result_mm, at20.result_mm, 0.00006) << c.setup;
+    EXPECT_DOUBLE_EQ(kalk::messerg[0].temperatur, c.gauges) << c.setup;  // the setting standard
+    EXPECT_DOUBLE_EQ(kalk::messerg[1].temperatur, c.gauges) << c.setup;
+    EXPECT_DOUBLE_EQ(kalk::messerg[1].temperatur2, c.scale) << c.setup;
+    EXPECT_DOUBLE_EQ(kalk::glob.temperatur_normal, c.gauges) << c.setup;
+    EXPECT_DOUBLE_EQ(kalk::lauf.lufttemperatur, c.air) << c.setup;
+    // The record: the air temperature measured, the results referred to 20 degC.
+    const size_t ambient = out.protocol.find("Ambient temperature:");
+    ASSERT_NE(ambient, std::string::npos) << out.protocol;
+    const std::string line =
+        out.protocol.substr(ambient, out.protocol.find('\n', ambient) - ambient);
+    char air[16];
+    std::snprintf(air, sizeof air, "%.2f", c.air);
+    EXPECT_NE(line.find(air), std::string::npos) << line;
+    EXPECT_NE(out.protocol.find("Reference temp.:     20"), std::string::npos) << out.protocol;
+  }
+}
+
+// The demo run (kuvdemo SETUP) in the program folder: its exit status,
+// what it printed and its lines on the error channel.
+struct Demo {
+  int status;
+  std::string out, err;
+};
+Demo demo(const std::string& setup) {
+  std::ofstream("demo.ini") << setup;
+  std::string name = "kuvdemo", file = "demo.ini";
+  char* argv[] = {name.data(), file.data(), nullptr};
+  testing::internal::CaptureStdout();
+  testing::internal::CaptureStderr();
+  const int status = sim::session::demo_main(2, argv);
+  Demo d{status, testing::internal::GetCapturedStdout(), testing::internal::GetCapturedStderr()};
+  ::unsetenv("KUV_SIM_MACHINE");
+  return d;
+}
+// The result the demo reports (mm), NAN without one.
+double demo_result(const Demo& d) {
+  const size_t at = d.err.find("kuvdemo: result ");
+  return at == std::string::npos ? NAN : std::atof(d.err.c_str() + at + 16);
+}
+
+TEST_F(Session, DemoWithACounterFaultEndsWithoutAVerdict) {
+  const Demo d = demo("setting_standard=10.0\nworkpiece=10.2508\ncounter_fault=amplitude\n");
+  EXPECT_NE(d.status, 0);
+  EXPECT_TRUE(d.out.empty()) << d.out;  // no protocol
+  // One line of the demo's own (the screen layer may add notes of its own).
+  int lines = 0;
+  for (size_t at = d.err.find("kuvdemo:"); at != std::string::npos;
+       at = d.err.find("kuvdemo:", at + 1))
+    ++lines;
+  EXPECT_EQ(lines, 1) << d.err;
+  EXPECT_NE(d.err.find("No reading from the measuring system"), std::string::npos) << d.err;
+  EXPECT_NE(d.err.find("amplitude"), std::string::npos) << d.err;
+  EXPECT_TRUE(std::isnan(demo_result(d))) << d.err;
+}
+
+TEST_F(Session, DemoAt23DegreesGivesThePitchDiameterOf20Degrees) {
+  const std::string sizes = "setting_standard=10.0\nworkpiece=10.2508\nnoise=0\n";
+  const Demo at20 = demo(sizes + "temperature=20\n");
+  ASSERT_EQ(at20.status, 0) << at20.err;
+  const Demo at23 = demo(sizes + "temperature=23\n");
+  ASSERT_EQ(at23.status, 0) << at23.err;
+  EXPECT_NEAR(demo_result(at23), demo_result(at20), 0.00006) << at20.err << at23.err;
+}
+
 // The gauges a calibration lab chooses on the gauge-selection window, each
 // with the rows its result box shows (caption, value, unit) by the ISO
 // tables of limits and fits and of metric threads.
@@ -319,6 +435,25 @@ TEST_F(Session, RefusedSizeShowsAMessageAndNoValues) {
   EXPECT_NE(seen[0].error.find("outside"), std::string::npos) << seen[0].error;
   for (const sim::session::ResultRow& r : seen[0].rows) EXPECT_EQ(r.value, "") << r.caption;
   EXPECT_EQ(seen[0].title, "");
+}
+
+// The instrument kind and a reference size typed on the instrument window
+// of the measuring-means screen are what the window shows when opened
+// again; a negative size and a text that is no number are refused and the
+// fields show the values kept.
+TEST_F(Session, InstrumentReferenceTypedOnTheScreenIsShownAfterReopening) {
+  sim::session::Plan plan;
+  plan.screenshot_folder = std::string(KUV_SCREENSHOTS) + "/instrument";
+  const sim::session::InstrumentOutcome o =
+      sim::session::run_instrument(plan, {"4", "12.5", "-1", "abc"});
+  ASSERT_EQ(o.failed, "");
+  EXPECT_EQ(o.hint, "Wert nicht uebernommen");
+  for (const sim::session::InstrumentEntry* e : {&o.taken, &o.reopened}) {
+    EXPECT_EQ(e->kind, "4");
+    EXPECT_EQ(e->size, "12.5000");
+    EXPECT_EQ(e->size2, "0.0000");
+    EXPECT_EQ(e->offset, "0.0000");
+  }
 }
 
 }  // namespace

@@ -248,6 +248,23 @@ TEST(Nd281b, SignedValueAndNoReply) {
   EXPECT_EQ(display.wrong_settings(), 0);
 }
 
+// A reply that is no finite number is no reading: the caller's value and the
+// channel's last value stay as they were.
+TEST(Nd281b, NonFiniteReplyIsNoReadingAndKeepsTheValue) {
+  TriggeredDisplay display(1, "\x02", TriggeredDisplay::heidenhain_settings());
+  for (const char* reply : {"-   1e999", "+   1e999", "     inf", "-    inf", "     nan"}) {
+    display.set_reply(TriggeredDisplay::nd281b_reply("+    0.0500"));
+    double value = 0;
+    ASSERT_EQ(Messwert_ND281B(0, &value, 0), 0);
+    display.set_reply(TriggeredDisplay::nd281b_reply(reply));
+    value = 7.25;
+    EXPECT_EQ(Messwert_ND281B(0, &value, 0), 1) << reply;
+    EXPECT_EQ(value, 7.25) << reply;
+    EXPECT_EQ(Messwert_232ab3(0, &value, 0, 2), 1) << reply;
+    EXPECT_EQ(value, 7.25) << reply;
+  }
+}
+
 TEST(ThreeAxisDisplay, ChannelZeroReadsAllAxesTheOthersTakeTheirShare) {
   TriggeredDisplay display(1, "\x02", TriggeredDisplay::heidenhain_settings());
   display.set_reply(TriggeredDisplay::three_axis_reply("12.3456", "-1.2345", "100.0000"));

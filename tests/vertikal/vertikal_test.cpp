@@ -3,6 +3,7 @@
 // and pump unit on a pseudo terminal (after quarninit).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <memory>
@@ -291,6 +292,21 @@ TEST_F(StandTest, QuarninitParksAndClosesTheUnitAtExit) {
   u->clear_commands();
   // Closed: the park-up call sends nothing more but still answers 1.
   EXPECT_EQ(quarninit(2, 3), 1);
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_TRUE(u->commands().empty());
+}
+
+TEST_F(StandTest, AClosedUnitGivesTheMovesBackToTheLift) {
+  auto u = open_unit();
+  EXPECT_EQ(quarninit(2, 2), 1);
+  ASSERT_TRUE(u->wait_for_commands(5, 2000));
+  u->clear_commands();
+  lift_calls().clear();
+  truvofahren(1, 0);
+  EXPECT_EQ(lift_count(kLiftDown, 1), 1);
+  truvofahren(0, 1);
+  std::vector<int32_t> ids = lift_methods();
+  EXPECT_EQ(std::count(ids.begin(), ids.end(), kLiftHalt), 1);
   std::this_thread::sleep_for(std::chrono::milliseconds(50));
   EXPECT_TRUE(u->commands().empty());
 }

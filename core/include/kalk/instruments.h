@@ -30,6 +30,14 @@ int fnb_FlagOffline(int* special);
  * *value is the caller's text: read for the new value, rewritten with the
  * value kept. */
 void fnv_EditfelderMessmittel(int kind, int a, char** value, char** text2, char** text3);
+/* The reference values of an instrument task: field 0 the instrument kind
+ * 0..6, 1 the reference size, 2 the second reference size, 3 the offset of
+ * kind 4 (lengths in the display unit, sizes 0..9999.9 mm, the offset within
+ * +-9999.9 mm). A non-empty *text is taken as the new value; *text then points
+ * to the core's text of the value kept. Returns 1 taken, 0 only read, -1 a
+ * text that is no number or out of range (old value kept) or another field
+ * (*text untouched). */
+int fnl_PruefmittelWert(int feld, char** text);
 /* Reference sets 1..3 (another set number counts as 1). Returns 0. */
 int fnv_EditStiftNormale(int action, int a, int set, char** value, char** text2, char** text3,
                          int* unit);

@@ -840,6 +840,8 @@ struct laufzustand_t {
   int32_t auswertungszustand = 0;  // run evaluation state; 2 once the result page is built
   // Measuring run: live display and probe.
   double anzeigewert = 0.0;             // the value being shown (mm)
+  int32_t livezustand = -1;             // state of the last live reading: -1 none yet, 0 good,
+                                        // 3 laser starting, else failed (no value to take)
   int32_t tasterart = 0;                // 0 standard probe, 1 probe of the probe-display kind
   double tasterinkrement = 0.0;         // mm per probe digit, 0 until calibrated
   int32_t kalibrierzustand = 0;         // 0 reset, 1 idle, 2 computed, 3 bar calibration, 4 capture
@@ -933,8 +935,7 @@ struct laufzustand_t {
   int32_t autoprotokoll = 0;       // the automatic record switch
   int32_t kegelteilung = 0;        // taper split flag of taper method 6
   double kegelz_hinweis = 0.0;     // taper Z value remembered for the prompt
-  double spanne[PUNKTSAETZE] = {}; // span max(x) - min(x) of each point, instrument kind 4
-  double bezugstemperatur = 20.0;  // object-2 temperature when the reference point was completed
+  double spanne[PUNKTSAETZE] = {};  // span max(x) - min(x) of each point, instrument kind 4
   // The zero offset of instrument kind 5 in reference mode 2, kept for the
   // next task start, and its flag.
   double nullversatz_kopie = 0.0;

@@ -20,6 +20,10 @@ struct Drucktext {
   }
 };
 
+// The size of the caller's text that an error text is copied into: the
+// width of the error texts and the end.
+constexpr size_t fehlertext_groesse = 46;
+
 Drucktext<70> warnung[2][3];
 Drucktext<16> gesamt1;
 Drucktext<21> gesamt2;
@@ -72,9 +76,10 @@ void rechts_kuerzen(char* text) {
   while (n > 1 && text[n - 1] == ' ') text[--n] = 0;
 }
 
-// Copies a library text into the caller's text.
-void kopieren(char** ziel, const char* text) {
-  if (ziel && *ziel) std::strcpy(*ziel, text);
+// Copies a library text into the caller's text of the given size, cut to
+// fit and always ended.
+void kopieren(char** ziel, size_t groesse, const char* text) {
+  if (ziel && *ziel) plat::copy_text(*ziel, groesse, text);
 }
 
 }  // namespace
@@ -127,17 +132,17 @@ extern "C" char* fdcp_WarnungVorWeitermessen(int kind, int* weiter, int block) {
 
 // Measuring-condition error text n (1..18); another n leaves the caller's text.
 extern "C" void fdv_FehlerTextMessbed(int n, char** ziel) {
-  if (n >= 1 && n <= 18) kopieren(ziel, messbed[n].text);
+  if (n >= 1 && n <= 18) kopieren(ziel, fehlertext_groesse, messbed[n].text);
 }
 
 // Instrument-calibration error text n (1..3).
 extern "C" void fdv_FehlerTextMessm(int n, char** ziel) {
-  if (n >= 1 && n <= 3) kopieren(ziel, messm[n].text);
+  if (n >= 1 && n <= 3) kopieren(ziel, fehlertext_groesse, messm[n].text);
 }
 
 // The measuring error text, for n = 2.
 extern "C" void fdv_FehlerTextMessen(int n, char** ziel) {
-  if (n == 2) kopieren(ziel, messen.text);
+  if (n == 2) kopieren(ziel, fehlertext_groesse, messen.text);
 }
 
 // Caption 2 for kinds 4 and 7, caption 1 otherwise.

@@ -4,15 +4,20 @@
 // may change), double, object and record (pointer-sized ids), integer* (a
 // pointer to an int32 that goes back into the variable passed) and string*
 // (a pointer to a text pointer; the text it designates afterwards goes back
-// into the variable passed).
+// into the variable passed). The text a string or string* argument points at
+// is a buffer of at least text_buffer_size bytes (more for a longer text), so
+// that a function which writes a text of a known width back into it never
+// writes past it, whatever the variable held before.
 #include <ffi.h>
 #include <lua5.4/lauxlib.h>
 #include <lua5.4/lua.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <memory>
 
+#include "budget.h"
 #include "script.h"
 
 namespace dialogkit {
@@ -70,6 +75,16 @@ ffi_type* ffi_of(CType t) {
 static_assert(sizeof(DM_ID) == sizeof(uint64_t), "object ids go through libffi as 64-bit values");
 
 // One argument's storage for the call.
+// The smallest buffer a string or string* argument points at.
+constexpr size_t text_buffer_size = 1024;
+
+// A buffer of at least text_buffer_size bytes holding the text and zeros.
+std::string text_buffer(const std::string& text) {
+  std::string buffer = text;
+  buffer.resize(std::max(text.size() + 1, text_buffer_size), '\0');
+  return buffer;
+}
+
 struct Slot {
   int32_t i32 = 0;
   double d = 0;
@@ -167,7 +182,7 @@ int call_external(lua_State* L, const std::string& name, const Signature& sig, i
         if (lua_type(L, idx) == LUA_TSTRING) {
           size_t len = 0;
           const char* p = lua_tolstring(L, idx, &len);
-          s.text.assign(p, len);
+          s.text = text_buffer(std::string(p, len));
           s.pointer = s.text.data();
         } else {
           ok = false;
@@ -193,7 +208,7 @@ int call_external(lua_State* L, const std::string& name, const Signature& sig, i
         } else {
           s.variable = v;
           if (want_string) {
-            s.text = m.text(*v, AT_value);
+            s.text = text_buffer(m.text(*v, AT_value));
             s.text_pointer = s.text.data();
             s.pointer = &s.text_pointer;
           } else {
@@ -223,7 +238,10 @@ int call_external(lua_State* L, const std::string& name, const Signature& sig, i
     uint64_t id;
     void* pointer;
   } result{};
-  ffi_call(&cif, reinterpret_cast<void (*)()>(b->function), &result, values.data());
+  {
+    OutsideBudget outside;  // the program's time is not the rule's
+    ffi_call(&cif, reinterpret_cast<void (*)()>(b->function), &result, values.data());
+  }
   // The references go back into their variables.
   for (Slot& s : slots) {
     if (!s.variable) continue;

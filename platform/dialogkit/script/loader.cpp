@@ -34,7 +34,7 @@
 // or icon, family and size of a font, items of a list, buttons of a message
 // box, multiline of an edit text, canvasfunc (the bound canvas function) of a
 // canvas. The rules get Lua's base, table, string, math and utf8 libraries
-// only; a rule that runs away is ended and logged.
+// only; a rule that breaks its budget (budget.h) is ended and logged.
 //
 // A dialog file may be split into several files of the program folder (the
 // folder of the main dialog file): include("hauptfenster.lua") runs the named
@@ -56,6 +56,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "budget.h"
 #include "script.h"
 
 namespace dialogkit {
@@ -67,21 +68,6 @@ const char dialog_key[] = "dialogkit.dialog";  // registry: the dialog being loa
 const char folder_key[] = "dialogkit.folder";  // registry: the program folder of the dialog files
 const char included_key[] = "dialogkit.included";  // registry: the files run, by canonical path
 constexpr int max_rule_arguments = 16;
-// A rule (or the loading of the file) that runs more Lua instructions than
-// this is ended as a runaway, so that a loop in a rule cannot hang the program.
-constexpr int instruction_check = 1000000;   // instructions between two checks
-constexpr int instruction_checks_max = 100;  // checks before the rule is ended
-int g_checks = 0;
-
-// Counts the instructions of the running rule and ends it when it runs away.
-void runaway_hook(lua_State* L, lua_Debug*) {
-  if (++g_checks <= instruction_checks_max) return;
-  luaL_where(L, 0);  // in a hook the running rule is level 0
-  lua_pushstring(L, "the rule runs too long and is ended");
-  lua_concat(L, 2);
-  lua_error(L);
-}
-
 // The libraries a dialog file's rules get: no files, no processes.
 void open_safe_libraries(lua_State* L) {
   const luaL_Reg libraries[] = {{LUA_GNAME, luaopen_base},       {LUA_TABLIBNAME, luaopen_table},
@@ -287,7 +273,12 @@ int object_show(lua_State* L) {
     log_line("%s show() of an object that is no message box", where(L).c_str());
     return 0;
   }
-  lua_pushinteger(L, Model::get().show_message_box(*o));
+  int answer;
+  {
+    OutsideBudget waiting;  // the operator's time is not the rule's
+    answer = Model::get().show_message_box(*o);
+  }
+  lua_pushinteger(L, answer);
   return 1;
 }
 
@@ -548,6 +539,16 @@ int rule_error(lua_State* L) {
   return 1;
 }
 
+// The file and line where the rule of the reference is defined ("sicht.lua:12:").
+std::string rule_place(lua_State* L, int reference) {
+  lua_rawgeti(L, LUA_REGISTRYINDEX, reference);
+  lua_Debug ar;
+  std::string place;
+  if (lua_getinfo(L, ">S", &ar))
+    place = std::string(ar.short_src) + ":" + std::to_string(ar.linedefined) + ":";
+  return place;
+}
+
 // Reads a whole file; false when it cannot be opened.
 bool read_whole_file(const std::string& path, std::string& out) {
   FILE* f = std::fopen(path.c_str(), "rb");
@@ -677,15 +678,19 @@ void Script::refuse(const std::string& reason) {
 Object* Script::load(const std::string& host_path) {
   close();
   error_.clear();
-  lua_State* L = luaL_newstate();
+  lua_State* L = new_budgeted_state();
   state_ = L;
   open_safe_libraries(L);
-  lua_sethook(L, runaway_hook, LUA_MASKCOUNT, instruction_check);
+  install_budget(L);
   luaL_newmetatable(L, object_meta);
   const luaL_Reg methods[] = {{"__index", object_index}, {"__newindex", object_newindex}, {"__eq", object_eq},
                               {"__tostring", object_tostring}, {"get", object_get}, {"set", object_set},
                               {"show", object_show}, {"queue", object_queue}, {nullptr, nullptr}};
   luaL_setfuncs(L, methods, 0);
+  // The rules never get the table itself: a finalizer put into it would run
+  // inside the collector, out of the budget's reach.
+  lua_pushstring(L, object_meta);
+  lua_setfield(L, -2, "__metatable");
   lua_pop(L, 1);
   for (int k = 0; k < static_cast<int>(Kind::Count); ++k) {
     lua_pushinteger(L, k);
@@ -718,12 +723,17 @@ Object* Script::load(const std::string& host_path) {
     return nullptr;
   }
   lua_pushcfunction(L, rule_error);
-  g_checks = 0;
   int rc = luaL_loadbuffer(L, source.data(), source.size(), ("@" + name).c_str());
-  if (rc == LUA_OK) rc = lua_pcall(L, 0, 0, -2);
+  std::string broken;
+  if (rc == LUA_OK) {
+    RuleBudget budget;
+    rc = lua_pcall(L, 0, 0, -2);
+    broken = budget.broken(name + ":", rc);
+  }
+  if (rc == LUA_OK) run_finalizers(L);
   if (rc != LUA_OK) {
     const char* msg = lua_tostring(L, -1);
-    std::string first = msg ? msg : "(error)";
+    std::string first = !broken.empty() ? broken : msg ? msg : "(error)";
     first = first.substr(0, first.find('\n'));
     refuse("dialog file refused: " + first);
     m.drop_dialog(*d);
@@ -761,13 +771,18 @@ int Script::run(Object& object, const char* event, const std::vector<Value>& arg
     ++count;
   }
   int result = 0;
-  int outer_checks = g_checks;  // a rule may run inside another's call into the program
-  g_checks = 0;
-  int rc = lua_pcall(L, count, 1, base + 1);
-  g_checks = outer_checks;
+  std::string broken;
+  int rc;
+  {
+    // A rule may run inside another's call into the program: it has a
+    // budget of its own.
+    RuleBudget budget;
+    rc = lua_pcall(L, count, 1, base + 1);
+    broken = budget.broken(rule_place(L, it->second), rc);
+  }
   if (rc != LUA_OK) {
     const char* msg = lua_tostring(L, -1);
-    std::string text = msg ? msg : "(error)";
+    std::string text = !broken.empty() ? broken : msg ? msg : "(error)";
     log_line("rule %s.on_%s: %s", object.label.c_str(), event, text.substr(0, text.find('\n')).c_str());
   } else if (lua_isinteger(L, -1)) {
     result = static_cast<int>(lua_tointeger(L, -1));
@@ -775,6 +790,9 @@ int Script::run(Object& object, const char* event, const std::vector<Value>& arg
     result = lua_toboolean(L, -1);
   }
   lua_settop(L, base);
+  // What a stopped rule held goes now, so that the next rule has the memory.
+  if (!broken.empty()) lua_gc(L, LUA_GCCOLLECT);
+  run_finalizers(L);
   return result;
 }
 

@@ -159,7 +159,9 @@ int eintrag_lesen(int nr, char* text, int zeile_gewuenscht, int anzahl, int brei
     }
     int laenge = 0;
     if (!zahl_lesen(zeile.text, erstes + 1, zweites, laenge, fehlerstelle)) goto fertig;
-    if (laenge - 2 != breite)
+    // The field is any number the file holds (cut to the int range when
+    // read): compared in a wider type, so that no value overflows.
+    if (static_cast<int64_t>(laenge) - 2 != breite)
       protokoll("\nlfd. Nr. %d   Zeilenlaenge. %d jedoch hier: %d", nr, breite, laenge);
   }
 

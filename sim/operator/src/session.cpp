@@ -17,11 +17,13 @@
 #include "app/shell.h"
 #include "dialogkit/testdriver.h"
 #include "kalk/kalk.h"
+#include "kalk/parameters.h"
 #include "kalk/records.h"
 #include "kalk/run.h"
 #include "platform/codepage.h"
 #include "platform/filedialog.h"
 #include "platform/paths.h"
+#include "sim/almemo.h"
 #include "sim/machine.h"
 
 namespace sim::session {
@@ -148,6 +150,55 @@ class Operator {
     return g;
   }
 
+  // Opens the instrument window from the measuring-means screen, types the
+  // fields given and takes them; closes it, opens it again and reads it.
+  InstrumentOutcome instrument(const InstrumentEntry& typed) {
+    InstrumentOutcome o;
+    const char* fields[4] = {"EdtPmArt", "EdtPmMass", "EdtPmMass2", "EdtPmOffset"};
+    const std::string* texts[4] = {&typed.kind, &typed.size, &typed.size2, &typed.offset};
+    auto read = [&](InstrumentEntry& e) {
+      std::string* into[4] = {&e.kind, &e.size, &e.size2, &e.offset};
+      for (int k = 0; k < 4; ++k) *into[k] = trimmed(kit_->text(fields[k], AT_content));
+    };
+    auto reopen = [&]() {
+      if (!kit_->click("MDaso1_3")) return false;
+      kit_->run_until_idle();
+      if (!visible("FRecMM") || !kit_->click("PushRecPruefmittel")) return false;
+      kit_->run_until_idle();
+      return visible("FPruefmittel");
+    };
+    if (!reopen()) {
+      o.failed = "open";
+      return o;
+    }
+    for (int k = 0; k < 4; ++k) {
+      if (!texts[k]->empty() && !kit_->type(fields[k], *texts[k])) {
+        o.failed = "type";
+        return o;
+      }
+    }
+    if (!kit_->click("PushPmUebernehmen")) {
+      o.failed = "take";
+      return o;
+    }
+    kit_->run_until_idle();
+    read(o.taken);
+    o.hint = trimmed(kit_->text("SttPmHinweis", AT_text));
+    shot("FPruefmittel", "instrument");
+    const bool closed = kit_->click("PushPmEnde");
+    kit_->run_until_idle();
+    if (!closed || visible("FPruefmittel")) {
+      o.failed = "close";
+      return o;
+    }
+    if (!reopen()) {
+      o.failed = "reopen";
+      return o;
+    }
+    read(o.reopened);
+    return o;
+  }
+
   // Ends the program from its menu.
   bool close_program() { return end(); }
 
@@ -185,6 +236,7 @@ class Operator {
   const Plan& plan_;
   Outcome& out_;
   std::unique_ptr<Driver> kit_;
+  std::unique_ptr<sim::DataLogger> logger_;  // the machine's temperature instrument
   int standard_entry_[2] = {0, 0};  // the setting standard's entry in tables 1 and 2
 
   // The set of blocks and its reference set on the set positions screen:
@@ -300,6 +352,13 @@ class Operator {
   // when the main window came up.
   bool start() {
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    // The machine's air sensor hangs on connector 3 of the data logger; a
+    // program folder with options of its own keeps them.
+    if (!std::filesystem::exists("kuvxp.ini"))
+      if (FILE* f = std::fopen("kuvxp.ini", "w")) {
+        std::fputs("Air_sensor=3\r\n", f);
+        std::fclose(f);
+      }
     kit_ = std::make_unique<Driver>(true);
     std::vector<DM_FuncMap> table(Aufruftabelle, Aufruftabelle + aufruftabelle_anzahl);
     if (!kit_->load("sicht.dll", table,
@@ -342,10 +401,12 @@ class Operator {
   // (the counter card on the X scale, type 1) on the instrument change
   // screen, and the setting standard in the setting-standard tables.
   bool setup() {
-    if (!kit_->click("Mi_Wechsel") || !kit_->choose("PopInst7", 1) ||
-        !kit_->click("PushFInst_Wechsel"))
-      return false;
-    kit_->run_until_idle();
+    if (plan_.set_up_counter) {
+      if (!kit_->click("Mi_Wechsel") || !kit_->choose("PopInst7", 1) ||
+          !kit_->click("PushFInst_Wechsel"))
+        return false;
+      kit_->run_until_idle();
+    }
     return !visible("FInst") && setting_standards();
   }
 
@@ -380,12 +441,32 @@ class Operator {
     return true;
   }
 
-  // The set-up check; true when it shows no error text.
+  // The machine's temperature instrument, then the set-up check; true when
+  // it shows no error text.
   bool check() {
+    if (!temperature_setup()) {
+      out_.message = "no temperature instrument";
+      return false;
+    }
     if (!kit_->click("PushMessbedPruefen")) return false;
     kit_->run_until_idle();
     out_.message = trimmed(kit_->text("SttMessbedFehler", AT_text));
     return out_.message.empty();
+  }
+
+  // The machine's temperature instrument: the data logger on COM1 reads
+  // the gauges, the X scale and the air of the simulated machine; the
+  // temperature settings screen chooses it (kind 3), which turns the
+  // temperature correction on.
+  bool temperature_setup() {
+    logger_ = std::make_unique<sim::DataLogger>(1);
+    if (!logger_->ok()) return false;
+    logger_->follow_machine();
+    int32_t kind = 3, unit = 0;
+    char cycle_text[8] = "10", difference_text[8] = "0.5";
+    char *cycle = cycle_text, *difference = difference_text;
+    fnv_TempPar(2, &kind, &cycle, &difference, &unit);
+    return kind == 3 && kalk::akt.temperaturkorrektur != 0;
   }
 
   // Takes readings of one point until the task moves on to the next point
@@ -394,6 +475,13 @@ class Operator {
     for (int n = 0; n < readings_max; ++n) {
       if (!visible("FMeas") || kit_->integer("Aufgabenpunkt", AT_value) != point) return true;
       kit_->fire_timer("TimMeas");
+      // Without a reading the take key is locked and the value field
+      // shows why: the operator cannot measure.
+      if (kit_->integer("PushMeasNehmen", AT_sensitive) == 0) {
+        out_.message = trimmed(kit_->text("SttZwert_4_L", AT_text));
+        out_.readings_taken = kalk::lauf.punktanzahl;
+        return false;
+      }
       if (!kit_->click("PushMeasNehmen")) return false;
       kit_->run_until_idle();
     }
@@ -495,6 +583,7 @@ class Operator {
     if (!kit_->click("MDaso4_1")) return false;
     kit_->run_until_idle();
     kit_.reset();
+    logger_.reset();
     return true;
   }
 };
@@ -520,6 +609,19 @@ std::vector<GaugeOutcome> run_gauges(const Plan& plan, const std::vector<GaugeCh
   return seen;
 }
 
+InstrumentOutcome run_instrument(const Plan& plan, const InstrumentEntry& typed) {
+  Outcome out;
+  Operator op(plan, out);
+  InstrumentOutcome o;
+  if (!op.open_program()) {
+    o.failed = "start";
+    return o;
+  }
+  o = op.instrument(typed);
+  if (!op.close_program() && o.failed.empty()) o.failed = "program ended";
+  return o;
+}
+
 bool install_program(const std::string& dialog_source, const std::string& folder) {
   namespace fs = std::filesystem;
   std::error_code e;
@@ -535,6 +637,23 @@ bool install_program(const std::string& dialog_source, const std::string& folder
     fs::copy_file(folder + "/lng/deutsch.lng", folder + "/lng/last.lng", e);
   return !e;
 }
+
+namespace {
+
+// The set-up file's name of a counter fault; none for no fault.
+const char* counter_fault_name(machine::CounterFault f) {
+  switch (f) {
+    case machine::CounterFault::none: return nullptr;
+    case machine::CounterFault::status: return "status";
+    case machine::CounterFault::amplitude: return "amplitude";
+    case machine::CounterFault::contamination: return "contamination";
+    case machine::CounterFault::frequency: return "frequency";
+    case machine::CounterFault::latch: return "latch";
+  }
+  return nullptr;
+}
+
+}  // namespace
 
 // Writes a text of the ANSI code page to a terminal stream in the
 // terminal's encoding (the locale's).
@@ -557,14 +676,19 @@ int demo_main(int argc, char** argv) {
   if (!std::getenv("KUV_PRINT_FILE")) ::setenv("KUV_PRINT_FILE", "protokoll.pdf", 1);
   Plan plan;
   Outcome out = run(plan);
+  if (!out.ok()) {
+    // One line: where the road broke and what the program showed there;
+    // no protocol and no verdict of a measurement that was not made.
+    std::string line = "kuvdemo: no result, the session stopped at " + out.failed;
+    if (!out.message.empty()) line += ": " + out.message;
+    const char* fault = counter_fault_name(sim::machine::setup().counter_fault);
+    if (fault) line += std::string(" (simulated counter fault \"") + fault + "\")";
+    to_terminal(stderr, line + "\n");
+    return 1;
+  }
   to_terminal(stdout, out.protocol);
   std::fflush(stdout);
   for (const std::string& s : out.reached) to_terminal(stderr, "kuvdemo: " + s + "\n");
-  if (!out.ok()) {
-    to_terminal(stderr,
-                "kuvdemo: the session stopped at: " + out.failed + " " + out.message + "\n");
-    return 1;
-  }
   if (!(out.result_mm > 0.0)) {
     std::fprintf(stderr, "kuvdemo: the measurement gave no result\n");
     return 1;

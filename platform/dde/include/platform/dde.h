@@ -18,7 +18,8 @@
 // memory handles are pointer-sized. lParam of WM_DDE_INITIATE, WM_DDE_ACK,
 // WM_DDE_POKE and WM_DDE_REQUEST points to a Pair (low, high) that the
 // layer keeps for the duration of the call; lParam of WM_DDE_EXECUTE is the
-// command's memory handle; of WM_DDE_TERMINATE 0.
+// command's memory handle; of WM_DDE_TERMINATE 0, or partner_left when the
+// layer ends the conversation because the partner left the bus.
 //
 // What the layer mends of the Windows protocol: a terminate is matched to
 // its conversation (the answer to one's own terminate closes the
@@ -27,9 +28,12 @@
 // conversation (anything else is refused and never reaches the program);
 // command texts are bounded (longer ones get a negative acknowledgement);
 // a partner whose connection leaves the bus without its terminate (a
-// crash, or dbus-send after its one call) ends its conversations as with
-// its terminate, so the program is never left in a conversation nobody can
-// end.
+// crash, or dbus-send after its one call) ends its conversations with a
+// terminate marked partner_left, so the program is never left in a
+// conversation nobody can end and can tell a partner that left from one that
+// ended the conversation; an initiate's application may be a leading part
+// of a served one (as a Windows server reads the names it gets), and reaches
+// the window that serves it.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -48,6 +52,9 @@ constexpr uint32_t WM_DDE_REQUEST = 0x03E6;
 constexpr uint32_t WM_DDE_POKE = 0x03E7;
 constexpr uint32_t WM_DDE_EXECUTE = 0x03E8;
 
+// lParam of the WM_DDE_TERMINATE that the layer delivers for a partner that
+// left the bus without its terminate.
+constexpr intptr_t partner_left = 1;
 // Status word of an acknowledgement: positive.
 constexpr uint32_t ack_positive = 0x8000;
 // Longest command, item or data text that a partner may send (bytes).

@@ -37,6 +37,10 @@ struct Plan {
   std::string record_file = "protokoll.prk";
   // Folder for screenshots of the main screens; empty: none.
   std::string screenshot_folder;
+  // The operator sets up the machine's counter card as the X measuring
+  // system before measuring; false: the program measures with what its
+  // program folder holds.
+  bool set_up_counter = true;
 };
 
 // What the session saw. `reached` names the steps done, in order; `failed`
@@ -45,6 +49,7 @@ struct Outcome {
   std::vector<std::string> reached;
   std::string failed;
   std::string message;                // what the program showed where it broke
+  int readings_taken = 0;             // readings of the series under way when the session ended
   std::string protocol;               // the protocol text of the record window
   std::string result_line;            // the result line of the measured point
   double result_mm = 0.0;             // the result the core gives for point 1
@@ -97,6 +102,25 @@ struct GaugeOutcome {
 // in turn on the running program, reading its result box; the screenshots
 // go to the plan's screenshot folder.
 std::vector<GaugeOutcome> run_gauges(const Plan& plan, const std::vector<GaugeChoice>& gauges);
+
+// The instrument reference of a calibration task as the operator types it
+// on the instrument window opened from the measuring-means screen: the
+// instrument kind, the reference size, the second reference size and the
+// offset (an empty text leaves the field as shown).
+struct InstrumentEntry {
+  std::string kind, size, size2, offset;
+};
+// What the window showed: after the operator took the values (the hint
+// text beside), and after closing the window and opening it again from the
+// measuring-means screen. failed names the step that broke.
+struct InstrumentOutcome {
+  std::string failed;
+  InstrumentEntry taken, reopened;
+  std::string hint;
+};
+// Starts the program, chooses the plan's language, enters the instrument
+// reference and reads it back, and ends the program.
+InstrumentOutcome run_instrument(const Plan& plan, const InstrumentEntry& typed);
 
 // Copies the dialog file, its picture and the language files from the
 // program's dialog source folder into folder; last.lng becomes deutsch.lng

@@ -1,0 +1,371 @@
+// The budget of the rules: instructions and time per rule, the Lua state's
+// memory cap, string patterns whose backtracking could outlast the budget,
+// and finalizers that run as protected calls of their own instead of inside
+// the collector (where Lua runs no hooks, so nothing could stop them).
+//
+// A rule that breaks a bound is stopped for good: from the break on, the
+// hook raises the error again at every instruction, so that no pcall or
+// xpcall of the rule can catch it and go on.
+#include "budget.h"
+
+#include <lua5.4/lauxlib.h>
+#include <lua5.4/lua.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "../model/model.h"
+
+namespace dialogkit {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int instruction_check = 1000;         // instructions between two checks
+constexpr int instruction_checks_max = 100000;  // checks before the rule is ended
+constexpr Clock::duration rule_time = std::chrono::seconds(3);
+constexpr size_t memory_cap = size_t(256) << 20;  // bytes of the Lua state
+// Backtracking steps a pattern may take at most, by the estimate below.
+constexpr double pattern_steps_max = 1e8;
+
+const char sentinel_meta[] = "dialogkit.finalizer";
+const char sentinels_key[] = "dialogkit.finalizable";  // table -> its sentinel, weak keys
+const char pending_key[] = "dialogkit.pending";        // tables collected, to finalize
+
+const char too_long[] = "the rule runs too long and is ended";
+const char too_much_memory[] = "the rule uses too much memory and is ended";
+const char pattern_too_long[] = "the rule's pattern takes too long and is ended";
+
+// The budget of the running rule.
+struct Budget {
+  bool active = false;
+  int checks = 0;
+  Clock::time_point start{};
+  Clock::duration outside{0};
+  bool broken = false;
+  std::string reason;  // with the file and line when known
+  bool placed = false;
+  bool refused = false;  // the allocator refused the rule memory
+};
+
+Budget current;
+size_t memory_used = 0;
+lua_State* budget_state = nullptr;
+
+// The hook: counts the instructions and the time of the running rule; once
+// the rule has broken a bound it raises at every instruction.
+void budget_hook(lua_State* L, lua_Debug*);
+
+void normal_hook(lua_State* L) { lua_sethook(L, budget_hook, LUA_MASKCOUNT, instruction_check); }
+
+// "file:line: " of the function at the stack level, as luaL_where gives it,
+// without allocating in the Lua state; "" when there is none.
+std::string place_of(lua_State* L, int level) {
+  lua_Debug ar;
+  if (!lua_getstack(L, level, &ar) || !lua_getinfo(L, "Sl", &ar) || ar.currentline <= 0) return "";
+  return std::string(ar.short_src) + ":" + std::to_string(ar.currentline) + ": ";
+}
+
+// Notes the break; level is the stack level whose line is reported (-1:
+// none can be had).
+void note_break(lua_State* L, const char* text, int level) {
+  if (current.broken) return;
+  current.broken = true;
+  std::string w = L && level >= 0 ? place_of(L, level) : std::string();
+  current.reason = w + text;
+  current.placed = !w.empty();
+  if (L) lua_sethook(L, budget_hook, LUA_MASKCOUNT, 1);
+}
+
+// Raises the break as a memory error: the state refuses every allocation of
+// a broken rule, and a memory error, unlike others, runs no message handler
+// of an xpcall (one would run without hooks here, out of reach).
+[[noreturn]] void raise_break(lua_State* L) {
+  lua_newuserdatauv(L, 16, 0);
+  lua_pushstring(L, current.reason.c_str());  // not reached while refused
+  lua_error(L);
+  std::abort();
+}
+
+void budget_hook(lua_State* L, lua_Debug*) {
+  if (!current.active) return;
+  if (!current.broken) {
+    ++current.checks;
+    bool over = current.checks > instruction_checks_max ||
+                Clock::now() - current.start - current.outside > rule_time;
+    if (!over) return;
+    note_break(L, too_long, 0);  // in a hook the running function is level 0
+  } else if (!current.placed) {
+    // A break without a place (the memory cap) gets the line where the rule
+    // goes on after catching it.
+    std::string w = place_of(L, 0);
+    if (!w.empty()) {
+      current.reason = w + current.reason;
+      current.placed = true;
+    }
+  }
+  raise_break(L);
+}
+
+// The allocator: counts the state's bytes and refuses what goes over the
+// cap. Lua asks once more after a full collection; a rule refused a second
+// time (after that collection, or when it asks again after catching the
+// first refusal) needs more than the cap and breaks its budget.
+void* budget_alloc(void*, void* block, size_t old_size, size_t new_size) {
+  size_t old = block ? old_size : 0;  // without a block the size is a type code
+  if (new_size == 0) {
+    std::free(block);
+    memory_used -= old;
+    return nullptr;
+  }
+  // A broken rule gets nothing more (see raise_break).
+  if (current.active && current.broken && new_size > old) return nullptr;
+  // Only a rule is refused: the kit's own pushes outside a rule are few and
+  // small, and a refusal there could not be caught.
+  if (current.active && new_size > old && memory_used - old + new_size > memory_cap) {
+    if (current.refused) note_break(budget_state, too_much_memory, -1);
+    current.refused = true;
+    return nullptr;
+  }
+  void* grown = std::realloc(block, new_size);
+  if (grown) memory_used = memory_used - old + new_size;
+  return grown;
+}
+
+// The end of the character class that starts at p[i], as Lua's matcher
+// reads it.
+size_t class_end(const char* p, size_t len, size_t i) {
+  char c = p[i++];
+  if (c == '%') return i < len ? i + 1 : i;
+  if (c != '[') return i;
+  if (i < len && p[i] == '^') ++i;
+  do {
+    if (i >= len) return len;
+    if (p[i++] == '%' && i < len) ++i;
+  } while (i < len && p[i] != ']');
+  return i < len ? i + 1 : len;
+}
+
+// An upper estimate of the backtracking steps of a pattern on a subject of
+// n characters: each repeated item may try every position of the subject
+// for every try of the items before it, an optional one two ways, and an
+// unanchored pattern starts at every position.
+double pattern_steps(size_t n, const char* p, size_t len) {
+  const double positions = double(n) + 1;
+  double steps = positions;
+  size_t i = 0;
+  if (len > 0 && p[0] == '^') {
+    steps = 1;
+    i = 1;
+  }
+  while (i < len && steps <= pattern_steps_max) {
+    char c = p[i];
+    if (c == '(' || c == ')' || (c == '$' && i + 1 == len)) {
+      ++i;
+      continue;
+    }
+    if (c == '%' && i + 1 < len) {
+      char e = p[i + 1];
+      if (e == 'b') {  // a balance scans forward from each try
+        steps *= positions;
+        i += 4;
+        continue;
+      }
+      if (e == 'f') {
+        i = i + 2 < len ? class_end(p, len, i + 2) : len;
+        continue;
+      }
+      if (e >= '0' && e <= '9') {  // a back reference compares a capture
+        steps *= positions;
+        i += 2;
+        continue;
+      }
+    }
+    size_t end = class_end(p, len, i);
+    if (end < len && (p[end] == '*' || p[end] == '+' || p[end] == '-')) {
+      steps *= positions;
+      ++end;
+    } else if (end < len && p[end] == '?') {
+      steps *= 2;
+      ++end;
+    }
+    i = end;
+  }
+  return steps;
+}
+
+// string.find, match, gmatch and gsub: the original (upvalue 1) when the
+// pattern's estimate stays within the bound, else the rule is stopped.
+int bounded_pattern(lua_State* L) {
+  bool plain = lua_toboolean(L, lua_upvalueindex(2)) && lua_toboolean(L, 4);  // find's plain flag
+  if (!plain && lua_type(L, 1) == LUA_TSTRING && lua_type(L, 2) == LUA_TSTRING) {
+    size_t n = 0, len = 0;
+    lua_tolstring(L, 1, &n);
+    const char* p = lua_tolstring(L, 2, &len);
+    if (pattern_steps(n, p, len) > pattern_steps_max) {
+      if (!current.active) return luaL_error(L, "%s", pattern_too_long);
+      note_break(L, pattern_too_long, 1);
+      raise_break(L);
+    }
+  }
+  lua_pushvalue(L, lua_upvalueindex(1));
+  lua_insert(L, 1);
+  lua_call(L, lua_gettop(L) - 1, LUA_MULTRET);
+  return lua_gettop(L);
+}
+
+// The sentinel of a table with a finalizer is collected with it (it lives
+// only in a weak-keyed table under the table): it queues the table, which
+// it still holds, for run_finalizers. Nothing of the rules runs here.
+int sentinel_gc(lua_State* L) {
+  if (lua_getiuservalue(L, 1, 1) != LUA_TTABLE) return 0;
+  if (lua_getfield(L, LUA_REGISTRYINDEX, pending_key) != LUA_TTABLE) return 0;
+  lua_pushvalue(L, -2);
+  lua_rawseti(L, -2, static_cast<lua_Integer>(lua_rawlen(L, -2)) + 1);
+  return 0;
+}
+
+// setmetatable(t, mt): a metatable with __gc is set without it, so that the
+// collector never runs the finalizer itself; a sentinel queues the table for
+// run_finalizers instead, which calls the __gc the metatable holds then.
+int deferred_setmetatable(lua_State* L) {
+  bool defer = false;
+  if (lua_type(L, 1) == LUA_TTABLE && lua_type(L, 2) == LUA_TTABLE) {
+    lua_pushliteral(L, "__gc");
+    defer = lua_rawget(L, 2) != LUA_TNIL;
+    lua_pop(L, 1);
+  }
+  if (!defer) {
+    lua_pushvalue(L, lua_upvalueindex(1));
+    lua_insert(L, 1);
+    lua_call(L, lua_gettop(L) - 1, 1);
+    return 1;
+  }
+  lua_settop(L, 2);
+  if (luaL_getmetafield(L, 1, "__metatable") != LUA_TNIL)
+    return luaL_error(L, "cannot change a protected metatable");
+  lua_pushliteral(L, "__gc");
+  lua_rawget(L, 2);  // 3: the finalizer
+  lua_pushliteral(L, "__gc");
+  lua_pushnil(L);
+  lua_rawset(L, 2);
+  lua_pushvalue(L, lua_upvalueindex(1));
+  lua_pushvalue(L, 1);
+  lua_pushvalue(L, 2);
+  lua_call(L, 2, 0);
+  lua_pushliteral(L, "__gc");
+  lua_pushvalue(L, 3);
+  lua_rawset(L, 2);
+  lua_getfield(L, LUA_REGISTRYINDEX, sentinels_key);
+  lua_pushvalue(L, 1);
+  lua_newuserdatauv(L, 1, 1);
+  lua_pushvalue(L, 1);
+  lua_setiuservalue(L, -2, 1);
+  luaL_setmetatable(L, sentinel_meta);
+  lua_rawset(L, -3);
+  lua_settop(L, 1);
+  return 1;
+}
+
+// Replaces a function of a library table by a closure over the original.
+void wrap(lua_State* L, int table, const char* name, lua_CFunction f, bool flag) {
+  lua_getfield(L, table, name);
+  lua_pushboolean(L, flag);
+  lua_pushcclosure(L, f, 2);
+  lua_setfield(L, table, name);
+}
+
+}  // namespace
+
+lua_State* new_budgeted_state() { return lua_newstate(budget_alloc, nullptr); }
+
+void install_budget(lua_State* L) {
+  budget_state = L;
+  normal_hook(L);
+  lua_getglobal(L, "string");
+  int s = lua_gettop(L);
+  wrap(L, s, "find", bounded_pattern, true);
+  for (const char* name : {"match", "gmatch", "gsub"}) wrap(L, s, name, bounded_pattern, false);
+  lua_pop(L, 1);
+  lua_pushglobaltable(L);
+  wrap(L, lua_gettop(L), "setmetatable", deferred_setmetatable, false);
+  lua_pop(L, 1);
+  luaL_newmetatable(L, sentinel_meta);
+  lua_pushcfunction(L, sentinel_gc);
+  lua_setfield(L, -2, "__gc");
+  lua_pop(L, 1);
+  lua_newtable(L);
+  lua_newtable(L);
+  lua_pushliteral(L, "k");
+  lua_setfield(L, -2, "__mode");
+  lua_setmetatable(L, -2);
+  lua_setfield(L, LUA_REGISTRYINDEX, sentinels_key);
+  lua_newtable(L);
+  lua_setfield(L, LUA_REGISTRYINDEX, pending_key);
+}
+
+namespace {
+// The budgets of the rules that this rule runs inside, innermost last.
+std::vector<Budget> outer_budgets;
+}  // namespace
+
+RuleBudget::RuleBudget() {
+  outer_budgets.push_back(current);
+  current = Budget{};
+  current.active = true;
+  current.start = Clock::now();
+  if (budget_state) normal_hook(budget_state);
+}
+
+RuleBudget::~RuleBudget() {
+  current = outer_budgets.back();
+  outer_budgets.pop_back();
+  if (budget_state) normal_hook(budget_state);
+}
+
+std::string RuleBudget::broken(const std::string& place, int status) const {
+  // A rule that ends in an error after being refused memory (Lua's buffers
+  // raise an ordinary error then) ran out of its memory too.
+  bool out_of_memory = status == LUA_ERRMEM || (status != LUA_OK && current.refused);
+  if (!current.broken && out_of_memory) return place + " " + too_much_memory;
+  if (!current.broken) return std::string();
+  return current.placed || place.empty() ? current.reason : place + " " + current.reason;
+}
+
+OutsideBudget::OutsideBudget() : start_(Clock::now()) {}
+
+OutsideBudget::~OutsideBudget() {
+  if (current.active) current.outside += Clock::now() - start_;
+}
+
+void run_finalizers(lua_State* L) {
+  int top = lua_gettop(L);
+  if (lua_getfield(L, LUA_REGISTRYINDEX, pending_key) != LUA_TTABLE || lua_rawlen(L, -1) == 0) {
+    lua_settop(L, top);
+    return;
+  }
+  // Finalizers that queue further tables leave them for the next round.
+  lua_newtable(L);
+  lua_setfield(L, LUA_REGISTRYINDEX, pending_key);
+  int list = lua_gettop(L);
+  lua_Integer n = static_cast<lua_Integer>(lua_rawlen(L, list));
+  for (lua_Integer i = 1; i <= n; ++i) {
+    lua_settop(L, list);
+    lua_rawgeti(L, list, i);
+    if (!lua_getmetatable(L, -1)) continue;
+    lua_pushliteral(L, "__gc");
+    if (lua_rawget(L, -2) != LUA_TFUNCTION) continue;
+    lua_pushvalue(L, list + 1);
+    RuleBudget budget;
+    if (lua_pcall(L, 1, 0, 0) != LUA_OK) {
+      std::string why = budget.broken("", LUA_ERRRUN);
+      if (why.empty()) why = lua_tostring(L, -1) ? lua_tostring(L, -1) : "(error object)";
+      log_line("finalizer: %s", why.substr(0, why.find('\n')).c_str());
+    }
+  }
+  lua_settop(L, top);
+}
+
+}  // namespace dialogkit

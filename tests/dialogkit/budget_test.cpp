@@ -1,0 +1,190 @@
+// The rules' budget: a rule that loops inside protected calls, in a
+// finalizer or in a string pattern, that takes too long or too much memory
+// is stopped and logged with its file and line, and the next rule runs; and
+// the text buffers the kit hands to the program's functions.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstring>
+#include <string>
+
+#include "fixture.h"
+#include "kit_fixture.h"
+
+using dialogkit::test::Driver;
+using kittest::log_has;
+
+namespace {
+
+// A dialog whose button PushRegel runs the rule's body (on line 6) and whose
+// button PushDanach sets Danach afterwards.
+void write_dialog(const std::string& body) {
+  kuvtest::write_file(
+      kuvtest::test_folder() + "/budget.lua",
+      "dialog \"BUDGET\" {\n"
+      "  variable \"Danach\" { value = 0 },\n"
+      "  variable \"Text\" { type = \"string\", value = \"\" },\n"
+      "  window \"FA\" { visible = true,\n"
+      "    pushbutton \"PushRegel\" { xleft = 0, ytop = 0, width = 10, height = 10,\n"
+      "      on_select = function(self) " +
+          body +
+          " end },\n"
+          "    pushbutton \"PushDanach\" { xleft = 0, ytop = 20, width = 10, height = 10,\n"
+          "      on_select = function(self) Danach.value = #string.rep(\"x\", 1000000) end },\n"
+          "  },\n"
+          "}\n"
+          "extern \"Lang\" \"void(string*)\"\n"
+          "extern \"LangKopie\" \"integer(string)\"\n");
+}
+
+struct Runaway {
+  const char* name;
+  const char* body;
+  const char* logged;  // after "budget.lua:6: "
+};
+
+class RuleBudget : public ::testing::TestWithParam<Runaway> {};
+
+TEST_P(RuleBudget, StopsTheRuleAndLogsItsLine) {
+  write_dialog(GetParam().body);
+  Driver d(false);
+  ASSERT_TRUE(d.load("budget.lua", {}));
+  ASSERT_TRUE(d.start());
+  auto start = std::chrono::steady_clock::now();
+  EXPECT_TRUE(d.click("PushRegel"));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(60));
+  EXPECT_TRUE(log_has(d, std::string("budget.lua:6: ") + GetParam().logged))
+      << (d.log().empty() ? "" : d.log().back());
+  EXPECT_TRUE(d.click("PushDanach"));
+  EXPECT_EQ(d.integer("Danach", AT_value), 1000000) << (d.log().empty() ? "" : d.log().back());
+}
+
+const char runs_too_long[] = "the rule runs too long and is ended";
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, RuleBudget,
+    ::testing::Values(
+        Runaway{"Loop", "while true do end", runs_too_long},
+        Runaway{"PcallLoop", "while true do pcall(function() while true do end end) end",
+                runs_too_long},
+        Runaway{
+            "XpcallLoop",
+            "while true do xpcall(function() while true do end end, function(e) return e end) end",
+            runs_too_long},
+        Runaway{"NestedPcalls", "local function f() while true do pcall(f) end end f()",
+                runs_too_long},
+        Runaway{"ErrorHandlerLoop",
+                "while true do xpcall(error, function() while true do end end) end", runs_too_long},
+        Runaway{"FinalizerLoop",
+                "setmetatable({}, {__gc = function() while true do end end}) collectgarbage()",
+                runs_too_long},
+        Runaway{"SlowLibraryCalls", "for i = 1, 1e12 do local s = string.rep('x', 1000000) end",
+                runs_too_long},
+        Runaway{"PatternBacktracking", "string.find(string.rep('a', 5000), '.-.-.-.-b')",
+                "the rule's pattern takes too long and is ended"},
+        Runaway{"PatternInPcallLoop",
+                "while true do pcall(string.match, string.rep('a', 5000), '(a*)*.-.-b') end",
+                "the rule's pattern takes too long and is ended"},
+        Runaway{"GmatchBacktracking", "for w in ('a'):rep(3000):gmatch('a-a-a-a-a-c') do end",
+                "the rule's pattern takes too long and is ended"},
+        Runaway{"HugeString", "local s = string.rep('x', 1 << 30)",
+                "the rule uses too much memory and is ended"},
+        Runaway{"HugeStringInPcallLoop", "while true do pcall(string.rep, 'x', 1 << 30) end",
+                "the rule uses too much memory and is ended"},
+        Runaway{"GrowingTable",
+                "local t = {} for i = 1, 1e9 do t[i] = string.rep('x', 1000000) .. i end",
+                "the rule uses too much memory and is ended"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Rules within their budget: what they leave in Danach.
+struct Outcome {
+  const char* name;
+  const char* body;
+  int danach;
+};
+
+class WithinBudget : public ::testing::TestWithParam<Outcome> {};
+
+TEST_P(WithinBudget, RuleRunsWhole) {
+  write_dialog(GetParam().body);
+  Driver d(false);
+  ASSERT_TRUE(d.load("budget.lua", {}));
+  ASSERT_TRUE(d.start());
+  EXPECT_TRUE(d.click("PushRegel"));
+  EXPECT_EQ(d.integer("Danach", AT_value), GetParam().danach);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, WithinBudget,
+    ::testing::Values(
+        // A finalizer runs as a counted call after the rule and sees its table.
+        Outcome{"FinalizerSeesItsTable",
+                "local t = setmetatable({wert = 41}, {__gc = function(o) Danach.value = o.wert + 1 end}) "
+                "t = nil collectgarbage() collectgarbage()",
+                42},
+        // A __gc put into a metatable after setmetatable is never called (as
+        // in Lua), and the kit's objects do not hand out their metatable.
+        Outcome{"LaterFinalizerAndObjectsTableOutOfReach",
+                "local mt = {} setmetatable({}, mt) mt.__gc = function() while true do end end "
+                "collectgarbage() collectgarbage() "
+                "Danach.value = type(getmetatable(PushDanach)) == 'string' and 7 or 0",
+                7},
+        Outcome{"OrdinaryPatterns",
+                "local a, b = string.find('  Wert 12  ', '^%s*(.-)%s*$') "
+                "local w = ('Wert 12'):match('(%d+)') "
+                "local n = select(2, ('a,b,c'):gsub(',', ';')) "
+                "local k = 0 for _ in ('x y z'):gmatch('%a') do k = k + 1 end "
+                "local p = ('a.-b'):find('.-', 1, true) "
+                "Danach.value = tonumber(w) * 1000 + n * 100 + k * 10 + p",
+                12000 + 200 + 30 + 2}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Time the program spends in a call from a rule is the program's, not the
+// rule's.
+void Schlaf() {
+  auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(3500);
+  while (std::chrono::steady_clock::now() < until) {}
+}
+
+TEST(RuleBudgetTime, CallsIntoTheProgramDoNotCount) {
+  kuvtest::write_file(
+      kuvtest::test_folder() + "/budget.lua",
+      "dialog \"BUDGET\" {\n"
+      "  variable \"Danach\" { value = 0 },\n"
+      "  window \"FA\" { visible = true,\n"
+      "    pushbutton \"PushRegel\" { xleft = 0, ytop = 0, width = 10, height = 10,\n"
+      "      on_select = function(self) Schlaf() Danach.value = 5 end },\n"
+      "  },\n"
+      "}\n"
+      "extern \"Schlaf\" \"void()\"\n");
+  Driver d(false);
+  ASSERT_TRUE(d.load("budget.lua", {{"Schlaf", reinterpret_cast<DM_FuncPtr>(&Schlaf)}}));
+  ASSERT_TRUE(d.start());
+  EXPECT_TRUE(d.click("PushRegel"));
+  EXPECT_EQ(d.integer("Danach", AT_value), 5);
+}
+
+// The program writes a text of its own width back, whatever the variable or
+// the text passed held.
+void Lang(char** text) {
+  std::memset(*text, 'L', 200);
+  (*text)[200] = 0;
+}
+int LangKopie(char* text) {
+  std::memset(text, 'K', 300);
+  text[300] = 0;
+  return static_cast<int>(std::strlen(text));
+}
+
+TEST(KitTextBuffers, HoldWhatTheProgramWritesBack) {
+  write_dialog("Lang(Text) Danach.value = LangKopie('')");
+  Driver d(false);
+  ASSERT_TRUE(d.load("budget.lua", {{"Lang", reinterpret_cast<DM_FuncPtr>(&Lang)},
+                                    {"LangKopie", reinterpret_cast<DM_FuncPtr>(&LangKopie)}}));
+  ASSERT_TRUE(d.start());
+  EXPECT_TRUE(d.click("PushRegel"));
+  EXPECT_EQ(d.text("Text", AT_value), std::string(200, 'L'));
+  EXPECT_EQ(d.integer("Danach", AT_value), 300);
+}
+
+}  // namespace
