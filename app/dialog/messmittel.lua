@@ -5,6 +5,26 @@
 
 local T, P, R, C, E, L, O = statictext, pushbutton, radiobutton, checkbox, edittext, listbox, popup
 
+-- Measuring a gauge-block set, one task per block: the block being measured
+-- is compared with the reference block nearest its size, which becomes the
+-- setting standard of its task.
+local function block_vergleichen(block)
+  if block < 1 then return end
+  local eintrag = GNEditPosSet(51, block, VarBlockNenn, VarBlockOben, VarBlockUnten, VarBlockDritt)
+  GNEditPosSet(52, eintrag, VarBlockNenn, VarBlockOben, VarBlockUnten, VarBlockDritt)
+end
+
+-- The whole set from its first block, with no readings kept.
+function satz_beginnen()
+  GNEditPosSet(15, 1, VarBlockNenn, VarBlockOben, VarBlockUnten, VarBlockDritt)
+  block_vergleichen(1)
+end
+
+-- The next block without readings; after the last block nothing is chosen.
+function naechster_block()
+  block_vergleichen(GNEditPosSet(17, 0, VarBlockNenn, VarBlockOben, VarBlockUnten, VarBlockDritt))
+end
+
 -- Gauge-block and reference sets: the set of blocks (A), its positions (B),
 -- a tolerance change, the reference set and the reference positions.
 function satzfenster_ab()
@@ -37,8 +57,10 @@ function satzfenster_ab()
       }, 26),
       teile(400, 10, 160, 28, 34, 2, {
         { P, "PushSetBneu", "Neu" }, { P, "PushSetBladen", "Laden" }, { P, "PushSetBaendern", "Aendern" },
-        { P, "PushSetBL", "Loeschen" }, { P, "PushSetBEinzel", "Einzeln" }, { P, "PushSetBKomplett", "Komplett" },
+        { P, "PushSetBL", "Loeschen" }, { P, "PushSetBEinzel", "Einzeln" },
+        { P, "PushSetBKomplett", "Kompletter Satz", { on_select = function() satz_beginnen() end } },
         { P, "PushSetBT", "Toleranz", { on_select = zeigt("FChangeTol") } }, { P, "PushSetBF", "Formular" },
+        { P, "PushSetBNaechster", "Naechster Block", { on_select = function() naechster_block() end } },
       }),
       tasten(400, 500, { { "PushSetBEnde", "Ende", schliesst("FSetB") } }))),
     fenster("FChangeTol", 200, 150, 420, 220, verbinde(

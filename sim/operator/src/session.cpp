@@ -553,19 +553,27 @@ class Operator {
     const Recipe r = recipe(plan_.work);
     if (plan_.work != Work::block_set) return task(r.points, true);
     // A gauge-block set: one task per block, each block compared with the
-    // reference block of its size (the setting standard of its task).
-    // Measuring the set starts at its first block with no readings kept.
-    fnl_SatzAktion(15, 1, nullptr, nullptr, nullptr, nullptr, nullptr);
-    const int per_block = fnl_SatzParam(0, 0);
+    // reference block of its size (the setting standard of its task). The
+    // set's measuring screen starts at its first block with no readings
+    // kept and steps to the next block; each block takes the readings typed
+    // on the set positions screen.
+    const int per_block = std::atoi(trimmed(kit_->text("EdtSatzWdh", AT_content)).c_str());
+    if (per_block < 1 || !kit_->click("MDaso1_4M") || !visible("FSetB") ||
+        !kit_->click("PushSetBKomplett"))
+      return false;
+    kit_->run_until_idle();
     for (size_t k = 0; k < blocks.size(); ++k) {
-      fnl_SatzAktion(52, static_cast<int>(k) + 1, nullptr, nullptr, nullptr, nullptr, nullptr);
+      if (k > 0) {
+        if (!kit_->click("MDaso1_4M") || !kit_->click("PushSetBNaechster")) return false;
+        kit_->run_until_idle();
+      }
+      if (!kit_->close("FSetB")) return false;
       sim::machine::Setup m = sim::machine::setup();
       m.setting_standard = blocks[k].nominal;
       m.workpiece = blocks[k].nominal + blocks[k].deviation_um / 1000.0;
       sim::machine::apply(m);
       if (!task(per_block, k + 1 == blocks.size())) return false;
       out_.block_results.push_back(kalk::messpunkt[1][1]);
-      fnl_SatzAktion(17, 0, nullptr, nullptr, nullptr, nullptr, nullptr);
     }
     return true;
   }
