@@ -44,6 +44,39 @@ local function weitere_menues()
   }
 end
 
+-- The method numbers of the main window's picture keys, in their order.
+local verfahrenstasten_nummern = { 1, 3, 5, 6, 7, 8, 9, 10, 11, 12 }
+
+-- The picture key of each method group (B_MvfN shows verfahren_N.png) with
+-- its name under it (SttMvfN, from the language file), five to a row. A
+-- key chooses its method and opens the parameter screen.
+function verfahrenstasten()
+  local o = {}
+  for i, n in ipairs(verfahrenstasten_nummern) do
+    local x, y = 20 + ((i - 1) % 5) * 160, 260 + ((i - 1) // 5) * 92
+    o[#o + 1] = image ("B_Mvf" .. n) { xleft = x, ytop = y, width = 150, height = 60,
+      picture = _G["B_Verfahren" .. n],
+      on_select = function(self)
+        verfahren_waehlen(n)
+        FMessbed.visible = true
+      end }
+    o[#o + 1] = statictext ("SttMvf" .. n) { xleft = x, ytop = y + 62, width = 150, height = 24, text = "" }
+  end
+  return o
+end
+
+-- The names follow their keys where the start configuration moved or hid
+-- a key.
+function verfahrensnamen_ausrichten()
+  for _, n in ipairs(verfahrenstasten_nummern) do
+    local b, t = _G["B_Mvf" .. n], _G["SttMvf" .. n]
+    t.xleft = b.xleft
+    t.ytop = b.ytop + b.height + 2
+    t.width = b.width
+    t.visible = b.visible
+  end
+end
+
 function bildschirm.FKuv_ANF()
   return window "FKuv_ANF" { xleft = 262, ytop = 234, width = 500, height = 300, title = "DASO-MS", visible = false,
     image "B_Logostart" { xleft = 20, ytop = 20, width = 460, height = 200 },
@@ -57,8 +90,8 @@ function bildschirm.FKuv_ANF_GCD()
   }
 end
 
--- Besides its own objects, the main window shows the method pictures the
--- start configuration places (B_Mvf5 .. B_Mvf11).
+-- Besides its own objects, the main window shows the method pictures with
+-- their names; the start configuration moves or hides some of them.
 function bildschirm.FKuv()
   return window "FKuv" { xleft = 0, ytop = 0, width = 1000, height = 700, title = "Measuring program DASO-MS",
                          visible = false, moveable = true, sizeable = true,
@@ -69,6 +102,7 @@ function bildschirm.FKuv()
       if event == 1003 then
         FKuv_ANF.visible = false
         FKuv_ANF_GCD.visible = false
+        verfahrensnamen_ausrichten()
         FKuv.visible = true
         SttKopf.text = FKuv.title
       elseif event == 1 then
@@ -86,6 +120,7 @@ function bildschirm.FKuv()
         menuitem "MDaso1_2" { text = "Messaufgabe", on_select = function() messaufgabe_starten() end },
         menuitem "MDaso1_3" { text = "Messmittel", on_select = zeigt("FRecMM") },
         menuitem "MDaso1_4" { text = "Endmasssaetze ...", on_select = zeigt("FSetA") },
+        menuitem "MDaso1_4M" { text = "Satz messen", on_select = zeigt("FSetB") },
         menuitem "MDaso1_8" { text = "Messverfahren", on_select = zeigt("FMessbed") },
         menuitem "MDaso1_5" { text = "Weiter", sensitive = false, on_select = zeigt("FNext") },
         menuitem "MDaso1_5CSV" { text = "CSV-Werte", on_select = zeigt("FCsv") },
@@ -124,7 +159,7 @@ function bildschirm.FKuv()
         menuitem "MDaso3_Velkar2" { text = "Tastersatz", on_select = zeigt("FConf1_T2") },
       },
       menu "MDaso4" { text = "Protokoll",
-        menuitem "MDaso4_0" { text = "Protokoll laden ...", on_select = function() FRec.visible = true end },
+        menuitem "MDaso4_0" { text = "Protokoll laden ...", on_select = function() protokoll_laden() end },
         menuitem "MDaso4_2" { text = "Drucken ...", on_select = function() ISPrintOutRecord(1) end },
         menuitem "MDaso4_1" { text = "Beenden", on_select = function() stop() end },
       },
@@ -153,23 +188,27 @@ function bildschirm.FKuv()
     radiobutton "RdbnFSet1_51" { xleft = 690, ytop = 60, width = 80, height = 24, text = "F" },
     radiobutton "RdbnFSet8_tmm" { xleft = 600, ytop = 90, width = 80, height = 24, text = "mm" },
     radiobutton "RdbnFSet8_tmy" { xleft = 690, ytop = 90, width = 80, height = 24, text = "um", active = true },
-    pushbutton "PushReferenzKonf" { xleft = 600, ytop = 130, width = 200, height = 28, text = "Konfiguration" },
-    pushbutton "PushMeasMax" { xleft = 20, ytop = 170, width = 140, height = 28, text = "max" },
-    pushbutton "PushMeasMin" { xleft = 170, ytop = 170, width = 140, height = 28, text = "min" },
-    pushbutton "PushMeasDynMax" { xleft = 320, ytop = 170, width = 140, height = 28, text = "dyn. max" },
-    pushbutton "PushMeasDynMin" { xleft = 470, ytop = 170, width = 140, height = 28, text = "dyn. min" },
+    -- The measuring system's configuration (instrument type and devices).
+    pushbutton "PushReferenzKonf" { xleft = 600, ytop = 130, width = 200, height = 28, text = "Konfiguration",
+      on_select = zeigt("FInst") },
+    -- The reversal searches (F3 to F6).
+    pushbutton "PushMeasMax" { xleft = 20, ytop = 170, width = 140, height = 28, text = "max",
+      on_select = function(self) umkehrsuche(1) end },
+    pushbutton "PushMeasMin" { xleft = 170, ytop = 170, width = 140, height = 28, text = "min",
+      on_select = function(self) umkehrsuche(2) end },
+    pushbutton "PushMeasDynMax" { xleft = 320, ytop = 170, width = 140, height = 28, text = "dyn. max",
+      on_select = function(self) umkehrsuche(3) end },
+    pushbutton "PushMeasDynMin" { xleft = 470, ytop = 170, width = 140, height = 28, text = "dyn. min",
+      on_select = function(self) umkehrsuche(4) end },
     pushbutton "PushMeasPlus" { xleft = 620, ytop = 170, width = 40, height = 28, text = "+" },
     pushbutton "PushMeasMinus" { xleft = 670, ytop = 170, width = 40, height = 28, text = "-" },
     pushbutton "PushMeasWdh" { xleft = 20, ytop = 210, width = 140, height = 28, text = "Repeat",
       on_select = function(self) punkte_neu(2) end },
-    pushbutton "PushMeasAusw" { xleft = 170, ytop = 210, width = 140, height = 28, text = "" },
-    pushbutton "PushMeasGggMw" { xleft = 320, ytop = 210, width = 140, height = 28, text = "" },
-    image "B_Mvf1" { xleft = 20, ytop = 260, width = 64, height = 32, picture = B_daso_mbe },
-    image "B_Mvf3" { xleft = 100, ytop = 260, width = 64, height = 32, picture = B_daso_mbe },
-    image "B_Mvf6" { xleft = 180, ytop = 260, width = 64, height = 32, picture = B_daso_mbe },
-    image "B_Mvf9" { xleft = 260, ytop = 260, width = 64, height = 32, picture = B_daso_mbe },
-    image "B_Mvf12" { xleft = 340, ytop = 260, width = 64, height = 32, picture = B_daso_mbe },
-    image "RIconAFocus" { xleft = 103, ytop = 320, width = 32, height = 32, picture = B_daso_mbe },
+    pushbutton "PushMeasAusw" { xleft = 170, ytop = 210, width = 140, height = 28, text = "",
+      on_select = function(self) auswerten() end },
+    pushbutton "PushMeasGggMw" { xleft = 320, ytop = 210, width = 140, height = 28, text = "",
+      on_select = function(self) messaktion(4, 0) end },
+    image "RIconAFocus" { xleft = 103, ytop = 450, width = 32, height = 32, picture = B_daso_mbe },
     -- Nested group boxes the start configuration scales level by level; they
     -- show nothing of their own and stay hidden.
     groupbox "GboxKuv1" { xleft = 500, ytop = 400, width = 400, height = 200, title = "DASO-MS", visible = false,
@@ -177,15 +216,11 @@ function bildschirm.FKuv()
       groupbox "GboxKuv2" { xleft = 10, ytop = 50, width = 300, height = 120, title = "",
         statictext "SttKuvG2" { xleft = 10, ytop = 20, width = 200, height = 20, text = "" },
         groupbox "GboxTasten" { xleft = 10, ytop = 50, width = 200, height = 60, title = "",
-          pushbutton "PushTaste1" { xleft = 10, ytop = 20, width = 50, height = 20, text = "1" },
+          statictext "SttTaste1" { xleft = 10, ytop = 20, width = 50, height = 20, text = "1" },
         },
       },
     },
-    table.unpack(teile(420, 260, 64, 32, 0, 5, {
-      { image, "B_Mvf5", nil, { picture = B_daso_mbe } }, { image, "B_Mvf7", nil, { picture = B_daso_mbe } },
-      { image, "B_Mvf8", nil, { picture = B_daso_mbe } }, { image, "B_Mvf10", nil, { picture = B_daso_mbe } },
-      { image, "B_Mvf11", nil, { picture = B_daso_mbe } },
-    })),
+    table.unpack(verfahrenstasten()),
   }
 end
 
@@ -195,7 +230,8 @@ function bildschirm.FConf_Kurzanzeige()
   return window "FConf_Kurzanzeige" { xleft = 700, ytop = 340, width = 300, height = 370, title = "DASO-MS", visible = false,
     groupbox "GboxDemoKurz_Geschw" { xleft = 10, ytop = 10, width = 280, height = 100, title = "" },
     statictext "Stt_Kurzanzeige_oben" { xleft = 10, ytop = 115, width = 180, height = 20, text = "" },
-    pushbutton "PushMeasAusw_K" { xleft = 190, ytop = 112, width = 100, height = 26, text = "" },
+    pushbutton "PushMeasAusw_K" { xleft = 190, ytop = 112, width = 100, height = 26, text = "",
+      on_select = function(self) auswerten() end },
     gruppe("GboxKurzWerte", "", 10, 140, 280, 60, {
       gruppe("GboxxWert_K", "", 5, 5, 130, 24, {}),
       gruppe("GboxyWert_K", "", 140, 5, 130, 24, {}, { xraster = 8, yraster = 1 }),

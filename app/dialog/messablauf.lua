@@ -80,6 +80,7 @@ extern "Fnv_InitMesstasten" "void(integer*, integer*, integer*, integer*, intege
 -- The end of a task ends an outside system's job with it: the shell
 -- writes the result and acknowledges the partner's job.
 function messaufgabe_beenden()
+  if Umkehrsuche.value ~= 0 then umkehrsuche(Umkehrsuche.value) end
   TimMeas.active = false
   AufgabeLaeuft.value = 0
   FMeas.visible = false
@@ -169,3 +170,96 @@ extern "ISHauptfenster" "integer(integer, integer)"
 extern "ISTxtFoot" "void(integer)"
 extern "ISMeasButton" "void(integer, integer)"
 extern "MessageboxAufrufen" "integer(integer, integer, integer, integer, integer, string, string)"
+-- The reversal searches of keys 1 to 4 (max, min, dyn. max, dyn. min; the
+-- function keys F3 to F6): max and min search the turning point against a
+-- window upwards and downwards, dyn. max and dyn. min follow the value
+-- upwards and downwards. The same key again, or another key's start, ends
+-- the search that runs; while one runs, each tick shows the reversal display
+-- and a turning point found is taken as the series' reversal value.
+local umkehrtasten = { -1, -2, -3, -4 }
+function umkehrsuche(k)
+  local laufend = Umkehrsuche.value
+  if laufend ~= 0 then
+    Fnl_Umkehrtaste(0)
+    ISKnopfUmkehr(laufend)
+    Umkehrsuche.value = 0
+    if laufend == k then return end
+  end
+  if Fnl_Umkehrtaste(umkehrtasten[k]) ~= 0 then return end
+  ISKnopfUmkehr(-k)
+  Umkehrsuche.value = k
+end
+-- One tick of a running task: the live value, an external trigger (latch,
+-- foot switch, serial probe) takes a reading, the reversal display.
+function messtakt()
+  ISMeasProc()
+  if AufgabeLaeuft.value == 0 then return end
+  if Fnb_MwExtern() ~= 0 then messaktion(5, 0) end
+  if AufgabeLaeuft.value ~= 0 and Umkehrsuche.value ~= 0 then
+    if ISShowReversal(Gruen, Gelb, Hellgrau) == 1 then messaktion(3, 0) end
+  end
+end
+-- The series evaluated with the readings taken (Auswerten, F9).
+function auswerten()
+  if AufgabeLaeuft.value ~= 0 then reihe_fertig() end
+end
+-- The reference value measured again: the task goes back to the setting
+-- standard (point 0) with the page's air temperatures started anew.
+function bezugswert_messen()
+  if AufgabeLaeuft.value == 0 then return end
+  Fnb_PbBezugswertermittlung(1)
+  punkte_neu(3)
+end
+-- The running statistics of the gauge block measured (its items 1 to 6).
+function statistik_zeigen()
+  local zeilen = {}
+  for par = 1, 6 do
+    Statistiktext.value = string.rep(" ", 40)
+    Fnl_AskParam2Text(154, Statistiktext, par)
+    zeilen[#zeilen + 1] = Statistiktext.value
+  end
+  LstbMeas4.content = zeilen
+  LstbMeas4.visible = true
+end
+-- The special taper's input window: the core tells which controls it shows.
+function spezialkegel()
+  Fnv_InitKegelMessfenster(KegelFenster, KegelZweit, KegelDritt)
+  GboxAnzeigeZplus.visible = KegelFenster.value ~= 0
+  SttZplusOnline2.visible = KegelZweit.value ~= 0
+end
+-- A new calibration of the probe: the task starts again at its first point.
+function taster_kalibrieren()
+  Fnv_TesaNeukalib(1)
+  hinweis_zeigen()
+end
+-- The next object after a result page: the core is told whether the
+-- parameters' source stays (4) and whether the results count (1); with
+-- starten the next task starts at once, else the parameter screen shows
+-- for the next part's identifier.
+function naechstes_objekt(quelle, gewertet, starten)
+  Fnv_NextMessobjekt(quelle, gewertet)
+  FNext.visible = false
+  FRec.visible = false
+  if starten then
+    messaufgabe_starten()
+  else
+    GNMeasCond(0, 0)
+    FMessbed.visible = true
+  end
+end
+-- The no-go side of a limit gauge: the core saves the go side and loads
+-- the no-go side's parameters, which the parameter screen then shows.
+function ausschussseite()
+  Fnv_ZurAusschussseite()
+  FNext.visible = false
+  GNMeasCond(0, 0)
+  FMessbed.visible = true
+end
+extern "Fnl_Umkehrtaste" "integer(integer)"
+extern "Fnb_MwExtern" "integer()"
+extern "Fnb_PbBezugswertermittlung" "integer(integer)"
+extern "Fnl_AskParam2Text" "integer(integer, string*, integer)"
+extern "Fnv_InitKegelMessfenster" "void(integer*, integer*, integer*)"
+extern "Fnv_TesaNeukalib" "integer(integer)"
+extern "Fnv_NextMessobjekt" "void(integer, integer)"
+extern "Fnv_ZurAusschussseite" "void()"

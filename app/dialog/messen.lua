@@ -41,7 +41,9 @@ function messbildschirme()
     statictext "SttZwert_4_L" { xleft = 400, ytop = 20, width = 200, height = 24, text = "" },
     statictext "SttGisesdemowert" { xleft = 400, ytop = 50, width = 60, height = 20, text = "" },
     statictext "SttMeasGises" { xleft = 109, ytop = 60, width = 4, height = 16, text = "" },
-    pushbutton "Push_G45Accept" { xleft = 470, ytop = 50, width = 100, height = 24, text = "OK", sensitive = false },
+    -- The reading the probe bar shows taken into the series.
+    pushbutton "Push_G45Accept" { xleft = 470, ytop = 50, width = 100, height = 24, text = "OK", sensitive = false,
+      on_select = function(self) messaktion(1, 0) end },
     statictext "SttAnzeigeZ" { xleft = 10, ytop = 90, width = 260, height = 36, text = "" },
   })
   dazu(zellen("z", 94))
@@ -105,9 +107,14 @@ function messbildschirme()
   -- The keys and displays beside the live values.
   dazu(verbinde(
     teile(10, 470, 140, 28, 34, 5, {
-      { P, "PushMeasBezug", "Bezugswert" }, { P, "PushMeasStat", "Statistik" }, { P, "PushMeasUm", "Umschlag" },
-      { P, "PushSpezialkegel", "Spezialkegel" }, { P, "Thermo_Model", "Temperatur" },
-      { P, "PushG45kalib", "Kalibrieren" }, { P, "B_Meas", "" }, { P, "B_AnzMM", "" },
+      { P, "PushMeasBezug", "Bezugswert", { on_select = function(self) bezugswert_messen() end } },
+      { P, "PushMeasStat", "Statistik", { on_select = function(self) statistik_zeigen() end } },
+      { P, "PushMeasUm", "Umschlag", { on_select = function(self) umkehrsuche(1) end } },
+      { P, "PushSpezialkegel", "Spezialkegel", { on_select = function(self) spezialkegel() end } },
+      { P, "Thermo_Model", "Temperatur", { on_select = zeigt("FSet1") } },
+      { P, "PushG45kalib", "Kalibrieren", { on_select = function(self) taster_kalibrieren() end } },
+      -- Picture holders of the task's method (the program sets their picture).
+      { P, "B_Meas", "", { sensitive = false } }, { P, "B_AnzMM", "", { sensitive = false } },
       { C, "Cb_Messunsicherheit", "Messunsicherheit" }, { C, "Cb_Tastelement", "Tastelement" },
     }),
     teile(530, 270, 220, 20, 22, 1, {
@@ -138,15 +145,31 @@ function messbildschirme()
   o[#o + 1] = window "FNext" { xleft = 60, ytop = 60, width = 600, height = 520, title = "", visible = false,
     on_close = function(self) self.visible = false end,
     edittext "EdtFNext" { xleft = 10, ytop = 10, width = 580, height = 300, multiline = true, maxchars = 200 },
-    pushbutton "PushNextA2" { xleft = 10, ytop = 320, width = 120, height = 28, text = "" },
-    pushbutton "PushNextA3" { xleft = 140, ytop = 320, width = 120, height = 28, text = "" },
-    pushbutton "PushNextA7" { xleft = 270, ytop = 320, width = 120, height = 28, text = "" },
+    -- The next object measured with the record it came from, the next
+    -- object with the results kept, and the footer's way to the no-go side.
+    pushbutton "PushNextA2" { xleft = 10, ytop = 320, width = 120, height = 28, text = "",
+      on_select = function(self) naechstes_objekt(4, 0, true) end },
+    pushbutton "PushNextA3" { xleft = 140, ytop = 320, width = 120, height = 28, text = "",
+      on_select = function(self) naechstes_objekt(0, 1, true) end },
+    pushbutton "PushNextA7" { xleft = 270, ytop = 320, width = 120, height = 28, text = "",
+      on_select = function(self) ausschussseite() end },
     groupbox "GboxNextA5" { xleft = 400, ytop = 320, width = 190, height = 60, title = "", visible = false },
     table.unpack(verbinde(
       teile(10, 390, 110, 28, 34, 5, {
-        { P, "PushNextA1", "Weiter" }, { P, "PushNextA5", "Lehre" }, { P, "PushNextA6", "Naechstes Teil" },
-        { P, "PushNextAChart", "Grafik" }, { P, "PushNextAZurueck", "Zurueck" }, { P, "PushNextAZurueckSatz", "Satz" },
-        { P, "PushNextAWord", "Word", { visible = false } }, { P, "B_Next5", "" },
+        { P, "PushNextA1", "Weiter", { on_select = function(self) naechstes_objekt(4, 1, true) end } },
+        { P, "PushNextA5", "Lehre", { on_select = function(self)
+          FNext.visible = false
+          FLehrenwahl.visible = true
+        end } },
+        { P, "PushNextA6", "Naechstes Teil", { on_select = function(self) naechstes_objekt(0, 0, false) end } },
+        { P, "PushNextAChart", "Grafik", { on_select = function(self) diagramm_zeigen() end } },
+        { P, "PushNextAZurueck", "Zurueck", { on_select = schliesst("FNext") } },
+        { P, "PushNextAZurueckSatz", "Satz", { on_select = function(self)
+          FNext.visible = false
+          FSatzpositionen.visible = true
+        end } },
+        { P, "PushNextAWord", "Word", { visible = false, on_select = zeigt("FWord") } },
+        { P, "B_Next5", "", { sensitive = false } },
       }),
       teile(10, 460, 180, 20, 22, 3, {
         { T, "SttNextKlasse", "" }, { T, "SttNextNotGo", "", { visible = false } }, { T, "SttNextParameter", "" },
@@ -154,7 +177,7 @@ function messbildschirme()
       }),
       {
         gruppe("GboxNextA4", "", 400, 390, 190, 90, teile(5, 15, 80, 24, 30, 2, {
-          { P, "PushNextA8", "Export" }, { P, "B_Next4", "" }, { T, "SttNextCalvin", "" },
+          { P, "PushNextA8", "Export" }, { P, "B_Next4", "", { sensitive = false } }, { T, "SttNextCalvin", "" },
         }), { visible = false }),
       })),
   }
@@ -184,5 +207,17 @@ function messbildschirme()
   o[#o + 1] = variable "Seitenpfad" { type = "string", value = "" }
   o[#o + 1] = variable "Protokollname" { type = "string", value = "" }
   o[#o + 1] = variable "Kopfdateiname" { type = "string", value = "" }
+  -- The running reversal search (0 none, else the key 1 to 4), the special
+  -- taper window's flags and the parameter record's path.
+  o[#o + 1] = variable "Umkehrsuche" { type = "integer", value = 0 }
+  for _, n in ipairs({ "KegelFenster", "KegelZweit", "KegelDritt" }) do
+    o[#o + 1] = variable (n) { type = "integer", value = 0 }
+  end
+  o[#o + 1] = variable "Statistiktext" { type = "string", value = "" }
+  for _, n in ipairs({ "Officetext", "Officepfad", "Officetitel" }) do
+    o[#o + 1] = variable (n) { type = "string", value = "" }
+  end
+  o[#o + 1] = variable "Parameterpfad" { type = "string", value = "" }
+  o[#o + 1] = variable "Parametertitel" { type = "string", value = "" }
   return o
 end

@@ -5,6 +5,26 @@
 
 local T, P, R, C, E, L, O = statictext, pushbutton, radiobutton, checkbox, edittext, listbox, popup
 
+-- Measuring a gauge-block set, one task per block: the block being measured
+-- is compared with the reference block nearest its size, which becomes the
+-- setting standard of its task.
+local function block_vergleichen(block)
+  if block < 1 then return end
+  local eintrag = GNEditPosSet(51, block, VarBlockNenn, VarBlockOben, VarBlockUnten, VarBlockDritt)
+  GNEditPosSet(52, eintrag, VarBlockNenn, VarBlockOben, VarBlockUnten, VarBlockDritt)
+end
+
+-- The whole set from its first block, with no readings kept.
+function satz_beginnen()
+  GNEditPosSet(15, 1, VarBlockNenn, VarBlockOben, VarBlockUnten, VarBlockDritt)
+  block_vergleichen(1)
+end
+
+-- The next block without readings; after the last block nothing is chosen.
+function naechster_block()
+  block_vergleichen(GNEditPosSet(17, 0, VarBlockNenn, VarBlockOben, VarBlockUnten, VarBlockDritt))
+end
+
 -- Gauge-block and reference sets: the set of blocks (A), its positions (B),
 -- a tolerance change, the reference set and the reference positions.
 function satzfenster_ab()
@@ -37,8 +57,10 @@ function satzfenster_ab()
       }, 26),
       teile(400, 10, 160, 28, 34, 2, {
         { P, "PushSetBneu", "Neu" }, { P, "PushSetBladen", "Laden" }, { P, "PushSetBaendern", "Aendern" },
-        { P, "PushSetBL", "Loeschen" }, { P, "PushSetBEinzel", "Einzeln" }, { P, "PushSetBKomplett", "Komplett" },
+        { P, "PushSetBL", "Loeschen" }, { P, "PushSetBEinzel", "Einzeln" },
+        { P, "PushSetBKomplett", "Kompletter Satz", { on_select = function() satz_beginnen() end } },
         { P, "PushSetBT", "Toleranz", { on_select = zeigt("FChangeTol") } }, { P, "PushSetBF", "Formular" },
+        { P, "PushSetBNaechster", "Naechster Block", { on_select = function() naechster_block() end } },
       }),
       tasten(400, 500, { { "PushSetBEnde", "Ende", schliesst("FSetB") } }))),
     fenster("FChangeTol", 200, 150, 420, 220, verbinde(
@@ -109,10 +131,26 @@ function bildschirm.FRecMM()
       statictext "SttImg_3" { xleft = 10, ytop = 220, width = 100, height = 24, text = "" },
       statictext "SttFwAnfahrtMM" { xleft = 120, ytop = 220, width = 60, height = 24, text = "" },
       statictext "SttFwUeberwegMM" { xleft = 190, ytop = 220, width = 60, height = 24, text = "" },
-      pushbutton "PushRecWdh" { xleft = 10, ytop = 440, width = 120, height = 28, text = "Repeat" },
-      pushbutton "PushRecEnde" { xleft = 140, ytop = 440, width = 120, height = 28, text = "Ende" },
-      pushbutton "PushRecGrafik" { xleft = 270, ytop = 440, width = 120, height = 28, text = "Grafik" },
-      pushbutton "PushNextAEnde" { xleft = 400, ytop = 440, width = 120, height = 28, text = "Weiter" },
+      -- The current term measured again, the instrument's task ended and
+      -- evaluated, its chart, and the next task of the instrument.
+      pushbutton "PushRecWdh" { xleft = 10, ytop = 440, width = 120, height = 28, text = "Repeat",
+        on_select = function(self)
+          Fnb_WiederholungMessmittel()
+          ISRadioAnzMM(0)
+        end },
+      pushbutton "PushRecEnde" { xleft = 140, ytop = 440, width = 120, height = 28, text = "Ende",
+        on_select = function(self)
+          Fnv_AuswertungMessmittel()
+          Fnl_EndeMessmittel(1)
+          ISRadioAnzMM(0)
+        end },
+      pushbutton "PushRecGrafik" { xleft = 270, ytop = 440, width = 120, height = 28, text = "Grafik",
+        on_select = function(self) diagramm_zeigen() end },
+      pushbutton "PushNextAEnde" { xleft = 400, ytop = 440, width = 120, height = 28, text = "Weiter",
+        on_select = function(self)
+          FRecMM.visible = false
+          messaufgabe_starten()
+        end },
     }
     for k = 1, 5 do
       w[#w + 1] = radiobutton ("RdbnRec" .. k) { xleft = 10, ytop = 250 + 30 * k, width = 200, height = 24, text = "" }
@@ -279,3 +317,5 @@ function bildschirm.FCsv()
       on_select = function(self) GNCsvInput(2, PopCsv1.activeitem, self.activeitem, VarCsvDatei) end },
   }
 end
+extern "Fnb_WiederholungMessmittel" "integer()"
+extern "ISRadioAnzMM" "integer(integer)"

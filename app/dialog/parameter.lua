@@ -314,7 +314,8 @@ function bildschirm.FMessbed()
           Fnv_SetParam(38, 1 - Fnl_AskParam2Text(8, VarAbfrage, 0))
           GNMeasCond(VarVerfahren.value, VarUnterverfahren.value)
         end } },
-        { P, "PushMb_dbspeichern", "Speichern" },
+        { P, "PushMb_dbspeichern", "Speichern", { on_select = function(self) parametersatz_speichern() end } },
+        { P, "PushMb_dbladen", "Laden ...", { on_select = function(self) parametersatz_laden() end } },
         -- Continue: the typed fields and the set-up check; a sound set-up
         -- closes the screen.
         { P, "PushModel_Mb_W", "Weiter", { on_select = function(self)
@@ -329,3 +330,22 @@ function bildschirm.FMessbed()
     return w
   end)())
 end
+
+-- The parameter record of the gauge stored in a file the operator names,
+-- with every typed field taken over first; the file becomes the current
+-- record.
+function parametersatz_speichern()
+  if not parameter_uebernehmen() then return end
+  if FileEinAusLesen(FMessbed, 0, Parameterpfad, 0, Parametertitel) == 1 then Fnl_DbDateien(3, Parameterpfad) end
+end
+
+-- A stored parameter record chosen by the operator and loaded into the
+-- core; the screen then shows its values. A record the machine cannot
+-- measure is refused by the core and changes nothing.
+function parametersatz_laden()
+  if FileEinAusLesen(FMessbed, 0, Parameterpfad, 1, Parametertitel) ~= 1 then return end
+  local mv = ISVonGage(1, Parameterpfad)
+  if mv > 0 then verfahren_waehlen(mv) end
+end
+extern "Fnl_DbDateien" "integer(integer, string*)"
+extern "ISVonGage" "integer(integer, string*)"

@@ -16,9 +16,7 @@ function protokollobjekte()
     -- Store the record with its charts at a chosen path, print it, and
     -- open the header texts.
     pushbutton "PushFRecSpeichern" { xleft = 5, ytop = 345, width = 140, height = 26, text = "Speichern ...",
-      on_select = function(self)
-        if FileEinAusLesen(FRec, 2, Protokollpfad, 0, Protokollname) == 1 then ISRecord(3, Protokollpfad) end
-      end },
+      on_select = function(self) protokoll_speichern() end },
     pushbutton "PushFRecDrucken" { xleft = 155, ytop = 345, width = 140, height = 26, text = "Drucken",
       on_select = function(self) ISPrintOutRecord(1) end },
     pushbutton "PushFRecKopftexte" { xleft = 305, ytop = 345, width = 140, height = 26, text = "Kopftexte",
@@ -35,7 +33,9 @@ function bildschirm.FRec()
     protokollobjekte(),
     table.unpack(verbinde(
       teile(10, 400, 105, 28, 0, 5, {
-        { P, "PushRecoAKopf", "Kopf" }, { P, "PushRecoAFuss", "Fuss" }, { P, "PushRecoASp", "Speichern" },
+        { P, "PushRecoAKopf", "Kopf", { on_select = function(self) GNISRecord(0, Kopfdateiname) end } },
+        { P, "PushRecoAFuss", "Fuss", { on_select = function(self) GNISRecord(1, Kopfdateiname) end } },
+        { P, "PushRecoASp", "Speichern", { on_select = function(self) protokoll_speichern() end } },
         { P, "PushRecoADru", "Drucken", { on_select = function(self) ISPrintOutRecord(1) end } },
         { P, "PushRecoAZurueck", "Zurueck", { on_select = schliesst("FRec") } },
       }),
@@ -61,19 +61,16 @@ function bildschirm.FRec2()
     on_close = function(self) self.visible = false end,
     edittext "EdtFRec2" { xleft = 10, ytop = 10, width = 580, height = 400, multiline = true, maxchars = 200 },
     pushbutton "PushFRec2Laden" { xleft = 10, ytop = 420, width = 140, height = 28, text = "Laden ...",
-      on_select = function(self)
-        if FileEinAusLesen(FRec2, 2, Ladepfad, 1, Protokollname) == 1 then
-          ISRecord(6, Ladepfad)
-          ISRecHead(0, Protokollname.value)
-        end
-      end },
-    -- Only a record loaded here is written back, to the file it came from.
+      on_select = function(self) protokoll_laden() end },
+    -- Only a record loaded here is written back, to the file it came from,
+    -- or under a name chosen; it is printed as it stands in its file.
     pushbutton "PushFRec2Sichern" { xleft = 160, ytop = 420, width = 140, height = 28, text = "Sichern",
-      on_select = function(self)
-        if Ladepfad.value ~= "" then ISRecord(9, Ladepfad) end
-      end },
+      on_select = function(self) geladenes_sichern(false) end },
     table.unpack(teile(310, 420, 86, 28, 0, 3, {
-      { P, "PushRecoBDru", "Drucken" }, { P, "PushRecoBSp", "Speichern" },
+      { P, "PushRecoBDru", "Drucken", { on_select = function(self)
+        if Ladepfad.value ~= "" then Fdv_PrintRecord(Ladepfad.value) end
+      end } },
+      { P, "PushRecoBSp", "Speichern", { on_select = function(self) geladenes_sichern(true) end } },
       { P, "PushRecoB_Ende", "Zurueck", { on_select = schliesst("FRec2") } } })),
   }
 end
@@ -91,9 +88,75 @@ function bildschirm.FKopftexte()
   return window "FKopftexte" (kopf)
 end
 
+-- Stores the current record with its charts at a path the operator chooses.
+function protokoll_speichern()
+  if FileEinAusLesen(FRec, 2, Protokollpfad, 0, Protokollname) == 1 then ISRecord(3, Protokollpfad) end
+end
+
+-- A stored record chosen by the operator, shown in the load window with its
+-- name in the title (its charts kept aside for writing it back).
+function protokoll_laden()
+  if FileEinAusLesen(FRec2, 2, Ladepfad, 1, Protokollname) == 1 then
+    ISRecord(6, Ladepfad)
+    ISRecHead(0, Protokollname.value)
+    FRec2.visible = true
+  end
+end
+
+-- The loaded record written back (to a chosen name with neu); it is loaded
+-- again at once, so that its charts stay aside for the next write.
+function geladenes_sichern(neu)
+  if Ladepfad.value == "" then return end
+  if neu and FileEinAusLesen(FRec2, 2, Ladepfad, 0, Protokollname) ~= 1 then return end
+  ISRecord(9, Ladepfad)
+  ISRecord(6, Ladepfad)
+end
+extern "Fdv_PrintRecord" "integer(string)"
+
 -- Loads the header texts into their fields.
 function kopftexte_laden()
   for index = 4, 9 do GNISRecord(index, Kopfdateiname) end
+end
+
+-- The office transfer of Word and Excel: the core's setting codes of the
+-- program, the folder and the document, the transfer code, and the kinds of
+-- the file dialog for the program and the document.
+office = {
+  Word = { programm = 131, ordner = 132, datei = 134, export = 133, programmart = 16, dateiart = 17 },
+  Excel = { programm = 137, ordner = 138, datei = 140, export = 139, programmart = 18, dateiart = 19 },
+}
+
+-- The settings of an office transfer shown in its window.
+function office_zeigen(art)
+  local o = office[art]
+  for _, z in ipairs({ { "_C2", o.datei }, { "_C3", o.programm }, { "_C4", o.ordner } }) do
+    Officetext.value = string.rep(" ", 260)
+    Fnl_AskParam2Text(z[2], Officetext, 0)
+    _ENV["St" .. art .. z[1]].text = Officetext.value
+  end
+end
+
+-- The document the office program opens, chosen by the operator: its
+-- folder and its name become the core's settings.
+function office_datei(art)
+  local o = office[art]
+  if FileEinAusLesen(_ENV["F" .. art], o.dateiart, Officepfad, 1, Officetitel) ~= 1 then return end
+  local ordner, name = string.match(Officepfad.value, "^(.*)[\\/]([^\\/]+)$")
+  if not ordner then return end
+  Officetext.value = ordner
+  Fnl_AskParam2Text(o.ordner, Officetext, 1)
+  Officetext.value = name
+  Fnl_AskParam2Text(o.datei, Officetext, 1)
+  office_zeigen(art)
+end
+
+-- The office program chosen by the operator.
+function office_programm(art)
+  local o = office[art]
+  if FileEinAusLesen(_ENV["F" .. art], o.programmart, Officepfad, 1, Officetitel) ~= 1 then return end
+  Officetext.value = Officepfad.value
+  Fnl_AskParam2Text(o.programm, Officetext, 1)
+  office_zeigen(art)
 end
 
 -- Record contents and the exports to Word, Excel, ZVD and QSYS.
@@ -108,8 +171,14 @@ local function exportfenster(art, titel, mitkomplett)
     kinder = verbinde(kinder, zeilen(10, 220, 220, 10, { { "StExcel_C5", "Tabelle" } }),
                       teile(10, 250, 200, 24, 0, 1, { { C, "Cb_Excelkomplett", "komplett" } }))
   end
+  local o = office[art]
   return fenster("F" .. n, 100, 60, 620, 360, verbinde(kinder, tasten(10, 300, {
-    { "Pb" .. n .. "_C1", "Datei" }, { "Pb" .. n .. "_C2", "Vorlage" }, { "Pb" .. n .. "_C8", "Export" },
+    { "Pb" .. n .. "_C1", "Datei", function(self) office_datei(art) end },
+    { "Pb" .. n .. "_C2", "Vorlage", function(self) office_programm(art) end },
+    { "Pb" .. n .. "_C8", "Export", function(self)
+      Officetext.value = string.rep(" ", 260)
+      Fnl_AskParam2Text(o.export, Officetext, 0)
+    end },
     { "Pb" .. n .. "_CRet", "Zurueck", schliesst("F" .. n) } })))
 end
 

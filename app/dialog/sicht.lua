@@ -47,6 +47,17 @@ dialog "KUVXP" {
   color "Grau" { rgb = 0xD8D8D8 },
   color "Rot" { rgb = 0xFF0000 },
   tile "B_daso_mbe" { file = "daso_logo.png" },
+  -- The pictures of the method groups on the main window's keys.
+  tile "B_Verfahren1" { file = "verfahren_1.png" },
+  tile "B_Verfahren3" { file = "verfahren_3.png" },
+  tile "B_Verfahren5" { file = "verfahren_5.png" },
+  tile "B_Verfahren6" { file = "verfahren_6.png" },
+  tile "B_Verfahren7" { file = "verfahren_7.png" },
+  tile "B_Verfahren8" { file = "verfahren_8.png" },
+  tile "B_Verfahren9" { file = "verfahren_9.png" },
+  tile "B_Verfahren10" { file = "verfahren_10.png" },
+  tile "B_Verfahren11" { file = "verfahren_11.png" },
+  tile "B_Verfahren12" { file = "verfahren_12.png" },
 
   variable "Breite" { type = "integer", value = 4 },
   variable "GCD" { type = "integer", value = 0 },
@@ -74,7 +85,7 @@ dialog "KUVXP" {
   -- While a measuring task runs the timer calls the live display.
   timer "TimMeas" { interval = 100, active = false,
     on_tick = function(self)
-      if AufgabeLaeuft.value ~= 0 then ISMeasProc() end
+      if AufgabeLaeuft.value ~= 0 then messtakt() end
     end },
 
   bildschirm.FKuv_ANF(),

@@ -1,6 +1,7 @@
 // The kit's test driver over the model, the rules and the view.
 #include "dialogkit/testdriver.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "model/model.h"
@@ -189,6 +190,34 @@ std::string Driver::object_label(const std::string& label, DM_Attribute attribut
 std::vector<std::string> Driver::items(const std::string& label) const {
   Object* o = object(label);
   return o ? o->items : std::vector<std::string>();
+}
+
+// The labels of the loaded dialog's objects of a class, in declaring order.
+std::vector<std::string> Driver::labels(const std::string& class_word) const {
+  std::vector<std::string> out;
+  const ClassInfo* info = class_by_lua_name(class_word);
+  Object* d = Model::get().find(dialog_);
+  if (!info || !d) return out;
+  std::vector<Object*> all;
+  for (auto& [label, o] : d->labels)
+    if (o && o->kind == info->kind && !o->is_default) all.push_back(o);
+  std::stable_sort(all.begin(), all.end(),
+                   [](const Object* a, const Object* b) { return a->id < b->id; });
+  for (Object* o : all) out.push_back(o->label);
+  return out;
+}
+
+// The window an object stands in.
+std::string Driver::window_of(const std::string& label) const {
+  for (Object* o = object(label); o; o = o->parent)
+    if (o->kind == Kind::Window) return o->label;
+  return std::string();
+}
+
+// Whether the object has a rule of its own for the event.
+bool Driver::has_rule(const std::string& label, const std::string& event) const {
+  Object* o = object(label);
+  return o && o->rules.count(event) > 0;
 }
 
 // A record's field.

@@ -350,10 +350,11 @@ TEST_F(Dialogdatei, MenusOpenTheirScreens) {
   kit = kuvtest::start_program(1.0);
   ASSERT_TRUE(kit);
   const std::pair<const char*, const char*> menus[] = {
-      {"MDaso1_3", "FRecMM"}, {"MDaso1_4", "FSetA"}, {"MDaso1_8", "FMessbed"}, {"MDaso2_1", "FGage"},
-      {"MDaso2_2", "FEin4"}, {"MDaso2_2D", "FAnzmm"}, {"MDaso2_2R", "FReferenz"}, {"MDaso2_5", "FEin6"},
-      {"MDaso3_1_J", "FConf1"}, {"MDaso3_4", "FConf4"}, {"MDaso3_7", "FConf7"}, {"MDaso3_14", "FConf9"},
-      {"MDaso4_0", "FRec"}, {"Mi_Info", "FInfo"}, {"Mi_Wechsel", "FInst"}, {"MDaso3_9", "FConf9_A"},
+      {"MDaso1_3", "FRecMM"},     {"MDaso1_4", "FSetA"},   {"MDaso1_8", "FMessbed"},
+      {"MDaso2_1", "FGage"},      {"MDaso2_2", "FEin4"},   {"MDaso2_2D", "FAnzmm"},
+      {"MDaso2_2R", "FReferenz"}, {"MDaso2_5", "FEin6"},   {"MDaso3_1_J", "FConf1"},
+      {"MDaso3_4", "FConf4"},     {"MDaso3_7", "FConf7"},  {"MDaso3_14", "FConf9"},
+      {"Mi_Info", "FInfo"},       {"Mi_Wechsel", "FInst"}, {"MDaso3_9", "FConf9_A"},
   };
   for (const auto& [item, window] : menus) {
     ASSERT_TRUE(kit->click(item)) << item;

@@ -7,6 +7,8 @@
 // go to KUV_SCREENSHOT_DIR when it is set.
 #include <gtest/gtest.h>
 
+#include <QImage>
+
 #include <cctype>
 #include <cstdlib>
 #include <map>
@@ -255,6 +257,36 @@ TEST_F(Bildaufbau, PendingWindowsStillNeedMending) {
     }
   for (const char* window : layout_pending)
     EXPECT_TRUE(found.count(window)) << window << " is clean now";
+}
+
+// The main window's method keys each show a picture of their own (not the
+// placeholder tile, no two alike on the screen) with the method's name of
+// the language file under it; a key opens its method's parameters.
+TEST_F(Bildaufbau, MethodKeysShowTheirOwnPicturesAndNames) {
+  kuvtest::install_program("english.lng");
+  kit = kuvtest::start_program(1.0);
+  ASSERT_TRUE(kit);
+  if (!kit->screen()) GTEST_SKIP() << "no offscreen screen";
+  std::set<std::string> texts = language_texts(kuvtest::test_folder() + "/lng/english.lng");
+  std::vector<QImage> seen;
+  for (int n : {1, 3, 5, 6, 7, 8, 9, 10, 11, 12}) {
+    std::string key = "B_Mvf" + std::to_string(n), name = "SttMvf" + std::to_string(n);
+    EXPECT_NE(kit->object_label(key, AT_picture), "B_daso_mbe") << key;
+    std::string png = kuvtest::test_folder() + "/" + key + ".png";
+    ASSERT_TRUE(kit->grab(key, png)) << key;
+    QImage picture(QString::fromStdString(png));
+    ASSERT_FALSE(picture.isNull()) << key;
+    for (const QImage& other : seen) EXPECT_NE(picture, other) << key << " shows a picture twice";
+    seen.push_back(picture);
+    ShownObject shown = kit->shown(name);
+    EXPECT_TRUE(shown.visible) << name;
+    EXPECT_TRUE(texts.count(kuvtest::trimmed(shown.text))) << name << " \"" << shown.text << "\"";
+  }
+  // A key chooses its method and opens the parameter screen.
+  ASSERT_TRUE(kit->click("B_Mvf3"));
+  kit->run_until_idle();
+  EXPECT_EQ(kit->integer("FMessbed", AT_visible), 1);
+  EXPECT_EQ(kit->integer("PopVerfahren", AT_activeitem), 3);
 }
 
 class Sprachwechsel : public kuvtest::ProgramTest {};

@@ -74,6 +74,8 @@ class Messlauf : public kuvtest::ProgramTest {
     // check at the task start lays the same five positions.
     kalk::amp.mv = 9;
     kalk::amp.uv = 0;
+    // The task start checks the set-up, which wants the gauge's identifier.
+    std::snprintf(kalk::amp.kennung, sizeof kalk::amp.kennung, "%s", "MU-0001");
     kalk::akt.zoll = 0;
     kalk::lauf.pruefmittelart = 0;
     kalk::lauf.pruefmittelmass = positions[0];

@@ -310,7 +310,7 @@ TEST_F(Startkonfiguration, FactorPointEightCutsNeverRounds) {
   EXPECT_EQ(kit->integer("SttKuvG2", AT_width), 160);
   EXPECT_EQ(kit->integer("GboxKuv2", AT_ytop), 40);
   // The children of a locked group box are never scaled.
-  EXPECT_EQ(kit->integer("PushTaste1", AT_width), 50);
+  EXPECT_EQ(kit->integer("SttTaste1", AT_width), 50);
   // FConf1 is not scaled, only its rasters; its children are not visited.
   EXPECT_EQ(kit->integer("FConf1", AT_width), 790);
   EXPECT_EQ(kit->integer("FConf1", AT_xraster), 8);

@@ -182,6 +182,49 @@ TEST_F(Session, ThreadGaugeOutsideItsLimitsIsNoGo) {
   EXPECT_FALSE(out.within_limits);
 }
 
+// After measuring, the operator reopens the saved record in the load window
+// and prints it from there, stores the gauge's parameter record and loads it
+// back over a changed field, and goes on to the next part, which measures
+// like the first: all through the screens.
+TEST_F(Session, RecordReopenedParameterRecordAndNextPart) {
+  machine("setting_standard=10.0\nworkpiece=" +
+          std::to_string(8.95 + wire * 3.0 - pitch / 2.0 * std::sqrt(3.0)) + "\n");
+  sim::session::Plan plan;
+  plan.work = sim::session::Work::thread_plug;
+  plan.further_roads = true;
+  sim::session::Outcome out = sim::session::run(plan);
+  ASSERT_TRUE(out.ok()) << "stopped at " << out.failed << ": " << out.message;
+  const std::vector<std::string> roads = {"record reopened",
+                                          "reopened record printed",
+                                          "parameter record stored",
+                                          "parameter record loaded",
+                                          "next part",
+                                          "program ended"};
+  ASSERT_GE(out.reached.size(), roads.size());
+  EXPECT_EQ(std::vector<std::string>(out.reached.end() - roads.size(), out.reached.end()), roads);
+  EXPECT_NE(out.reopened.find("G-0815"), std::string::npos) << out.reopened;
+  EXPECT_NE(out.next_protocol.find("G-0815"), std::string::npos) << out.next_protocol;
+  std::ifstream record("teil.db");
+  std::string line;
+  std::getline(record, line);
+  EXPECT_EQ(line.substr(0, line.find('\r')), "G-0815");
+}
+
+// The setting standard taken by the rising reversal search of the main
+// window: each turning point becomes a reading of point 0, and the result is
+// the one the take key gives.
+TEST_F(Session, SettingStandardByReversalSearch) {
+  const double over = 8.95 + wire * 3.0 - pitch / 2.0 * std::sqrt(3.0);
+  machine("setting_standard=10.0\nworkpiece=" + std::to_string(over) + "\n");
+  sim::session::Plan plan;
+  plan.reversal_search = true;
+  sim::session::Outcome out = sim::session::run(plan);
+  ASSERT_TRUE(out.ok()) << "stopped at " << out.failed << ": " << out.message;
+  EXPECT_EQ(out.reversal_caption, "off  - F5");  // the English off text while the search runs
+  EXPECT_GE(out.reversal_points, 1);
+  EXPECT_NEAR(out.result_mm, pitch_diameter(over), 0.0001);
+}
+
 // A plain ring gauge 20 H7, measured against a setting ring of 20 mm.
 TEST_F(Session, PlainRingGauge) {
   machine("setting_standard=20.0\nworkpiece=20.004\n");

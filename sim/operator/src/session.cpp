@@ -221,9 +221,19 @@ class Operator {
         {"result", &Operator::result},
         {"record saved", &Operator::save},
         {"printed", &Operator::print},
+        {"record reopened", &Operator::reopen},
+        {"reopened record printed", &Operator::print_reopened},
+        {"parameter record stored", &Operator::store_parameters},
+        {"parameter record loaded", &Operator::load_parameters},
+        {"next part", &Operator::next_part},
         {"program ended", &Operator::end},
     };
     for (const Named& s : steps) {
+      const std::string name = s.name;
+      const bool further = name == "record reopened" || name == "reopened record printed" ||
+                           name == "parameter record stored" || name == "parameter record loaded" ||
+                           name == "next part";
+      if (further && !plan_.further_roads) continue;
       if (!(this->*s.step)()) {
         out_.failed = s.name;
         return;
@@ -505,9 +515,37 @@ class Operator {
         kit_->run_until_idle();
         shot("FDiagramm", "chart");
       }
+      if (point == 0 && plan_.reversal_search) {
+        if (!reversal_point(point)) return false;
+        continue;
+      }
       if (!take_point(point)) return false;
     }
     return !visible("FMeas") && visible("FRec");
+  }
+
+  // Takes the readings of a point by the rising reversal search (dyn. max):
+  // the operator swings the setting standard under the probe, so that the
+  // reading rises to its size and falls back; each turning point found is
+  // taken as a reading. The same key ends the search.
+  bool reversal_point(int point) {
+    const double size = sim::machine::gauge_size(machine::Gauge::setting_standard);
+    sim::machine::select_gauge(machine::Gauge::none);
+    if (!kit_->click("PushMeasDynMax")) return false;
+    kit_->run_until_idle();
+    out_.reversal_caption = kit_->text("PushMeasDynMax", AT_text);
+    for (int n = 0; n < readings_max; ++n) {
+      if (!visible("FMeas") || kit_->integer("Aufgabenpunkt", AT_value) != point) break;
+      for (double below : {0.010, 0.006, 0.003, 0.001, 0.0, 0.002, 0.006, 0.010}) {
+        sim::machine::place(0, size - below);
+        kit_->fire_timer("TimMeas");
+        if (kit_->integer("Aufgabenpunkt", AT_value) != point) break;
+      }
+      ++out_.reversal_points;
+    }
+    if (!kit_->click("PushMeasDynMax")) return false;
+    kit_->run_until_idle();
+    return kit_->integer("Aufgabenpunkt", AT_value) != point;
   }
 
   // Measures the gauge: one task, or one task per block of a set.
@@ -515,19 +553,27 @@ class Operator {
     const Recipe r = recipe(plan_.work);
     if (plan_.work != Work::block_set) return task(r.points, true);
     // A gauge-block set: one task per block, each block compared with the
-    // reference block of its size (the setting standard of its task).
-    // Measuring the set starts at its first block with no readings kept.
-    fnl_SatzAktion(15, 1, nullptr, nullptr, nullptr, nullptr, nullptr);
-    const int per_block = fnl_SatzParam(0, 0);
+    // reference block of its size (the setting standard of its task). The
+    // set's measuring screen starts at its first block with no readings
+    // kept and steps to the next block; each block takes the readings typed
+    // on the set positions screen.
+    const int per_block = std::atoi(trimmed(kit_->text("EdtSatzWdh", AT_content)).c_str());
+    if (per_block < 1 || !kit_->click("MDaso1_4M") || !visible("FSetB") ||
+        !kit_->click("PushSetBKomplett"))
+      return false;
+    kit_->run_until_idle();
     for (size_t k = 0; k < blocks.size(); ++k) {
-      fnl_SatzAktion(52, static_cast<int>(k) + 1, nullptr, nullptr, nullptr, nullptr, nullptr);
+      if (k > 0) {
+        if (!kit_->click("MDaso1_4M") || !kit_->click("PushSetBNaechster")) return false;
+        kit_->run_until_idle();
+      }
+      if (!kit_->close("FSetB")) return false;
       sim::machine::Setup m = sim::machine::setup();
       m.setting_standard = blocks[k].nominal;
       m.workpiece = blocks[k].nominal + blocks[k].deviation_um / 1000.0;
       sim::machine::apply(m);
       if (!task(per_block, k + 1 == blocks.size())) return false;
       out_.block_results.push_back(kalk::messpunkt[1][1]);
-      fnl_SatzAktion(17, 0, nullptr, nullptr, nullptr, nullptr, nullptr);
     }
     return true;
   }
@@ -561,13 +607,89 @@ class Operator {
   }
 
   // Prints the record; true when the print file was written.
-  bool print() {
+  bool print() { return printed_by("PushFRecDrucken"); }
+
+  // Clicks a print key; true when the print file was written anew.
+  bool printed_by(const char* key) {
     const char* target = std::getenv("KUV_PRINT_FILE");
     std::string file = target && *target ? target : "print.pdf";
     std::filesystem::remove(file);
-    if (!kit_->click("PushFRecDrucken")) return false;
+    if (!kit_->click(key)) return false;
     kit_->run_until_idle();
     return std::filesystem::exists(file) && std::filesystem::file_size(file) > 0;
+  }
+
+  // Answers the next file dialog with a file of the program folder.
+  void answer_file_dialog(const std::string& file) {
+    const std::string chosen = plat::windows_path(std::filesystem::absolute(file).string());
+    plat::set_file_dialog_policy([chosen](const plat::FileDialogRequest&) {
+      return plat::FileDialogAnswer{true, chosen};
+    });
+  }
+
+  // Reopens the saved record from the main menu; true when the load window
+  // shows its text.
+  bool reopen() {
+    answer_file_dialog(plan_.record_file);
+    const bool clicked = kit_->click("MDaso4_0");
+    if (clicked) kit_->run_until_idle();
+    plat::set_file_dialog_policy({});
+    out_.reopened = kit_->text("EdtFRec2", AT_content);
+    shot("FRec2", "reopened");
+    return clicked && visible("FRec2") && !out_.reopened.empty();
+  }
+
+  // Prints the reopened record from the load window.
+  bool print_reopened() {
+    if (!printed_by("PushRecoBDru") || !kit_->click("PushRecoB_Ende")) return false;
+    kit_->run_until_idle();
+    return !visible("FRec2");
+  }
+
+  // Stores the parameter record from the parameter screen under the plan's
+  // name.
+  bool store_parameters() {
+    open("FMessbed");
+    answer_file_dialog(plan_.parameter_file);
+    const bool clicked = kit_->click("PushMb_dbspeichern");
+    if (clicked) kit_->run_until_idle();
+    plat::set_file_dialog_policy({});
+    return clicked && std::filesystem::exists(plan_.parameter_file);
+  }
+
+  // Types another value into the first number field of the recipe, then
+  // loads the stored record: the screen shows the stored value again.
+  bool load_parameters() {
+    const Recipe r = recipe(plan_.work);
+    const Entry* number = nullptr;
+    for (const Entry& e : r.entries)
+      if (std::atof(e.text) != 0.0) {
+        number = &e;
+        break;
+      }
+    if (number && !enter({number->field, "1.5"})) return false;
+    answer_file_dialog(plan_.parameter_file);
+    const bool clicked = kit_->click("PushMb_dbladen");
+    if (clicked) kit_->run_until_idle();
+    plat::set_file_dialog_policy({});
+    if (!clicked) return false;
+    if (!number) return true;
+    const double shown = std::atof(trimmed(kit_->text(number->field, AT_content)).c_str());
+    out_.message = kit_->text(number->field, AT_content);
+    return std::abs(shown - std::atof(number->text)) < 1e-9;
+  }
+
+  // Goes on to the next part from the result page: the parameter screen
+  // shows for it, and its task measures it like the first.
+  bool next_part() {
+    if (!visible("FNext") || !kit_->click("PushNextA6")) return false;
+    kit_->run_until_idle();
+    if (visible("FNext") || !visible("FMessbed")) return false;
+    const Recipe r = recipe(plan_.work);
+    if (plan_.work == Work::block_set) return true;
+    if (!task(r.points, false)) return false;
+    out_.next_protocol = kit_->text("EdtFRec", AT_content);
+    return !out_.next_protocol.empty();
   }
 
   // Ends the program from its menu; the exit rule writes the state file.

@@ -96,6 +96,14 @@ class Driver {
   // Grabs a window into a PNG file (host path); false without a screen.
   bool grab(const std::string& label, const std::string& png_path);
 
+  // The labels of the dialog's objects of a class (its dialog-file word,
+  // "pushbutton", "menuitem"), in the order they were declared.
+  std::vector<std::string> labels(const std::string& class_word) const;
+  // The label of the window an object stands in (itself for a window),
+  // empty when none.
+  std::string window_of(const std::string& label) const;
+  // Whether an object has a rule of its own for an event ("select").
+  bool has_rule(const std::string& label, const std::string& event) const;
   std::vector<std::string> log() const;
   void clear_log();
 

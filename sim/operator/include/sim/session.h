@@ -41,6 +41,15 @@ struct Plan {
   // system before measuring; false: the program measures with what its
   // program folder holds.
   bool set_up_counter = true;
+  // After the record is printed, the further roads of the screens: the
+  // saved record reopened in the load window and printed from there, the
+  // parameter record stored and loaded again, and the next part measured.
+  bool further_roads = false;
+  // Point 0 (the setting standard) taken by a reversal search instead of
+  // the take key.
+  bool reversal_search = false;
+  // The parameter record file the operator stores, in the program folder.
+  std::string parameter_file = "teil.db";
 };
 
 // What the session saw. `reached` names the steps done, in order; `failed`
@@ -58,6 +67,10 @@ struct Outcome {
   double lower_mm = 0.0;
   bool within_limits = false;  // the go/no-go verdict of the result
   std::vector<std::string> screenshots;
+  std::string reopened;       // the text of the reopened record (load window)
+  std::string next_protocol;  // the protocol of the next part
+  std::string reversal_caption;  // the reversal key's caption while its search ran
+  int reversal_points = 0;       // turning points swept for point 0
   bool ok() const { return failed.empty(); }
 };
 
