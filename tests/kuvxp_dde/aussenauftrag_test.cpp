@@ -141,10 +141,10 @@ TEST_F(Aussenauftrag, PartnerJobIsMeasuredAndAnsweredWithTheResultFile) {
   EXPECT_DOUBLE_EQ(kalk::akt.abmass_oben, 0.004);
   EXPECT_EQ(kit->integer("AussenAuftrag", AT_value), 1);
   EXPECT_FALSE(kuvtest::exists(result_file()));
-  // The job's task start tells the operator what to measure first and
-  // leaves the take key on.
+  // The job's task start tells the operator what to measure first; the take
+  // key comes on with the first good reading of the measuring system.
   EXPECT_NE(kit->text("SttMeasHinweis1", AT_text), "");
-  EXPECT_EQ(kit->integer("PushMeasNehmen", AT_sensitive), 1);
+  EXPECT_TRUE(turn_until([&] { return kit->integer("PushMeasNehmen", AT_sensitive) == 1; }));
 
   measure_point(sim::machine::Gauge::setting_standard);
   measure_point(sim::machine::Gauge::workpiece);
