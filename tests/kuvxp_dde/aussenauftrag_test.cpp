@@ -142,10 +142,9 @@ TEST_F(Aussenauftrag, PartnerJobIsMeasuredAndAnsweredWithTheResultFile) {
   EXPECT_EQ(kit->integer("AussenAuftrag", AT_value), 1);
   EXPECT_FALSE(kuvtest::exists(result_file()));
   // The job's task start tells the operator what to measure first; the take
-  // key is on as soon as the live display reads.
+  // key comes on with the first good reading of the measuring system.
   EXPECT_NE(kit->text("SttMeasHinweis1", AT_text), "");
-  ASSERT_TRUE(kit->fire_timer("TimMeas"));
-  EXPECT_EQ(kit->integer("PushMeasNehmen", AT_sensitive), 1);
+  EXPECT_TRUE(turn_until([&] { return kit->integer("PushMeasNehmen", AT_sensitive) == 1; }));
 
   measure_point(sim::machine::Gauge::setting_standard);
   measure_point(sim::machine::Gauge::workpiece);
