@@ -4,8 +4,8 @@
 // Shell unter ihrem eigenen Namen.
 #include "app/auswahl.h"
 #include "app/datenaustausch.h"
-#include "app/placeholders.h"
 #include "app/shell.h"
+#include "druck/druck.h"
 #include "flehre/flehre.h"
 #include "ftext/ftext.h"
 #include "iso/iso.h"

@@ -8,10 +8,9 @@
 #include "app/auswahl.h"
 #include "app/listen.h"
 #include "app/objektzugriff.h"
-#include "app/placeholders.h"
 #include "app/shell.h"
-#include "kalk/kalk.h"
 #include "kalk/configuration.h"
+#include "kalk/kalk.h"
 #include "platform/text.h"
 
 namespace {

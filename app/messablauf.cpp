@@ -11,7 +11,6 @@
 
 #include "app/listen.h"
 #include "app/objektzugriff.h"
-#include "app/placeholders.h"
 #include "app/shell.h"
 #include "dialogkit/dialogkit.h"
 #include "druck/druck.h"

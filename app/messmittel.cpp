@@ -10,7 +10,6 @@
 #include "app/auswahl.h"
 #include "app/listen.h"
 #include "app/objektzugriff.h"
-#include "app/placeholders.h"
 #include "app/shell.h"
 #include "kalk/instruments.h"
 #include "kalk/kalk.h"

@@ -11,7 +11,6 @@
 #include "app/auswahl.h"
 #include "app/listen.h"
 #include "app/objektzugriff.h"
-#include "app/placeholders.h"
 #include "app/shell.h"
 #include "iso/iso.h"
 #include "kalk/configuration.h"

@@ -10,7 +10,6 @@
 #include <string>
 
 #include "app/objektzugriff.h"
-#include "app/placeholders.h"
 #include "app/shell.h"
 #include "dialogkit/dialogkit.h"
 #include "druck/druck.h"

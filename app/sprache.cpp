@@ -14,8 +14,8 @@
 #include <string>
 
 #include "app/objektzugriff.h"
-#include "app/placeholders.h"
 #include "app/shell.h"
+#include "druck/druck.h"
 #include "flehre/flehre.h"
 #include "ftext/ftext.h"
 #include "kalk/kalk.h"

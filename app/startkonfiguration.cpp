@@ -10,7 +10,6 @@
 #include <iterator>
 
 #include "app/objektzugriff.h"
-#include "app/placeholders.h"
 #include "app/shell.h"
 #include "flehre/flehre.h"
 #include "ftext/ftext.h"

@@ -5,7 +5,6 @@
 
 #include "app/datenaustausch.h"
 #include "app/objektzugriff.h"
-#include "app/placeholders.h"
 #include "app/shell.h"
 #include "kalk/kalk.h"
 

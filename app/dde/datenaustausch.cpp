@@ -10,6 +10,7 @@
 #include "app/shell.h"
 #include "kalk/kalk.h"
 #include "platform/dde.h"
+#include "platform/dde_kit.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
 #include "platform/text.h"
@@ -232,6 +233,7 @@ int DDEPartnerart(const char* anwendung) {
 int DDEStarten(void* fenster, int* externmodus) {
   DDEZustandZuruecksetzen();
   if (externmodus) g_zustand.externmodus = externmodus;
+  dde::use_dialog_kit();
   if (!dde::start()) return 0;
   dde::set_receiver(nullptr);
   dde::serve(dde_anwendung, fenster);

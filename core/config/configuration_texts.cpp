@@ -4,7 +4,7 @@
 // the core's language texts; this table says which slot holds which text.
 #include <cstring>
 
-#include "configuration_internal.h"
+#include "config/configuration_internal.h"
 #include "kalk/records.h"
 #include "platform/text.h"
 

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "config/value_texts.h"
 #include "kalk/kalk.h"
 #include "kalk/records.h"
 #include "kalk/setup.h"
@@ -17,7 +18,6 @@
 #include "platform/text.h"
 #include "platform/textfile.h"
 #include "service/service.h"
-#include "value_texts.h"
 
 using namespace kalk;
 

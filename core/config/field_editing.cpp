@@ -10,11 +10,11 @@
 #include <cstring>
 #include <string>
 
+#include "config/parameter_internal.h"
+#include "config/parameter_table.h"
 #include "kalk/kalk.h"
 #include "kalk/parameters.h"
 #include "kalk/records.h"
-#include "parameter_internal.h"
-#include "parameter_table.h"
 #include "platform/profile.h"
 #include "platform/text.h"
 #include "service/service.h"

@@ -11,7 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "configuration_internal.h"
+#include "config/configuration_internal.h"
 #include "kalk/kalk.h"
 #include "kalk/records.h"
 #include "platform/text.h"

@@ -13,13 +13,13 @@
 // value.
 #include <cmath>
 
-#include "configuration_internal.h"
+#include "config/configuration_internal.h"
+#include "config/value_texts.h"
 #include "kalk/configuration.h"
 #include "kalk/kalk.h"
 #include "kalk/records.h"
 #include "kalk/zustand.h"
 #include "placeholders.h"
-#include "value_texts.h"
 
 namespace kalk {
 

@@ -5,12 +5,12 @@
 // Entries beyond a table's count or capacity change nothing.
 #include <cstdlib>
 
+#include "config/parameter_internal.h"
 #include "files/records_files_internal.h"
 #include "kalk/kalk.h"
 #include "kalk/parameters.h"
 #include "kalk/records.h"
 #include "kalk/setup.h"
-#include "parameter_internal.h"
 #include "placeholders.h"
 #include "platform/text.h"
 

@@ -5,12 +5,12 @@
 // `einrichtung` that the rest of the core reads.
 #include <algorithm>
 
+#include "config/parameter_internal.h"
 #include "kalk/kalk.h"
 #include "kalk/parameters.h"
 #include "kalk/records.h"
 #include "kalk/setup.h"
 #include "kalk/zustand.h"
-#include "parameter_internal.h"
 #include "placeholders.h"
 #include "service/service.h"
 #include "vertikal.h"

@@ -7,12 +7,12 @@
 // fields of the parameter list.
 #include <cmath>
 
-#include "configuration_internal.h"
+#include "config/configuration_internal.h"
 #include "kalk/configuration.h"
 #include "kalk/kalk.h"
 #include "kalk/records.h"
-#include "placeholders.h"
 #include "kalk/zustand.h"
+#include "placeholders.h"
 #include "platform/text.h"
 
 namespace kalk {

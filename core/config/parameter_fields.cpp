@@ -7,12 +7,12 @@
 #include <algorithm>
 #include <span>
 
+#include "config/parameter_internal.h"
+#include "config/parameter_table.h"
 #include "kalk/kalk.h"
 #include "kalk/parameters.h"
 #include "kalk/records.h"
 #include "kalk/zustand.h"
-#include "parameter_internal.h"
-#include "parameter_table.h"
 #include "platform/text.h"
 
 namespace kalk {

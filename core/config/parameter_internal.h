@@ -9,7 +9,7 @@
 #pragma once
 #include <cstdint>
 
-#include "configuration_internal.h"
+#include "config/configuration_internal.h"
 #include "kalk/configuration.h"
 
 namespace kalk {

@@ -5,9 +5,9 @@
 // what a method sets before its rows are built.
 #include <cstdint>
 
+#include "config/parameter_table.h"
 #include "kalk/kalk.h"
 #include "kalk/records.h"
-#include "parameter_table.h"
 
 namespace kalk {
 namespace {

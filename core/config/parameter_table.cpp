@@ -3,7 +3,7 @@
 // small rules that the rows name where a field depends on the method or the
 // task. The field fill and the field editing read it; the value texts are
 // written bounded whatever a (possibly damaged) task record holds.
-#include "parameter_table.h"
+#include "config/parameter_table.h"
 
 #include <algorithm>
 #include <climits>

@@ -9,9 +9,9 @@
 #include <cstdint>
 #include <span>
 
-#include "configuration_internal.h"
-#include "parameter_internal.h"
-#include "value_texts.h"
+#include "config/configuration_internal.h"
+#include "config/parameter_internal.h"
+#include "config/value_texts.h"
 
 namespace kalk {
 

@@ -16,14 +16,14 @@
 #include <initializer_list>
 #include <utility>
 
-#include "configuration_internal.h"
+#include "config/configuration_internal.h"
+#include "config/value_texts.h"
 #include "kalk/configuration.h"
 #include "kalk/kalk.h"
 #include "kalk/records.h"
 #include "kalk/zustand.h"
 #include "platform/text.h"
 #include "service/service.h"
-#include "value_texts.h"
 
 namespace kalk {
 // Names of the roller set (entry 0 the number in use); kept for the run.

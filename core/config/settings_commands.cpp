@@ -11,17 +11,17 @@
 #include <cstdio>
 #include <cstring>
 
+#include "config/parameter_internal.h"
+#include "config/query_internal.h"
+#include "files/results_internal.h"
 #include "kalk/kalk.h"
 #include "kalk/parameters.h"
 #include "kalk/query.h"
 #include "kalk/records.h"
-#include "parameter_internal.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
 #include "platform/text.h"
 #include "platform/textfile.h"
-#include "query_internal.h"
-#include "results_internal.h"
 
 namespace kalk {
 namespace {

@@ -7,10 +7,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "config/parameter_internal.h"
 #include "kalk/kalk.h"
 #include "kalk/parameters.h"
 #include "kalk/records.h"
-#include "parameter_internal.h"
 #include "platform/text.h"
 
 using namespace kalk;

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "config/parameter_internal.h"
 #include "kalk/kalk.h"
 #include "kalk/records.h"
 #include "kalk/setup.h"
-#include "parameter_internal.h"
 #include "platform/text.h"
 
 using namespace kalk;

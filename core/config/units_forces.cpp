@@ -9,14 +9,14 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "configuration_internal.h"
+#include "config/configuration_internal.h"
+#include "config/value_texts.h"
 #include "kalk/configuration.h"
 #include "kalk/kalk.h"
 #include "kalk/records.h"
 #include "placeholders.h"
 #include "platform/text.h"
 #include "service/service.h"
-#include "value_texts.h"
 
 namespace kalk {
 

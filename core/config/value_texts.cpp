@@ -8,13 +8,13 @@
 // formatter writes exactly, and a value it cannot write becomes a row of '*'
 // as long as the field. A value text is then at most max(width, 21)
 // characters long (one more with the CSV ";"), the width itself at most 99.
-#include "value_texts.h"
+#include "config/value_texts.h"
 
 #include <climits>
 #include <cmath>
 #include <cstring>
 
-#include "configuration_internal.h"
+#include "config/configuration_internal.h"
 #include "kalk/kalk.h"
 #include "kalk/records.h"
 #include "platform/text.h"

@@ -7,13 +7,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "configuration_internal.h"
-#include "instrument_internal.h"
+#include "config/configuration_internal.h"
+#include "config/parameter_internal.h"
+#include "config/value_texts.h"
+#include "files/instrument_internal.h"
 #include "kalk/kalk.h"
 #include "kalk/records.h"
-#include "parameter_internal.h"
 #include "platform/text.h"
-#include "value_texts.h"
 
 using namespace kalk;
 

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <cstdint>
 
-#include "../config/parameter_internal.h"
-#include "../config/value_texts.h"
+#include "config/parameter_internal.h"
+#include "config/value_texts.h"
 #include "kalk/kalk.h"
 #include "kalk/parameters.h"
 #include "kalk/records.h"

@@ -6,12 +6,12 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "../config/parameter_internal.h"
+#include "config/parameter_internal.h"
+#include "files/results_internal.h"
 #include "kalk/configuration.h"
 #include "kalk/kalk.h"
 #include "platform/text.h"
 #include "platform/textfile.h"
-#include "results_internal.h"
 
 using namespace kalk;
 

@@ -6,11 +6,11 @@
 #include <cstdio>
 #include <cstring>
 
-#include "configuration_internal.h"
-#include "instrument_internal.h"
+#include "config/configuration_internal.h"
+#include "config/parameter_internal.h"
+#include "files/instrument_internal.h"
 #include "kalk/kalk.h"
 #include "kalk/records.h"
-#include "parameter_internal.h"
 
 using namespace kalk;
 

@@ -14,8 +14,8 @@
 #include <cstring>
 #include <utility>
 
-#include "configuration_internal.h"
-#include "gauge_block_sets_internal.h"
+#include "config/configuration_internal.h"
+#include "files/gauge_block_sets_internal.h"
 #include "iso/iso.h"
 #include "kalk/kalk.h"
 #include "kalk/zustand.h"

@@ -12,8 +12,8 @@
 #include <memory>
 #include <string>
 
-#include "configuration_internal.h"
-#include "gauge_block_sets_internal.h"
+#include "config/configuration_internal.h"
+#include "files/gauge_block_sets_internal.h"
 #include "kalk/kalk.h"
 #include "kalk/zustand.h"
 #include "placeholders.h"

@@ -12,10 +12,10 @@
 #include <cstring>
 #include <string>
 
-#include "configuration_internal.h"
-#include "gauge_block_sets_internal.h"
+#include "config/configuration_internal.h"
+#include "config/parameter_internal.h"
+#include "files/gauge_block_sets_internal.h"
 #include "kalk/kalk.h"
-#include "parameter_internal.h"
 #include "platform/text.h"
 #include "platform/textfile.h"
 #include "service/service.h"

@@ -6,8 +6,8 @@
 // handed out.
 #include <cstring>
 
+#include "files/gauge_block_sets_internal.h"
 #include "files/results_internal.h"
-#include "gauge_block_sets_internal.h"
 #include "kalk/kalk.h"
 #include "platform/text.h"
 

@@ -9,13 +9,13 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "../config/parameter_internal.h"
+#include "config/parameter_internal.h"
+#include "files/results_internal.h"
 #include "kalk/kalk.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
 #include "platform/text.h"
 #include "platform/textfile.h"
-#include "results_internal.h"
 
 using namespace kalk;
 

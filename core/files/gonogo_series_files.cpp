@@ -11,6 +11,7 @@
 
 #include "config/query_internal.h"
 #include "files/results_internal.h"
+#include "files/transfer_codes.h"
 #include "kalk/kalk.h"
 #include "kalk/records.h"
 #include "kalk/zustand.h"
@@ -18,7 +19,6 @@
 #include "platform/paths.h"
 #include "platform/text.h"
 #include "platform/textfile.h"
-#include "transfer_codes.h"
 
 namespace kalk {
 

@@ -6,14 +6,14 @@
 #include <cstdio>
 #include <cstring>
 
-#include "../config/parameter_internal.h"
+#include "config/parameter_internal.h"
+#include "config/value_texts.h"
 #include "kalk/kalk.h"
 #include "kalk/parameters.h"
 #include "kalk/records.h"
 #include "platform/clock.h"
 #include "platform/text.h"
 #include "service/service.h"
-#include "../config/value_texts.h"
 
 namespace kalk {
 

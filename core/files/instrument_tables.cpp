@@ -8,12 +8,12 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "configuration_internal.h"
-#include "instrument_internal.h"
-#include "placeholders.h"
+#include "config/configuration_internal.h"
+#include "files/instrument_internal.h"
 #include "kalk/kalk.h"
 #include "kalk/records.h"
 #include "kalk/zustand.h"
+#include "placeholders.h"
 #include "platform/text.h"
 
 namespace kalk {

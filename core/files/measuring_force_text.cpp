@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "files/records_files_internal.h"
 #include "kalk/kalk.h"
 #include "kalk/parameters.h"
 #include "kalk/records.h"
@@ -12,7 +13,6 @@
 #include "platform/paths.h"
 #include "platform/text.h"
 #include "platform/textfile.h"
-#include "records_files_internal.h"
 #include "service/service.h"
 
 namespace kalk {

@@ -11,7 +11,7 @@
 // the current sub-method when the code is read.
 #include <cmath>
 
-#include "configuration_internal.h"
+#include "config/configuration_internal.h"
 #include "kalk/configuration.h"
 #include "kalk/kalk.h"
 #include "kalk/records.h"

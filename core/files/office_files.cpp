@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "files/transfer_codes.h"
 #include "kalk/records.h"
 #include "kalk/zustand.h"
 #include "platform/paths.h"
 #include "platform/process.h"
 #include "platform/text.h"
 #include "platform/textfile.h"
-#include "transfer_codes.h"
 
 namespace kalk {
 

@@ -15,6 +15,7 @@
 #include "config/setup_internal.h"
 #include "config/value_texts.h"
 #include "files/instrument_internal.h"
+#include "files/records_files_internal.h"
 #include "files/results_internal.h"
 #include "kalk/configuration.h"
 #include "kalk/kalk.h"
@@ -26,7 +27,6 @@
 #include "platform/paths.h"
 #include "platform/text.h"
 #include "platform/textfile.h"
-#include "records_files_internal.h"
 #include "service/service.h"
 
 namespace kalk {

@@ -8,12 +8,12 @@
 #include <string>
 
 #include "files/instrument_internal.h"
+#include "files/records_files_internal.h"
 #include "kalk/records.h"
 #include "kalk/records_files.h"
 #include "platform/paths.h"
 #include "platform/text.h"
 #include "platform/textfile.h"
-#include "records_files_internal.h"
 
 using namespace kalk;
 

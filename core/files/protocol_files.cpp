@@ -7,13 +7,13 @@
 #include <cstdio>
 #include <cstring>
 
-#include "../config/parameter_internal.h"
+#include "config/parameter_internal.h"
+#include "files/results_internal.h"
 #include "kalk/kalk.h"
 #include "kalk/parameters.h"
 #include "platform/paths.h"
 #include "platform/text.h"
 #include "platform/textfile.h"
-#include "results_internal.h"
 
 using namespace kalk;
 

@@ -7,9 +7,9 @@
 #include <cstring>
 #include <string>
 
+#include "files/results_internal.h"
 #include "platform/lzexpand.h"
 #include "platform/paths.h"
-#include "results_internal.h"
 
 namespace kalk {
 

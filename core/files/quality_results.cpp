@@ -5,12 +5,12 @@
 
 #include "config/configuration_internal.h"
 #include "files/instrument_internal.h"
+#include "files/records_files_internal.h"
 #include "files/results_internal.h"
 #include "kalk/kalk.h"
 #include "kalk/records.h"
 #include "kalk/records_files.h"
 #include "platform/textfile.h"
-#include "records_files_internal.h"
 
 using namespace kalk;
 

@@ -9,13 +9,13 @@
 
 #include "config/parameter_internal.h"
 #include "files/instrument_internal.h"
+#include "files/records_files_internal.h"
 #include "kalk/kalk.h"
 #include "kalk/records.h"
 #include "kalk/records_files.h"
 #include "platform/paths.h"
 #include "platform/text.h"
 #include "platform/textfile.h"
-#include "records_files_internal.h"
 
 namespace kalk {
 int32_t satzbehandelt = 0;

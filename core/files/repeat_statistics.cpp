@@ -16,11 +16,11 @@
 #include <initializer_list>
 #include <utility>
 
-#include "gauge_block_sets_internal.h"
+#include "files/gauge_block_sets_internal.h"
+#include "files/transfer_codes.h"
 #include "kalk/configuration.h"
 #include "kalk/kalk.h"
 #include "kalk/records.h"
-#include "transfer_codes.h"
 
 namespace kalk {
 

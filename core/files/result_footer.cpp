@@ -5,12 +5,12 @@
 #include <cstdio>
 #include <cstring>
 
-#include "../config/parameter_internal.h"
+#include "config/parameter_internal.h"
+#include "files/results_internal.h"
 #include "kalk/kalk.h"
 #include "platform/paths.h"
 #include "platform/text.h"
 #include "platform/textfile.h"
-#include "results_internal.h"
 
 using namespace kalk;
 

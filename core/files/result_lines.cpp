@@ -3,11 +3,11 @@
 // texts by section and number, and the method of a record's method code.
 #include <cstring>
 
-#include "../config/configuration_internal.h"
+#include "config/configuration_internal.h"
+#include "files/results_internal.h"
 #include "kalk/configuration.h"
 #include "kalk/zustand.h"
 #include "platform/text.h"
-#include "results_internal.h"
 
 namespace kalk {
 

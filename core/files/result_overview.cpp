@@ -8,13 +8,13 @@
 #include <cstdio>
 #include <cstring>
 
-#include "../config/configuration_internal.h"
-#include "../config/parameter_internal.h"
+#include "config/configuration_internal.h"
+#include "config/parameter_internal.h"
+#include "files/results_internal.h"
 #include "kalk/kalk.h"
 #include "kalk/parameters.h"
 #include "platform/text.h"
 #include "platform/textfile.h"
-#include "results_internal.h"
 
 using namespace kalk;
 

@@ -14,12 +14,12 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "../config/parameter_internal.h"
+#include "config/parameter_internal.h"
+#include "files/results_internal.h"
 #include "iso/iso.h"
 #include "kalk/kalk.h"
 #include "kalk/parameters.h"
 #include "platform/text.h"
-#include "results_internal.h"
 #include "service/service.h"
 
 using namespace kalk;

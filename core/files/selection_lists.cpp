@@ -9,12 +9,12 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "configuration_internal.h"
-#include "instrument_internal.h"
+#include "config/configuration_internal.h"
+#include "config/parameter_internal.h"
+#include "files/instrument_internal.h"
 #include "kalk/configuration.h"
 #include "kalk/kalk.h"
 #include "kalk/records.h"
-#include "parameter_internal.h"
 #include "platform/text.h"
 #include "service/service.h"
 

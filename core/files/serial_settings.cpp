@@ -5,7 +5,7 @@
 // dialog keeps the two channels from holding the same kind of device.
 #include <cstdio>
 
-#include "../config/parameter_internal.h"
+#include "config/parameter_internal.h"
 #include "kalk/kalk.h"
 #include "kalk/parameters.h"
 #include "kalk/records.h"

@@ -3,7 +3,7 @@
 // measurement made in both directions with their mean.
 #include <cstdlib>
 
-#include "instrument_internal.h"
+#include "files/instrument_internal.h"
 #include "kalk/configuration.h"
 #include "kalk/kalk.h"
 #include "kalk/records.h"

@@ -3,7 +3,7 @@
 // the remembered start folder, two option tests and the XML test call.
 #include <cstdio>
 
-#include "../config/configuration_internal.h"
+#include "config/configuration_internal.h"
 #include "kalk/kalk.h"
 #include "kalk/records.h"
 #include "platform/paths.h"

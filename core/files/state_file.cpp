@@ -24,6 +24,7 @@
 #include <iterator>
 #include <vector>
 
+#include "files/state_file.h"
 #include "kalk/kalk.h"
 #include "kalk/records.h"
 #include "laser2/laser2.h"
@@ -33,7 +34,6 @@
 #include "platform/text.h"
 #include "platform/textfile.h"
 #include "service/service.h"
-#include "state_file.h"
 #include "vertikal.h"
 
 namespace kalk {

@@ -6,8 +6,8 @@
 // and the encoder box's start-up search, live here too.
 #include <cstdlib>
 
-#include "../config/parameter_internal.h"
-#include "../config/value_texts.h"
+#include "config/parameter_internal.h"
+#include "config/value_texts.h"
 #include "kalk/kalk.h"
 #include "kalk/parameters.h"
 #include "kalk/records.h"

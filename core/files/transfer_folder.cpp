@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "files/transfer_codes.h"
 #include "kalk/kalk.h"
 #include "kalk/records.h"
 #include "platform/clock.h"
@@ -20,7 +21,6 @@
 #include "platform/paths.h"
 #include "platform/process.h"
 #include "platform/text.h"
-#include "transfer_codes.h"
 
 namespace kalk {
 

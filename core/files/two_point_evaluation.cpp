@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "../config/parameter_internal.h"
-#include "../config/value_texts.h"
+#include "config/parameter_internal.h"
+#include "config/value_texts.h"
 #include "kalk/kalk.h"
 #include "kalk/parameters.h"
 #include "kalk/records.h"

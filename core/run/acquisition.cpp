@@ -8,13 +8,13 @@
 #include <cmath>
 #include <cstdio>
 
-#include "../config/parameter_internal.h"
-#include "../config/query_internal.h"
+#include "config/parameter_internal.h"
+#include "config/query_internal.h"
 #include "kalk/kalk.h"
 #include "laser2/laser2.h"
 #include "platform/text.h"
 #include "platform/textfile.h"
-#include "run_internal.h"
+#include "run/run_internal.h"
 #include "service/service.h"
 #include "thermio/thermio.h"
 

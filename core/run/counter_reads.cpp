@@ -15,7 +15,7 @@
 #include "platform/msgbox.h"
 #include "platform/paths.h"
 #include "platform/textfile.h"
-#include "run_internal.h"
+#include "run/run_internal.h"
 
 using namespace kalk;
 

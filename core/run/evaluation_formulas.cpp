@@ -13,12 +13,12 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "configuration_internal.h"
-#include "evaluation_internal.h"
+#include "config/configuration_internal.h"
 #include "kalk/configuration.h"
 #include "kalk/evaluation.h"
 #include "kalk/kalk.h"
 #include "kalk/records.h"
+#include "run/evaluation_internal.h"
 
 namespace kalk {
 

@@ -10,14 +10,14 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "../config/query_internal.h"
-#include "../config/value_texts.h"
+#include "config/query_internal.h"
+#include "config/value_texts.h"
 #include "kalk/configuration.h"
 #include "kalk/kalk.h"
 #include "platform/msgbox.h"
 #include "platform/text.h"
 #include "platform/textfile.h"
-#include "run_internal.h"
+#include "run/run_internal.h"
 #include "service/service.h"
 #include "thermio/thermio.h"
 

@@ -12,7 +12,7 @@
 #include "kalk/kalk.h"
 #include "placeholders.h"
 #include "platform/text.h"
-#include "run_internal.h"
+#include "run/run_internal.h"
 
 using namespace kalk;
 

@@ -11,13 +11,13 @@
 // finite number is ever stored.
 #include <cmath>
 
-#include "configuration_internal.h"
-#include "evaluation_internal.h"
+#include "config/configuration_internal.h"
 #include "kalk/configuration.h"
 #include "kalk/evaluation.h"
 #include "kalk/kalk.h"
 #include "kalk/records.h"
 #include "platform/textfile.h"
+#include "run/evaluation_internal.h"
 
 namespace kalk {
 

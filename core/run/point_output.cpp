@@ -5,14 +5,14 @@
 #include <cstdio>
 #include <cstring>
 
+#include "config/parameter_internal.h"
+#include "config/setup_internal.h"
 #include "kalk/configuration.h"
 #include "kalk/kalk.h"
 #include "kalk/records.h"
 #include "kalk/setup.h"
-#include "parameter_internal.h"
 #include "platform/text.h"
 #include "platform/textfile.h"
-#include "setup_internal.h"
 #include "thermio/thermio.h"
 
 using namespace kalk;

@@ -6,17 +6,17 @@
 #include <cmath>
 #include <cstdio>
 
-#include "../config/parameter_internal.h"
 #include "IK121Dll.h"
+#include "config/parameter_internal.h"
 #include "interfaces/ik220.h"
 #include "kalk/configuration.h"
 #include "kalk/kalk.h"
 #include "placeholders.h"
 #include "platform/msgbox.h"
 #include "platform/text.h"
-#include "run_internal.h"
+#include "run/run_internal.h"
+#include "run/stand_loop.h"
 #include "service/service.h"
-#include "stand_loop.h"
 #include "thermio/thermio.h"
 
 using namespace kalk;

@@ -13,8 +13,8 @@
 #include "platform/clock.h"
 #include "platform/msgbox.h"
 #include "platform/text.h"
-#include "run_internal.h"
-#include "stand_loop.h"
+#include "run/run_internal.h"
+#include "run/stand_loop.h"
 
 using namespace kalk;
 

@@ -10,9 +10,9 @@
 // are only read.
 #include <cmath>
 
-#include "evaluation_internal.h"
 #include "kalk/evaluation.h"
 #include "kalk/records.h"
+#include "run/evaluation_internal.h"
 
 namespace kalk {
 

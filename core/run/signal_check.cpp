@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "DrovexW7.h"
+#include "config/setup_internal.h"
 #include "interfaces/ik220.h"
 #include "kalk/kalk.h"
 #include "kalk/records.h"
@@ -15,8 +16,7 @@
 #include "platform/dynload.h"
 #include "platform/text.h"
 #include "platform/textfile.h"
-#include "run_internal.h"
-#include "setup_internal.h"
+#include "run/run_internal.h"
 
 using namespace kalk;
 

@@ -2,7 +2,7 @@
 // reversal search): the stand's step machine driven state by state under
 // the loop's time limit.
 #pragma once
-#include "run_internal.h"
+#include "run/run_internal.h"
 #include "vertikal.h"
 
 namespace kalk {

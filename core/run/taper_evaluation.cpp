@@ -11,11 +11,11 @@
 // the outputs as they were.
 #include <cmath>
 
-#include "configuration_internal.h"
-#include "evaluation_internal.h"
+#include "config/configuration_internal.h"
 #include "kalk/evaluation.h"
 #include "kalk/kalk.h"
 #include "kalk/records.h"
+#include "run/evaluation_internal.h"
 
 namespace {
 

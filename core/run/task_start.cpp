@@ -7,14 +7,14 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "../config/parameter_internal.h"
-#include "../files/instrument_internal.h"
-#include "../files/records_files_internal.h"
+#include "config/parameter_internal.h"
+#include "files/instrument_internal.h"
+#include "files/records_files_internal.h"
 #include "kalk/parameters.h"
 #include "placeholders.h"
 #include "platform/text.h"
 #include "platform/textfile.h"
-#include "run_internal.h"
+#include "run/run_internal.h"
 #include "thermio/thermio.h"
 
 using namespace kalk;

@@ -8,13 +8,13 @@
 #include <cstdio>
 #include <cstring>
 
-#include "../config/parameter_internal.h"
-#include "../config/value_texts.h"
+#include "config/parameter_internal.h"
+#include "config/value_texts.h"
 #include "kalk/parameters.h"
 #include "platform/clock.h"
 #include "platform/text.h"
 #include "platform/textfile.h"
-#include "run_internal.h"
+#include "run/run_internal.h"
 #include "service/ini_line.h"
 #include "service/service.h"
 

@@ -17,7 +17,7 @@
 #include "platform/paths.h"
 #include "platform/text.h"
 #include "platform/textfile.h"
-#include "run_internal.h"
+#include "run/run_internal.h"
 #include "service/service.h"
 
 using namespace kalk;

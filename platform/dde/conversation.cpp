@@ -1,7 +1,6 @@
 // The conversations of data exchange on the session bus: service names,
 // initiate and its acknowledgement, the posted messages of an open
 // conversation and their delivery to the program's receiver.
-#include <QApplication>
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -18,7 +17,6 @@
 #include <vector>
 
 #include "bus_object.h"
-#include "dialogkit/dialogkit.h"
 #include "platform/dde.h"
 #include "platform/text.h"
 
@@ -56,6 +54,9 @@ uintptr_t g_initiating = 0;  // the conversation whose initiate is being handled
 bool g_accepted = false;
 int g_refused = 0;
 Receiver g_receiver;
+// What the program set for the case it says nothing (set_defaults).
+Receiver g_default_receiver;
+std::function<void()> g_make_application;
 
 // The session-bus connection of the process.
 QDBusConnection bus() { return QDBusConnection::sessionBus(); }
@@ -79,11 +80,12 @@ std::string upper(const char* text) {
   return s;
 }
 
-// Hands a message to the receiver, by default the kit's top-level hook.
+// Hands a message to the receiver, else to the default receiver; 0 (not
+// handled) when there is neither.
 int deliver(Message& m) {
   if (g_receiver) return g_receiver(m);
-  DM_Message dm{m.window, m.message, m.wParam, m.lParam};
-  return DM_SendHookMessage(DM_HOOK_TOPLEVEL, &dm);
+  if (g_default_receiver) return g_default_receiver(m);
+  return 0;
 }
 
 // The conversation with a partner by its number, nullptr for none.
@@ -329,20 +331,15 @@ void BusObject::Terminate(uint conversation) {
 bool start() {
   if (g_object) return true;
   if (!QCoreApplication::instance()) {
-    // A widget application, as the kit's view and the drawing layer need it
-    // when they come later in the process; without a screen on Qt's
-    // off-screen platform (given on its command line, the environment stays).
-    bool screen = false;
-    for (const char* v : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
-      const char* value = std::getenv(v);
-      screen = screen || (value && *value);
+    if (g_make_application) {
+      g_make_application();
+    } else {
+      // The bus needs only Qt's core application.
+      static char name[] = "kuvdde";
+      static char* argv[] = {name, nullptr};
+      static int argc = 1;
+      new QCoreApplication(argc, argv);
     }
-    static char name[] = "kuvdde";
-    static char option[] = "-platform";
-    static char platform[] = "offscreen";
-    static char* argv[] = {name, option, platform, nullptr};
-    static int argc = screen ? 1 : 3;
-    new QApplication(argc, argv);
   }
   if (!bus().isConnected()) return false;
   g_object = new BusObject;
@@ -413,8 +410,14 @@ void unserve(const char* application) {
   g_served.erase(it);
 }
 
-// Sets where received messages go (empty: the kit's top-level hook).
+// Sets where received messages go (empty: the default receiver).
 void set_receiver(Receiver receiver) { g_receiver = std::move(receiver); }
+
+// Sets the default receiver and the maker of Qt's application.
+void set_defaults(Receiver receiver, std::function<void()> make_application) {
+  g_default_receiver = std::move(receiver);
+  g_make_application = std::move(make_application);
+}
 
 namespace {
 

@@ -3,11 +3,13 @@
 // messages from outside an open conversation, or too long, are refused.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "dialogkit/dialogkit.h"
 #include "platform/dde.h"
+#include "platform/dde_kit.h"
 #include "session_bus.h"
 
 namespace dde = plat::dde;
@@ -77,11 +79,13 @@ class Layer : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!ddetest::have_session_bus()) GTEST_SKIP() << "dbus-run-session is missing: no session bus to test on";
+    dde::use_dialog_kit();
     ASSERT_TRUE(dde::start());
     DM_InstallHook(DM_HOOK_TOPLEVEL, hook, &program);
   }
   void TearDown() override {
     dde::stop();
+    dde::set_defaults(nullptr, nullptr);
     DM_InstallHook(DM_HOOK_TOPLEVEL, nullptr, nullptr);
   }
   Program program;
@@ -266,6 +270,21 @@ TEST_F(Layer, AtomsAndBlocksAreBounded) {
   ASSERT_NE(dde::global_lock(h), nullptr);
   dde::global_free(h);
   EXPECT_EQ(dde::global_lock(h), nullptr);
+}
+
+// The partner tool is a command-line program: the layer it links brings
+// neither the dialog kit nor its Lua, libffi and Qt Widgets into it.
+TEST(PartnerTool, LoadsNeitherTheKitNorWidgets) {
+  FILE* p = popen("ldd " DDEPARTNER, "r");
+  ASSERT_NE(p, nullptr);
+  std::string libraries;
+  char line[512];
+  while (std::fgets(line, sizeof line, p)) libraries += line;
+  ASSERT_EQ(pclose(p), 0) << libraries;
+  EXPECT_NE(libraries.find("libplatform_dde.so"), std::string::npos) << libraries;
+  for (const char* name :
+       {"libdialogkit", "liblua", "libffi", "libQt6Widgets", "libplatform_dde_kit"})
+    EXPECT_EQ(libraries.find(name), std::string::npos) << name << " in\n" << libraries;
 }
 
 }  // namespace

@@ -19,15 +19,15 @@
 #include <string>
 #include <vector>
 
+#include "config/parameter_internal.h"
+#include "files/state_file.h"
 #include "fixture.h"
 #include "kalk/configuration.h"
 #include "kalk/kalk.h"
 #include "kalk/parameters.h"
 #include "kalk/records.h"
-#include "parameter_internal.h"
 #include "platform/paths.h"
 #include "record_snapshot.h"
-#include "state_file.h"
 
 namespace {
 

@@ -2,12 +2,12 @@
 // counter-channel flags that share bytes with another field.
 #include <gtest/gtest.h>
 
+#include "files/state_file.h"
 #include "fixture.h"
 #include "kalk/records.h"
 #include "kalk/zustand.h"
 #include "lang/zustand.h"
 #include "service/zustand.h"
-#include "state_file.h"
 
 namespace {
 

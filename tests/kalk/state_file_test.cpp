@@ -9,12 +9,12 @@
 #include <cstring>
 #include <string>
 
+#include "files/state_file.h"
 #include "fixture.h"
 #include "kalk/kalk.h"
 #include "kalk/records.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
-#include "state_file.h"
 
 namespace {
 

@@ -14,12 +14,12 @@
 #include <limits>
 #include <string>
 
+#include "files/state_file.h"
 #include "fixture.h"
 #include "kalk/kalk.h"
 #include "kalk/records.h"
 #include "platform/paths.h"
 #include "record_snapshot.h"
-#include "state_file.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <initializer_list>
 
-#include "configuration_internal.h"
+#include "config/configuration_internal.h"
 #include "fixture.h"
 #include "kalk/configuration.h"
 #include "kalk/records.h"

@@ -6,13 +6,13 @@
 #include <tuple>
 #include <vector>
 
-#include "configuration_internal.h"
+#include "config/configuration_internal.h"
 #include "fixture.h"
 #include "kalk/configuration.h"
 #include "kalk/records.h"
 #include "kalk/zustand.h"
-#include "service/zustand.h"
 #include "platform/clock.h"
+#include "service/zustand.h"
 
 using namespace kalk;
 

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "configuration_internal.h"
+#include "config/configuration_internal.h"
 #include "kalk/configuration.h"
 #include "kalk/kalk.h"
 #include "kalk/records.h"

@@ -9,7 +9,7 @@
 #include <limits>
 #include <string>
 
-#include "configuration_internal.h"
+#include "config/configuration_internal.h"
 #include "fixture.h"
 #include "kalk/configuration.h"
 #include "kalk/kalk.h"

@@ -9,8 +9,8 @@
 #include <optional>
 
 #include "eval_state.h"
-#include "evaluation_internal.h"
 #include "kalk/evaluation.h"
+#include "run/evaluation_internal.h"
 
 namespace {
 

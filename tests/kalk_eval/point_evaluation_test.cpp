@@ -8,11 +8,11 @@
 #include <functional>
 #include <string>
 
-#include "configuration_internal.h"
+#include "config/configuration_internal.h"
 #include "eval_state.h"
-#include "evaluation_internal.h"
 #include "kalk/configuration.h"
 #include "kalk/evaluation.h"
+#include "run/evaluation_internal.h"
 
 namespace {
 

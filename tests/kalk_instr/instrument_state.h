@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "instrument_internal.h"
+#include "config/parameter_internal.h"
+#include "files/instrument_internal.h"
 #include "kalk/kalk.h"
 #include "kalk/records.h"
-#include "parameter_internal.h"
 
 namespace instrtest {
 

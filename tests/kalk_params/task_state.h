@@ -5,9 +5,9 @@
 #pragma once
 #include <string>
 
+#include "config/parameter_internal.h"
 #include "fixture.h"
 #include "kalk/records.h"
-#include "parameter_internal.h"
 
 namespace paramtest {
 

@@ -8,16 +8,16 @@
 #include <cstring>
 #include <string>
 
-#include "gauge_block_sets_internal.h"
-#include "instrument_internal.h"
+#include "config/parameter_internal.h"
+#include "config/query_internal.h"
+#include "files/gauge_block_sets_internal.h"
+#include "files/instrument_internal.h"
+#include "files/records_files_internal.h"
 #include "kalk/kalk.h"
 #include "kalk/parameters.h"
 #include "kalk/records.h"
 #include "kalk/zustand.h"
-#include "parameter_internal.h"
 #include "query_fixture.h"
-#include "query_internal.h"
-#include "records_files_internal.h"
 
 namespace {
 

@@ -7,14 +7,14 @@
 #include <cstring>
 #include <string>
 
+#include "config/parameter_internal.h"
+#include "config/query_internal.h"
+#include "files/results_internal.h"
 #include "kalk/kalk.h"
 #include "kalk/records.h"
 #include "kalk/zustand.h"
-#include "parameter_internal.h"
 #include "platform/msgbox.h"
 #include "query_fixture.h"
-#include "query_internal.h"
-#include "results_internal.h"
 
 namespace {
 

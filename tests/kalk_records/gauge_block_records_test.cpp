@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "gauge_block_sets_internal.h"
+#include "files/gauge_block_sets_internal.h"
 #include "records_fixture.h"
 
 namespace {

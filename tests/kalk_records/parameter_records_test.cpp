@@ -6,8 +6,8 @@
 #include <cstring>
 #include <string>
 
+#include "files/results_internal.h"
 #include "records_fixture.h"
-#include "results_internal.h"
 
 namespace {
 

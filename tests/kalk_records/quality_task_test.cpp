@@ -9,8 +9,8 @@
 #include <filesystem>
 #include <string>
 
+#include "config/parameter_internal.h"
 #include "record_bytes.h"
-#include "../config/parameter_internal.h"
 #include "records_fixture.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "files/results_internal.h"
 #include "records_fixture.h"
-#include "results_internal.h"
 
 namespace {
 

@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "files/records_files_internal.h"
 #include "kalk/kalk.h"
 #include "kalk/records.h"
 #include "platform/paths.h"
 #include "platform/textfile.h"
 #include "record_snapshot.h"
-#include "records_files_internal.h"
 
 namespace recordtest {
 

@@ -1,8 +1,8 @@
 // Copies of the open gauge-block set for the record-file fixture, and the
 // reset of the core's process state (options, parameter-field state) after
 // every case of this program.
+#include "files/gauge_block_sets_internal.h"
 #include "fixture.h"
-#include "gauge_block_sets_internal.h"
 #include "kalk/zustand.h"
 #include "records_fixture.h"
 

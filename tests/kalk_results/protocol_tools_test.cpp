@@ -9,9 +9,9 @@
 #include <ostream>
 #include <string>
 
+#include "files/results_internal.h"
 #include "fixture.h"
 #include "platform/paths.h"
-#include "results_internal.h"
 
 namespace {
 

@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "config/parameter_internal.h"
+#include "files/results_internal.h"
 #include "fixture.h"
 #include "kalk/kalk.h"
 #include "kalk/records.h"
-#include "parameter_internal.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
-#include "results_internal.h"
 
 namespace ergebnistest {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "results_internal.h"
+#include "files/results_internal.h"
 
 namespace ergebnistest {
 kalk::satzansicht_t* testsatz = nullptr;

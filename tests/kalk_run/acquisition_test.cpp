@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <string>
 
+#include "config/query_internal.h"
 #include "platform/clock.h"
-#include "query_internal.h"
 #include "run_fixture.h"
 
 namespace {

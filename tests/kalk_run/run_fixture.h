@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "config/parameter_internal.h"
 #include "fixture.h"
 #include "kalk/kalk.h"
 #include "kalk/records.h"
-#include "parameter_internal.h"
 #include "platform/msgbox.h"
-#include "run_internal.h"
+#include "run/run_internal.h"
 #include "sim/ik220.h"
 #include "sim/machine.h"
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "platform/clock.h"
+#include "run/run_internal.h"
 #include "run_fixture.h"
-#include "run_internal.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <sstream>
 #include <string>
 
+#include "config/setup_internal.h"
 #include "platform/textfile.h"
 #include "run2_fixture.h"
-#include "setup_internal.h"
 #include "sim/ik220.h"
 
 namespace {

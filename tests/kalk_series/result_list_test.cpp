@@ -13,7 +13,7 @@
 #include "kalk/kalk.h"
 #include "kalk/parameters.h"
 #include "kalk/records.h"
-#include "series_internal.h"
+#include "run/series_internal.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <string>
 
+#include "files/gauge_block_sets_internal.h"
 #include "iso/iso.h"
 #include "kalk/configuration.h"
 #include "kalk/gauge_block_sets.h"
@@ -19,7 +20,6 @@
 #include "kalk/query.h"
 #include "kalk/results.h"
 #include "kalk/setup.h"
-#include "gauge_block_sets_internal.h"
 #include "lang/lang.h"
 #include "run_fixture.h"
 

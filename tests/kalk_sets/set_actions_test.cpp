@@ -10,10 +10,10 @@
 #include <cstring>
 #include <string>
 
+#include "config/parameter_internal.h"
+#include "files/gauge_block_sets_internal.h"
 #include "fixture.h"
-#include "gauge_block_sets_internal.h"
 #include "kalk/kalk.h"
-#include "parameter_internal.h"
 #include "sets_fixture.h"
 
 using namespace kalk;

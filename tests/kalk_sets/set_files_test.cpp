@@ -6,8 +6,8 @@
 
 #include <string>
 
+#include "files/gauge_block_sets_internal.h"
 #include "fixture.h"
-#include "gauge_block_sets_internal.h"
 #include "kalk/kalk.h"
 #include "platform/paths.h"
 #include "sets_fixture.h"

@@ -10,8 +10,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "files/gauge_block_sets_internal.h"
 #include "fixture.h"
-#include "gauge_block_sets_internal.h"
 #include "kalk/configuration.h"
 #include "kalk/kalk.h"
 #include "platform/paths.h"

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "gauge_block_sets_internal.h"
+#include "config/parameter_internal.h"
+#include "files/gauge_block_sets_internal.h"
 #include "kalk/kalk.h"
 #include "kalk/records.h"
-#include "parameter_internal.h"
 #include "platform/paths.h"
 
 using namespace kalk;

@@ -5,10 +5,10 @@
 
 #include <string>
 
+#include "config/parameter_internal.h"
 #include "kalk/kalk.h"
 #include "kalk/parameters.h"
 #include "kalk/records.h"
-#include "parameter_internal.h"
 #include "platform/text.h"
 #include "setup_fixture.h"
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "config/parameter_internal.h"
 #include "kalk/kalk.h"
 #include "kalk/records.h"
-#include "parameter_internal.h"
 #include "placeholders.h"
 #include "platform/paths.h"
 #include "setup_fixture.h"

@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "config/parameter_internal.h"
+#include "config/setup_internal.h"
 #include "files/records_files_internal.h"
 #include "kalk/kalk.h"
 #include "kalk/records.h"
 #include "kalk/records_files.h"
-#include "parameter_internal.h"
 #include "platform/paths.h"
 #include "setup_fixture.h"
-#include "setup_internal.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "config/setup_internal.h"
 #include "kalk/kalk.h"
 #include "kalk/records.h"
 #include "placeholders.h"
 #include "setup_fixture.h"
-#include "setup_internal.h"
 
 namespace {
 

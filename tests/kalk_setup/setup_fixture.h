@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "config/parameter_internal.h"
 #include "fixture.h"
 #include "kalk/kalk.h"
 #include "kalk/records.h"
-#include "parameter_internal.h"
 #include "platform/text.h"
 #include "record_snapshot.h"
 

@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "config/setup_internal.h"
 #include "interfaces/ik220.h"
 #include "kalk/kalk.h"
 #include "kalk/records.h"
-#include "run_internal.h"
+#include "run/run_internal.h"
 #include "setup_fixture.h"
-#include "setup_internal.h"
 #include "sim/ik220.h"
 #include "sim/machine.h"
 

@@ -4,9 +4,9 @@
 
 #include <string>
 
+#include "config/parameter_internal.h"
 #include "kalk/kalk.h"
 #include "kalk/records.h"
-#include "parameter_internal.h"
 #include "setup_fixture.h"
 
 namespace {

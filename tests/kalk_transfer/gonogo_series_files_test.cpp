@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "files/gauge_block_sets_internal.h"
+#include "files/transfer_codes.h"
 #include "fixture.h"
-#include "gauge_block_sets_internal.h"
 #include "kalk/kalk.h"
 #include "kalk/records.h"
 #include "platform/msgbox.h"
-#include "transfer_codes.h"
 #include "transfer_fixture.h"
 
 using namespace kalk;

@@ -12,13 +12,13 @@
 #include <string>
 #include <thread>
 
+#include "files/transfer_codes.h"
 #include "fixture.h"
 #include "kalk/kalk.h"
 #include "kalk/records.h"
 #include "platform/clock.h"
 #include "platform/msgbox.h"
 #include "platform/text.h"
-#include "transfer_codes.h"
 #include "transfer_fixture.h"
 
 using namespace kalk;

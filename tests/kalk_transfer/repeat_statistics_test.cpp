@@ -7,10 +7,10 @@
 
 #include <string>
 
-#include "gauge_block_sets_internal.h"
+#include "files/gauge_block_sets_internal.h"
+#include "files/transfer_codes.h"
 #include "kalk/kalk.h"
 #include "kalk/records.h"
-#include "transfer_codes.h"
 #include "transfer_fixture.h"
 
 using namespace kalk;

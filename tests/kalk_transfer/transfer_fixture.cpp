@@ -3,8 +3,8 @@
 
 #include <filesystem>
 
+#include "files/gauge_block_sets_internal.h"
 #include "fixture.h"
-#include "gauge_block_sets_internal.h"
 #include "kalk/zustand.h"
 #include "platform/text.h"
 

@@ -82,14 +82,12 @@ struct Message {
   intptr_t lParam;
 };
 
-// Where received messages go; by default the dialog kit's top-level hook
-// (DM_SendHookMessage). Answers the hook's result.
+// Where received messages go. Answers the message's result.
 using Receiver = std::function<int(Message&)>;
 
-// Connects to the session bus and serves "/dde" (Qt's widget application is
-// made when the process has none, on the off-screen platform without a
-// screen, so that the kit's view and drawing still find the application they
-// need). False without a session bus.
+// Connects to the session bus and serves "/dde"; when the process has no Qt
+// application, the maker given to set_defaults makes it, else the layer
+// makes Qt's core application. False without a session bus.
 bool start();
 // Ends every conversation without messages, gives up the service names and
 // the connection's object; atoms and memory blocks are dropped.
@@ -105,9 +103,14 @@ void unserve(const char* application);
 // The well-known bus name of an application ("de.kuv.dde.BREL_W").
 bool bus_name(const char* application, char* name, size_t capacity);
 
-// Sets where received messages go; an empty receiver restores the kit's
-// top-level hook.
+// Sets where received messages go; an empty receiver restores the default
+// receiver.
 void set_receiver(Receiver receiver);
+// Sets what the layer does where the program says nothing: the receiver of
+// messages while set_receiver has none (empty: messages are not handled,
+// answer 0), and the maker of Qt's application at start (empty: Qt's core
+// application). The dialog kit's binding (platform/dde_kit.h) sets both.
+void set_defaults(Receiver receiver, std::function<void()> make_application);
 
 // Atoms: a counted table of texts (at most max_atom_text bytes, compared
 // without regard to case). add answers the atom (0 for an empty text),

@@ -84,7 +84,9 @@ bool input(Driver& driver, const std::string& label, OnScreen on_screen, Headles
 
 // A click on a button, box or menu item.
 bool Driver::click(const std::string& label) {
-  return input(*this, label, [](View& v, Object& o) { return v.click(o); }, [](Object& o) { return user_click(o); });
+  return input(
+      *this, label, [](View& v, Object& o) { return v.click(o); },
+      [](Object& o) { return user_click(o); });
 }
 
 // Text typed into an edit text, replacing its text.
@@ -104,13 +106,15 @@ bool Driver::choose(const std::string& label, int item) {
 // The window's close button.
 bool Driver::close(const std::string& label) {
   return input(
-      *this, label, [](View& v, Object& o) { return v.close_window(o); }, [](Object& o) { return user_close(o); });
+      *this, label, [](View& v, Object& o) { return v.close_window(o); },
+      [](Object& o) { return user_close(o); });
 }
 
 // Input on a canvas, handed to its function as the view would.
 bool Driver::canvas_input(const std::string& label, DM_CanvasEvent event) {
   auto send = [&](Object& o) { return user_canvas(o, event); };
-  return input(*this, label, [&](View&, Object& o) { return send(o); }, send);
+  return input(
+      *this, label, [&](View&, Object& o) { return send(o); }, send);
 }
 
 // Without a screen the key goes straight to the hooks, as the view would
@@ -125,8 +129,8 @@ bool Driver::key(const std::string& label, int virtual_key, bool press, bool aut
   } else if (press || !autorepeat) {
     Object* window = o;
     while (window && window->kind != Kind::Window) window = window->parent;
-    m.key_message(o->kind == Kind::Window ? nullptr : o, window, press, virtual_key, scan_code(virtual_key),
-                  press && autorepeat);
+    m.key_message(o->kind == Kind::Window ? nullptr : o, window, press, virtual_key,
+                  scan_code(virtual_key), press && autorepeat);
   }
   run_until_idle();
   return done;
@@ -181,7 +185,8 @@ std::string Driver::text(const std::string& label, DM_Attribute attribute, int i
 }
 
 // The label of the object (resource) an attribute names.
-std::string Driver::object_label(const std::string& label, DM_Attribute attribute, int index) const {
+std::string Driver::object_label(const std::string& label, DM_Attribute attribute,
+                                 int index) const {
   Object* o = object(label);
   return o ? label_of(Model::get().object_value(*o, attribute, index)) : std::string();
 }
