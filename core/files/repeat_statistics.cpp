@@ -154,7 +154,8 @@ mittel_t mittel(const schritt_t (&plan)[N], int b, int t) {
 
 // ------------------------------------------------ operations on a block ----
 // 1 + the number of filled readings of block b (0-based); 0 outside 0..151.
-extern "C" int fni_EndmassAnzahlWerte(int b) {
+// (C exports defined inside the namespace take their visibility from here.)
+extern "C" __attribute__((visibility("default"))) int fni_EndmassAnzahlWerte(int b) {
   if (!block_gueltig(b)) return 0;
   int n = 0;
   for (int j = 0; j < SATZMESSWERTE; ++j)
@@ -164,7 +165,8 @@ extern "C" int fni_EndmassAnzahlWerte(int b) {
 
 // The short-schedule means of block b after the reading counts 1..t; kind 4
 // answers cen - ref + ref0, other kinds and t of 0 or less 0.
-extern "C" double fnd_EndmassMittelwert(int b, int t, int art) {
+extern "C" __attribute__((visibility("default"))) double fnd_EndmassMittelwert(int b, int t,
+                                                                               int art) {
   if (t <= 0 || !block_gueltig(b)) return 0.0;
   const mittel_t m = mittel(kurzplan, b, t);
   return art == 4 ? m.wert[cen] - m.wert[ref] + ref0() : 0.0;
@@ -174,7 +176,8 @@ extern "C" double fnd_EndmassMittelwert(int b, int t, int art) {
 // after the reading counts 7..t: 1 variation, 2 and 3 the deviations from
 // the extremes (for evaluation kind 1 the largest and the centre deviation
 // against the check size), 4 the centre length; 0 for t below 7.
-extern "C" double fnd_EndmassKennwert(int b, int t, int art) {
+extern "C" __attribute__((visibility("default"))) double fnd_EndmassKennwert(int b, int t,
+                                                                             int art) {
   if (t < lang_anfang || !block_gueltig(b)) return 0.0;
   const mittel_t m = mittel(langplan, b, t);
   const double r0 = ref0();

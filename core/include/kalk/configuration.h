@@ -10,6 +10,9 @@
 #ifdef __cplusplus
 extern "C" {
 #endif
+/* The core is built with hidden visibility: what this header declares is
+ * its export. */
+#pragma GCC visibility push(default)
 
 /* ------------------------------------------ task bookkeeping and codes -- */
 int fnv_SetzeBegrenzung(int a);
@@ -79,6 +82,7 @@ void fnv_AbplattungKugel(double angle);
 int fnl_ZahnradGrenzmasse(void);
 void fnv_ZahnradPunktUmrechnen(int n);
 
+#pragma GCC visibility pop
 #ifdef __cplusplus
 }
 #endif

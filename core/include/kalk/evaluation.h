@@ -18,6 +18,9 @@
 #ifdef __cplusplus
 extern "C" {
 #endif
+/* The core is built with hidden visibility: what this header declares is
+ * its export. */
+#pragma GCC visibility push(default)
 
 /* ------------------------------------------- formulas and corrections -- */
 void fnv_ErgebnisAuf20Grad(int a);
@@ -74,6 +77,7 @@ int fni_Kegelgewinde(int slot, double* x, double* z, int n, kegelgeraden_t* g);
 void fnv_DurchmesserTemperatur(double* diameter);
 double fnd_Temperaturausgleich(double* diameter);
 
+#pragma GCC visibility pop
 #ifdef __cplusplus
 }
 #endif

@@ -7,6 +7,9 @@
 #ifdef __cplusplus
 extern "C" {
 #endif
+/* The core is built with hidden visibility: what this header declares is
+ * its export. */
+#pragma GCC visibility push(default)
 
 /* The set dispatcher: one action code on the open set or the reference set;
  * p, q, r and t carry texts as the action says, *s receives the entry count
@@ -37,6 +40,7 @@ int fni_EndmassAnzahlWerte(int block);
 double fnd_EndmassMittelwert(int block, int t, int kind);
 double fnd_EndmassKennwert(int block, int t, int kind);
 
+#pragma GCC visibility pop
 #ifdef __cplusplus
 }
 #endif

@@ -10,6 +10,9 @@
 #ifdef __cplusplus
 extern "C" {
 #endif
+/* The core is built with hidden visibility: what this header declares is
+ * its export. */
+#pragma GCC visibility push(default)
 
 /* Calibration tasks. names[0..4] receive the names of terms 0 to 4, texts the
  * result texts of the terms the method offers; flags[0..4] enable the
@@ -73,6 +76,7 @@ int fni_MessparListeOn(int position);
 int fni_ListeOn(int flag);
 int fni_InstrumentListeOn(int type);
 
+#pragma GCC visibility pop
 #ifdef __cplusplus
 }
 #endif

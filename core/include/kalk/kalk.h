@@ -14,6 +14,9 @@
 #ifdef __cplusplus
 extern "C" {
 #endif
+/* The core is built with hidden visibility: what this header declares is
+ * its export. */
+#pragma GCC visibility push(default)
 
 /* Options store: the value of option n (1..104) of kuvxp.ini, read on first
  * use; 0 for a position outside 0..104. */
@@ -56,6 +59,7 @@ int fni_WertTextKomma(char* text, double* value, int width, int decimals, int un
 void fnv_TemperaturText(char* text, double* value, int width, int decimals, int difference);
 double fnd_ZollFaktor(int flag);
 
+#pragma GCC visibility pop
 #ifdef __cplusplus
 }
 #endif

@@ -10,6 +10,9 @@
 #ifdef __cplusplus
 extern "C" {
 #endif
+/* The core is built with hidden visibility: what this header declares is
+ * its export. */
+#pragma GCC visibility push(default)
 
 /* Parameter fields: the catalogue in parfeld and the rows of the method in
  * feldcode; the result is the number of rows in use. */
@@ -69,6 +72,7 @@ int fnl_IlvanH(int a, intptr_t* ident, intptr_t* text1, intptr_t* text2, intptr_
 int fni_ParameterTransfer(int type, int unused1, int unused2, int unused3, intptr_t* p, char** q,
                           intptr_t* out);
 
+#pragma GCC visibility pop
 #ifdef __cplusplus
 }
 #endif

@@ -7,6 +7,9 @@
 #ifdef __cplusplus
 extern "C" {
 #endif
+/* The core is built with hidden visibility: what this header declares is
+ * its export. */
+#pragma GCC visibility push(default)
 
 /* Runs query or command `code` (0..195, 877; any other code does nothing
  * and answers 0). A code reads *text, copies its result into the caller's
@@ -21,6 +24,7 @@ void fnv_SetParam(int command, int param);
  * is missing. */
 int fni_AnzahlMessreihen(void);
 
+#pragma GCC visibility pop
 #ifdef __cplusplus
 }
 #endif

@@ -14,6 +14,18 @@
 #include <cstddef>
 #include <cstdint>
 
+// A record declared KALK_SATZ(name) (a table: KALK_FELD(name)) is the record
+// itself. In a test program that reaches the core in libkalk.so through the
+// test access (KALK_PRUEFZUGANG, target kalk_pruefzugang) it is a reference
+// to the core's record, bound at the program's start (pruefzugang.h).
+#ifdef KALK_PRUEFZUGANG
+#define KALK_SATZ(name) &name
+#define KALK_FELD(name) (&name)
+#else
+#define KALK_SATZ(name) name
+#define KALK_FELD(name) name
+#endif
+
 namespace kalk {
 
 // ---------------------------------------------------------------- amp ----
@@ -546,27 +558,27 @@ constexpr int UVKNOEPFE = 3;
 constexpr int SEITENZEILEN = 2005;
 constexpr int ZEILENBREITE = 100;
 
-extern parfeld_t parfeld[PARFELDER];
-extern int32_t feldcode[FELDCODES];
-extern uvknopf_t uvknopf[UVKNOEPFE];
-extern char seitenzeile[SEITENZEILEN][ZEILENBREITE];
-extern parfeld_t* parfeldzeiger[PARFELDER];
-extern int32_t* feldcodezeiger[FELDCODES];
-extern uvknopf_t* uvknopfzeiger[UVKNOEPFE];
-extern char* seitenzeilenzeiger[SEITENZEILEN + 1];  // 1-based: [i] is line i
+extern parfeld_t KALK_FELD(parfeld)[PARFELDER];
+extern int32_t KALK_FELD(feldcode)[FELDCODES];
+extern uvknopf_t KALK_FELD(uvknopf)[UVKNOEPFE];
+extern char KALK_FELD(seitenzeile)[SEITENZEILEN][ZEILENBREITE];
+extern parfeld_t* KALK_FELD(parfeldzeiger)[PARFELDER];
+extern int32_t* KALK_FELD(feldcodezeiger)[FELDCODES];
+extern uvknopf_t* KALK_FELD(uvknopfzeiger)[UVKNOEPFE];
+extern char* KALK_FELD(seitenzeilenzeiger)[SEITENZEILEN + 1];  // 1-based: [i] is line i
 
 // ------------------------------------------------------ working records ----
-extern amp_t amp;
-extern akt_t akt;
-extern serie_t serie;
-extern messsystem_t messsystem;
-extern geraet_t geraet;
-extern konf_t konf;
-extern bericht_t bericht;
-extern tempeinst_t tempeinst;
-extern seriell_t seriell;
-extern textaenderung_t textaenderung;
-extern int32_t ergebniswahl[20];
+extern amp_t KALK_SATZ(amp);
+extern akt_t KALK_SATZ(akt);
+extern serie_t KALK_SATZ(serie);
+extern messsystem_t KALK_SATZ(messsystem);
+extern geraet_t KALK_SATZ(geraet);
+extern konf_t KALK_SATZ(konf);
+extern bericht_t KALK_SATZ(bericht);
+extern tempeinst_t KALK_SATZ(tempeinst);
+extern seriell_t KALK_SATZ(seriell);
+extern textaenderung_t KALK_SATZ(textaenderung);
+extern int32_t KALK_FELD(ergebniswahl)[20];
 
 // Counter-channel flag n (1..8) of `geraet`, nullptr for any other n. Flag 6
 // is the int that also holds `kegelgrenzwinkel`.
@@ -574,52 +586,52 @@ int32_t* zaehlkanalflag(int n);
 
 // ----------------------------------------------------------- set tables ----
 constexpr int ENDMASSSATZ = 161;   // count, then up to 160 sizes
-extern double endmasssoll[3 * ENDMASSSATZ];  // blocks 1 and 23
-extern double endmassist[3 * ENDMASSSATZ];   // blocks 2 and 24
-extern double drahtreihen[3 * 31];           // block 3
-extern double kugelsaetze[6 * 21];           // block 4
-extern double messkraefte[11];               // blocks 5 (first six) and 32
-extern double tabelle6[6];                   // block 6
-extern double einstellnormale[11];           // block 7
-extern int32_t frei8;                        // block 8
-extern int32_t normal2einheit;               // block 9
-extern int32_t frei10[11];                   // block 10
-extern int32_t endmasswahl[4];               // block 11
-extern int32_t drahtwahl[4];                 // block 12
-extern int32_t kugelwahl[7];                 // block 13
-extern char satznamenblock[28][30];          // block 15
-extern int32_t zwischenendmassflag[4];       // block 17
-extern double zwischengrenze1[4];            // block 18
-extern double zwischengrenze2[4];            // block 19
-extern int32_t innenmessung;                 // block 20
-extern int32_t feldauswahl;                  // block 21
-extern int32_t frei22[5];                    // block 22
-extern double zahnradkugeln[3 * 31];         // block 25
-extern int32_t zahnradkugelwahl[4];          // block 26
-extern char zahnradnamenblock[4][28];        // block 27
-extern int32_t satzflags[7];                 // block 30
-extern double normal2[101];                  // block 33, setting-standard table 2
-extern double massstabausdehnung[6];         // block 35, per-axis values (scale expansion)
-extern double proportionalkorrektur[6];      // block 36
-extern char referenznamenblock[4][28];       // block 37
-extern double rollen[31];                    // block 38
-extern int32_t rollenwahl[4];                // block 39
-extern double normal1[101];                  // block 40, setting-standard table 1
+extern double KALK_FELD(endmasssoll)[3 * ENDMASSSATZ];  // blocks 1 and 23
+extern double KALK_FELD(endmassist)[3 * ENDMASSSATZ];   // blocks 2 and 24
+extern double KALK_FELD(drahtreihen)[3 * 31];           // block 3
+extern double KALK_FELD(kugelsaetze)[6 * 21];           // block 4
+extern double KALK_FELD(messkraefte)[11];               // blocks 5 (first six) and 32
+extern double KALK_FELD(tabelle6)[6];                   // block 6
+extern double KALK_FELD(einstellnormale)[11];           // block 7
+extern int32_t KALK_SATZ(frei8);                        // block 8
+extern int32_t KALK_SATZ(normal2einheit);               // block 9
+extern int32_t KALK_FELD(frei10)[11];                   // block 10
+extern int32_t KALK_FELD(endmasswahl)[4];               // block 11
+extern int32_t KALK_FELD(drahtwahl)[4];                 // block 12
+extern int32_t KALK_FELD(kugelwahl)[7];                 // block 13
+extern char KALK_FELD(satznamenblock)[28][30];          // block 15
+extern int32_t KALK_FELD(zwischenendmassflag)[4];       // block 17
+extern double KALK_FELD(zwischengrenze1)[4];            // block 18
+extern double KALK_FELD(zwischengrenze2)[4];            // block 19
+extern int32_t KALK_SATZ(innenmessung);                 // block 20
+extern int32_t KALK_SATZ(feldauswahl);                  // block 21
+extern int32_t KALK_FELD(frei22)[5];                    // block 22
+extern double KALK_FELD(zahnradkugeln)[3 * 31];         // block 25
+extern int32_t KALK_FELD(zahnradkugelwahl)[4];          // block 26
+extern char KALK_FELD(zahnradnamenblock)[4][28];        // block 27
+extern int32_t KALK_FELD(satzflags)[7];                 // block 30
+extern double KALK_FELD(normal2)[101];                  // block 33, setting-standard table 2
+extern double KALK_FELD(massstabausdehnung)[6];     // block 35, per-axis values (scale expansion)
+extern double KALK_FELD(proportionalkorrektur)[6];  // block 36
+extern char KALK_FELD(referenznamenblock)[4][28];   // block 37
+extern double KALK_FELD(rollen)[31];                // block 38
+extern int32_t KALK_FELD(rollenwahl)[4];            // block 39
+extern double KALK_FELD(normal1)[101];              // block 40, setting-standard table 1
 constexpr int KORRBREITE = 504;
-extern double korrtab[6][KORRBREITE];        // block 42
+extern double KALK_FELD(korrtab)[6][KORRBREITE];  // block 42
 constexpr int REFERENZSATZ = 151;
-extern double referenzsaetze[3 * REFERENZSATZ];  // block 45
-extern int32_t referenzeinheit[4];           // block 46
-extern double tprobe[62];                    // block 47
+extern double KALK_FELD(referenzsaetze)[3 * REFERENZSATZ];  // block 45
+extern int32_t KALK_FELD(referenzeinheit)[4];               // block 46
+extern double KALK_FELD(tprobe)[62];                        // block 47
 
 // Set-name tables (entry 0 the number of sets, as a text).
 constexpr int SATZNAME = 30;
-extern char endmasssatznamen[4][SATZNAME];
-extern char drahtreihennamen[4][SATZNAME];
-extern char kugelsatznamen[7][SATZNAME];
-extern char messsystembeschreibung[5][SATZNAME];
-extern char zahnradsatznamen[4][28];
-extern char referenzsatznamen[4][28];
+extern char KALK_FELD(endmasssatznamen)[4][SATZNAME];
+extern char KALK_FELD(drahtreihennamen)[4][SATZNAME];
+extern char KALK_FELD(kugelsatznamen)[7][SATZNAME];
+extern char KALK_FELD(messsystembeschreibung)[5][SATZNAME];
+extern char KALK_FELD(zahnradsatznamen)[4][28];
+extern char KALK_FELD(referenzsatznamen)[4][28];
 
 // ---------------------------------------------------- per-point results ----
 // One result record per measuring point (point 0 is the reference point);
@@ -648,7 +660,7 @@ static_assert(offsetof(messerg_t, gaenge) == 120 && offsetof(messerg_t, gesamtst
 static_assert(offsetof(messerg_t, verfahrenswert) == 136);
 
 constexpr int PUNKTSAETZE = 201;             // largest point-record limit
-extern messerg_t messerg[PUNKTSAETZE];
+extern messerg_t KALK_FELD(messerg)[PUNKTSAETZE];
 
 // Series 5 and 6 of a point: method 15 with sub-method 1 takes six series
 // per point, and the shared point record holds four. The two further series
@@ -658,10 +670,10 @@ struct messerg56_t {
   int32_t anzahl[2];   // their sample counts
   double streuung[2];  // their standard deviations, -1 none
 };
-extern messerg56_t messerg56[PUNKTSAETZE];
-extern double messpunkt[PUNKTSAETZE][5];     // 1-based by point; element 1 the result
-extern double achswert[7];                   // current axis and probe values, 999.9999 none
-extern double streuung[4];                   // spread of points 1..3 (1-based)
+extern messerg56_t KALK_FELD(messerg56)[PUNKTSAETZE];
+extern double KALK_FELD(messpunkt)[PUNKTSAETZE][5];  // 1-based by point; element 1 the result
+extern double KALK_FELD(achswert)[7];                // current axis and probe values, 999.9999 none
+extern double KALK_FELD(streuung)[4];                // spread of points 1..3 (1-based)
 
 // ---------------------------------------------------------------- glob ----
 // Run-time settings and plain values of the core (not in the state file).
@@ -694,11 +706,11 @@ struct glob_t {
   int32_t ausschussseite;
   int32_t endmassliste;          // gauge-block list setting
 };
-extern glob_t glob;
+extern glob_t KALK_SATZ(glob);
 
 // Switches derived from the options (kept beside the store).
-extern int32_t asioslog;
-extern int32_t mv16variante;
+extern int32_t KALK_SATZ(asioslog);
+extern int32_t KALK_SATZ(mv16variante);
 
 // ------------------------------------------------------------ run state ----
 // Laser check record (outside the state file).
@@ -962,11 +974,12 @@ struct laufzustand_t {
   // changes and runs.
   int32_t punkteinstellung = 2;
 };
-extern laufzustand_t lauf;
+// The program reads it by name: visible, as the C exports are.
+extern __attribute__((visibility("default"))) laufzustand_t lauf;
 
 // Unit-aware value texts: working decimals and standard width.
-extern int32_t nachkomma;
-extern int32_t feldbreite;
+extern int32_t KALK_SATZ(nachkomma);
+extern int32_t KALK_SATZ(feldbreite);
 
 // Regional settings of win.ini's "intl" section.
 struct intl_t {
@@ -977,7 +990,7 @@ struct intl_t {
   char vormittag[5];             // s1159
   char nachmittag[5];            // s2359
 };
-extern intl_t intl;
+extern intl_t KALK_SATZ(intl);
 
 // ----------------------------------------------------- gauge-block sets ----
 // The open gauge-block set, its readings and the reference set. They are raw
@@ -1059,28 +1072,28 @@ static_assert(offsetof(basissatz_t, klassenindex) == 5556 && offsetof(basissatz_
 static_assert(offsetof(basissatz_t, klassenart) == 5564);
 
 // ------------------------------------------------------- language texts ----
-extern char aufgabentext[22][38];
-extern char feld8auswahl[4][31];
-extern char feldtext[90][52];
-extern char stellungstext[10][41];
-extern char variantentext[11][27];
-extern char messmittelaufgabe[7][27];
-extern char bedienertext[42][40];
-extern char antasttext[9][56];
-extern char ergebniskopf[10][36];
-extern char listentext[4][25];
-extern char t_semi[25][90];
-extern char einheitentext[5][5];         // by unit index: mm, inch, µm, µin, degree
-extern char gradzeichen[3];
-extern char mmtext[8];
-extern char inchtext[8];
-extern char krafteinheit[4][12];         // "N ", "lbf. / oz.", "lbf.", "oz."
-extern char offlinetext[80];
-extern char zusatzinduktiv[16];
-extern char zusatzmessbuegel[16];
-extern char endmasssatztext2[20];        // second "Endmaßsatz" text of the lists
-extern char spaltentext[3][13];          // short column texts 7/28, 7/29, 7/23
-extern int32_t druckzeichensatz;
+extern char KALK_FELD(aufgabentext)[22][38];
+extern char KALK_FELD(feld8auswahl)[4][31];
+extern char KALK_FELD(feldtext)[90][52];
+extern char KALK_FELD(stellungstext)[10][41];
+extern char KALK_FELD(variantentext)[11][27];
+extern char KALK_FELD(messmittelaufgabe)[7][27];
+extern char KALK_FELD(bedienertext)[42][40];
+extern char KALK_FELD(antasttext)[9][56];
+extern char KALK_FELD(ergebniskopf)[10][36];
+extern char KALK_FELD(listentext)[4][25];
+extern char KALK_FELD(t_semi)[25][90];
+extern char KALK_FELD(einheitentext)[5][5];  // by unit index: mm, inch, µm, µin, degree
+extern char KALK_FELD(gradzeichen)[3];
+extern char KALK_FELD(mmtext)[8];
+extern char KALK_FELD(inchtext)[8];
+extern char KALK_FELD(krafteinheit)[4][12];  // "N ", "lbf. / oz.", "lbf.", "oz."
+extern char KALK_FELD(offlinetext)[80];
+extern char KALK_FELD(zusatzinduktiv)[16];
+extern char KALK_FELD(zusatzmessbuegel)[16];
+extern char KALK_FELD(endmasssatztext2)[20];  // second "Endmaßsatz" text of the lists
+extern char KALK_FELD(spaltentext)[3][13];    // short column texts 7/28, 7/29, 7/23
+extern int32_t KALK_SATZ(druckzeichensatz);
 
 // A single language text by section and number (nullptr when the core keeps
 // no slot for it). The slot holds at least its maximum length plus one.

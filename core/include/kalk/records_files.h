@@ -10,6 +10,9 @@
 #ifdef __cplusplus
 extern "C" {
 #endif
+/* The core is built with hidden visibility: what this header declares is
+ * its export. */
+#pragma GCC visibility push(default)
 
 /* ------------------------------------------------ parameter record files -- */
 /* argc 1 reads argv[0], 2 writes the current record, 3 writes argv[0] and
@@ -45,6 +48,7 @@ void fnv_StringBelastung(int a, int32_t* wahl1, int32_t* wert1, int32_t* wahl2, 
 void fnv_LehreWechselPruefen(const char* kennung, int art);
 int fnl_AskParam3Text(int a, char** text1, char** text2, char** text3);
 
+#pragma GCC visibility pop
 #ifdef __cplusplus
 }
 #endif

@@ -20,6 +20,9 @@
 #ifdef __cplusplus
 extern "C" {
 #endif
+/* The core is built with hidden visibility: what this header declares is
+ * its export. */
+#pragma GCC visibility push(default)
 
 /* ------------------------------------------------------- result tables -- */
 int fnl_ErgebnisTabellenkopf(int line, int flag);
@@ -65,6 +68,7 @@ int fnb_SpezialfrageToleranz(int type, const char** text);
 int fnl_CsvAktion(int a, int b, int c, char** p);
 int fnl_CsvZeile(int kind, int flag, char* line);
 
+#pragma GCC visibility pop
 #ifdef __cplusplus
 }
 #endif

@@ -12,6 +12,9 @@
 #ifdef __cplusplus
 extern "C" {
 #endif
+/* The core is built with hidden visibility: what this header declares is
+ * its export. */
+#pragma GCC visibility push(default)
 
 /* Measured-value acquisition. Error codes: 0 good, 1 counter error or latch
  * time-out, 2 first counter error after a good read or a serial gauge
@@ -139,6 +142,7 @@ int fni_AnzahlMessreihen(void);
 int fni_MessreihenLesen(void);
 void fnv_MessreiheLesen(void);
 
+#pragma GCC visibility pop
 #ifdef __cplusplus
 }
 #endif

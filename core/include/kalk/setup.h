@@ -11,6 +11,9 @@
 #ifdef __cplusplus
 extern "C" {
 #endif
+/* The core is built with hidden visibility: what this header declares is
+ * its export. */
+#pragma GCC visibility push(default)
 
 /* Measuring-system set-up at start: derives the machine type, applies the
  * layout, log and point-output options and prepares the devices. Returns the
@@ -59,6 +62,7 @@ void fnv_InitKegelMessfenster(int* windowOn, int* second, int* third);
 void fnv_MwKegelY(int set, char** text);
 void fnv_Taststift(int* stylusOn);
 
+#pragma GCC visibility pop
 #ifdef __cplusplus
 }
 #endif
