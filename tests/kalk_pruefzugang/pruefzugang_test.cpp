@@ -40,7 +40,7 @@ TEST(TestAccess, RecordsAreTheCoresOwn) {
   kalk::akt.temperaturkorrektur = saved;
   // The printing library, loaded as the program loads it, binds the same
   // core: one libkalk.so in the process.
-  void* printing = dlopen("libdruck.so", RTLD_NOW);
+  void* printing = dlopen(DRUCK_LIBRARY, RTLD_NOW);
   ASSERT_NE(printing, nullptr) << dlerror();
   EXPECT_EQ(dlsym(printing, "fnb_MitTemperaturkorrektur"),
             reinterpret_cast<void*>(&fnb_MitTemperaturkorrektur));
