@@ -47,6 +47,17 @@ function zeigt(fenstername)
   return function(self) _ENV[fenstername].visible = true end
 end
 
+-- The rules that open a window with what the core holds, by window name;
+-- a window without one is just shown.
+fensteroeffner = {}
+-- A rule that opens the named window through its opener.
+function oeffnet(fenstername)
+  return function(self)
+    local oeffner = fensteroeffner[fenstername]
+    if oeffner then oeffner() else _ENV[fenstername].visible = true end
+  end
+end
+
 -- A window of the screens below: hidden at start, closed by its frame.
 function bedienfenster(name, titel, x, y, breite, hoehe, kinder, mehr)
   local w = { xleft = x, ytop = y, width = breite, height = hoehe, title = titel, visible = false,

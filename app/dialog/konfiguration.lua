@@ -115,16 +115,111 @@ end
 
 -- Configuration: probe and ring tables, contact balls, stylus, axis
 -- corrections, callipers, gear balls, calibration and the force list.
-local function tabellenfenster(name, kennung, mit_einheiten, zeilen_texte)
-  local kinder = zeilen(10, 10, 200, 300, zeilen_texte)
-  if mit_einheiten then
-    kinder = verbinde(kinder, teile(10, 200, 120, 24, 0, 2, {
-      { R, "RdbnC1_1_" .. kennung, "mm", { active = true } }, { R, "RdbnC1_2_" .. kennung, "inch" } }))
+-- The probe tables of the measuring means: the T-probes (kinds 41 to 46:
+-- load, millimetres, inches, insert, delete, store) with diameter d,
+-- height h and name, and the accessory kits (51 to 56) with K, H and B.
+-- The core's list shows the table; a typed entry is added, the entry chosen
+-- deleted, the table stored.
+local tastertabellen = {
+  T = { basis = 40, aufruf = function(...) return GNVelkarTaster(...) end, felder = { "d", "h", "" } },
+  T2 = { basis = 50, aufruf = function(...) return GNVelkarSet(...) end, felder = { "K", "H", "B" } },
+}
+-- Calls the table's editor with action a (1..6) on entry n; the fields
+-- typed go in as value, second and third text (the name or B second).
+local function tasteraktion(kennung, a, n)
+  local t = tastertabellen[kennung]
+  t.aufruf(t.basis + a, n or 0, VarTasterWert, VarTasterText2, VarTasterText3)
+end
+-- Opens a probe table: loaded, shown in the unit the table keeps.
+function tastertabelle_zeigen(kennung)
+  tasteraktion(kennung, 1)
+  _ENV["FConf1_" .. kennung].visible = true
+end
+-- Adds the entry typed: a value that is not a number above 0 and up to
+-- 9999.9 (and for the T-probes a height likewise) gets the message and the
+-- table stays as it was.
+function tastereintrag_hinzu(kennung)
+  local w = tonumber((_ENV["EdtFConf1_W1_" .. kennung].content:gsub(",", ".")))
+  local zweit = _ENV["EdtFConf1_W2_" .. kennung].content:gsub(",", ".")
+  local h = tonumber(zweit)
+  if not w or w <= 0 or w > 9999.9 or not h or (kennung == "T" and (h <= 0 or h > 9999.9)) then
+    meldung(FalscherWert, _ENV["FConf1_" .. kennung].title)
+    return
   end
-  return fenster(name, 100, 60, 600, 420, verbinde(kinder, tasten(10, 360, {
-    { "PushFConf1_H_" .. kennung, "Hinzu" }, { "PushFConf1_Ggg_" .. kennung, "Loeschen" },
-    { "PushFConf1_OK_" .. kennung, "Speichern", schliesst(name) },
+  VarTasterWert.value = tostring(w)
+  if kennung == "T" then
+    VarTasterText2.value = EdtFConf1_W3_T.content
+    VarTasterText3.value = tostring(h)
+  else
+    VarTasterText2.value = EdtFConf1_W3_T2.content:gsub(",", ".")
+    VarTasterText3.value = tostring(h)
+  end
+  tasteraktion(kennung, 4)
+  for k = 1, 3 do
+    local f = _ENV["EdtFConf1_W" .. k .. "_" .. kennung]
+    if f then f.content = "" end
+  end
+end
+local function tastertabellenfenster(name, kennung, zeilen_texte)
+  local liste = "LstbFConf1_" .. kennung
+  local t = tastertabellen[kennung]
+  local eingaben = {}
+  for k = 1, 3 do
+    if kennung == "T2" or k < 3 then
+      eingaben[#eingaben + 1] = statictext ("SttFConf1_W" .. k .. "_" .. kennung) { xleft = 10 + 130 * (k - 1),
+        ytop = 250, width = 30, height = 22, text = t.felder[k] }
+    end
+    eingaben[#eingaben + 1] = edittext ("EdtFConf1_W" .. k .. "_" .. kennung) { xleft = 40 + 130 * (k - 1),
+      ytop = 250, width = 90, height = 22, content = "" }
+  end
+  return fenster(name, 100, 60, 600, 420, verbinde(zeilen(10, 10, 200, 300, zeilen_texte),
+    teile(330, 10, 120, 24, 0, 2, {
+      { R, "RdbnC1_1_" .. kennung, "mm", { active = true,
+          on_select = function(self) if self.active then tasteraktion(kennung, 2) end end } },
+      { R, "RdbnC1_2_" .. kennung, "inch", { on_select = function(self) if self.active then tasteraktion(kennung, 3) end end } } }),
+    { listbox (liste) { xleft = 10, ytop = 70, width = 570, height = 170 } },
+    eingaben,
+    tasten(10, 360, {
+    { "PushFConf1_H_" .. kennung, "Hinzu", function(self) tastereintrag_hinzu(kennung) end },
+    { "PushFConf1_Ggg_" .. kennung, "Loeschen", function(self)
+        if _ENV[liste].activeitem >= 1 then tasteraktion(kennung, 5, _ENV[liste].activeitem) end
+      end },
+    { "PushFConf1_OK_" .. kennung, "Speichern", function(self)
+        tasteraktion(kennung, 6)
+        _ENV[name].visible = false
+      end },
     { "PushFConf1_Ab_" .. kennung, "Abbruch", schliesst(name) } })))
+end
+
+-- The operator names (kinds 31 to 36 of the ring-standard editor): a typed
+-- name is added, the name chosen deleted; storing makes the name chosen
+-- the task's operator when the operator box is ticked, else keeps the
+-- task's operator.
+local function bedieneraktion(a, n)
+  GNRingNormale(30 + a, n or 0, VarTasterWert, VarTasterText2, VarTasterText3)
+end
+function bediener_zeigen()
+  bedieneraktion(1)
+  Cb_Operator.active = false
+  FConf1_Op.visible = true
+end
+function bediener_speichern()
+  local n = 0
+  if Cb_Operator.active then
+    n = LstbFConf1_Op.activeitem
+  else
+    Fnl_AskParam2Text(37, VarAbfrage, 0)
+    local jetzt = VarAbfrage.value:gsub("%s+$", "")
+    for k = 1, LstbFConf1_Op.itemcount do
+      if (LstbFConf1_Op:get("content", k) or ""):gsub("%s+$", "") == jetzt then n = k end
+    end
+  end
+  if n < 1 then
+    meldung(FalscherWert, FConf1_Op.title)
+    return
+  end
+  bedieneraktion(6, n)
+  FConf1_Op.visible = false
 end
 
 function konfigurationsfenster()
@@ -141,14 +236,32 @@ function konfigurationsfenster()
                                                                    height = 20, text = "" }
   end
   return {
-    tabellenfenster("FConf1_T", "T", true, { { "SttFConf1_2_T", "Anzahl" }, { "SttFConf1_5_T", "Taster" } }),
-    tabellenfenster("FConf1_T2", "T2", true, { { "SttFConf1_2_T2", "Anzahl" } }),
+    -- What the probe tables and the operator names hand to their editor.
+    variable "VarTasterWert" { type = "string", value = "" },
+    variable "VarTasterText2" { type = "string", value = "" },
+    variable "VarTasterText3" { type = "string", value = "" },
+    tastertabellenfenster("FConf1_T", "T", { { "SttFConf1_2_T", "Anzahl" }, { "SttFConf1_5_T", "Taster" } }),
+    tastertabellenfenster("FConf1_T2", "T2", { { "SttFConf1_2_T2", "Anzahl" } }),
     fenster("FConf1_Op", 100, 60, 600, 420, verbinde(
       zeilen(10, 10, 200, 300, { { "SttFConf1_1_Op", "Ringnormale" }, { "SttFConf1_2_Op", "Anzahl" },
                                  { "SttFConf1_3_Op", "Normal" } }),
-      teile(10, 100, 200, 24, 0, 1, { { C, "Cb_Operator", "Pruefer" } }),
-      tasten(10, 360, { { "PushFConf1_H_Op", "Hinzu" }, { "PushFConf1_Ggg_Op", "Loeschen" },
-                        { "PushFConf1_OK_Op", "Speichern", schliesst("FConf1_Op") },
+      { listbox "LstbFConf1_Op" { xleft = 220, ytop = 10, width = 360, height = 230 },
+        edittext "EdtFConf1_Op" { xleft = 10, ytop = 250, width = 260, height = 22, content = "" } },
+      teile(280, 250, 200, 24, 0, 1, { { C, "Cb_Operator", "Pruefer" } }),
+      tasten(10, 360, { { "PushFConf1_H_Op", "Hinzu", function(self)
+                          local name = EdtFConf1_Op.content:gsub("^%s+", ""):gsub("%s+$", "")
+                          if name == "" or #name > 25 then
+                            meldung(FalscherWert, FConf1_Op.title)
+                            return
+                          end
+                          VarTasterWert.value = name
+                          bedieneraktion(4)
+                          EdtFConf1_Op.content = ""
+                        end },
+                        { "PushFConf1_Ggg_Op", "Loeschen", function(self)
+                          if LstbFConf1_Op.activeitem >= 1 then bedieneraktion(5, LstbFConf1_Op.activeitem) end
+                        end },
+                        { "PushFConf1_OK_Op", "Speichern", function(self) bediener_speichern() end },
                         { "PushFConf1_Ab_Op", "Abbruch", schliesst("FConf1_Op") } }))),
     fenster("FConf3", 120, 80, 420, 160, tasten(10, 100, { { "PushFConf3_OK", "OK", schliesst("FConf3") } })),
     fenster("FConf8", 120, 80, 480, 200, verbinde(
@@ -229,6 +342,13 @@ function einstellnormale_zeigen()
 end
 
 extern "GNRingNormale" "integer(integer, integer, string*, string*, string*)"
+extern "GNVelkarTaster" "integer(integer, integer, string*, string*, string*)"
+extern "GNVelkarSet" "integer(integer, integer, string*, string*, string*)"
+
+-- The probe tables and the operator names open loaded.
+fensteroeffner.FConf1_T = function() tastertabelle_zeigen("T") end
+fensteroeffner.FConf1_T2 = function() tastertabelle_zeigen("T2") end
+fensteroeffner.FConf1_Op = bediener_zeigen
 
 function bildschirm.FConf1()
   return window "FConf1" { xleft = 10, ytop = 10, width = 790, height = 480, title = "FConf1", visible = false, xraster = 1, yraster = 1,
@@ -243,10 +363,7 @@ function bildschirm.FConf1()
     -- The lists of the measuring-means tables, beside the table (in the
     -- window's raster; the group's own raster is 1).
     groupbox "GboxFConf1_Listen" { xleft = 57, ytop = 2, width = 21, height = 27, xraster = 1, yraster = 1, title = "",
-      listbox "LstbFConf1_T" { xleft = 5, ytop = 5, width = 200, height = 90 },
-      listbox "LstbFConf1_T2" { xleft = 5, ytop = 100, width = 200, height = 90 },
       listbox "LstbFConf1_J" { xleft = 5, ytop = 195, width = 200, height = 90 },
-      listbox "LstbFConf1_Op" { xleft = 5, ytop = 290, width = 200, height = 90 },
       pushbutton "PushFConf1_GggJ" { xleft = 5, ytop = 385, width = 140, height = 26, text = "Uebernehmen" },
     },
     gruppe("GboxFConf1_J", "", 1, 19, 55, 6, verbinde(

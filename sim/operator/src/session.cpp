@@ -465,18 +465,26 @@ class Operator {
   }
 
   // The machine's temperature instrument: the data logger on COM1 reads
-  // the gauges, the X scale and the air of the simulated machine; the
-  // temperature settings screen chooses it (kind 3), which turns the
-  // temperature correction on.
+  // the gauges, the X scale and the air of the simulated machine; on the
+  // temperature settings screen the operator switches the correction on and
+  // chooses the data logger (the list's third kind). True when the screen,
+  // opened again, shows the logger on COM1 with the correction on.
   bool temperature_setup() {
     logger_ = std::make_unique<sim::DataLogger>(1);
     if (!logger_->ok()) return false;
     logger_->follow_machine();
-    int32_t kind = 3, unit = 0;
-    char cycle_text[8] = "10", difference_text[8] = "0.5";
-    char *cycle = cycle_text, *difference = difference_text;
-    fnv_TempPar(2, &kind, &cycle, &difference, &unit);
-    return kind == 3 && kalk::akt.temperaturkorrektur != 0;
+    for (const char* step : {"MDaso2_4", "RdbnFSet1_61"}) {
+      if (!kit_->click(step)) return false;
+      kit_->run_until_idle();
+    }
+    if (!kit_->choose("PopFSet1_Art", 3) || !kit_->click("PushFSet1_OK")) return false;
+    kit_->run_until_idle();
+    if (visible("FSet1") || !kit_->click("MDaso2_4")) return false;
+    kit_->run_until_idle();
+    const bool logger = kit_->integer("PopFSet1_Art", AT_activeitem) == 3 &&
+                        kit_->integer("RdbnFSet1_61", AT_active) != 0 &&
+                        trimmed(kit_->text("SttFSet1_Com", AT_text)) == "1";
+    return kit_->close("FSet1") && logger;
   }
 
   // Takes readings of one point until the task moves on to the next point
