@@ -334,6 +334,8 @@ const Eintrag zweite_gruppe[] = {
     {15, 137, 30, true, Ziel::text, "PopEin6_1 PopEin6_2", 2},
     {15, 138, 30, true, Ziel::text, "PopEin6_1 PopEin6_2", 3},
     {15, 139, 30, true, Ziel::text, "PopEin6_1 PopEin6_2", 4},
+    {15, 140, 30, true, Ziel::text, "SttC12_9"},
+    {15, 141, 30, true, Ziel::text, "PushC12_Ueb"},
     {0, 0, 0, false, Ziel::schliessen},
 };
 

@@ -18,15 +18,6 @@ geraetetypen = {
 -- The instruments of the instrument tables, by their index 1 to 15 (row 0
 -- stands for no instrument and is not offered).
 geraetemodelle = { "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "15" }
--- Texts of the language table that a screen does not show: hidden.
-local function verborgene_texte(eintraege)
-  local l = {}
-  for _, e in ipairs(eintraege) do
-    l[#l + 1] = statictext (e[1]) { xleft = 10, ytop = 10, width = 200, height = 22, text = e[2], visible = false }
-  end
-  return l
-end
-
 -- The kinds of a serial channel: temperature instrument, measuring devices
 -- of kinds 2 and 3, nothing connected.
 seriellarten = { "Temperaturgeraet", "Messgeraet 2", "Messgeraet 3", "-" }
@@ -117,7 +108,6 @@ function temperatur_zeigen()
   temperatur_anzeigen()
   FSet1.visible = true
 end
-local function ohne_blanks(t) return (t:gsub("^%s+", ""):gsub("%s+$", "")) end
 -- Shows what the core handed out.
 function temperatur_anzeigen()
   local art = TempArt.value
@@ -135,12 +125,6 @@ function temperatur_anzeigen()
   RdbnFSet1_51.active = f
   RdbnFSet1_52.active = not f
 end
--- A typed number, with a decimal point or comma; nil when none.
-local function zahl(text)
-  text = ohne_blanks(text):gsub(",", ".")
-  if not text:match("^[-+]?%d+%.?%d*$") and not text:match("^[-+]?%.%d+$") then return nil end
-  return tonumber(text)
-end
 -- Stores the settings: a typed cycle time or difference that cannot be
 -- taken gets the message, and the field shows the old value again; then
 -- nothing is stored. Without an instrument found the message says so.
@@ -149,14 +133,14 @@ function temperatur_speichern()
   local z_text, d_text = ohne_blanks(EdtFSet1_3.content), ohne_blanks(EdtFSet1_4.content)
   local falsch = false
   if z_text ~= alt_z then
-    local z = zahl(z_text)
+    local z = getippte_zahl(z_text)
     if not z or z ~= math.floor(z) or z < 6 or z > 60 then
       EdtFSet1_3.content = alt_z
       falsch = true
     end
   end
   if d_text ~= alt_d then
-    local d = zahl(d_text)
+    local d = getippte_zahl(d_text)
     if not d or d <= 0.005 or d >= 100 then
       EdtFSet1_4.content = alt_d
       falsch = true

@@ -158,7 +158,7 @@ function bildschirm.FKuv()
         menuitem "MDaso3_12" { text = "Zahnradrollen", on_select = function() satzliste(5) end },
         menuitem "MDaso3_13" { text = "Achskorrektur", on_select = zeigt("FConf9") },
         menuitem "MDaso3_15" { text = "Messschieber", on_select = zeigt("FConf91") },
-        menuitem "MDaso3_16" { text = "Messkraftliste", on_select = zeigt("FConf12") },
+        menuitem "MDaso3_16" { text = "Messkraftliste", on_select = oeffnet("FConf12") },
         menuitem "MDaso3_Velkar" { text = "Taster", on_select = oeffnet("FConf1_T") },
         menuitem "MDaso3_Velkar2" { text = "Tastersatz", on_select = oeffnet("FConf1_T2") },
       },

@@ -139,9 +139,8 @@ end
 -- 9999.9 (and for the T-probes a height likewise) gets the message and the
 -- table stays as it was.
 function tastereintrag_hinzu(kennung)
-  local w = tonumber((_ENV["EdtFConf1_W1_" .. kennung].content:gsub(",", ".")))
-  local zweit = _ENV["EdtFConf1_W2_" .. kennung].content:gsub(",", ".")
-  local h = tonumber(zweit)
+  local w = getippte_zahl(_ENV["EdtFConf1_W1_" .. kennung].content)
+  local h = getippte_zahl(_ENV["EdtFConf1_W2_" .. kennung].content)
   if not w or w <= 0 or w > 9999.9 or not h or (kennung == "T" and (h <= 0 or h > 9999.9)) then
     meldung(FalscherWert, _ENV["FConf1_" .. kennung].title)
     return
@@ -151,7 +150,7 @@ function tastereintrag_hinzu(kennung)
     VarTasterText2.value = EdtFConf1_W3_T.content
     VarTasterText3.value = tostring(h)
   else
-    VarTasterText2.value = EdtFConf1_W3_T2.content:gsub(",", ".")
+    VarTasterText2.value = (EdtFConf1_W3_T2.content:gsub(",", "."))
     VarTasterText3.value = tostring(h)
   end
   tasteraktion(kennung, 4)
@@ -189,6 +188,36 @@ local function tastertabellenfenster(name, kennung, zeilen_texte)
         _ENV[name].visible = false
       end },
     { "PushFConf1_Ab_" .. kennung, "Abbruch", schliesst(name) } })))
+end
+
+-- The check table of the measuring-force instrument: action 0 rebuilds it
+-- for the configured forces, 1 stores it, 2 shows the row's set, 3 takes
+-- the four values typed (the core puts the limits in order, keeps the value
+-- between them and an allowance within 0 to 0.05).
+function messkraft(aktion)
+  local zeile = math.max(PopC12_Zeile.activeitem, 1)
+  local satz = RdbnC12_2.active and 1 or 0
+  for k = 1, 4 do _ENV["VarKraft" .. k].value = _ENV["EdtC12_" .. k].content end
+  Fnl_Mahr828Messkraft(aktion, VarKraft1, VarKraft2, VarKraft3, VarKraft4, zeile, satz)
+  for k = 1, 4 do _ENV["EdtC12_" .. k].content = ohne_blanks(_ENV["VarKraft" .. k].value) end
+end
+function messkraft_zeigen()
+  PopC12_Zeile.activeitem = 1
+  RdbnC12_1.active = true
+  messkraft(0)
+  FConf12.visible = true
+end
+-- Four values typed that are not all numbers get the message; the row
+-- shows its old values again.
+function messkraft_uebernehmen()
+  for k = 1, 4 do
+    if not getippte_zahl(_ENV["EdtC12_" .. k].content) then
+      meldung(FalscherWert, FConf12.title)
+      messkraft(2)
+      return
+    end
+  end
+  messkraft(3)
 end
 
 -- The operator names (kinds 31 to 36 of the ring-standard editor): a typed
@@ -240,6 +269,10 @@ function konfigurationsfenster()
     variable "VarTasterWert" { type = "string", value = "" },
     variable "VarTasterText2" { type = "string", value = "" },
     variable "VarTasterText3" { type = "string", value = "" },
+    variable "VarKraft1" { type = "string", value = "" },
+    variable "VarKraft2" { type = "string", value = "" },
+    variable "VarKraft3" { type = "string", value = "" },
+    variable "VarKraft4" { type = "string", value = "" },
     tastertabellenfenster("FConf1_T", "T", { { "SttFConf1_2_T", "Anzahl" }, { "SttFConf1_5_T", "Taster" } }),
     tastertabellenfenster("FConf1_T2", "T2", { { "SttFConf1_2_T2", "Anzahl" } }),
     fenster("FConf1_Op", 100, 60, 600, 420, verbinde(
@@ -306,10 +339,29 @@ function konfigurationsfenster()
       zeilen(10, 10, 400, 10, { { "SttFConf11_1", "Kalibrierung" } }),
       tasten(10, 120, { { "PushFConf11_OK", "OK", schliesst("FConf11") },
                         { "PushFConf11_Ab", "Abbruch", schliesst("FConf11") } }))),
-    fenster("FConf12", 120, 80, 560, 320, verbinde(
-      zeilen(10, 10, 240, 250, { { "SttC12_1", "Messkraefte" }, { "SttC12_3", "" }, { "SttC12_4", "" },
-                                 { "SttC12_5", "" }, { "SttC12_6", "Kanal" }, { "SttC12_7", "" }, { "SttC12_8", "" } }),
-      tasten(10, 260, { { "PushC12_Sp", "Speichern" }, { "PushC12_Ab", "Abbruch", schliesst("FConf12") } }))),
+    -- The check table of the measuring-force instrument: for the force of
+    -- the row chosen and its set 1 or 2, the lower and upper limit, the
+    -- value and the allowance.
+    fenster("FConf12", 120, 80, 600, 380, verbinde(
+      zeilen(10, 10, 240, 250, { { "SttC12_1", "Messkraefte" } }),
+      zeilen(10, 44, 240, 250, { { "SttC12_5", "" }, { "SttC12_6", "" }, { "SttC12_3", "" }, { "SttC12_4", "" },
+                                 { "SttC12_8", "" }, { "SttC12_9", "" } }, 32),
+      {
+        popup "PopC12_Zeile" { xleft = 260, ytop = 44, width = 120, height = 24,
+                               items = { "1", "2", "3", "4", "5", "6", "7", "8", "9", "10" },
+                               on_select = function(self) messkraft(2) end },
+      },
+      teile(260, 76, 60, 22, 0, 2, {
+        { R, "RdbnC12_1", "1", { active = true, on_select = function(self) messkraft(2) end } },
+        { R, "RdbnC12_2", "2", { on_select = function(self) messkraft(2) end } } }),
+      teile(260, 108, 120, 22, 32, 1, { { E, "EdtC12_1" }, { E, "EdtC12_2" }, { E, "EdtC12_3" }, { E, "EdtC12_4" } }),
+      verborgene_texte({ { "SttC12_7", "" } }),
+      tasten(10, 320, { { "PushC12_Ueb", "Uebernehmen", function(self) messkraft_uebernehmen() end },
+                        { "PushC12_Sp", "Speichern", function(self)
+                          messkraft(1)
+                          FConf12.visible = false
+                        end },
+                        { "PushC12_Ab", "Abbruch", schliesst("FConf12") } }))),
     fenster("FCorr", 150, 100, 460, 160, verbinde(
       zeilen(10, 10, 400, 10, { { "SttCorr_1", "Korrektur" } }),
       tasten(10, 100, { { "PushCorr_Ab", "Zurueck", schliesst("FCorr") } }))),
@@ -345,7 +397,11 @@ extern "GNRingNormale" "integer(integer, integer, string*, string*, string*)"
 extern "GNVelkarTaster" "integer(integer, integer, string*, string*, string*)"
 extern "GNVelkarSet" "integer(integer, integer, string*, string*, string*)"
 
--- The probe tables and the operator names open loaded.
+extern "Fnl_Mahr828Messkraft" "integer(integer, string*, string*, string*, string*, integer, integer)"
+
+-- The probe tables, the operator names and the force check table open
+-- loaded.
+fensteroeffner.FConf12 = messkraft_zeigen
 fensteroeffner.FConf1_T = function() tastertabelle_zeigen("T") end
 fensteroeffner.FConf1_T2 = function() tastertabelle_zeigen("T2") end
 fensteroeffner.FConf1_Op = bediener_zeigen

@@ -283,6 +283,33 @@ TEST_F(Messsystem, OperatorNamesAreEditedOnTheirScreen) {
   EXPECT_EQ(trimmed(kalk::amp.bediener), "M. Keller");
 }
 
+// The check table of the measuring-force instrument: the four values of a row
+// typed and taken come back as the core put them in order; a value that is
+// not a number is refused with the message; Save stores the table.
+TEST_F(Messsystem, ForceCheckTableIsEditedOnItsScreen) {
+  open("MDaso3_16");
+  ASSERT_TRUE(visible("FConf12"));
+  choose("PopC12_Zeile", 2);
+  press("RdbnC12_2");
+  for (const auto& [field, text] : std::vector<std::pair<std::string, std::string>>{
+           {"EdtC12_1", "2"}, {"EdtC12_2", "1"}, {"EdtC12_3", "3"}, {"EdtC12_4", "0.06"}})
+    ASSERT_TRUE(kit->type(field, text));
+  press("PushC12_Ueb");
+  EXPECT_EQ(messages(), std::vector<std::string>{});
+  EXPECT_EQ(content("EdtC12_1"), "1.0000");
+  EXPECT_EQ(content("EdtC12_2"), "2.0000");
+  EXPECT_EQ(content("EdtC12_3"), "2.0000");
+  EXPECT_EQ(content("EdtC12_4"), "0.0500");
+  ASSERT_TRUE(kit->type("EdtC12_3", "abc"));
+  press("PushC12_Ueb");
+  EXPECT_EQ(messages().size(), 1u);
+  EXPECT_EQ(content("EdtC12_3"), "2.0000");
+  press("PushC12_Sp");
+  EXPECT_FALSE(visible("FConf12"));
+  EXPECT_DOUBLE_EQ(kalk::amp.messkraftpruefung[2][5], 1.0);
+  EXPECT_DOUBLE_EQ(kalk::amp.messkraftpruefung[2][7], 2.0);
+}
+
 // The channel menu: all channels off, on with channel X4, on with the fifth
 // channel, channel X4 switched; the channel window shows the core's
 // channels afterwards.

@@ -85,7 +85,6 @@ const std::map<std::string, std::string> keys_pending = {
     {"PushGggExport", "thread-limit export: pending"},
     {"PushC9_Sp", "table save keys of the correction, caliper and force screens: pending"},
     {"PushC91_Sp", "table save keys of the correction, caliper and force screens: pending"},
-    {"PushC12_Sp", "table save keys of the correction, caliper and force screens: pending"},
     {"PbZVD_C1", "template transfer: pending"},
     {"PbZVD_C2", "template transfer: pending"},
     {"PbZVD_C8", "template transfer: pending"},
@@ -151,7 +150,6 @@ const std::map<std::string, std::string> called_by_program = {
     {"Fnv_SetIdentifikation", "configuration screens: pending on the configuration branch"},
     {"Fnv_KonfSinustisch", "configuration screens: pending on the configuration branch"},
     {"Fnv_KorrAbstand", "configuration screens: pending on the configuration branch"},
-    {"Fnl_Mahr828Messkraft", "configuration screens: pending on the configuration branch"},
     {"Serv_Pfadtest", "configuration screens: pending on the configuration branch"},
     {"Edit_pfad", "configuration screens: pending on the configuration branch"},
     // Not wired yet on this branch.
