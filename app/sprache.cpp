@@ -336,6 +336,16 @@ const Eintrag zweite_gruppe[] = {
     {15, 139, 30, true, Ziel::text, "PopEin6_1 PopEin6_2", 4},
     {15, 140, 30, true, Ziel::text, "SttC12_9"},
     {15, 141, 30, true, Ziel::text, "PushC12_Ueb"},
+    {15, 142, 30, true, Ziel::text, "SttService_1"},
+    {15, 143, 30, true, Ziel::text, "PushService_Pruefen"},
+    {15, 144, 30, true, Ziel::text, "SttService_2"},
+    {15, 145, 30, true, Ziel::text, "SttService_3"},
+    {15, 146, 30, true, Ziel::text, "PushService_Datei"},
+    {15, 147, 30, true, Ziel::text, "PushService_Pfadtest"},
+    {15, 148, 30, true, Ziel::text, "PushService_Geraet"},
+    {15, 149, 60, true, Ziel::wert, "FalschesPasswort"},
+    {15, 150, 30, true, Ziel::text, "PushService_Ende"},
+    {15, 151, 30, true, Ziel::text, "PushInst_Encoder"},
     {0, 0, 0, false, Ziel::schliessen},
 };
 

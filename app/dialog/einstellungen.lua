@@ -235,7 +235,50 @@ function laser_speichern()
   FSet7.visible = false
 end
 
+-- The encoder box: searched on the serial ports; the port found shows.
+function encoderbox_suchen()
+  Fnv_Dantrel(0, TempArt, TempZyklus, TempDifferenz, EncoderPort)
+  SttInst_Encoder.text = EncoderPort.value > 0 and tostring(EncoderPort.value) or "-"
+end
+
+-- The service screen: the service password opens its settings (the site
+-- folder of the options files, the file dialogs' default file name, the
+-- long-path text test and the instrument change); a wrong password gets
+-- the message.
+function service_zeigen()
+  EdtService_Passwort.content = ""
+  GboxService.visible = false
+  FService.visible = true
+end
+function service_pruefen()
+  VarPasswort.value = EdtService_Passwort.content
+  EdtService_Passwort.content = ""
+  local richtig = Fnl_PasswordWensk(VarPasswort) == 0
+  VarPasswort.value = ""
+  if not richtig then
+    meldung(FalschesPasswort, FService.title)
+    return
+  end
+  Edit_pfad(0, VarOrdner)
+  SttService_Ordner.text = ohne_blanks(VarOrdner.value)
+  GboxService.visible = true
+end
+-- The default file name of the file dialogs (at most 40 characters).
+function service_dateiname()
+  local name = ohne_blanks(EdtService_Datei.content)
+  if #name > 40 then
+    meldung(FalscherWert, FService.title)
+    return
+  end
+  VarDateiname.value = name
+  Edit_pfad(3, VarDateiname)
+end
+
 extern "Fnv_TempPar" "void(integer, integer*, string*, string*, integer*)"
+extern "Fnv_Dantrel" "void(integer, integer*, string*, string*, integer*)"
+extern "Fnl_PasswordWensk" "integer(string*)"
+extern "Edit_pfad" "integer(integer, string*)"
+extern "Serv_Pfadtest" "integer(integer, string*)"
 extern "Fnb_MitTemperaturkorrektur" "integer()"
 extern "Fnv_EinstellungenSeriell" "void(integer, integer*, integer*, integer*, integer*, integer*, string*, string*)"
 extern "Fnv_SiosLaser" "void(integer, integer, string*)"
@@ -248,17 +291,19 @@ fensteroeffner.FEin6 = seriell_zeigen
 fensteroeffner.FSet7 = laser_zeigen
 fensteroeffner.FInst = geraetewechsel_zeigen
 fensteroeffner.FEin4 = kanaele_zeigen
+fensteroeffner.FService = service_zeigen
 
 -- What the temperature, serial-channel, laser and channel screens hand to
 -- the core and get back, and their messages (texts of the language).
 local function einstellvariablen()
   local o = {}
-  for _, n in ipairs({ "TempArt", "TempPort", "SerArt1", "SerArt2", "SerWert1", "SerWert2", "SerWert3", "SerWert4",
+  for _, n in ipairs({ "TempArt", "TempPort", "EncoderPort", "SerArt1", "SerArt2", "SerWert1", "SerWert2", "SerWert3", "SerWert4",
                        "SerAus", "VarSonderfall" }) do
     o[#o + 1] = variable (n) { type = "integer", value = 0 }
   end
   for _, n in ipairs({ "TempZyklus", "TempDifferenz", "SerText1", "SerText2", "Lasername", "FalscherWert",
-                       "KeinTemperaturgeraet", "NeustartHinweis" }) do
+                       "KeinTemperaturgeraet", "NeustartHinweis", "FalschesPasswort", "VarPasswort", "VarOrdner",
+                       "VarDateiname", "VarPfadtest" }) do
     o[#o + 1] = variable (n) { type = "string", value = "" }
   end
   return o
@@ -396,11 +441,43 @@ function einstellfenster()
         popup "PopInst_Y" { xleft = 240, ytop = 214, width = 300, height = 24,
                             items = { "-", "Encoderbox", "IBR Kanal 4", "IBR Kanal 3" } },
       },
+      {
+        pushbutton "PushInst_Encoder" { xleft = 10, ytop = 250, width = 220, height = 28, text = "Suchen",
+                                        on_select = function(self) encoderbox_suchen() end },
+        statictext "SttInst_Encoder" { xleft = 240, ytop = 253, width = 60, height = 22, text = "-" },
+      },
       -- Texts of the language's instrument header that this screen does not show.
       verborgene_texte({ { "StFInst4", "Seriennummer" }, { "StFInst7", "Kalibriert" }, { "StFInst6", "Z" },
                          { "StFInst9", "Pruefer" }, { "StFInst10", "Datum" } }),
       tasten(10, 380, { { "PushFInst_Wechsel", "Wechseln", function(self) geraetewechsel() end },
                         { "PushFInst_Abbruch", "Abbruch", schliesst("FInst") } }))),
+    bedienfenster("FService", "Service", 150, 80, 600, 400, {
+      statictext "SttService_1" { xleft = 10, ytop = 10, width = 250, height = 22, text = "" },
+      edittext "EdtService_Passwort" { xleft = 270, ytop = 10, width = 180, height = 22, content = "" },
+      pushbutton "PushService_Pruefen" { xleft = 460, ytop = 8, width = 120, height = 28, text = "",
+                                         on_select = function(self) service_pruefen() end },
+      groupbox "GboxService" { xleft = 10, ytop = 50, width = 580, height = 280, title = "", visible = false,
+        statictext "SttService_2" { xleft = 10, ytop = 10, width = 250, height = 22, text = "" },
+        statictext "SttService_Ordner" { xleft = 10, ytop = 36, width = 560, height = 22, text = "" },
+        statictext "SttService_3" { xleft = 10, ytop = 72, width = 250, height = 22, text = "" },
+        edittext "EdtService_Datei" { xleft = 270, ytop = 72, width = 170, height = 22, content = "" },
+        pushbutton "PushService_Datei" { xleft = 450, ytop = 70, width = 120, height = 28, text = "",
+                                         on_select = function(self) service_dateiname() end },
+        pushbutton "PushService_Pfadtest" { xleft = 10, ytop = 112, width = 250, height = 28, text = "",
+          on_select = function(self)
+            Serv_Pfadtest(0, VarPfadtest)
+            EdtService_Pfadtest.content = VarPfadtest.value
+          end },
+        edittext "EdtService_Pfadtest" { xleft = 10, ytop = 148, width = 560, height = 22, content = "" },
+        pushbutton "PushService_Geraet" { xleft = 10, ytop = 190, width = 250, height = 28, text = "",
+          on_select = function(self)
+            FService.visible = false
+            geraetewechsel_zeigen()
+          end },
+      },
+      pushbutton "PushService_Ende" { xleft = 10, ytop = 350, width = 120, height = 28, text = "",
+                                      on_select = schliesst("FService") },
+    }),
   })
 end
 

@@ -420,7 +420,13 @@ function bildschirm.FConf1()
     -- window's raster; the group's own raster is 1).
     groupbox "GboxFConf1_Listen" { xleft = 57, ytop = 2, width = 21, height = 27, xraster = 1, yraster = 1, title = "",
       listbox "LstbFConf1_J" { xleft = 5, ytop = 195, width = 200, height = 90 },
-      pushbutton "PushFConf1_GggJ" { xleft = 5, ytop = 385, width = 140, height = 26, text = "Uebernehmen" },
+      -- Stores table 1 with the sizes just added and keeps the screen; its
+      -- editor makes the key insensitive again after every other action.
+      pushbutton "PushFConf1_GggJ" { xleft = 5, ytop = 385, width = 140, height = 26, text = "Uebernehmen",
+        on_select = function(self)
+          normale1(26, 0)
+          self.sensitive = false
+        end },
     },
     gruppe("GboxFConf1_J", "", 1, 19, 55, 6, verbinde(
     teile(5, 5, 170, 20, 0, 3, { { T, "SttFConf1_1_J", "Einstellnormale" }, { T, "SttFConf1_3_J", "" },
@@ -436,6 +442,7 @@ function bildschirm.FConf1()
         VarNormName.value = ""
         VarNormZweit.value = "0"
         normale1(24, 0)
+        PushFConf1_GggJ.sensitive = true
         EdtFConf1_Wert_J.content = ""
       end } },
       { P, "PushFConf1_Ggg_J", "Loeschen", { on_select = function(self) normale1(25, LstbFConf1_J.activeitem) end } },

@@ -310,6 +310,57 @@ TEST_F(Messsystem, ForceCheckTableIsEditedOnItsScreen) {
   EXPECT_DOUBLE_EQ(kalk::amp.messkraftpruefung[2][7], 2.0);
 }
 
+// The service screen opens its settings only with a service password of the
+// options file (case aside); there the site folder shows, the path test
+// fills its field and the instrument change opens.
+TEST_F(Messsystem, ServiceScreenOpensWithThePasswordOnly) {
+  kuvtest::write_file("kuvxp.ini",
+                      "SERVICEPASS1=$6$kuvtest$NC322QMez/CEZScO4fu8Z1UgDiQ5KW0THoch0ZGtm8Ljc/"
+                      "cZ4tyEtqXYDRrWphBQDXKLe2r04CPQjBojqCgbE0\r\n");
+  open("M3_S");
+  ASSERT_TRUE(visible("FService"));
+  EXPECT_FALSE(visible("GboxService"));
+  ASSERT_TRUE(kit->type("EdtService_Passwort", "servic"));
+  press("PushService_Pruefen");
+  EXPECT_EQ(messages().size(), 1u);
+  EXPECT_FALSE(visible("GboxService"));
+  EXPECT_EQ(content("EdtService_Passwort"), "");
+  ASSERT_TRUE(kit->type("EdtService_Passwort", "Service"));
+  press("PushService_Pruefen");
+  EXPECT_EQ(messages(), std::vector<std::string>{});
+  ASSERT_TRUE(visible("GboxService"));
+  EXPECT_FALSE(shown("SttService_Ordner").empty());
+  press("PushService_Pfadtest");
+  EXPECT_EQ(content("EdtService_Pfadtest").substr(0, 20), "a123456789b123456789");
+  ASSERT_TRUE(kit->type("EdtService_Datei", std::string(41, 'x')));
+  press("PushService_Datei");
+  EXPECT_EQ(messages().size(), 1u);
+  press("PushService_Geraet");
+  EXPECT_FALSE(visible("FService"));
+  EXPECT_TRUE(visible("FInst"));
+  // Without a box on the serial ports the search shows none.
+  for (int n = 3; n <= 39; ++n) ::setenv(("KUV_COM" + std::to_string(n)).c_str(), "/nonexistent/tty", 1);
+  press("PushInst_Encoder");
+  EXPECT_EQ(shown("SttInst_Encoder"), "-");
+}
+
+// A size added to setting-standard table 1 is stored by the apply key, which
+// the screen offers only after an entry was added; the screen stays.
+TEST_F(Messsystem, ApplyKeyStoresTheSizesJustAdded) {
+  open("MDaso3_3");
+  ASSERT_TRUE(visible("FConf1"));
+  EXPECT_EQ(kit->integer("PushFConf1_GggJ", AT_sensitive), 0);
+  const int before = static_cast<int>(kalk::normal1[0]);
+  ASSERT_TRUE(kit->type("EdtFConf1_Wert_J", "12.5"));
+  press("PushFConf1_H_J");
+  ASSERT_EQ(kit->integer("PushFConf1_GggJ", AT_sensitive), 1);
+  EXPECT_EQ(static_cast<int>(kalk::normal1[0]), before);
+  press("PushFConf1_GggJ");
+  EXPECT_EQ(static_cast<int>(kalk::normal1[0]), before + 1);
+  EXPECT_EQ(kit->integer("PushFConf1_GggJ", AT_sensitive), 0);
+  EXPECT_TRUE(visible("FConf1"));
+}
+
 // The channel menu: all channels off, on with channel X4, on with the fifth
 // channel, channel X4 switched; the channel window shows the core's
 // channels afterwards.

@@ -33,7 +33,6 @@ const std::map<std::string, std::string> keys_pending = {
     {"PushMeasMinus", "hidden at every start"},
     // Configuration screens of the measuring system, the parameter screen's field keys, units
     // and continue key, the set screens: another branch builds their rules.
-    {"PushFConf1_GggJ", "configuration screens: pending on the configuration branch"},
     {"PushEd1", "configuration screens: pending on the configuration branch"},
     {"PushEd2", "configuration screens: pending on the configuration branch"},
     {"PushEd3", "configuration screens: pending on the configuration branch"},
@@ -144,14 +143,10 @@ const std::map<std::string, std::string> called_by_program = {
     {"Fnv_DrahtKugelSpezifikation", "configuration screens: pending on the configuration branch"},
     {"Fnv_EndmassEingabe", "configuration screens: pending on the configuration branch"},
     {"Fnv_KorrEinzelwert", "configuration screens: pending on the configuration branch"},
-    {"Fnl_PasswordWensk", "configuration screens: pending on the configuration branch"},
-    {"Fnv_Dantrel", "configuration screens: pending on the configuration branch"},
     {"Fnv_EndmassOK", "configuration screens: pending on the configuration branch"},
     {"Fnv_SetIdentifikation", "configuration screens: pending on the configuration branch"},
     {"Fnv_KonfSinustisch", "configuration screens: pending on the configuration branch"},
     {"Fnv_KorrAbstand", "configuration screens: pending on the configuration branch"},
-    {"Serv_Pfadtest", "configuration screens: pending on the configuration branch"},
-    {"Edit_pfad", "configuration screens: pending on the configuration branch"},
     // Not wired yet on this branch.
     {"GNMeasProc", "laser start and acceptance run: pending"},
     {"Fnb_StarteLaser", "laser start and acceptance run: pending"},
