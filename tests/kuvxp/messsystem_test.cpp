@@ -339,7 +339,8 @@ TEST_F(Messsystem, ServiceScreenOpensWithThePasswordOnly) {
   EXPECT_FALSE(visible("FService"));
   EXPECT_TRUE(visible("FInst"));
   // Without a box on the serial ports the search shows none.
-  for (int n = 3; n <= 39; ++n) ::setenv(("KUV_COM" + std::to_string(n)).c_str(), "/nonexistent/tty", 1);
+  for (int n = 3; n <= 39; ++n)
+    ::setenv(("KUV_COM" + std::to_string(n)).c_str(), "/nonexistent/tty", 1);
   press("PushInst_Encoder");
   EXPECT_EQ(shown("SttInst_Encoder"), "-");
 }
