@@ -321,7 +321,9 @@ function einstellfenster()
       zeilen(10, 10, 260, 100, { { "SttEin4_1", "Kanal" }, { "SttEin4_2", "Zustand" }, { "SttEin4_3", "Geraet" },
                                  { "SttEin4_4", "X" }, { "SttEin4_5", "Z" }, { "SttEin4_6", "Karte" } }),
       teile(380, 10, 160, 24, 30, 1, {
-        { R, "RdbnEin4_0", "Kanal", { active = true } }, { R, "RdbnEin4_1", "Ein" }, { R, "RdbnEin4_2", "Aus" },
+        -- Whether the task runs on-line or off-line, as the core tells it.
+        { R, "RdbnEin4_0", "Kanal", { active = true } }, { R, "RdbnEin4_1", "Ein", { sensitive = false } },
+        { R, "RdbnEin4_2", "Aus", { sensitive = false } },
         { R, "RdbnEin4_3", "Ein" }, { R, "RdbnEin4_4", "Ein" },
       }),
       teile(10, 190, 160, 22, 0, 3, { { T, "SttCard1", "Karte 1" }, { T, "SttCard2", "Karte 2" }, { T, "SttCard3", "Karte 3" } }),

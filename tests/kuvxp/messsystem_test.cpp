@@ -370,6 +370,8 @@ TEST_F(Messsystem, ChannelMenuSwitchesTheCounterChannels) {
   open("MDaso2_2_OFF");
   for (int n = 1; n <= 5; ++n) EXPECT_EQ(*kalk::zaehlkanalflag(n), 0) << n;
   EXPECT_TRUE(visible("FEin4"));
+  EXPECT_EQ(kit->integer("RdbnEin4_1", AT_active), 1);  // the task runs on-line
+  EXPECT_EQ(kit->integer("RdbnEin4_2", AT_active), 0);
   // The X4 items show on machines with a fourth channel only.
   SetzeVisible("MDaso2_2_ON_X4", 1, 0);
   open("MDaso2_2_ON_X4");
