@@ -183,6 +183,8 @@ dialog "KUVXP" {
   variable "VarStiftSchritt" { type = "string", value = "" },
   variable "VarStiftEinheit" { type = "integer", value = 0 },
   variable "VarStiftSatz" { type = "integer", value = 1 },
+  variable "VarSatzname" { type = "string", value = "" },
+  variable "VarSatztitel" { type = "string", value = "" },
   bildschirm.FLehrenwahl(),
 
   bildschirm.FMessbed(),

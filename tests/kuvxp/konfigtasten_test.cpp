@@ -8,6 +8,8 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -15,12 +17,15 @@
 #include "app/objektzugriff.h"
 #include "app/shell.h"
 #include "fixture.h"
+#include "kalk/gauge_block_sets.h"
 #include "kalk/kalk.h"
 #include "kalk/parameters.h"
 #include "kalk/query.h"
 #include "kalk/records.h"
 #include "kuvxp_fixture.h"
+#include "platform/filedialog.h"
 #include "platform/msgbox.h"
+#include "platform/paths.h"
 
 namespace {
 
@@ -39,7 +44,13 @@ class Konfigtasten : public kuvtest::RunningProgramTest {
     RunningProgramTest::SetUp();
   }
   void TearDown() override {
+    plat::set_file_dialog_policy({});
     RunningProgramTest::TearDown();
+    // An empty set and reference set, as a fresh program has them.
+    char leer[8] = "";
+    char* p = leer;
+    fnl_SatzAktion(43, 0, &p, &p, &p, &p, &p);
+    fnl_SatzAktion(20, 0, &p, &p, &p, &p, &p);
     std::memcpy(kalk::korrtab, korrektur_, sizeof korrektur_);
     std::memcpy(kalk::referenzsaetze, referenz_, sizeof referenz_);
     std::memcpy(kalk::referenzsatznamen, namen_, sizeof namen_);
@@ -71,6 +82,13 @@ class Konfigtasten : public kuvtest::RunningProgramTest {
     return 0;
   }
   int visible(const std::string& label) { return kit->integer(label, AT_visible); }
+  // The next file dialog chooses the file of the program folder.
+  void datei_waehlen(const std::string& datei) {
+    const std::string pfad = plat::windows_path(std::filesystem::absolute(datei).string());
+    plat::set_file_dialog_policy([pfad](const plat::FileDialogRequest&) {
+      return plat::FileDialogAnswer{true, pfad};
+    });
+  }
   std::string content(const std::string& label) { return trimmed(kit->text(label, AT_content)); }
 
  private:
@@ -219,6 +237,132 @@ TEST_F(Konfigtasten, CheckPinStandardsTakeAndLoseValues) {
   bool gefunden = false;
   for (size_t i = 1; i <= vorher; ++i) gefunden = gefunden || kalk::referenzsaetze[i] == 3.3;
   EXPECT_EQ(gefunden, neu <= vorher);
+}
+
+// A new set on the set screen: blocks typed are added and the chosen one
+// deleted; the set is stored under its name in a file the operator names,
+// and loaded from it again.
+TEST_F(Konfigtasten, SetIsBuiltStoredAndLoadedOnItsScreens) {
+  klick("MDaso1_4M");
+  ASSERT_TRUE(visible("FSetB"));
+  klick("PushSetBneu");
+  ASSERT_TRUE(visible("FSetA"));
+  EXPECT_EQ(trimmed(kit->text("SttFSetA_Anz", AT_text)), "0");
+  for (const char* nenn : {"10", "20", "5"}) {
+    ASSERT_TRUE(kit->type("EdtFSetA_Nenn", nenn));
+    ASSERT_TRUE(kit->type("EdtFSetA_Oben", "0.2"));
+    ASSERT_TRUE(kit->type("EdtFSetA_Unten", "-0.2"));
+    klick("PushFSetA_Hinzu");
+  }
+  EXPECT_EQ(trimmed(kit->text("SttFSetA_Anz", AT_text)), "3");
+  ASSERT_EQ(kit->items("LstbF01").size(), 3u);
+  EXPECT_EQ(kit->items("LstbSatz").size(), 3u);
+  ASSERT_TRUE(kit->choose("LstbF01", 2));
+  kit->run_until_idle();
+  klick("PushFSetA_Loeschen");
+  std::vector<std::string> bloecke = kit->items("LstbF01");
+  ASSERT_EQ(bloecke.size(), 2u);
+  EXPECT_DOUBLE_EQ(std::atof(bloecke[0].c_str()), 10.0);
+  EXPECT_DOUBLE_EQ(std::atof(bloecke[1].c_str()), 5.0);
+  ASSERT_TRUE(kit->type("EdtFSetA_Name", "Satz A"));
+  datei_waehlen("satz_a.set");
+  klick("PushFSetA_SpeichernAls");
+  ASSERT_TRUE(std::filesystem::exists("satz_a.set"));
+  EXPECT_EQ(std::filesystem::file_size("satz_a.set"), 59680u);
+  // Store again into the file shown: no second dialog.
+  plat::set_file_dialog_policy([](const plat::FileDialogRequest&) {
+    ADD_FAILURE() << "asked for a file";
+    return plat::FileDialogAnswer{false, ""};
+  });
+  klick("PushFSetA_Speichern");
+  klick("PushSetBneu");
+  EXPECT_EQ(trimmed(kit->text("SttFSetA_Anz", AT_text)), "0");
+  datei_waehlen("satz_a.set");
+  klick("PushSetBladen");
+  EXPECT_EQ(trimmed(kit->text("SttFSetA_Anz", AT_text)), "2");
+  EXPECT_EQ(content("EdtFSetA_Name"), "Satz A");
+  EXPECT_EQ(kit->items("LstbSatz").size(), 2u);
+}
+
+// One block measured alone, the readings deleted, the office transfer
+// files of the set written.
+TEST_F(Konfigtasten, SetScreenMeasuresOneBlockAndWritesTheForms) {
+  klick("MDaso1_4M");
+  klick("PushSetBneu");
+  for (const char* nenn : {"1", "2"}) {
+    ASSERT_TRUE(kit->type("EdtFSetA_Nenn", nenn));
+    klick("PushFSetA_Hinzu");
+  }
+  ASSERT_TRUE(kit->type("EdtSetBPos", "2"));
+  klick("PushSetBEinzel");
+  EXPECT_EQ(kalk::glob.aktblock, 2);
+  // A block beyond the set is no block to measure.
+  ASSERT_TRUE(kit->type("EdtSetBPos", "3"));
+  klick("PushSetBEinzel");
+  EXPECT_EQ(kalk::glob.aktblock, 2);
+  // A reading of block 2, then the readings deleted.
+  const double punkt = kalk::messpunkt[1][1];
+  kalk::messpunkt[1][1] = 2.0001;
+  char leer[8] = "";
+  char* p = leer;
+  fnl_SatzAktion(9, 1, &p, &p, &p, &p, &p);
+  kalk::messpunkt[1][1] = punkt;
+  EXPECT_EQ(fnl_SatzAktion(16, 2, &p, &p, &p, &p, &p), 1);
+  klick("PushSetBL");
+  EXPECT_EQ(fnl_SatzAktion(16, 2, &p, &p, &p, &p, &p), 0);
+  const char* formulare[] = {"C:\\DASO_MS_Transfer\\DASO-Word\\report.txt",
+                             "C:\\DASO_MS_Transfer\\DASO-Word\\report2.txt",
+                             "C:\\DASO_MS_Transfer\\DASO-Word\\daten.txt"};
+  // The transfer folder of the office program, as its installation makes it.
+  std::filesystem::create_directories(plat::host_path("C:\\DASO_MS_Transfer\\DASO-Word"));
+  for (const char* f : formulare) std::filesystem::remove(plat::host_path(f));
+  klick("PushSetBF");
+  for (const char* f : formulare) EXPECT_TRUE(plat::file_exists(f)) << f;
+}
+
+// The reference set: a new one, blocks typed and checked, one deleted, its
+// texts changed, stored in a file the operator names and loaded again.
+TEST_F(Konfigtasten, ReferenceSetIsEditedStoredAndLoaded) {
+  SetzeVisible("FConf_Referenzsatz", 1, 0);
+  kit->run_until_idle();
+  klick("PushRefSatz_Neu");
+  EXPECT_TRUE(kit->items("LstbRefSatz").empty());
+  plat::clear_message_box_log();
+  for (const char* nenn : {"10", "2", "5000", "4"}) {
+    ASSERT_TRUE(kit->type("EdtRefSatzNenn", nenn));
+    ASSERT_TRUE(kit->type("EdtRefSatzAbw", "0.5"));
+    klick("PushRefSatz_Add");
+  }
+  // 5000 mm is no reference block: told, not added.
+  EXPECT_EQ(plat::message_box_log().size(), 1u);
+  std::vector<std::string> liste = kit->items("LstbRefSatz");
+  ASSERT_EQ(liste.size(), 3u);
+  EXPECT_DOUBLE_EQ(std::atof(liste[0].c_str()), 2.0);
+  EXPECT_EQ(trimmed(kit->text("SttRefSatz3", AT_text)), "3");
+  ASSERT_TRUE(kit->choose("LstbRefSatz", 3));
+  kit->run_until_idle();
+  klick("PushRefSatz_Del");
+  ASSERT_EQ(kit->items("LstbRefSatz").size(), 2u);
+  ASSERT_TRUE(kit->type("EdtRefSatzName", "Referenz B"));
+  ASSERT_TRUE(kit->type("EdtRefSatzNr", "R-77"));
+  ASSERT_TRUE(kit->type("EdtRefSatzKoeff", "10.5"));
+  klick("PushRefSatz_Aendern");
+  EXPECT_EQ(content("EdtRefSatzKoeff"), "10.5");
+  datei_waehlen("ref_b.rset");
+  klick("PushRefSatz_Store");
+  ASSERT_TRUE(std::filesystem::exists("ref_b.rset"));
+  EXPECT_EQ(std::filesystem::file_size("ref_b.rset"), 5568u);
+  std::ifstream zuletzt("refs.dat");
+  std::string zeile;
+  std::getline(zuletzt, zeile);
+  EXPECT_NE(zeile.find("ref_b.rset"), std::string::npos) << zeile;
+  klick("PushRefSatz_Neu");
+  EXPECT_TRUE(kit->items("LstbRefSatz").empty());
+  datei_waehlen("ref_b.rset");
+  klick("PushRefSatz_Laden");
+  EXPECT_EQ(kit->items("LstbRefSatz").size(), 2u);
+  EXPECT_EQ(content("EdtRefSatzName"), "Referenz B");
+  EXPECT_EQ(content("EdtRefSatzNr"), "R-77");
 }
 
 }  // namespace
