@@ -313,6 +313,11 @@ const Eintrag zweite_gruppe[] = {
     {15, 109, 20, true, Ziel::text, "SttPmMass2", 0, " 2"},
     {15, 110, 20, true, Ziel::text, "SttPmOffset"},
     {15, 111, 20, true, Ziel::text, "PushRecPruefmittel"},
+    // The gauge-block entry of the gauge-block set window.
+    {15, 160, 20, true, Ziel::text, "SttC2_Nr"},
+    {15, 161, 20, true, Ziel::text, "SttC2_Nenn"},
+    {15, 162, 20, true, Ziel::text, "SttC2_Abw"},
+    {15, 163, 20, true, Ziel::text, "PushC2_Block"},
     {0, 0, 0, false, Ziel::schliessen},
 };
 

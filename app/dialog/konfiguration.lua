@@ -437,6 +437,7 @@ function bildschirm.FConf5_6()
         on_select = function(self)
           ISSortiment(VarSatzArt.value, gewaehlt(), 0)
           if VarSatzArt.value == 6 then stiftnormale_oeffnen(gewaehlt(), false) end
+          if VarSatzArt.value == 1 then kugelsatzflags_zeigen() end
         end },
       pushbutton "PushFConf5_6_E" { xleft = 320, ytop = 100, width = 160, height = 28, text = "Neu",
         on_select = function(self)
@@ -446,6 +447,7 @@ function bildschirm.FConf5_6()
           end
           ISSortiment(VarSatzArt.value, gewaehlt(), 1)
           if VarSatzArt.value == 6 then stiftnormale_oeffnen(math.min(n + 1, 3), true) end
+          if VarSatzArt.value == 1 then kugelsatzflags_zeigen() end
         end },
       pushbutton "PushFConf5_6_L" { xleft = 320, ytop = 140, width = 160, height = 28, text = "Loeschen",
         on_select = function(self) ISSortiment(VarSatzArt.value, gewaehlt(), 2) end },
@@ -495,8 +497,26 @@ function bildschirm.FConf6()
   end)())
 end
 
+-- A gauge block of the open set typed (its number, nominal size and
+-- deviation, in micrometres in millimetre sets) goes to the core's edit
+-- list; the fields show the core's texts of it and the number moves on to
+-- the next block.
+function endmass_eingeben()
+  local nr = math.tointeger(tonumber(EdtC2_Nr.content)) or 1
+  if nr < 1 then nr = 1 end
+  VarBlockNenn.value, VarBlockAbw.value = EdtC2_Nenn.content, EdtC2_Abw.content
+  Fnv_EndmassEingabe(nr, VarBlockNenn, VarBlockAbw)
+  EdtC2_Nenn.content = (VarBlockNenn.value:gsub("^%s+", ""))
+  EdtC2_Abw.content = (VarBlockAbw.value:gsub("^%s+", ""))
+  EdtC2_Nr.content = tostring(nr + 1)
+  endmass_getippt = false
+end
+endmass_getippt = false
+extern "Fnv_EndmassEingabe" "void(integer, string*, string*)"
+
 function bildschirm.FConf2()
-  return window "FConf2" { xleft = 120, ytop = 60, width = 400, height = 200, title = "Endmasse", visible = false,
+  local function getippt(self) endmass_getippt = true end
+  return window "FConf2" { xleft = 120, ytop = 60, width = 400, height = 260, title = "Endmasse", visible = false,
     on_close = function(self) self.visible = false end,
     edittext "EdtC2_01" { xleft = 10, ytop = 10, width = 250, height = 24, content = "" },
     radiobutton "RdbnC2_1" { xleft = 10, ytop = 50, width = 80, height = 24, text = "mm", active = true,
@@ -504,20 +524,57 @@ function bildschirm.FConf2()
     radiobutton "RdbnC2_2" { xleft = 100, ytop = 50, width = 80, height = 24, text = "in.",
                              on_select = satzeinheit },
     pushbutton "PushC2_OK" { xleft = 10, ytop = 100, width = 160, height = 28, text = "Speichern",
-      on_select = function(self) ISSetSort(2, 0, 2) FConf2.visible = false end },
+      on_select = function(self)
+        if endmass_getippt then endmass_eingeben() end
+        ISSetSort(2, 0, 2)
+        FConf2.visible = false
+      end },
+    statictext "SttC2_Nr" { xleft = 10, ytop = 145, width = 40, height = 22, text = "Nr." },
+    statictext "SttC2_Nenn" { xleft = 60, ytop = 145, width = 100, height = 22, text = "Nennmass" },
+    statictext "SttC2_Abw" { xleft = 170, ytop = 145, width = 100, height = 22, text = "Abweichung" },
+    edittext "EdtC2_Nr" { xleft = 10, ytop = 170, width = 40, height = 24, content = "1", on_change = getippt },
+    edittext "EdtC2_Nenn" { xleft = 60, ytop = 170, width = 100, height = 24, content = "", on_change = getippt },
+    edittext "EdtC2_Abw" { xleft = 170, ytop = 170, width = 100, height = 24, content = "", on_change = getippt },
+    pushbutton "PushC2_Block" { xleft = 280, ytop = 168, width = 110, height = 28, text = "Uebernehmen",
+      on_select = function(self) endmass_eingeben() end },
     gruppe("GboxFConf2_1", "", 200, 10, 180, 60, teile(1, 0, 10, 1, 1, 1, {
     { T, "SttFConf2_Satz", "Satz" }, { T, "SttFConf2_Anz", "" } }), { xraster = 8, yraster = 20 }),
   }
 end
+
+-- The two flags of the open ball set shown on their buttons, as the core
+-- holds them.
+function kugelsatzflags_zeigen()
+  Fnv_DrahtKugelSpezifikation(0, VarKugelflag1, VarKugelflag2)
+  local erstes = VarKugelflag1.value
+  if erstes >= 0 and erstes <= 2 then _ENV["RdbnC5_" .. (erstes + 3)].active = true end
+  if VarKugelflag2.value == 1 then RdbnC5_7.active = true else RdbnC5_6.active = true end
+end
+
+-- The flags chosen on the buttons go to the open ball set.
+function kugelsatzflags_setzen(self)
+  if not self.active then return end
+  VarKugelflag1.value = RdbnC5_5.active and 2 or RdbnC5_4.active and 1 or 0
+  VarKugelflag2.value = RdbnC5_7.active and 1 or 0
+  Fnv_DrahtKugelSpezifikation(1, VarKugelflag1, VarKugelflag2)
+end
+extern "Fnv_DrahtKugelSpezifikation" "void(integer, integer*, integer*)"
 
 -- The set windows of measuring balls (FConf5) and check-pin standards (FConf13).
 function bildschirm.FConf5()
   return window "FConf5" (mit_kindern(satzfenster("Messkugeln", "C5"), verbinde(
              zeilen(180, 50, 90, 100, { { "SttC5_1", "Kugeln" }, { "SttC5_2", "Satz" }, { "SttC5_2id", "Kennung" },
                                         { "SttC5_4", "Anzahl" }, { "SttC5_5", "" } }),
-             { gruppe("GboxC5_1", "", 180, 200, 220, 100, teile(1, 0, 10, 1, 1, 1, {
-                 { R, "RdbnC5_3", "1", { active = true } }, { R, "RdbnC5_4", "2" }, { R, "RdbnC5_5", "3" },
-                 { R, "RdbnC5_6", "mm" }, { R, "RdbnC5_7", "inch" } }), { xraster = 10, yraster = 16 }) },
+             -- The two flags of the open ball set: the first 0 to 2 on the
+             -- buttons 1 to 3, the second 0 (mm) or 1 (inch).
+             -- Each flag is a group of its own, so that both show at once.
+             { gruppe("GboxC5_1", "", 180, 200, 220, 60, teile(1, 0, 10, 1, 1, 1, {
+                 { R, "RdbnC5_3", "1", { active = true, on_select = kugelsatzflags_setzen } },
+                 { R, "RdbnC5_4", "2", { on_select = kugelsatzflags_setzen } },
+                 { R, "RdbnC5_5", "3", { on_select = kugelsatzflags_setzen } } }), { xraster = 10, yraster = 16 }),
+               gruppe("GboxC5_2", "", 180, 265, 220, 40, teile(1, 0, 10, 1, 1, 1, {
+                 { R, "RdbnC5_6", "mm", { active = true, on_select = kugelsatzflags_setzen } },
+                 { R, "RdbnC5_7", "inch", { on_select = kugelsatzflags_setzen } } }), { xraster = 10, yraster = 16 }) },
              satzknoepfe("C5", "FConf5"))))
 end
 

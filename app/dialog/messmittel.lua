@@ -102,6 +102,10 @@ end
 -- The typed number, coefficient, name and whether the list shows the
 -- entry texts go to the reference set.
 function referenzsatz_kopf()
+  -- A coefficient outside 0 to 50 becomes 11, shown with one decimal.
+  VarFenster1.value = EdtRefSatzKoeff.content
+  ISWertToString(2, 0, VarFenster1)
+  EdtRefSatzKoeff.content = (VarFenster1.value:gsub("^%s+", ""))
   referenz(23, 1, EdtRefSatzName.content, EdtRefSatzNr.content, EdtRefSatzKoeff.content,
            CbRefSatz_Id.active and "1" or "0")
   referenzsatz_zeigen()
@@ -200,7 +204,11 @@ function satzfenster_ab()
           GNEditPosSet(10, 0, VarBlockNenn, VarBlockOben, VarBlockUnten, VarBlockDritt)
         end } },
         { P, "PushSetBEinzel", "Einzeln", { on_select = function()
-          local n = tonumber(EdtSetBPos.content) or 0
+          -- A block number below 1 is block 1.
+          VarFenster1.value = EdtSetBPos.content
+          Fnl_WertFormatieren(3, VarFenster1)
+          EdtSetBPos.content = VarFenster1.value
+          local n = math.tointeger(tonumber(EdtSetBPos.content)) or 0
           if n < 1 or n > GNEditPosSet(12, 0, VarBlockNenn, VarBlockOben, VarBlockUnten, VarBlockDritt) then return end
           GNEditPosSet(6, n, VarBlockNenn, VarBlockOben, VarBlockUnten, VarBlockDritt)
           block_vergleichen(n)
@@ -410,6 +418,7 @@ end
 
 -- The positions of the open gauge-block set and of the reference set.
 extern "Fnl_SatzParam" "integer(integer, integer)"
+extern "Fnl_WertFormatieren" "integer(integer, string*)"
 
 function bildschirm.FSatzpositionen()
   return window "FSatzpositionen" { xleft = 100, ytop = 60, width = 700, height = 520, title = "Endmasssatz",

@@ -185,6 +185,8 @@ dialog "KUVXP" {
   variable "VarStiftSatz" { type = "integer", value = 1 },
   variable "VarSatzname" { type = "string", value = "" },
   variable "VarSatztitel" { type = "string", value = "" },
+  variable "VarKugelflag1" { type = "integer", value = 1 },
+  variable "VarKugelflag2" { type = "integer", value = 0 },
   bildschirm.FLehrenwahl(),
 
   bildschirm.FMessbed(),

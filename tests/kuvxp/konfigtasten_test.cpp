@@ -14,9 +14,11 @@
 #include <vector>
 
 #include "app/auswahl.h"
+#include "app/listen.h"
 #include "app/objektzugriff.h"
 #include "app/shell.h"
 #include "fixture.h"
+#include "kalk/configuration.h"
 #include "kalk/gauge_block_sets.h"
 #include "kalk/kalk.h"
 #include "kalk/parameters.h"
@@ -239,6 +241,56 @@ TEST_F(Konfigtasten, CheckPinStandardsTakeAndLoseValues) {
   EXPECT_EQ(gefunden, neu <= vorher);
 }
 
+// A gauge block typed into the open gauge-block set: the core takes the
+// nominal size and the deviation in micrometres and stores them with the
+// set; a deviation beyond 1 mm is refused as 0.
+TEST_F(Konfigtasten, GaugeBlockIsTypedIntoItsSet) {
+  klick("MDaso3_8");
+  klick("PushFConf5_6_O");
+  ASSERT_TRUE(visible("FConf2"));
+  ASSERT_TRUE(kit->type("EdtC2_Nr", "2"));
+  ASSERT_TRUE(kit->type("EdtC2_Nenn", "1.002"));
+  ASSERT_TRUE(kit->type("EdtC2_Abw", "0.5"));
+  klick("PushC2_Block");
+  EXPECT_EQ(content("EdtC2_Abw"), "0.50");
+  EXPECT_EQ(content("EdtC2_Nr"), "3");
+  ASSERT_TRUE(kit->type("EdtC2_Nenn", "1.003"));
+  ASSERT_TRUE(kit->type("EdtC2_Abw", "2000"));
+  // The store key takes the block typed last along.
+  klick("PushC2_OK");
+  EXPECT_FALSE(visible("FConf2"));
+  char leer[8] = "", *name = leer, *einheit = leer;
+  fnv_KonfSortimentBelegen(2, 1, 0, &name, &einheit);
+  bool genommen = false, abgelehnt = false;
+  for (int k = 2; k <= 48; ++k) {
+    const std::string zeile = KernZeile(k) ? KernZeile(k) : "";
+    genommen = genommen || (zeile.find("1.0020") != std::string::npos &&
+                            zeile.find("0.50") != std::string::npos);
+    abgelehnt = abgelehnt || (zeile.find("1.0030") != std::string::npos &&
+                              zeile.find(" 0.00") != std::string::npos);
+  }
+  EXPECT_TRUE(genommen);
+  EXPECT_TRUE(abgelehnt);
+}
+
+// The two flags of a ball set are shown on its buttons and set with them.
+TEST_F(Konfigtasten, BallSetFlagsAreShownAndSet) {
+  klick("MDaso3_5");
+  klick("PushFConf5_6_O");
+  ASSERT_TRUE(visible("FConf5"));
+  int erstes = 0, zweites = 0;
+  fnv_DrahtKugelSpezifikation(0, &erstes, &zweites);
+  ASSERT_GE(erstes, 0);
+  ASSERT_LE(erstes, 2);
+  EXPECT_EQ(kit->integer("RdbnC5_" + std::to_string(erstes + 3), AT_active), 1);
+  EXPECT_EQ(kit->integer(zweites ? "RdbnC5_7" : "RdbnC5_6", AT_active), 1);
+  klick("RdbnC5_5");
+  klick("RdbnC5_7");
+  fnv_DrahtKugelSpezifikation(0, &erstes, &zweites);
+  EXPECT_EQ(erstes, 2);
+  EXPECT_EQ(zweites, 1);
+}
+
 // A new set on the set screen: blocks typed are added and the chosen one
 // deleted; the set is stored under its name in a file the operator names,
 // and loaded from it again.
@@ -296,6 +348,13 @@ TEST_F(Konfigtasten, SetScreenMeasuresOneBlockAndWritesTheForms) {
   ASSERT_TRUE(kit->type("EdtSetBPos", "2"));
   klick("PushSetBEinzel");
   EXPECT_EQ(kalk::glob.aktblock, 2);
+  // A block number below 1 is block 1.
+  ASSERT_TRUE(kit->type("EdtSetBPos", "0"));
+  klick("PushSetBEinzel");
+  EXPECT_EQ(content("EdtSetBPos"), "1");
+  EXPECT_EQ(kalk::glob.aktblock, 1);
+  ASSERT_TRUE(kit->type("EdtSetBPos", "2"));
+  klick("PushSetBEinzel");
   // A block beyond the set is no block to measure.
   ASSERT_TRUE(kit->type("EdtSetBPos", "3"));
   klick("PushSetBEinzel");
@@ -345,6 +404,10 @@ TEST_F(Konfigtasten, ReferenceSetIsEditedStoredAndLoaded) {
   ASSERT_EQ(kit->items("LstbRefSatz").size(), 2u);
   ASSERT_TRUE(kit->type("EdtRefSatzName", "Referenz B"));
   ASSERT_TRUE(kit->type("EdtRefSatzNr", "R-77"));
+  // A coefficient beyond 50 becomes 11.
+  ASSERT_TRUE(kit->type("EdtRefSatzKoeff", "75"));
+  klick("PushRefSatz_Aendern");
+  EXPECT_EQ(content("EdtRefSatzKoeff"), "11.0");
   ASSERT_TRUE(kit->type("EdtRefSatzKoeff", "10.5"));
   klick("PushRefSatz_Aendern");
   EXPECT_EQ(content("EdtRefSatzKoeff"), "10.5");
