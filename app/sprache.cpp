@@ -346,6 +346,11 @@ const Eintrag zweite_gruppe[] = {
     {15, 149, 60, true, Ziel::wert, "FalschesPasswort"},
     {15, 150, 30, true, Ziel::text, "PushService_Ende"},
     {15, 151, 30, true, Ziel::text, "PushInst_Encoder"},
+    // The gauge-block entry of the gauge-block set window.
+    {15, 160, 20, true, Ziel::text, "SttC2_Nr"},
+    {15, 161, 20, true, Ziel::text, "SttC2_Nenn"},
+    {15, 162, 20, true, Ziel::text, "SttC2_Abw"},
+    {15, 163, 20, true, Ziel::text, "PushC2_Block"},
     {0, 0, 0, false, Ziel::schliessen},
 };
 

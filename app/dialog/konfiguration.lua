@@ -11,6 +11,31 @@ local function satzeinheit(self)
   ISSetSort(VarSatzArt.value, 0, 4)
 end
 
+-- The value fields of the open set typed since its values went to the
+-- core last.
+local satzgetippt = {}
+function satzfeld_getippt(self) satzgetippt[#satzgetippt + 1] = self end
+
+-- Hands the typed diameters of the open set to the core's edit list, each
+-- with its number (the field's userdata); each field then shows the line
+-- the core made of it (a refused value shows as 0).
+function satzwerte_uebernehmen()
+  local felder = satzgetippt
+  satzgetippt = {}
+  for _, f in ipairs(felder) do
+    VarDrahttext.value = f.content
+    Fnv_DrahtKugelEingabe(f.userdata, VarDrahttext)
+    f.content = VarDrahttext.value
+  end
+end
+
+-- The sort key of a set window: the typed values first, then the core
+-- sorts and compacts the set's values, which the fields show again.
+function satz_sortieren()
+  satzwerte_uebernehmen()
+  ISSetSort(VarSatzArt.value, 0, 3)
+end
+
 -- Choice and parameter screens: a set window with its name field, two unit
 -- buttons, its value fields (twenty unless told) and a store button, the
 -- objects named after its stem ("C5": EdtC5_01, RdbnC5_1, RdbnC5_2,
@@ -28,13 +53,17 @@ local function satzfenster(titel, stamm, felder, speichertaste)
     radiobutton ("Rdbn" .. stamm .. "_2") { xleft = 330, ytop = 10, width = 60, height = 24, text = "in.",
                                            on_select = satzeinheit },
   }
+  -- The check-pin standards take their values through their list.
+  local getippt = stamm ~= "C13" and satzfeld_getippt or nil
   for k = 1, felder do
     w[#w + 1] = edittext ("Edt" .. stamm .. "_" .. k) { xleft = 10 + 180 * ((k - 1) // 20),
-      ytop = 20 + 30 * ((k - 1) % 20 + 1), width = 160, height = 24, content = "" }
+      ytop = 20 + 30 * ((k - 1) % 20 + 1), width = 160, height = 24, content = "", userdata = k,
+      on_change = getippt }
   end
   w[#w + 1] = pushbutton (speichertaste or ("Push" .. stamm .. "_OK")) { xleft = 200, ytop = 50, width = 160, height = 28,
     text = "Speichern",
     on_select = function(self)
+      satzwerte_uebernehmen()
       ISSetSort(VarSatzArt.value, 0, 2)
       _ENV["FConf" .. stamm:sub(2)].visible = false
     end }
@@ -251,11 +280,62 @@ function bediener_speichern()
   FConf1_Op.visible = false
 end
 
+-- The correction values typed since they went to the core last (by row).
+kwgetippt = {}
+
+-- The axis whose correction table the axis choice names (0 when none is
+-- chosen).
+function korrekturachse()
+  for k = 0, 4 do
+    if _ENV["RdbnC9_A_" .. k].active then return k end
+  end
+  return 0
+end
+
+-- Hands the typed correction values to the core's edit copy, each by its
+-- number in the table; each field then shows the value kept (a value
+-- beyond the table's limit becomes 0).
+function korrekturwerte_uebernehmen()
+  local zeilen = kwgetippt
+  kwgetippt = {}
+  for k = 1, 11 do
+    if zeilen[k] then
+      local feld = _ENV["EdtC9_" .. k]
+      VarFenster1.value = feld.content
+      Fnv_KorrEinzelwert(KwStart.value + k, VarFenster1)
+      feld.content = VarFenster1.value
+    end
+  end
+end
+
+-- Opens the correction table of an axis (table 0 to 5; the editor counts
+-- the axes from 1): the core loads it into its edit copy, the window shows
+-- the axis name, the spacing, start and count of the stored table and its
+-- first eleven values.
+function korrektur_oeffnen(achse)
+  VarKwAchse.value = achse + 1
+  kwgetippt = {}
+  Fnv_KorrWerte(VarKwAchse.value, 0, VarKwName, VarKwKoeff, VarKwProp, VarKwAnzahl)
+  SttC9_7.text = VarKwName.value
+  VarKwTabelle.value = achse
+  Fnv_KorrAbstand(VarFenster2, VarFenster3, VarFenster4, VarKwTabelle, VarKwPosition, VarKwAnzahl)
+  SttC9_abst.text = VarFenster2.value
+  SttC9_von.text = VarFenster3.value
+  SttC9_anz.text = VarFenster4.value
+  KwStart.value = 0
+  ISNextKwBlock(0)
+  FConf9.visible = true
+end
+extern "Fnv_KorrWerte" "void(integer, integer, string*, string*, string*, integer*)"
+extern "Fnv_KorrEinzelwert" "void(integer, string*)"
+extern "Fnv_KorrAbstand" "void(string*, string*, string*, integer*, integer*, integer*)"
+
 function konfigurationsfenster()
   local korrektur = {}
   for k = 1, 11 do
     korrektur[#korrektur + 1] = statictext ("StFConf9_N" .. k) { xleft = 1, ytop = k - 1, width = 7, height = 1, text = "" }
-    korrektur[#korrektur + 1] = edittext ("EdtC9_" .. k) { xleft = 9, ytop = k - 1, width = 12, height = 1, content = "" }
+    korrektur[#korrektur + 1] = edittext ("EdtC9_" .. k) { xleft = 9, ytop = k - 1, width = 12, height = 1, content = "",
+                                                           on_change = function(self) kwgetippt[k] = true end }
     korrektur[#korrektur + 1] = statictext ("STFConf9_Me_" .. k) { xleft = 22, ytop = k - 1, width = 5, height = 1,
                                                                    text = "mm" }
   end
@@ -311,14 +391,23 @@ function konfigurationsfenster()
       zeilen(340, 60, 190, 100, { { "SttC9_2", "Bezeichnung" }, { "SttC9_3", "Abstand" }, { "SttC9_4", "Anzahl" },
                                   { "SttC9_7", "" }, { "SttC9_abst", "Abstand" }, { "SttC9_anz", "Anzahl" },
                                   { "SttC9_von", "von" } }),
-      tasten(10, 400, { { "PushC9_Sp", "Speichern" }, { "PushC9_Ab", "Abbruch", schliesst("FConf9") } }),
+      -- Store: the typed values and then the whole table into the core's
+      -- correction table of the axis.
+      tasten(10, 400, { { "PushC9_Sp", "Speichern", function(self)
+                          korrekturwerte_uebernehmen()
+                          Fnv_KorrWerte(VarKwAchse.value, 1, VarKwName, VarKwKoeff, VarKwProp, VarKwAnzahl)
+                          FConf9.visible = false
+                        end },
+                        { "PushC9_Ab", "Abbruch", schliesst("FConf9") } }),
       -- Eleven values at a time: the block before and the block after.
       teile(340, 250, 140, 26, 0, 2, {
         { P, "PushKwZurueck", "<<", { on_select = function(self)
+            korrekturwerte_uebernehmen()
             KwStart.value = KwStart.value >= 11 and KwStart.value - 11 or 0
             ISNextKwBlock(KwStart.value)
           end } },
         { P, "PushKwWeiter", ">>", { on_select = function(self)
+            korrekturwerte_uebernehmen()
             KwStart.value = KwStart.value + 11
             ISNextKwBlock(KwStart.value)
           end } } }))),
@@ -330,11 +419,18 @@ function konfigurationsfenster()
       zeilen(300, 10, 120, 150, { { "SttA1_0", "Achse" }, { "SttA1_1", "" }, { "SttA1_1Z", "Z" }, { "SttA1_2", "" },
                                   { "SttA1_4", "" }, { "SttA1_5", "" } }),
       teile(300, 190, 260, 24, 30, 1, { { C, "Cb_A1_3", "Achse 3" }, { C, "Cb_A1_4", "Achse 4" } }),
-      tasten(10, 300, { { "PushC9A_OK", "OK", schliesst("FConf9_A") } }))),
+      tasten(10, 300, { { "PushC9A_OK", "OK", function(self)
+                          FConf9_A.visible = false
+                          korrektur_oeffnen(korrekturachse())
+                        end } }))),
     fenster("FConf91", 120, 80, 560, 260, verbinde(
       zeilen(10, 10, 500, 10, { { "SttC91_1", "Messschieber" }, { "SttC91_2", "" }, { "SttC91_3", "" },
                                 { "SttC91_4", "" }, { "SttC91_5", "" } }),
-      tasten(10, 200, { { "PushC91_Sp", "Speichern" }, { "PushC91_Ab", "Abbruch", schliesst("FConf91") } }))),
+      -- The calliper window holds no table of the core to store: its store
+      -- key, named by the dialog texts, stays hidden.
+      tasten(10, 200, { { "PushC91_Ab", "Abbruch", schliesst("FConf91") } }),
+      { pushbutton "PushC91_Sp" { xleft = 140, ytop = 200, width = 120, height = 28, text = "Speichern",
+                                  visible = false, sensitive = false } })),
     fenster("FConf11", 150, 100, 460, 180, verbinde(
       zeilen(10, 10, 400, 10, { { "SttFConf11_1", "Kalibrierung" } }),
       tasten(10, 120, { { "PushFConf11_OK", "OK", schliesst("FConf11") },
@@ -371,8 +467,10 @@ end
 -- Set windows of balls, wires, gauge blocks and check-pin standards: the
 -- captions, the set choice (a raster of 10 by 16) and their keys.
 local function satzknoepfe(stamm, fenstername)
-  return teile(180, 600, 100, 28, 0, 2, { { P, "Push" .. stamm .. "_Sort", "Sortieren" },
+  return teile(180, 600, 100, 28, 0, 2, { { P, "Push" .. stamm .. "_Sort", "Sortieren",
+                                           { on_select = function(self) satz_sortieren() end } },
     { P, "Push" .. stamm .. "_Sp", "Speichern", { on_select = function(self)
+      satzwerte_uebernehmen()
       ISSetSort(VarSatzArt.value, 0, 2)
       _ENV[fenstername].visible = false
     end } } })
@@ -516,9 +614,21 @@ function bildschirm.FConf5_6()
     local kinder = {
       groupbox "GboxC5_6_1" (box),
       pushbutton "PushFConf5_6_O" { xleft = 320, ytop = 60, width = 160, height = 28, text = "Oeffnen",
-        on_select = function(self) ISSortiment(VarSatzArt.value, gewaehlt(), 0) end },
+        on_select = function(self)
+          ISSortiment(VarSatzArt.value, gewaehlt(), 0)
+          if VarSatzArt.value == 6 then stiftnormale_oeffnen(gewaehlt(), false) end
+          if VarSatzArt.value == 1 then kugelsatzflags_zeigen() end
+        end },
       pushbutton "PushFConf5_6_E" { xleft = 320, ytop = 100, width = 160, height = 28, text = "Neu",
-        on_select = function(self) ISSortiment(VarSatzArt.value, gewaehlt(), 1) end },
+        on_select = function(self)
+          local n = 0
+          for k = 1, 6 do
+            if _ENV["RdbnFConf5_6_" .. k].visible then n = k end
+          end
+          ISSortiment(VarSatzArt.value, gewaehlt(), 1)
+          if VarSatzArt.value == 6 then stiftnormale_oeffnen(math.min(n + 1, 3), true) end
+          if VarSatzArt.value == 1 then kugelsatzflags_zeigen() end
+        end },
       pushbutton "PushFConf5_6_L" { xleft = 320, ytop = 140, width = 160, height = 28, text = "Loeschen",
         on_select = function(self) ISSortiment(VarSatzArt.value, gewaehlt(), 2) end },
     }
@@ -542,35 +652,51 @@ function bildschirm.FConf6()
     }
     -- A typed diameter goes to the core with the enter button, which
     -- shows the line the core made of it.
-    local zuletzt = nil
     for k = 1, 30 do
       w[#w + 1] = edittext ("EdtC6_" .. k) { xleft = 10 + 180 * ((k - 1) // 15), ytop = 50 + 30 * ((k - 1) % 15),
-        width = 160, height = 24, content = "", userdata = k, on_change = function(self) zuletzt = self end }
+        width = 160, height = 24, content = "", userdata = k, on_change = satzfeld_getippt }
     end
     w[#w + 1] = pushbutton "PushC6_Wert" { xleft = 380, ytop = 50, width = 160, height = 28, text = "Uebernehmen",
-      on_select = function(self)
-        if not zuletzt then return end
-        VarDrahttext.value = zuletzt.content
-        Fnv_DrahtKugelEingabe(zuletzt.userdata, VarDrahttext)
-        zuletzt.content = VarDrahttext.value
-      end }
+      on_select = function(self) satzwerte_uebernehmen() end }
     w[#w + 1] = pushbutton "PushC6_OK" { xleft = 380, ytop = 90, width = 160, height = 28, text = "Speichern",
-      on_select = function(self) ISSetSort(0, 0, 2) FConf6.visible = false end }
+      on_select = function(self) satzwerte_uebernehmen() ISSetSort(0, 0, 2) FConf6.visible = false end }
     for _, v in ipairs(verbinde(
       zeilen(380, 140, 70, 90, { { "SttC6_1", "Draehte" }, { "SttC6_2", "Satz" }, { "SttC6_2id", "Kennung" },
                                  { "SttC6_4", "Anzahl" }, { "SttC6_5", "" }, { "SttC6_6", "" }, { "SttC6_7", "" } }, 26),
       { gruppe("GboxC6_1", "", 380, 330, 170, 80, teile(1, 0, 7, 1, 1, 1, {
           { R, "RdbnC6_3", "1", { active = true } }, { R, "RdbnC6_4", "2" }, { R, "RdbnC6_5", "mm" },
           { R, "RdbnC6_6", "inch" } }), { xraster = 10, yraster = 16 }) },
-      tasten(380, 420, { { "PushC6_Sort", "Sortieren" } }),
+      tasten(380, 420, { { "PushC6_Sort", "Sortieren", function(self) satz_sortieren() end } }),
       { pushbutton "PushC6_Sp" { xleft = 380, ytop = 460, width = 120, height = 28, text = "Speichern",
-                                 on_select = function(self) ISSetSort(0, 0, 2) FConf6.visible = false end } })) do w[#w + 1] = v end
+                                 on_select = function(self)
+                                   satzwerte_uebernehmen()
+                                   ISSetSort(0, 0, 2)
+                                   FConf6.visible = false
+                                 end } })) do w[#w + 1] = v end
     return w
   end)())
 end
 
+-- A gauge block of the open set typed (its number, nominal size and
+-- deviation, in micrometres in millimetre sets) goes to the core's edit
+-- list; the fields show the core's texts of it and the number moves on to
+-- the next block.
+function endmass_eingeben()
+  local nr = math.tointeger(tonumber(EdtC2_Nr.content)) or 1
+  if nr < 1 then nr = 1 end
+  VarBlockNenn.value, VarBlockAbw.value = EdtC2_Nenn.content, EdtC2_Abw.content
+  Fnv_EndmassEingabe(nr, VarBlockNenn, VarBlockAbw)
+  EdtC2_Nenn.content = (VarBlockNenn.value:gsub("^%s+", ""))
+  EdtC2_Abw.content = (VarBlockAbw.value:gsub("^%s+", ""))
+  EdtC2_Nr.content = tostring(nr + 1)
+  endmass_getippt = false
+end
+endmass_getippt = false
+extern "Fnv_EndmassEingabe" "void(integer, string*, string*)"
+
 function bildschirm.FConf2()
-  return window "FConf2" { xleft = 120, ytop = 60, width = 400, height = 200, title = "Endmasse", visible = false,
+  local function getippt(self) endmass_getippt = true end
+  return window "FConf2" { xleft = 120, ytop = 60, width = 400, height = 260, title = "Endmasse", visible = false,
     on_close = function(self) self.visible = false end,
     edittext "EdtC2_01" { xleft = 10, ytop = 10, width = 250, height = 24, content = "" },
     radiobutton "RdbnC2_1" { xleft = 10, ytop = 50, width = 80, height = 24, text = "mm", active = true,
@@ -578,22 +704,79 @@ function bildschirm.FConf2()
     radiobutton "RdbnC2_2" { xleft = 100, ytop = 50, width = 80, height = 24, text = "in.",
                              on_select = satzeinheit },
     pushbutton "PushC2_OK" { xleft = 10, ytop = 100, width = 160, height = 28, text = "Speichern",
-      on_select = function(self) ISSetSort(2, 0, 2) FConf2.visible = false end },
+      on_select = function(self)
+        if endmass_getippt then endmass_eingeben() end
+        ISSetSort(2, 0, 2)
+        FConf2.visible = false
+      end },
+    statictext "SttC2_Nr" { xleft = 10, ytop = 145, width = 40, height = 22, text = "Nr." },
+    statictext "SttC2_Nenn" { xleft = 60, ytop = 145, width = 100, height = 22, text = "Nennmass" },
+    statictext "SttC2_Abw" { xleft = 170, ytop = 145, width = 100, height = 22, text = "Abweichung" },
+    edittext "EdtC2_Nr" { xleft = 10, ytop = 170, width = 40, height = 24, content = "1", on_change = getippt },
+    edittext "EdtC2_Nenn" { xleft = 60, ytop = 170, width = 100, height = 24, content = "", on_change = getippt },
+    edittext "EdtC2_Abw" { xleft = 170, ytop = 170, width = 100, height = 24, content = "", on_change = getippt },
+    pushbutton "PushC2_Block" { xleft = 280, ytop = 168, width = 110, height = 28, text = "Uebernehmen",
+      on_select = function(self) endmass_eingeben() end },
     gruppe("GboxFConf2_1", "", 200, 10, 180, 60, teile(1, 0, 10, 1, 1, 1, {
     { T, "SttFConf2_Satz", "Satz" }, { T, "SttFConf2_Anz", "" } }), { xraster = 8, yraster = 20 }),
   }
 end
+
+-- The two flags of the open ball set shown on their buttons, as the core
+-- holds them.
+function kugelsatzflags_zeigen()
+  Fnv_DrahtKugelSpezifikation(0, VarKugelflag1, VarKugelflag2)
+  local erstes = VarKugelflag1.value
+  if erstes >= 0 and erstes <= 2 then _ENV["RdbnC5_" .. (erstes + 3)].active = true end
+  if VarKugelflag2.value == 1 then RdbnC5_7.active = true else RdbnC5_6.active = true end
+end
+
+-- The flags chosen on the buttons go to the open ball set.
+function kugelsatzflags_setzen(self)
+  if not self.active then return end
+  VarKugelflag1.value = RdbnC5_5.active and 2 or RdbnC5_4.active and 1 or 0
+  VarKugelflag2.value = RdbnC5_7.active and 1 or 0
+  Fnv_DrahtKugelSpezifikation(1, VarKugelflag1, VarKugelflag2)
+end
+extern "Fnv_DrahtKugelSpezifikation" "void(integer, integer*, integer*)"
 
 -- The set windows of measuring balls (FConf5) and check-pin standards (FConf13).
 function bildschirm.FConf5()
   return window "FConf5" (mit_kindern(satzfenster("Messkugeln", "C5"), verbinde(
              zeilen(180, 50, 90, 100, { { "SttC5_1", "Kugeln" }, { "SttC5_2", "Satz" }, { "SttC5_2id", "Kennung" },
                                         { "SttC5_4", "Anzahl" }, { "SttC5_5", "" } }),
-             { gruppe("GboxC5_1", "", 180, 200, 220, 100, teile(1, 0, 10, 1, 1, 1, {
-                 { R, "RdbnC5_3", "1", { active = true } }, { R, "RdbnC5_4", "2" }, { R, "RdbnC5_5", "3" },
-                 { R, "RdbnC5_6", "mm" }, { R, "RdbnC5_7", "inch" } }), { xraster = 10, yraster = 16 }) },
+             -- The two flags of the open ball set: the first 0 to 2 on the
+             -- buttons 1 to 3, the second 0 (mm) or 1 (inch).
+             -- Each flag is a group of its own, so that both show at once.
+             { gruppe("GboxC5_1", "", 180, 200, 220, 60, teile(1, 0, 10, 1, 1, 1, {
+                 { R, "RdbnC5_3", "1", { active = true, on_select = kugelsatzflags_setzen } },
+                 { R, "RdbnC5_4", "2", { on_select = kugelsatzflags_setzen } },
+                 { R, "RdbnC5_5", "3", { on_select = kugelsatzflags_setzen } } }), { xraster = 10, yraster = 16 }),
+               gruppe("GboxC5_2", "", 180, 265, 220, 40, teile(1, 0, 10, 1, 1, 1, {
+                 { R, "RdbnC5_6", "mm", { active = true, on_select = kugelsatzflags_setzen } },
+                 { R, "RdbnC5_7", "inch", { on_select = kugelsatzflags_setzen } } }), { xraster = 10, yraster = 16 }) },
              satzknoepfe("C5", "FConf5"))))
 end
+
+-- An action of the check-pin standards' editor on the open set (1 load,
+-- 4 add the value text, 5 delete the entry given, 6 store under the name
+-- text, 7 new set): the list and the popup of the set show the core's
+-- values afterwards.
+function stiftnormale(aktion, eintrag, text)
+  VarStiftName.value = text
+  VarStiftWert.value = EdtFConf13_2.content
+  VarStiftSchritt.value = EdtFConf13_3.content
+  GNStiftNormale(aktion, eintrag, VarStiftSatz.value, VarStiftName, VarStiftWert, VarStiftSchritt, VarStiftEinheit)
+  GNStiftNormaleM(9, 0, VarStiftSatz.value, VarStiftName, VarStiftWert, VarStiftSchritt, VarStiftEinheit)
+end
+
+-- Opens check-pin standard set s (1 to 3) in its window, or a new set.
+function stiftnormale_oeffnen(s, neu)
+  VarStiftSatz.value = s
+  stiftnormale(neu and 7 or 1, 0, "")
+end
+extern "GNStiftNormale" "integer(integer, integer, integer, string*, string*, string*, integer*)"
+extern "GNStiftNormaleM" "integer(integer, integer, integer, string*, string*, string*, integer*)"
 
 function bildschirm.FConf13()
   return window "FConf13" ((function()
@@ -610,9 +793,24 @@ function bildschirm.FConf13()
         listbox "LstbFConf13" { xleft = 380, ytop = 320, width = 210, height = 200 },
         popup "Pp_RefM" { xleft = 380, ytop = 530, width = 210, height = 24 },
       },
-      teile(380, 560, 100, 28, 0, 2, { { P, "PushFConf13_H", "Hinzu" }, { P, "PushFConf13_Ggg", "Loeschen" } }),
+      -- The value typed in the first field is added to the set's list, the
+      -- value chosen in the list deleted; the store keeps the list and the
+      -- set's values under the name typed.
+      teile(380, 560, 100, 28, 0, 2, {
+        { P, "PushFConf13_H", "Hinzu", { on_select = function(self)
+            stiftnormale(4, 0, EdtFConf13_2.content)
+          end } },
+        { P, "PushFConf13_Ggg", "Loeschen", { on_select = function(self)
+            stiftnormale(5, LstbFConf13.activeitem, "")
+          end } } }),
       { pushbutton "PushFConf13_OK" { xleft = 380, ytop = 600, width = 120, height = 28, text = "Speichern",
-                                      on_select = function(self) ISSetSort(6, 0, 2) FConf13.visible = false end } }))
+                                      on_select = function(self)
+                                        -- The list's values are stored; the set's
+                                        -- value fields then show them.
+                                        stiftnormale(6, 0, EdtC13_01.content)
+                                        ISSetSort(6, VarStiftSatz.value, 0)
+                                        FConf13.visible = false
+                                      end } }))
   end)())
 end
 
@@ -620,5 +818,6 @@ end
 function bildschirm.FConf10()
   return window "FConf10" (mit_kindern(satzfenster("Zahnradkugeln", "C10", 30, "PushC10_Sp"), verbinde(
     zeilen(380, 130, 160, 10, { { "SttC10_1", "Kugeln" }, { "SttC10_1R", "Rollen" }, { "SttC10_2", "Satz" } }),
-    { pushbutton "PushC10_Sort" { xleft = 380, ytop = 230, width = 160, height = 28, text = "Sortieren" } })))
+    { pushbutton "PushC10_Sort" { xleft = 380, ytop = 230, width = 160, height = 28, text = "Sortieren",
+                                  on_select = function(self) satz_sortieren() end } })))
 end

@@ -25,6 +25,120 @@ function naechster_block()
   block_vergleichen(GNEditPosSet(17, 0, VarBlockNenn, VarBlockOben, VarBlockUnten, VarBlockDritt))
 end
 
+-- The open set in the set window: the count of its blocks and its block
+-- list, and the block list of the positions window.
+function satz_anzeigen()
+  SttFSetA_Anz.text = tostring(GNEditPosSet(12, 0, VarBlockNenn, VarBlockOben, VarBlockUnten, VarBlockDritt))
+  GNEditPosSet(10, 0, VarBlockNenn, VarBlockOben, VarBlockUnten, VarBlockDritt)
+end
+
+-- Opens the set window with the open set: its name and blocks.
+function satz_bearbeiten()
+  GNEditPosSet(18, 0, VarSatzname, VarBlockOben, VarBlockUnten, VarBlockDritt)
+  EdtFSetA_Name.content = (VarSatzname.value:gsub("%s+$", ""))
+  satz_anzeigen()
+  FSetA.visible = true
+end
+
+-- A set file chosen by the operator is loaded; the set window shows it.
+function satz_laden()
+  if FileEinAusLesen(FSetB, 1, VarSatzdatei, 1, VarSatztitel) ~= 1 then return end
+  GNSetPositions(2, VarSatzdatei)
+  EdtFSetA_Datei.content = VarSatzdatei.value
+  EdtSatzDatei.content = VarSatzdatei.value
+  satz_bearbeiten()
+end
+
+-- The block typed in the set window is added to the open set.
+function satzblock_hinzu()
+  VarBlockNenn.value = EdtFSetA_Nenn.content
+  VarBlockOben.value = EdtFSetA_Oben.content ~= "" and EdtFSetA_Oben.content or "0"
+  VarBlockUnten.value = EdtFSetA_Unten.content ~= "" and EdtFSetA_Unten.content or "0"
+  VarBlockDritt.value = "0"
+  GNEditPosSet(2, 0, VarBlockNenn, VarBlockOben, VarBlockUnten, VarBlockDritt)
+  satz_anzeigen()
+end
+
+-- Stores the open set under the name typed, in its file or (asked for, or
+-- without a file) in a file the operator chooses; the core writes the file
+-- beside its place and renames it in.
+function satz_speichern(neue_datei)
+  VarSatzname.value = EdtFSetA_Name.content
+  GNEditPosSet(18, 1, VarSatzname, VarBlockOben, VarBlockUnten, VarBlockDritt)
+  VarSatzdatei.value = EdtFSetA_Datei.content
+  if neue_datei or VarSatzdatei.value == "" then
+    if FileEinAusLesen(FSetA, 1, VarSatzdatei, 0, VarSatztitel) ~= 1 then return end
+    EdtFSetA_Datei.content = VarSatzdatei.value
+  end
+  GNSetPositions(1, VarSatzdatei)
+  EdtSatzDatei.content = VarSatzdatei.value
+end
+
+-- An action on the reference set with its texts; the reference list shows
+-- the set afterwards.
+function referenz(aktion, index, p, q, r, t)
+  VarBlockNenn.value, VarBlockAbw.value, VarBlockText.value, VarBlockDritt.value = p, q, r, t
+  return GNEditPosSet(aktion, index, VarBlockNenn, VarBlockAbw, VarBlockText, VarBlockDritt)
+end
+
+-- The reference set's number, coefficient and name in their fields, as
+-- the core holds them.
+function referenzsatz_zeigen()
+  local zeige_texte = referenz(23, 0, "", "", "", "")
+  EdtRefSatzName.content = (VarBlockNenn.value:gsub("%s+$", ""))
+  EdtRefSatzNr.content = (VarBlockAbw.value:gsub("%s+$", ""))
+  EdtRefSatzKoeff.content = (VarBlockText.value:gsub("^%s+", ""))
+  CbRefSatz_Id.active = zeige_texte == 1
+end
+
+-- Loads the reference set of a file (an empty name gives a new empty set
+-- with the default entries unused) and remembers it as the last one.
+function referenzsatz_laden(datei)
+  referenz(20, 0, datei, "", "", "")
+  if datei ~= "" then referenz(29, 0, datei, "", "", "") end
+  referenzsatz_zeigen()
+end
+
+-- The typed number, coefficient, name and whether the list shows the
+-- entry texts go to the reference set.
+function referenzsatz_kopf()
+  -- A coefficient outside 0 to 50 becomes 11, shown with one decimal.
+  VarFenster1.value = EdtRefSatzKoeff.content
+  ISWertToString(2, 0, VarFenster1)
+  EdtRefSatzKoeff.content = (VarFenster1.value:gsub("^%s+", ""))
+  referenz(23, 1, EdtRefSatzName.content, EdtRefSatzNr.content, EdtRefSatzKoeff.content,
+           CbRefSatz_Id.active and "1" or "0")
+  referenzsatz_zeigen()
+end
+
+-- A typed reference block is checked by the core (a size above 0 up to
+-- 1010 mm, a deviation within 99 um) and added; a refused one is told.
+function referenzblock_hinzu()
+  VarBlockNenn.value, VarBlockAbw.value = EdtRefSatzNenn.content, EdtRefSatzAbw.content
+  if GNEditPosSet(28, 0, VarBlockNenn, VarBlockAbw, VarBlockText, VarBlockDritt) ~= 1 then
+    Messagebox1.text = SttReferenzsatz.text .. ": \"" .. EdtRefSatzNenn.content .. "\" ?"
+    Messagebox1.title = FConf_Referenzsatz.title
+    Messagebox1:show()
+    return
+  end
+  referenz(21, 0, EdtRefSatzNenn.content, EdtRefSatzAbw.content ~= "" and EdtRefSatzAbw.content or "0",
+           EdtRefSatzText.content, "")
+end
+
+-- Stores the reference set under the typed texts in its file, or in a file
+-- the operator chooses, and remembers it as the last one.
+function referenzsatz_speichern()
+  referenzsatz_kopf()
+  VarSatzdatei.value = EdtRefSatzDatei.content
+  if VarSatzdatei.value == "" then
+    if FileEinAusLesen(FConf_Referenzsatz, 9, VarSatzdatei, 0, VarSatztitel) ~= 1 then return end
+    EdtRefSatzDatei.content = VarSatzdatei.value
+  end
+  local datei = VarSatzdatei.value
+  referenz(24, 0, datei, "", "", "")
+  referenz(29, 0, datei, "", "", "")
+end
+
 -- Gauge-block and reference sets: the set of blocks (A), its positions (B),
 -- a tolerance change, the reference set and the reference positions.
 function satzfenster_ab()
@@ -42,9 +156,25 @@ function satzfenster_ab()
         { R, "RdbnSetAEndmass", "Endmass" }, { R, "RdbnSetAEndmassStandard", "Endmass Standard" },
         { C, "CbFSetA_Schrittweite", "Schrittweite" }, { C, "CbFSetA_Sort", "Sortieren" },
       }),
+      -- The set's name and file, a block typed (nominal size, upper and
+      -- lower limit deviation in micrometres), the count and the blocks.
+      {
+        edittext "EdtFSetA_Name" { xleft = 220, ytop = 62, width = 120, height = 22, content = "" },
+        edittext "EdtFSetA_Datei" { xleft = 220, ytop = 88, width = 120, height = 22, content = "" },
+        edittext "EdtFSetA_Nenn" { xleft = 220, ytop = 114, width = 120, height = 22, content = "" },
+        statictext "SttFSetA_Anz" { xleft = 220, ytop = 140, width = 120, height = 22, text = "" },
+        edittext "EdtFSetA_Oben" { xleft = 220, ytop = 166, width = 120, height = 22, content = "" },
+        edittext "EdtFSetA_Unten" { xleft = 220, ytop = 192, width = 120, height = 22, content = "" },
+        listbox "LstbF01" { xleft = 350, ytop = 10, width = 180, height = 470 },
+      },
       tasten(10, 500, {
-        { "PushFSetA_Hinzu", "Hinzufuegen" }, { "PushFSetA_Loeschen", "Loeschen" },
-        { "PushFSetA_Speichern", "Speichern" }, { "PushFSetA_SpeichernAls", "Speichern als" },
+        { "PushFSetA_Hinzu", "Hinzufuegen", function(self) satzblock_hinzu() end },
+        { "PushFSetA_Loeschen", "Loeschen", function(self)
+          GNEditPosSet(4, LstbF01.activeitem, VarBlockNenn, VarBlockOben, VarBlockUnten, VarBlockDritt)
+          satz_anzeigen()
+        end },
+        { "PushFSetA_Speichern", "Speichern", function(self) satz_speichern(false) end },
+        { "PushFSetA_SpeichernAls", "Speichern als", function(self) satz_speichern(true) end },
         { "PushFSetA_Ende", "Schliessen", schliesst("FSetA") },
       }))),
     fenster("FSetB", 100, 60, 760, 560, verbinde(
@@ -55,11 +185,40 @@ function satzfenster_ab()
         { "SttSetBMitte", "" }, { "SttSetBMitteGost", "" }, { "SttSetBAbw", "Abw." }, { "SttSetBAbw1", "" },
         { "SttSetBAbw2", "" }, { "SttSetBSpanne", "Spanne" }, { "SttSetBRef", "Referenz" }, { "SttSetBn", "" },
       }, 26),
+      -- The block measured alone: its number beside the position caption.
+      { edittext "EdtSetBPos" { xleft = 260, ytop = 114, width = 120, height = 22, content = "" } },
       teile(400, 10, 160, 28, 34, 2, {
-        { P, "PushSetBneu", "Neu" }, { P, "PushSetBladen", "Laden" }, { P, "PushSetBaendern", "Aendern" },
-        { P, "PushSetBL", "Loeschen" }, { P, "PushSetBEinzel", "Einzeln" },
+        -- A new empty set, or one from its file, and the set's blocks in the
+        -- set window.
+        { P, "PushSetBneu", "Neu", { on_select = function()
+          GNEditPosSet(43, 0, VarBlockNenn, VarBlockOben, VarBlockUnten, VarBlockDritt)
+          EdtFSetA_Name.content = ""
+          EdtFSetA_Datei.content = ""
+          satz_bearbeiten()
+        end } },
+        { P, "PushSetBladen", "Laden", { on_select = function() satz_laden() end } },
+        { P, "PushSetBaendern", "Aendern", { on_select = function() satz_bearbeiten() end } },
+        -- The readings of every block are deleted; the set is measured anew.
+        { P, "PushSetBL", "Loeschen", { on_select = function()
+          GNEditPosSet(15, 1, VarBlockNenn, VarBlockOben, VarBlockUnten, VarBlockDritt)
+          GNEditPosSet(10, 0, VarBlockNenn, VarBlockOben, VarBlockUnten, VarBlockDritt)
+        end } },
+        { P, "PushSetBEinzel", "Einzeln", { on_select = function()
+          -- A block number below 1 is block 1.
+          VarFenster1.value = EdtSetBPos.content
+          Fnl_WertFormatieren(3, VarFenster1)
+          EdtSetBPos.content = VarFenster1.value
+          local n = math.tointeger(tonumber(EdtSetBPos.content)) or 0
+          if n < 1 or n > GNEditPosSet(12, 0, VarBlockNenn, VarBlockOben, VarBlockUnten, VarBlockDritt) then return end
+          GNEditPosSet(6, n, VarBlockNenn, VarBlockOben, VarBlockUnten, VarBlockDritt)
+          block_vergleichen(n)
+        end } },
         { P, "PushSetBKomplett", "Kompletter Satz", { on_select = function() satz_beginnen() end } },
-        { P, "PushSetBT", "Toleranz", { on_select = zeigt("FChangeTol") } }, { P, "PushSetBF", "Formular" },
+        { P, "PushSetBT", "Toleranz", { on_select = zeigt("FChangeTol") } },
+        -- The office transfer files of the set (report, report 2, values).
+        { P, "PushSetBF", "Formular", { on_select = function()
+          GNEditPosSet(60, 0, VarBlockNenn, VarBlockOben, VarBlockUnten, VarBlockDritt)
+        end } },
         { P, "PushSetBNaechster", "Naechster Block", { on_select = function() naechster_block() end } },
       }),
       tasten(400, 500, { { "PushSetBEnde", "Ende", schliesst("FSetB") } }))),
@@ -79,13 +238,42 @@ function satzfenster_ab()
         { "SttRefSatzFile", "Datei" },
       }),
       teile(420, 10, 150, 24, 30, 2, {
-        { R, "RdbnRefSatz1", "mm", { active = true } }, { R, "RdbnRefSatz2", "inch" },
+        { R, "RdbnRefSatz1", "mm", { active = true, on_select = function() referenz(25, 0, "", "", "", "") end } },
+        { R, "RdbnRefSatz2", "inch", { on_select = function() referenz(25, 1, "", "", "", "") end } },
         { R, "RbRefsatz1", "Satz 1", { active = true } }, { R, "RbRefsatz2", "Satz 2" },
-        { C, "CbRefSatz_Id", "Kennung" }, { C, "Cb_Ref_Auto", "automatisch" },
+        { C, "CbRefSatz_Id", "Kennung", { on_select = function(self)
+          referenz(27, self.active and 1 or 0, "", "", "", "")
+        end } },
+        { C, "Cb_Ref_Auto", "automatisch" },
       }),
+      -- The reference set's number, coefficient, name and file, and a
+      -- reference block typed (nominal size, deviation in micrometres, text).
+      {
+        edittext "EdtRefSatzNr" { xleft = 210, ytop = 150, width = 190, height = 22, content = "" },
+        edittext "EdtRefSatzKoeff" { xleft = 210, ytop = 206, width = 190, height = 22, content = "" },
+        edittext "EdtRefSatzName" { xleft = 210, ytop = 262, width = 190, height = 22, content = "" },
+        edittext "EdtRefSatzDatei" { xleft = 210, ytop = 318, width = 190, height = 22, content = "" },
+        edittext "EdtRefSatzNenn" { xleft = 10, ytop = 360, width = 120, height = 22, content = "" },
+        edittext "EdtRefSatzAbw" { xleft = 140, ytop = 360, width = 120, height = 22, content = "" },
+        edittext "EdtRefSatzText" { xleft = 270, ytop = 360, width = 130, height = 22, content = "" },
+        listbox "LstbRefSatz" { xleft = 420, ytop = 230, width = 320, height = 220 },
+      },
       teile(420, 120, 150, 28, 34, 2, {
-        { P, "PushRefSatz_Neu", "Neu" }, { P, "PushRefSatz_Laden", "Laden" }, { P, "PushRefSatz_Aendern", "Aendern" },
-        { P, "PushRefSatz_Add", "Hinzu" }, { P, "PushRefSatz_Del", "Loeschen" }, { P, "PushRefSatz_Store", "Speichern" },
+        { P, "PushRefSatz_Neu", "Neu", { on_select = function()
+          EdtRefSatzDatei.content = ""
+          referenzsatz_laden("")
+        end } },
+        { P, "PushRefSatz_Laden", "Laden", { on_select = function()
+          if FileEinAusLesen(FConf_Referenzsatz, 9, VarSatzdatei, 1, VarSatztitel) ~= 1 then return end
+          EdtRefSatzDatei.content = VarSatzdatei.value
+          referenzsatz_laden(VarSatzdatei.value)
+        end } },
+        { P, "PushRefSatz_Aendern", "Aendern", { on_select = function() referenzsatz_kopf() end } },
+        { P, "PushRefSatz_Add", "Hinzu", { on_select = function() referenzblock_hinzu() end } },
+        { P, "PushRefSatz_Del", "Loeschen", { on_select = function()
+          referenz(22, LstbRefSatz.activeitem, "", "", "", "")
+        end } },
+        { P, "PushRefSatz_Store", "Speichern", { on_select = function() referenzsatz_speichern() end } },
       }),
       tasten(420, 460, { { "PushRefSatz_OK", "OK", schliesst("FConf_Referenzsatz") },
                          { "PushRefSatz_Ab", "Abbruch", schliesst("FConf_Referenzsatz") } }))),
@@ -230,6 +418,7 @@ end
 
 -- The positions of the open gauge-block set and of the reference set.
 extern "Fnl_SatzParam" "integer(integer, integer)"
+extern "Fnl_WertFormatieren" "integer(integer, string*)"
 
 function bildschirm.FSatzpositionen()
   return window "FSatzpositionen" { xleft = 100, ytop = 60, width = 700, height = 520, title = "Endmasssatz",
@@ -288,8 +477,6 @@ function bildschirm.FSatzpositionen()
         EdtSatzWdh.content = tostring(Fnl_SatzParam(1, tonumber(EdtSatzWdh.content) or 0))
       end },
     listbox "LstbSatz" { xleft = 10, ytop = 10, width = 220, height = 400 },
-    listbox "LstbF01" { xleft = 240, ytop = 10, width = 220, height = 400 },
-    listbox "LstbRefSatz" { xleft = 470, ytop = 10, width = 220, height = 400 },
     popup "Pp_Ref" { xleft = 240, ytop = 420, width = 220, height = 24 },
   }
 end

@@ -21,6 +21,7 @@ function verfahren_waehlen(v)
   VarVerfahren.value = v
   ISMeasCond(VarVerfahren)
   VarUnterverfahren.value = RdbnMb_Model.userdata
+  GNMeasCond2()
   if VarVerfahren.value >= 1 and VarVerfahren.value <= #verfahrensnamen then
     PopVerfahren.activeitem = VarVerfahren.value
   end
@@ -81,7 +82,7 @@ function bildschirm.FMessbed()
       box[#box + 1] = edittext ("EdtMb_" .. k) { xleft = 31, ytop = 0, width = 35, height = 20, content = "",
         visible = false, on_change = function(self) getippt[k] = true end }
       box[#box + 1] = pushbutton ("PushEd" .. k) { xleft = 67, ytop = 0, width = 4, height = 20, text = "...",
-                                                   visible = false }
+                                                   visible = false, on_select = function(self) feldfenster(k) end }
     end
     -- An entry chosen in a row's list goes to the core with the row's
     -- position (its line in the raster); the core's answer says whether the
@@ -94,11 +95,14 @@ function bildschirm.FMessbed()
     end
     for k = 1, 8 do
       box[#box + 1] = popup ("PopbMb" .. k) { xleft = 31, ytop = 0, width = 35, height = 20, visible = false,
-        on_select = listenwahl }
+        on_select = function(self)
+          listenzuletzt = k
+          listenwahl(self)
+        end }
     end
     for k = 1, 7 do
       box[#box + 1] = pushbutton ("PushMb" .. k) { xleft = 70, ytop = 0, width = 4, height = 20, text = "C",
-                                                   visible = false }
+                                                   visible = false, on_select = function(self) listenknopf(k) end }
     end
     for k = 1, 4 do
       box[#box + 1] = groupbox ("GboxMbed1" .. k) { xleft = 31, ytop = 0, width = 35, height = 30, title = "",
@@ -224,7 +228,15 @@ function bildschirm.FMessbed()
         radiobutton "RdbnMeasMode7" { xleft = 5, ytop = 40, width = 240, height = 24, text = "" },
       },
       popup "Pop_spann" { xleft = 620, ytop = 340, width = 260, height = 24, visible = false },
-      popup "Pop_C12_0" { xleft = 620, ytop = 370, width = 260, height = 24 },
+      -- The configured measuring forces: the force chosen becomes the
+      -- task's measuring force, which the rows then show.
+      popup "Pop_C12_0" { xleft = 620, ytop = 370, width = 260, height = 24,
+        on_select = function(self)
+          if self.activeitem < 1 then return end
+          parameter_uebernehmen()
+          Fnl_AskParam2Text(166, VarAbfrage, self.activeitem)
+          GNMeasCond(0, 0)
+        end },
       -- The instrument lists of the settings, the instrument kind and type
       -- with the designation, and the grades of a gauge-block list.
       groupbox "GboxMbGeraete" { xleft = 620, ytop = 400, width = 270, height = 190, title = "",
@@ -325,11 +337,81 @@ function bildschirm.FMessbed()
           parameter_uebernehmen()
           FMessbed.visible = false
         end } },
-        { P, "PushEd_C", "C" },
+        -- The configuration of the list chosen last (else of the first
+        -- list that offers one), as that row's own key opens it.
+        { P, "PushEd_C", "C", { on_select = function(self)
+          local k = listenzuletzt
+          if not (k and _ENV["PushMb" .. k].visible) then
+            k = nil
+            for n = 1, 7 do
+              if not k and _ENV["PushMb" .. n].visible and _ENV["PushMb" .. n].text ~= "?" then k = n end
+            end
+          end
+          if k then listenknopf(k) end
+        end } },
       }))) do w[#w + 1] = v end
     return w
   end)())
 end
+
+-- The key beside a row's value field: the typed fields go to the core
+-- first; then the core's window of the row (the taper angle with the
+-- limits and the taper reference, or the gear and helix angle) shows its
+-- texts under the row's label. A row without such a window shows its value
+-- as the core holds it.
+function feldfenster(k)
+  parameter_uebernehmen()
+  local feld = _ENV["EdtMb_" .. k]
+  local position = feld.userdata
+  local zeile = _ENV["SttMb_" .. (position + 1)]
+  local texte = { VarFenster1, VarFenster2, VarFenster3, VarFenster4 }
+  for _, v in ipairs(texte) do v.value = "" end
+  local art = Fnl_MessbedFensterOn(position, VarFenster1, VarFenster2, VarFenster3, VarFenster4)
+  local zeilen = {}
+  if art > 0 then
+    for _, v in ipairs(texte) do
+      local t = v.value:gsub("^%s+", ""):gsub("%s+$", "")
+      if t ~= "" then zeilen[#zeilen + 1] = t end
+    end
+  end
+  if #zeilen == 0 then zeilen[1] = (feld.content:gsub("^%s+", "")) end
+  Messagebox1.text = (zeile and zeile.text:gsub("%s+$", "") or "") .. "\n" .. table.concat(zeilen, "\n")
+  Messagebox1.title = FMessbed.title
+  Messagebox1:show()
+end
+
+-- The configuration screen of the entries a row's list offers, by the
+-- row's field code: measuring forces, setting standards, wire series,
+-- ball sets, rollers, gear balls, reference sets, T-probes and accessory
+-- kits.
+local listenkonfiguration = {
+  [7] = function() tabelle_oeffnen(FConf7, function() ISPower(0, 1, VarKrafteinheit) end) end,
+  [13] = function() einstellnormale_zeigen() end,
+  [68] = function() einstellnormale_zeigen() end,
+  [19] = function() satzliste(0) end, [20] = function() satzliste(0) end,
+  [21] = function() satzliste(1) end, [22] = function() satzliste(1) end,
+  [23] = function() satzliste(5) end,
+  [48] = function() satzliste(3) end, [53] = function() satzliste(3) end, [67] = function() satzliste(3) end,
+  [84] = function() satzliste(6) end,
+  [86] = function() FConf1_T.visible = true end,
+  [87] = function() FConf1_T2.visible = true end,
+}
+
+-- The key beside a row's list: "C" opens the configuration of the list's
+-- entries (the typed fields go to the core first); "?" shows or hides the
+-- second choice object, which mirrors the list.
+function listenknopf(k)
+  if _ENV["PushMb" .. k].text == "?" then
+    Pop_spann.visible = not Pop_spann.visible
+    return
+  end
+  if Rasterkonstante.value <= 0 then return end
+  parameter_uebernehmen()
+  local position = _ENV["PopbMb" .. k].ytop // Rasterkonstante.value
+  local oeffnen = listenkonfiguration[Fnl_AskParam2Text(30, VarAbfrage, position)]
+  if oeffnen then oeffnen() end
+end
+extern "Fnl_MessbedFensterOn" "integer(integer, string*, string*, string*, string*)"
 
 -- The parameter record of the gauge stored in a file the operator names,
 -- with every typed field taken over first; the file becomes the current
