@@ -173,7 +173,9 @@ function bildschirm.FRecMM()
   return window "FRecMM" ((function()
     local w = { xleft = 100, ytop = 60, width = 700, height = 500, title = "Messmittel", visible = false,
       on_close = function(self) self.visible = false end,
-      listbox "LstbPr" { xleft = 10, ytop = 10, width = 300, height = 200 },
+      -- A position chosen can be removed with the list key.
+      listbox "LstbPr" { xleft = 10, ytop = 10, width = 300, height = 200,
+        on_select = function(self) PushRecL.sensitive = self.activeitem >= 1 end },
       -- The frame of the position list; the position objects stand beside
       -- it in the window, so that the modes that hide the frame still show
       -- their objects.
