@@ -22,6 +22,7 @@
 #include "kalk/run.h"
 #include "platform/codepage.h"
 #include "platform/filedialog.h"
+#include "platform/msgbox.h"
 #include "platform/paths.h"
 #include "sim/almemo.h"
 #include "sim/machine.h"
@@ -201,6 +202,56 @@ class Operator {
 
   // Ends the program from its menu.
   bool close_program() { return end(); }
+
+  // Sets up the measuring system, opens the laser acceptance window from
+  // its menu item, types the settings, chooses the file and starts the run;
+  // then drives the slide stop by stop and reads what the window and the
+  // program show.
+  LaserOutcome laser(const LaserRun& r) {
+    LaserOutcome o;
+    auto failed = [&o](const char* step) {
+      o.failed = step;
+      return o;
+    };
+    if (plan_.set_up_counter) {
+      if (!kit_->click("Mi_Wechsel") || !kit_->choose("PopInst7", 1) ||
+          !kit_->click("PushFInst_Wechsel"))
+        return failed("measuring system");
+      kit_->run_until_idle();
+    }
+    if (!kit_->click("Mi_Laser")) return failed("open");
+    kit_->run_until_idle();
+    if (!visible("FLaser")) return failed("open");
+    const std::pair<const char*, const std::string*> fields[] = {
+        {"EdtLaserAnfang", &r.start}, {"EdtLaserEnde", &r.end}, {"EdtLaserSchritt", &r.step}};
+    for (const auto& [field, text] : fields)
+      if (!text->empty() && !kit_->type(field, *text)) return failed("settings");
+    if (!kit_->click("RdbnLaserDatei" + std::to_string(r.file))) return failed("file");
+    plat::clear_message_box_log();
+    if (!kit_->click("PushLaserStarten")) return failed("start");
+    kit_->run_until_idle();
+    o.start = trimmed(kit_->text("EdtLaserAnfang", AT_content));
+    o.end = trimmed(kit_->text("EdtLaserEnde", AT_content));
+    o.step = trimmed(kit_->text("EdtLaserSchritt", AT_content));
+    if (r.by <= 0.0) return failed("drive");
+    for (double p = r.from; p <= r.to + 1e-9; p += r.by) {
+      sim::machine::place(0, p);
+      if (!kit_->fire_timer("TimLaser")) return failed("drive");
+    }
+    o.position = trimmed(kit_->text("SttLaserWert", AT_text));
+    for (const plat::MessageBoxCall& b : plat::message_box_log()) o.boxes.push_back(b.text);
+    shot("FLaser", "laser");
+    const std::string daso = "DASO" + std::to_string(r.file) + ".dat";
+    if (FILE* f = plat::open_file(daso.c_str(), "rb")) {
+      char buffer[4096];
+      size_t n = 0;
+      while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) o.daso.append(buffer, n);
+      std::fclose(f);
+    }
+    if (!kit_->click("PushLaserEnde")) return failed("close");
+    kit_->run_until_idle();
+    return o;
+  }
 
   // Runs the steps in order and stops at the first that fails.
   void run() {
@@ -732,6 +783,19 @@ InstrumentOutcome run_instrument(const Plan& plan, const InstrumentEntry& typed)
     return o;
   }
   o = op.instrument(typed);
+  if (!op.close_program() && o.failed.empty()) o.failed = "program ended";
+  return o;
+}
+
+LaserOutcome run_laser_acceptance(const Plan& plan, const LaserRun& run) {
+  Outcome out;
+  Operator op(plan, out);
+  LaserOutcome o;
+  if (!op.open_program()) {
+    o.failed = "start";
+    return o;
+  }
+  o = op.laser(run);
   if (!op.close_program() && o.failed.empty()) o.failed = "program ended";
   return o;
 }

@@ -135,6 +135,31 @@ struct InstrumentOutcome {
 // reference and reads it back, and ends the program.
 InstrumentOutcome run_instrument(const Plan& plan, const InstrumentEntry& typed);
 
+// A laser acceptance run as the operator sets it on its window: start,
+// end and step typed (an empty text leaves the field), the DASO file
+// (1 to 3), and how the operator then drives the slide: from, to and by
+// (mm), one tick of the window's timer at each stop.
+struct LaserRun {
+  std::string start, end, step;
+  int file = 1;
+  double from = 0.0, to = 0.0, by = 1.0;
+};
+// What the window and the program showed: the settings as the window shows
+// them after the start, the position shown last, the texts of the boxes
+// shown during the run, and the DASO file chosen as the run left it.
+// failed names the step that broke.
+struct LaserOutcome {
+  std::string failed;
+  std::string start, end, step;
+  std::string position;
+  std::vector<std::string> boxes;
+  std::string daso;
+};
+// Starts the program, chooses the plan's language, sets up the counter card
+// as the measuring system (when the plan says so), runs the acceptance run
+// from its menu item and ends the program.
+LaserOutcome run_laser_acceptance(const Plan& plan, const LaserRun& run);
+
 // Copies the dialog file, its picture and the language files from the
 // program's dialog source folder into folder; last.lng becomes deutsch.lng
 // unless one is there. False when a file cannot be copied.
