@@ -529,4 +529,24 @@ TEST_F(Session, LaserAcceptanceRunOverTheSlide) {
     EXPECT_NE(o.daso.find(line), std::string::npos) << line << "\n" << o.daso;
 }
 
+// The measuring-means display of a dial-gauge task: the operator chooses
+// the method by its name, opens the display from the menu and lays the
+// task's positions by a start and a step; the list shows them as the core
+// keeps them, and a position file stored from them brings them back over a
+// changed series.
+TEST_F(Session, MeasuringMeansPositionsLaidAndKeptInAPositionFile) {
+  sim::session::Plan plan;
+  plan.screenshot_folder = std::string(KUV_SCREENSHOTS) + "/messmittel";
+  const sim::session::MeansOutcome o = sim::session::run_measuring_means(plan, {"30", "5"});
+  ASSERT_EQ(o.failed, "");
+  EXPECT_FALSE(o.before.empty());
+  EXPECT_EQ(o.start, "30.0000");
+  EXPECT_EQ(o.step, "5.0000");
+  // The positions lie a step apart from the start up to the range's end.
+  const std::vector<std::string> laid = {"35.0000 mm", "40.0000 mm", "45.0000 mm", "50.0000 mm"};
+  EXPECT_EQ(o.after, laid);
+  EXPECT_EQ(o.reloaded, laid);
+  EXPECT_EQ(o.file.rfind("start\r\n  30.00000\r\nstep\r\n   5.00000\r\n", 0), 0u) << o.file;
+}
+
 }  // namespace

@@ -203,6 +203,65 @@ class Operator {
   // Ends the program from its menu.
   bool close_program() { return end(); }
 
+  // Chooses the dial-gauge method by its name with an identifier, opens the
+  // measuring-means display from the menu and types the positions; stores
+  // them in a position file, lays other positions and loads the file back.
+  MeansOutcome means(const MeansEntry& e) {
+    MeansOutcome o;
+    auto failed = [&o](const char* step) {
+      o.failed = step;
+      return o;
+    };
+    auto positions = [&]() {
+      std::vector<std::string> shown;
+      for (const std::string& line : kit_->items("LstbPr")) shown.push_back(trimmed(line));
+      return shown;
+    };
+    if (!kit_->click("MDaso1_8")) return failed("method");
+    kit_->run_until_idle();
+    if (!kit_->choose("PopVerfahren", 9) || !kit_->click("RdbnMeasMode1")) return failed("method");
+    kit_->run_until_idle();
+    if (!kit_->type("EdtMb_1", "MU-0001") || !kit_->click("PushMbFeld")) return failed("method");
+    kit_->run_until_idle();
+    if (!kit_->click("MDaso1_3")) return failed("open");
+    kit_->run_until_idle();
+    if (!visible("FRecMM")) return failed("open");
+    o.title = trimmed(kit_->text("FRecMM", AT_title));
+    o.before = positions();
+    const std::pair<const char*, const std::string*> fields[] = {{"EdtRec1", &e.start},
+                                                                 {"EdtRec2", &e.step}};
+    for (const auto& [field, text] : fields)
+      if (!text->empty() && !kit_->type(field, *text)) return failed("positions");
+    if (!kit_->click("PushRecOK")) return failed("positions");
+    kit_->run_until_idle();
+    o.after = positions();
+    o.start = trimmed(kit_->text("EdtRec1", AT_content));
+    o.step = trimmed(kit_->text("EdtRec2", AT_content));
+    shot("FRecMM", "messmittel");
+    // The position file: stored from the storing window, the step changed,
+    // loaded back from the loading window.
+    const std::string path = plat::current_folder() + "/" + e.position_file;
+    plat::set_file_dialog_policy([&](const plat::FileDialogRequest&) {
+      return plat::FileDialogAnswer{true, path};
+    });
+    bool stored = kit_->click("Mi_FStore_A") && kit_->click("PushSavePos");
+    kit_->run_until_idle();
+    bool changed = stored && kit_->type("EdtRec2", "1") && kit_->click("PushRecOK");
+    kit_->run_until_idle();
+    bool loaded = changed && kit_->click("Mi_FLoad") && kit_->click("PushLoadPos");
+    kit_->run_until_idle();
+    plat::set_file_dialog_policy({});
+    if (!loaded) return failed("position file");
+    o.reloaded = positions();
+    if (FILE* f = plat::open_file(path.c_str(), "rb")) {
+      char buffer[4096];
+      size_t n = 0;
+      while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) o.file.append(buffer, n);
+      std::fclose(f);
+    }
+    return o;
+  }
+
   // Sets up the measuring system, opens the laser acceptance window from
   // its menu item, types the settings, chooses the file and starts the run;
   // then drives the slide stop by stop and reads what the window and the
@@ -783,6 +842,19 @@ InstrumentOutcome run_instrument(const Plan& plan, const InstrumentEntry& typed)
     return o;
   }
   o = op.instrument(typed);
+  if (!op.close_program() && o.failed.empty()) o.failed = "program ended";
+  return o;
+}
+
+MeansOutcome run_measuring_means(const Plan& plan, const MeansEntry& entry) {
+  Outcome out;
+  Operator op(plan, out);
+  MeansOutcome o;
+  if (!op.open_program()) {
+    o.failed = "start";
+    return o;
+  }
+  o = op.means(entry);
   if (!op.close_program() && o.failed.empty()) o.failed = "program ended";
   return o;
 }

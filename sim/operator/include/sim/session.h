@@ -160,6 +160,28 @@ struct LaserOutcome {
 // from its menu item and ends the program.
 LaserOutcome run_laser_acceptance(const Plan& plan, const LaserRun& run);
 
+// The positions of a measuring-means task as the operator types them on its
+// display: the start and the step (an empty text leaves the field), and the
+// position file they are stored to, in the program folder.
+struct MeansEntry {
+  std::string start, step;
+  std::string position_file = "reihe.mpos";
+};
+// What the display showed: the task's title, its positions before and after
+// the entry, the start and step fields after it, the positions after the
+// stored file was loaded back over a changed series, and the stored file.
+struct MeansOutcome {
+  std::string failed;
+  std::string title;
+  std::vector<std::string> before, after, reloaded;
+  std::string start, step;
+  std::string file;
+};
+// Starts the program, chooses the plan's language and the dial-gauge method
+// on the parameter screen, works the measuring-means display and ends the
+// program.
+MeansOutcome run_measuring_means(const Plan& plan, const MeansEntry& entry);
+
 // Copies the dialog file, its picture and the language files from the
 // program's dialog source folder into folder; last.lng becomes deutsch.lng
 // unless one is there. False when a file cannot be copied.
