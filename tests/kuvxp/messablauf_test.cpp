@@ -21,6 +21,7 @@
 #include "kalk/results.h"
 #include "kalk/run.h"
 #include "kuvxp_fixture.h"
+#include "platform/filedialog.h"
 #include "platform/msgbox.h"
 #include "sim/ik220.h"
 #include "sim/machine.h"
@@ -728,6 +729,43 @@ TEST_F(Messablauf, LaserWindowArmsTheRunWithItsSettings) {
   EXPECT_EQ(kuvtest::trimmed(kit->text("EdtLaserAnzahl", AT_content)), "12");
   ASSERT_TRUE(kit->click("PushLaserHalt"));
   EXPECT_EQ(acceptance_seen().substr(0, 4), "5,1,");
+}
+
+// The correction-value run's keys: a pass started and its report written
+// to the file the operator chooses, with the report's title and head.
+TEST_F(Messablauf, LaserCorrectionRunWritesItsReport) {
+  start();
+  ASSERT_TRUE(kit->click("Mi_Laser"));
+  ASSERT_TRUE(kit->click("PushLaserKorrNeu"));
+  ASSERT_TRUE(kit->click("PushLaserKorrStart"));
+  const std::string report = kuvtest::test_folder() + "/bericht.txt";
+  plat::set_file_dialog_policy(
+      [&](const plat::FileDialogRequest&) { return plat::FileDialogAnswer{true, report}; });
+  ASSERT_TRUE(kit->click("PushLaserKorrBericht"));
+  plat::set_file_dialog_policy({});
+  const std::string text = kuvtest::read_file(report);
+  EXPECT_EQ(text.rfind("Korrekturwert", 0), 0u) << text;
+  EXPECT_NE(text.find("Datum:"), std::string::npos) << text;
+}
+
+// The chart window's legend: a dial-gauge task with its forward and
+// backward series measured names both directions; without them the legend
+// stays empty.
+TEST_F(Messablauf, ChartLegendNamesTheDirectionsOfTheSeries) {
+  start();
+  kalk::amp.mv = 9;
+  for (double& w : kalk::serie.fehlerwert) w = -1.0;
+  SetzeVisible("FNext", 1, 0);
+  ASSERT_TRUE(kit->click("PushNextAChart"));
+  ASSERT_EQ(kit->integer("FDiagramm", AT_visible), 1);
+  for (int k = 1; k <= 4; ++k) EXPECT_EQ(kit->text("SttLegende" + std::to_string(k), AT_text), "") << k;
+  kalk::serie.fehlerwert[2] = 0.002;
+  ASSERT_TRUE(kit->click("PushNextAChart"));
+  const std::string forward = kit->text("SttLegende1", AT_text);
+  EXPECT_FALSE(kuvtest::trimmed(forward).empty());
+  EXPECT_EQ(kit->text("SttLegende2", AT_text), forward);
+  EXPECT_NE(kit->text("SttLegende3", AT_text), forward);
+  for (double& w : kalk::serie.fehlerwert) w = -1.0;
 }
 
 }  // namespace
