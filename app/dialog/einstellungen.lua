@@ -314,9 +314,9 @@ function einstellfenster()
     fenster("FLoad", 150, 100, 520, 300, verbinde(
       zeilen(10, 10, 200, 260, { { "SttLoad1", "Messlast" }, { "SttLoad2", "Seite 1" }, { "SttLoad3", "Seite 2" },
                                  { "SttLoad4", "Last" }, { "SttLoad5", "Stufe" } }),
-      tasten(10, 240, { { "PushLoadOK", "OK", schliesst("FLoad") }, { "PushLoadPos", "Laden" } }))),
+      tasten(10, 240, { { "PushLoadOK", "OK", schliesst("FLoad") }, { "PushLoadPos", "Laden", function() positionsdatei(true) end } }))),
     fenster("FStore_A", 150, 100, 420, 160, tasten(10, 100, {
-      { "PushSavePos", "Speichern" }, { "PushStoreA_Ende", "Schliessen", schliesst("FStore_A") } })),
+      { "PushSavePos", "Speichern", function() positionsdatei(false) end }, { "PushStoreA_Ende", "Schliessen", schliesst("FStore_A") } })),
     fenster("FEin4", 120, 80, 560, 380, verbinde(
       zeilen(10, 10, 260, 100, { { "SttEin4_1", "Kanal" }, { "SttEin4_2", "Zustand" }, { "SttEin4_3", "Geraet" },
                                  { "SttEin4_4", "X" }, { "SttEin4_5", "Z" }, { "SttEin4_6", "Karte" } }),

@@ -42,6 +42,10 @@ local function weitere_menues()
       menuitem "Mi_Info" { text = "Info", on_select = zeigt("FInfo") },
       menuitem "Mi_Wechsel" { text = "Geraetewechsel", on_select = oeffnet("FInst") },
       menuitem "MKunden" { text = "Kunden", on_select = zeigt("FStore_DBEING") },
+      menuitem "Mi_Laser" { text = "Laserabnahme", on_select = function() laser_zeigen() end },
+      menuitem "Mi_Diagnose" { text = "Diagnose", on_select = function() diagnose_zeigen() end },
+      -- The topmost open screen closed.
+      menuitem "MFensterZu" { text = "Fenster schliessen", on_select = function() ISCleanWindow() end },
     },
     menu "MDaso6" (fenstermenue),
   }
@@ -121,7 +125,7 @@ function bildschirm.FKuv()
     menubar "MBarKuv" {
       menu "MDaso1" { text = "Messen",
         menuitem "MDaso1_2" { text = "Messaufgabe", on_select = function() messaufgabe_starten() end },
-        menuitem "MDaso1_3" { text = "Messmittel", on_select = zeigt("FRecMM") },
+        menuitem "MDaso1_3" { text = "Messmittel", on_select = function() messmittel_zeigen() end },
         menuitem "MDaso1_4" { text = "Endmasssaetze ...", on_select = zeigt("FSetA") },
         menuitem "MDaso1_4M" { text = "Satz messen", on_select = zeigt("FSetB") },
         menuitem "MDaso1_8" { text = "Messverfahren", on_select = zeigt("FMessbed") },
@@ -205,7 +209,9 @@ function bildschirm.FKuv()
     pushbutton "PushMeasPlus" { xleft = 620, ytop = 170, width = 40, height = 28, text = "+" },
     pushbutton "PushMeasMinus" { xleft = 670, ytop = 170, width = 40, height = 28, text = "-" },
     pushbutton "PushMeasWdh" { xleft = 20, ytop = 210, width = 140, height = 28, text = "Repeat",
-      on_select = function(self) punkte_neu(2) end },
+      on_select = function(self)
+        if AufgabeLaeuft.value ~= 0 then punkte_neu(2) else messaufgabe_starten() end
+      end },
     pushbutton "PushMeasAusw" { xleft = 170, ytop = 210, width = 140, height = 28, text = "",
       on_select = function(self) auswerten() end },
     pushbutton "PushMeasGggMw" { xleft = 320, ytop = 210, width = 140, height = 28, text = "",

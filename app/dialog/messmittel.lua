@@ -287,38 +287,131 @@ function satzfenster_ab()
   }
 end
 
+-- The measuring-means task display: the task's title and range, its terms
+-- with their results, the positions of the term chosen and the travel
+-- distances of the dial-gauge test, all as the core keeps them.
+function messmittel_zeigen()
+  Fnv_MessaufgabeMessmittel(VarMmTitel, VarMmAnfang, VarMmEnde)
+  FRecMM.title = VarMmTitel.value
+  SttRecBereich1.text = VarMmAnfang.value
+  SttRecBereich2.text = VarMmEnde.value
+  for k, n in ipairs({ "PushRecAb", "PushRecWdh" }) do
+    VarMmText.value = ""
+    Fdv_FehlerTextMessm(k, VarMmText)
+    if VarMmText.value:match("%S") then _ENV[n].text = VarMmText.value end
+  end
+  ISRadioAnzMM(0)
+  -- The term chosen is the one whose key is active.
+  VarMmArt.value = 0
+  for k = 1, 5 do
+    if _ENV["RdbnRec" .. k].visible and _ENV["RdbnRec" .. k].active then VarMmArt.value = k - 1 end
+  end
+  ISPosAnzMM(VarMmArt.value)
+  VarFwWeg1.value, VarFwWeg2.value = "", ""
+  Fnl_Fw_wege(1, VarFwWeg1, VarFwWeg2)
+  EdtFwAnfahrt.content, EdtFwUeberweg.content = VarFwWeg1.value, VarFwWeg2.value
+  messmittel_getippt = {}
+  FRecMM.visible = true
+end
+
+-- Fields typed since the display was filled.
+messmittel_getippt = {}
+
+-- The position fields and their kinds of position editing: start, step,
+-- a position added, end.
+local positionsfelder = { { "EdtRec1", 1 }, { "EdtRec2", 2 }, { "EdtRec3", 3 }, { "EdtRec7", 8 } }
+
+-- The typed fields reach the core, which keeps what it accepts; the
+-- display then shows the positions again.
+function messmittel_uebernehmen()
+  for _, f in ipairs(positionsfelder) do
+    if messmittel_getippt[f[1]] then
+      VarMmText.value = _ENV[f[1]].content
+      ISEditPosAnzMM(f[2], 0, VarMmText)
+    end
+  end
+  if messmittel_getippt.EdtFwAnfahrt or messmittel_getippt.EdtFwUeberweg then
+    VarFwWeg1.value, VarFwWeg2.value = EdtFwAnfahrt.content, EdtFwUeberweg.content
+    Fnl_Fw_wege(2, VarFwWeg1, VarFwWeg2)
+  end
+  messmittel_zeigen()
+end
+
+-- The column of the term chosen: column 1 for the terms 3 and 5 (the
+-- method's keys name the terms: method 9 by number, method 10 as 6, 4, 5,
+-- method 11 as 6, 5).
+local function positionsspalte()
+  local mv = Fnl_AskMessverfahren(Toleranzart)
+  local art = VarMmArt.value
+  local term = art
+  if mv == 10 then term = ({ 6, 4, 5 })[art + 1] or 6 elseif mv ~= 9 then term = art ~= 0 and 5 or 6 end
+  return (term == 3 or term == 5) and 1 or 0
+end
+
+-- The positions of the term chosen read from or written to a position file.
+function positionsdatei(lesen)
+  local spalte = positionsspalte()
+  if FileEinAusLesen(FRecMM, 25, VarPosPfad, lesen and 1 or 0, VarPosTitel) ~= 1 then return end
+  Fnl_MessPosDateien((lesen and 1 or 2) + 2 * spalte, VarPosPfad)
+  if FRecMM.visible then messmittel_zeigen() end
+end
+
 -- The position and term display of a measuring-means task.
 function bildschirm.FRecMM()
   return window "FRecMM" ((function()
     local w = { xleft = 100, ytop = 60, width = 700, height = 500, title = "Messmittel", visible = false,
       on_close = function(self) self.visible = false end,
-      listbox "LstbPr" { xleft = 10, ytop = 10, width = 300, height = 200 },
+      -- A position chosen can be removed with the list key.
+      listbox "LstbPr" { xleft = 10, ytop = 10, width = 300, height = 200,
+        on_select = function(self) PushRecL.sensitive = self.activeitem >= 1 end },
       -- The frame of the position list; the position objects stand beside
       -- it in the window, so that the modes that hide the frame still show
       -- their objects.
       groupbox "GboxW_Rec_Pos" { xleft = 320, ytop = 10, width = 360, height = 200, title = "" },
-      edittext "EdtRec1" { xleft = 330, ytop = 25, width = 100, height = 24, content = "" },
+      edittext "EdtRec1" { xleft = 330, ytop = 25, width = 100, height = 24, content = "",
+        on_change = function(self) messmittel_getippt.EdtRec1 = true end },
       statictext "SttRecMe_1" { xleft = 435, ytop = 25, width = 40, height = 24, text = "" },
-      edittext "EdtRec2" { xleft = 330, ytop = 55, width = 100, height = 24, content = "" },
+      edittext "EdtRec2" { xleft = 330, ytop = 55, width = 100, height = 24, content = "",
+        on_change = function(self) messmittel_getippt.EdtRec2 = true end },
       statictext "SttRecMe_2" { xleft = 435, ytop = 55, width = 40, height = 24, text = "" },
       statictext "SttRec1" { xleft = 485, ytop = 25, width = 100, height = 24, text = "" },
       statictext "SttRec2" { xleft = 485, ytop = 55, width = 100, height = 24, text = "" },
-      edittext "EdtRec3" { xleft = 330, ytop = 85, width = 100, height = 24, content = "" },
+      edittext "EdtRec3" { xleft = 330, ytop = 85, width = 100, height = 24, content = "",
+        on_change = function(self) messmittel_getippt.EdtRec3 = true end },
       statictext "SttRec3" { xleft = 485, ytop = 85, width = 100, height = 24, text = "" },
       statictext "SttRec3_Me" { xleft = 435, ytop = 85, width = 40, height = 24, text = "" },
-      pushbutton "PushRecL" { xleft = 595, ytop = 85, width = 80, height = 24, text = "L" },
-      edittext "EdtRec7" { xleft = 330, ytop = 115, width = 100, height = 24, content = "" },
+      -- The position chosen in the list removed.
+      pushbutton "PushRecL" { xleft = 595, ytop = 85, width = 80, height = 24, text = "L",
+        on_select = function(self)
+          if LstbPr.activeitem < 1 then return end
+          VarMmText.value = ""
+          ISEditPosAnzMM(4, LstbPr.activeitem, VarMmText)
+          messmittel_zeigen()
+        end },
+      edittext "EdtRec7" { xleft = 330, ytop = 115, width = 100, height = 24, content = "",
+        on_change = function(self) messmittel_getippt.EdtRec7 = true end },
       statictext "SttRecMe_7" { xleft = 435, ytop = 115, width = 40, height = 24, text = "" },
       statictext "SttRec7" { xleft = 485, ytop = 115, width = 100, height = 24, text = "" },
       -- The two directions choose among themselves only.
       groupbox "GboxRec12" { xleft = 325, ytop = 140, width = 320, height = 34, title = "",
-        radiobutton "RdbnRec12_1" { xleft = 5, ytop = 5, width = 150, height = 24, text = "" },
-        radiobutton "RdbnRec12_2" { xleft = 160, ytop = 5, width = 150, height = 24, text = "" },
+        radiobutton "RdbnRec12_1" { xleft = 5, ytop = 5, width = 150, height = 24, text = "",
+          on_select = function(self) ISEditPosAnzMM(6, 0, VarMmText) end },
+        radiobutton "RdbnRec12_2" { xleft = 160, ytop = 5, width = 150, height = 24, text = "",
+          on_select = function(self) ISEditPosAnzMM(7, 0, VarMmText) end },
       },
       groupbox "GboxW_Rec11_W" { xleft = 330, ytop = 175, width = 340, height = 30, title = "" },
-      statictext "SttImg_3" { xleft = 10, ytop = 220, width = 100, height = 24, text = "" },
-      statictext "SttFwAnfahrtMM" { xleft = 120, ytop = 220, width = 60, height = 24, text = "" },
-      statictext "SttFwUeberwegMM" { xleft = 190, ytop = 220, width = 60, height = 24, text = "" },
+      -- The travel distances of the dial-gauge test: the approach and the
+      -- overtravel.
+      edittext "EdtFwAnfahrt" { xleft = 10, ytop = 220, width = 70, height = 24, content = "",
+        on_change = function(self) messmittel_getippt.EdtFwAnfahrt = true end },
+      statictext "SttFwAnfahrtMM" { xleft = 85, ytop = 220, width = 40, height = 24, text = "" },
+      edittext "EdtFwUeberweg" { xleft = 130, ytop = 220, width = 70, height = 24, content = "",
+        on_change = function(self) messmittel_getippt.EdtFwUeberweg = true end },
+      statictext "SttFwUeberwegMM" { xleft = 205, ytop = 220, width = 40, height = 24, text = "" },
+      statictext "SttImg_3" { xleft = 250, ytop = 220, width = 60, height = 24, text = "" },
+      -- The task's range.
+      statictext "SttRecBereich1" { xleft = 10, ytop = 250, width = 210, height = 24, text = "" },
+      statictext "SttRecBereich2" { xleft = 225, ytop = 250, width = 210, height = 24, text = "" },
       -- The current term measured again, the instrument's task ended and
       -- evaluated, its chart, and the next task of the instrument.
       pushbutton "PushRecWdh" { xleft = 10, ytop = 440, width = 120, height = 28, text = "Repeat",
@@ -341,7 +434,11 @@ function bildschirm.FRecMM()
         end },
     }
     for k = 1, 5 do
-      w[#w + 1] = radiobutton ("RdbnRec" .. k) { xleft = 10, ytop = 250 + 30 * k, width = 200, height = 24, text = "" }
+      w[#w + 1] = radiobutton ("RdbnRec" .. k) { xleft = 10, ytop = 250 + 30 * k, width = 200, height = 24, text = "",
+        on_select = function(self)
+          VarMmArt.value = k - 1
+          ISPosAnzMM(k - 1)
+        end }
       w[#w + 1] = statictext ("SttSpanne" .. k) { xleft = 220, ytop = 250 + 30 * k, width = 200, height = 24, text = "" }
     end
     for _, v in ipairs({
@@ -353,7 +450,8 @@ function bildschirm.FRecMM()
           groupbox "GboxW_Rec11" { xleft = 1, ytop = 26, width = 26, height = 6, title = "" },
         }),
       }),
-      pushbutton "PushRecOK" { xleft = 530, ytop = 440, width = 80, height = 28, text = "OK", on_select = schliesst("FRecMM") },
+      pushbutton "PushRecOK" { xleft = 530, ytop = 440, width = 80, height = 28, text = "OK",
+                               on_select = function(self) messmittel_uebernehmen() end },
       pushbutton "PushRecAb" { xleft = 615, ytop = 440, width = 80, height = 28, text = "Abbruch",
                                on_select = schliesst("FRecMM") },
     }) do w[#w + 1] = v end
@@ -506,3 +604,9 @@ function bildschirm.FCsv()
 end
 extern "Fnb_WiederholungMessmittel" "integer()"
 extern "ISRadioAnzMM" "integer(integer)"
+extern "Fnv_MessaufgabeMessmittel" "void(string*, string*, string*)"
+extern "Fdv_FehlerTextMessm" "void(integer, string*)"
+extern "ISPosAnzMM" "integer(integer)"
+extern "ISEditPosAnzMM" "integer(integer, integer, string*)"
+extern "Fnl_Fw_wege" "integer(integer, string*, string*)"
+extern "Fnl_MessPosDateien" "integer(integer, string*)"

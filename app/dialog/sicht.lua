@@ -40,7 +40,11 @@ dialog "KUVXP" {
     ISSprache0()
     menutitel()
   end,
-  on_exit = function(self) Fnl_KuvDaten(0) end,
+  on_exit = function(self)
+    Fnl_KuvDaten(0)
+    -- The printer settings of the run released.
+    Fdv_EndeDrucken()
+  end,
   xraster = 1, yraster = 1,
 
   color "Weiss" { rgb = 0xFFFFFF },
@@ -200,6 +204,16 @@ dialog "KUVXP" {
   bildschirm.FRecMM(),
   -- The instrument kind and reference sizes of the task, opened from FRecMM.
   variable "VarPruefmitteltext" { type = "string", value = "" },
+  -- What the measuring-means task display hands out and the term chosen.
+  variable "VarMmTitel" { type = "string", value = "" },
+  variable "VarMmAnfang" { type = "string", value = "" },
+  variable "VarMmEnde" { type = "string", value = "" },
+  variable "VarMmText" { type = "string", value = "" },
+  variable "VarMmArt" { type = "integer", value = 0 },
+  variable "VarFwWeg1" { type = "string", value = "" },
+  variable "VarFwWeg2" { type = "string", value = "" },
+  variable "VarPosPfad" { type = "string", value = "" },
+  variable "VarPosTitel" { type = "string", value = "" },
   bildschirm.FPruefmittel(),
   -- The set windows of measuring balls (FConf5) and check-pin standards (FConf13).
   bildschirm.FConf5(),
@@ -221,6 +235,7 @@ extern "GNLanguage" "integer(integer)"
 extern "ISMeasProc" "integer()"
 extern "Fnl_KuvDaten" "integer(integer)"
 extern "ShowKopp" "integer(integer)"
+extern "Fdv_EndeDrucken" "void()"
 extern "TextAufruf" "integer(record, integer)"
 
 -- Choice and parameter screens: their bound functions.

@@ -21,6 +21,7 @@
 #include "kalk/results.h"
 #include "kalk/run.h"
 #include "kuvxp_fixture.h"
+#include "platform/filedialog.h"
 #include "platform/msgbox.h"
 #include "sim/ik220.h"
 #include "sim/machine.h"
@@ -584,3 +585,187 @@ extern "C" int fnl_CheckMessbed(int* hardware) {
   static const Pruefung kern = reinterpret_cast<Pruefung>(dlsym(RTLD_NEXT, "fnl_CheckMessbed"));
   return kern ? kern(hardware) : 0;
 }
+
+namespace {
+
+// The task's keys: at the task start the repeat key repeats points, the end
+// key carries the method's caption, the set and measuring-means menus stay
+// open and the result page's next keys are off; without a task the repeat
+// key continues with the next task.
+TEST_F(Messablauf, TaskStartSetsTheKeysOfItsMethod) {
+  start();
+  kalk::amp.mv = 4;
+  ASSERT_TRUE(kit->click("MDaso1_2"));
+  ASSERT_EQ(kit->integer("FMeas", AT_visible), 1);
+  EXPECT_EQ(kit->text("PushMeasWdh", AT_text), programmtexte.wiederholtext[1]);
+  EXPECT_EQ(kit->text("PushMeasEnde", AT_text), fdcp_PbGesamtauswertung(4));
+  EXPECT_NE(kit->text("PushMeasEnde", AT_text), fdcp_PbGesamtauswertung(1));
+  for (const char* on : {"MDaso1_3", "MDaso1_4"})
+    EXPECT_EQ(kit->integer(on, AT_sensitive), 1) << on;
+  for (const char* off : {"PushNextA2", "PushNextA3"})
+    EXPECT_EQ(kit->integer(off, AT_sensitive), 0) << off;
+  ASSERT_TRUE(kit->click("PushMeasEnde"));
+  EXPECT_EQ(kit->integer("FMeas", AT_visible), 0);
+  EXPECT_EQ(kit->text("PushMeasWdh", AT_text), programmtexte.wiederholtext[0]);
+  ASSERT_TRUE(kit->click("PushMeasWdh"));
+  EXPECT_EQ(kit->integer("FMeas", AT_visible), 1);
+  EXPECT_EQ(kit->integer("AufgabeLaeuft", AT_value), 1);
+}
+
+// The temperature status at the task start: without temperature
+// instruments the scale line tells that its sensor is off, and the state
+// picture shows the object line without an alarm in green.
+TEST_F(Messablauf, TaskStartShowsTheTemperatureStatus) {
+  start();
+  kalk::amp.mv = 1;
+  ASSERT_TRUE(kit->click("MDaso1_2"));
+  EXPECT_NE(kit->text("SttMeas2_8", AT_text).find("OFF"), std::string::npos)
+      << kit->text("SttMeas2_8", AT_text);
+  EXPECT_EQ(kit->integer("CnvMeasZustand", AT_visible), 1);
+  bool green = false;
+  for (const auto& item : kit->canvas("CnvMeasZustand").items)
+    green = green || (item.kind == "line" && item.foreground == "Gruen");
+  EXPECT_TRUE(green);
+}
+
+// The probe bar's accept key takes no reading while the measuring system
+// gives none: the measuring error text shows and the series stays empty.
+TEST_F(Messablauf, AcceptKeyTakesNoReadingWithoutAValue) {
+  start();
+  kalk::amp.mv = 1;
+  kalk::akt.messungenpropunkt = 3;
+  sim::machine::place(0, 5.0);
+  ASSERT_TRUE(kit->click("MDaso1_2"));
+  sim::machine::set_counter_fault(sim::machine::CounterFault::latch);
+  ASSERT_TRUE(kit->fire_timer("TimMeas"));
+  plat::clear_message_box_log();
+  SetzeSensitive("Push_G45Accept", 1);
+  ASSERT_TRUE(kit->click("Push_G45Accept"));
+  char text[64] = "";
+  char* p = text;
+  fdv_FehlerTextMessen(2, &p);
+  auto boxes = plat::message_box_log();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, text);
+  EXPECT_EQ(kalk::lauf.punktanzahl, 0);
+  sim::machine::set_counter_fault(sim::machine::CounterFault::none);
+  ASSERT_TRUE(kit->fire_timer("TimMeas"));
+  ASSERT_TRUE(kit->click("Push_G45Accept"));
+  EXPECT_EQ(kalk::lauf.punktanzahl, 1);
+}
+
+// The close item of the main window's menu closes the topmost screen of the
+// window list, one per choice.
+TEST_F(Messablauf, CloseItemClosesTheTopmostScreen) {
+  start();
+  SetzeVisible("FMeas", 1, 0);
+  SetzeVisible("FNext", 1, 0);
+  ASSERT_TRUE(kit->click("MFensterZu"));
+  EXPECT_EQ(kit->integer("FMeas", AT_visible), 0);
+  EXPECT_EQ(kit->integer("FNext", AT_visible), 1);
+  ASSERT_TRUE(kit->click("MFensterZu"));
+  EXPECT_EQ(kit->integer("FNext", AT_visible), 0);
+}
+
+// The diagnostics window: the vibration test's count outside its range
+// keeps the count, one inside it is taken; the control log takes its name,
+// refuses an interval outside its range and writes a line typed; the
+// contact measurement limits its readings and shows their mean; an off-line
+// X beyond 1000 mm is refused with the measuring error text.
+TEST_F(Messablauf, DiagnosticsWindowHandsItsFieldsToTheCore) {
+  start();
+  ASSERT_TRUE(kit->click("Mi_Diagnose"));
+  ASSERT_EQ(kit->integer("FDiagnose", AT_visible), 1);
+  EXPECT_EQ(kuvtest::trimmed(kit->text("EdtKontrollIntervall", AT_content)), "5.0");
+  ASSERT_TRUE(kit->type("EdtSchwAnzahl", "2001"));
+  ASSERT_TRUE(kit->type("EdtSchwVerz", "0"));
+  ASSERT_TRUE(kit->click("PushSchwStart"));
+  EXPECT_EQ(kuvtest::trimmed(kit->text("EdtSchwAnzahl", AT_content)), "12");
+  ASSERT_TRUE(kit->type("EdtSchwAnzahl", "100"));
+  ASSERT_TRUE(kit->click("PushSchwStart"));
+  EXPECT_EQ(kuvtest::trimmed(kit->text("EdtSchwAnzahl", AT_content)), "100");
+  ASSERT_TRUE(kit->click("PushSchwStopp"));
+
+  ASSERT_TRUE(kit->type("EdtKontrollDatei", "kontrolle.dat"));
+  ASSERT_TRUE(kit->type("EdtKontrollIntervall", "100"));
+  ASSERT_TRUE(kit->type("EdtKontrollZeile", "Messraum 3"));
+  ASSERT_TRUE(kit->click("PushKontrollOK"));
+  EXPECT_EQ(kuvtest::trimmed(kit->text("EdtKontrollIntervall", AT_content)), "5.0");
+  EXPECT_EQ(kit->text("EdtKontrollZeile", AT_content), "");
+  std::string log = kuvtest::read_file(kuvtest::test_folder() + "/kontrolle.dat");
+  EXPECT_NE(log.find("Messraum 3"), std::string::npos) << log;
+
+  ASSERT_TRUE(kit->type("EdtKontakt1", "60"));
+  ASSERT_TRUE(kit->type("EdtKontakt2", "10"));
+  ASSERT_TRUE(kit->click("PushKontaktMittel"));
+  EXPECT_EQ(kuvtest::trimmed(kit->text("EdtKontakt1", AT_content)), "0.000");
+  EXPECT_EQ(kuvtest::trimmed(kit->text("EdtKontakt2", AT_content)), "10.000");
+  EXPECT_EQ(kuvtest::trimmed(kit->text("SttKontaktMittel", AT_text)), "5.000");
+
+  plat::clear_message_box_log();
+  ASSERT_TRUE(kit->type("EdtOfflineX", "2000"));
+  ASSERT_TRUE(kit->type("EdtOfflineZ", "0"));
+  ASSERT_TRUE(kit->click("PushOfflineNehmen"));
+  char text[64] = "";
+  char* p = text;
+  fdv_FehlerTextMessen(2, &p);
+  auto boxes = plat::message_box_log();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, text);
+}
+
+// The laser window hands its typed settings to the acceptance step, then
+// the mode, the file and the arming, in this order.
+TEST_F(Messablauf, LaserWindowArmsTheRunWithItsSettings) {
+  start();
+  ASSERT_TRUE(kit->click("Mi_Laser"));
+  ASSERT_EQ(kit->integer("FLaser", AT_visible), 1);
+  ASSERT_TRUE(kit->type("EdtLaserAnzahl", "12"));
+  ASSERT_TRUE(kit->click("RdbnLaserModus2"));
+  ASSERT_TRUE(kit->click("RdbnLaserDatei3"));
+  acceptance_answer = "   12";
+  ASSERT_TRUE(kit->click("PushLaserStarten"));
+  EXPECT_EQ(acceptance_seen().substr(0, 4), "6,1,");
+  EXPECT_EQ(kuvtest::trimmed(kit->text("EdtLaserAnzahl", AT_content)), "12");
+  ASSERT_TRUE(kit->click("PushLaserHalt"));
+  EXPECT_EQ(acceptance_seen().substr(0, 4), "5,1,");
+}
+
+// The correction-value run's keys: a pass started and its report written
+// to the file the operator chooses, with the report's title and head.
+TEST_F(Messablauf, LaserCorrectionRunWritesItsReport) {
+  start();
+  ASSERT_TRUE(kit->click("Mi_Laser"));
+  ASSERT_TRUE(kit->click("PushLaserKorrNeu"));
+  ASSERT_TRUE(kit->click("PushLaserKorrStart"));
+  const std::string report = kuvtest::test_folder() + "/bericht.txt";
+  plat::set_file_dialog_policy(
+      [&](const plat::FileDialogRequest&) { return plat::FileDialogAnswer{true, report}; });
+  ASSERT_TRUE(kit->click("PushLaserKorrBericht"));
+  plat::set_file_dialog_policy({});
+  const std::string text = kuvtest::read_file(report);
+  EXPECT_EQ(text.rfind("Korrekturwert", 0), 0u) << text;
+  EXPECT_NE(text.find("Datum:"), std::string::npos) << text;
+}
+
+// The chart window's legend: a dial-gauge task with its forward and
+// backward series measured names both directions; without them the legend
+// stays empty.
+TEST_F(Messablauf, ChartLegendNamesTheDirectionsOfTheSeries) {
+  start();
+  kalk::amp.mv = 9;
+  for (double& w : kalk::serie.fehlerwert) w = -1.0;
+  SetzeVisible("FNext", 1, 0);
+  ASSERT_TRUE(kit->click("PushNextAChart"));
+  ASSERT_EQ(kit->integer("FDiagramm", AT_visible), 1);
+  for (int k = 1; k <= 4; ++k) EXPECT_EQ(kit->text("SttLegende" + std::to_string(k), AT_text), "") << k;
+  kalk::serie.fehlerwert[2] = 0.002;
+  ASSERT_TRUE(kit->click("PushNextAChart"));
+  const std::string forward = kit->text("SttLegende1", AT_text);
+  EXPECT_FALSE(kuvtest::trimmed(forward).empty());
+  EXPECT_EQ(kit->text("SttLegende2", AT_text), forward);
+  EXPECT_NE(kit->text("SttLegende3", AT_text), forward);
+  for (double& w : kalk::serie.fehlerwert) w = -1.0;
+}
+
+}  // namespace

@@ -499,4 +499,54 @@ TEST_F(Session, InstrumentReferenceTypedOnTheScreenIsShownAfterReopening) {
   }
 }
 
+// The laser acceptance run from the main window's menu on the simulated
+// machine: the operator types the range and the step, starts the run and
+// drives the slide across it; the window shows the settings as the core
+// keeps them and the slide's position, the program tells the end of the
+// run, and the file chosen holds a reading at every step.
+TEST_F(Session, LaserAcceptanceRunOverTheSlide) {
+  sim::session::Plan plan;
+  plan.screenshot_folder = std::string(KUV_SCREENSHOTS) + "/laser";
+  sim::session::LaserRun run;
+  run.start = "20";
+  run.end = "30";
+  run.step = "2.5";
+  run.file = 3;
+  run.from = 10.0;
+  run.to = 32.0;
+  run.by = 0.5;
+  const sim::session::LaserOutcome o = sim::session::run_laser_acceptance(plan, run);
+  ASSERT_EQ(o.failed, "");
+  EXPECT_EQ(o.start, "20.00000");
+  EXPECT_EQ(o.end, "30.00000");
+  EXPECT_EQ(o.step, "2.50000");
+  EXPECT_EQ(o.position, "32.00000");
+  EXPECT_EQ(o.boxes, std::vector<std::string>{"Messung beendet, Antrieb ausschalten. "});
+  // Targets 20, 22.5, ... 30: each reading where the slide first stood past
+  // its target.
+  EXPECT_EQ(o.daso.rfind("   5 ; DASO3.dat \n\n", 0), 0u) << o.daso;
+  for (const char* line : {"   0 ;     20,50000 ", "   2 ;     25,50000 ", "   4 ;     30,50000 "})
+    EXPECT_NE(o.daso.find(line), std::string::npos) << line << "\n" << o.daso;
+}
+
+// The measuring-means display of a dial-gauge task: the operator chooses
+// the method by its name, opens the display from the menu and lays the
+// task's positions by a start and a step; the list shows them as the core
+// keeps them, and a position file stored from them brings them back over a
+// changed series.
+TEST_F(Session, MeasuringMeansPositionsLaidAndKeptInAPositionFile) {
+  sim::session::Plan plan;
+  plan.screenshot_folder = std::string(KUV_SCREENSHOTS) + "/messmittel";
+  const sim::session::MeansOutcome o = sim::session::run_measuring_means(plan, {"30", "5"});
+  ASSERT_EQ(o.failed, "");
+  EXPECT_FALSE(o.before.empty());
+  EXPECT_EQ(o.start, "30.0000");
+  EXPECT_EQ(o.step, "5.0000");
+  // The positions lie a step apart from the start up to the range's end.
+  const std::vector<std::string> laid = {"35.0000 mm", "40.0000 mm", "45.0000 mm", "50.0000 mm"};
+  EXPECT_EQ(o.after, laid);
+  EXPECT_EQ(o.reloaded, laid);
+  EXPECT_EQ(o.file.rfind("start\r\n  30.00000\r\nstep\r\n   5.00000\r\n", 0), 0u) << o.file;
+}
+
 }  // namespace

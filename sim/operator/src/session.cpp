@@ -22,6 +22,7 @@
 #include "kalk/run.h"
 #include "platform/codepage.h"
 #include "platform/filedialog.h"
+#include "platform/msgbox.h"
 #include "platform/paths.h"
 #include "sim/almemo.h"
 #include "sim/machine.h"
@@ -201,6 +202,115 @@ class Operator {
 
   // Ends the program from its menu.
   bool close_program() { return end(); }
+
+  // Chooses the dial-gauge method by its name with an identifier, opens the
+  // measuring-means display from the menu and types the positions; stores
+  // them in a position file, lays other positions and loads the file back.
+  MeansOutcome means(const MeansEntry& e) {
+    MeansOutcome o;
+    auto failed = [&o](const char* step) {
+      o.failed = step;
+      return o;
+    };
+    auto positions = [&]() {
+      std::vector<std::string> shown;
+      for (const std::string& line : kit_->items("LstbPr")) shown.push_back(trimmed(line));
+      return shown;
+    };
+    if (!kit_->click("MDaso1_8")) return failed("method");
+    kit_->run_until_idle();
+    if (!kit_->choose("PopVerfahren", 9) || !kit_->click("RdbnMeasMode1")) return failed("method");
+    kit_->run_until_idle();
+    if (!kit_->type("EdtMb_1", "MU-0001") || !kit_->click("PushMbFeld")) return failed("method");
+    kit_->run_until_idle();
+    if (!kit_->click("MDaso1_3")) return failed("open");
+    kit_->run_until_idle();
+    if (!visible("FRecMM")) return failed("open");
+    o.title = trimmed(kit_->text("FRecMM", AT_title));
+    o.before = positions();
+    const std::pair<const char*, const std::string*> fields[] = {{"EdtRec1", &e.start},
+                                                                 {"EdtRec2", &e.step}};
+    for (const auto& [field, text] : fields)
+      if (!text->empty() && !kit_->type(field, *text)) return failed("positions");
+    if (!kit_->click("PushRecOK")) return failed("positions");
+    kit_->run_until_idle();
+    o.after = positions();
+    o.start = trimmed(kit_->text("EdtRec1", AT_content));
+    o.step = trimmed(kit_->text("EdtRec2", AT_content));
+    shot("FRecMM", "messmittel");
+    // The position file: stored from the storing window, the step changed,
+    // loaded back from the loading window.
+    const std::string path = plat::current_folder() + "/" + e.position_file;
+    plat::set_file_dialog_policy([&](const plat::FileDialogRequest&) {
+      return plat::FileDialogAnswer{true, path};
+    });
+    bool stored = kit_->click("Mi_FStore_A") && kit_->click("PushSavePos");
+    kit_->run_until_idle();
+    bool changed = stored && kit_->type("EdtRec2", "1") && kit_->click("PushRecOK");
+    kit_->run_until_idle();
+    bool loaded = changed && kit_->click("Mi_FLoad") && kit_->click("PushLoadPos");
+    kit_->run_until_idle();
+    plat::set_file_dialog_policy({});
+    if (!loaded) return failed("position file");
+    o.reloaded = positions();
+    if (FILE* f = plat::open_file(path.c_str(), "rb")) {
+      char buffer[4096];
+      size_t n = 0;
+      while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) o.file.append(buffer, n);
+      std::fclose(f);
+    }
+    return o;
+  }
+
+  // Sets up the measuring system, opens the laser acceptance window from
+  // its menu item, types the settings, chooses the file and starts the run;
+  // then drives the slide stop by stop and reads what the window and the
+  // program show.
+  LaserOutcome laser(const LaserRun& r) {
+    LaserOutcome o;
+    auto failed = [&o](const char* step) {
+      o.failed = step;
+      return o;
+    };
+    if (plan_.set_up_counter) {
+      if (!kit_->click("Mi_Wechsel") || !kit_->choose("PopInst7", 1) ||
+          !kit_->click("PushFInst_Wechsel"))
+        return failed("measuring system");
+      kit_->run_until_idle();
+    }
+    if (!kit_->click("Mi_Laser")) return failed("open");
+    kit_->run_until_idle();
+    if (!visible("FLaser")) return failed("open");
+    const std::pair<const char*, const std::string*> fields[] = {
+        {"EdtLaserAnfang", &r.start}, {"EdtLaserEnde", &r.end}, {"EdtLaserSchritt", &r.step}};
+    for (const auto& [field, text] : fields)
+      if (!text->empty() && !kit_->type(field, *text)) return failed("settings");
+    if (!kit_->click("RdbnLaserDatei" + std::to_string(r.file))) return failed("file");
+    plat::clear_message_box_log();
+    if (!kit_->click("PushLaserStarten")) return failed("start");
+    kit_->run_until_idle();
+    o.start = trimmed(kit_->text("EdtLaserAnfang", AT_content));
+    o.end = trimmed(kit_->text("EdtLaserEnde", AT_content));
+    o.step = trimmed(kit_->text("EdtLaserSchritt", AT_content));
+    if (r.by <= 0.0) return failed("drive");
+    for (double p = r.from; p <= r.to + 1e-9; p += r.by) {
+      sim::machine::place(0, p);
+      if (!kit_->fire_timer("TimLaser")) return failed("drive");
+    }
+    o.position = trimmed(kit_->text("SttLaserWert", AT_text));
+    for (const plat::MessageBoxCall& b : plat::message_box_log()) o.boxes.push_back(b.text);
+    shot("FLaser", "laser");
+    const std::string daso = "DASO" + std::to_string(r.file) + ".dat";
+    if (FILE* f = plat::open_file(daso.c_str(), "rb")) {
+      char buffer[4096];
+      size_t n = 0;
+      while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) o.daso.append(buffer, n);
+      std::fclose(f);
+    }
+    if (!kit_->click("PushLaserEnde")) return failed("close");
+    kit_->run_until_idle();
+    return o;
+  }
 
   // Runs the steps in order and stops at the first that fails.
   void run() {
@@ -740,6 +850,32 @@ InstrumentOutcome run_instrument(const Plan& plan, const InstrumentEntry& typed)
     return o;
   }
   o = op.instrument(typed);
+  if (!op.close_program() && o.failed.empty()) o.failed = "program ended";
+  return o;
+}
+
+MeansOutcome run_measuring_means(const Plan& plan, const MeansEntry& entry) {
+  Outcome out;
+  Operator op(plan, out);
+  MeansOutcome o;
+  if (!op.open_program()) {
+    o.failed = "start";
+    return o;
+  }
+  o = op.means(entry);
+  if (!op.close_program() && o.failed.empty()) o.failed = "program ended";
+  return o;
+}
+
+LaserOutcome run_laser_acceptance(const Plan& plan, const LaserRun& run) {
+  Outcome out;
+  Operator op(plan, out);
+  LaserOutcome o;
+  if (!op.open_program()) {
+    o.failed = "start";
+    return o;
+  }
+  o = op.laser(run);
   if (!op.close_program() && o.failed.empty()) o.failed = "program ended";
   return o;
 }
