@@ -313,6 +313,8 @@ const Eintrag zweite_gruppe[] = {
     {15, 109, 20, true, Ziel::text, "SttPmMass2", 0, " 2"},
     {15, 110, 20, true, Ziel::text, "SttPmOffset"},
     {15, 111, 20, true, Ziel::text, "PushRecPruefmittel"},
+    // Gauge selection: the country word of the GOST norm names.
+    {15, 240, 7, true, Ziel::wert, "VarGostwort"},
     {0, 0, 0, false, Ziel::schliessen},
 };
 

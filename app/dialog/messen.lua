@@ -177,7 +177,7 @@ function messbildschirme()
       }),
       {
         gruppe("GboxNextA4", "", 400, 390, 190, 90, teile(5, 15, 80, 24, 30, 2, {
-          { P, "PushNextA8", "Export" }, { P, "B_Next4", "", { sensitive = false } }, { T, "SttNextCalvin", "" },
+          { P, "PushNextA8", "Export", { on_select = function(self) aussen_export() end } }, { P, "B_Next4", "", { sensitive = false } }, { T, "SttNextCalvin", "" },
         }), { visible = false }),
       })),
   }
@@ -218,6 +218,7 @@ function messbildschirme()
     o[#o + 1] = variable (n) { type = "string", value = "" }
   end
   o[#o + 1] = variable "Parameterpfad" { type = "string", value = "" }
+  o[#o + 1] = variable "Transfertext" { type = "string", value = "" }
   o[#o + 1] = variable "Parametertitel" { type = "string", value = "" }
   return o
 end

@@ -165,6 +165,10 @@ dialog "KUVXP" {
   variable "VarNormZweit" { type = "string", value = "" },
   variable "VarBlockAbw" { type = "string", value = "" },
   variable "VarBlockText" { type = "string", value = "" },
+  -- The gauge library's texts for the gauge data list and the country word
+  -- of the GOST norm names in the current language.
+  variable "VarLehrentext" { type = "string", value = "" },
+  variable "VarGostwort" { type = "string", value = "GOST" },
   bildschirm.FLehrenwahl(),
 
   bildschirm.FMessbed(),

@@ -18,6 +18,7 @@
 #include "fixture.h"
 #include "kuvxp_fixture.h"
 #include "platform/filedialog.h"
+#include "platform/paths.h"
 
 namespace {
 
@@ -93,18 +94,14 @@ const std::map<std::string, std::string> keys_pending = {
     {"PushRecL", "measuring-means list key: pending"},
     {"PushLoadPos", "position files of range runs: pending"},
     {"PushSavePos", "position files of range runs: pending"},
-    {"PushGggExport", "thread-limit export: pending"},
     {"PushC9_Sp", "table save keys of the correction, caliper and force screens: pending"},
     {"PushC91_Sp", "table save keys of the correction, caliper and force screens: pending"},
     {"PushC12_Sp", "table save keys of the correction, caliper and force screens: pending"},
-    {"PbZVD_C1", "template transfer: pending"},
-    {"PbZVD_C2", "template transfer: pending"},
-    {"PbZVD_C8", "template transfer: pending"},
-    {"PbZVD_COpen", "template transfer: pending"},
-    {"PbZVD_AL", "template transfer: pending"},
-    {"PbZVD_L", "template transfer: pending"},
-    {"PbZVD_SP", "template transfer: pending"},
-    {"PushNextA8", "export to the outside system: pending on the data-exchange branch"},
+    // Keys that have no job, kept for the texts the language files give them.
+    {"PushGggExport", "no job; kept for its text"},
+    {"PbZVD_AL", "no job; kept for its text, insensitive"},
+    {"PbZVD_L", "no job; kept for its text, insensitive"},
+    {"PbZVD_SP", "no job; kept for its text, insensitive"},
 };
 
 // Functions of the binding table that no rule of the dialog calls, with the
@@ -120,30 +117,17 @@ const std::map<std::string, std::string> called_by_program = {
     {"Fnl_A250fahren", "the keypad jog hook"},
     {"Fnv_KorrWerte", "the shell's correction screen"},
     {"Fnl_Protokoll", "the record channels of the shell"},
-    // Gauge selection, result box and the outside gauge and text libraries: another branch.
-    {"GNStarteAktion", "gauge selection: pending on its branch"},
-    {"MyAktpar", "gauge selection: pending on its branch"},
-    {"Fii_Auswahl", "gauge selection: pending on its branch"},
-    {"Fis_Lehrenbezeichnung", "gauge selection: pending on its branch"},
-    {"Fii_HoleParameter", "gauge selection: pending on its branch"},
-    {"Fii_Texttransfer", "gauge selection: pending on its branch"},
-    {"Fii_Gageflag", "gauge selection: pending on its branch"},
-    {"Fll_GageParamText", "gauge selection: pending on its branch"},
-    {"Fll_BezB", "gauge selection: pending on its branch"},
-    {"Fll_BezC", "gauge selection: pending on its branch"},
-    {"Fll_Toleranzfeld", "gauge selection: pending on its branch"},
-    {"Flcp_Regelgewinde", "gauge selection: pending on its branch"},
-    {"Fll_TolSteigung", "gauge selection: pending on its branch"},
-    {"Flv_AufbiegungRL", "gauge selection: pending on its branch"},
-    {"Fls_Zahnradbezeichnung", "gauge selection: pending on its branch"},
-    {"Flv_LehreSpeichernIS", "gauge selection: pending on its branch"},
-    {"Fli_Amiklasse_neu", "gauge selection: pending on its branch"},
-    {"Ftv_Rbtyp", "gauge selection: pending on its branch"},
-    {"Fti_HoleText", "gauge selection: pending on its branch"},
-    // Data exchange: another branch.
-    {"DDEEndeMessen", "data exchange: pending on its branch"},
-    {"Fnb_MesysGeaendert", "data exchange: pending on its branch"},
-    {"Fni_ParameterTransfer", "data exchange: pending on its branch"},
+    // The shell's C++ or the core calls these; no rule needs them.
+    {"Fll_Toleranzfeld", "the shell's C++ builds the gauge's title with it"},
+    {"Fii_HoleParameter", "the core's gauge-block set actions call it"},
+    // No screen has a job for these.
+    {"MyAktpar", "a name helper; the rules build their names in Lua"},
+    {"Fii_Auswahl",
+     "selection rows; the gauge window's checks come from the shell's check classes"},
+    {"Flv_AufbiegungRL", "hands its value through a double*, which the rules cannot pass"},
+    {"Fli_Amiklasse_neu", "accuracy classes of a list no screen of the gauge selection shows"},
+    {"Fti_HoleText", "captions of the text library that the language files give the screens"},
+    {"Fni_ParameterTransfer", "the binding's hand-over test of texts and numbers; no screen"},
     // Configuration and parameter screens: another branch.
     {"GNMeasCond2", "configuration screens: pending on the configuration branch"},
     {"GNQsysBlock", "configuration screens: pending on the configuration branch"},
@@ -352,6 +336,49 @@ TEST_F(Regeln, ResultPageKeysLeadToTheirScreens) {
       EXPECT_EQ(kit->integer("FNext", AT_visible), 0) << c.key;
     }
   }
+}
+
+// The template keys: the template file chosen in the file dialog becomes the
+// core's template folder and file; export writes the transfer files and
+// the document to open, open writes only the document to open.
+TEST_F(Regeln, TemplateKeysOpenTheChosenTemplate) {
+  namespace fs = std::filesystem;
+  fs::create_directories("drive_c/DASO_MS_Transfer/DASO-Word");
+  fs::create_directories("drive_c/DASO_MS_Transfer/ZVD");
+  kuvtest::write_file("drive_c/DASO_MS_Transfer/ZVD/Muster.xls", "");
+  const std::string chosen =
+      plat::windows_path(fs::absolute("drive_c/DASO_MS_Transfer/ZVD/Muster.xls").string());
+  plat::set_file_dialog_policy([chosen](const plat::FileDialogRequest&) {
+    return plat::FileDialogAnswer{true, chosen};
+  });
+  SetzeVisible("FZVD", 1, 0);
+  ASSERT_TRUE(kit->click("PbZVD_C1"));
+  kit->run_until_idle();
+  plat::set_file_dialog_policy({});
+  EXPECT_EQ(kit->text("StZVD_C2", AT_text).substr(0, 10), "Muster.xls");
+  const char* init = "drive_c/DASO_MS_Transfer/init.txt";
+  const char* word = "drive_c/DASO_MS_Transfer/DASO-Word/export.txt";
+  ASSERT_TRUE(kit->click("PbZVD_COpen"));
+  kit->run_until_idle();
+  EXPECT_EQ(kuvtest::read_file(init), chosen);
+  EXPECT_FALSE(fs::exists(word));
+  fs::remove(init);
+  ASSERT_TRUE(kit->click("PbZVD_C8"));
+  kit->run_until_idle();
+  EXPECT_EQ(kuvtest::read_file(init), chosen);
+  EXPECT_TRUE(fs::exists(word));
+}
+
+// The result page's export key hands the result to the outside system: the
+// transfer record is written and the result page goes.
+TEST_F(Regeln, ExportKeyWritesTheTransferRecordAndClosesTheResultPage) {
+  std::filesystem::remove("BRELWCAL.DB");
+  SetzeVisible("FNext", 1, 0);
+  SetzeVisible("GboxNextA4", 1, 0);
+  ASSERT_TRUE(kit->click("PushNextA8"));
+  kit->run_until_idle();
+  EXPECT_TRUE(std::filesystem::exists("BRELWCAL.DB"));
+  EXPECT_EQ(kit->integer("FNext", AT_visible), 0);
 }
 
 // A reversal key starts its search and shows the off text; pressed again it
