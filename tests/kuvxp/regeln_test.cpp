@@ -277,8 +277,9 @@ TEST_F(Regeln, PendingKeysAreKeysOfTheDialog) {
 
 // Every key's select rule runs without a fault: each push button and menu
 // item, its window shown and the key made reachable, is clicked once in a
-// started program (file dialogs cancelled), and the kit logs no broken rule
-// and no bad call. The program's end key is left out.
+// started program (file dialogs cancelled), and the kit logs no broken rule,
+// no bad call and no object name that the dialog does not hold. The
+// program's end key is left out.
 TEST_F(Regeln, EveryKeysRuleRunsWithoutAFault) {
   plat::set_file_dialog_policy([](const plat::FileDialogRequest&) {
     return plat::FileDialogAnswer{false, ""};
@@ -301,7 +302,8 @@ TEST_F(Regeln, EveryKeysRuleRunsWithoutAFault) {
             line.find(" is not bound") != std::string::npos ||
             line.find(" arguments, ") != std::string::npos ||
             line.find(": argument ") != std::string::npos ||
-            line.find("cannot be prepared") != std::string::npos)
+            line.find("cannot be prepared") != std::string::npos ||
+            line.find("DM_PathToID: no object") != std::string::npos)
           faults.push_back(label + ": " + line);
     }
   }
