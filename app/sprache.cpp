@@ -273,7 +273,6 @@ const Eintrag zweite_gruppe[] = {
     {15, 59, 20, true, Ziel::text, "PushGageNormen"},
     {15, 60, 20, true, Ziel::text, "PushGageCalc"},
     {15, 61, 20, true, Ziel::text, "PushFSet3_Laden"},
-    {15, 62, 20, true, Ziel::text, "PushVerfahren"},
     {15, 63, 20, true, Ziel::text, "PushC6_Wert PushFConf1_GggJ PushMbFeld PushPmUebernehmen"},
     {15, 64, 20, true, Ziel::text, "PushFConf1_P PushFConf4_P PushFConf7_P PushMessbedPruefen"},
     {15, 65, 20, true, Ziel::text, "PushFConf5_6_O"},
@@ -390,6 +389,8 @@ const Eintrag zweite_gruppe[] = {
     {15, 234, 22, true, Ziel::text, "MFensterZu"},
     {15, 235, 22, true, Ziel::text, "Mi_Laser"},
     {15, 236, 22, true, Ziel::text, "Mi_Diagnose"},
+    // Gauge selection: the country word of the GOST norm names.
+    {15, 240, 7, true, Ziel::wert, "VarGostwort"},
     {0, 0, 0, false, Ziel::schliessen},
 };
 

@@ -12,10 +12,14 @@ end
 -- A language chosen from the menu: apply it, then the menu headers.
 function sprache(index)
   if GNLanguage(index) == 0 then
+    -- The GOST norm names of the thread gauges in the language's word.
+    Fii_Texttransfer(1, VarGostwort.value)
     menutitel()
     SttKopf.text = FKuv.title
   end
 end
+
+extern "Fii_Texttransfer" "integer(integer, string)"
 
 -- The menus after the five fixed ones: the channel switch, the device data,
 -- the axis corrections, and a window menu that opens every screen.

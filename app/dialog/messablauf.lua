@@ -136,6 +136,20 @@ function messaufgabe_beenden()
     DDEMessen(nil, 1, nil)
   end
 end
+-- The result handed to the outside system from the result page: the core
+-- writes the transfer record the partner reads, a job still running is
+-- ended and acknowledged, and the result page goes (the partner's program
+-- takes over).
+function aussen_export()
+  Transfertext.value = string.rep(" ", 260)
+  Fnl_DbDateien(5, Transfertext)
+  if AussenAuftrag.value ~= 0 then
+    AussenAuftrag.value = 0
+    DDEMessen(nil, 1, nil)
+  end
+  DDEEndeMessen(FNext)
+end
+extern "DDEEndeMessen" "integer(object)"
 -- A job of an outside system (events 1004 and 1044): the core starts the
 -- task it has read from the job, and the measuring window opens.
 function aussenauftrag_starten()
@@ -177,6 +191,9 @@ function messaktion(typ, index)
   SttMeasMittel.text = Mittelwerttext.value
   SttMeasStreuung.text = Streuungstext.value
   ISFillLb(LstbMeas2, 0, 1)
+  -- A gauge block's reading refreshes the running statistics of the
+  -- gauge-block display (its eight values).
+  if Fnl_AskMessverfahren(Toleranzart) == 14 then GNStarteAktion(0) end
   if (typ == 1 or typ == 3) and (Messergebnis.value == 1 or Messergebnis.value == 3) then reihe_fertig() end
 end
 -- The end of the task's last point: the results count, the result page
@@ -221,6 +238,7 @@ extern "Fnb_AuswertenMessreihe" "integer(integer, integer)"
 extern "Fnl_MessAbbruch" "integer(integer)"
 extern "Fnv_ErgebnisUebersicht" "void()"
 extern "Fnl_AskMessverfahren" "integer(integer*)"
+extern "GNStarteAktion" "integer(integer)"
 extern "Fnv_AuswertungMessmittel" "void()"
 extern "Fnl_EndeMessmittel" "integer(integer)"
 extern "ISFillLb" "integer(object, integer, integer)"

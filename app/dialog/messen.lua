@@ -190,7 +190,7 @@ function messbildschirme()
       }),
       {
         gruppe("GboxNextA4", "", 400, 390, 190, 90, teile(5, 15, 80, 24, 30, 2, {
-          { P, "PushNextA8", "Export" }, { P, "B_Next4", "", { sensitive = false } }, { T, "SttNextCalvin", "" },
+          { P, "PushNextA8", "Export", { on_select = function(self) aussen_export() end } }, { P, "B_Next4", "", { sensitive = false } }, { T, "SttNextCalvin", "" },
         }), { visible = false }),
       })),
   }
@@ -251,6 +251,7 @@ function messbildschirme()
   end
   o[#o + 1] = timer "TimLaser" { interval = 200, active = false, on_tick = function(self) laser_takt() end }
   o[#o + 1] = variable "Parameterpfad" { type = "string", value = "" }
+  o[#o + 1] = variable "Transfertext" { type = "string", value = "" }
   o[#o + 1] = variable "Parametertitel" { type = "string", value = "" }
   return o
 end

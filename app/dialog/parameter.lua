@@ -419,6 +419,8 @@ extern "Fnl_MessbedFensterOn" "integer(integer, string*, string*, string*, strin
 function parametersatz_speichern()
   if not parameter_uebernehmen() then return end
   if FileEinAusLesen(FMessbed, 0, Parameterpfad, 0, Parametertitel) == 1 then Fnl_DbDateien(3, Parameterpfad) end
+  -- The quality system's task counts as changed; its result file says so.
+  Fnb_MesysGeaendert()
 end
 
 -- A stored parameter record chosen by the operator and loaded into the
@@ -428,6 +430,8 @@ function parametersatz_laden()
   if FileEinAusLesen(FMessbed, 0, Parameterpfad, 1, Parametertitel) ~= 1 then return end
   local mv = ISVonGage(1, Parameterpfad)
   if mv > 0 then verfahren_waehlen(mv) end
+  Fnb_MesysGeaendert()
 end
+extern "Fnb_MesysGeaendert" "integer()"
 extern "Fnl_DbDateien" "integer(integer, string*)"
 extern "ISVonGage" "integer(integer, string*)"

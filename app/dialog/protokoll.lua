@@ -124,6 +124,8 @@ end
 office = {
   Word = { programm = 131, ordner = 132, datei = 134, export = 133, programmart = 16, dateiart = 17 },
   Excel = { programm = 137, ordner = 138, datei = 140, export = 139, programmart = 18, dateiart = 19 },
+  -- The template is opened by the spreadsheet program.
+  ZVD = { programm = 137, ordner = 148, datei = 149, export = 150, programmart = 18, dateiart = 20 },
 }
 
 -- The settings of an office transfer shown in its window.
@@ -137,17 +139,26 @@ function office_zeigen(art)
 end
 
 -- The document the office program opens, chosen by the operator: its
--- folder and its name become the core's settings.
+-- folder and its name become the core's settings. For documents the file
+-- dialog hands back the folder and, as the title, the file's name.
 function office_datei(art)
   local o = office[art]
   if FileEinAusLesen(_ENV["F" .. art], o.dateiart, Officepfad, 1, Officetitel) ~= 1 then return end
-  local ordner, name = string.match(Officepfad.value, "^(.*)[\\/]([^\\/]+)$")
-  if not ordner then return end
+  local ordner = string.match(Officepfad.value, "^(.-)[\\/]*$")
+  local name = string.match(Officetitel.value, "^%s*(.-)%s*$")
+  if ordner == "" or name == "" then return end
   Officetext.value = ordner
   Fnl_AskParam2Text(o.ordner, Officetext, 1)
   Officetext.value = name
   Fnl_AskParam2Text(o.datei, Officetext, 1)
   office_zeigen(art)
+end
+
+-- The template transfer: the spreadsheet program opens the template, with
+-- the transfer file written first (ohne_datei 0) or without (1).
+function vorlage_oeffnen(ohne_datei)
+  Officetext.value = string.rep(" ", 260)
+  Fnl_AskParam2Text(office.ZVD.export, Officetext, ohne_datei)
 end
 
 -- The office program chosen by the operator.
@@ -208,9 +219,16 @@ function protokollfenster()
                                  { "StZVD_C5", "Tabelle" }, { "StZVD_C6", "Vorlagen" }, { "StZVD_C7", "Liste" },
                                  { "StZVD_C8", "Ziel" } }),
       teile(10, 210, 150, 28, 34, 4, {
-        { P, "PbZVD_C1", "Datei" }, { P, "PbZVD_C2", "Vorlage" }, { P, "PbZVD_C8", "Export" },
-        { P, "PbZVD_COpen", "Oeffnen" }, { P, "PbZVD_AL", "Alle" }, { P, "PbZVD_L", "Loeschen" },
-        { P, "PbZVD_SP", "Speichern" }, { P, "PbZVD_CRet", "Zurueck", { on_select = schliesst("FZVD") } },
+        { P, "PbZVD_C1", "Datei", { on_select = function(self) office_datei("ZVD") end } },
+        { P, "PbZVD_C2", "Vorlage", { on_select = function(self) office_programm("ZVD") end } },
+        -- The template opened with the transfer file written (export) or
+        -- as it stands (open).
+        { P, "PbZVD_C8", "Export", { on_select = function(self) vorlage_oeffnen(0) end } },
+        { P, "PbZVD_COpen", "Oeffnen", { on_select = function(self) vorlage_oeffnen(1) end } },
+        -- No job of their own: kept for their texts, never pressed.
+        { P, "PbZVD_AL", "Alle", { sensitive = false } }, { P, "PbZVD_L", "Loeschen", { sensitive = false } },
+        { P, "PbZVD_SP", "Speichern", { sensitive = false } },
+        { P, "PbZVD_CRet", "Zurueck", { on_select = schliesst("FZVD") } },
       }))),
     fenster("FQsys", 100, 60, 440, 340, verbinde(qsys, tasten(10, 280, {
       { "PbQSYS_CRet", "Zurueck", schliesst("FQsys") } }))),

@@ -191,6 +191,10 @@ dialog "KUVXP" {
   variable "VarSatztitel" { type = "string", value = "" },
   variable "VarKugelflag1" { type = "integer", value = 1 },
   variable "VarKugelflag2" { type = "integer", value = 0 },
+  -- The gauge library's texts for the gauge data list and the country word
+  -- of the GOST norm names in the current language.
+  variable "VarLehrentext" { type = "string", value = "" },
+  variable "VarGostwort" { type = "string", value = "GOST" },
   bildschirm.FLehrenwahl(),
 
   bildschirm.FMessbed(),

@@ -18,6 +18,7 @@
 #include "fixture.h"
 #include "kuvxp_fixture.h"
 #include "platform/filedialog.h"
+#include "platform/paths.h"
 
 namespace {
 
@@ -34,15 +35,11 @@ const std::map<std::string, std::string> keys_pending = {
     // Named by the system's dialog texts; the calliper window holds no table of the core.
     {"PushC91_Sp", "calliper window: no table to store, kept hidden"},
     // Not wired yet on this branch.
-    {"PushGggExport", "thread-limit export: pending"},
-    {"PbZVD_C1", "template transfer: pending"},
-    {"PbZVD_C2", "template transfer: pending"},
-    {"PbZVD_C8", "template transfer: pending"},
-    {"PbZVD_COpen", "template transfer: pending"},
-    {"PbZVD_AL", "template transfer: pending"},
-    {"PbZVD_L", "template transfer: pending"},
-    {"PbZVD_SP", "template transfer: pending"},
-    {"PushNextA8", "export to the outside system: pending on the data-exchange branch"},
+    // Keys that have no job, kept for the texts the language files give them.
+    {"PushGggExport", "no job; kept for its text"},
+    {"PbZVD_AL", "no job; kept for its text, insensitive"},
+    {"PbZVD_L", "no job; kept for its text, insensitive"},
+    {"PbZVD_SP", "no job; kept for its text, insensitive"},
 };
 
 // Functions of the binding table that no rule of the dialog calls, with the
@@ -57,30 +54,17 @@ const std::map<std::string, std::string> called_by_program = {
     {"Fnv_KonfSortimentBelegen", "the shell's set screens"},
     {"Fnl_A250fahren", "the keypad jog hook"},
     {"Fnl_Protokoll", "the record channels of the shell"},
-    // Gauge selection, result box and the outside gauge and text libraries: another branch.
-    {"GNStarteAktion", "gauge selection: pending on its branch"},
-    {"MyAktpar", "gauge selection: pending on its branch"},
-    {"Fii_Auswahl", "gauge selection: pending on its branch"},
-    {"Fis_Lehrenbezeichnung", "gauge selection: pending on its branch"},
-    {"Fii_HoleParameter", "gauge selection: pending on its branch"},
-    {"Fii_Texttransfer", "gauge selection: pending on its branch"},
-    {"Fii_Gageflag", "gauge selection: pending on its branch"},
-    {"Fll_GageParamText", "gauge selection: pending on its branch"},
-    {"Fll_BezB", "gauge selection: pending on its branch"},
-    {"Fll_BezC", "gauge selection: pending on its branch"},
-    {"Fll_Toleranzfeld", "gauge selection: pending on its branch"},
-    {"Flcp_Regelgewinde", "gauge selection: pending on its branch"},
-    {"Fll_TolSteigung", "gauge selection: pending on its branch"},
-    {"Flv_AufbiegungRL", "gauge selection: pending on its branch"},
-    {"Fls_Zahnradbezeichnung", "gauge selection: pending on its branch"},
-    {"Flv_LehreSpeichernIS", "gauge selection: pending on its branch"},
-    {"Fli_Amiklasse_neu", "gauge selection: pending on its branch"},
-    {"Ftv_Rbtyp", "gauge selection: pending on its branch"},
-    {"Fti_HoleText", "gauge selection: pending on its branch"},
-    // Data exchange: another branch.
-    {"DDEEndeMessen", "data exchange: pending on its branch"},
-    {"Fnb_MesysGeaendert", "data exchange: pending on its branch"},
-    {"Fni_ParameterTransfer", "data exchange: pending on its branch"},
+    // The shell's C++ or the core calls these; no rule needs them.
+    {"Fll_Toleranzfeld", "the shell's C++ builds the gauge's title with it"},
+    {"Fii_HoleParameter", "the core's gauge-block set actions call it"},
+    // No screen has a job for these.
+    {"MyAktpar", "a name helper; the rules build their names in Lua"},
+    {"Fii_Auswahl",
+     "selection rows; the gauge window's checks come from the shell's check classes"},
+    {"Flv_AufbiegungRL", "hands its value through a double*, which the rules cannot pass"},
+    {"Fli_Amiklasse_neu", "accuracy classes of a list no screen of the gauge selection shows"},
+    {"Fti_HoleText", "captions of the text library that the language files give the screens"},
+    {"Fni_ParameterTransfer", "the binding's hand-over test of texts and numbers; no screen"},
     // Configuration and parameter screens: another branch.
     {"GNQsysBlock", "configuration screens: pending on the configuration branch"},
     {"Fnv_Radio", "configuration screens: pending on the configuration branch"},
@@ -184,8 +168,9 @@ TEST_F(Regeln, PendingKeysAreKeysOfTheDialog) {
 
 // Every key's select rule runs without a fault: each push button and menu
 // item, its window shown and the key made reachable, is clicked once in a
-// started program (file dialogs cancelled), and the kit logs no broken rule
-// and no bad call. The program's end key is left out.
+// started program (file dialogs cancelled), and the kit logs no broken rule,
+// no bad call and no object name that the dialog does not hold. The
+// program's end key is left out.
 TEST_F(Regeln, EveryKeysRuleRunsWithoutAFault) {
   plat::set_file_dialog_policy([](const plat::FileDialogRequest&) {
     return plat::FileDialogAnswer{false, ""};
@@ -208,7 +193,8 @@ TEST_F(Regeln, EveryKeysRuleRunsWithoutAFault) {
             line.find(" is not bound") != std::string::npos ||
             line.find(" arguments, ") != std::string::npos ||
             line.find(": argument ") != std::string::npos ||
-            line.find("cannot be prepared") != std::string::npos)
+            line.find("cannot be prepared") != std::string::npos ||
+            line.find("DM_PathToID: no object") != std::string::npos)
           faults.push_back(label + ": " + line);
     }
   }
@@ -243,6 +229,49 @@ TEST_F(Regeln, ResultPageKeysLeadToTheirScreens) {
       EXPECT_EQ(kit->integer("FNext", AT_visible), 0) << c.key;
     }
   }
+}
+
+// The template keys: the template file chosen in the file dialog becomes the
+// core's template folder and file; export writes the transfer files and
+// the document to open, open writes only the document to open.
+TEST_F(Regeln, TemplateKeysOpenTheChosenTemplate) {
+  namespace fs = std::filesystem;
+  fs::create_directories("drive_c/DASO_MS_Transfer/DASO-Word");
+  fs::create_directories("drive_c/DASO_MS_Transfer/ZVD");
+  kuvtest::write_file("drive_c/DASO_MS_Transfer/ZVD/Muster.xls", "");
+  const std::string chosen =
+      plat::windows_path(fs::absolute("drive_c/DASO_MS_Transfer/ZVD/Muster.xls").string());
+  plat::set_file_dialog_policy([chosen](const plat::FileDialogRequest&) {
+    return plat::FileDialogAnswer{true, chosen};
+  });
+  SetzeVisible("FZVD", 1, 0);
+  ASSERT_TRUE(kit->click("PbZVD_C1"));
+  kit->run_until_idle();
+  plat::set_file_dialog_policy({});
+  EXPECT_EQ(kit->text("StZVD_C2", AT_text).substr(0, 10), "Muster.xls");
+  const char* init = "drive_c/DASO_MS_Transfer/init.txt";
+  const char* word = "drive_c/DASO_MS_Transfer/DASO-Word/export.txt";
+  ASSERT_TRUE(kit->click("PbZVD_COpen"));
+  kit->run_until_idle();
+  EXPECT_EQ(kuvtest::read_file(init), chosen);
+  EXPECT_FALSE(fs::exists(word));
+  fs::remove(init);
+  ASSERT_TRUE(kit->click("PbZVD_C8"));
+  kit->run_until_idle();
+  EXPECT_EQ(kuvtest::read_file(init), chosen);
+  EXPECT_TRUE(fs::exists(word));
+}
+
+// The result page's export key hands the result to the outside system: the
+// transfer record is written and the result page goes.
+TEST_F(Regeln, ExportKeyWritesTheTransferRecordAndClosesTheResultPage) {
+  std::filesystem::remove("BRELWCAL.DB");
+  SetzeVisible("FNext", 1, 0);
+  SetzeVisible("GboxNextA4", 1, 0);
+  ASSERT_TRUE(kit->click("PushNextA8"));
+  kit->run_until_idle();
+  EXPECT_TRUE(std::filesystem::exists("BRELWCAL.DB"));
+  EXPECT_EQ(kit->integer("FNext", AT_visible), 0);
 }
 
 // A reversal key starts its search and shows the off text; pressed again it

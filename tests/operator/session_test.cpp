@@ -38,6 +38,10 @@ const bool machine_reset = kuvtest::reset_after_each_case(sim::machine::reset);
 
 namespace fs = std::filesystem;
 
+// The last digit of a length the record shows (mm, four decimals), with
+// room for the binary form of the numbers read back.
+constexpr double shown_digit = 0.0001 + 1e-9;
+
 // The simulated machine of a case: its set-up file in the program folder.
 void machine(const std::string& text) {
   std::ofstream("simmachine.ini") << text;
@@ -306,7 +310,8 @@ TEST_F(Session, TemperaturesAwayFrom20DegreesGiveTheResultAt20) {
     machine(sizes + c.setup);
     sim::session::Outcome out = run(sim::session::Work::thread_plug, "temp");
     ASSERT_TRUE(out.ok()) << c.setup << "stopped at " << out.failed << ": " << out.message;
-    EXPECT_NEAR(out.result_mm, at20.result_mm, 0.00006) << c.setup;
+    // The record shows four decimals: the results agree to its last digit.
+    EXPECT_NEAR(out.result_mm, at20.result_mm, shown_digit) << c.setup;
     EXPECT_DOUBLE_EQ(kalk::messerg[0].temperatur, c.gauges) << c.setup;  // the setting standard
     EXPECT_DOUBLE_EQ(kalk::messerg[1].temperatur, c.gauges) << c.setup;
     EXPECT_DOUBLE_EQ(kalk::messerg[1].temperatur2, c.scale) << c.setup;
@@ -368,7 +373,7 @@ TEST_F(Session, DemoAt23DegreesGivesThePitchDiameterOf20Degrees) {
   ASSERT_EQ(at20.status, 0) << at20.err;
   const Demo at23 = demo(sizes + "temperature=23\n");
   ASSERT_EQ(at23.status, 0) << at23.err;
-  EXPECT_NEAR(demo_result(at23), demo_result(at20), 0.00006) << at20.err << at23.err;
+  EXPECT_NEAR(demo_result(at23), demo_result(at20), shown_digit) << at20.err << at23.err;
 }
 
 // The gauges a calibration lab chooses on the gauge-selection window, each

@@ -3,9 +3,11 @@
 // the road went.
 #include "sim/session.h"
 
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -16,10 +18,7 @@
 #include "app/objektzugriff.h"
 #include "app/shell.h"
 #include "dialogkit/testdriver.h"
-#include "kalk/kalk.h"
 #include "kalk/parameters.h"
-#include "kalk/records.h"
-#include "kalk/run.h"
 #include "platform/codepage.h"
 #include "platform/filedialog.h"
 #include "platform/msgbox.h"
@@ -386,8 +385,7 @@ class Operator {
   // count one more, the new row typed, each checked, then stored), table 1
   // in its list (typed, added, stored). Notes the entry of each table.
   bool setting_standards() {
-    const double size = plan_.setting_standard.empty() ? sim::machine::setup().setting_standard
-                                                       : std::atof(plan_.setting_standard.c_str());
+    const double size = standard_size();
     char text[32];
     std::snprintf(text, sizeof text, "%.4f", size);
     if (!kit_->click("MDaso3_3")) return false;
@@ -417,22 +415,40 @@ class Operator {
   }
 
   // Chooses the setting standard in the row list of setting-standard table
-  // 1 (field 68) or 2 (field 13), whichever the method shows; a method
-  // without either row needs none.
+  // 1 or 2, whichever the method shows: the list whose line of the table's
+  // new entry shows the standard's size. A method without either row needs
+  // none.
   bool choose_standard() {
-    int raster = kit_->integer("Rasterkonstante", AT_value);
-    if (raster <= 0) return false;
     for (int k = 1; k <= 8; ++k) {
       std::string list = "PopbMb" + std::to_string(k);
       if (!visible(list)) continue;
-      int position = kit_->integer(list, AT_ytop) / raster;
-      if (position < 0 || position >= kalk::FELDCODES) continue;
-      int code = kalk::feldcode[position];
-      if (code != 68 && code != 13) continue;
-      if (!kit_->choose(list, standard_entry_[code == 68 ? 0 : 1])) return false;
-      kit_->run_until_idle();
+      const std::vector<std::string> lines = kit_->items(list);
+      for (int entry : standard_entry_) {
+        if (entry < 1 || entry > static_cast<int>(lines.size()) ||
+            !shows_size(lines[entry - 1], standard_size()))
+          continue;
+        if (!kit_->choose(list, entry)) return false;
+        kit_->run_until_idle();
+        break;
+      }
     }
     return true;
+  }
+
+  // The setting standard's size as engraved on it.
+  double standard_size() const {
+    return plan_.setting_standard.empty() ? sim::machine::setup().setting_standard
+                                          : std::atof(plan_.setting_standard.c_str());
+  }
+
+  // Whether a list line shows the size (its first number, to the shown
+  // four decimals).
+  static bool shows_size(const std::string& line, double size) {
+    const char* p = line.c_str();
+    while (*p && !(std::isdigit(static_cast<unsigned char>(*p)) || *p == '-' || *p == '.')) ++p;
+    char* end = nullptr;
+    const double v = std::strtod(p, &end);
+    return end != p && std::fabs(v - size) < 0.00005;
   }
 
   // Whether an object of the dialog is visible.
@@ -607,7 +623,7 @@ class Operator {
       // shows why: the operator cannot measure.
       if (kit_->integer("PushMeasNehmen", AT_sensitive) == 0) {
         out_.message = trimmed(kit_->text("SttZwert_4_L", AT_text));
-        out_.readings_taken = kalk::lauf.punktanzahl;
+        out_.readings_taken = readings_shown();
         return false;
       }
       if (!kit_->click("PushMeasNehmen")) return false;
@@ -691,23 +707,83 @@ class Operator {
       m.workpiece = blocks[k].nominal + blocks[k].deviation_um / 1000.0;
       sim::machine::apply(m);
       if (!task(per_block, k + 1 == blocks.size())) return false;
-      out_.block_results.push_back(kalk::messpunkt[1][1]);
+      // The block's result: its row of the set's record.
+      double value = 0.0;
+      if (!block_result(kit_->text("EdtFRec", AT_content), static_cast<int>(k) + 1, value))
+        return false;
+      out_.block_results.push_back(value);
     }
     return true;
   }
 
-  // Reads the result of point 1, the limits and the protocol of the record
-  // window; true when a protocol is shown.
+  // The readings the measuring window's list shows for the series under way.
+  int readings_shown() {
+    int n = 0;
+    for (const std::string& line : kit_->items("LstbMeas2"))
+      if (!trimmed(line).empty()) ++n;
+    return n;
+  }
+
+  // The row of point 1 in a protocol text; empty when there is none.
+  static std::string point_row(const std::string& protocol) {
+    size_t at = protocol.find("\n      1 ");
+    if (at == std::string::npos) return std::string();
+    return protocol.substr(at + 1, protocol.find('\n', at + 1) - at - 1);
+  }
+
+  // The actual value of point 1 as its protocol row shows it (mm); false
+  // when the row shows none.
+  static bool point_result(const std::string& protocol, double& value) {
+    const std::string row = point_row(protocol);
+    char number[2] = "", actual[32] = "";
+    if (std::sscanf(row.c_str(), "%1s %31s", number, actual) != 2) return false;
+    char* end = nullptr;
+    value = std::strtod(actual, &end);
+    return end != actual && *end == '\0';
+  }
+
+  // The size of block n as the set's record shows it (mm): its row holds
+  // the block number, the nominal size (mm) and, in the fifth column of
+  // eight characters from the 39th, the block's deviation (µm).
+  static bool block_result(const std::string& protocol, int n, double& value) {
+    char start[16];
+    std::snprintf(start, sizeof start, "\n%4d ", n);
+    size_t at = protocol.find(start);
+    if (at == std::string::npos) return false;
+    const std::string row = protocol.substr(at + 1, protocol.find('\n', at + 1) - at - 1);
+    if (row.size() < 46) return false;
+    char* end = nullptr;
+    const std::string nominal = row.substr(4, 11), deviation = row.substr(38, 8);
+    const double mm = std::strtod(nominal.c_str(), &end);
+    if (end == nominal.c_str()) return false;
+    const double um = std::strtod(deviation.c_str(), &end);
+    if (end == deviation.c_str()) return false;
+    value = mm + um / 1000.0;
+    return true;
+  }
+
+  // The number shown after a label of the protocol ("Upper limit size:").
+  static bool shown_after(const std::string& protocol, const char* label, double& value) {
+    size_t at = protocol.find(label);
+    if (at == std::string::npos) return false;
+    const char* p = protocol.c_str() + at + std::strlen(label);
+    char* end = nullptr;
+    value = std::strtod(p, &end);
+    return end != p;
+  }
+
+  // Reads the protocol of the record window: the result of point 1 and the
+  // task's limit sizes as it shows them, the verdict drawn from those; true
+  // when a protocol is shown.
   bool result() {
     out_.protocol = kit_->text("EdtFRec", AT_content);
-    out_.result_mm = kalk::messpunkt[1][1];
-    const double nominal = plan_.work == Work::thread_plug ? kalk::akt.massa : kalk::akt.nennmass;
-    out_.upper_mm = nominal + kalk::akt.abmass_oben;
-    out_.lower_mm = nominal + kalk::akt.abmass_unten;
-    out_.within_limits = out_.result_mm <= out_.upper_mm && out_.result_mm >= out_.lower_mm;
-    size_t at = out_.protocol.find("\n      1 ");
-    if (at != std::string::npos)
-      out_.result_line = out_.protocol.substr(at + 1, out_.protocol.find('\n', at + 1) - at - 1);
+    out_.result_line = point_row(out_.protocol);
+    const bool measured = point_result(out_.protocol, out_.result_mm);
+    if (!measured) out_.result_mm = 0.0;
+    const bool limits = shown_after(out_.protocol, "Upper limit size:", out_.upper_mm) &&
+                        shown_after(out_.protocol, "Lower limit size:", out_.lower_mm);
+    out_.within_limits =
+        measured && limits && out_.result_mm <= out_.upper_mm && out_.result_mm >= out_.lower_mm;
     shot("FRec", "record");
     return !out_.protocol.empty();
   }
@@ -951,7 +1027,7 @@ int demo_main(int argc, char** argv) {
     std::fprintf(stderr, "kuvdemo: the measurement gave no result\n");
     return 1;
   }
-  std::fprintf(stderr, "kuvdemo: result %.6f mm, limits %.4f .. %.4f mm: %s\n", out.result_mm,
+  std::fprintf(stderr, "kuvdemo: result %.4f mm, limits %.4f .. %.4f mm: %s\n", out.result_mm,
                out.lower_mm, out.upper_mm, out.within_limits ? "go" : "no go");
   return 0;
 }
