@@ -35,7 +35,7 @@ const char* const main_windows[] = {"FKuv",  "FAktpar", "FGage",       "FMeas",
 // Windows whose layout is still to be mended (cut texts, overlaps, objects
 // beyond the edge); every other window is checked. A window leaves this
 // list when the test below finds it clean in every case.
-const char* const layout_pending[] = {"FMeas", "FMessbed"};
+const char* const layout_pending[] = {"FMessbed"};
 
 // An object as the screen shows it, with its place in its window.
 struct Placed {
