@@ -313,6 +313,8 @@ const Eintrag zweite_gruppe[] = {
     {15, 109, 20, true, Ziel::text, "SttPmMass2", 0, " 2"},
     {15, 110, 20, true, Ziel::text, "SttPmOffset"},
     {15, 111, 20, true, Ziel::text, "PushRecPruefmittel"},
+    // Der Bildschirm der Messbedingungen.
+    {15, 280, 30, true, Ziel::titel, "FMessbed"},
     {0, 0, 0, false, Ziel::schliessen},
 };
 
