@@ -175,9 +175,10 @@ int ISMeasProc() {
     if (alle) erste = 1;
     if (erste <= zellenzahl) ZellenSetzen("SttMeasAnzeige_", "", wert, erste);
     SetzeText("SttMeasAnzeige_11", tteil, 0);
-    char zahl[32];
+    // Die Lage des Tasterbalkens; ohne Balken (-1) keine.
+    char zahl[32] = "";
     double b = balken;
-    sprint2d(zahl, &b, 4, 0);
+    if (balken != -1) sprint2d(zahl, &b, 4, 0);
     SetzeText("SttGisesdemowert", zahl, 0);
     SetzeVisible("SttMeasAnzeige_11", teilung, 0);
     SetzeVisible("SttMeasAnzeige_12", teilung, 0);

@@ -219,7 +219,7 @@ const Eintrag zweite_gruppe[] = {
     {15, 7, 20, true, Ziel::text, "MDaso5"},
     {15, 8, 20, true, Ziel::text, "MDaso5P"},
     {15, 9, 20, true, Ziel::text, "MDaso4P"},
-    {15, 10, 20, true, Ziel::text, "MDaso4P_1 PushFRecDrucken"},
+    {15, 10, 20, true, Ziel::text, "MDaso4P_1"},
     {15, 11, 20, true, Ziel::text, "MDaso4P_2"},
     {15, 12, 20, true, Ziel::text, "MDaso3_3"},
     {15, 13, 20, true, Ziel::text, "M3_S"},
@@ -268,7 +268,6 @@ const Eintrag zweite_gruppe[] = {
     {15, 55, 20, true, Ziel::text,
      "PushAktpar_Ende PushFSetA_Ende PushGgg_Ende PushStoreA_Ende PushPmEnde"},
     {15, 56, 20, true, Ziel::text, "PushGage_Wahl"},
-    {15, 57, 20, true, Ziel::text, "PushFRecSpeichern"},
     {15, 58, 20, true, Ziel::text, "PushFRecKopftexte"},
     {15, 59, 20, true, Ziel::text, "PushGageNormen"},
     {15, 60, 20, true, Ziel::text, "PushGageCalc"},
@@ -391,6 +390,8 @@ const Eintrag zweite_gruppe[] = {
     {15, 236, 22, true, Ziel::text, "Mi_Diagnose"},
     // Gauge selection: the country word of the GOST norm names.
     {15, 240, 7, true, Ziel::wert, "VarGostwort"},
+    // Der Bildschirm der Messbedingungen.
+    {15, 280, 30, true, Ziel::titel, "FMessbed"},
     {0, 0, 0, false, Ziel::schliessen},
 };
 

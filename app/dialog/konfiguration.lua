@@ -60,7 +60,9 @@ local function satzfenster(titel, stamm, felder, speichertaste)
       ytop = 20 + 30 * ((k - 1) % 20 + 1), width = 160, height = 24, content = "", userdata = k,
       on_change = getippt }
   end
-  w[#w + 1] = pushbutton (speichertaste or ("Push" .. stamm .. "_OK")) { xleft = 200, ytop = 50, width = 160, height = 28,
+  -- The store button below the value fields, clear of the objects a
+  -- window adds beside them.
+  w[#w + 1] = pushbutton (speichertaste or ("Push" .. stamm .. "_OK")) { xleft = 10, ytop = 655, width = 160, height = 28,
     text = "Speichern",
     on_select = function(self)
       satzwerte_uebernehmen()
@@ -80,11 +82,16 @@ end
 local function tabellenfelder(t)
   -- The window's raster (characters and lines, set by the start
   -- configuration) places the group; its own raster 1 places its objects.
+  -- The start configuration shrinks the window's raster with the screen
+  -- but not the group's objects, so the group is sized in the raster of
+  -- the smallest screen (800 of 1024 points) and holds them on every one.
   local xr, yr = t.raster[1], t.raster[2]
   local function teile(px, r) return (px + r - 1) // r end
+  local function klein(r) return r * 800 // 1024 end
   local breite = t.zweite and 510 or 350
   local hoehe = 5 + 22 * t.zeilen + 25
-  local g = { xleft = teile(10, xr), ytop = teile(30, yr), width = teile(breite, xr), height = teile(hoehe, yr),
+  local g = { xleft = teile(10, xr), ytop = teile(30, yr), width = teile(breite, klein(xr)),
+              height = teile(hoehe, klein(yr)),
               xraster = 1, yraster = 1, title = "" }
   local zuletzt = nil
   local function feld(name, x, y, nummer)
@@ -505,9 +512,11 @@ fensteroeffner.FConf1_T2 = function() tastertabelle_zeigen("T2") end
 fensteroeffner.FConf1_Op = bediener_zeigen
 
 function bildschirm.FConf1()
-  return window "FConf1" { xleft = 10, ytop = 10, width = 790, height = 480, title = "FConf1", visible = false, xraster = 1, yraster = 1,
+  -- The window keeps its size on every screen while its raster shrinks
+  -- with it: each group is sized in the raster of the smallest screen.
+  return window "FConf1" { xleft = 10, ytop = 10, width = 790, height = 580, title = "FConf1", visible = false, xraster = 1, yraster = 1,
     -- In the window's raster of 10 by 16 (set by the start configuration).
-    statictext "SttFConf1_3" { xleft = 1, ytop = 0, width = 30, height = 1, text = "" },
+    statictext "SttFConf1_3" { xleft = 1, ytop = 0, width = 30, height = 2, text = "" },
     -- The setting standards and the lists of the measuring-means tables.
     on_close = function(self) self.visible = false end,
     tabellenfelder { stamm = "FConf1", wert = "EdtFConf1_", einheit = "SttFConfm1_", zeile = "SttFConf1_",
@@ -516,25 +525,29 @@ function bildschirm.FConf1()
       pruefen = function(n) ISElKontakt(2, 2, n, VarNormaleinheit) end },
     -- The lists of the measuring-means tables, beside the table (in the
     -- window's raster; the group's own raster is 1).
-    groupbox "GboxFConf1_Listen" { xleft = 57, ytop = 2, width = 21, height = 27, xraster = 1, yraster = 1, title = "",
-      listbox "LstbFConf1_J" { xleft = 5, ytop = 195, width = 200, height = 90 },
+    groupbox "GboxFConf1_Listen" { xleft = 51, ytop = 2, width = 28, height = 28, xraster = 1, yraster = 1, title = "",
+      listbox "LstbFConf1_J" { xleft = 5, ytop = 5, width = 186, height = 70 },
       -- Stores table 1 with the sizes just added and keeps the screen; its
       -- editor makes the key insensitive again after every other action.
-      pushbutton "PushFConf1_GggJ" { xleft = 5, ytop = 385, width = 140, height = 26, text = "Uebernehmen",
+      pushbutton "PushFConf1_GggJ" { xleft = 5, ytop = 80, width = 140, height = 26, text = "Uebernehmen",
         on_select = function(self)
           normale1(26, 0)
           self.sensitive = false
         end },
     },
-    gruppe("GboxFConf1_J", "", 1, 19, 55, 6, verbinde(
-    teile(5, 5, 170, 20, 0, 3, { { T, "SttFConf1_1_J", "Einstellnormale" }, { T, "SttFConf1_3_J", "" },
+    gruppe("GboxFConf1_J", "", 1, 30, 78, 6, verbinde(
+    teile(5, 3, 170, 20, 0, 3, { { T, "SttFConf1_1_J", "Einstellnormale" }, { T, "SttFConf1_3_J", "" },
                                  { T, "SttFConf1_4_J", "" } }),
-    teile(5, 28, 125, 20, 0, 4, { { T, "SttFConf1_5_J", "" }, { T, "SttFConf1_6_J", "" }, { T, "SttFConf1_2_J", "" },
-                                { T, "SttFConf1_4", "" } }),
+    {
+      statictext "SttFConf1_5_J" { xleft = 5, ytop = 25, width = 120, height = 20, text = "" },
+      statictext "SttFConf1_6_J" { xleft = 130, ytop = 25, width = 155, height = 20, text = "" },
+      statictext "SttFConf1_2_J" { xleft = 290, ytop = 25, width = 120, height = 20, text = "" },
+      statictext "SttFConf1_4" { xleft = 415, ytop = 25, width = 125, height = 20, text = "" },
+    },
     -- Setting-standard table 1 in the list LstbFConf1_J: a typed size is
     -- added, the entry chosen deleted, the table stored.
-    { edittext "EdtFConf1_Wert_J" { xleft = 455, ytop = 54, width = 90, height = 22, content = "" } },
-    teile(5, 52, 80, 26, 0, 5, {
+    { edittext "EdtFConf1_Wert_J" { xleft = 455, ytop = 47, width = 85, height = 22, content = "" } },
+    teile(5, 47, 80, 24, 0, 5, {
       { P, "PushFConf1_H_J", "Hinzu", { on_select = function(self)
         VarNormWert.value = EdtFConf1_Wert_J.content
         VarNormName.value = ""
@@ -555,22 +568,24 @@ end
 
 function bildschirm.FConf4()
   return window "FConf4" { xleft = 60, ytop = 60, width = 600, height = 500, title = "FConf4", visible = false,
-    statictext "SttFConf4_1" { xleft = 10, ytop = 10, width = 300, height = 20, text = "" },
-    statictext "SttFConf4_3" { xleft = 10, ytop = 40, width = 200, height = 20, text = "" },
+    -- In the window's raster of 10 by 16 (set by the start configuration).
+    statictext "SttFConf4_1" { xleft = 1, ytop = 0, width = 30, height = 2, text = "" },
+    statictext "SttFConf4_3" { xleft = 32, ytop = 0, width = 26, height = 2, text = "" },
     -- The contact balls (the stylus table 0, the task's table 1).
     on_close = function(self) self.visible = false end,
     tabellenfelder { stamm = "FConf4", wert = "EdtFConf4_", einheit = "SttFConfm4_", zeile = "SttFConf4_",
       knopf1 = "RdbnC4_1", knopf2 = "RdbnC4_2", zeilen = 5, variable = "VarKugeleinheit", raster = { 10, 16 },
       aufruf = function(a, f) ISElKontakt(Kontakttabelle.value, a, f, VarKugeleinheit) end,
       pruefen = function(n) ISElKontakt(Kontakttabelle.value, 2, n, VarKugeleinheit) end },
-    gruppe("GboxFConf4_Texte", "", 1, 28, 30, 2, teile(2, 2, 120, 20, 0, 2, {
+    gruppe("GboxFConf4_Texte", "", 1, 15, 37, 3, teile(2, 2, 120, 20, 0, 2, {
     { T, "SttFConf4_2", "" }, { T, "SttFConf4_4", "" } })),
   }
 end
 
 function bildschirm.FConf7()
-  return window "FConf7" { xleft = 60, ytop = 60, width = 600, height = 500, title = "FConf7", visible = false,
-    statictext "SttFConf7_1" { xleft = 10, ytop = 10, width = 300, height = 20, text = "" },
+  return window "FConf7" { xleft = 20, ytop = 60, width = 760, height = 500, title = "FConf7", visible = false,
+    -- In the window's raster of 10 by 8 (set by the start configuration).
+    statictext "SttFConf7_1" { xleft = 1, ytop = 0, width = 40, height = 4, text = "" },
     -- The measuring forces; the second column holds the ounces (before
     -- GboxC7_2, which the start configuration places as the last child).
     on_close = function(self) self.visible = false end,
@@ -582,10 +597,10 @@ function bildschirm.FConf7()
         if n <= 11 then ISPower(2, n, VarKrafteinheit) else ISPower(5, n - 10, VarKrafteinheit) end
       end },
     table.unpack(verbinde({
-      gruppe("GboxFConf7_Texte", "", 1, 58, 30, 3, teile(2, 2, 90, 20, 0, 3, {
+      gruppe("GboxFConf7_Texte", "", 1, 47, 43, 4, teile(2, 2, 90, 20, 0, 3, {
         { T, "SttFConf7_2", "" }, { T, "SttFConf7_3", "" }, { T, "SttFConf7_4", "" } })),
     }, {
-      groupbox "GboxC7_2" { xleft = 10, ytop = 40, width = 300, height = 100, title = "" } })),
+      groupbox "GboxC7_2" { xleft = 1, ytop = 52, width = 44, height = 3, title = "" } })),
   }
 end
 
@@ -642,7 +657,7 @@ end
 
 function bildschirm.FConf6()
   return window "FConf6" ((function()
-    local w = { xleft = 120, ytop = 60, width = 560, height = 600, title = "Messdraehte", visible = false,
+    local w = { xleft = 120, ytop = 60, width = 740, height = 600, title = "Messdraehte", visible = false,
       on_close = function(self) self.visible = false end,
       edittext "EdtC6_01" { xleft = 10, ytop = 10, width = 250, height = 24, content = "" },
       radiobutton "RdbnC6_1" { xleft = 280, ytop = 10, width = 80, height = 24, text = "mm", active = true,
@@ -661,11 +676,14 @@ function bildschirm.FConf6()
     w[#w + 1] = pushbutton "PushC6_OK" { xleft = 380, ytop = 90, width = 160, height = 28, text = "Speichern",
       on_select = function(self) satzwerte_uebernehmen() ISSetSort(0, 0, 2) FConf6.visible = false end }
     for _, v in ipairs(verbinde(
-      zeilen(380, 140, 70, 90, { { "SttC6_1", "Draehte" }, { "SttC6_2", "Satz" }, { "SttC6_2id", "Kennung" },
+      zeilen(380, 140, 340, 90, { { "SttC6_1", "Draehte" }, { "SttC6_2", "Satz" }, { "SttC6_2id", "Kennung" },
                                  { "SttC6_4", "Anzahl" }, { "SttC6_5", "" }, { "SttC6_6", "" }, { "SttC6_7", "" } }, 26),
-      { gruppe("GboxC6_1", "", 380, 330, 170, 80, teile(1, 0, 7, 1, 1, 1, {
-          { R, "RdbnC6_3", "1", { active = true } }, { R, "RdbnC6_4", "2" }, { R, "RdbnC6_5", "mm" },
-          { R, "RdbnC6_6", "inch" } }), { xraster = 10, yraster = 16 }) },
+      { gruppe("GboxC6_1", "", 380, 330, 170, 80, {
+          radiobutton "RdbnC6_3" { xleft = 1, ytop = 0, width = 7, height = 2, text = "1", active = true },
+          radiobutton "RdbnC6_4" { xleft = 9, ytop = 0, width = 7, height = 2, text = "2" },
+          radiobutton "RdbnC6_5" { xleft = 1, ytop = 2, width = 7, height = 2, text = "mm" },
+          radiobutton "RdbnC6_6" { xleft = 9, ytop = 2, width = 7, height = 2, text = "inch" } },
+          { xraster = 10, yraster = 16 }) },
       tasten(380, 420, { { "PushC6_Sort", "Sortieren", function(self) satz_sortieren() end } }),
       { pushbutton "PushC6_Sp" { xleft = 380, ytop = 460, width = 120, height = 28, text = "Speichern",
                                  on_select = function(self)
@@ -717,7 +735,7 @@ function bildschirm.FConf2()
     edittext "EdtC2_Abw" { xleft = 170, ytop = 170, width = 100, height = 24, content = "", on_change = getippt },
     pushbutton "PushC2_Block" { xleft = 280, ytop = 168, width = 110, height = 28, text = "Uebernehmen",
       on_select = function(self) endmass_eingeben() end },
-    gruppe("GboxFConf2_1", "", 200, 10, 180, 60, teile(1, 0, 10, 1, 1, 1, {
+    gruppe("GboxFConf2_1", "", 270, 10, 120, 60, teile(1, 0, 10, 1, 1, 1, {
     { T, "SttFConf2_Satz", "Satz" }, { T, "SttFConf2_Anz", "" } }), { xraster = 8, yraster = 20 }),
   }
 end
@@ -742,17 +760,19 @@ extern "Fnv_DrahtKugelSpezifikation" "void(integer, integer*, integer*)"
 
 -- The set windows of measuring balls (FConf5) and check-pin standards (FConf13).
 function bildschirm.FConf5()
-  return window "FConf5" (mit_kindern(satzfenster("Messkugeln", "C5"), verbinde(
-             zeilen(180, 50, 90, 100, { { "SttC5_1", "Kugeln" }, { "SttC5_2", "Satz" }, { "SttC5_2id", "Kennung" },
+  local w = satzfenster("Messkugeln", "C5")
+  w.width = 560
+  return window "FConf5" (mit_kindern(w, verbinde(
+             zeilen(180, 50, 360, 100, { { "SttC5_1", "Kugeln" }, { "SttC5_2", "Satz" }, { "SttC5_2id", "Kennung" },
                                         { "SttC5_4", "Anzahl" }, { "SttC5_5", "" } }),
              -- The two flags of the open ball set: the first 0 to 2 on the
              -- buttons 1 to 3, the second 0 (mm) or 1 (inch).
              -- Each flag is a group of its own, so that both show at once.
-             { gruppe("GboxC5_1", "", 180, 200, 220, 60, teile(1, 0, 10, 1, 1, 1, {
+             { gruppe("GboxC5_1", "", 180, 200, 230, 100, teile(1, 0, 10, 2, 2, 1, {
                  { R, "RdbnC5_3", "1", { active = true, on_select = kugelsatzflags_setzen } },
                  { R, "RdbnC5_4", "2", { on_select = kugelsatzflags_setzen } },
                  { R, "RdbnC5_5", "3", { on_select = kugelsatzflags_setzen } } }), { xraster = 10, yraster = 16 }),
-               gruppe("GboxC5_2", "", 180, 265, 220, 40, teile(1, 0, 10, 1, 1, 1, {
+               gruppe("GboxC5_2", "", 415, 200, 130, 100, teile(1, 0, 10, 2, 2, 1, {
                  { R, "RdbnC5_6", "mm", { active = true, on_select = kugelsatzflags_setzen } },
                  { R, "RdbnC5_7", "inch", { on_select = kugelsatzflags_setzen } } }), { xraster = 10, yraster = 16 }) },
              satzknoepfe("C5", "FConf5"))))
@@ -783,9 +803,9 @@ function bildschirm.FConf13()
     -- The check-pin standards also show their two texts and their list,
     -- beside the set's fields.
     local w = satzfenster("Pruefstift-Normale", "C13")
-    w.width = 620
+    w.width = 660
     return mit_kindern(w, verbinde(
-      zeilen(380, 90, 90, 110, { { "SttFConf13_1", "Pruefstifte" }, { "SttFConf13_2", "Anzahl", edittext, "EdtFConf13_2" },
+      zeilen(380, 90, 140, 110, { { "SttFConf13_1", "Pruefstifte" }, { "SttFConf13_2", "Anzahl", edittext, "EdtFConf13_2" },
                                  { "SttFConf13_4", "Schritt", edittext, "EdtFConf13_3" }, { "SttFConf13_5", "" },
                                  { "SttFConf13_6", "von" }, { "SttFConf13_7", "Anz." }, { "SttC13_2id", "Kennung" } }),
       teile(380, 290, 100, 24, 0, 2, { { R, "RbConf13_1", "Stifte", { active = true } }, { R, "RbConf13_2", "Normale" } }),

@@ -67,7 +67,7 @@ function bildschirm.FGage()
     on_close = function(self) self.visible = false end,
     statictext "SttTitelGage" { xleft = 10, ytop = 10, width = 300, height = 20, text = "" },
     ergebnisbox(),
-    gruppe("Bez", "", 820, 40, 170, 100, teile(1, 1, 15, 1, 2, 1, {
+    gruppe("Bez", "", 820, 40, 170, 100, teile(1, 0, 15, 2, 2, 1, {
       { T, "SttGost2D", "" }, { T, "SttGost2E", "" }, { T, "SttGost2F", "" } }), { xraster = 10, yraster = 16 }),
     pushbutton "PushGage_Wahl" { xleft = 820, ytop = 150, width = 170, height = 28, text = "Lehre waehlen",
                                  on_select = function(self)
@@ -80,7 +80,7 @@ end
 
 function bildschirm.FLehrenwahl()
   return window "FLehrenwahl" ((function()
-    local w = { xleft = 80, ytop = 40, width = 760, height = 620, title = "Lehrenauswahl", visible = false,
+    local w = { xleft = 80, ytop = 40, width = 760, height = 650, title = "Lehrenauswahl", visible = false,
       on_close = function(self) self.visible = false end }
     local function masse()
       VarMass1.value = EdtGageNominal.content
@@ -221,7 +221,7 @@ function bildschirm.FLehrenwahl()
     -- (SttBwert1 .. SttBwert14 of the gauge window).
     for k, v in ipairs(kinder) do w[k] = v end
     for _, v in ipairs({
-      gruppe("GboxNominDaten", "", 10, 290, 740, 320, verbinde(
+      gruppe("GboxNominDaten", "", 10, 290, 740, 350, verbinde(
         zeilen(10, 10, 200, 120, {
           { "SttNomin0", "Lehre" }, { "SttNomin3", "Nennmass" }, { "SttNomin3a", "" }, { "SttNomin4", "" },
           { "SttNomCone1", "Kegel" }, { "SttNomCone2", "" }, { "SttNomCone3", "" }, { "SttNomCone4", "" },
@@ -232,7 +232,7 @@ function bildschirm.FLehrenwahl()
           { "SttZzahl", "Zaehnezahl" }, { "SttModul", "Modul" }, { "SttGaenge", "Gaenge" },
           { "SttToleranzfeld", "Toleranzfeld" },
         }, 24),
-        teile(10, 250, 170, 22, 26, 4, {
+        teile(10, 250, 220, 22, 24, 2, {
           { R, "RdbnNomin2L", "links" }, { R, "RdbnNomin2W", "Werkstueck", { active = true } },
           { R, "RdbnNomin5B", "Bohrung" }, { R, "RdbnNomin5N", "Nabe", { active = true } },
           { R, "Rdbn1301aussen", "aussen", { active = true } }, { R, "Rdbn1301innen", "innen" },

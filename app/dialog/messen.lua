@@ -42,9 +42,10 @@ function messbildschirme()
     statictext "SttGisesdemowert" { xleft = 400, ytop = 50, width = 60, height = 20, text = "" },
     statictext "SttMeasGises" { xleft = 109, ytop = 60, width = 4, height = 16, text = "" },
     -- The reading the probe bar shows taken into the series.
-    pushbutton "Push_G45Accept" { xleft = 470, ytop = 50, width = 100, height = 24, text = "OK", sensitive = false,
+    pushbutton "Push_G45Accept" { xleft = 470, ytop = 50, width = 110, height = 24, text = "OK", sensitive = false,
       on_select = function(self) messaktion(1, 0) end },
-    statictext "SttAnzeigeZ" { xleft = 10, ytop = 90, width = 260, height = 36, text = "" },
+    -- The limit lamp of the Z value, beside its cells.
+    statictext "SttAnzeigeZ" { xleft = 10, ytop = 94, width = 6, height = 30, text = "" },
   })
   dazu(zellen("z", 94))
   dazu({
@@ -79,34 +80,34 @@ function messbildschirme()
     statictext "SttMeasKopf2" { xleft = 230, ytop = 250, width = 520, height = 18, text = "" },
     canvas "CnvMeasZustand" { xleft = 160, ytop = 226, width = 57, height = 44, visible = false,
                               canvasfunc = "FG_EventFunc" },
-    listbox "LstbMeas2" { xleft = 10, ytop = 270, width = 300, height = 150 },
+    listbox "LstbMeas2" { xleft = 10, ytop = 272, width = 300, height = 188 },
     -- The operator prompt of the core: the point, three lines, the position.
-    statictext "SttMeasPunkt" { xleft = 530, ytop = 270, width = 60, height = 24, text = "" },
-    statictext "SttMeasHinweis1" { xleft = 320, ytop = 330, width = 430, height = 22, text = "" },
-    statictext "SttMeasHinweis2" { xleft = 320, ytop = 354, width = 430, height = 22, text = "" },
-    statictext "SttMeasHinweis3" { xleft = 320, ytop = 378, width = 430, height = 22, text = "" },
-    statictext "SttMeasPosition" { xleft = 600, ytop = 270, width = 150, height = 24, text = "" },
-    statictext "SttMeasMittel" { xleft = 320, ytop = 270, width = 200, height = 24, text = "" },
-    statictext "SttMeasStreuung" { xleft = 320, ytop = 300, width = 200, height = 24, text = "" },
-    -- The take key: one reading of the series.
-    pushbutton "PushMeasNehmen" { xleft = 10, ytop = 170, width = 200, height = 44, text = "Messen",
+    statictext "SttMeasPunkt" { xleft = 320, ytop = 320, width = 170, height = 22, text = "" },
+    statictext "SttMeasHinweis1" { xleft = 320, ytop = 390, width = 430, height = 22, text = "" },
+    statictext "SttMeasHinweis2" { xleft = 320, ytop = 414, width = 430, height = 22, text = "" },
+    statictext "SttMeasHinweis3" { xleft = 320, ytop = 438, width = 430, height = 22, text = "" },
+    statictext "SttMeasPosition" { xleft = 320, ytop = 344, width = 170, height = 22, text = "" },
+    statictext "SttMeasMittel" { xleft = 320, ytop = 272, width = 170, height = 22, text = "" },
+    statictext "SttMeasStreuung" { xleft = 320, ytop = 296, width = 170, height = 22, text = "" },
+    -- The take key: one reading of the series, beside the reading.
+    pushbutton "PushMeasNehmen" { xleft = 590, ytop = 50, width = 160, height = 40, text = "Messen",
       on_select = function(self) messaktion(1, 0) end },
     -- Delete the task's points and start again at point 0; the reversal
     -- value, clear the series, end the task.
-    pushbutton "PushMeasL" { xleft = 10, ytop = 430, width = 140, height = 28, text = "Loeschen",
+    pushbutton "PushMeasL" { xleft = 10, ytop = 470, width = 140, height = 28, text = "Loeschen",
       on_select = function(self) punkte_neu(5) end },
-    pushbutton "PushMeasUmk" { xleft = 160, ytop = 430, width = 140, height = 28, text = "Umkehrwert",
+    pushbutton "PushMeasUmk" { xleft = 160, ytop = 470, width = 140, height = 28, text = "Umkehrwert",
       on_select = function(self) messaktion(3, 0) end },
-    pushbutton "PbvMeasDel" { xleft = 310, ytop = 430, width = 140, height = 28, text = "Loeschen",
+    pushbutton "PbvMeasDel" { xleft = 310, ytop = 470, width = 140, height = 28, text = "Loeschen",
       on_select = function(self) messaktion(4, 0) end },
-    pushbutton "PushMeasDiagramm" { xleft = 610, ytop = 430, width = 140, height = 28, text = "Diagramm",
+    pushbutton "PushMeasDiagramm" { xleft = 610, ytop = 470, width = 140, height = 28, text = "Diagramm",
       on_select = function(self) diagramm_zeigen() end },
-    pushbutton "PushMeasEnde" { xleft = 460, ytop = 430, width = 140, height = 28, text = "Ende",
+    pushbutton "PushMeasEnde" { xleft = 460, ytop = 470, width = 140, height = 28, text = "Ende",
       on_select = function(self) messaufgabe_beenden() end },
   })
   -- The keys and displays beside the live values.
   dazu(verbinde(
-    teile(10, 470, 140, 28, 34, 5, {
+    teile(10, 510, 140, 28, 34, 5, {
       { P, "PushMeasBezug", "Bezugswert", { on_select = function(self) bezugswert_messen() end } },
       { P, "PushMeasStat", "Statistik", { on_select = function(self) statistik_zeigen() end } },
       { P, "PushMeasUm", "Umschlag", { on_select = function(self) umkehrsuche(1) end } },
@@ -114,10 +115,12 @@ function messbildschirme()
       { P, "Thermo_Model", "Temperatur", { on_select = zeigt("FSet1") } },
       { P, "PushG45kalib", "Kalibrieren", { on_select = function(self) taster_kalibrieren() end } },
       -- Picture holders of the task's method (the program sets their picture).
-      { P, "B_Meas", "", { sensitive = false } }, { P, "B_AnzMM", "", { sensitive = false } },
-      { C, "Cb_Messunsicherheit", "Messunsicherheit" }, { C, "Cb_Tastelement", "Tastelement" },
+      { P, "B_Meas", "", { sensitive = false, width = 120 } },
+      { P, "B_AnzMM", "", { sensitive = false, xleft = 290, width = 120 } },
+      { C, "Cb_Messunsicherheit", "Messunsicherheit", { xleft = 420, width = 170 } },
+      { C, "Cb_Tastelement", "Tastelement", { xleft = 600, width = 150 } },
     }),
-    teile(530, 270, 220, 20, 22, 1, {
+    teile(500, 272, 250, 20, 22, 1, {
       { T, "SttMeas2_8", "" }, { T, "SttMeas2_8Pos", "" }, { T, "Stt_G45kalib", "" },
       { T, "SttMessstellenStift", "" }, { T, "SttViewHeat9", "" },
     }),
@@ -133,7 +136,7 @@ function messbildschirme()
                                   on_select = function(self) kegel_y_nehmen() end },
       }, { visible = false }),
     }))
-  m.xleft, m.ytop, m.width, m.height, m.title, m.visible = 20, 40, 760, 560, "Messen", false
+  m.xleft, m.ytop, m.width, m.height, m.title, m.visible = 20, 40, 760, 600, "Messen", false
   m.on_close = function(self) messaufgabe_beenden() end
   o[#o + 1] = window "FMeas" (m)
   -- The chart window: the heading canvas and the chart of the result.

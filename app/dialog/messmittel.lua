@@ -367,7 +367,7 @@ function bildschirm.FRecMM()
       -- The frame of the position list; the position objects stand beside
       -- it in the window, so that the modes that hide the frame still show
       -- their objects.
-      groupbox "GboxW_Rec_Pos" { xleft = 320, ytop = 10, width = 360, height = 200, title = "" },
+      groupbox "GboxW_Rec_Pos" { xleft = 320, ytop = 10, width = 370, height = 200, title = "" },
       edittext "EdtRec1" { xleft = 330, ytop = 25, width = 100, height = 24, content = "",
         on_change = function(self) messmittel_getippt.EdtRec1 = true end },
       statictext "SttRecMe_1" { xleft = 435, ytop = 25, width = 40, height = 24, text = "" },
@@ -393,10 +393,10 @@ function bildschirm.FRecMM()
       statictext "SttRecMe_7" { xleft = 435, ytop = 115, width = 40, height = 24, text = "" },
       statictext "SttRec7" { xleft = 485, ytop = 115, width = 100, height = 24, text = "" },
       -- The two directions choose among themselves only.
-      groupbox "GboxRec12" { xleft = 325, ytop = 140, width = 320, height = 34, title = "",
-        radiobutton "RdbnRec12_1" { xleft = 5, ytop = 5, width = 150, height = 24, text = "",
+      groupbox "GboxRec12" { xleft = 322, ytop = 140, width = 366, height = 34, title = "",
+        radiobutton "RdbnRec12_1" { xleft = 2, ytop = 5, width = 180, height = 24, text = "",
           on_select = function(self) ISEditPosAnzMM(6, 0, VarMmText) end },
-        radiobutton "RdbnRec12_2" { xleft = 160, ytop = 5, width = 150, height = 24, text = "",
+        radiobutton "RdbnRec12_2" { xleft = 183, ytop = 5, width = 180, height = 24, text = "",
           on_select = function(self) ISEditPosAnzMM(7, 0, VarMmText) end },
       },
       groupbox "GboxW_Rec11_W" { xleft = 330, ytop = 175, width = 340, height = 30, title = "" },
@@ -442,21 +442,21 @@ function bildschirm.FRecMM()
       w[#w + 1] = statictext ("SttSpanne" .. k) { xleft = 220, ytop = 250 + 30 * k, width = 200, height = 24, text = "" }
     end
     for _, v in ipairs({
-      gruppe("GboxW_RecUnten", "", 440, 220, 250, 200, {
-        gruppe("GboxW_RecRahmen", "", 5, 5, 240, 180, {
-          statictext "SttRec4" { xleft = 1, ytop = 1, width = 26, height = 4, text = "" },
-          statictext "SttRec8" { xleft = 1, ytop = 6, width = 26, height = 4, text = "" },
-          statictext "SttRec9" { xleft = 1, ytop = 11, width = 26, height = 4, text = "" },
+      gruppe("GboxW_RecUnten", "", 440, 220, 250, 175, {
+        gruppe("GboxW_RecRahmen", "", 5, 5, 240, 165, {
+          statictext "SttRec4" { xleft = 1, ytop = 1, width = 26, height = 5, text = "" },
+          statictext "SttRec8" { xleft = 1, ytop = 6, width = 26, height = 5, text = "" },
+          statictext "SttRec9" { xleft = 1, ytop = 11, width = 26, height = 5, text = "" },
           groupbox "GboxW_Rec11" { xleft = 1, ytop = 26, width = 26, height = 6, title = "" },
         }),
       }),
-      pushbutton "PushRecOK" { xleft = 530, ytop = 440, width = 80, height = 28, text = "OK",
+      pushbutton "PushRecOK" { xleft = 525, ytop = 440, width = 88, height = 28, text = "OK",
                                on_select = function(self) messmittel_uebernehmen() end },
-      pushbutton "PushRecAb" { xleft = 615, ytop = 440, width = 80, height = 28, text = "Abbruch",
+      pushbutton "PushRecAb" { xleft = 618, ytop = 440, width = 78, height = 28, text = "Abbruch",
                                on_select = schliesst("FRecMM") },
     }) do w[#w + 1] = v end
     -- The instrument kind and reference sizes of the task: their own window.
-    w[#w + 1] = pushbutton "PushRecPruefmittel" { xleft = 270, ytop = 400, width = 160, height = 28,
+    w[#w + 1] = pushbutton "PushRecPruefmittel" { xleft = 440, ytop = 402, width = 160, height = 28,
                                                   text = "Pruefmittel", on_select = pruefmittel_oeffnen }
     return w
   end)())

@@ -62,7 +62,7 @@ end
 
 function bildschirm.FMessbed()
   return window "FMessbed" ((function()
-    local w = { xleft = 60, ytop = 30, width = 900, height = 700, title = "Messbedingungen", visible = false,
+    local w = { xleft = 50, ytop = 20, width = 920, height = 740, title = "Messbedingungen", visible = false,
       on_close = function(self) self.visible = false end }
     -- Typed value fields wait for the next key of the screen: each field
     -- notes that it was typed, and every key of the screen (and the task
@@ -71,8 +71,10 @@ function bildschirm.FMessbed()
     local getippt = {}
     local punkte_getippt = false
     -- The rows stand in the box's raster (8 across, 1 down, set by the
-    -- start configuration): captions from 1, fields from 31, keys from 67.
-    local box = { xleft = 10, ytop = 40, width = 600, height = 550, title = "", xraster = 8, yraster = 1,
+    -- start configuration, which scales it with the screen as the box
+    -- stands in a frame): captions from 1, fields from 31, units from 58,
+    -- keys from 71 (a row has a value key or a list key, never both).
+    local box = { xleft = 3, ytop = 3, width = 620, height = 550, title = "", xraster = 8, yraster = 1,
       statictext "SttMb_0" { xleft = 1, ytop = 0, width = 70, height = 20, text = "" } }
     for k = 1, 20 do
       box[#box + 1] = statictext ("SttMb_" .. k) { xleft = 1, ytop = 0, width = 30, height = 20, text = "",
@@ -81,7 +83,7 @@ function bildschirm.FMessbed()
     for k = 1, 14 do
       box[#box + 1] = edittext ("EdtMb_" .. k) { xleft = 31, ytop = 0, width = 35, height = 20, content = "",
         visible = false, on_change = function(self) getippt[k] = true end }
-      box[#box + 1] = pushbutton ("PushEd" .. k) { xleft = 67, ytop = 0, width = 4, height = 20, text = "...",
+      box[#box + 1] = pushbutton ("PushEd" .. k) { xleft = 71, ytop = 0, width = 4, height = 20, text = "...",
                                                    visible = false, on_select = function(self) feldfenster(k) end }
     end
     -- An entry chosen in a row's list goes to the core with the row's
@@ -101,7 +103,7 @@ function bildschirm.FMessbed()
         end }
     end
     for k = 1, 7 do
-      box[#box + 1] = pushbutton ("PushMb" .. k) { xleft = 70, ytop = 0, width = 4, height = 20, text = "C",
+      box[#box + 1] = pushbutton ("PushMb" .. k) { xleft = 71, ytop = 0, width = 4, height = 20, text = "C",
                                                    visible = false, on_select = function(self) listenknopf(k) end }
     end
     for k = 1, 4 do
@@ -110,7 +112,7 @@ function bildschirm.FMessbed()
         statictext ("SttGeraMb_1" .. k) { xleft = 5, ytop = 5, width = 200, height = 20, text = "" } }
     end
     for k = 1, 16 do
-      box[#box + 1] = statictext ("SttMbm_" .. k) { xleft = 58, ytop = 0, width = 7, height = 20, text = "",
+      box[#box + 1] = statictext ("SttMbm_" .. k) { xleft = 58, ytop = 0, width = 12, height = 20, text = "",
                                                     visible = false }
     end
     -- The answer of a copying query code, with room for its longest text.
@@ -208,8 +210,8 @@ function bildschirm.FMessbed()
       end
     end
     local kinder = {
-      groupbox "GboxMbed1" (box),
-      groupbox "GboxMeasMode" { xleft = 620, ytop = 40, width = 260, height = 110, title = "",
+      groupbox "GboxMbedRahmen" { xleft = 10, ytop = 40, width = 626, height = 556, title = "", groupbox "GboxMbed1" (box) },
+      groupbox "GboxMeasMode" { xleft = 650, ytop = 40, width = 260, height = 100, title = "",
         -- A sub-method chosen lays out the rows of the method with it.
         radiobutton "RdbnMeasMode1" { xleft = 5, ytop = 10, width = 240, height = 24, text = "1", active = true,
           on_select = unterverfahren(0) },
@@ -218,19 +220,19 @@ function bildschirm.FMessbed()
         radiobutton "RdbnMeasMode3" { xleft = 5, ytop = 70, width = 240, height = 24, text = "3",
           on_select = unterverfahren(2) },
       },
-      radiobutton "RdbnMb_Model" { xleft = 620, ytop = 10, width = 10, height = 10, text = "", visible = false },
-      groupbox "Gbox_Mb2" { xleft = 620, ytop = 160, width = 260, height = 80, title = "", visible = false,
+      radiobutton "RdbnMb_Model" { xleft = 650, ytop = 10, width = 10, height = 10, text = "", visible = false },
+      groupbox "Gbox_Mb2" { xleft = 650, ytop = 145, width = 260, height = 80, title = "", visible = false,
         radiobutton "RdbnMeasMode4" { xleft = 5, ytop = 10, width = 240, height = 24, text = "" },
         radiobutton "RdbnMeasMode5" { xleft = 5, ytop = 40, width = 240, height = 24, text = "" },
       },
-      groupbox "Gbox_Mb3" { xleft = 620, ytop = 250, width = 260, height = 80, title = "", visible = false,
+      groupbox "Gbox_Mb3" { xleft = 650, ytop = 230, width = 260, height = 80, title = "", visible = false,
         radiobutton "RdbnMeasMode6" { xleft = 5, ytop = 10, width = 240, height = 24, text = "" },
         radiobutton "RdbnMeasMode7" { xleft = 5, ytop = 40, width = 240, height = 24, text = "" },
       },
-      popup "Pop_spann" { xleft = 620, ytop = 340, width = 260, height = 24, visible = false },
+      popup "Pop_spann" { xleft = 650, ytop = 340, width = 260, height = 24, visible = false },
       -- The configured measuring forces: the force chosen becomes the
       -- task's measuring force, which the rows then show.
-      popup "Pop_C12_0" { xleft = 620, ytop = 370, width = 260, height = 24,
+      popup "Pop_C12_0" { xleft = 650, ytop = 368, width = 260, height = 24,
         on_select = function(self)
           if self.activeitem < 1 then return end
           parameter_uebernehmen()
@@ -239,15 +241,15 @@ function bildschirm.FMessbed()
         end },
       -- The instrument lists of the settings, the instrument kind and type
       -- with the designation, and the grades of a gauge-block list.
-      groupbox "GboxMbGeraete" { xleft = 620, ytop = 400, width = 270, height = 190, title = "",
-        pushbutton "PushFSet3_Laden" { xleft = 5, ytop = 5, width = 80, height = 22, text = "Geraete",
+      groupbox "GboxMbGeraete" { xleft = 650, ytop = 396, width = 270, height = 182, title = "",
+        pushbutton "PushFSet3_Laden" { xleft = 5, ytop = 5, width = 100, height = 22, text = "Geraete",
           on_select = function(self) GNInstCond() end },
-        popup "Pp_FSet3_Instrument" { xleft = 90, ytop = 5, width = 170, height = 22 },
-        popup "Pp_FSet3_ZAchse" { xleft = 90, ytop = 30, width = 170, height = 22 },
-        popup "Pp_FSet3_IndMT" { xleft = 90, ytop = 55, width = 170, height = 22 },
-        popup "Pp_FSet3_Unit" { xleft = 90, ytop = 80, width = 170, height = 22 },
-        popup "Pp_FSet3_Laenge" { xleft = 90, ytop = 105, width = 170, height = 22 },
-        pushbutton "PushInstLaden" { xleft = 5, ytop = 30, width = 80, height = 22, text = "Instrument",
+        popup "Pp_FSet3_Instrument" { xleft = 110, ytop = 5, width = 155, height = 22 },
+        popup "Pp_FSet3_ZAchse" { xleft = 110, ytop = 30, width = 155, height = 22 },
+        popup "Pp_FSet3_IndMT" { xleft = 110, ytop = 55, width = 155, height = 22 },
+        popup "Pp_FSet3_Unit" { xleft = 110, ytop = 80, width = 155, height = 22 },
+        popup "Pp_FSet3_Laenge" { xleft = 110, ytop = 105, width = 155, height = 22 },
+        pushbutton "PushInstLaden" { xleft = 5, ytop = 30, width = 100, height = 22, text = "Instrument",
           on_select = function(self)
             GNFillInstrumentList(0, 0, 0, VarInstrumentwahl)
             GNFillInstrumentList(2, 0, 0, VarInstrumentwahl)
@@ -267,20 +269,20 @@ function bildschirm.FMessbed()
         popup "PopFSetA_2" { xleft = 135, ytop = 155, width = 125, height = 22 },
       },
       -- The measuring loads of the two sides: which side, which step.
-      groupbox "GboxMbLast" { xleft = 10, ytop = 665, width = 600, height = 30, title = "",
-        groupbox "GboxFLoad_1" { xleft = 0, ytop = 0, width = 120, height = 30, title = "",
-          radiobutton "RdbnFLoad_11" { xleft = 2, ytop = 4, width = 55, height = 22, text = "1", active = true },
-          radiobutton "RdbnFLoad_12" { xleft = 60, ytop = 4, width = 55, height = 22, text = "2" },
+      groupbox "GboxMbLast" { xleft = 10, ytop = 665, width = 634, height = 30, title = "",
+        groupbox "GboxFLoad_1" { xleft = 0, ytop = 0, width = 164, height = 30, title = "",
+          radiobutton "RdbnFLoad_11" { xleft = 2, ytop = 4, width = 78, height = 22, text = "1", active = true },
+          radiobutton "RdbnFLoad_12" { xleft = 82, ytop = 4, width = 78, height = 22, text = "2" },
         },
-        popup "PopFLoad_1" { xleft = 125, ytop = 4, width = 80, height = 22,
+        popup "PopFLoad_1" { xleft = 168, ytop = 4, width = 72, height = 22,
           items = { "0 N", "100 N", "200 N", "300 N", "400 N", "500 N", "600 N" } },
-        groupbox "GboxFLoad_2" { xleft = 210, ytop = 0, width = 120, height = 30, title = "",
-          radiobutton "RdbnFLoad_21" { xleft = 2, ytop = 4, width = 55, height = 22, text = "1", active = true },
-          radiobutton "RdbnFLoad_22" { xleft = 60, ytop = 4, width = 55, height = 22, text = "2" },
+        groupbox "GboxFLoad_2" { xleft = 244, ytop = 0, width = 164, height = 30, title = "",
+          radiobutton "RdbnFLoad_21" { xleft = 2, ytop = 4, width = 78, height = 22, text = "1", active = true },
+          radiobutton "RdbnFLoad_22" { xleft = 82, ytop = 4, width = 78, height = 22, text = "2" },
         },
-        popup "PopFLoad_2" { xleft = 335, ytop = 4, width = 80, height = 22,
+        popup "PopFLoad_2" { xleft = 412, ytop = 4, width = 72, height = 22,
           items = { "0 N", "100 N", "200 N", "300 N", "400 N", "500 N", "600 N" } },
-        pushbutton "PushFLoad_OK" { xleft = 420, ytop = 4, width = 50, height = 22, text = "OK",
+        pushbutton "PushFLoad_OK" { xleft = 488, ytop = 4, width = 40, height = 22, text = "OK",
           on_select = function(self)
             VarSeite1.value = RdbnFLoad_12.active and 1 or 0
             VarSeite2.value = RdbnFLoad_22.active and 1 or 0
@@ -289,37 +291,37 @@ function bildschirm.FMessbed()
             ISLmmLoad(1, VarSeite1, VarSeite2, VarStufe1, VarStufe2, VarLasttext)
             SttFLoad_Text.text = VarLasttext.value
           end },
-        pushbutton "PushFLoad_Holen" { xleft = 475, ytop = 4, width = 40, height = 22, text = "<",
+        pushbutton "PushFLoad_Holen" { xleft = 532, ytop = 4, width = 30, height = 22, text = "<",
           on_select = function(self)
             ISLmmLoad(0, VarSeite1, VarSeite2, VarStufe1, VarStufe2, VarLasttext)
             PopFLoad_1.activeitem = VarStufe1.value <= 7 and VarStufe1.value or 0
             PopFLoad_2.activeitem = VarStufe2.value <= 7 and VarStufe2.value or 0
           end },
-        statictext "SttFLoad_Text" { xleft = 520, ytop = 4, width = 78, height = 22, text = "" },
+        statictext "SttFLoad_Text" { xleft = 566, ytop = 4, width = 64, height = 22, text = "" },
       },
       canvas "CvAuswahlMV" { xleft = 10, ytop = 600, width = 600, height = 60, canvasfunc = "CF_AuswahlMV" },
       -- The method by its name; the list's item k is method k.
-      statictext "SttVerfahren" { xleft = 10, ytop = 5, width = 100, height = 24, text = "Messverfahren" },
-      popup "PopVerfahren" { xleft = 110, ytop = 5, width = 330, height = 24, items = verfahrensnamen,
+      statictext "SttVerfahren" { xleft = 10, ytop = 5, width = 150, height = 24, text = "Messverfahren" },
+      popup "PopVerfahren" { xleft = 165, ytop = 5, width = 330, height = 24, items = verfahrensnamen,
         on_select = function(self) verfahren_waehlen(self.activeitem) end },
-      pushbutton "PushMbFeld" { xleft = 450, ytop = 5, width = 110, height = 28, text = "Uebernehmen",
+      pushbutton "PushMbFeld" { xleft = 505, ytop = 5, width = 110, height = 28, text = "Uebernehmen",
         on_select = function(self) parameter_uebernehmen() end },
-      statictext "SttMbAntwort" { xleft = 565, ytop = 5, width = 40, height = 24, text = "" },
+      statictext "SttMbAntwort" { xleft = 620, ytop = 5, width = 25, height = 24, text = "" },
       -- The task's number of points.
-      statictext "SttMb_Punkte" { xleft = 620, ytop = 5, width = 100, height = 24, text = "Punkte" },
-      edittext "EdtMb_Punkte" { xleft = 725, ytop = 5, width = 60, height = 24, content = "",
+      statictext "SttMb_Punkte" { xleft = 650, ytop = 5, width = 100, height = 24, text = "Punkte" },
+      edittext "EdtMb_Punkte" { xleft = 755, ytop = 5, width = 60, height = 24, content = "",
         on_change = function(self) punkte_getippt = true end },
-      pushbutton "PushMessbedPruefen" { xleft = 620, ytop = 600, width = 160, height = 28, text = "Pruefen",
+      pushbutton "PushMessbedPruefen" { xleft = 650, ytop = 680, width = 160, height = 28, text = "Pruefen",
         on_select = function(self)
           parameter_uebernehmen()
           messbed_pruefen()
         end },
-      statictext "SttMessbedFehler" { xleft = 620, ytop = 640, width = 270, height = 24, text = "" },
+      statictext "SttMessbedFehler" { xleft = 650, ytop = 710, width = 270, height = 24, text = "" },
     }
     for k, v in ipairs(kinder) do w[k] = v end
     for _, v in ipairs(verbinde(
-      zeilen(620, 400, 260, 10, { { "SttMb_Spann1", "" } }),
-      teile(620, 440, 125, 28, 34, 2, {
+      zeilen(650, 315, 260, 10, { { "SttMb_Spann1", "" } }),
+      teile(650, 582, 125, 28, 32, 2, {
         { P, "PushMb_mminch", "mm / inch", { on_select = function(self)
           -- The display unit changes; the fields show the core's values in it.
           parameter_uebernehmen()

@@ -13,13 +13,8 @@ function protokollobjekte()
     edittext "EdtFRec_F" { xleft = 5, ytop = 290, width = 570, height = 50, multiline = true, maxchars = 800 },
     edittext "EdtSp_Nottel_Liste" { xleft = 5, ytop = 375, width = 570, height = 1, multiline = true,
                                     maxchars = 10000, visible = false },
-    -- Store the record with its charts at a chosen path, print it, and
-    -- open the header texts.
-    pushbutton "PushFRecSpeichern" { xleft = 5, ytop = 345, width = 140, height = 26, text = "Speichern ...",
-      on_select = function(self) protokoll_speichern() end },
-    pushbutton "PushFRecDrucken" { xleft = 155, ytop = 345, width = 140, height = 26, text = "Drucken",
-      on_select = function(self) ISPrintOutRecord(1) end },
-    pushbutton "PushFRecKopftexte" { xleft = 305, ytop = 345, width = 140, height = 26, text = "Kopftexte",
+    -- Open the header texts (the window's foot row stores and prints).
+    pushbutton "PushFRecKopftexte" { xleft = 5, ytop = 345, width = 140, height = 26, text = "Kopftexte",
       on_select = function(self)
         kopftexte_laden()
         FKopftexte.visible = true
@@ -35,6 +30,7 @@ function bildschirm.FRec()
       teile(10, 400, 105, 28, 0, 5, {
         { P, "PushRecoAKopf", "Kopf", { on_select = function(self) GNISRecord(0, Kopfdateiname) end } },
         { P, "PushRecoAFuss", "Fuss", { on_select = function(self) GNISRecord(1, Kopfdateiname) end } },
+        -- Store the record with its charts at a chosen path, print it.
         { P, "PushRecoASp", "Speichern", { on_select = function(self) protokoll_speichern() end } },
         { P, "PushRecoADru", "Drucken", { on_select = function(self) ISPrintOutRecord(1) end } },
         { P, "PushRecoAZurueck", "Zurueck", { on_select = schliesst("FRec") } },

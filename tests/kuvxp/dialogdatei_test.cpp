@@ -267,8 +267,7 @@ void outside(DM_ID parent, int width, int height, std::vector<std::string>& foun
 }
 
 // After the start (screen factor 1, the rasters set) every object lies inside
-// its window or group box, except the captions of the table windows that the
-// table screens lay out.
+// its window or group box, the captions of the table windows included.
 TEST_F(Dialogdatei, EveryObjectInsideItsWindow) {
   kit.reset();
   kit = kuvtest::start_program(1.0);
@@ -284,11 +283,7 @@ TEST_F(Dialogdatei, EveryObjectInsideItsWindow) {
     int w = attribute(child.value.id, AT_width, &placed);
     if (placed) outside(child.value.id, w, attribute(child.value.id, AT_height), found);
   }
-  // The captions of two table windows stand beyond the window's size that
-  // the start configuration keeps.
-  const std::vector<std::string> table_captions = {"SttFConf4_1", "SttFConf4_3", "SttFConf7_1",
-                                                   "GboxC7_2"};
-  EXPECT_EQ(found, table_captions);
+  EXPECT_EQ(found, std::vector<std::string>{});
 }
 
 // The menus of the main window open the screens they name.

@@ -35,9 +35,7 @@ const char* const main_windows[] = {"FKuv",  "FAktpar", "FGage",       "FMeas",
 // Windows whose layout is still to be mended (cut texts, overlaps, objects
 // beyond the edge); every other window is checked. A window leaves this
 // list when the test below finds it clean in every case.
-const char* const layout_pending[] = {"FConf1",      "FConf4",  "FConf5", "FConf6", "FConf7",
-                                      "FConf10",     "FConf13", "FConf2", "FMeas",  "FMessbed",
-                                      "FLehrenwahl", "FRecMM",  "FGage"};
+const std::vector<std::string> layout_pending = {};
 
 // An object as the screen shows it, with its place in its window.
 struct Placed {
@@ -108,7 +106,10 @@ std::vector<std::string> layout_findings(dialogkit::test::Driver& kit, const std
     if (g != groups.end() &&
         (p.shown.x < 0 || p.shown.y < 0 || p.shown.x + p.shown.width > g->second.width ||
          p.shown.y + p.shown.height > g->second.height))
-      out.push_back(window + "." + p.label + ": beyond the edge of its group " + p.parent);
+      out.push_back(window + "." + p.label + ": beyond the edge of its group " + p.parent + " (" +
+                    std::to_string(p.shown.x) + "," + std::to_string(p.shown.y) + " " +
+                    std::to_string(p.shown.width) + "x" + std::to_string(p.shown.height) + " in " +
+                    std::to_string(g->second.width) + "x" + std::to_string(g->second.height) + ")");
     if (p.window_x < 0 || p.window_y < 0 || p.window_x + p.shown.width > w.width ||
         p.window_y + p.shown.height > w.height)
       out.push_back(window + "." + p.label + ": beyond the window's edge");
@@ -222,6 +223,19 @@ TEST_P(Bildaufbau, EveryWindowReadableAndInItsLanguage) {
     layout.insert(layout.end(), f.begin(), f.end());
   }
   EXPECT_EQ(layout.size(), 0u) << joined(layout);
+  // The parameter screen lays out the rows of the method chosen: methods of
+  // each kind (sizes, threads over wires, tapers, measuring means, gears).
+  for (int method : {1, 3, 7, 9, 12}) {
+    ASSERT_TRUE(kit->click("B_Mvf" + std::to_string(method)));
+    kit->run_until_idle();
+    ASSERT_EQ(kit->integer("FMessbed", AT_visible), 1) << method;
+    if (pending.count("FMessbed")) continue;
+    std::vector<std::string> f = layout_findings(*kit, "FMessbed", c.width, c.height);
+    EXPECT_EQ(f.size(), 0u) << "method " << method << ":\n" << joined(f);
+    if (const char* keep = std::getenv("KUV_SCREENSHOT_DIR"))
+      kit->grab("FMessbed",
+                std::string(keep) + "/FMessbed" + std::to_string(method) + "_" + c.name + ".png");
+  }
   std::set<std::string> texts = language_texts(kuvtest::test_folder() + "/lng/" + c.language);
   std::vector<std::string> language = language_findings(*kit, texts);
   EXPECT_EQ(language.size(), 0u) << joined(language);
@@ -242,6 +256,7 @@ INSTANTIATE_TEST_SUITE_P(Fenster, Bildaufbau,
 // Every window of the pending list still has a finding in some case, so
 // that a mended window is checked from then on.
 TEST_F(Bildaufbau, PendingWindowsStillNeedMending) {
+  if (layout_pending.empty()) GTEST_SKIP() << "every window is checked";
   std::set<std::string> found;
   for (const char* language : {"deutsch.lng", "english.lng"})
     for (double factor : {800.0 / 1024.0, 1.0}) {
@@ -252,10 +267,10 @@ TEST_F(Bildaufbau, PendingWindowsStillNeedMending) {
       ASSERT_TRUE(kit);
       if (!kit->screen()) GTEST_SKIP() << "no offscreen screen";
       int w = factor < 1 ? 800 : 1024, h = factor < 1 ? 600 : 768;
-      for (const char* window : layout_pending)
+      for (const std::string& window : layout_pending)
         if (!layout_findings(*kit, window, w, h).empty()) found.insert(window);
     }
-  for (const char* window : layout_pending)
+  for (const std::string& window : layout_pending)
     EXPECT_TRUE(found.count(window)) << window << " is clean now";
 }
 

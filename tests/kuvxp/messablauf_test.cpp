@@ -117,8 +117,10 @@ TEST_F(Messablauf, TaskFromTheMainWindowShowsLiveValuesThatFollowTheSlide) {
   kit->run_for(350);  // the timer ticks on its own
   EXPECT_EQ(kit->text("SttZwert_4_L", AT_text), "   12.5013");
   EXPECT_EQ(cells(), "   12.5013");
-  // Without a probe the bar marker and its key stay untouched.
+  // Without a probe the bar marker and its key stay untouched, and no bar
+  // position shows.
   EXPECT_EQ(kit->integer("Push_G45Accept", AT_sensitive), 0);
+  EXPECT_EQ(kit->text("SttGisesdemowert", AT_text), "");
   ASSERT_TRUE(kit->click("PushMeasEnde"));
   EXPECT_EQ(kit->integer("TimMeas", AT_active), 0);
   EXPECT_EQ(kit->integer("FMeas", AT_visible), 0);

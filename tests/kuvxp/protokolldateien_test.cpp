@@ -8,7 +8,9 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "app/objektzugriff.h"
 #include "app/shell.h"
@@ -272,14 +274,31 @@ TEST_F(Protokolldateien, ChosenRecordIsLoadedAndTheWorkingFolderKept) {
   EXPECT_EQ(kit->text("EdtFRec2", AT_content), "kept");
 }
 
-// The store key of the record window writes the record at the chosen path.
+// The keys of the record window shown, with their texts.
+std::vector<std::string> shown_keys(dialogkit::test::Driver& kit, const std::string& parent) {
+  std::vector<std::string> out;
+  for (int i = 1; i <= kit.integer(parent, AT_childcount); ++i) {
+    std::string child = kit.object_label(parent, AT_child, i);
+    if (child.empty() || !kit.integer(child, AT_visible)) continue;
+    if (child.rfind("Push", 0) == 0) out.push_back(kit.text(child, AT_text));
+    std::vector<std::string> below = shown_keys(kit, child);
+    out.insert(out.end(), below.begin(), below.end());
+  }
+  return out;
+}
+
+// The store key of the record window writes the record at the chosen path;
+// the window offers one store and one print key, each text once.
 TEST_F(Protokolldateien, StoreKeyWritesTheRecordAtTheChosenPath) {
   std::filesystem::create_directories(kuvtest::test_folder() + "/prot");
   std::string chosen = plat::windows_path(kuvtest::test_folder() + "/prot/neu.prn");
   plat::set_file_dialog_policy(
       [&](const plat::FileDialogRequest&) { return plat::FileDialogAnswer{true, chosen}; });
   SetzeVisible("FRec", 1, 0);
-  ASSERT_TRUE(kit->click("PushFRecSpeichern"));
+  std::vector<std::string> keys = shown_keys(*kit, "FRec");
+  std::set<std::string> texts(keys.begin(), keys.end());
+  EXPECT_EQ(texts.size(), keys.size()) << ::testing::PrintToString(keys);
+  ASSERT_TRUE(kit->click("PushRecoASp"));
   EXPECT_EQ(file("prot/neu.prn"), head + body + foot);
   auto calls = plat::file_dialog_log();
   ASSERT_EQ(calls.size(), 1u);

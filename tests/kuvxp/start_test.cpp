@@ -317,9 +317,9 @@ TEST_F(Startkonfiguration, FactorPointEightCutsNeverRounds) {
   EXPECT_EQ(kit->integer("FConf1", AT_xraster), 8);
   EXPECT_EQ(kit->integer("SttFConf1_3", AT_width), 30);
   // FConf7: only the last child; GboxC7_2 keeps its place.
-  EXPECT_EQ(kit->integer("SttFConf7_1", AT_width), 300);
-  EXPECT_EQ(kit->integer("GboxC7_2", AT_width), 240);
-  EXPECT_EQ(kit->integer("GboxC7_2", AT_xleft), 10);
+  EXPECT_EQ(kit->integer("SttFConf7_1", AT_width), 40);
+  EXPECT_EQ(kit->integer("GboxC7_2", AT_width), 35);  // 35.2
+  EXPECT_EQ(kit->integer("GboxC7_2", AT_xleft), 1);
   // The message box is left alone.
   EXPECT_EQ(kit->integer("FKuv_ANF", AT_width), 400);
 }

@@ -794,14 +794,14 @@ class Operator {
     const std::string chosen = plat::windows_path(std::filesystem::absolute(plan_.record_file).string());
     plat::set_file_dialog_policy(
         [chosen](const plat::FileDialogRequest&) { return plat::FileDialogAnswer{true, chosen}; });
-    const bool clicked = kit_->click("PushFRecSpeichern");
+    const bool clicked = kit_->click("PushRecoASp");
     if (clicked) kit_->run_until_idle();
     plat::set_file_dialog_policy({});
     return clicked && std::filesystem::exists(plan_.record_file);
   }
 
   // Prints the record; true when the print file was written.
-  bool print() { return printed_by("PushFRecDrucken"); }
+  bool print() { return printed_by("PushRecoADru"); }
 
   // Clicks a print key; true when the print file was written anew.
   bool printed_by(const char* key) {
