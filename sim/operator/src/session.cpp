@@ -17,7 +17,6 @@
 #include "app/shell.h"
 #include "dialogkit/testdriver.h"
 #include "kalk/kalk.h"
-#include "kalk/parameters.h"
 #include "kalk/records.h"
 #include "kalk/run.h"
 #include "platform/codepage.h"
