@@ -346,6 +346,11 @@ const Eintrag zweite_gruppe[] = {
     {15, 149, 60, true, Ziel::wert, "FalschesPasswort"},
     {15, 150, 30, true, Ziel::text, "PushService_Ende"},
     {15, 151, 30, true, Ziel::text, "PushInst_Encoder"},
+    {15, 152, 30, true, Ziel::text, "PopInst_Taster", 2},
+    {15, 153, 30, true, Ziel::text, "PopInst_Taster", 3},
+    {15, 154, 30, true, Ziel::text, "PopInst_Y", 2},
+    {15, 155, 30, true, Ziel::text, "PopInst_Y", 3},
+    {15, 156, 30, true, Ziel::text, "PopInst_Y", 4},
     {0, 0, 0, false, Ziel::schliessen},
 };
 
