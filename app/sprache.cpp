@@ -390,8 +390,13 @@ const Eintrag zweite_gruppe[] = {
     {15, 236, 22, true, Ziel::text, "Mi_Diagnose"},
     // Gauge selection: the country word of the GOST norm names.
     {15, 240, 7, true, Ziel::wert, "VarGostwort"},
-    // Der Bildschirm der Messbedingungen.
+    // The screen of the measuring conditions.
     {15, 280, 30, true, Ziel::titel, "FMessbed"},
+    {15, 152, 30, true, Ziel::text, "PopInst_Taster", 2},
+    {15, 153, 30, true, Ziel::text, "PopInst_Taster", 3},
+    {15, 154, 30, true, Ziel::text, "PopInst_Y", 2},
+    {15, 155, 30, true, Ziel::text, "PopInst_Y", 3},
+    {15, 156, 30, true, Ziel::text, "PopInst_Y", 4},
     {0, 0, 0, false, Ziel::schliessen},
 };
 

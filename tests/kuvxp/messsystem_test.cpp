@@ -186,6 +186,7 @@ TEST_F(Messsystem, InstrumentChangeSetsUpTheMeasuringSystem) {
   EXPECT_EQ(active("PopInst7"), 1);
   EXPECT_EQ(active("PopInst_Taster"), 2);
   EXPECT_EQ(kit->integer("PopInst_Y", AT_sensitive), 1);
+  EXPECT_EQ(trimmed(kit->text("PopInst_Y", AT_text, 2)), "Encoderbox");  // from the language
   choose("PopInst_Modell", 3);
   EXPECT_EQ(kit->integer("PopInst_Y", AT_sensitive), 0);
   choose("PopInst_Modell", 4);
