@@ -102,7 +102,7 @@ end
 -- answers 4 when correction is on and no instrument answers), its serial
 -- port, the cycle time in seconds (6 to 60) and the allowed difference in
 -- K (above 0.005), and the temperature unit shown.
-function temperatur_zeigen()
+function temperatureinstellung_zeigen()
   TempArt.value = 0
   Fnv_TempPar(0, TempArt, TempZyklus, TempDifferenz, TempPort)
   temperatur_anzeigen()
@@ -216,12 +216,12 @@ end
 -- The laser interferometer: its name as the core keeps it, opened to find
 -- the device, and on OK the name stored (the laser is closed, the next
 -- reading starts it anew).
-function laser_zeigen()
+function lasername_zeigen()
   Fnv_SiosLaser(0, 0, Lasername)
   EdtFSet7_Name.content = ohne_blanks(Lasername.value)
   FSet7.visible = true
 end
-function laser_speichern()
+function lasername_speichern()
   local name = ohne_blanks(EdtFSet7_Name.content)
   if name == "" or #name > 23 then
     meldung(FalscherWert, FSet7.title)
@@ -286,9 +286,9 @@ extern "Fnb_FlagOffline" "integer(integer*)"
 extern "Serv_Instrumentcode" "integer(integer, integer)"
 
 -- The windows whose menu items open them with what the core holds.
-fensteroeffner.FSet1 = temperatur_zeigen
+fensteroeffner.FSet1 = temperatureinstellung_zeigen
 fensteroeffner.FEin6 = seriell_zeigen
-fensteroeffner.FSet7 = laser_zeigen
+fensteroeffner.FSet7 = lasername_zeigen
 fensteroeffner.FInst = geraetewechsel_zeigen
 fensteroeffner.FEin4 = kanaele_zeigen
 fensteroeffner.FService = service_zeigen
@@ -381,7 +381,7 @@ function einstellfenster()
     fenster("FSet7", 150, 100, 520, 200, verbinde(
       zeilen(10, 10, 300, 10, { { "SttFSet7_1", "Schnittstelle" } }),
       zeilen(10, 50, 150, 300, { { "SttFSet7_2", "Laser", edittext, "EdtFSet7_Name" } }),
-      tasten(10, 140, { { "PushFSet7_OK", "OK", function(self) laser_speichern() end },
+      tasten(10, 140, { { "PushFSet7_OK", "OK", function(self) lasername_speichern() end },
                         { "PushFSet7_Oeffnen", "Oeffnen", function(self) Fnv_SiosLaser(3, 0, Lasername) end },
                         { "PushFSet7_Ab", "Abbruch", schliesst("FSet7") } }))),
     fenster("FSet8", 150, 100, 460, 240, verbinde(

@@ -153,6 +153,32 @@ TEST(DialogdateiTeile, MainFileIncludesEveryScreenFileOnce) {
   EXPECT_GE(files, 1);
 }
 
+// The screen files share one table of globals: a function defined in two
+// of them (or twice in one) would leave only the one loaded last, and the
+// other screen's rules would call it.
+TEST(DialogdateiTeile, EveryGlobalFunctionDefinedOnce) {
+  namespace fs = std::filesystem;
+  const std::regex definition("^function ([A-Za-z_][A-Za-z_0-9.]*)\\s*\\(");
+  std::map<std::string, std::string> defined;
+  std::vector<std::string> twice;
+  for (const fs::directory_entry& f : fs::directory_iterator(kuvtest::dialog_source())) {
+    if (f.path().extension() != ".lua") continue;
+    std::istringstream text(kuvtest::read_file(f.path().string()));
+    std::string line;
+    std::smatch m;
+    while (std::getline(text, line)) {
+      if (!std::regex_search(line, m, definition)) continue;
+      const std::string file = f.path().filename().string();
+      auto [at, fresh] = defined.emplace(m[1].str(), file);
+      if (!fresh) twice.push_back(m[1].str() + " (" + at->second + ", " + file + ")");
+    }
+  }
+  EXPECT_GT(defined.size(), 50u);
+  std::string all;
+  for (const std::string& t : twice) all += t + " ";
+  EXPECT_EQ(all, "");
+}
+
 TEST_F(Dialogdatei, HoldsEveryObjectOfTheDialogTextTable) {
   std::set<std::string> names = table_names();
   EXPECT_GT(names.size(), 400u);
