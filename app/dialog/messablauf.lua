@@ -37,7 +37,8 @@ function messaufgabe_starten(aussen)
   Aufgabenverfahren.value = Fnl_AskMessverfahren(Toleranzart)
   ISMeasButton(1, Aufgabenverfahren.value)
   ISChangeTxtPbWdh(1)
-  PushMeasEnde.text = Fdcp_PbGesamtauswertung(Aufgabenverfahren.value)
+  local ende = Fdcp_PbGesamtauswertung(Aufgabenverfahren.value)
+  if ende and ende:match("%S") then PushMeasEnde.text = ende end
   Messzustand.value = 0
   temperatur_zeigen()
   FMeas.visible = true
@@ -95,7 +96,7 @@ function reihe_fertig()
   -- A temperature alarm asks first whether the point counts.
   if temperatur_zeigen() == 2 then
     local weiter = Fdcp_WarnungVorWeitermessen(1, Weitermessen, 0)
-    if not frage(weiter, FMeas.title) then return end
+    if not frage(weiter or "", FMeas.title) then return end
   end
   local weiter = Fnb_AuswertenMessreihe(1, 0)
   Aufgabenpunkt.value = Aufgabenpunkt.value + 1
@@ -168,9 +169,7 @@ function messaktion(typ, index)
   -- The take key takes no reading while the measuring system gives none.
   if typ == 1 and Messzustand.value ~= 0 then
     Fdv_FehlerTextMessen(2, Fehlertext)
-    Messagebox1.text = Fehlertext.value
-    Messagebox1.title = FMeas.title
-    Messagebox1:show()
+    meldung(Fehlertext, FMeas.title)
     return
   end
   Messergebnis.value = Fnl_MessAktionen(typ, index, Mittelwerttext, Streuungstext, Ausgleich)
