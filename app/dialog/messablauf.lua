@@ -47,7 +47,8 @@ function messaufgabe_starten(aussen)
 end
 -- The temperature status of the task: the scale, object and fifth sensor
 -- temperatures with their change since the start, and the state picture
--- (green without alarm, red with a scale or object alarm).
+-- (green without alarm, red with a scale or object alarm of a sensor that
+-- is on).
 function temperatur_zeigen()
   for _, v in ipairs({ TempSkala, TempObjekt, TempFuenf, DiffSkala, DiffObjekt, DiffFuenf }) do v.value = "" end
   local objekt = Fnl_ThermoFarbe(AlarmSkala, AlarmObjekt, TempSkala, TempObjekt, TempFuenf, DiffSkala, DiffObjekt,
@@ -55,8 +56,10 @@ function temperatur_zeigen()
   SttMeas2_8.text = TempSkala.value .. " " .. DiffSkala.value
   SttMeas2_8Pos.text = TempObjekt.value .. " " .. DiffObjekt.value
   SttViewHeat9.text = TempFuenf.value .. " " .. DiffFuenf.value
+  -- A sensor that is off ("OFF") gives no alarm of its line.
+  local function alarm(merker, differenz) return merker.value ~= 0 and not differenz.value:find("OFF") end
   local zustand = 0
-  if AlarmSkala.value ~= 0 or AlarmObjekt.value ~= 0 then zustand = 2 elseif objekt > 0 then zustand = 1 end
+  if alarm(AlarmSkala, DiffSkala) or alarm(AlarmObjekt, DiffObjekt) then zustand = 2 elseif objekt > 0 then zustand = 1 end
   ISGrafikKreis(CnvMeasZustand, zustand, Gruen, Rot, Hellgrau, IcoMeasZustand)
   return zustand
 end
