@@ -37,7 +37,8 @@ function messaufgabe_starten(aussen)
   Aufgabenverfahren.value = Fnl_AskMessverfahren(Toleranzart)
   ISMeasButton(1, Aufgabenverfahren.value)
   ISChangeTxtPbWdh(1)
-  PushMeasEnde.text = Fdcp_PbGesamtauswertung(Aufgabenverfahren.value)
+  local ende = Fdcp_PbGesamtauswertung(Aufgabenverfahren.value)
+  if ende and ende:match("%S") then PushMeasEnde.text = ende end
   Messzustand.value = 0
   temperatur_zeigen()
   FMeas.visible = true
@@ -46,7 +47,8 @@ function messaufgabe_starten(aussen)
 end
 -- The temperature status of the task: the scale, object and fifth sensor
 -- temperatures with their change since the start, and the state picture
--- (green without alarm, red with a scale or object alarm).
+-- (green without alarm, red with a scale or object alarm of a sensor that
+-- is on).
 function temperatur_zeigen()
   for _, v in ipairs({ TempSkala, TempObjekt, TempFuenf, DiffSkala, DiffObjekt, DiffFuenf }) do v.value = "" end
   local objekt = Fnl_ThermoFarbe(AlarmSkala, AlarmObjekt, TempSkala, TempObjekt, TempFuenf, DiffSkala, DiffObjekt,
@@ -54,8 +56,10 @@ function temperatur_zeigen()
   SttMeas2_8.text = TempSkala.value .. " " .. DiffSkala.value
   SttMeas2_8Pos.text = TempObjekt.value .. " " .. DiffObjekt.value
   SttViewHeat9.text = TempFuenf.value .. " " .. DiffFuenf.value
+  -- A sensor that is off ("OFF") gives no alarm of its line.
+  local function alarm(merker, differenz) return merker.value ~= 0 and not differenz.value:find("OFF") end
   local zustand = 0
-  if AlarmSkala.value ~= 0 or AlarmObjekt.value ~= 0 then zustand = 2 elseif objekt > 0 then zustand = 1 end
+  if alarm(AlarmSkala, DiffSkala) or alarm(AlarmObjekt, DiffObjekt) then zustand = 2 elseif objekt > 0 then zustand = 1 end
   ISGrafikKreis(CnvMeasZustand, zustand, Gruen, Rot, Hellgrau, IcoMeasZustand)
   return zustand
 end
@@ -95,7 +99,7 @@ function reihe_fertig()
   -- A temperature alarm asks first whether the point counts.
   if temperatur_zeigen() == 2 then
     local weiter = Fdcp_WarnungVorWeitermessen(1, Weitermessen, 0)
-    if not frage(weiter, FMeas.title) then return end
+    if not frage(weiter or "", FMeas.title) then return end
   end
   local weiter = Fnb_AuswertenMessreihe(1, 0)
   Aufgabenpunkt.value = Aufgabenpunkt.value + 1
@@ -182,9 +186,7 @@ function messaktion(typ, index)
   -- The take key takes no reading while the measuring system gives none.
   if typ == 1 and Messzustand.value ~= 0 then
     Fdv_FehlerTextMessen(2, Fehlertext)
-    Messagebox1.text = Fehlertext.value
-    Messagebox1.title = FMeas.title
-    Messagebox1:show()
+    meldung(Fehlertext, FMeas.title)
     return
   end
   Messergebnis.value = Fnl_MessAktionen(typ, index, Mittelwerttext, Streuungstext, Ausgleich)

@@ -140,18 +140,19 @@ function messbildschirme()
   m.on_close = function(self) messaufgabe_beenden() end
   o[#o + 1] = window "FMeas" (m)
   -- The chart window: the heading canvas and the chart of the result.
-  o[#o + 1] = window "FDiagramm" { xleft = 40, ytop = 40, width = 700, height = 560, title = "", visible = false,
+  local diagramm = { xleft = 40, ytop = 40, width = 700, height = 560, title = "", visible = false,
     on_close = function(self) self.visible = false end,
     canvas "Canvas3" { xleft = 10, ytop = 10, width = 100, height = 100, canvasfunc = "FG_EventFunc" },
     canvas "CnvDiagramm1" { xleft = 120, ytop = 10, width = 500, height = 400, canvasfunc = "FG_EventFunc" },
     pushbutton "PushGrafEnde" { xleft = 120, ytop = 420, width = 120, height = 28, text = "Zurueck",
                                 on_select = function(self) FDiagramm.visible = false end },
-    -- The legend of the chart's curves.
-    statictext "SttLegende1" { xleft = 260, ytop = 420, width = 420, height = 22, text = "" },
-    statictext "SttLegende2" { xleft = 260, ytop = 444, width = 420, height = 22, text = "" },
-    statictext "SttLegende3" { xleft = 260, ytop = 468, width = 420, height = 22, text = "" },
-    statictext "SttLegende4" { xleft = 260, ytop = 492, width = 420, height = 22, text = "" },
   }
+  -- The legend of the chart's curves.
+  for k = 1, 4 do
+    diagramm[#diagramm + 1] = statictext ("SttLegende" .. k) {
+      xleft = 260, ytop = 420 + 24 * (k - 1), width = 420, height = 22, text = "" }
+  end
+  o[#o + 1] = window "FDiagramm" (diagramm)
   o[#o + 1] = laserfenster()
   o[#o + 1] = diagnosefenster()
   o[#o + 1] = bildschirm.FRec2()
@@ -248,10 +249,14 @@ function messbildschirme()
                        "Legende4" }) do
     o[#o + 1] = variable (n) { type = "string", value = "" }
   end
+  -- What the laser window, the diagnostics and the measuring-means task
+  -- display hand out, and the display's term chosen.
   for _, n in ipairs({ "LaserText", "LaserPfad", "LaserTitel", "Diagnosetext", "Kontakt1", "Kontakt2",
-                       "Kontaktmittel" }) do
+                       "Kontaktmittel", "VarMmTitel", "VarMmAnfang", "VarMmEnde", "VarMmText", "VarFwWeg1",
+                       "VarFwWeg2", "VarPosPfad", "VarPosTitel" }) do
     o[#o + 1] = variable (n) { type = "string", value = "" }
   end
+  o[#o + 1] = variable "VarMmArt" { type = "integer", value = 0 }
   o[#o + 1] = timer "TimLaser" { interval = 200, active = false, on_tick = function(self) laser_takt() end }
   o[#o + 1] = variable "Parameterpfad" { type = "string", value = "" }
   o[#o + 1] = variable "Transfertext" { type = "string", value = "" }

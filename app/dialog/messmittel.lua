@@ -356,6 +356,12 @@ function positionsdatei(lesen)
   if FRecMM.visible then messmittel_zeigen() end
 end
 
+-- A field of the display whose typing is noted for the take key.
+local function getipptes_feld(name, x, y, breite)
+  return edittext(name) { xleft = x, ytop = y, width = breite, height = 24, content = "",
+                          on_change = function(self) messmittel_getippt[name] = true end }
+end
+
 -- The position and term display of a measuring-means task.
 function bildschirm.FRecMM()
   return window "FRecMM" ((function()
@@ -368,16 +374,13 @@ function bildschirm.FRecMM()
       -- it in the window, so that the modes that hide the frame still show
       -- their objects.
       groupbox "GboxW_Rec_Pos" { xleft = 320, ytop = 10, width = 370, height = 200, title = "" },
-      edittext "EdtRec1" { xleft = 330, ytop = 25, width = 100, height = 24, content = "",
-        on_change = function(self) messmittel_getippt.EdtRec1 = true end },
+      getipptes_feld("EdtRec1", 330, 25, 100),
       statictext "SttRecMe_1" { xleft = 435, ytop = 25, width = 40, height = 24, text = "" },
-      edittext "EdtRec2" { xleft = 330, ytop = 55, width = 100, height = 24, content = "",
-        on_change = function(self) messmittel_getippt.EdtRec2 = true end },
+      getipptes_feld("EdtRec2", 330, 55, 100),
       statictext "SttRecMe_2" { xleft = 435, ytop = 55, width = 40, height = 24, text = "" },
       statictext "SttRec1" { xleft = 485, ytop = 25, width = 100, height = 24, text = "" },
       statictext "SttRec2" { xleft = 485, ytop = 55, width = 100, height = 24, text = "" },
-      edittext "EdtRec3" { xleft = 330, ytop = 85, width = 100, height = 24, content = "",
-        on_change = function(self) messmittel_getippt.EdtRec3 = true end },
+      getipptes_feld("EdtRec3", 330, 85, 100),
       statictext "SttRec3" { xleft = 485, ytop = 85, width = 100, height = 24, text = "" },
       statictext "SttRec3_Me" { xleft = 435, ytop = 85, width = 40, height = 24, text = "" },
       -- The position chosen in the list removed.
@@ -388,8 +391,7 @@ function bildschirm.FRecMM()
           ISEditPosAnzMM(4, LstbPr.activeitem, VarMmText)
           messmittel_zeigen()
         end },
-      edittext "EdtRec7" { xleft = 330, ytop = 115, width = 100, height = 24, content = "",
-        on_change = function(self) messmittel_getippt.EdtRec7 = true end },
+      getipptes_feld("EdtRec7", 330, 115, 100),
       statictext "SttRecMe_7" { xleft = 435, ytop = 115, width = 40, height = 24, text = "" },
       statictext "SttRec7" { xleft = 485, ytop = 115, width = 100, height = 24, text = "" },
       -- The two directions choose among themselves only.
@@ -402,11 +404,9 @@ function bildschirm.FRecMM()
       groupbox "GboxW_Rec11_W" { xleft = 330, ytop = 175, width = 340, height = 30, title = "" },
       -- The travel distances of the dial-gauge test: the approach and the
       -- overtravel.
-      edittext "EdtFwAnfahrt" { xleft = 10, ytop = 220, width = 70, height = 24, content = "",
-        on_change = function(self) messmittel_getippt.EdtFwAnfahrt = true end },
+      getipptes_feld("EdtFwAnfahrt", 10, 220, 70),
       statictext "SttFwAnfahrtMM" { xleft = 85, ytop = 220, width = 40, height = 24, text = "" },
-      edittext "EdtFwUeberweg" { xleft = 130, ytop = 220, width = 70, height = 24, content = "",
-        on_change = function(self) messmittel_getippt.EdtFwUeberweg = true end },
+      getipptes_feld("EdtFwUeberweg", 130, 220, 70),
       statictext "SttFwUeberwegMM" { xleft = 205, ytop = 220, width = 40, height = 24, text = "" },
       statictext "SttImg_3" { xleft = 250, ytop = 220, width = 60, height = 24, text = "" },
       -- The task's range.

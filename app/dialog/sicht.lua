@@ -208,16 +208,6 @@ dialog "KUVXP" {
   bildschirm.FRecMM(),
   -- The instrument kind and reference sizes of the task, opened from FRecMM.
   variable "VarPruefmitteltext" { type = "string", value = "" },
-  -- What the measuring-means task display hands out and the term chosen.
-  variable "VarMmTitel" { type = "string", value = "" },
-  variable "VarMmAnfang" { type = "string", value = "" },
-  variable "VarMmEnde" { type = "string", value = "" },
-  variable "VarMmText" { type = "string", value = "" },
-  variable "VarMmArt" { type = "integer", value = 0 },
-  variable "VarFwWeg1" { type = "string", value = "" },
-  variable "VarFwWeg2" { type = "string", value = "" },
-  variable "VarPosPfad" { type = "string", value = "" },
-  variable "VarPosTitel" { type = "string", value = "" },
   bildschirm.FPruefmittel(),
   -- The set windows of measuring balls (FConf5) and check-pin standards (FConf13).
   bildschirm.FConf5(),

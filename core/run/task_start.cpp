@@ -271,6 +271,10 @@ extern "C" int fnb_Messaufgabe(intptr_t* title, char** line1, char** line2, intp
   lauf.livezustand = -1;  // the task takes nothing before its first reading
   lauf.bildslot = glob.toleranzart > 1 ? 7 : 0;
   if (frage_ausser_toleranz < 0) frage_ausser_toleranz = fnl_OptionWert(35) != 0 ? 1 : 0;
+  // The special question of the tolerance: before the first task the
+  // option decides; a question that is on is asked again at every task.
+  if (glob.spezialfrage < 0) glob.spezialfrage = frage_ausser_toleranz;
+  if (glob.spezialfrage > 0) glob.spezialfrage = 1;
   signalwarnungen_neue_aufgabe();
 
   if (glob.zaehlertyp == 0) {

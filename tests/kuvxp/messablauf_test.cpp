@@ -770,4 +770,81 @@ TEST_F(Messablauf, ChartLegendNamesTheDirectionsOfTheSeries) {
   for (double& w : kalk::serie.fehlerwert) w = -1.0;
 }
 
+// The special question of the tolerance at the result: the first line of
+// question.txt is asked when the task ends, and the answer yes turns the
+// question's lines on for the result page.
+TEST_F(Messablauf, SpecialQuestionIsAskedAtTheResult) {
+  start();
+  kuvtest::write_file(kuvtest::test_folder() + "/question.txt", "Rundheit geprueft?\n");
+  kalk::glob.spezialfrage = 1;
+  kalk::amp.mv = 1;
+  kalk::akt.messungenpropunkt = 1;
+  kalk::lauf.punkteinstellung = 2;  // point 0 and one measuring point
+  sim::machine::place(0, 10.0);
+  ASSERT_TRUE(kit->click("MDaso1_2"));
+  plat::clear_message_box_log();
+  for (int point = 0; point < 2; ++point) {
+    ASSERT_TRUE(kit->fire_timer("TimMeas"));
+    ASSERT_TRUE(kit->click("PushMeasNehmen"));
+  }
+  ASSERT_EQ(kit->integer("FNext", AT_visible), 1);
+  std::vector<std::string> boxes;
+  for (const auto& b : plat::message_box_log()) boxes.push_back(b.text);
+  EXPECT_EQ(boxes, std::vector<std::string>{"Rundheit geprueft?"});
+  EXPECT_EQ(kalk::glob.spezialfrage, 2);
+  kalk::glob.spezialfrage = -1;
+}
+
+// The temperature status as the tests give it: a scale alarm of a sensor
+// that is on, or the core's own status.
+bool& scale_alarm() {
+  static bool on = false;
+  return on;
+}
+
+// A temperature alarm at the end of a series asks whether the point counts:
+// No keeps the series unevaluated, Yes evaluates it.
+TEST_F(Messablauf, TemperatureAlarmAsksBeforeThePointCounts) {
+  start();
+  kalk::amp.mv = 1;
+  kalk::akt.messungenpropunkt = 1;
+  kalk::lauf.punkteinstellung = 3;
+  sim::machine::place(0, 10.0);
+  ASSERT_TRUE(kit->click("MDaso1_2"));
+  ASSERT_EQ(kalk::akt.mstelle, 0);
+  scale_alarm() = true;
+  int answer = plat::IDNO;
+  plat::set_message_box_policy([&](const char*, const char*, unsigned) { return answer; });
+  plat::clear_message_box_log();
+  ASSERT_TRUE(kit->fire_timer("TimMeas"));
+  ASSERT_TRUE(kit->click("PushMeasNehmen"));
+  EXPECT_EQ(kalk::akt.mstelle, 0);
+  int weiter = 0;
+  const std::string warning = fdcp_WarnungVorWeitermessen(1, &weiter, 0);
+  auto boxes = plat::message_box_log();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, warning);
+  EXPECT_EQ(kit->integer("CnvMeasZustand", AT_visible), 1);
+  answer = plat::IDYES;
+  ASSERT_TRUE(kit->click("PushMeasNehmen"));
+  EXPECT_EQ(kalk::akt.mstelle, 1);
+  plat::set_message_box_policy({});
+  scale_alarm() = false;
+}
+
 }  // namespace
+
+// The core's temperature status, or the tests' scale alarm when they give
+// one.
+extern "C" int fnl_ThermoFarbe(int32_t* alarmScale, int32_t* alarmObject, char** tScale,
+                               char** tObject, char** tFifth, char** dScale, char** dObject,
+                               char** dFifth) {
+  using Real = int (*)(int32_t*, int32_t*, char**, char**, char**, char**, char**, char**);
+  static Real real = reinterpret_cast<Real>(::dlsym(RTLD_NEXT, "fnl_ThermoFarbe"));
+  int r = real(alarmScale, alarmObject, tScale, tObject, tFifth, dScale, dObject, dFifth);
+  if (scale_alarm()) {
+    *alarmScale = 1;
+    if (dScale && *dScale) std::strcpy(*dScale, " 0.50");
+  }
+  return r;
+}

@@ -252,12 +252,7 @@ class Operator {
     plat::set_file_dialog_policy({});
     if (!loaded) return failed("position file");
     o.reloaded = positions();
-    if (FILE* f = plat::open_file(path.c_str(), "rb")) {
-      char buffer[4096];
-      size_t n = 0;
-      while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) o.file.append(buffer, n);
-      std::fclose(f);
-    }
+    o.file = file_text(path);
     return o;
   }
 
@@ -299,13 +294,7 @@ class Operator {
     o.position = trimmed(kit_->text("SttLaserWert", AT_text));
     for (const plat::MessageBoxCall& b : plat::message_box_log()) o.boxes.push_back(b.text);
     shot("FLaser", "laser");
-    const std::string daso = "DASO" + std::to_string(r.file) + ".dat";
-    if (FILE* f = plat::open_file(daso.c_str(), "rb")) {
-      char buffer[4096];
-      size_t n = 0;
-      while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) o.daso.append(buffer, n);
-      std::fclose(f);
-    }
+    o.daso = file_text("DASO" + std::to_string(r.file) + ".dat");
     if (!kit_->click("PushLaserEnde")) return failed("close");
     kit_->run_until_idle();
     return o;
@@ -449,6 +438,17 @@ class Operator {
     char* end = nullptr;
     const double v = std::strtod(p, &end);
     return end != p && std::fabs(v - size) < 0.00005;
+  // The bytes of a file the program wrote (a Windows or host name); empty
+  // when it cannot be read.
+  static std::string file_text(const std::string& name) {
+    std::string text;
+    if (FILE* f = plat::open_file(name.c_str(), "rb")) {
+      char buffer[4096];
+      size_t n = 0;
+      while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) text.append(buffer, n);
+      std::fclose(f);
+    }
+    return text;
   }
 
   // Whether an object of the dialog is visible.
@@ -917,43 +917,37 @@ std::vector<GaugeOutcome> run_gauges(const Plan& plan, const std::vector<GaugeCh
   return seen;
 }
 
-InstrumentOutcome run_instrument(const Plan& plan, const InstrumentEntry& typed) {
+namespace {
+
+// Starts the program in the plan's language, works one screen's road with
+// the operator and ends the program; the outcome's failed names "start" or
+// "program ended" when those broke.
+template <typename Result, typename Road>
+Result screen_road(const Plan& plan, Road road) {
   Outcome out;
   Operator op(plan, out);
-  InstrumentOutcome o;
+  Result o;
   if (!op.open_program()) {
     o.failed = "start";
     return o;
   }
-  o = op.instrument(typed);
+  o = road(op);
   if (!op.close_program() && o.failed.empty()) o.failed = "program ended";
   return o;
+}
+
+}  // namespace
+
+InstrumentOutcome run_instrument(const Plan& plan, const InstrumentEntry& typed) {
+  return screen_road<InstrumentOutcome>(plan, [&](Operator& op) { return op.instrument(typed); });
 }
 
 MeansOutcome run_measuring_means(const Plan& plan, const MeansEntry& entry) {
-  Outcome out;
-  Operator op(plan, out);
-  MeansOutcome o;
-  if (!op.open_program()) {
-    o.failed = "start";
-    return o;
-  }
-  o = op.means(entry);
-  if (!op.close_program() && o.failed.empty()) o.failed = "program ended";
-  return o;
+  return screen_road<MeansOutcome>(plan, [&](Operator& op) { return op.means(entry); });
 }
 
 LaserOutcome run_laser_acceptance(const Plan& plan, const LaserRun& run) {
-  Outcome out;
-  Operator op(plan, out);
-  LaserOutcome o;
-  if (!op.open_program()) {
-    o.failed = "start";
-    return o;
-  }
-  o = op.laser(run);
-  if (!op.close_program() && o.failed.empty()) o.failed = "program ended";
-  return o;
+  return screen_road<LaserOutcome>(plan, [&](Operator& op) { return op.laser(run); });
 }
 
 bool install_program(const std::string& dialog_source, const std::string& folder) {
