@@ -138,7 +138,9 @@ function bildschirm.FLehrenwahl()
     local function lehrendaten()
       local t, a = VarLehrentyp.value, VarLehrenart.value
       local nenn, steigung = EdtGageNominal.content, EdtGewindelaenge.content
-      -- Trapezoidal and metric plug/ring designations lead with the pitch.
+      -- The catalogue builds the trapezoidal (237 to 240) and ISO 1502
+      -- (246, 247) designations from the pitch as the first text and the
+      -- size as the third; the others show the first text, the size.
       local erst = ((t >= 237 and t <= 240) or t == 246 or t == 247) and steigung or nenn
       local zeilen = { Fis_Lehrenbezeichnung(t, a, erst, eintrag(PopbTfeld), 0, nenn, eintrag(PopbDescr_Ausw),
                                              EdtGaenge.content) or "" }

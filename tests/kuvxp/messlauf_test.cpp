@@ -70,18 +70,24 @@ class Messlauf : public kuvtest::ProgramTest {
     kit = kuvtest::start_program(1.0);
     ASSERT_TRUE(kit);
     kuvtest::counter_card_machine();
-    // The dial-gauge task as its task screen leaves it: the deviation term
-    // fe over five positions of 0.2 mm, one reading per point, charts on.
-    // The range runs from the first position to the last, so the set-up
-    // check at the task start lays the same five positions.
-    kalk::amp.mv = 9;
-    kalk::amp.uv = 0;
-    // The task start checks the set-up, which wants the gauge's identifier.
-    std::snprintf(kalk::amp.kennung, sizeof kalk::amp.kennung, "%s", "MU-0001");
-    kalk::akt.zoll = 0;
-    kalk::lauf.pruefmittelart = 0;
-    kalk::lauf.pruefmittelmass = positions[0];
-    kalk::lauf.vorzeichenumkehr = 0;
+    // The instrument's reference as the operator types it on the instrument
+    // window of the measuring-means screen: kind 0 (a dial gauge) and the
+    // first position as its reference size.
+    ASSERT_TRUE(kit->click("MDaso1_3"));
+    kit->run_until_idle();
+    ASSERT_TRUE(kit->click("PushRecPruefmittel"));
+    kit->run_until_idle();
+    ASSERT_TRUE(kit->type("EdtPmArt", "0"));
+    ASSERT_TRUE(kit->type("EdtPmMass", "0.2"));
+    ASSERT_TRUE(kit->click("PushPmUebernehmen"));
+    kit->run_until_idle();
+    ASSERT_TRUE(kit->click("PushPmEnde"));
+    kit->run_until_idle();
+    SetzeVisible("FRecMM", 0, 0);
+    // The series of the dial-gauge task, which no screen sets yet: the
+    // deviation term fe over five positions of 0.2 mm, one reading per
+    // point, charts on. The range runs from the first position to the last,
+    // so the set-up check at the task start lays the same five positions.
     kalk::konf.grafikschalter = 1;
     kalk::serie.fehlerart = 0;
     for (double& w : kalk::serie.fehlerwert) w = -1.0;
@@ -96,7 +102,6 @@ class Messlauf : public kuvtest::ProgramTest {
     std::memset(kalk::serie.gemessen, 0, sizeof kalk::serie.gemessen);
     for (int i = 0; i <= 5; ++i) kalk::serie.posoffset[i][0] = i * 0.2;
     kalk::serie.messungenpropunkt = 1;
-    kalk::akt.punkte = 0;
   }
   // The ten live cells as one text.
   std::string cells() {

@@ -256,6 +256,8 @@ TEST_F(Session, GaugeBlockSetOfFiveBlocks) {
         << "block " << k + 1;
   }
   EXPECT_NE(out.protocol.find("E-0005"), std::string::npos) << out.protocol;
+  // Each block's readings showed their running statistics.
+  EXPECT_GE(out.block_statistics, static_cast<int>(sim::session::blocks.size()));
   EXPECT_TRUE(fs::exists("protokoll.prk"));
   EXPECT_TRUE(fs::exists("protokoll.pdf"));
 }

@@ -707,6 +707,9 @@ class Operator {
       m.workpiece = blocks[k].nominal + blocks[k].deviation_um / 1000.0;
       sim::machine::apply(m);
       if (!task(per_block, k + 1 == blocks.size())) return false;
+      // The gauge-block display of the gauge window: the statistics it shows.
+      for (int n = 1; n <= 8; ++n)
+        if (visible("GboxGostAusw" + std::to_string(n))) ++out_.block_statistics;
       // The block's result: its row of the set's record.
       double value = 0.0;
       if (!block_result(kit_->text("EdtFRec", AT_content), static_cast<int>(k) + 1, value))

@@ -71,6 +71,7 @@ struct Outcome {
   std::string next_protocol;  // the protocol of the next part
   std::string reversal_caption;  // the reversal key's caption while its search ran
   int reversal_points = 0;       // turning points swept for point 0
+  int block_statistics = 0;      // the block session: values the gauge-block display showed
   bool ok() const { return failed.empty(); }
 };
 
