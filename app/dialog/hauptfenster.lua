@@ -186,9 +186,12 @@ function bildschirm.FKuv()
     statictext "SttKopf" { xleft = 20, ytop = 630, width = 600, height = 30, text = "" },
     statictext "StWInfo1" { xleft = 20, ytop = 30, width = 300, height = 24, text = "DASO-MS" },
     statictext "SttMeas1_1" { xleft = 20, ytop = 60, width = 300, height = 24, text = "" },
-    statictext "SttMeas1_4" { xleft = 330, ytop = 60, width = 60, height = 24, text = "" },
+    -- The task's current point and the measuring-system caption take their
+    -- texts from the language and the task road, but the main window has no
+    -- value to show beside them: they stay hidden.
+    statictext "SttMeas1_4" { xleft = 330, ytop = 60, width = 60, height = 24, text = "", visible = false },
     statictext "SttC9_1" { xleft = 20, ytop = 90, width = 300, height = 24, text = "" },
-    statictext "SttC9_5" { xleft = 20, ytop = 120, width = 300, height = 24, text = "" },
+    statictext "SttC9_5" { xleft = 20, ytop = 120, width = 300, height = 24, text = "", visible = false },
     statictext "SttZwert_2_L" { xleft = 330, ytop = 120, width = 260, height = 24, text = "" },
     statictext "SttZwert_3_L" { xleft = 330, ytop = 140, width = 260, height = 24, text = "", visible = false },
     statictext "SttZwert_5_L" { xleft = 330, ytop = 160, width = 260, height = 24, text = "", visible = false },
@@ -220,7 +223,7 @@ function bildschirm.FKuv()
       on_select = function(self) auswerten() end },
     pushbutton "PushMeasGggMw" { xleft = 320, ytop = 210, width = 140, height = 28, text = "",
       on_select = function(self) messaktion(4, 0) end },
-    image "RIconAFocus" { xleft = 103, ytop = 450, width = 32, height = 32, picture = B_daso_mbe },
+    image "RIconAFocus" { xleft = 103, ytop = 450, width = 32, height = 32, picture = B_Maschine },
     -- Nested group boxes the start configuration scales level by level; they
     -- show nothing of their own and stay hidden.
     groupbox "GboxKuv1" { xleft = 500, ytop = 400, width = 400, height = 200, title = "DASO-MS", visible = false,

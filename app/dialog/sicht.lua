@@ -51,6 +51,8 @@ dialog "KUVXP" {
   color "Grau" { rgb = 0xD8D8D8 },
   color "Rot" { rgb = 0xFF0000 },
   tile "B_daso_mbe" { file = "daso_logo.png" },
+  -- The emblem of the length measuring machine on the main window.
+  tile "B_Maschine" { file = "maschine.png" },
   -- The pictures of the method groups on the main window's keys.
   tile "B_Verfahren1" { file = "verfahren_1.png" },
   tile "B_Verfahren3" { file = "verfahren_3.png" },

@@ -276,7 +276,8 @@ TEST_F(Bildaufbau, PendingWindowsStillNeedMending) {
 
 // The main window's method keys each show a picture of their own (not the
 // placeholder tile, no two alike on the screen) with the method's name of
-// the language file under it; a key opens its method's parameters.
+// the language file under it, and so does the machine's emblem; a key opens
+// its method's parameters.
 TEST_F(Bildaufbau, MethodKeysShowTheirOwnPicturesAndNames) {
   kuvtest::install_program("english.lng");
   kit = kuvtest::start_program(1.0);
@@ -284,6 +285,13 @@ TEST_F(Bildaufbau, MethodKeysShowTheirOwnPicturesAndNames) {
   if (!kit->screen()) GTEST_SKIP() << "no offscreen screen";
   std::set<std::string> texts = language_texts(kuvtest::test_folder() + "/lng/english.lng");
   std::vector<QImage> seen;
+  {
+    EXPECT_NE(kit->object_label("RIconAFocus", AT_picture), "B_daso_mbe");
+    std::string png = kuvtest::test_folder() + "/RIconAFocus.png";
+    ASSERT_TRUE(kit->grab("RIconAFocus", png));
+    seen.push_back(QImage(QString::fromStdString(png)));
+    ASSERT_FALSE(seen.back().isNull());
+  }
   for (int n : {1, 3, 5, 6, 7, 8, 9, 10, 11, 12}) {
     std::string key = "B_Mvf" + std::to_string(n), name = "SttMvf" + std::to_string(n);
     EXPECT_NE(kit->object_label(key, AT_picture), "B_daso_mbe") << key;
@@ -302,6 +310,20 @@ TEST_F(Bildaufbau, MethodKeysShowTheirOwnPicturesAndNames) {
   kit->run_until_idle();
   EXPECT_EQ(kit->integer("FMessbed", AT_visible), 1);
   EXPECT_EQ(kit->integer("PopVerfahren", AT_activeitem), 3);
+}
+
+// The main window shows no caption without its value: the current point's
+// and the measuring system's captions stay hidden, whatever the language
+// writes into them.
+TEST_F(Bildaufbau, MainWindowShowsNoCaptionWithoutItsValue) {
+  kuvtest::install_program("english.lng");
+  kit = kuvtest::start_program(1.0);
+  ASSERT_TRUE(kit);
+  if (!kit->screen()) GTEST_SKIP() << "no offscreen screen";
+  for (const char* caption : {"SttMeas1_4", "SttC9_5"}) {
+    EXPECT_FALSE(kit->text(caption, AT_text).empty()) << caption;
+    EXPECT_FALSE(kit->shown(caption).visible) << caption;
+  }
 }
 
 class Sprachwechsel : public kuvtest::ProgramTest {};
