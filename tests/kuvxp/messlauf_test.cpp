@@ -103,6 +103,19 @@ class Messlauf : public kuvtest::ProgramTest {
     for (int i = 0; i <= 5; ++i) kalk::serie.posoffset[i][0] = i * 0.2;
     kalk::serie.messungenpropunkt = 1;
   }
+  // The dial-gauge method chosen by its name on the parameter screen, the
+  // gauge named and the field handed over.
+  void choose_dial_gauge_method() {
+    ASSERT_TRUE(kit->click("MDaso1_8"));
+    kit->run_until_idle();
+    ASSERT_TRUE(kit->choose("PopVerfahren", 9));
+    kit->run_until_idle();
+    ASSERT_TRUE(kit->click("RdbnMeasMode1"));
+    kit->run_until_idle();
+    ASSERT_TRUE(kit->type("EdtMb_1", "DG-0001"));
+    ASSERT_TRUE(kit->click("PushMbFeld"));
+    kit->run_until_idle();
+  }
   // The ten live cells as one text.
   std::string cells() {
     std::string s;
@@ -120,15 +133,7 @@ TEST_F(Messlauf, DialGaugeTaskFromStartToPrintedRecord) {
   // The operator chooses the dial-gauge method by its name on the parameter
   // screen, names the gauge and hands the field over: the task start runs
   // the set-up check, which refuses a gauge without its identity.
-  ASSERT_TRUE(kit->click("MDaso1_8"));
-  kit->run_until_idle();
-  ASSERT_TRUE(kit->choose("PopVerfahren", 9));
-  kit->run_until_idle();
-  ASSERT_TRUE(kit->click("RdbnMeasMode1"));
-  kit->run_until_idle();
-  ASSERT_TRUE(kit->type("EdtMb_1", "DG-0001"));
-  ASSERT_TRUE(kit->click("PushMbFeld"));
-  kit->run_until_idle();
+  choose_dial_gauge_method();
   ASSERT_STREQ(kalk::amp.kennung, "DG-0001");
   // The task starts from the main window; the live value follows the slide.
   ASSERT_TRUE(kit->click("MDaso1_2"));
@@ -302,6 +307,7 @@ TEST_F(Messlauf, LaserAcceptanceRunFromItsWindow) {
 // positions go to a position file and come back from it (the storing and
 // loading windows of the window menu).
 TEST_F(Messlauf, MeasuringMeansDisplayShowsAndEditsTheTasksPositions) {
+  choose_dial_gauge_method();
   ASSERT_TRUE(kit->click("MDaso1_3"));
   kit->run_until_idle();
   ASSERT_EQ(kit->integer("FRecMM", AT_visible), 1);

@@ -438,6 +438,8 @@ class Operator {
     char* end = nullptr;
     const double v = std::strtod(p, &end);
     return end != p && std::fabs(v - size) < 0.00005;
+  }
+
   // The bytes of a file the program wrote (a Windows or host name); empty
   // when it cannot be read.
   static std::string file_text(const std::string& name) {
