@@ -291,6 +291,26 @@ TEST_F(Konfigtasten, BallSetFlagsAreShownAndSet) {
   EXPECT_EQ(zweites, 1);
 }
 
+// The check table of the measuring-force instrument: values typed for the
+// first force are checked when another row is chosen (limits in order, the
+// value between them, the allowance at most 0.05) and stored with the key.
+TEST_F(Konfigtasten, ForceCheckTableIsCheckedAndStored) {
+  klick("MDaso3_16");
+  ASSERT_TRUE(visible("FConf12"));
+  const char* typed[] = {"2", "1", "3", "0.06"};
+  for (int k = 0; k < 4; ++k) ASSERT_TRUE(kit->type("EdtC12_" + std::to_string(k + 1), typed[k]));
+  ASSERT_TRUE(kit->choose("PopC12_Zeile", 2));
+  kit->run_until_idle();
+  ASSERT_TRUE(kit->choose("PopC12_Zeile", 1));
+  kit->run_until_idle();
+  const double kept[] = {1.0, 2.0, 2.0, 0.05};
+  for (int k = 0; k < 4; ++k)
+    EXPECT_DOUBLE_EQ(std::atof(content("EdtC12_" + std::to_string(k + 1)).c_str()), kept[k]) << k;
+  klick("PushC12_Sp");
+  EXPECT_FALSE(visible("FConf12"));
+  for (int k = 0; k < 4; ++k) EXPECT_DOUBLE_EQ(kalk::amp.messkraftpruefung[1][k + 1], kept[k]) << k;
+}
+
 // A new set on the set screen: blocks typed are added and the chosen one
 // deleted; the set is stored under its name in a file the operator names,
 // and loaded from it again.
