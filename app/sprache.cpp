@@ -318,6 +318,10 @@ const Eintrag zweite_gruppe[] = {
     {15, 161, 20, true, Ziel::text, "SttC2_Nenn"},
     {15, 162, 20, true, Ziel::text, "SttC2_Abw"},
     {15, 163, 20, true, Ziel::text, "PushC2_Block"},
+    // The instrument's identification on the instrument window.
+    {15, 164, 20, true, Ziel::text, "SttPmKennung"},
+    {15, 165, 20, true, Ziel::text, "SttPmPraefix"},
+    {15, 166, 20, true, Ziel::text, "SttPmNummer"},
     {0, 0, 0, false, Ziel::schliessen},
 };
 

@@ -43,6 +43,7 @@ class Konfigtasten : public kuvtest::RunningProgramTest {
     std::memcpy(einheiten_, kalk::referenzeinheit, sizeof einheiten_);
     akt_ = kalk::akt;
     amp_ = kalk::amp;
+    messsystem_ = kalk::messsystem;
     RunningProgramTest::SetUp();
   }
   void TearDown() override {
@@ -59,6 +60,7 @@ class Konfigtasten : public kuvtest::RunningProgramTest {
     std::memcpy(kalk::referenzeinheit, einheiten_, sizeof einheiten_);
     kalk::akt = akt_;
     kalk::amp = amp_;
+    kalk::messsystem = messsystem_;
     MessparameterZuruecksetzen();
   }
   void klick(const std::string& taste) {
@@ -100,6 +102,7 @@ class Konfigtasten : public kuvtest::RunningProgramTest {
   int32_t einheiten_[4];
   kalk::akt_t akt_;
   kalk::amp_t amp_;
+  kalk::messsystem_t messsystem_;
 };
 
 // The key of a row's list opens the configuration of the entries it
@@ -309,6 +312,32 @@ TEST_F(Konfigtasten, ForceCheckTableIsCheckedAndStored) {
   klick("PushC12_Sp");
   EXPECT_FALSE(visible("FConf12"));
   for (int k = 0; k < 4; ++k) EXPECT_DOUBLE_EQ(kalk::amp.messkraftpruefung[1][k + 1], kept[k]) << k;
+}
+
+// The instrument's identification typed on the instrument window reaches
+// the core: the number part is cut so that the prefix and the number fill
+// the joined identifier of 18 characters; opened again the window shows it.
+TEST_F(Konfigtasten, InstrumentIdentificationIsTakenAndShownAgain) {
+  auto oeffnen = [this]() {
+    klick("MDaso1_3");
+    klick("PushRecPruefmittel");
+    ASSERT_TRUE(visible("FPruefmittel"));
+  };
+  oeffnen();
+  ASSERT_TRUE(kit->type("EdtPmKennung", "Messuhr 7"));
+  ASSERT_TRUE(kit->type("EdtPmPraefix", "AB-"));
+  ASSERT_TRUE(kit->type("EdtPmNummer", "12345678901234567890"));
+  klick("PushPmUebernehmen");
+  EXPECT_EQ(content("EdtPmNummer"), "123456789012345");
+  char leer[8] = "", *p = leer, *q = leer, *r = leer;
+  fnv_SetIdentifikation(2, &p, &q, &r);
+  EXPECT_EQ(trimmed(p), "Messuhr 7");
+  EXPECT_EQ(trimmed(r), "AB-");
+  EXPECT_EQ(trimmed(q), "123456789012345");
+  klick("PushPmEnde");
+  oeffnen();
+  EXPECT_EQ(content("EdtPmKennung"), "Messuhr 7");
+  EXPECT_EQ(content("EdtPmPraefix"), "AB-");
 }
 
 // A new set on the set screen: blocks typed are added and the chosen one
