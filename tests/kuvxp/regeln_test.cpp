@@ -113,8 +113,11 @@ const std::map<std::string, std::string> called_by_program = {
     {"Fnb_FlagOffline", "configuration screens: pending on the configuration branch"},
     // No screen calls these.
     {"GNQsysBlock", "the quality-system screen it fills is opened by no screen yet"},
-    {"Fnv_Radio", "its radio groups are set by the settings screens through the settings commands (Fnv_SetParam)"},
-    {"Fnv_EndmassOK", "confirms the gauge-block stack of the selection list, whose functions are not bound"},
+    {"Fnv_Radio",
+     "its radio groups are set by the settings screens through the settings commands "
+     "(Fnv_SetParam)"},
+    {"Fnv_EndmassOK",
+     "confirms the gauge-block stack of the selection list, whose functions are not bound"},
     {"Fnv_KonfSinustisch", "no screen holds the sine-table setting"},
     // Not wired yet on this branch.
     {"GNMeasProc", "laser start and acceptance run: pending"},
