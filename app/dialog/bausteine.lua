@@ -47,6 +47,18 @@ function zeigt(fenstername)
   return function(self) _ENV[fenstername].visible = true end
 end
 
+-- Windows that show what the core holds when they open: the screen files
+-- name the function that fills and shows each of them.
+oeffner = {}
+
+-- Opens a window of the window menu: through its filling function when
+-- its screen names one, else shown as it is.
+function oeffnet(fenstername)
+  return function(self)
+    if oeffner[fenstername] then oeffner[fenstername]() else _ENV[fenstername].visible = true end
+  end
+end
+
 -- A window of the screens below: hidden at start, closed by its frame.
 function bedienfenster(name, titel, x, y, breite, hoehe, kinder, mehr)
   local w = { xleft = x, ytop = y, width = breite, height = hoehe, title = titel, visible = false,

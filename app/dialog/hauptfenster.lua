@@ -23,7 +23,7 @@ local function weitere_menues()
   local fenstermenue = { text = "Fenster" }
   for _, f in ipairs(fensterliste) do
     local name = f[1]
-    fenstermenue[#fenstermenue + 1] = menuitem("Mi_" .. name) { text = f[2], on_select = zeigt(name) }
+    fenstermenue[#fenstermenue + 1] = menuitem("Mi_" .. name) { text = f[2], on_select = oeffnet(name) }
   end
   return {
     menu "MDaso2_2_box" { text = "Kanaele",
@@ -119,7 +119,7 @@ function bildschirm.FKuv()
       menu "MDaso1" { text = "Messen",
         menuitem "MDaso1_2" { text = "Messaufgabe", on_select = function() messaufgabe_starten() end },
         menuitem "MDaso1_3" { text = "Messmittel", on_select = zeigt("FRecMM") },
-        menuitem "MDaso1_4" { text = "Endmasssaetze ...", on_select = zeigt("FSetA") },
+        menuitem "MDaso1_4" { text = "Endmasssaetze ...", on_select = oeffnet("FSetA") },
         menuitem "MDaso1_4M" { text = "Satz messen", on_select = zeigt("FSetB") },
         menuitem "MDaso1_8" { text = "Messverfahren", on_select = zeigt("FMessbed") },
         menuitem "MDaso1_5" { text = "Weiter", sensitive = false, on_select = zeigt("FNext") },

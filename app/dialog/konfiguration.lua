@@ -242,6 +242,9 @@ function kraftpruefung_oeffnen()
 end
 extern "Fnl_Mahr828Messkraft" "integer(integer, string*, string*, string*, string*, integer, integer)"
 
+oeffner.FConf9 = function() korrektur_oeffnen(korrekturachse()) end
+oeffner.FConf12 = kraftpruefung_oeffnen
+
 function konfigurationsfenster()
   local korrektur = {}
   for k = 1, 11 do

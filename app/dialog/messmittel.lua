@@ -139,6 +139,12 @@ function referenzsatz_speichern()
   referenz(29, 0, datei, "", "", "")
 end
 
+oeffner.FSetA = satz_bearbeiten
+oeffner.FConf_Referenzsatz = function()
+  referenzsatz_zeigen()
+  FConf_Referenzsatz.visible = true
+end
+
 -- Gauge-block and reference sets: the set of blocks (A), its positions (B),
 -- a tolerance change, the reference set and the reference positions.
 function satzfenster_ab()

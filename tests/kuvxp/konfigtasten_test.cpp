@@ -340,6 +340,31 @@ TEST_F(Konfigtasten, InstrumentIdentificationIsTakenAndShownAgain) {
   EXPECT_EQ(content("EdtPmPraefix"), "AB-");
 }
 
+// Windows opened from the window menu show what the core holds: the point
+// values of the quality-system screen, the correction table of the axis,
+// the open set in the set window.
+TEST_F(Konfigtasten, WindowMenuOpensWindowsWithTheCoresValues) {
+  const double punkt = kalk::messpunkt[1][1];
+  const int32_t dezimalen = kalk::nachkomma;
+  kalk::messpunkt[1][1] = 12.3456;
+  kalk::akt.punkte = 1;
+  klick("Mi_FQsys");
+  kalk::messpunkt[1][1] = punkt;
+  kalk::nachkomma = dezimalen;
+  EXPECT_TRUE(visible("FQsys"));
+  EXPECT_NE(kit->text("Stt_Qsys1", AT_text).find("12.3456"), std::string::npos)
+      << kit->text("Stt_Qsys1", AT_text);
+  kalk::korrtab[0][1] = 7.5;
+  klick("Mi_FConf9");
+  EXPECT_TRUE(visible("FConf9"));
+  EXPECT_EQ(trimmed(kit->text("SttC9_abst", AT_text)), "7.500");
+  char name[] = "Satz M", *p = name;
+  fnl_SatzAktion(18, 1, &p, &p, &p, &p, &p);
+  klick("MDaso1_4");
+  EXPECT_TRUE(visible("FSetA"));
+  EXPECT_EQ(content("EdtFSetA_Name"), "Satz M");
+}
+
 // A new set on the set screen: blocks typed are added and the chosen one
 // deleted; the set is stored under its name in a file the operator names,
 // and loaded from it again.

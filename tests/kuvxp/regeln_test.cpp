@@ -112,7 +112,6 @@ const std::map<std::string, std::string> called_by_program = {
     {"Edit_pfad", "configuration screens: pending on the configuration branch"},
     {"Fnb_FlagOffline", "configuration screens: pending on the configuration branch"},
     // No screen calls these.
-    {"GNQsysBlock", "the quality-system screen it fills is opened by no screen yet"},
     {"Fnv_Radio",
      "its radio groups are set by the settings screens through the settings commands "
      "(Fnv_SetParam)"},
