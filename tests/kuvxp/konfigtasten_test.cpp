@@ -44,6 +44,9 @@ class Konfigtasten : public kuvtest::RunningProgramTest {
     akt_ = kalk::akt;
     amp_ = kalk::amp;
     messsystem_ = kalk::messsystem;
+    std::memcpy(kraefte_, kalk::messkraefte, sizeof kraefte_);
+    std::memcpy(endmasssoll_, kalk::endmasssoll, sizeof endmasssoll_);
+    std::memcpy(endmassist_, kalk::endmassist, sizeof endmassist_);
     RunningProgramTest::SetUp();
   }
   void TearDown() override {
@@ -61,6 +64,9 @@ class Konfigtasten : public kuvtest::RunningProgramTest {
     kalk::akt = akt_;
     kalk::amp = amp_;
     kalk::messsystem = messsystem_;
+    std::memcpy(kalk::messkraefte, kraefte_, sizeof kraefte_);
+    std::memcpy(kalk::endmasssoll, endmasssoll_, sizeof endmasssoll_);
+    std::memcpy(kalk::endmassist, endmassist_, sizeof endmassist_);
     MessparameterZuruecksetzen();
   }
   void klick(const std::string& taste) {
@@ -103,6 +109,9 @@ class Konfigtasten : public kuvtest::RunningProgramTest {
   kalk::akt_t akt_;
   kalk::amp_t amp_;
   kalk::messsystem_t messsystem_;
+  double kraefte_[11];
+  double endmasssoll_[3 * kalk::ENDMASSSATZ];
+  double endmassist_[3 * kalk::ENDMASSSATZ];
 };
 
 // The key of a row's list opens the configuration of the entries it
@@ -133,6 +142,26 @@ TEST_F(Konfigtasten, ListKeyOpensTheConfigurationOfItsEntries) {
   SetzeVisible("FConf5_6", 0, 0);
   klick("PushEd_C");
   EXPECT_TRUE(visible("FConf5_6"));
+}
+
+// A force stored on the table the row's key opened is offered at once by
+// the row's list and by the force list of the parameter screen.
+TEST_F(Konfigtasten, StoredTableIsOfferedByTheRowsList) {
+  verfahren(3);
+  const int k = objekt_mit_code("PopbMb", 7, 7);
+  ASSERT_GT(k, 0);
+  klick("PushMb" + std::to_string(k));
+  ASSERT_TRUE(visible("FConf7"));
+  ASSERT_TRUE(kit->type("EdtFConf71_2", "3.75"));
+  klick("PushFConf7_P");
+  klick("PushFConf7_OK");
+  auto bietet = [this](const std::string& liste) {
+    for (const std::string& e : kit->items(liste))
+      if (e.find("3.75") != std::string::npos) return true;
+    return false;
+  };
+  EXPECT_TRUE(bietet("PopbMb" + std::to_string(objekt_mit_code("PopbMb", 8, 7))));
+  EXPECT_TRUE(bietet("Pop_C12_0"));
 }
 
 // The key of a taper value field shows the row's window: the taper angle
