@@ -47,15 +47,14 @@ function zeigt(fenstername)
   return function(self) _ENV[fenstername].visible = true end
 end
 
--- Windows that show what the core holds when they open: the screen files
--- name the function that fills and shows each of them.
-oeffner = {}
-
--- Opens a window of the window menu: through its filling function when
--- its screen names one, else shown as it is.
+-- The rules that open a window with what the core holds, by window name;
+-- a window without one is just shown.
+fensteroeffner = {}
+-- A rule that opens the named window through its opener.
 function oeffnet(fenstername)
   return function(self)
-    if oeffner[fenstername] then oeffner[fenstername]() else _ENV[fenstername].visible = true end
+    local oeffner = fensteroeffner[fenstername]
+    if oeffner then oeffner() else _ENV[fenstername].visible = true end
   end
 end
 

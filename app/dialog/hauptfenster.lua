@@ -154,7 +154,7 @@ function bildschirm.FKuv()
         menuitem "MDaso3_12" { text = "Zahnradrollen", on_select = function() satzliste(5) end },
         menuitem "MDaso3_13" { text = "Achskorrektur", on_select = function() korrektur_oeffnen(korrekturachse()) end },
         menuitem "MDaso3_15" { text = "Messschieber", on_select = zeigt("FConf91") },
-        menuitem "MDaso3_16" { text = "Messkraftliste", on_select = function() kraftpruefung_oeffnen() end },
+        menuitem "MDaso3_16" { text = "Messkraftliste", on_select = zeigt("FConf12") },
         menuitem "MDaso3_Velkar" { text = "Taster", on_select = zeigt("FConf1_T") },
         menuitem "MDaso3_Velkar2" { text = "Tastersatz", on_select = zeigt("FConf1_T2") },
       },

@@ -210,44 +210,7 @@ extern "Fnv_KorrWerte" "void(integer, integer, string*, string*, string*, intege
 extern "Fnv_KorrEinzelwert" "void(integer, string*)"
 extern "Fnv_KorrAbstand" "void(string*, string*, string*, integer*, integer*, integer*)"
 
--- The row and the set of the force check table shown, and whether one of
--- its values was typed since.
-local kraftzeile, kraftsatz, kraftgetippt = 1, 0, false
-function kraft_getippt(self) kraftgetippt = true end
-
--- An action of the force check table on the row and set shown (0 rebuild
--- from the configured forces, 1 store, 2 show, 3 check and take the typed
--- values); the fields show the values the core keeps.
-function kraftpruefung(aktion)
-  local felder = { VarFenster1, VarFenster2, VarFenster3, VarFenster4 }
-  for k = 1, 4 do felder[k].value = _ENV["EdtC12_" .. k].content end
-  Fnl_Mahr828Messkraft(aktion, VarFenster1, VarFenster2, VarFenster3, VarFenster4, kraftzeile, kraftsatz)
-  for k = 1, 4 do _ENV["EdtC12_" .. k].content = (felder[k].value:gsub("^%s+", "")) end
-  kraftgetippt = false
-end
-
--- Another row or set chosen: the typed values of the one shown are taken
--- first.
-function kraftpruefung_wechseln()
-  if kraftgetippt then kraftpruefung(3) end
-  kraftzeile = PopC12_Zeile.activeitem >= 1 and PopC12_Zeile.activeitem or 1
-  kraftsatz = RdbnC12_2.active and 1 or 0
-  kraftpruefung(2)
-end
-
--- Opens the force check table, rebuilt for the configured forces, at its
--- first row and set.
-function kraftpruefung_oeffnen()
-  kraftzeile, kraftsatz = 1, 0
-  PopC12_Zeile.activeitem = 1
-  RdbnC12_1.active = true
-  kraftpruefung(0)
-  FConf12.visible = true
-end
-extern "Fnl_Mahr828Messkraft" "integer(integer, string*, string*, string*, string*, integer, integer)"
-
-oeffner.FConf9 = function() korrektur_oeffnen(korrekturachse()) end
-oeffner.FConf12 = kraftpruefung_oeffnen
+fensteroeffner.FConf9 = function() korrektur_oeffnen(korrekturachse()) end
 
 function konfigurationsfenster()
   local korrektur = {}
@@ -335,32 +298,7 @@ function konfigurationsfenster()
     fenster("FConf12", 120, 80, 560, 320, verbinde(
       zeilen(10, 10, 240, 250, { { "SttC12_1", "Messkraefte" }, { "SttC12_3", "" }, { "SttC12_4", "" },
                                  { "SttC12_5", "" }, { "SttC12_6", "Kanal" }, { "SttC12_7", "" }, { "SttC12_8", "" } }),
-      -- The check table of the measuring-force instrument: the force row
-      -- (1 to 10) and the set (1 or 2) chosen, its lower and upper limit,
-      -- value and allowance.
-      {
-        popup "PopC12_Zeile" { xleft = 260, ytop = 10, width = 120, height = 22,
-                               items = { "1", "2", "3", "4", "5", "6", "7", "8", "9", "10" },
-                               on_select = function(self) kraftpruefung_wechseln() end },
-        edittext "EdtC12_1" { xleft = 260, ytop = 38, width = 120, height = 22, content = "", on_change = kraft_getippt },
-        edittext "EdtC12_2" { xleft = 260, ytop = 66, width = 120, height = 22, content = "", on_change = kraft_getippt },
-        edittext "EdtC12_3" { xleft = 260, ytop = 94, width = 120, height = 22, content = "", on_change = kraft_getippt },
-        edittext "EdtC12_4" { xleft = 260, ytop = 122, width = 120, height = 22, content = "", on_change = kraft_getippt },
-        gruppe("GboxC12_Satz", "", 260, 150, 250, 30, {
-          radiobutton "RdbnC12_1" { xleft = 5, ytop = 3, width = 100, height = 22, text = "1", active = true,
-                                    on_select = function(self) if self.active then kraftpruefung_wechseln() end end },
-          radiobutton "RdbnC12_2" { xleft = 120, ytop = 3, width = 100, height = 22, text = "2",
-                                    on_select = function(self) if self.active then kraftpruefung_wechseln() end end },
-        }),
-      },
-      -- Store: the typed values of the row's set are checked and taken,
-      -- then the whole table is stored in the core.
-      tasten(10, 260, { { "PushC12_Sp", "Speichern", function(self)
-                          kraftpruefung(3)
-                          kraftpruefung(1)
-                          FConf12.visible = false
-                        end },
-                        { "PushC12_Ab", "Abbruch", schliesst("FConf12") } }))),
+      tasten(10, 260, { { "PushC12_Sp", "Speichern" }, { "PushC12_Ab", "Abbruch", schliesst("FConf12") } }))),
     fenster("FCorr", 150, 100, 460, 160, verbinde(
       zeilen(10, 10, 400, 10, { { "SttCorr_1", "Korrektur" } }),
       tasten(10, 100, { { "PushCorr_Ab", "Zurueck", schliesst("FCorr") } }))),

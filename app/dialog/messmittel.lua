@@ -139,8 +139,8 @@ function referenzsatz_speichern()
   referenz(29, 0, datei, "", "", "")
 end
 
-oeffner.FSetA = satz_bearbeiten
-oeffner.FConf_Referenzsatz = function()
+fensteroeffner.FSetA = satz_bearbeiten
+fensteroeffner.FConf_Referenzsatz = function()
   referenzsatz_zeigen()
   FConf_Referenzsatz.visible = true
 end

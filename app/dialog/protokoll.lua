@@ -183,7 +183,7 @@ local function exportfenster(art, titel, mitkomplett)
 end
 
 -- The quality-system screen shows the point values of the task.
-oeffner.FQsys = function()
+fensteroeffner.FQsys = function()
   GNQsysBlock()
   FQsys.visible = true
 end

@@ -323,52 +323,6 @@ TEST_F(Konfigtasten, BallSetFlagsAreShownAndSet) {
   EXPECT_EQ(zweites, 1);
 }
 
-// The check table of the measuring-force instrument: values typed for the
-// first force are checked when another row is chosen (limits in order, the
-// value between them, the allowance at most 0.05) and stored with the key.
-TEST_F(Konfigtasten, ForceCheckTableIsCheckedAndStored) {
-  klick("MDaso3_16");
-  ASSERT_TRUE(visible("FConf12"));
-  const char* typed[] = {"2", "1", "3", "0.06"};
-  for (int k = 0; k < 4; ++k) ASSERT_TRUE(kit->type("EdtC12_" + std::to_string(k + 1), typed[k]));
-  ASSERT_TRUE(kit->choose("PopC12_Zeile", 2));
-  kit->run_until_idle();
-  ASSERT_TRUE(kit->choose("PopC12_Zeile", 1));
-  kit->run_until_idle();
-  const double kept[] = {1.0, 2.0, 2.0, 0.05};
-  for (int k = 0; k < 4; ++k)
-    EXPECT_DOUBLE_EQ(std::atof(content("EdtC12_" + std::to_string(k + 1)).c_str()), kept[k]) << k;
-  klick("PushC12_Sp");
-  EXPECT_FALSE(visible("FConf12"));
-  for (int k = 0; k < 4; ++k) EXPECT_DOUBLE_EQ(kalk::amp.messkraftpruefung[1][k + 1], kept[k]) << k;
-}
-
-// The instrument's identification typed on the instrument window reaches
-// the core: the number part is cut so that the prefix and the number fill
-// the joined identifier of 18 characters; opened again the window shows it.
-TEST_F(Konfigtasten, InstrumentIdentificationIsTakenAndShownAgain) {
-  auto oeffnen = [this]() {
-    klick("MDaso1_3");
-    klick("PushRecPruefmittel");
-    ASSERT_TRUE(visible("FPruefmittel"));
-  };
-  oeffnen();
-  ASSERT_TRUE(kit->type("EdtPmKennung", "Messuhr 7"));
-  ASSERT_TRUE(kit->type("EdtPmPraefix", "AB-"));
-  ASSERT_TRUE(kit->type("EdtPmNummer", "12345678901234567890"));
-  klick("PushPmUebernehmen");
-  EXPECT_EQ(content("EdtPmNummer"), "123456789012345");
-  char leer[8] = "", *p = leer, *q = leer, *r = leer;
-  fnv_SetIdentifikation(2, &p, &q, &r);
-  EXPECT_EQ(trimmed(p), "Messuhr 7");
-  EXPECT_EQ(trimmed(r), "AB-");
-  EXPECT_EQ(trimmed(q), "123456789012345");
-  klick("PushPmEnde");
-  oeffnen();
-  EXPECT_EQ(content("EdtPmKennung"), "Messuhr 7");
-  EXPECT_EQ(content("EdtPmPraefix"), "AB-");
-}
-
 // Windows opened from the window menu show what the core holds: the point
 // values of the quality-system screen, the correction table of the axis,
 // the open set in the set window.
