@@ -397,6 +397,10 @@ const Eintrag zweite_gruppe[] = {
     {15, 154, 30, true, Ziel::text, "PopInst_Y", 2},
     {15, 155, 30, true, Ziel::text, "PopInst_Y", 3},
     {15, 156, 30, true, Ziel::text, "PopInst_Y", 4},
+    // The instrument's identification on the instrument window.
+    {15, 164, 20, true, Ziel::text, "SttPmKennung"},
+    {15, 165, 20, true, Ziel::text, "SttPmPraefix"},
+    {15, 166, 20, true, Ziel::text, "SttPmNummer"},
     {0, 0, 0, false, Ziel::schliessen},
 };
 

@@ -67,6 +67,7 @@ local function satzfenster(titel, stamm, felder, speichertaste)
     on_select = function(self)
       satzwerte_uebernehmen()
       ISSetSort(VarSatzArt.value, 0, 2)
+      parameterzeilen_erneuern()
       _ENV["FConf" .. stamm:sub(2)].visible = false
     end }
   return w
@@ -130,7 +131,10 @@ local function tabellenfelder(t)
   g[#g + 1] = pushbutton ("Push" .. t.stamm .. "_Sort") { xleft = x, ytop = 90, width = 80, height = 24, text = "Sortieren",
     on_select = function(self) t.aufruf(3, 0) end }
   g[#g + 1] = pushbutton ("Push" .. t.stamm .. "_OK") { xleft = x, ytop = 120, width = 80, height = 24, text = "OK",
-    on_select = function(self) t.aufruf(1, 0) end }
+    on_select = function(self)
+      t.aufruf(1, 0)
+      parameterzeilen_erneuern()
+    end }
   return groupbox ("Gbox" .. t.stamm .. "_Tab") (g)
 end
 
@@ -337,6 +341,8 @@ extern "Fnv_KorrWerte" "void(integer, integer, string*, string*, string*, intege
 extern "Fnv_KorrEinzelwert" "void(integer, string*)"
 extern "Fnv_KorrAbstand" "void(string*, string*, string*, integer*, integer*, integer*)"
 
+fensteroeffner.FConf9 = function() korrektur_oeffnen(korrekturachse()) end
+
 function konfigurationsfenster()
   local korrektur = {}
   for k = 1, 11 do
@@ -479,6 +485,7 @@ local function satzknoepfe(stamm, fenstername)
     { P, "Push" .. stamm .. "_Sp", "Speichern", { on_select = function(self)
       satzwerte_uebernehmen()
       ISSetSort(VarSatzArt.value, 0, 2)
+      parameterzeilen_erneuern()
       _ENV[fenstername].visible = false
     end } } })
 end
@@ -559,6 +566,7 @@ function bildschirm.FConf1()
       { P, "PushFConf1_Ggg_J", "Loeschen", { on_select = function(self) normale1(25, LstbFConf1_J.activeitem) end } },
       { P, "PushFConf1_OK_J", "Speichern", { on_select = function(self)
         normale1(26, 0)
+        parameterzeilen_erneuern()
         FConf1.visible = false
       end } },
       { P, "PushFConf1_Ab_J", "Abbruch", { on_select = schliesst("FConf1") } },
@@ -674,7 +682,12 @@ function bildschirm.FConf6()
     w[#w + 1] = pushbutton "PushC6_Wert" { xleft = 380, ytop = 50, width = 160, height = 28, text = "Uebernehmen",
       on_select = function(self) satzwerte_uebernehmen() end }
     w[#w + 1] = pushbutton "PushC6_OK" { xleft = 380, ytop = 90, width = 160, height = 28, text = "Speichern",
-      on_select = function(self) satzwerte_uebernehmen() ISSetSort(0, 0, 2) FConf6.visible = false end }
+      on_select = function(self)
+        satzwerte_uebernehmen()
+        ISSetSort(0, 0, 2)
+        parameterzeilen_erneuern()
+        FConf6.visible = false
+      end }
     for _, v in ipairs(verbinde(
       zeilen(380, 140, 340, 90, { { "SttC6_1", "Draehte" }, { "SttC6_2", "Satz" }, { "SttC6_2id", "Kennung" },
                                  { "SttC6_4", "Anzahl" }, { "SttC6_5", "" }, { "SttC6_6", "" }, { "SttC6_7", "" } }, 26),
@@ -689,6 +702,7 @@ function bildschirm.FConf6()
                                  on_select = function(self)
                                    satzwerte_uebernehmen()
                                    ISSetSort(0, 0, 2)
+                                   parameterzeilen_erneuern()
                                    FConf6.visible = false
                                  end } })) do w[#w + 1] = v end
     return w
@@ -725,6 +739,7 @@ function bildschirm.FConf2()
       on_select = function(self)
         if endmass_getippt then endmass_eingeben() end
         ISSetSort(2, 0, 2)
+        parameterzeilen_erneuern()
         FConf2.visible = false
       end },
     statictext "SttC2_Nr" { xleft = 10, ytop = 145, width = 40, height = 22, text = "Nr." },
@@ -829,6 +844,7 @@ function bildschirm.FConf13()
                                         -- value fields then show them.
                                         stiftnormale(6, 0, EdtC13_01.content)
                                         ISSetSort(6, VarStiftSatz.value, 0)
+                                        parameterzeilen_erneuern()
                                         FConf13.visible = false
                                       end } }))
   end)())

@@ -139,6 +139,12 @@ function referenzsatz_speichern()
   referenz(29, 0, datei, "", "", "")
 end
 
+fensteroeffner.FSetA = satz_bearbeiten
+fensteroeffner.FConf_Referenzsatz = function()
+  referenzsatz_zeigen()
+  FConf_Referenzsatz.visible = true
+end
+
 -- Gauge-block and reference sets: the set of blocks (A), its positions (B),
 -- a tolerance change, the reference set and the reference positions.
 function satzfenster_ab()
@@ -481,14 +487,42 @@ local function pruefmittelfeld(k, text)
   return r < 0
 end
 
+-- The instrument's identification: its identifier, the prefix and the
+-- number part of its joined identifier, as the core holds them.
+local kennungfelder = { "EdtPmKennung", "EdtPmNummer", "EdtPmPraefix" }
+local kennunggezeigt = {}
+local function kennung_zeigen()
+  VarFenster1.value, VarFenster2.value, VarFenster3.value = "", "", ""
+  Fnv_SetIdentifikation(2, VarFenster1, VarFenster2, VarFenster3)
+  for k, v in ipairs({ VarFenster1, VarFenster2, VarFenster3 }) do
+    kennunggezeigt[k] = (v.value:gsub("%s+$", ""))
+    _ENV[kennungfelder[k]].content = kennunggezeigt[k]
+  end
+end
+
+-- A changed identification goes to the core (the number part is cut so
+-- that prefix and number fit the joined identifier); the fields then show
+-- what the core keeps.
+local function kennung_uebernehmen()
+  local geaendert = false
+  for k = 1, 3 do geaendert = geaendert or _ENV[kennungfelder[k]].content ~= kennunggezeigt[k] end
+  if not geaendert then return end
+  VarFenster1.value, VarFenster2.value, VarFenster3.value = EdtPmKennung.content, EdtPmNummer.content,
+    EdtPmPraefix.content
+  Fnv_SetIdentifikation(3, VarFenster1, VarFenster2, VarFenster3)
+  kennung_zeigen()
+end
+extern "Fnv_SetIdentifikation" "void(integer, string*, string*, string*)"
+
 function pruefmittel_oeffnen(self)
   for k = 1, #pruefmittelfelder do pruefmittelfeld(k, "") end
+  kennung_zeigen()
   SttPmHinweis.text = ""
   FPruefmittel.visible = true
 end
 
 function bildschirm.FPruefmittel()
-  return window "FPruefmittel" { xleft = 200, ytop = 120, width = 420, height = 240, title = "Pruefmittel",
+  return window "FPruefmittel" { xleft = 200, ytop = 120, width = 420, height = 340, title = "Pruefmittel",
                                  visible = false,
     on_close = function(self) self.visible = false end,
     statictext "SttPmArt" { xleft = 10, ytop = 10, width = 180, height = 24, text = "Pruefmittelart (0..6)" },
@@ -499,17 +533,24 @@ function bildschirm.FPruefmittel()
     edittext "EdtPmMass2" { xleft = 200, ytop = 70, width = 120, height = 24, content = "" },
     statictext "SttPmOffset" { xleft = 10, ytop = 100, width = 180, height = 24, text = "Versatz" },
     edittext "EdtPmOffset" { xleft = 200, ytop = 100, width = 120, height = 24, content = "" },
-    statictext "SttPmHinweis" { xleft = 10, ytop = 135, width = 400, height = 24, text = "" },
-    pushbutton "PushPmUebernehmen" { xleft = 10, ytop = 190, width = 120, height = 28, text = "Uebernehmen",
+    statictext "SttPmKennung" { xleft = 10, ytop = 130, width = 180, height = 24, text = "Kennung" },
+    edittext "EdtPmKennung" { xleft = 200, ytop = 130, width = 200, height = 24, content = "" },
+    statictext "SttPmPraefix" { xleft = 10, ytop = 160, width = 180, height = 24, text = "Praefix" },
+    edittext "EdtPmPraefix" { xleft = 200, ytop = 160, width = 200, height = 24, content = "" },
+    statictext "SttPmNummer" { xleft = 10, ytop = 190, width = 180, height = 24, text = "Nummer" },
+    edittext "EdtPmNummer" { xleft = 200, ytop = 190, width = 200, height = 24, content = "" },
+    statictext "SttPmHinweis" { xleft = 10, ytop = 230, width = 400, height = 24, text = "" },
+    pushbutton "PushPmUebernehmen" { xleft = 10, ytop = 290, width = 120, height = 28, text = "Uebernehmen",
       on_select = function(self)
         local abgelehnt = false
         for k = 1, #pruefmittelfelder do
           local text = _ENV[pruefmittelfelder[k]].content
           if text ~= pruefmittelgezeigt[k] and pruefmittelfeld(k, text) then abgelehnt = true end
         end
+        kennung_uebernehmen()
         SttPmHinweis.text = abgelehnt and "Wert nicht uebernommen" or ""
       end },
-    pushbutton "PushPmEnde" { xleft = 290, ytop = 190, width = 120, height = 28, text = "Schliessen",
+    pushbutton "PushPmEnde" { xleft = 290, ytop = 290, width = 120, height = 28, text = "Schliessen",
                               on_select = schliesst("FPruefmittel") },
   }
 end

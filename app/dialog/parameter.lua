@@ -382,6 +382,14 @@ function feldfenster(k)
   Messagebox1:show()
 end
 
+-- After a configuration table was stored: the open parameter screen
+-- builds its rows again, so that its lists offer the stored entries.
+function parameterzeilen_erneuern()
+  if not FMessbed.visible or VarVerfahren.value < 1 then return end
+  GNMeasCond(VarVerfahren.value, VarUnterverfahren.value)
+  GNMeasCond2()
+end
+
 -- The configuration screen of the entries a row's list offers, by the
 -- row's field code: measuring forces, setting standards, wire series,
 -- ball sets, rollers, gear balls, reference sets, T-probes and accessory

@@ -189,6 +189,12 @@ local function exportfenster(art, titel, mitkomplett)
     { "Pb" .. n .. "_CRet", "Zurueck", schliesst("F" .. n) } })))
 end
 
+-- The quality-system screen shows the point values of the task.
+fensteroeffner.FQsys = function()
+  GNQsysBlock()
+  FQsys.visible = true
+end
+
 function protokollfenster()
   local qsys = {}
   for k = 1, 20 do

@@ -43,6 +43,10 @@ class Konfigtasten : public kuvtest::RunningProgramTest {
     std::memcpy(einheiten_, kalk::referenzeinheit, sizeof einheiten_);
     akt_ = kalk::akt;
     amp_ = kalk::amp;
+    messsystem_ = kalk::messsystem;
+    std::memcpy(kraefte_, kalk::messkraefte, sizeof kraefte_);
+    std::memcpy(endmasssoll_, kalk::endmasssoll, sizeof endmasssoll_);
+    std::memcpy(endmassist_, kalk::endmassist, sizeof endmassist_);
     RunningProgramTest::SetUp();
   }
   void TearDown() override {
@@ -59,6 +63,10 @@ class Konfigtasten : public kuvtest::RunningProgramTest {
     std::memcpy(kalk::referenzeinheit, einheiten_, sizeof einheiten_);
     kalk::akt = akt_;
     kalk::amp = amp_;
+    kalk::messsystem = messsystem_;
+    std::memcpy(kalk::messkraefte, kraefte_, sizeof kraefte_);
+    std::memcpy(kalk::endmasssoll, endmasssoll_, sizeof endmasssoll_);
+    std::memcpy(kalk::endmassist, endmassist_, sizeof endmassist_);
     MessparameterZuruecksetzen();
   }
   void klick(const std::string& taste) {
@@ -100,6 +108,10 @@ class Konfigtasten : public kuvtest::RunningProgramTest {
   int32_t einheiten_[4];
   kalk::akt_t akt_;
   kalk::amp_t amp_;
+  kalk::messsystem_t messsystem_;
+  double kraefte_[11];
+  double endmasssoll_[3 * kalk::ENDMASSSATZ];
+  double endmassist_[3 * kalk::ENDMASSSATZ];
 };
 
 // The key of a row's list opens the configuration of the entries it
@@ -130,6 +142,26 @@ TEST_F(Konfigtasten, ListKeyOpensTheConfigurationOfItsEntries) {
   SetzeVisible("FConf5_6", 0, 0);
   klick("PushEd_C");
   EXPECT_TRUE(visible("FConf5_6"));
+}
+
+// A force stored on the table the row's key opened is offered at once by
+// the row's list and by the force list of the parameter screen.
+TEST_F(Konfigtasten, StoredTableIsOfferedByTheRowsList) {
+  verfahren(3);
+  const int k = objekt_mit_code("PopbMb", 7, 7);
+  ASSERT_GT(k, 0);
+  klick("PushMb" + std::to_string(k));
+  ASSERT_TRUE(visible("FConf7"));
+  ASSERT_TRUE(kit->type("EdtFConf71_2", "3.75"));
+  klick("PushFConf7_P");
+  klick("PushFConf7_OK");
+  auto bietet = [this](const std::string& liste) {
+    for (const std::string& e : kit->items(liste))
+      if (e.find("3.75") != std::string::npos) return true;
+    return false;
+  };
+  EXPECT_TRUE(bietet("PopbMb" + std::to_string(objekt_mit_code("PopbMb", 8, 7))));
+  EXPECT_TRUE(bietet("Pop_C12_0"));
 }
 
 // The key of a taper value field shows the row's window: the taper angle
@@ -289,6 +321,31 @@ TEST_F(Konfigtasten, BallSetFlagsAreShownAndSet) {
   fnv_DrahtKugelSpezifikation(0, &erstes, &zweites);
   EXPECT_EQ(erstes, 2);
   EXPECT_EQ(zweites, 1);
+}
+
+// Windows opened from the window menu show what the core holds: the point
+// values of the quality-system screen, the correction table of the axis,
+// the open set in the set window.
+TEST_F(Konfigtasten, WindowMenuOpensWindowsWithTheCoresValues) {
+  const double punkt = kalk::messpunkt[1][1];
+  const int32_t dezimalen = kalk::nachkomma;
+  kalk::messpunkt[1][1] = 12.3456;
+  kalk::akt.punkte = 1;
+  klick("Mi_FQsys");
+  kalk::messpunkt[1][1] = punkt;
+  kalk::nachkomma = dezimalen;
+  EXPECT_TRUE(visible("FQsys"));
+  EXPECT_NE(kit->text("Stt_Qsys1", AT_text).find("12.3456"), std::string::npos)
+      << kit->text("Stt_Qsys1", AT_text);
+  kalk::korrtab[0][1] = 7.5;
+  klick("Mi_FConf9");
+  EXPECT_TRUE(visible("FConf9"));
+  EXPECT_EQ(trimmed(kit->text("SttC9_abst", AT_text)), "7.500");
+  char name[] = "Satz M", *p = name;
+  fnl_SatzAktion(18, 1, &p, &p, &p, &p, &p);
+  klick("MDaso1_4");
+  EXPECT_TRUE(visible("FSetA"));
+  EXPECT_EQ(content("EdtFSetA_Name"), "Satz M");
 }
 
 // A new set on the set screen: blocks typed are added and the chosen one

@@ -34,7 +34,6 @@ const std::map<std::string, std::string> keys_pending = {
     {"PushMeasMinus", "hidden at every start"},
     // Named by the system's dialog texts; the calliper window holds no table of the core.
     {"PushC91_Sp", "calliper window: no table to store, kept hidden"},
-    // Not wired yet on this branch.
     // Keys that have no job, kept for the texts the language files give them.
     {"PushGggExport", "no job; kept for its text"},
     {"PbZVD_AL", "no job; kept for its text, insensitive"},
@@ -65,12 +64,13 @@ const std::map<std::string, std::string> called_by_program = {
     {"Fli_Amiklasse_neu", "accuracy classes of a list no screen of the gauge selection shows"},
     {"Fti_HoleText", "captions of the text library that the language files give the screens"},
     {"Fni_ParameterTransfer", "the binding's hand-over test of texts and numbers; no screen"},
-    // Configuration and parameter screens: another branch.
-    {"GNQsysBlock", "configuration screens: pending on the configuration branch"},
-    {"Fnv_Radio", "configuration screens: pending on the configuration branch"},
-    {"Fnv_EndmassOK", "configuration screens: pending on the configuration branch"},
-    {"Fnv_SetIdentifikation", "configuration screens: pending on the configuration branch"},
-    {"Fnv_KonfSinustisch", "configuration screens: pending on the configuration branch"},
+    // No screen calls these.
+    {"Fnv_Radio",
+     "its radio groups are set by the settings screens through the settings commands "
+     "(Fnv_SetParam)"},
+    {"Fnv_EndmassOK",
+     "confirms the gauge-block stack of the selection list, whose functions are not bound"},
+    {"Fnv_KonfSinustisch", "no screen holds the sine-table setting"},
     // No screen places these, or their screens are another branch's.
     {"ShowKopp",
      "minimises and restores the frame window for a coupled outside program; no screen calls it"},

@@ -347,26 +347,54 @@ class Operator {
   std::unique_ptr<sim::DataLogger> logger_;  // the machine's temperature instrument
   int standard_entry_[2] = {0, 0};  // the setting standard's entry in tables 1 and 2
 
-  // The set of blocks and its reference set on the set positions screen:
-  // each block with its nominal size and limit deviations in µm, its
-  // reference block with its size; two readings per block.
+  // The set of blocks on the set screens: a new set, each block typed with
+  // its nominal size and limit deviations in µm, stored under its name in a
+  // file the operator names; its reference set on the reference set's
+  // screen, each reference block with its size, stored likewise; two
+  // readings per block on the set positions screen.
   bool build_set() {
-    if (!kit_->click("MDaso3_Satzpositionen")) return false;
+    if (!kit_->click("MDaso1_4M") || !kit_->click("PushSetBneu")) return false;
     kit_->run_until_idle();
+    if (!visible("FSetA")) return false;
     for (const Block& b : blocks) {
-      const std::string nominal = std::to_string(b.nominal);
-      if (!kit_->type("EdtSatzNenn", nominal) || !kit_->type("EdtSatzOben", "0.20") ||
-          !kit_->type("EdtSatzUnten", "-0.20") || !kit_->click("PushSatzBlock"))
-        return false;
-      kit_->run_until_idle();
-      if (!kit_->type("EdtRefNenn", nominal) || !kit_->type("EdtRefAbw", "0") ||
-          !kit_->click("PushRefBlock"))
+      if (!kit_->type("EdtFSetA_Nenn", std::to_string(b.nominal)) ||
+          !kit_->type("EdtFSetA_Oben", "0.20") || !kit_->type("EdtFSetA_Unten", "-0.20") ||
+          !kit_->click("PushFSetA_Hinzu"))
         return false;
       kit_->run_until_idle();
     }
+    if (!kit_->type("EdtFSetA_Name", "E-Satz 5")) return false;
+    if (!stored_as("PushFSetA_SpeichernAls", "bloecke.set") || !kit_->close("FSetA") ||
+        !kit_->close("FSetB"))
+      return false;
+    kit_->run_until_idle();
+    if (!kit_->click("Mi_FConf_Referenzsatz") || !kit_->click("PushRefSatz_Neu")) return false;
+    kit_->run_until_idle();
+    for (const Block& b : blocks) {
+      if (!kit_->type("EdtRefSatzNenn", std::to_string(b.nominal)) ||
+          !kit_->type("EdtRefSatzAbw", "0") || !kit_->click("PushRefSatz_Add"))
+        return false;
+      kit_->run_until_idle();
+    }
+    if (!kit_->type("EdtRefSatzName", "Referenz 5") ||
+        !stored_as("PushRefSatz_Store", "referenz.rset") || !kit_->close("FConf_Referenzsatz"))
+      return false;
+    if (!kit_->click("MDaso3_Satzpositionen")) return false;
+    kit_->run_until_idle();
     if (!kit_->type("EdtSatzWdh", "2") || !kit_->click("PushSatzWdh")) return false;
     kit_->run_until_idle();
     return kit_->close("FSatzpositionen");
+  }
+
+  // Clicks a store key whose file dialog the operator answers with a file
+  // of the program folder; true when the file was written.
+  bool stored_as(const char* key, const std::string& file) {
+    std::filesystem::remove(file);
+    answer_file_dialog(file);
+    const bool clicked = kit_->click(key);
+    if (clicked) kit_->run_until_idle();
+    plat::set_file_dialog_policy({});
+    return clicked && std::filesystem::exists(file);
   }
 
   // The setting standard's engraved size as a new entry of both setting-
