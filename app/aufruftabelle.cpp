@@ -4,6 +4,7 @@
 // Shell unter ihrem eigenen Namen.
 #include "app/auswahl.h"
 #include "app/datenaustausch.h"
+#include "app/nachbarn.h"
 #include "app/placeholders.h"
 #include "app/shell.h"
 #include "flehre/flehre.h"
@@ -144,8 +145,8 @@ DM_FuncMap Aufruftabelle[aufruftabelle_anzahl] = {
     {"Fnl_DbDateien", fn(&fnl_DbDateien)},
     {"Fnl_MessPosDateien", fn(&fnl_MessPosDateien)},
     {"Fnl_AskMessverfahren", fn(&fnl_AskMessverfahren)},
-    {"Fnl_CheckMessbed", fn(&fnl_CheckMessbed)},
-    {"Fnl_ThermoFarbe", fn(&fnl_ThermoFarbe)},
+    {"Fnl_CheckMessbed", fn(&kern_CheckMessbed)},
+    {"Fnl_ThermoFarbe", fn(&kern_ThermoFarbe)},
     {"Fnl_EndeMessmittel", fn(&fnl_EndeMessmittel)},
     {"Fnv_AuswertungMessmittel", fn(&fnv_AuswertungMessmittel)},
     {"Fnv_Schwingungstest", fn(&fnv_Schwingungstest)},

@@ -10,6 +10,7 @@
 #include <new>
 
 #include "app/listen.h"
+#include "app/nachbarn.h"
 #include "app/objektzugriff.h"
 #include "app/placeholders.h"
 #include "app/shell.h"
@@ -87,7 +88,7 @@ int setze_kennung(const char* name, DM_Attribute attribut, uint8_t typ, DM_ID ke
   DM_Value v{};
   v.type = typ;
   v.value.id = kennung;
-  return DM_SetValue(DM_PathToID(0, name), attribut, 0, &v, 0);
+  return kit_aufrufe.DM_SetValue(DM_PathToID(0, name), attribut, 0, &v, 0);
 }
 
 // Die Kit-Kennung eines Attributs (0, wenn das Kit nicht antwortet).
@@ -229,7 +230,7 @@ int GNMeasProc(int typ, int argument, char** text) {
   static char puffer[laserabnahme_textlaenge + 1];
   plat::copy_text_n(puffer, sizeof puffer, text && *text ? *text : "", laserabnahme_textlaenge);
   char* zeiger = puffer;
-  fnl_LaserAbnahme(typ, argument, &zeiger);
+  kern_aufrufe.fnl_LaserAbnahme(typ, argument, &zeiger);
   if (text && *text) {
     // Der Puffer des Aufrufers trägt mindestens seinen eigenen Text: nie
     // mehr als diesen und nie mehr als 15 Zeichen zurück.
@@ -314,8 +315,9 @@ int ISShowReversal(DM_ID farbe1, DM_ID farbe2, DM_ID farbe3) {
   int32_t zustand = 0, erste = zellenzahl + 1, balken = 0, breite = umkehrbalken_breite;
   intptr_t text = 0;
   bool lmm = shell.instrumenttyp == 3;
-  int ergebnis = lmm ? fnl_UmkehrpunktAnzeigeLMM(&zustand, &text, &erste, &balken, &breite)
-                     : fnl_UmkehrpunktAnzeige(&zustand, &text, &erste, &balken, &breite);
+  int ergebnis =
+      lmm ? fnl_UmkehrpunktAnzeigeLMM(&zustand, &text, &erste, &balken, &breite)
+          : kern_aufrufe.fnl_UmkehrpunktAnzeige(&zustand, &text, &erste, &balken, &breite);
   if (ergebnis != 0 && ergebnis != 1) return ergebnis;
   DM_ID farbe = farbe2;
   if (zustand == 2 || (zustand == 0 && !lmm)) farbe = farbe3;
@@ -447,6 +449,6 @@ int ISGrafikKreis(DM_ID flaeche, int zustand, DM_ID farbe1, DM_ID farbe2, DM_ID 
   DM_Value v{};
   v.type = DT_boolean;
   v.value.boolean = zustand != 0;
-  DM_SetValue(flaeche, AT_visible, 0, &v, 0);
+  kit_aufrufe.DM_SetValue(flaeche, AT_visible, 0, &v, 0);
   return FG_RefreshCanvas(flaeche);
 }

@@ -9,6 +9,7 @@
 
 #include "app/auswahl.h"
 #include "app/listen.h"
+#include "app/nachbarn.h"
 #include "app/objektzugriff.h"
 #include "app/placeholders.h"
 #include "app/shell.h"
@@ -322,7 +323,7 @@ int ISPosAnzMM(int art) {
   }
   if (modus == 4) {
     char* text = t.zeiger[4];
-    if (fnl_AskParam2Text(73, &text, 0) == 0) SetzeVisible("GboxW_Rec11_W", 1, 0);
+    if (kern_aufrufe.fnl_AskParam2Text(73, &text, 0) == 0) SetzeVisible("GboxW_Rec11_W", 1, 0);
   }
   SetzeVisible("PushRecWdh", wiederholung, 0);
   return 0;

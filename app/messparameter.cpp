@@ -10,6 +10,7 @@
 
 #include "app/auswahl.h"
 #include "app/listen.h"
+#include "app/nachbarn.h"
 #include "app/objektzugriff.h"
 #include "app/placeholders.h"
 #include "app/shell.h"
@@ -350,7 +351,7 @@ int ISLmmLoad(int aktion, int* seite1, int* seite2, int* stufe1, int* stufe2, ch
     last2 = last_von(*stufe2);
   }
   char* lasttext = nullptr;
-  fnv_StringBelastung(aktion, seite1, &last1, seite2, &last2, &lasttext);
+  kern_aufrufe.fnv_StringBelastung(aktion, seite1, &last1, seite2, &last2, &lasttext);
   *seite1 &= 0xFF;
   *seite2 &= 0xFF;
   if (aktion != 0 && text && lasttext) *text = lasttext;

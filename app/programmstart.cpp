@@ -12,6 +12,7 @@
 #include <string>
 
 #include "app/datenaustausch.h"
+#include "app/nachbarn.h"
 #include "app/objektzugriff.h"
 #include "app/shell.h"
 #include "platform/msgbox.h"
@@ -137,7 +138,7 @@ int AppMain(int argc, char** argv) {
     argumentfeld[anzahl] = nullptr;
     feld = argumentfeld;
   }
-  if (!DM_Initialize(&anzahl, feld, 0)) return 1;
+  if (!kit_aufrufe.DM_Initialize(&anzahl, feld, 0)) return 1;
 
   // Die Dialogdatei: das erste Argument, nur wenn die Anzahl, wie das Kit
   // sie gelassen hat, es noch umfasst.
@@ -158,7 +159,7 @@ int AppMain(int argc, char** argv) {
 void ISDialogStarten(DM_ID dialog, int modus) {
   if (modus == 1) {
     TextAufrufBinden(dialog);
-    DM_BindCallBacks(Aufruftabelle, aufruftabelle_anzahl, dialog, 0);
+    kit_aufrufe.DM_BindCallBacks(Aufruftabelle, aufruftabelle_anzahl, dialog, 0);
     FG_Init(dialog);
 
     int breite = 0, hoehe = 0;
@@ -187,7 +188,7 @@ void ISDialogStarten(DM_ID dialog, int modus) {
 int TextAufrufBinden(DM_ID dialog) {
   for (DM_RecordField& f : satzfelder) f.link = 0;
   static DM_FuncMap satzfunktion[1] = {{"TextAufruf", reinterpret_cast<DM_FuncPtr>(&TextAufruf)}};
-  return DM_BindCallBacks(satzfunktion, 1, dialog, DMF_RecordFunction);
+  return kit_aufrufe.DM_BindCallBacks(satzfunktion, 1, dialog, DMF_RecordFunction);
 }
 
 // Streckung in Prozent aus der ersten Zeile von "streck.txt": 40 bis 120,

@@ -9,6 +9,7 @@
 #include <iterator>
 #include <string>
 
+#include "app/nachbarn.h"
 #include "app/objektzugriff.h"
 #include "app/placeholders.h"
 #include "app/shell.h"
@@ -117,7 +118,7 @@ std::string diagramm_metadatei(int diagramm) {
   {
     auto mf = plat::create_metafile(plat::host_path(arbeitsmetadatei));
     if (!mf) return bytes;
-    int gezeichnet = fdb_GrafikZeichnen(diagramm, mf.get(), diagramm_x, diagramm_y);
+    int gezeichnet = druck_aufrufe.fdb_GrafikZeichnen(diagramm, mf.get(), diagramm_x, diagramm_y);
     bool geschlossen = mf->close();
     if (gezeichnet == 1 && geschlossen) bytes = datei_lesen(arbeitsmetadatei);
   }

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "app/datenaustausch.h"
+#include "app/nachbarn.h"
 #include "app/objektzugriff.h"
 #include "app/shell.h"
 #include "kalk/kalk.h"
@@ -198,7 +199,7 @@ int terminate(const DM_Message& m) {
   z.gespraech = 0;
   z.partnerfenster = nullptr;
   if (z.partnerart != 8 && z.partnerart != 10) {
-    fnl_KuvDaten(0);
+    kern_aufrufe.fnl_KuvDaten(0);
     DM_StopDialog(DM_PathToID(0, "KUVXP"));
   }
   return 0;
@@ -281,7 +282,7 @@ int DDEAuftragstextPruefen(const char* text) {
 int DDEAuftragStarten(void* fenster, int ignoriert, void* partnerfenster) {
   (void)ignoriert;
   DDEZustand& z = g_zustand;
-  int ergebnis = fnl_PmueFileLesen(z.partnerart);
+  int ergebnis = kern_aufrufe.fnl_PmueFileLesen(z.partnerart);
   if (z.partnerart == 1 && ergebnis != 0) {
     ack_senden(partnerfenster, fenster, 0, z.befehl);
     return ergebnis;
@@ -314,7 +315,7 @@ int DDEMessen(void* fenster, int k, void* partnerfenster) {
     int merker = 1;
     // Der Rückgabecode des Auftrags (kein Wertezähler): das Ereignis trägt
     // ihn als Fehlernummer.
-    int n = fni_MesysPoke(&merker);
+    int n = kern_aufrufe.fni_MesysPoke(&merker);
     if (z.partnerart > 1) merker = 0;
     int ereignis = ereignis_partnerauftrag;
     if (z.partnerart == 10) {
@@ -348,7 +349,7 @@ int DDEMessen(void* fenster, int k, void* partnerfenster) {
       DDEClientStarten();
       fenster_zeigen(fenster, 0);
     } else {
-      if (z.partnerart == 1) fnv_ZuMesys(k - 1);
+      if (z.partnerart == 1) kern_aufrufe.fnv_ZuMesys(k - 1);
       ack_senden(z.messen_partner, z.messen_fenster, 0, z.befehl);
     }
   }
@@ -361,7 +362,7 @@ int DDEEndeMessen(DM_ID objekt) {
   DM_Value v{};
   v.type = DT_boolean;
   v.value.boolean = 0;
-  return DM_SetValue(objekt, AT_visible, 0, &v, 0);
+  return kit_aufrufe.DM_SetValue(objekt, AT_visible, 0, &v, 0);
 }
 
 // Das Ende-Ereignis eines Partners an FKuv.

@@ -24,6 +24,7 @@
 #include <iterator>
 #include <vector>
 
+#include "../run/device_calls.h"
 #include "kalk/kalk.h"
 #include "kalk/records.h"
 #include "laser2/laser2.h"
@@ -727,7 +728,7 @@ void geraete_schliessen() {
   }
   tasterkarte_schliessen();
   fni_KommentarDrehen();
-  IBR_wert(2, 0);
+  ibr_aufrufe.IBR_wert(2, 0);
   if (bericht.temperaturgeraet == 2) {
     int32_t aus = 0;
     temp12gn(4, 0.0, &aus);

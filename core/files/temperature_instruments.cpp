@@ -8,6 +8,7 @@
 
 #include "../config/parameter_internal.h"
 #include "../config/value_texts.h"
+#include "../run/device_calls.h"
 #include "kalk/kalk.h"
 #include "kalk/parameters.h"
 #include "kalk/records.h"
@@ -43,7 +44,7 @@ double* t() { return tempeinst.temperatur; }
 
 // Opens a port for a temperature instrument: 9600 Bd, no parity, 8 data
 // bits, 1 stop bit, no handshake. True when the port opened.
-bool port_oeffnen(int port) { return IniRS232(port, 9600, 1, 8, 1, 0, 0, 0) > 0; }
+bool port_oeffnen(int port) { return thermio_aufrufe.IniRS232(port, 9600, 1, 8, 1, 0, 0, 0) > 0; }
 
 // Channels of the temperature unit on port p after setting its mode: status,
 // mode 1225, status again.
@@ -331,10 +332,11 @@ extern "C" int fnl_IniDantrel(int mode) {
   int gefunden = 0;
   double wert = 0;
   for (int p = 3; p <= LETZTER_PORT && !gefunden; ++p) {
-    if (IniRS232(p, 115200, 1, 8, 1, 0, 0, 1) <= 0) continue;
-    if (Dantrel_check(aktion, skala1, richtung1, test, &wert) == 0) continue;
+    if (thermio_aufrufe.IniRS232(p, 115200, 1, 8, 1, 0, 0, 1) <= 0) continue;
+    if (thermio_aufrufe.Dantrel_check(aktion, skala1, richtung1, test, &wert) == 0) continue;
     int quelle = einrichtung.kanalquelle;
-    if (quelle >= 3 && quelle <= 5) Dantrel_check(5, skala2, richtung2, test, &wert);
+    if (quelle >= 3 && quelle <= 5)
+      thermio_aufrufe.Dantrel_check(5, skala2, richtung2, test, &wert);
     gefunden = p;
   }
   if (einrichtung.layoutzustand) {
@@ -346,7 +348,7 @@ extern "C" int fnl_IniDantrel(int mode) {
   if (gefunden) {
     einrichtung.encoderbox = 1;
     amp.encoderport = gefunden;
-    Dantrel_check(2, 0, 0, test, &wert);
+    thermio_aufrufe.Dantrel_check(2, 0, 0, test, &wert);
   }
   return -1;
 }

@@ -10,6 +10,7 @@
 #include <cstdio>
 
 #include "IK121Dll.h"
+#include "device_calls.h"
 #include "interfaces/ik220.h"
 #include "platform/clock.h"
 #include "platform/msgbox.h"
@@ -165,9 +166,9 @@ extern "C" int fnl_IniIK220Kanaele(int axis) {
 // reset. Result 0.
 extern "C" int fnl_IniIK121Achse(int axis) {
   auto kanal = static_cast<uint16_t>(axis - 1);
-  IKInit(kanal, 1);
-  IKStop(kanal);
-  IKReset(kanal);
+  ik121_aufrufe.IKInit(kanal, 1);
+  ik121_aufrufe.IKStop(kanal);
+  ik121_aufrufe.IKReset(kanal);
   return 0;
 }
 
@@ -313,13 +314,13 @@ extern "C" int fni_IK121Lesen(int axis) {
       code = 1;
       if (!befreit) {
         fnl_IniIK121Achse(k + 1);
-        IKStart(kanal);
+        ik121_aufrufe.IKStart(kanal);
       }
     }
-    IKStart(kanal);
+    ik121_aufrufe.IKStart(kanal);
     if (!befreit) {
-      IKStop(kanal);
-      IKReset(kanal);
+      ik121_aufrufe.IKStop(kanal);
+      ik121_aufrufe.IKReset(kanal);
       IKStartREF(kanal);
       code = 1;
     }

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "device_calls.h"
 #include "kalk/kalk.h"
 #include "kalk/records.h"
 #include "kalk/setup.h"
@@ -95,7 +96,7 @@ extern "C" void fnv_SiosLaser(int command, int number, char** text) {
     case 2:
       if (lauf.laserzustand != 0) {
         int32_t fehler = 0;
-        usb_laser(laser_schliessen, 0.0, &fehler);
+        laser2_aufrufe.usb_laser(laser_schliessen, 0.0, &fehler);
       }
       lauf.laserzustand = 0;
       lauf.laserneustart = 1;
@@ -106,7 +107,7 @@ extern "C" void fnv_SiosLaser(int command, int number, char** text) {
         int32_t fehler = 0;
         // A device is found only when the library answered a device count:
         // none, a missing library (-1) and a missing function (-2) are not.
-        lauf.lasergefunden = usb_laser(laser_zaehlen, 0.0, &fehler) > 0 ? 1 : 0;
+        lauf.lasergefunden = laser2_aufrufe.usb_laser(laser_zaehlen, 0.0, &fehler) > 0 ? 1 : 0;
       }
       if (text) *text = geraetename;
       break;

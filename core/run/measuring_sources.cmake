@@ -4,6 +4,7 @@
 # operator prompts, the vibration test and the frame correction. The
 # counter-card driver is linked as the original linked it.
 target_sources(kalk PRIVATE
+  run/device_calls.cpp
   run/counter_reads.cpp
   run/acquisition.cpp
   run/task_start.cpp

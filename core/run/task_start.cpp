@@ -10,6 +10,7 @@
 #include "../config/parameter_internal.h"
 #include "../files/instrument_internal.h"
 #include "../files/records_files_internal.h"
+#include "device_calls.h"
 #include "kalk/parameters.h"
 #include "placeholders.h"
 #include "platform/text.h"
@@ -236,7 +237,8 @@ extern "C" int fni_IniMesshardware(void) {
     // Gauges and displays are opened without the data-logger check; only a
     // temperature instrument's channel asks for the logger.
     int pruefung = k.verwendung == 1 ? -1 : 0;
-    IniRS232(port, baud_von(k.baud), k.paritaet, k.datenbits + 6, k.stoppbits, 0, modus, pruefung);
+    thermio_aufrufe.IniRS232(port, baud_von(k.baud), k.paritaet, k.datenbits + 6, k.stoppbits, 0,
+                             modus, pruefung);
     sensorport[c] = port;
     if (k.verwendung == SENSOR_MODUS2) ergebnis = 1;
   }
@@ -252,7 +254,7 @@ extern "C" int fni_IniMesshardware(void) {
     int p = fnl_OptionWert(76);
     int paritaet = p <= 1 ? 1 : p == 2 ? 2 : 0;
     int stoppbits = fnl_OptionWert(77) > 1 ? 2 : 1;
-    IniRS232(aus, baud, paritaet, datenbits, stoppbits, 0, 0, 0);
+    thermio_aufrufe.IniRS232(aus, baud, paritaet, datenbits, stoppbits, 0, 0, 0);
   }
   return ergebnis;
 }

@@ -4,7 +4,6 @@
 // text, the reversal keys and bar, the window list of the close key, the
 // bounded text of the laser acceptance step and the reset of the remembered
 // texts at a task start.
-#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -13,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/nachbarn.h"
 #include "app/objektzugriff.h"
 #include "app/shell.h"
 #include "druck/druck.h"
@@ -55,6 +55,45 @@ void reset_machine() {
 }
 const bool machine_reset = kuvtest::reset_after_each_case(reset_machine);
 
+// The task start's set-up check: sound where the test says so, else the
+// core's own check.
+int setup_check(int* hardware) { return setup_sound() ? 0 : fnl_CheckMessbed(hardware); }
+
+// A reversal answer the tests give instead of the core's (bar position and
+// direction value); without one the core answers itself.
+struct ReversalAnswer {
+  bool on = false;
+  int32_t bar = 0;
+  int32_t direction = 0;
+};
+ReversalAnswer& reversal_answer() {
+  static ReversalAnswer a;
+  return a;
+}
+const bool reversal_reset =
+    kuvtest::reset_after_each_case([] { reversal_answer() = ReversalAnswer{}; });
+
+// The core's reversal display, or the tests' answer when they give one.
+int reversal_display(int32_t* state, intptr_t* text, int32_t* first, int32_t* bar, int32_t* width) {
+  if (!reversal_answer().on) return fnl_UmkehrpunktAnzeige(state, text, first, bar, width);
+  static char shown[] = "    1.0000";
+  *state = 0;
+  *text = reinterpret_cast<intptr_t>(shown);
+  *first = 1;
+  *bar = reversal_answer().bar;
+  *width = reversal_answer().direction;
+  return 0;
+}
+
+// The core's laser acceptance step as the tests see it: records its
+// arguments and points the text to the answer.
+int laser_acceptance(int type, int argument, char** text) {
+  acceptance_seen() =
+      std::to_string(type) + "," + std::to_string(argument) + "," + (text && *text ? *text : "");
+  if (text) *text = const_cast<char*>(acceptance_answer);
+  return 0;
+}
+
 class Messablauf : public kuvtest::ProgramTest {
  protected:
   // Starts the program on a counter-card machine (instrument type 1) with
@@ -65,6 +104,9 @@ class Messablauf : public kuvtest::ProgramTest {
     ASSERT_TRUE(kit);
     kuvtest::counter_card_machine();
     setup_sound() = true;
+    kern_aufrufe.fnl_CheckMessbed = setup_check;
+    kern_aufrufe.fnl_UmkehrpunktAnzeige = reversal_display;
+    kern_aufrufe.fnl_LaserAbnahme = laser_acceptance;
   }
   // The ten live cells as one text.
   std::string cells(const char* suffix = "") {
@@ -480,18 +522,6 @@ INSTANTIATE_TEST_SUITE_P(
 }  // namespace
 
 namespace {
-// A reversal answer the tests give instead of the core's (bar position and
-// direction value); without one the core answers itself.
-struct ReversalAnswer {
-  bool on = false;
-  int32_t bar = 0;
-  int32_t direction = 0;
-};
-ReversalAnswer& reversal_answer() {
-  static ReversalAnswer a;
-  return a;
-}
-const bool reversal_reset = kuvtest::reset_after_each_case([] { reversal_answer() = ReversalAnswer{}; });
 
 struct BarCase {
   const char* name;
@@ -524,30 +554,6 @@ INSTANTIATE_TEST_SUITE_P(Lagen, Umkehrbalken,
                          bar_name);
 }  // namespace
 
-// The core's reversal display, or the tests' answer when they give one.
-extern "C" int fnl_UmkehrpunktAnzeige(int32_t* state, intptr_t* text, int32_t* first, int32_t* bar,
-                                      int32_t* width) {
-  using Real = int (*)(int32_t*, intptr_t*, int32_t*, int32_t*, int32_t*);
-  static Real real = reinterpret_cast<Real>(::dlsym(RTLD_NEXT, "fnl_UmkehrpunktAnzeige"));
-  if (!reversal_answer().on) return real(state, text, first, bar, width);
-  static char shown[] = "    1.0000";
-  *state = 0;
-  *text = reinterpret_cast<intptr_t>(shown);
-  *first = 1;
-  *bar = reversal_answer().bar;
-  *width = reversal_answer().direction;
-  return 0;
-}
-
-// The core's laser acceptance step as the tests see it: records its
-// arguments and points the text to the answer.
-extern "C" int fnl_LaserAbnahme(int type, int argument, char** text) {
-  acceptance_seen() =
-      std::to_string(type) + "," + std::to_string(argument) + "," + (text && *text ? *text : "");
-  if (text) *text = const_cast<char*>(acceptance_answer);
-  return 0;
-}
-
 // Two points taken; the repeat key takes the last point again and the
 // delete key starts the task again at point 0, each with an empty series
 // and the prompt of the point.
@@ -577,15 +583,6 @@ TEST_F(Messablauf, RepeatAndDeleteKeysTakePointsAgain) {
   EXPECT_EQ(kalk::akt.punkte, 0);
   EXPECT_EQ(kit->integer("Aufgabenpunkt", AT_value), 0);
   EXPECT_EQ(kit->text("SttMeas1_4", AT_text), "0");
-}
-
-// The task start's set-up check: sound where the test says so, else the
-// core's own check.
-extern "C" int fnl_CheckMessbed(int* hardware) {
-  if (setup_sound()) return 0;
-  using Pruefung = int (*)(int*);
-  static const Pruefung kern = reinterpret_cast<Pruefung>(dlsym(RTLD_NEXT, "fnl_CheckMessbed"));
-  return kern ? kern(hardware) : 0;
 }
 
 namespace {
@@ -795,11 +792,16 @@ TEST_F(Messablauf, SpecialQuestionIsAskedAtTheResult) {
   kalk::glob.spezialfrage = -1;
 }
 
-// The temperature status as the tests give it: a scale alarm of a sensor
-// that is on, or the core's own status.
-bool& scale_alarm() {
-  static bool on = false;
-  return on;
+// The core's temperature status with a scale alarm of a sensor that is on,
+// as the program's table of core calls gets it for one case.
+int status_with_scale_alarm(int32_t* alarmScale, int32_t* alarmObject, char** tScale,
+                            char** tObject, char** tFifth, char** dScale, char** dObject,
+                            char** dFifth) {
+  int r = ::fnl_ThermoFarbe(alarmScale, alarmObject, tScale, tObject, tFifth, dScale, dObject,
+                            dFifth);
+  *alarmScale = 1;
+  if (dScale && *dScale) std::strcpy(*dScale, " 0.50");
+  return r;
 }
 
 // A temperature alarm at the end of a series asks whether the point counts:
@@ -812,7 +814,7 @@ TEST_F(Messablauf, TemperatureAlarmAsksBeforeThePointCounts) {
   sim::machine::place(0, 10.0);
   ASSERT_TRUE(kit->click("MDaso1_2"));
   ASSERT_EQ(kalk::akt.mstelle, 0);
-  scale_alarm() = true;
+  kern_aufrufe.fnl_ThermoFarbe = status_with_scale_alarm;
   int answer = plat::IDNO;
   plat::set_message_box_policy([&](const char*, const char*, unsigned) { return answer; });
   plat::clear_message_box_log();
@@ -829,22 +831,6 @@ TEST_F(Messablauf, TemperatureAlarmAsksBeforeThePointCounts) {
   ASSERT_TRUE(kit->click("PushMeasNehmen"));
   EXPECT_EQ(kalk::akt.mstelle, 1);
   plat::set_message_box_policy({});
-  scale_alarm() = false;
 }
 
 }  // namespace
-
-// The core's temperature status, or the tests' scale alarm when they give
-// one.
-extern "C" int fnl_ThermoFarbe(int32_t* alarmScale, int32_t* alarmObject, char** tScale,
-                               char** tObject, char** tFifth, char** dScale, char** dObject,
-                               char** dFifth) {
-  using Real = int (*)(int32_t*, int32_t*, char**, char**, char**, char**, char**, char**);
-  static Real real = reinterpret_cast<Real>(::dlsym(RTLD_NEXT, "fnl_ThermoFarbe"));
-  int r = real(alarmScale, alarmObject, tScale, tObject, tFifth, dScale, dObject, dFifth);
-  if (scale_alarm()) {
-    *alarmScale = 1;
-    if (dScale && *dScale) std::strcpy(*dScale, " 0.50");
-  }
-  return r;
-}

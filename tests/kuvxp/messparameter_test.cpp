@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/auswahl.h"
+#include "app/nachbarn.h"
 #include "app/objektzugriff.h"
 #include "app/shell.h"
 #include "fixture.h"
@@ -29,10 +30,40 @@ namespace {
 
 using kuvtest::trimmed;
 
+// What the load screen handed to the core's load store, and what it hands
+// back when asked.
+struct Laststand {
+  int side1 = 0, load1 = 0, side2 = 0, load2 = 0;
+  int stored_calls = 0;
+};
+Laststand& laststand() {
+  static Laststand s;
+  return s;
+}
+const bool laststand_reset = kuvtest::reset_after_each_case([] { laststand() = Laststand{}; });
+
+// The core's load store as the tests watch it, in place of the program's
+// placeholder.
+void load_store(int store, int32_t* side1, int32_t* load1, int32_t* side2, int32_t* load2,
+                char** text) {
+  Laststand& s = laststand();
+  if (store) {
+    s = Laststand{*side1, *load1, *side2, *load2, s.stored_calls + 1};
+    static char lasttext[] = " 1/2 -   0 N/100 N";
+    if (text) *text = lasttext;
+  } else {
+    *side1 = s.side1;
+    *load1 = s.load1;
+    *side2 = s.side2;
+    *load2 = s.load2;
+  }
+}
+
 class Messparameter : public kuvtest::ProgramTest {
  protected:
   void SetUp() override {
     ProgramTest::SetUp();
+    kern_aufrufe.fnv_StringBelastung = load_store;
     MessparameterZuruecksetzen();
     std::remove("amesspar.log");
     kit = kuvtest::start_program(1.0);
@@ -369,21 +400,12 @@ INSTANTIATE_TEST_SUITE_P(Modi, Werttext, ::testing::ValuesIn(umformungen),
 
 namespace {
 
-// What the load screen handed to the core's load store, and what it hands
-// back when asked.
-struct Laststand {
-  int side1 = 0, load1 = 0, side2 = 0, load2 = 0;
-  int stored_calls = 0;
-};
-Laststand& laststand() {
-  static Laststand s;
-  return s;
-}
-const bool laststand_reset = kuvtest::reset_after_each_case([] { laststand() = Laststand{}; });
-
 class Messlast : public ::testing::Test {
  protected:
-  void SetUp() override { laststand() = Laststand{}; }
+  void SetUp() override {
+    laststand() = Laststand{};
+    kern_aufrufe.fnv_StringBelastung = load_store;
+  }
   void TearDown() override { laststand() = Laststand{}; }
 };
 
@@ -480,6 +502,7 @@ class Geraetelisten : public kuvtest::RunningProgramTest {
  protected:
   void SetUp() override {
     RunningProgramTest::SetUp();
+    kern_aufrufe.fnv_StringBelastung = load_store;
     SetzeVisible("FMessbed", 1, 0);
     kit->run_until_idle();
   }
@@ -576,19 +599,3 @@ TEST_F(Geraetelisten, LoadsOfBothSidesAreStoredAndShownAgain) {
 }
 
 }  // namespace
-
-// The core's load store as the tests watch it; it stands in front of the
-// program's placeholder.
-extern "C" void fnv_StringBelastung(int store, int* side1, int* load1, int* side2, int* load2, char** text) {
-  Laststand& s = laststand();
-  if (store) {
-    s = Laststand{*side1, *load1, *side2, *load2, s.stored_calls + 1};
-    static char lasttext[] = " 1/2 -   0 N/100 N";
-    if (text) *text = lasttext;
-  } else {
-    *side1 = s.side1;
-    *load1 = s.load1;
-    *side2 = s.side2;
-    *load2 = s.load2;
-  }
-}

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/nachbarn.h"
 #include "app/objektzugriff.h"
 #include "app/shell.h"
 #include "fixture.h"
@@ -36,6 +37,16 @@ const bool charts_reset = kuvtest::reset_after_each_case([] {
   plat::clear_file_dialog_log();
 });
 
+// The printing library's chart drawing as the tests want it: a line into
+// the metafile when the charts are on.
+int chart_drawing(int chart, void* dc, int x, int y) {
+  if (!charts_on() || !dc) return 0;
+  auto* canvas = static_cast<plat::Canvas*>(dc);
+  canvas->move_to(x, y);
+  canvas->line_to(x + 100 + chart * 50, y - 200);
+  return 1;
+}
+
 std::string marker() {
   std::string m = "grafik";
   for (int i = 0; i < 6; ++i) m[i] = static_cast<char>(m[i] + 2 * i);
@@ -58,6 +69,7 @@ class Protokolldateien : public kuvtest::ProgramTest {
  protected:
   void SetUp() override {
     ProgramTest::SetUp();
+    druck_aufrufe.fdb_GrafikZeichnen = chart_drawing;
     std::filesystem::create_directories(kuvtest::test_folder() + "/temp");
     kit = kuvtest::start_program(1.0);
     ASSERT_TRUE(kit);
@@ -323,13 +335,3 @@ TEST_F(Protokolldateien, HeaderTextsWindowShowsItsSixFiles) {
 }
 
 }  // namespace
-
-// The printing library's chart drawing as the tests want it: a line into
-// the metafile when the charts are on.
-extern "C" int fdb_GrafikZeichnen(int chart, void* dc, int x, int y) {
-  if (!charts_on() || !dc) return 0;
-  auto* canvas = static_cast<plat::Canvas*>(dc);
-  canvas->move_to(x, y);
-  canvas->line_to(x + 100 + chart * 50, y - 200);
-  return 1;
-}

@@ -2,7 +2,6 @@
 // long command line, the kit's font option), the screen factor from
 // "streck.txt" and the screen size, and the start configuration's layout per
 // instrument type and its scaling walk.
-#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -11,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/nachbarn.h"
 #include "app/objektzugriff.h"
 #include "app/shell.h"
 #include "fixture.h"
@@ -22,16 +22,11 @@ namespace {
 // What the kit's start received, seen by standing in front of DM_Initialize.
 std::vector<std::string> kit_arguments;
 
-}  // namespace
-
-extern "C" int DM_Initialize(int* argc, char** argv, int options) {
-  using Real = int (*)(int*, char**, int);
-  static Real real = reinterpret_cast<Real>(::dlsym(RTLD_NEXT, "DM_Initialize"));
+// The kit's start as the program calls it, noting the arguments.
+int kit_start(int* argc, char** argv, int options) {
   kit_arguments.assign(argv, argv + *argc);
-  return real(argc, argv, options);
+  return DM_Initialize(argc, argv, options);
 }
-
-namespace {
 
 // Two small dialogs that tell which was loaded (marker 1 "sicht", 2
 // "other"), hand over the width variable and stop at once.
@@ -54,6 +49,8 @@ class Programmstart : public ::testing::Test {
  protected:
   void SetUp() override {
     kuvtest::reset_shell();
+    kuvtest::program_stand_ins();
+    kit_aufrufe.DM_Initialize = kit_start;
     kuvtest::write_file(kuvtest::test_folder() + "/sicht.lua", dialog_with_marker(1));
     kuvtest::write_file(kuvtest::test_folder() + "/other.lua", dialog_with_marker(2));
     setenv("QT_QPA_PLATFORM", "offscreen", 1);

@@ -102,6 +102,7 @@ INSTANTIATE_TEST_SUITE_P(Probe, ProbeZones,
                          probe_name);
 
 TEST_F(LiveDisplay, CalibrationCaptureComputesTheIncrementAndWritesTesaDat) {
+  kalk::messsystem.tastertyp = 1;  // the probe on the card
   kalk::lauf.tasterzone = 1;
   kalk::lauf.kalibrierzustand = 4;
   run2test::probe_digits() = 380;
