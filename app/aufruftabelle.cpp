@@ -7,6 +7,7 @@
 #include "app/nachbarn.h"
 #include "app/placeholders.h"
 #include "app/shell.h"
+#include "app/zustand.h"
 #include "flehre/flehre.h"
 #include "ftext/ftext.h"
 #include "iso/iso.h"
@@ -207,3 +208,5 @@ DM_FuncMap Aufruftabelle[aufruftabelle_anzahl] = {
     {"Ftv_Rbtyp", fn(&ftv_Rbtyp)},
     {"Fti_HoleText", fn(&fti_HoleText)},
 };
+// Mit dem Wert beim Laden gemerkt, für das Zurücksetzen zwischen Testfällen.
+const bool zustand_gemerkt = kuvxp::zustand().keep(Aufruftabelle);

@@ -10,8 +10,9 @@
 #include "app/objektzugriff.h"
 #include "app/placeholders.h"
 #include "app/shell.h"
-#include "kalk/kalk.h"
+#include "app/zustand.h"
 #include "kalk/configuration.h"
+#include "kalk/kalk.h"
 #include "platform/text.h"
 
 namespace {
@@ -57,6 +58,8 @@ struct Sortimentszustand {
   int einheit = 0;
 };
 Sortimentszustand sz;
+// Mit dem Wert beim Laden gemerkt, für das Zurücksetzen zwischen Testfällen.
+const bool zustand_gemerkt = kuvxp::zustand().keep(sz);
 
 // Die Sortimentsart eines Index; nullptr außerhalb.
 const Sortimentsart* art_von(int typ) { return typ >= 0 && typ < artenzahl ? &arten[typ] : nullptr; }

@@ -14,6 +14,7 @@
 #include "app/objektzugriff.h"
 #include "app/placeholders.h"
 #include "app/shell.h"
+#include "app/zustand.h"
 #include "dialogkit/dialogkit.h"
 #include "druck/druck.h"
 #include "kalk/kalk.h"
@@ -56,6 +57,9 @@ bool alle_zellen = true;
 // Der Lesezustand des letzten Takts, nach dem die Nehmen-Taste gestellt
 // wurde: -1 noch keiner in dieser Aufgabe, 0 gelesen, 1 nicht gelesen.
 int nehmen_lesezustand = -1;
+// Mit dem Wert beim Laden gemerkt, für das Zurücksetzen zwischen Testfällen.
+const bool zustand_gemerkt = kuvxp::zustand().keep(
+    zweitwert_alt, schritt_alt, messknopf_erstaufruf_erledigt, alle_zellen, nehmen_lesezustand);
 
 // Die Funktionstasten hinter den vier Umkehrmodi.
 const char* const umkehr_taste[4] = {"  - F3", "  - F4", "  - F5", "  - F6"};

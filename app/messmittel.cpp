@@ -13,6 +13,7 @@
 #include "app/objektzugriff.h"
 #include "app/placeholders.h"
 #include "app/shell.h"
+#include "app/zustand.h"
 #include "kalk/instruments.h"
 #include "kalk/kalk.h"
 #include "kalk/parameters.h"
@@ -53,6 +54,8 @@ void uebernehmen(Texthandles& t, int k, char** text) {
 // gelten bis zum nächsten Aufruf, denn die Regeln lesen sie erst nach der
 // Rückkehr, wenn die Handles des Aufrufs schon fort sind.
 char rueckgabe[5][handlelaenge];
+// Mit dem Wert beim Laden gemerkt, für das Zurücksetzen zwischen Testfällen.
+const bool zustand_gemerkt = kuvxp::zustand().keep(rueckgabe);
 
 // Gibt den Regeln den Text des Handles k zurück: eine Kopie (gekürzt auf
 // den Puffer) des Textes der Shell oder des Kerns, nie der Puffer der Regeln.

@@ -14,6 +14,7 @@
 #include "app/objektzugriff.h"
 #include "app/placeholders.h"
 #include "app/shell.h"
+#include "app/zustand.h"
 #include "iso/iso.h"
 #include "kalk/configuration.h"
 #include "kalk/kalk.h"
@@ -48,6 +49,8 @@ constexpr int laststufen_anzahl = 7;
 
 // Der Zeilenabstand in Rastereinheiten, zwischen zwei Aufrufen gemerkt.
 int rasterkonstante = 0;
+// Mit dem Wert beim Laden gemerkt, für das Zurücksetzen zwischen Testfällen.
+const bool zustand_gemerkt = kuvxp::zustand().keep(rasterkonstante);
 
 // Eine Breite in Bildpunkten als Rastereinheiten der Zeilengruppe
 // (auf die nächste Einheit gerundet): das Kit legt die Objekte der Zeilen

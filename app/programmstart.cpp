@@ -15,12 +15,15 @@
 #include "app/nachbarn.h"
 #include "app/objektzugriff.h"
 #include "app/shell.h"
+#include "app/zustand.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
 #include "platform/text.h"
 #include "service/service.h"
 
 ShellZustand shell;
+// Mit dem Wert beim Laden gemerkt, für das Zurücksetzen zwischen Testfällen.
+const bool zustand_gemerkt2 = kuvxp::zustand().keep(shell);
 
 namespace {
 
@@ -70,6 +73,10 @@ DM_RecordField satzfelder[3] = {
     {".T2", DT_string, offsetof(TextSatz, t2), 15, 0},
     {".T3", DT_string, offsetof(TextSatz, t3), 13, 0},
 };
+// Mit dem Wert beim Laden gemerkt, für das Zurücksetzen zwischen Testfällen.
+const bool zustand_gemerkt =
+    kuvxp::zustand().keep(argument0, argumente, schriftoption, schriftwert, argumentfeld,
+                          fensterhook, tastenhook, satzfelder);
 
 // Schneidet den Pfad an seinem letzten Backslash ab und macht den Ordner
 // zum Arbeitsordner (nichts, wenn der Pfad keinen oder nur am Anfang einen hat).

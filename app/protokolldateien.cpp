@@ -13,6 +13,7 @@
 #include "app/objektzugriff.h"
 #include "app/placeholders.h"
 #include "app/shell.h"
+#include "app/zustand.h"
 #include "dialogkit/dialogkit.h"
 #include "druck/druck.h"
 #include "druck/record_file.h"
@@ -322,6 +323,9 @@ namespace {
 // Der Arbeitsordner beim ersten Aufruf des Dateidialogs (Windows-Form):
 // der Dialog kann den Arbeitsordner wechseln, danach gilt wieder dieser.
 std::string dialog_startordner;
+// Mit dem Wert beim Laden gemerkt, für das Zurücksetzen zwischen Testfällen.
+const bool zustand_gemerkt =
+    kuvxp::zustand().keep(geladen, beschaedigt, startordner, dialog_startordner);
 }  // namespace
 
 // Der Dateidialog einer Dateiart für das Fenster des Objekts: mit oeffnen

@@ -16,6 +16,7 @@
 #include "app/objektzugriff.h"
 #include "app/placeholders.h"
 #include "app/shell.h"
+#include "app/zustand.h"
 #include "flehre/flehre.h"
 #include "ftext/ftext.h"
 #include "kalk/kalk.h"
@@ -25,6 +26,8 @@
 #include "service/service.h"
 
 Programmtexte programmtexte;
+// Mit dem Wert beim Laden gemerkt, für das Zurücksetzen zwischen Testfällen.
+const bool zustand_gemerkt2 = kuvxp::zustand().keep(programmtexte);
 
 namespace {
 
@@ -403,6 +406,8 @@ const Eintrag zweite_gruppe[] = {
     {15, 166, 20, true, Ziel::text, "SttPmNummer"},
     {0, 0, 0, false, Ziel::schliessen},
 };
+// Die Tabellen, beim Laden gebaut und nie geändert, für die Zustandsprüfung gemerkt.
+const bool zustand_gemerkt = kuvxp::zustand().keep_constant(erste_gruppe, zweite_gruppe);
 
 // Öffnet die Datei (wenn nötig) und sucht den Abschnitt; true gefunden.
 bool abschnitt(const char* pfad, int nummer) {

@@ -13,6 +13,7 @@
 #include "app/objektzugriff.h"
 #include "app/placeholders.h"
 #include "app/shell.h"
+#include "app/zustand.h"
 #include "flehre/flehre.h"
 #include "ftext/ftext.h"
 #include "kalk/kalk.h"
@@ -27,6 +28,9 @@ int32_t* feldcode_zeiger[20];
 void* uvknopf_zeiger[3];
 char* seitenzeile_zeiger[2005];
 unsigned char lehrenauswahl[412];
+// Mit dem Wert beim Laden gemerkt, für das Zurücksetzen zwischen Testfällen.
+const bool zustand_gemerkt = kuvxp::zustand().keep(parfeld_zeiger, feldcode_zeiger, uvknopf_zeiger,
+                                                   seitenzeile_zeiger, lehrenauswahl);
 
 namespace {
 

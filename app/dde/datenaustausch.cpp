@@ -9,6 +9,7 @@
 #include "app/nachbarn.h"
 #include "app/objektzugriff.h"
 #include "app/shell.h"
+#include "app/zustand.h"
 #include "kalk/kalk.h"
 #include "platform/dde.h"
 #include "platform/msgbox.h"
@@ -87,6 +88,9 @@ void ack_senden(void* an, void* von, int status, uintptr_t befehl) {
 // 2 EXECUTE gesandt. Jeder Server hat sein eigenes Gespräch, so dass ein
 // zweiter antwortender Server den Client nicht lahmlegt.
 std::map<void*, int> g_clientgespraeche;
+// Mit dem Wert beim Laden gemerkt, für das Zurücksetzen zwischen Testfällen.
+const bool zustand_gemerkt =
+    kuvxp::zustand().keep(g_zustand, g_eigener_externmodus, g_clientgespraeche);
 
 // WM_DDE_INITIATE eines Partners.
 int initiate(const DM_Message& m) {

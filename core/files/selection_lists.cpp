@@ -14,6 +14,7 @@
 #include "kalk/configuration.h"
 #include "kalk/kalk.h"
 #include "kalk/records.h"
+#include "kalk/zustand.h"
 #include "parameter_internal.h"
 #include "platform/text.h"
 #include "service/service.h"
@@ -21,6 +22,8 @@
 namespace kalk {
 
 int32_t pruefungsart = 0;
+// Noted with its value at load, for the reset between test cases.
+const bool zustand_gemerkt = kalk::zustand().keep(pruefungsart);
 
 void listenzeile(int n, const char* text) {
   if (n >= 1 && n <= SEITENZEILEN) plat::copy_text(seitenzeile[n - 1], ZEILENBREITE, text ? text : "");

@@ -27,6 +27,7 @@
 #include "../run/device_calls.h"
 #include "kalk/kalk.h"
 #include "kalk/records.h"
+#include "kalk/zustand.h"
 #include "laser2/laser2.h"
 #include "placeholders.h"
 #include "platform/msgbox.h"
@@ -545,6 +546,8 @@ enum class Lesen {
 
 // The file that was read (or refused) last.
 char gelesene_datei[sizeof zustandspfad];
+// Noted with its value at load, for the reset between test cases.
+const bool zustand_gemerkt = kalk::zustand().keep(zustandspfad, gelesene_datei);
 
 // Reads the whole state file from the path, else from "kuv_v6.dat" in the
 // working folder (also when the file at the path is empty, as a run that

@@ -12,6 +12,7 @@
 #include "kalk/kalk.h"
 #include "kalk/parameters.h"
 #include "kalk/records.h"
+#include "kalk/zustand.h"
 #include "laser2/laser2.h"
 #include "platform/text.h"
 #include "service/service.h"
@@ -19,6 +20,8 @@
 
 namespace kalk {
 double kanalwerte[15];
+// Noted with its value at load, for the reset between test cases.
+const bool zustand_gemerkt2 = kalk::zustand().keep(kanalwerte);
 void kanal_fuer_temperatur(int c);
 }  // namespace kalk
 
@@ -38,6 +41,8 @@ constexpr int MINDESTKANAELE = 5;
 
 char zyklustext[16];
 char differenztext[16];
+// Noted with its value at load, for the reset between test cases.
+const bool zustand_gemerkt = kalk::zustand().keep(zyklustext, differenztext);
 
 int& art() { return bericht.temperaturgeraet; }
 double* t() { return tempeinst.temperatur; }

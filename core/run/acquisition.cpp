@@ -12,6 +12,7 @@
 #include "../config/query_internal.h"
 #include "device_calls.h"
 #include "kalk/kalk.h"
+#include "kalk/zustand.h"
 #include "laser2/laser2.h"
 #include "platform/text.h"
 #include "platform/textfile.h"
@@ -37,6 +38,8 @@ constexpr double periode[5] = {0.0, 0.008, 0.01, 0.002, 0.02};
 
 int laseraufrufe = 0;
 int seriell_warten = -1;  // option 40, read once
+// Noted with its value at load, for the reset between test cases.
+const bool zustand_gemerkt = kalk::zustand().keep(laseraufrufe, seriell_warten);
 
 // Slot of a scale index in the configuration's per-axis settings: 0 and 1
 // the X axis, 2 the second axis, 3 and 4 the probe channels.

@@ -12,6 +12,7 @@
 #include "IK121Dll.h"
 #include "device_calls.h"
 #include "interfaces/ik220.h"
+#include "kalk/zustand.h"
 #include "platform/clock.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
@@ -54,6 +55,9 @@ int schleifentiefe = 0;
 bool vorgemerkt[4] = {false, false, false, false};
 bool gezeigt[4] = {false, false, false, false};  // in this task
 int32_t kesmar2_geloggt = 0;
+// Noted with its value at load, for the reset between test cases.
+const bool zustand_gemerkt =
+    kalk::zustand().keep(schleifentiefe, vorgemerkt, gezeigt, kesmar2_geloggt);
 
 // Shows one warning now: a No answer switches that kind off for the run.
 void warnung_zeigen(int art) {

@@ -10,6 +10,7 @@
 #include "kalk/kalk.h"
 #include "kalk/records.h"
 #include "kalk/setup.h"
+#include "kalk/zustand.h"
 #include "laser2/laser2.h"
 #include "platform/paths.h"
 #include "platform/text.h"
@@ -31,6 +32,8 @@ char arbeitsname[sizeof konf.lasername];  // working copy of the laser name
 char antwort[sizeof konf.lasername];      // the text handed back
 char geraetename[] = "fanuusb";
 int logzaehler[laserbefehle];
+// Noted with its value at load, for the reset between test cases.
+const bool zustand_gemerkt = kalk::zustand().keep(arbeitsname, antwort, geraetename, logzaehler);
 
 // One line of the laser log per call, at most 20 per command; the caller's
 // text as it came in (an empty text for none).

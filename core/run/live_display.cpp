@@ -15,6 +15,7 @@
 #include "device_calls.h"
 #include "kalk/configuration.h"
 #include "kalk/kalk.h"
+#include "kalk/zustand.h"
 #include "platform/msgbox.h"
 #include "platform/text.h"
 #include "platform/textfile.h"
@@ -65,6 +66,10 @@ char jochtext[TEXT] = "     - ";
 char letzterjoch[TEXT] = "";
 char bildname[64] = "";
 int kalibrierungen = 0;  // calibrations written to tesa.dat since start
+// Noted with its value at load, for the reset between test cases.
+const bool zustand_gemerkt =
+    kalk::zustand().keep(werttext, letzterwert, teilungstext, ztext, letzterz, zschritttext,
+                         jochtext, letzterjoch, bildname, kalibrierungen);
 
 const Tasterzonen& zonen() { return messsystem.tastertyp == 2 ? ibrtaster : standardtaster; }
 

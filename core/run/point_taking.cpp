@@ -12,6 +12,7 @@
 #include "interfaces/ik220.h"
 #include "kalk/configuration.h"
 #include "kalk/kalk.h"
+#include "kalk/zustand.h"
 #include "placeholders.h"
 #include "platform/msgbox.h"
 #include "platform/text.h"
@@ -32,6 +33,8 @@ constexpr int TEXT = 32;
 
 char mittelwerttext[TEXT] = " ";
 char streuungstext[TEXT] = " ";
+// Noted with its value at load, for the reset between test cases.
+const bool zustand_gemerkt = kalk::zustand().keep(mittelwerttext, streuungstext);
 
 bool instrumentverfahren() { return amp.mv >= 9 && amp.mv <= 11; }
 

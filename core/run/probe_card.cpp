@@ -29,6 +29,8 @@ constexpr double digit_mm = 0.0001;  // one digit of the probe in mm
 constexpr int ibr_kanal_taster = 1;  // IBR adapter channel of the probe
 
 int16_t treiber_offen = 0;     // the card driver is open
+// Noted with its value at load, for the reset between test cases.
+const bool zustand_gemerkt = kalk::zustand().keep(treiber_offen);
 int32_t sim_digits = 100;      // simulated probe digits
 int32_t vorzeichen = 0;        // probe sign, 0 until the first reading of a start
 double tasterwert = 0.0;       // last probe reading in mm

@@ -12,6 +12,7 @@
 #include "../files/records_files_internal.h"
 #include "device_calls.h"
 #include "kalk/parameters.h"
+#include "kalk/zustand.h"
 #include "placeholders.h"
 #include "platform/text.h"
 #include "platform/textfile.h"
@@ -40,6 +41,9 @@ char kopfzeile1[KOPFZEILE];
 char kopfzeile2[KOPFZEILE];
 char bildtext[BILDSLOTS][80];
 int frage_ausser_toleranz = -1;  // option 35, read once
+// Noted with its value at load, for the reset between test cases.
+const bool zustand_gemerkt =
+    kalk::zustand().keep(kopfzeile1, kopfzeile2, bildtext, frage_ausser_toleranz);
 
 // The baud rate of a channel record's baud index (9600 for an index
 // outside 1..4).

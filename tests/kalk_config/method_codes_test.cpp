@@ -10,18 +10,11 @@
 #include "fixture.h"
 #include "kalk/configuration.h"
 #include "kalk/records.h"
-#include "kalk/zustand.h"
-#include "service/zustand.h"
 #include "platform/clock.h"
 
 using namespace kalk;
 
 namespace {
-
-// The core's records, options and texts and the service library's state
-// are put back after each case.
-const bool kalk_reset = kuvtest::reset_after_each_case(kalk::zustand_zuruecksetzen);
-const bool service_reset = kuvtest::reset_after_each_case(service::zustand_zuruecksetzen);
 
 struct Verfahren {
   int mv, uv, kegel, innen, code;

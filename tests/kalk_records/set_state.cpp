@@ -3,12 +3,9 @@
 // every case of this program.
 #include "fixture.h"
 #include "gauge_block_sets_internal.h"
-#include "kalk/zustand.h"
 #include "records_fixture.h"
 
 namespace recordtest {
-
-const bool kalk_reset = kuvtest::reset_after_each_case(kalk::zustand_zuruecksetzen);
 
 // A copy of the open set, its readings and its second pass.
 std::unique_ptr<SetState> save_set() {

@@ -5,14 +5,9 @@
 
 #include "fixture.h"
 #include "gauge_block_sets_internal.h"
-#include "kalk/zustand.h"
 #include "platform/text.h"
 
 namespace kuvtest {
-
-namespace {
-const bool reset = reset_after_each_case(kalk::zustand_zuruecksetzen);
-}  // namespace
 
 struct TransferTest::Saved {
   kalk::satz_t satz;

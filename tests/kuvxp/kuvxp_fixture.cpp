@@ -8,23 +8,10 @@
 #include "app/nachbarn.h"
 #include "app/shell.h"
 #include "fixture.h"
-#include "iso/zustand.h"
 #include "kalk/records.h"
 #include "kalk/run.h"
-#include "kalk/zustand.h"
 #include "lang/lang.h"
-#include "lang/zustand.h"
 #include "platform/paths.h"
-#include "service/zustand.h"
-
-namespace {
-// The program's start runs the core, the language reader, the standards and
-// the services: each case puts them back as a fresh process has them.
-const bool kalk_reset = kuvtest::reset_after_each_case(kalk::zustand_zuruecksetzen);
-const bool lang_reset = kuvtest::reset_after_each_case(lang::zustand_zuruecksetzen);
-const bool iso_reset = kuvtest::reset_after_each_case(iso::zustand_zuruecksetzen);
-const bool service_reset = kuvtest::reset_after_each_case(service::zustand_zuruecksetzen);
-}  // namespace
 
 namespace kuvtest {
 

@@ -20,20 +20,12 @@
 #include <vector>
 
 #include "fixture.h"
-#include "iso/zustand.h"
 #include "kalk/records.h"
-#include "kalk/zustand.h"
-#include "lang/zustand.h"
-#include "service/zustand.h"
 #include "sim/machine.h"
 #include "sim/session.h"
 
 namespace {
 
-const bool kalk_reset = kuvtest::reset_after_each_case(kalk::zustand_zuruecksetzen);
-const bool lang_reset = kuvtest::reset_after_each_case(lang::zustand_zuruecksetzen);
-const bool iso_reset = kuvtest::reset_after_each_case(iso::zustand_zuruecksetzen);
-const bool service_reset = kuvtest::reset_after_each_case(service::zustand_zuruecksetzen);
 const bool machine_reset = kuvtest::reset_after_each_case(sim::machine::reset);
 
 namespace fs = std::filesystem;
