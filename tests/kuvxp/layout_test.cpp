@@ -1,6 +1,7 @@
 // Every window of the running program on the offscreen screen, in both
 // languages at 800 x 600 and 1024 x 768: no two shown sibling objects
-// overlap unless one is a group box framing the other, every object lies
+// overlap unless one is a group box framing the other, no two objects of
+// different group boxes lie over one another on the screen, every object lies
 // inside its window and its group box, every text fits its object at the widget's font, and
 // every text an operator sees is one of the chosen language's file (menus
 // included, after a switch at run time too). Screenshots of the main windows
@@ -131,6 +132,19 @@ std::vector<std::string> layout_findings(dialogkit::test::Driver& kit, const std
       if (a.shown.kind == "GROUPBOX" && within(b.shown, a.shown)) continue;
       if (b.shown.kind == "GROUPBOX" && within(a.shown, b.shown)) continue;
       out.push_back(window + ": " + a.label + " and " + b.label + " overlap");
+    }
+  }
+  // Objects of different group boxes (or of a group box and the window)
+  // that the screen shows over one another.
+  for (size_t i = 0; i < all.size(); ++i) {
+    const Placed& a = all[i];
+    if (!has_place(a) || a.shown.kind == "GROUPBOX") continue;
+    for (size_t j = i + 1; j < all.size(); ++j) {
+      const Placed& b = all[j];
+      if (!has_place(b) || b.shown.kind == "GROUPBOX" || b.parent == a.parent) continue;
+      ShownObject ra = a.shown, rb = b.shown;
+      ra.x = a.window_x, ra.y = a.window_y, rb.x = b.window_x, rb.y = b.window_y;
+      if (overlap(ra, rb)) out.push_back(window + ": " + a.label + " and " + b.label + " overlap");
     }
   }
   return out;
