@@ -4,9 +4,10 @@
 
 local T, P, R, C, E, L, O = statictext, pushbutton, radiobutton, checkbox, edittext, listbox, popup
 
--- The edit objects of the record window: instrument head, head, body, foot.
+-- The edit objects of the record window: instrument head, head, body, foot
+-- (below the window's menu bar).
 function protokollobjekte()
-  return groupbox "GboxFRecTexte" { xleft = 10, ytop = 10, width = 580, height = 380, title = "",
+  return groupbox "GboxFRecTexte" { xleft = 10, ytop = 24, width = 580, height = 380, title = "",
     edittext "EdtFRec_SAP" { xleft = 5, ytop = 5, width = 570, height = 40, multiline = true, maxchars = 800 },
     edittext "EdtFRec_K" { xleft = 5, ytop = 50, width = 570, height = 60, multiline = true, maxchars = 800 },
     edittext "EdtFRec" { xleft = 5, ytop = 115, width = 570, height = 170, multiline = true, maxchars = 60000 },
@@ -23,11 +24,11 @@ function protokollobjekte()
 end
 
 function bildschirm.FRec()
-  return window "FRec" { xleft = 100, ytop = 100, width = 600, height = 440, title = "Protokoll", visible = false,
+  return window "FRec" { xleft = 100, ytop = 100, width = 600, height = 450, title = "Protokoll", visible = false,
     on_close = function(self) self.visible = false end,
     protokollobjekte(),
     table.unpack(verbinde(
-      teile(10, 400, 105, 28, 0, 5, {
+      teile(10, 412, 105, 28, 0, 5, {
         { P, "PushRecoAKopf", "Kopf", { on_select = function(self) GNISRecord(0, Kopfdateiname) end } },
         { P, "PushRecoAFuss", "Fuss", { on_select = function(self) GNISRecord(1, Kopfdateiname) end } },
         -- Store the record with its charts at a chosen path, print it.

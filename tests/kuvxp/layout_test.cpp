@@ -1,16 +1,19 @@
 // Every window of the running program on the offscreen screen, in both
 // languages at 800 x 600 and 1024 x 768: no two shown sibling objects
-// overlap unless one is a group box framing the other, every object lies
+// overlap unless one is a group box framing the other, no two objects of
+// different group boxes lie over one another on the screen, every object lies
 // inside its window and its group box, every text fits its object at the widget's font, and
 // every text an operator sees is one of the chosen language's file (menus
 // included, after a switch at run time too). Screenshots of the main windows
-// go to KUV_SCREENSHOT_DIR when it is set.
+// go to KUV_SCREENSHOT_DIR when it is set, else to the build folder's
+// "screenshots/layout".
 #include <gtest/gtest.h>
 
 #include <QImage>
 
 #include <cctype>
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <set>
 #include <sstream>
@@ -131,6 +134,19 @@ std::vector<std::string> layout_findings(dialogkit::test::Driver& kit, const std
       out.push_back(window + ": " + a.label + " and " + b.label + " overlap");
     }
   }
+  // Objects of different group boxes (or of a group box and the window)
+  // that the screen shows over one another.
+  for (size_t i = 0; i < all.size(); ++i) {
+    const Placed& a = all[i];
+    if (!has_place(a) || a.shown.kind == "GROUPBOX") continue;
+    for (size_t j = i + 1; j < all.size(); ++j) {
+      const Placed& b = all[j];
+      if (!has_place(b) || b.shown.kind == "GROUPBOX" || b.parent == a.parent) continue;
+      ShownObject ra = a.shown, rb = b.shown;
+      ra.x = a.window_x, ra.y = a.window_y, rb.x = b.window_x, rb.y = b.window_y;
+      if (overlap(ra, rb)) out.push_back(window + ": " + a.label + " and " + b.label + " overlap");
+    }
+  }
   return out;
 }
 
@@ -193,6 +209,14 @@ std::vector<std::string> language_findings(dialogkit::test::Driver& kit,
   return out;
 }
 
+// The folder the screenshots of the main windows go to.
+std::string screenshot_folder() {
+  const char* keep = std::getenv("KUV_SCREENSHOT_DIR");
+  std::string folder = keep && *keep ? keep : std::string(KUV_SCREENSHOTS) + "/layout";
+  std::filesystem::create_directories(folder);
+  return folder;
+}
+
 std::string joined(const std::vector<std::string>& lines) {
   std::string s;
   for (const std::string& l : lines) s += l + "\n";
@@ -232,16 +256,15 @@ TEST_P(Bildaufbau, EveryWindowReadableAndInItsLanguage) {
     if (pending.count("FMessbed")) continue;
     std::vector<std::string> f = layout_findings(*kit, "FMessbed", c.width, c.height);
     EXPECT_EQ(f.size(), 0u) << "method " << method << ":\n" << joined(f);
-    if (const char* keep = std::getenv("KUV_SCREENSHOT_DIR"))
-      kit->grab("FMessbed",
-                std::string(keep) + "/FMessbed" + std::to_string(method) + "_" + c.name + ".png");
+    EXPECT_TRUE(kit->grab("FMessbed", screenshot_folder() + "/FMessbed" + std::to_string(method) +
+                                          "_" + c.name + ".png"));
   }
   std::set<std::string> texts = language_texts(kuvtest::test_folder() + "/lng/" + c.language);
   std::vector<std::string> language = language_findings(*kit, texts);
   EXPECT_EQ(language.size(), 0u) << joined(language);
-  if (const char* keep = std::getenv("KUV_SCREENSHOT_DIR"))
-    for (const char* window : main_windows)
-      kit->grab(window, std::string(keep) + "/" + window + "_" + c.name + ".png");
+  for (const char* window : main_windows)
+    EXPECT_TRUE(kit->grab(window, screenshot_folder() + "/" + window + "_" + c.name + ".png"))
+        << window;
 }
 
 INSTANTIATE_TEST_SUITE_P(Fenster, Bildaufbau,
