@@ -411,8 +411,12 @@ function einstellfenster()
     fenster("FSp_A", 120, 80, 520, 240, verbinde(
       zeilen(10, 10, 460, 10, { { "SttSp_A_0", "Grenzen" }, { "SttSp_A_6", "" }, { "SttSp_A_7", "" } }),
       tasten(10, 180, { { "PushSp_A_2", "Abbruch", schliesst("FSp_A") } }))),
-    fenster("W_GggSteigung", 120, 80, 460, 160, tasten(10, 100, {
-      { "PushGggExport", "Export" }, { "PushGgg_Ende", "Schliessen", schliesst("W_GggSteigung") } })),
+    fenster("W_GggSteigung", 120, 80, 460, 160, verbinde(
+      -- The export key has no job of its own: kept for its text, hidden
+      -- and never pressed.
+      { pushbutton "PushGggExport" { xleft = 10, ytop = 100, width = 120, height = 28, text = "Export",
+                                     visible = false, sensitive = false } },
+      tasten(140, 100, { { "PushGgg_Ende", "Schliessen", schliesst("W_GggSteigung") } }))),
     fenster("W_Mb_T", 120, 80, 420, 160, tasten(10, 100, { { "PushMb_T_Ende", "OK", schliesst("W_Mb_T") } })),
     fenster("W_Mb_A", 120, 80, 420, 160, tasten(10, 100, { { "PushMb_A_Ende", "OK", schliesst("W_Mb_A") } })),
     fenster("FAnzmm", 120, 80, 560, 360, verbinde(

@@ -228,9 +228,11 @@ function protokollfenster()
         -- as it stands (open).
         { P, "PbZVD_C8", "Export", { on_select = function(self) vorlage_oeffnen(0) end } },
         { P, "PbZVD_COpen", "Oeffnen", { on_select = function(self) vorlage_oeffnen(1) end } },
-        -- No job of their own: kept for their texts, never pressed.
-        { P, "PbZVD_AL", "Alle", { sensitive = false } }, { P, "PbZVD_L", "Loeschen", { sensitive = false } },
-        { P, "PbZVD_SP", "Speichern", { sensitive = false } },
+        -- No job of their own: kept for their texts, hidden and never
+        -- pressed.
+        { P, "PbZVD_AL", "Alle", { visible = false, sensitive = false } },
+        { P, "PbZVD_L", "Loeschen", { visible = false, sensitive = false } },
+        { P, "PbZVD_SP", "Speichern", { visible = false, sensitive = false } },
         { P, "PbZVD_CRet", "Zurueck", { on_select = schliesst("FZVD") } },
       }))),
     fenster("FQsys", 100, 60, 440, 340, verbinde(qsys, tasten(10, 280, {

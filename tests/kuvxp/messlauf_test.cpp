@@ -83,28 +83,33 @@ class Messlauf : public kuvtest::ProgramTest {
     kit->run_until_idle();
     ASSERT_TRUE(kit->click("PushPmEnde"));
     kit->run_until_idle();
-    SetzeVisible("FRecMM", 0, 0);
-    // The series of the dial-gauge task, which no screen sets yet: the
-    // deviation term fe over five positions of 0.2 mm, one reading per
-    // point, charts on. The range runs from the first position to the last,
-    // so the set-up check at the task start lays the same five positions.
+    ASSERT_TRUE(kit->click("PushRecAb"));
+    kit->run_until_idle();
+    // No screen sets the readings per point of a measuring-means task nor
+    // the chart switch: one reading per point, charts on.
     kalk::konf.grafikschalter = 1;
-    kalk::serie.fehlerart = 0;
-    for (double& w : kalk::serie.fehlerwert) w = -1.0;
-    kalk::serie.bereichsanfang = positions[0];
-    kalk::serie.bereichsende = 1.0;
-    kalk::serie.mindestschritt = 0.01;
-    kalk::serie.startpos[0] = kalk::serie.startpos[1] = 0.0;
-    kalk::serie.schritt[0] = 0.2;
-    kalk::serie.anzahl[0] = 5;
-    kalk::serie.anzahl[1] = 0;
-    std::memset(kalk::serie.posoffset, 0, sizeof kalk::serie.posoffset);
-    std::memset(kalk::serie.gemessen, 0, sizeof kalk::serie.gemessen);
-    for (int i = 0; i <= 5; ++i) kalk::serie.posoffset[i][0] = i * 0.2;
     kalk::serie.messungenpropunkt = 1;
+    // The positions' start at 0, so that the display lists the five
+    // positions from 0.2 mm, one step after it: the display takes a start
+    // only inside the range, which begins at the first position.
+    kalk::serie.startpos[0] = 0.0;
+  }
+  // The parameter field whose row reads `caption`, empty when none shows.
+  std::string field_of(const std::string& caption) {
+    for (int k = 1; k <= 14; ++k) {
+      const std::string field = "EdtMb_" + std::to_string(k);
+      if (kit->integer(field, AT_visible) == 0) continue;
+      const std::string row = "SttMb_" + std::to_string(kit->integer(field, AT_userdata) + 1);
+      if (kuvtest::trimmed(kit->text(row, AT_text)) == caption) return field;
+    }
+    return "";
   }
   // The dial-gauge method chosen by its name on the parameter screen, the
-  // gauge named and the field handed over.
+  // gauge named, and the series of the task: the deviation term fe over
+  // five positions of 0.2 mm. The range runs from the first position to
+  // the last (the parameter screen), the step is 0.2 mm (the
+  // measuring-means task display), so that the set-up check at the task
+  // start lays the same five positions.
   void choose_dial_gauge_method() {
     ASSERT_TRUE(kit->click("MDaso1_8"));
     kit->run_until_idle();
@@ -113,7 +118,24 @@ class Messlauf : public kuvtest::ProgramTest {
     ASSERT_TRUE(kit->click("RdbnMeasMode1"));
     kit->run_until_idle();
     ASSERT_TRUE(kit->type("EdtMb_1", "DG-0001"));
+    const struct {
+      const char* caption;
+      const char* value;
+    } range[] = {
+        {"Messbereich Anfang", "0.2"}, {"Messbereich Ende", "1.0"}, {"kleinster Schritt", "0.01"}};
+    for (const auto& r : range) {
+      const std::string field = field_of(r.caption);
+      ASSERT_FALSE(field.empty()) << r.caption;
+      ASSERT_TRUE(kit->type(field, r.value));
+    }
     ASSERT_TRUE(kit->click("PushMbFeld"));
+    kit->run_until_idle();
+    ASSERT_TRUE(kit->click("MDaso1_3"));
+    kit->run_until_idle();
+    ASSERT_TRUE(kit->type("EdtRec2", "0.2"));
+    ASSERT_TRUE(kit->click("PushRecOK"));
+    kit->run_until_idle();
+    ASSERT_TRUE(kit->click("PushRecAb"));
     kit->run_until_idle();
   }
   // The ten live cells as one text.

@@ -35,10 +35,10 @@ const std::map<std::string, std::string> keys_pending = {
     // Named by the system's dialog texts; the calliper window holds no table of the core.
     {"PushC91_Sp", "calliper window: no table to store, kept hidden"},
     // Keys that have no job, kept for the texts the language files give them.
-    {"PushGggExport", "no job; kept for its text"},
-    {"PbZVD_AL", "no job; kept for its text, insensitive"},
-    {"PbZVD_L", "no job; kept for its text, insensitive"},
-    {"PbZVD_SP", "no job; kept for its text, insensitive"},
+    {"PushGggExport", "no job; kept for its text, hidden and insensitive"},
+    {"PbZVD_AL", "no job; kept for its text, hidden and insensitive"},
+    {"PbZVD_L", "no job; kept for its text, hidden and insensitive"},
+    {"PbZVD_SP", "no job; kept for its text, hidden and insensitive"},
 };
 
 // Functions of the binding table that no rule of the dialog calls, with the
@@ -164,6 +164,22 @@ TEST_F(Regeln, PendingKeysAreKeysOfTheDialog) {
     for (const std::string& label : kit->labels(kind)) keys.insert(label);
   for (const auto& [label, reason] : keys_pending)
     EXPECT_TRUE(keys.count(label)) << label << ": " << reason;
+}
+
+// An operator meets no key without a job: at start, a pending key is hidden,
+// or it holds a picture and cannot be pressed; one kept only for its text is
+// hidden and insensitive.
+TEST_F(Regeln, PendingKeysMeetNoOperator) {
+  for (const auto& [label, reason] : keys_pending) {
+    if (reason.rfind("picture holder", 0) == 0) {
+      EXPECT_EQ(kit->integer(label, AT_sensitive), 0) << label;
+      continue;
+    }
+    EXPECT_EQ(kit->integer(label, AT_visible), 0) << label << ": " << reason;
+    if (reason.find("insensitive") != std::string::npos) {
+      EXPECT_EQ(kit->integer(label, AT_sensitive), 0) << label << ": " << reason;
+    }
+  }
 }
 
 // Every key's select rule runs without a fault: each push button and menu
