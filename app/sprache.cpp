@@ -404,6 +404,27 @@ const Eintrag zweite_gruppe[] = {
     {15, 164, 20, true, Ziel::text, "SttPmKennung"},
     {15, 165, 20, true, Ziel::text, "SttPmPraefix"},
     {15, 166, 20, true, Ziel::text, "SttPmNummer"},
+    // The parameter screen's tolerance kind and taper definition, and the
+    // intermediate gauge block of the wire-series window.
+    {15, 400, 30, true, Ziel::text, "SttMb_Grenzart"},
+    {15, 401, 30, true, Ziel::text, "PopMb_Grenzart", 1},
+    {15, 402, 30, true, Ziel::text, "PopMb_Grenzart", 2},
+    {15, 403, 30, true, Ziel::text, "PopMb_Grenzart", 3},
+    {15, 404, 30, true, Ziel::text, "PopMb_Grenzart", 4},
+    {15, 405, 30, true, Ziel::text, "PopMb_Grenzart", 5},
+    {15, 406, 30, true, Ziel::text, "PushMb_Kegel"},
+    {15, 407, 30, true, Ziel::titel, "FKegel"},
+    {15, 408, 30, true, Ziel::text, "RdbnKegel_V"},
+    {15, 409, 30, true, Ziel::text, "RdbnKegel_W"},
+    {15, 410, 30, true, Ziel::text, "SttKegel_Z"},
+    {15, 411, 30, true, Ziel::text, "SttKegel_N"},
+    {15, 412, 30, true, Ziel::text, "SttKegel_W"},
+    {15, 413, 30, true, Ziel::text, "PushKegel_Abbruch"},
+    {15, 414, 30, true, Ziel::text, "ChkC6_Zw"},
+    {15, 415, 30, true, Ziel::text, "SttC6_ZwGroesse"},
+    {15, 416, 30, true, Ziel::text, "SttC6_ZwGrenze"},
+    {15, 417, 30, true, Ziel::text, "PushC6_ZwOK"},
+    {15, 418, 30, true, Ziel::text, "PushC6_ZwZurueck"},
     {0, 0, 0, false, Ziel::schliessen},
 };
 // Die Tabellen, beim Laden gebaut und nie geändert, für die Zustandsprüfung gemerkt.

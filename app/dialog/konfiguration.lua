@@ -641,6 +641,7 @@ function bildschirm.FConf5_6()
           ISSortiment(VarSatzArt.value, gewaehlt(), 0)
           if VarSatzArt.value == 6 then stiftnormale_oeffnen(gewaehlt(), false) end
           if VarSatzArt.value == 1 then kugelsatzflags_zeigen() end
+          if VarSatzArt.value == 0 then zwischenendmass(0) end
         end },
       pushbutton "PushFConf5_6_E" { xleft = 320, ytop = 100, width = 160, height = 28, text = "Neu",
         on_select = function(self)
@@ -651,6 +652,7 @@ function bildschirm.FConf5_6()
           ISSortiment(VarSatzArt.value, gewaehlt(), 1)
           if VarSatzArt.value == 6 then stiftnormale_oeffnen(math.min(n + 1, 3), true) end
           if VarSatzArt.value == 1 then kugelsatzflags_zeigen() end
+          if VarSatzArt.value == 0 then zwischenendmass(0) end
         end },
       pushbutton "PushFConf5_6_L" { xleft = 320, ytop = 140, width = 160, height = 28, text = "Loeschen",
         on_select = function(self) ISSortiment(VarSatzArt.value, gewaehlt(), 2) end },
@@ -705,9 +707,50 @@ function bildschirm.FConf6()
                                    parameterzeilen_erneuern()
                                    FConf6.visible = false
                                  end } })) do w[#w + 1] = v end
+    -- The intermediate gauge block of the open wire series: switched on,
+    -- its size and the wire size from which it is used, in the set's unit.
+    w[#w + 1] = groupbox "GboxC6_Zw" { xleft = 10, ytop = 505, width = 720, height = 85, title = "",
+      checkbox "ChkC6_Zw" { xleft = 5, ytop = 5, width = 300, height = 24, text = "Zwischenendmass" },
+      statictext "SttC6_ZwGroesse" { xleft = 5, ytop = 40, width = 100, height = 24, text = "Groesse" },
+      edittext "EdtC6_ZwGroesse" { xleft = 110, ytop = 40, width = 100, height = 24, content = "" },
+      statictext "SttC6_ZwGrenze" { xleft = 220, ytop = 40, width = 130, height = 24, text = "ab Draht" },
+      edittext "EdtC6_ZwGrenze" { xleft = 355, ytop = 40, width = 100, height = 24, content = "" },
+      pushbutton "PushC6_ZwOK" { xleft = 470, ytop = 38, width = 120, height = 28, text = "Uebernehmen",
+        on_select = function(self) zwischenendmass(1) end },
+      pushbutton "PushC6_ZwZurueck" { xleft = 595, ytop = 38, width = 120, height = 28, text = "Zurueck",
+        on_select = function(self) zwischenendmass(2) end },
+    }
     return w
   end)())
 end
+
+-- The intermediate gauge block of the open wire series with the core:
+-- 0 shows the values held (and the core remembers them), 1 hands the
+-- switch and the typed lengths over (a length the core does not take is
+-- told and the held one shown), 2 brings back the values remembered when
+-- the series was opened. The series' second switch is kept as it is.
+function zwischenendmass(aktion)
+  local groesse, grenze = EdtC6_ZwGroesse.content, EdtC6_ZwGrenze.content
+  if aktion == 1 then
+    VarZwEin.value = ChkC6_Zw.active and 1 or 0
+    VarZwGroesse.value, VarZwGrenze.value = groesse, grenze
+  end
+  Fnv_ZwischenEM(aktion, VarZwEin, VarZwGroesse, VarZwGrenze, VarZwZweit)
+  local meldungen = {}
+  if aktion == 1 then
+    for _, e in ipairs({ { SttC6_ZwGroesse, groesse, VarZwGroesse }, { SttC6_ZwGrenze, grenze, VarZwGrenze } }) do
+      if tonumber(e[2]) ~= tonumber(e[3].value) then meldungen[#meldungen + 1] = e[1].text .. ": \"" .. e[2] .. "\" ?" end
+    end
+  elseif aktion == 2 then
+    -- The switches brought back are read again.
+    Fnv_ZwischenEM(0, VarZwEin, VarZwGroesse, VarZwGrenze, VarZwZweit)
+  end
+  ChkC6_Zw.active = VarZwEin.value ~= 0
+  EdtC6_ZwGroesse.content = (VarZwGroesse.value:gsub("^%s+", ""))
+  EdtC6_ZwGrenze.content = (VarZwGrenze.value:gsub("^%s+", ""))
+  meldungen_zeigen(meldungen, FConf6.title)
+end
+extern "Fnv_ZwischenEM" "void(integer, integer*, string*, string*, integer*)"
 
 -- A gauge block of the open set typed (its number, nominal size and
 -- deviation, in micrometres in millimetre sets) goes to the core's edit

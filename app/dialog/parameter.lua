@@ -26,7 +26,17 @@ function verfahren_waehlen(v)
     PopVerfahren.activeitem = VarVerfahren.value
   end
   punkte_zeigen()
+  grenzart_zeigen()
 end
+
+-- The limit code the core holds, and the taper key for the taper methods.
+function grenzart_zeigen()
+  local mv = Fnl_AskMessverfahren(Toleranzart)
+  local code = Toleranzart.value
+  PopMb_Grenzart.activeitem = (code >= 0 and code <= 4) and code + 1 or 0
+  PushMb_Kegel.visible = mv == 7 or mv == 8 or mv == 16
+end
+extern "Fnv_SetzeBegrenzung" "integer(integer)"
 
 -- The set-up check: its error text on the screen and, on failure, in the
 -- message box. True when the set-up is sound.
@@ -43,6 +53,14 @@ function messbed_pruefen()
   Messagebox1.title = FMessbed.title
   Messagebox1:show()
   return false
+end
+
+-- The refused entries of a screen, one a line, in one message box.
+function meldungen_zeigen(meldungen, titel)
+  if #meldungen == 0 then return end
+  Messagebox1.text = table.concat(meldungen, "\n")
+  Messagebox1.title = titel
+  Messagebox1:show()
 end
 
 extern "Fnl_AskParam2Text" "integer(integer, string*, integer)"
@@ -193,11 +211,7 @@ function bildschirm.FMessbed()
         Fnl_AskParam3Text(1, VarKennung, VarBediener, VarVerfahrenstext)
       end
       punkte_uebernehmen(meldungen)
-      if #meldungen > 0 then
-        Messagebox1.text = table.concat(meldungen, "\n")
-        Messagebox1.title = FMessbed.title
-        Messagebox1:show()
-      end
+      meldungen_zeigen(meldungen, FMessbed.title)
       return #meldungen == 0
     end
     -- A sub-method chosen: the typed fields first, then the rows of the
@@ -317,6 +331,25 @@ function bildschirm.FMessbed()
           messbed_pruefen()
         end },
       statictext "SttMessbedFehler" { xleft = 650, ytop = 710, width = 270, height = 24, text = "" },
+      -- How the tolerance is given (item k is limit code k - 1): the typed
+      -- fields first, then the rows of the method with the code the core
+      -- now holds.
+      statictext "SttMb_Grenzart" { xleft = 10, ytop = 702, width = 165, height = 24, text = "Toleranzangabe" },
+      popup "PopMb_Grenzart" { xleft = 180, ytop = 702, width = 250, height = 24,
+        items = { "Nennmass", "Nennmass mit Abmassen", "Oberes Grenzmass", "Unteres Grenzmass", "Beide Grenzmasse" },
+        on_select = function(self)
+          if self.activeitem < 1 then return end
+          parameter_uebernehmen()
+          Fnv_SetzeBegrenzung(self.activeitem - 1)
+          GNMeasCond(VarVerfahren.value, VarUnterverfahren.value)
+          grenzart_zeigen()
+        end },
+      -- The taper definition of the taper methods.
+      pushbutton "PushMb_Kegel" { xleft = 440, ytop = 700, width = 190, height = 28, text = "Kegelangabe ...",
+        visible = false, on_select = function(self)
+          parameter_uebernehmen()
+          kegel_oeffnen()
+        end },
     }
     for k, v in ipairs(kinder) do w[k] = v end
     for _, v in ipairs(verbinde(
@@ -445,3 +478,108 @@ end
 extern "Fnb_MesysGeaendert" "integer()"
 extern "Fnl_DbDateien" "integer(integer, string*)"
 extern "ISVonGage" "integer(integer, string*)"
+
+-- The taper definition, edited on the core's copy: the ratio (numerator and
+-- denominator) or the angle in degrees.minutes.seconds. A comma typed in
+-- the angle stands for the point; a denominator or an angle of zero, or a
+-- number the core does not take, is told and the value kept; the typed
+-- texts go to the core with "OK", which stores the definition and shows
+-- the rows again.
+function kegel_oeffnen()
+  Fnv_Kegelwinkel4(0, VarKegelart, VarKegelZ, VarKegelN, VarKegelW)
+  kegel_zeigen()
+  kegelwinkel_gehalten = EdtKegel_W.content
+  VarKegelW.value = kegelwinkel_gehalten
+  Fdb_EditFensterLeeren(0, VarKegelW, 0)
+  FKegel.visible = true
+end
+
+function kegel_zeigen()
+  EdtKegel_Z.content = (VarKegelZ.value:gsub("^%s+", ""))
+  EdtKegel_N.content = (VarKegelN.value:gsub("^%s+", ""))
+  EdtKegel_W.content = (VarKegelW.value:gsub("^%s+", ""))
+  kegelwinkel_gehalten = EdtKegel_W.content
+  RdbnKegel_V.active = VarKegelart.value == 1
+  RdbnKegel_W.active = VarKegelart.value ~= 1
+end
+
+-- Makes each comma of the typed angle a point (from the second character
+-- on; a leading comma stays and reads as no angle).
+local function kegelwinkel_getippt(self)
+  local text = self.content
+  local pos = text:find(",", 2, true)
+  if not pos then return end
+  VarKegelW.value = text
+  while pos do
+    Fdb_EditFensterLeeren(1, VarKegelW, pos)
+    pos = VarKegelW.value:find(",", pos + 1, true)
+  end
+  self.content = VarKegelW.value
+end
+
+local function kegel_uebernehmen()
+  local meldungen = {}
+  local function abgelehnt(zeile, text) meldungen[#meldungen + 1] = zeile.text .. ": \"" .. text .. "\" ?" end
+  local z, n, w = EdtKegel_Z.content, EdtKegel_N.content, EdtKegel_W.content
+  -- Numerator and denominator are whole numbers; the core takes them in
+  -- its range and keeps its own otherwise.
+  local function ganzzahl(aktion, text, var, zeile)
+    local wert = math.tointeger(tonumber(text))
+    if not wert then return abgelehnt(zeile, text) end
+    var.value = text
+    Fnv_Kegelwinkel4(aktion, VarKegelart, VarKegelZ, VarKegelN, VarKegelW)
+    if tonumber(var.value) ~= wert then abgelehnt(zeile, text) end
+  end
+  ganzzahl(1, z, VarKegelZ, SttKegel_Z)
+  if Fdl_TestAufNull(n) == 0 then abgelehnt(SttKegel_N, n) else ganzzahl(2, n, VarKegelN, SttKegel_N) end
+  -- The angle only when it was typed: its text is the core's own otherwise.
+  VarKegelW.value = w
+  if Fdb_EditFensterLeeren(2, VarKegelW, 0) == 1 then
+    if Fdl_TestAufNull(w) == 0 then
+      abgelehnt(SttKegel_W, w)
+    else
+      -- The core keeps its angle when it does not take the text.
+      local vorher = kegelwinkel_gehalten
+      VarKegelW.value = w
+      Fnv_Kegelwinkel4(3, VarKegelart, VarKegelZ, VarKegelN, VarKegelW)
+      local jetzt = VarKegelW.value:gsub("^%s+", "")
+      if jetzt == vorher and w:gsub("^%s+", "") ~= vorher then abgelehnt(SttKegel_W, w) end
+    end
+  end
+  return meldungen
+end
+
+function bildschirm.FKegel()
+  return window "FKegel" { xleft = 200, ytop = 200, width = 440, height = 230, title = "Kegelangabe", visible = false,
+    on_close = function(self) self.visible = false end,
+    groupbox "GboxKegelArt" { xleft = 10, ytop = 10, width = 420, height = 40, title = "",
+      radiobutton "RdbnKegel_V" { xleft = 5, ytop = 8, width = 200, height = 24, text = "Verhaeltnis", active = true },
+      radiobutton "RdbnKegel_W" { xleft = 210, ytop = 8, width = 200, height = 24, text = "Winkel" },
+    },
+    statictext "SttKegel_Z" { xleft = 10, ytop = 60, width = 200, height = 24, text = "Zaehler" },
+    edittext "EdtKegel_Z" { xleft = 220, ytop = 60, width = 100, height = 24, content = "" },
+    statictext "SttKegel_N" { xleft = 10, ytop = 90, width = 200, height = 24, text = "Nenner" },
+    edittext "EdtKegel_N" { xleft = 220, ytop = 90, width = 100, height = 24, content = "" },
+    statictext "SttKegel_W" { xleft = 10, ytop = 120, width = 200, height = 24, text = "Winkel (Grad.Min.Sek)" },
+    edittext "EdtKegel_W" { xleft = 220, ytop = 120, width = 160, height = 24, content = "",
+      on_change = kegelwinkel_getippt },
+    pushbutton "PushKegel_OK" { xleft = 10, ytop = 180, width = 150, height = 28, text = "OK",
+      on_select = function(self)
+        local meldungen = kegel_uebernehmen()
+        if #meldungen > 0 then
+          kegel_zeigen()
+          meldungen_zeigen(meldungen, FKegel.title)
+          return
+        end
+        VarKegelart.value = RdbnKegel_W.active and 2 or 1
+        Fnv_Kegelwinkel4(4, VarKegelart, VarKegelZ, VarKegelN, VarKegelW)
+        FKegel.visible = false
+        GNMeasCond(0, 0)
+      end },
+    pushbutton "PushKegel_Abbruch" { xleft = 170, ytop = 180, width = 150, height = 28, text = "Abbrechen",
+      on_select = schliesst("FKegel") },
+  }
+end
+extern "Fnv_Kegelwinkel4" "void(integer, integer*, string*, string*, string*)"
+extern "Fdb_EditFensterLeeren" "integer(integer, string*, integer)"
+extern "Fdl_TestAufNull" "integer(string)"

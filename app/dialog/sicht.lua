@@ -200,9 +200,20 @@ dialog "KUVXP" {
   bildschirm.FLehrenwahl(),
 
   bildschirm.FMessbed(),
+  -- The taper definition of the parameter screen: its kind and texts.
+  variable "VarKegelart" { type = "integer", value = 1 },
+  variable "VarKegelZ" { type = "string", value = "" },
+  variable "VarKegelN" { type = "string", value = "" },
+  variable "VarKegelW" { type = "string", value = "" },
+  bildschirm.FKegel(),
   -- The set list of one set type and the windows of wire and gauge-block sets.
   variable "VarSatzArt" { type = "integer", value = 0 },
   variable "VarDrahttext" { type = "string", value = "" },
+  -- The intermediate gauge block of the open wire series.
+  variable "VarZwEin" { type = "integer", value = 0 },
+  variable "VarZwZweit" { type = "integer", value = 0 },
+  variable "VarZwGroesse" { type = "string", value = "" },
+  variable "VarZwGrenze" { type = "string", value = "" },
   bildschirm.FConf5_6(),
   bildschirm.FConf6(),
   bildschirm.FConf2(),

@@ -74,19 +74,11 @@ const std::map<std::string, std::string> called_by_program = {
     // No screen places these, or their screens are another branch's.
     {"ShowKopp",
      "minimises and restores the frame window for a coupled outside program; no screen calls it"},
-    {"Fnv_ZwischenEM",
-     "intermediate block of the wire-series editor: the set screens of the configuration tables"},
     {"Fnl_V24OutLetzteMessstelle",
      "sends the last point on the output port; the core sends each point itself when point output "
      "is on, and no screen asks for it"},
-    {"Fnv_SetzeBegrenzung", "limit code chooser of the parameter screen: the parameter screens"},
-    {"Fnv_Kegelwinkel4",
-     "taper definition (ratio or angle) of the parameter screen: the parameter screens"},
-    {"Fdl_TestAufNull", "zero test of a typed parameter text: the parameter screens"},
     {"Fdl_DateiNameIS",
      "file-name helper of the record files; the file dialog names the files on the screens"},
-    {"Fdb_EditFensterLeeren",
-     "edit-field guard of the parameter screen's fields: the parameter screens"},
 };
 
 // The text of every dialog file of the program, comments left out.
