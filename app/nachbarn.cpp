@@ -2,9 +2,13 @@
 // holding the libraries' own functions until a test sets a member.
 #include "app/nachbarn.h"
 
+#include "app/zustand.h"
+
 kern_aufrufe_t kern_aufrufe;
 druck_aufrufe_t druck_aufrufe;
 kit_aufrufe_t kit_aufrufe;
+// A test swaps a member for one case; the registry puts the tables back.
+const bool zustand_gemerkt = kuvxp::zustand().keep(kern_aufrufe, druck_aufrufe, kit_aufrufe);
 
 int kern_CheckMessbed(int* hardware) { return kern_aufrufe.fnl_CheckMessbed(hardware); }
 

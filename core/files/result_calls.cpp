@@ -2,9 +2,12 @@
 // show, holding the core's own functions until a test sets a member.
 #include "result_calls.h"
 
+#include "kalk/zustand.h"
 namespace kalk {
 
 ergebnisaufrufe_t ergebnisaufrufe;
+// A test swaps a member for one case; the registry puts the table back.
+const bool zustand_gemerkt = zustand().keep(ergebnisaufrufe);
 
 void ergebnisaufrufe_zuruecksetzen() { ergebnisaufrufe = {}; }
 

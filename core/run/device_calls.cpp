@@ -2,6 +2,7 @@
 // each holding the library's own functions until a test sets a member.
 #include "device_calls.h"
 
+#include "kalk/zustand.h"
 #include "G44W32_1.h"
 #include "IK121Dll.h"
 #include "laser2/laser2.h"
@@ -30,6 +31,9 @@ laser2_aufrufe_t laser2_aufrufe = laser2_eigen;
 ibr_aufrufe_t ibr_aufrufe = ibr_eigen;
 g44_aufrufe_t g44_aufrufe = g44_eigen;
 vertikal_aufrufe_t vertikal_aufrufe = vertikal_eigen;
+// A test swaps a member for one case; the registry puts the tables back.
+const bool zustand_gemerkt = zustand().keep(thermio_aufrufe, ik121_aufrufe, laser2_aufrufe,
+                                            ibr_aufrufe, g44_aufrufe, vertikal_aufrufe);
 
 void geraeteaufrufe_zuruecksetzen() {
   thermio_aufrufe = thermio_eigen;

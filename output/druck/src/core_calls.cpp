@@ -2,6 +2,7 @@
 // core's own functions until a test sets a member.
 #include "druck/core_calls.h"
 
+#include "druck/zustand.h"
 #include "kalk/kalk.h"
 
 namespace druck {
@@ -15,6 +16,8 @@ constexpr kern_aufrufe_t kern_eigen = {
 }  // namespace
 
 kern_aufrufe_t kern_aufrufe = kern_eigen;
+// A test swaps a member for one case; the registry puts the table back.
+const bool zustand_gemerkt = zustand().keep(kern_aufrufe);
 
 void kernaufrufe_zuruecksetzen() { kern_aufrufe = kern_eigen; }
 
