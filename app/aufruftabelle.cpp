@@ -4,8 +4,9 @@
 // Shell unter ihrem eigenen Namen.
 #include "app/auswahl.h"
 #include "app/datenaustausch.h"
+#include "app/nachbarn.h"
 #include "app/shell.h"
-#include "druck/druck.h"
+#include "app/zustand.h"
 #include "flehre/flehre.h"
 #include "ftext/ftext.h"
 #include "iso/iso.h"
@@ -144,8 +145,8 @@ DM_FuncMap Aufruftabelle[aufruftabelle_anzahl] = {
     {"Fnl_DbDateien", fn(&fnl_DbDateien)},
     {"Fnl_MessPosDateien", fn(&fnl_MessPosDateien)},
     {"Fnl_AskMessverfahren", fn(&fnl_AskMessverfahren)},
-    {"Fnl_CheckMessbed", fn(&fnl_CheckMessbed)},
-    {"Fnl_ThermoFarbe", fn(&fnl_ThermoFarbe)},
+    {"Fnl_CheckMessbed", fn(&kern_CheckMessbed)},
+    {"Fnl_ThermoFarbe", fn(&kern_ThermoFarbe)},
     {"Fnl_EndeMessmittel", fn(&fnl_EndeMessmittel)},
     {"Fnv_AuswertungMessmittel", fn(&fnv_AuswertungMessmittel)},
     {"Fnv_Schwingungstest", fn(&fnv_Schwingungstest)},
@@ -206,3 +207,5 @@ DM_FuncMap Aufruftabelle[aufruftabelle_anzahl] = {
     {"Ftv_Rbtyp", fn(&ftv_Rbtyp)},
     {"Fti_HoleText", fn(&fti_HoleText)},
 };
+// Mit dem Wert beim Laden gemerkt, für das Zurücksetzen zwischen Testfällen.
+const bool zustand_gemerkt = kuvxp::zustand().keep(Aufruftabelle);

@@ -6,11 +6,12 @@
 #include <cmath>
 #include <cstring>
 
+#include "app/nachbarn.h"
 #include "app/objektzugriff.h"
 #include "app/shell.h"
-#include "kalk/kalk.h"
 #include "dialogkit/dialogkit.h"
 #include "kalk/instruments.h"
+#include "kalk/kalk.h"
 #include "service/service.h"
 
 namespace {
@@ -65,7 +66,7 @@ int ISGrafikHeadline(DM_ID schrift) {
   char* titel = nullptr;
   char* x_einheit = nullptr;
   char* y_einheit = nullptr;
-  fnv_ChartHeadline(0, &titel, &x_einheit, &y_einheit);
+  kern_aufrufe.fnv_ChartHeadline(0, &titel, &x_einheit, &y_einheit);
   SetzeTitle("FDiagramm", titel ? titel : "", 0);
   DM_ID c = ressource("Canvas3");
   DM_ID schwarz = ressource("ColBlack");
@@ -96,7 +97,7 @@ int ISGrafikLinie(int art, DM_ID c, DM_ID achsenschrift, DM_ID textschrift, DM_I
 
   int achse[4] = {8, 5, 0, 0};
   double bereich[4] = {100.0, 2100.0, -400.0, 600.0};
-  fnv_ChartSchwarzeAchse(a, achse, bereich);
+  kern_aufrufe.fnv_ChartSchwarzeAchse(a, achse, bereich);
   int n = achse[0], m = achse[1];
   double ymin = bereich[2], ymax = bereich[3];
   if (breite <= 0 || n <= 0 || m <= 0 || !(ymax != ymin)) return FG_RefreshCanvas(c);
@@ -143,7 +144,7 @@ int ISGrafikLinie(int art, DM_ID c, DM_ID achsenschrift, DM_ID textschrift, DM_I
 
   // Grenzstück auf der x-Achse.
   int grenze[2] = {0, 0};
-  fnv_ChartGrueneAchse(a, grenze);
+  kern_aufrufe.fnv_ChartGrueneAchse(a, grenze);
   if (grenze[0] != grenze[1]) {
     FG_GrCtxt(c, 3, FG_LINE_solid, gruen, blau, kachel, achsenschrift);
     FG_Line(c, grenze[0] + x0, y0 + z, grenze[1] + x0, y0 + z);
@@ -156,10 +157,10 @@ int ISGrafikLinie(int art, DM_ID c, DM_ID achsenschrift, DM_ID textschrift, DM_I
     DM_ID farbe;
   };
   const Kurve kurven[] = {
-      {fnv_ChartSchwarzeKurve, schwarz},
-      {[](int k, int* n, int**) { fnv_ChartGrueneKurve(k, n); }, gruen},
-      {fnv_ChartBlaueKurve, blau},
-      {fnv_ChartRoteKurve, rot},
+      {kern_aufrufe.fnv_ChartSchwarzeKurve, schwarz},
+      {[](int k, int* n, int**) { kern_aufrufe.fnv_ChartGrueneKurve(k, n); }, gruen},
+      {kern_aufrufe.fnv_ChartBlaueKurve, blau},
+      {kern_aufrufe.fnv_ChartRoteKurve, rot},
   };
   for (const Kurve& k : kurven) {
     int zahl = 0;

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "app/nachbarn.h"
 #include "app/objektzugriff.h"
 #include "app/shell.h"
 #include "ftext/ftext.h"
@@ -208,7 +209,7 @@ void ErgebnisboxZeilen(int typ, int art, int c, int zweite_spalte, int wertzeile
 int GNStarteAktion(int) {
   for (int i = 0; i < 8; ++i) {
     char* text = nullptr;
-    int r = fnl_AskParam2Text(gost_anfrage, &text, i);
+    int r = kern_aufrufe.fnl_AskParam2Text(gost_anfrage, &text, i);
     SetzeVisible(Name("GboxGostAusw", i + 1), r != 0 ? 1 : 0, 0);
     SetzeText(Name("SttGostW", i + 1), text ? text : "", 0);
     if (i == 0) SetzeVisible("SttGost2A", r > 1 ? 1 : 0, 0);

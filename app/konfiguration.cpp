@@ -9,6 +9,7 @@
 #include "app/listen.h"
 #include "app/objektzugriff.h"
 #include "app/shell.h"
+#include "app/zustand.h"
 #include "kalk/configuration.h"
 #include "kalk/kalk.h"
 #include "platform/text.h"
@@ -56,6 +57,8 @@ struct Sortimentszustand {
   int einheit = 0;
 };
 Sortimentszustand sz;
+// Mit dem Wert beim Laden gemerkt, für das Zurücksetzen zwischen Testfällen.
+const bool zustand_gemerkt = kuvxp::zustand().keep(sz);
 
 // Die Sortimentsart eines Index; nullptr außerhalb.
 const Sortimentsart* art_von(int typ) { return typ >= 0 && typ < artenzahl ? &arten[typ] : nullptr; }

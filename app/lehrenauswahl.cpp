@@ -12,10 +12,11 @@
 #include "app/listen.h"
 #include "app/objektzugriff.h"
 #include "app/shell.h"
-#include "kalk/kalk.h"
+#include "app/zustand.h"
 #include "flehre/flehre.h"
 #include "ftext/ftext.h"
 #include "iso/iso.h"
+#include "kalk/kalk.h"
 #include "platform/msgbox.h"
 #include "platform/text.h"
 #include "service/service.h"
@@ -80,6 +81,8 @@ struct Lehrenzustand {
   char text2[masstext_laenge] = {};
 };
 Lehrenzustand lz;
+// Mit dem Wert beim Laden gemerkt, für das Zurücksetzen zwischen Testfällen.
+const bool zustand_gemerkt = kuvxp::zustand().keep(lz);
 
 // Schreibt eine Ganzzahl in den Auswahlsatz.
 void satz_setzen(size_t feld, int32_t wert) { std::memcpy(lehrenauswahl + feld, &wert, sizeof wert); }

@@ -10,8 +10,10 @@
 #include <new>
 
 #include "app/listen.h"
+#include "app/nachbarn.h"
 #include "app/objektzugriff.h"
 #include "app/shell.h"
+#include "app/zustand.h"
 #include "dialogkit/dialogkit.h"
 #include "druck/druck.h"
 #include "kalk/kalk.h"
@@ -54,6 +56,9 @@ bool alle_zellen = true;
 // Der Lesezustand des letzten Takts, nach dem die Nehmen-Taste gestellt
 // wurde: -1 noch keiner in dieser Aufgabe, 0 gelesen, 1 nicht gelesen.
 int nehmen_lesezustand = -1;
+// Mit dem Wert beim Laden gemerkt, für das Zurücksetzen zwischen Testfällen.
+const bool zustand_gemerkt = kuvxp::zustand().keep(
+    zweitwert_alt, schritt_alt, messknopf_erstaufruf_erledigt, alle_zellen, nehmen_lesezustand);
 
 // Die Funktionstasten hinter den vier Umkehrmodi.
 const char* const umkehr_taste[4] = {"  - F3", "  - F4", "  - F5", "  - F6"};
@@ -86,7 +91,7 @@ int setze_kennung(const char* name, DM_Attribute attribut, uint8_t typ, DM_ID ke
   DM_Value v{};
   v.type = typ;
   v.value.id = kennung;
-  return DM_SetValue(DM_PathToID(0, name), attribut, 0, &v, 0);
+  return kit_aufrufe.DM_SetValue(DM_PathToID(0, name), attribut, 0, &v, 0);
 }
 
 // Die Kit-Kennung eines Attributs (0, wenn das Kit nicht antwortet).
@@ -174,9 +179,10 @@ int ISMeasProc() {
     if (alle) erste = 1;
     if (erste <= zellenzahl) ZellenSetzen("SttMeasAnzeige_", "", wert, erste);
     SetzeText("SttMeasAnzeige_11", tteil, 0);
-    char zahl[32];
+    // Die Lage des Tasterbalkens; ohne Balken (-1) keine.
+    char zahl[32] = "";
     double b = balken;
-    sprint2d(zahl, &b, 4, 0);
+    if (balken != -1) sprint2d(zahl, &b, 4, 0);
     SetzeText("SttGisesdemowert", zahl, 0);
     SetzeVisible("SttMeasAnzeige_11", teilung, 0);
     SetzeVisible("SttMeasAnzeige_12", teilung, 0);
@@ -227,7 +233,7 @@ int GNMeasProc(int typ, int argument, char** text) {
   static char puffer[laserabnahme_textlaenge + 1];
   plat::copy_text_n(puffer, sizeof puffer, text && *text ? *text : "", laserabnahme_textlaenge);
   char* zeiger = puffer;
-  fnl_LaserAbnahme(typ, argument, &zeiger);
+  kern_aufrufe.fnl_LaserAbnahme(typ, argument, &zeiger);
   if (text && *text) {
     // Der Puffer des Aufrufers trägt mindestens seinen eigenen Text: nie
     // mehr als diesen und nie mehr als 15 Zeichen zurück.
@@ -312,8 +318,9 @@ int ISShowReversal(DM_ID farbe1, DM_ID farbe2, DM_ID farbe3) {
   int32_t zustand = 0, erste = zellenzahl + 1, balken = 0, breite = umkehrbalken_breite;
   intptr_t text = 0;
   bool lmm = shell.instrumenttyp == 3;
-  int ergebnis = lmm ? fnl_UmkehrpunktAnzeigeLMM(&zustand, &text, &erste, &balken, &breite)
-                     : fnl_UmkehrpunktAnzeige(&zustand, &text, &erste, &balken, &breite);
+  int ergebnis =
+      lmm ? fnl_UmkehrpunktAnzeigeLMM(&zustand, &text, &erste, &balken, &breite)
+          : kern_aufrufe.fnl_UmkehrpunktAnzeige(&zustand, &text, &erste, &balken, &breite);
   if (ergebnis != 0 && ergebnis != 1) return ergebnis;
   DM_ID farbe = farbe2;
   if (zustand == 2 || (zustand == 0 && !lmm)) farbe = farbe3;
@@ -445,6 +452,6 @@ int ISGrafikKreis(DM_ID flaeche, int zustand, DM_ID farbe1, DM_ID farbe2, DM_ID 
   DM_Value v{};
   v.type = DT_boolean;
   v.value.boolean = zustand != 0;
-  DM_SetValue(flaeche, AT_visible, 0, &v, 0);
+  kit_aufrufe.DM_SetValue(flaeche, AT_visible, 0, &v, 0);
   return FG_RefreshCanvas(flaeche);
 }

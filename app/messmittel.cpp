@@ -9,8 +9,10 @@
 
 #include "app/auswahl.h"
 #include "app/listen.h"
+#include "app/nachbarn.h"
 #include "app/objektzugriff.h"
 #include "app/shell.h"
+#include "app/zustand.h"
 #include "kalk/instruments.h"
 #include "kalk/kalk.h"
 #include "kalk/parameters.h"
@@ -51,6 +53,8 @@ void uebernehmen(Texthandles& t, int k, char** text) {
 // gelten bis zum nächsten Aufruf, denn die Regeln lesen sie erst nach der
 // Rückkehr, wenn die Handles des Aufrufs schon fort sind.
 char rueckgabe[5][handlelaenge];
+// Mit dem Wert beim Laden gemerkt, für das Zurücksetzen zwischen Testfällen.
+const bool zustand_gemerkt = kuvxp::zustand().keep(rueckgabe);
 
 // Gibt den Regeln den Text des Handles k zurück: eine Kopie (gekürzt auf
 // den Puffer) des Textes der Shell oder des Kerns, nie der Puffer der Regeln.
@@ -321,7 +325,7 @@ int ISPosAnzMM(int art) {
   }
   if (modus == 4) {
     char* text = t.zeiger[4];
-    if (fnl_AskParam2Text(73, &text, 0) == 0) SetzeVisible("GboxW_Rec11_W", 1, 0);
+    if (kern_aufrufe.fnl_AskParam2Text(73, &text, 0) == 0) SetzeVisible("GboxW_Rec11_W", 1, 0);
   }
   SetzeVisible("PushRecWdh", wiederholung, 0);
   return 0;

@@ -10,8 +10,10 @@
 
 #include "app/auswahl.h"
 #include "app/listen.h"
+#include "app/nachbarn.h"
 #include "app/objektzugriff.h"
 #include "app/shell.h"
+#include "app/zustand.h"
 #include "iso/iso.h"
 #include "kalk/configuration.h"
 #include "kalk/kalk.h"
@@ -46,6 +48,8 @@ constexpr int laststufen_anzahl = 7;
 
 // Der Zeilenabstand in Rastereinheiten, zwischen zwei Aufrufen gemerkt.
 int rasterkonstante = 0;
+// Mit dem Wert beim Laden gemerkt, für das Zurücksetzen zwischen Testfällen.
+const bool zustand_gemerkt = kuvxp::zustand().keep(rasterkonstante);
 
 // Eine Breite in Bildpunkten als Rastereinheiten der Zeilengruppe
 // (auf die nächste Einheit gerundet): das Kit legt die Objekte der Zeilen
@@ -349,7 +353,7 @@ int ISLmmLoad(int aktion, int* seite1, int* seite2, int* stufe1, int* stufe2, ch
     last2 = last_von(*stufe2);
   }
   char* lasttext = nullptr;
-  fnv_StringBelastung(aktion, seite1, &last1, seite2, &last2, &lasttext);
+  kern_aufrufe.fnv_StringBelastung(aktion, seite1, &last1, seite2, &last2, &lasttext);
   *seite1 &= 0xFF;
   *seite2 &= 0xFF;
   if (aktion != 0 && text && lasttext) *text = lasttext;

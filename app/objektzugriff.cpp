@@ -2,6 +2,7 @@
 // Name auflösen (bei jedem Aufruf neu, ohne Zwischenspeicher), Wertsatz
 // füllen, setzen oder lesen. Texte des Kits werden kopiert, nie gehalten.
 #include "app/objektzugriff.h"
+#include "app/nachbarn.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -30,7 +31,7 @@ int setze_zahl(const char* name, DM_Attribute attribut, uint8_t typ, int wert, i
   DM_Value v{};
   v.type = typ;
   v.value.integer = wert;
-  return DM_SetValue(DM_PathToID(0, name), attribut, index, &v, option);
+  return kit_aufrufe.DM_SetValue(DM_PathToID(0, name), attribut, index, &v, option);
 }
 
 // Setzt ein Textattribut.
@@ -38,7 +39,7 @@ int setze_text(const char* name, DM_Attribute attribut, const char* text, int in
   DM_Value v{};
   v.type = DT_string;
   v.value.string = const_cast<char*>(text ? text : "");
-  return DM_SetValue(DM_PathToID(0, name), attribut, index, &v, 0);
+  return kit_aufrufe.DM_SetValue(DM_PathToID(0, name), attribut, index, &v, 0);
 }
 
 // Setzt ein Attribut auf eine Ressource des Dialogs (Farbe, Kachel).
@@ -46,7 +47,7 @@ int setze_ressource(const char* name, DM_Attribute attribut, uint8_t typ, const 
   DM_Value v{};
   v.type = typ;
   v.value.id = DM_PathToID(0, ressource);
-  return DM_SetValue(DM_PathToID(0, name), attribut, 0, &v, 0);
+  return kit_aufrufe.DM_SetValue(DM_PathToID(0, name), attribut, 0, &v, 0);
 }
 
 // Liest ein Zahlenattribut; 0, wenn das Kit nicht antwortet.

@@ -12,14 +12,18 @@
 #include <string>
 
 #include "app/datenaustausch.h"
+#include "app/nachbarn.h"
 #include "app/objektzugriff.h"
 #include "app/shell.h"
+#include "app/zustand.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
 #include "platform/text.h"
 #include "service/service.h"
 
 ShellZustand shell;
+// Mit dem Wert beim Laden gemerkt, für das Zurücksetzen zwischen Testfällen.
+const bool zustand_gemerkt2 = kuvxp::zustand().keep(shell);
 
 namespace {
 
@@ -69,6 +73,10 @@ DM_RecordField satzfelder[3] = {
     {".T2", DT_string, offsetof(TextSatz, t2), 15, 0},
     {".T3", DT_string, offsetof(TextSatz, t3), 13, 0},
 };
+// Mit dem Wert beim Laden gemerkt, für das Zurücksetzen zwischen Testfällen.
+const bool zustand_gemerkt =
+    kuvxp::zustand().keep(argument0, argumente, schriftoption, schriftwert, argumentfeld,
+                          fensterhook, tastenhook, satzfelder);
 
 // Schneidet den Pfad an seinem letzten Backslash ab und macht den Ordner
 // zum Arbeitsordner (nichts, wenn der Pfad keinen oder nur am Anfang einen hat).
@@ -137,7 +145,7 @@ int AppMain(int argc, char** argv) {
     argumentfeld[anzahl] = nullptr;
     feld = argumentfeld;
   }
-  if (!DM_Initialize(&anzahl, feld, 0)) return 1;
+  if (!kit_aufrufe.DM_Initialize(&anzahl, feld, 0)) return 1;
 
   // Die Dialogdatei: das erste Argument, nur wenn die Anzahl, wie das Kit
   // sie gelassen hat, es noch umfasst.
@@ -158,7 +166,7 @@ int AppMain(int argc, char** argv) {
 void ISDialogStarten(DM_ID dialog, int modus) {
   if (modus == 1) {
     TextAufrufBinden(dialog);
-    DM_BindCallBacks(Aufruftabelle, aufruftabelle_anzahl, dialog, 0);
+    kit_aufrufe.DM_BindCallBacks(Aufruftabelle, aufruftabelle_anzahl, dialog, 0);
     FG_Init(dialog);
 
     int breite = 0, hoehe = 0;
@@ -187,7 +195,7 @@ void ISDialogStarten(DM_ID dialog, int modus) {
 int TextAufrufBinden(DM_ID dialog) {
   for (DM_RecordField& f : satzfelder) f.link = 0;
   static DM_FuncMap satzfunktion[1] = {{"TextAufruf", reinterpret_cast<DM_FuncPtr>(&TextAufruf)}};
-  return DM_BindCallBacks(satzfunktion, 1, dialog, DMF_RecordFunction);
+  return kit_aufrufe.DM_BindCallBacks(satzfunktion, 1, dialog, DMF_RecordFunction);
 }
 
 // Streckung in Prozent aus der ersten Zeile von "streck.txt": 40 bis 120,

@@ -9,8 +9,10 @@
 #include <iterator>
 #include <string>
 
+#include "app/nachbarn.h"
 #include "app/objektzugriff.h"
 #include "app/shell.h"
+#include "app/zustand.h"
 #include "dialogkit/dialogkit.h"
 #include "druck/druck.h"
 #include "druck/record_file.h"
@@ -116,7 +118,7 @@ std::string diagramm_metadatei(int diagramm) {
   {
     auto mf = plat::create_metafile(plat::host_path(arbeitsmetadatei));
     if (!mf) return bytes;
-    int gezeichnet = fdb_GrafikZeichnen(diagramm, mf.get(), diagramm_x, diagramm_y);
+    int gezeichnet = druck_aufrufe.fdb_GrafikZeichnen(diagramm, mf.get(), diagramm_x, diagramm_y);
     bool geschlossen = mf->close();
     if (gezeichnet == 1 && geschlossen) bytes = datei_lesen(arbeitsmetadatei);
   }
@@ -320,6 +322,9 @@ namespace {
 // Der Arbeitsordner beim ersten Aufruf des Dateidialogs (Windows-Form):
 // der Dialog kann den Arbeitsordner wechseln, danach gilt wieder dieser.
 std::string dialog_startordner;
+// Mit dem Wert beim Laden gemerkt, für das Zurücksetzen zwischen Testfällen.
+const bool zustand_gemerkt =
+    kuvxp::zustand().keep(geladen, beschaedigt, startordner, dialog_startordner);
 }  // namespace
 
 // Der Dateidialog einer Dateiart für das Fenster des Objekts: mit oeffnen

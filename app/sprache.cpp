@@ -15,6 +15,7 @@
 
 #include "app/objektzugriff.h"
 #include "app/shell.h"
+#include "app/zustand.h"
 #include "druck/druck.h"
 #include "flehre/flehre.h"
 #include "ftext/ftext.h"
@@ -25,6 +26,8 @@
 #include "service/service.h"
 
 Programmtexte programmtexte;
+// Mit dem Wert beim Laden gemerkt, für das Zurücksetzen zwischen Testfällen.
+const bool zustand_gemerkt2 = kuvxp::zustand().keep(programmtexte);
 
 namespace {
 
@@ -219,7 +222,7 @@ const Eintrag zweite_gruppe[] = {
     {15, 7, 20, true, Ziel::text, "MDaso5"},
     {15, 8, 20, true, Ziel::text, "MDaso5P"},
     {15, 9, 20, true, Ziel::text, "MDaso4P"},
-    {15, 10, 20, true, Ziel::text, "MDaso4P_1 PushFRecDrucken"},
+    {15, 10, 20, true, Ziel::text, "MDaso4P_1"},
     {15, 11, 20, true, Ziel::text, "MDaso4P_2"},
     {15, 12, 20, true, Ziel::text, "MDaso3_3"},
     {15, 13, 20, true, Ziel::text, "M3_S"},
@@ -265,14 +268,13 @@ const Eintrag zweite_gruppe[] = {
     {15, 52, 20, true, Ziel::text, "Mi_FStore_L PushSatzLaden"},
     {15, 53, 20, true, Ziel::text, "Mi_FWarnung"},
     {15, 54, 20, true, Ziel::text, "Mi_FSterbo"},
-    {15, 55, 20, true, Ziel::text, "PushAktpar_Ende PushFSetA_Ende PushGgg_Ende PushStoreA_Ende PushPmEnde"},
+    {15, 55, 20, true, Ziel::text,
+     "PushAktpar_Ende PushFSetA_Ende PushGgg_Ende PushStoreA_Ende PushPmEnde"},
     {15, 56, 20, true, Ziel::text, "PushGage_Wahl"},
-    {15, 57, 20, true, Ziel::text, "PushFRecSpeichern"},
     {15, 58, 20, true, Ziel::text, "PushFRecKopftexte"},
     {15, 59, 20, true, Ziel::text, "PushGageNormen"},
     {15, 60, 20, true, Ziel::text, "PushGageCalc"},
     {15, 61, 20, true, Ziel::text, "PushFSet3_Laden"},
-    {15, 62, 20, true, Ziel::text, "PushVerfahren"},
     {15, 63, 20, true, Ziel::text, "PushC6_Wert PushFConf1_GggJ PushMbFeld PushPmUebernehmen"},
     {15, 64, 20, true, Ziel::text, "PushFConf1_P PushFConf4_P PushFConf7_P PushMessbedPruefen"},
     {15, 65, 20, true, Ziel::text, "PushFConf5_6_O"},
@@ -313,8 +315,120 @@ const Eintrag zweite_gruppe[] = {
     {15, 109, 20, true, Ziel::text, "SttPmMass2", 0, " 2"},
     {15, 110, 20, true, Ziel::text, "SttPmOffset"},
     {15, 111, 20, true, Ziel::text, "PushRecPruefmittel"},
+    // The settings of the measuring system: temperature, serial channels,
+    // change of instrument, laser, and their messages.
+    {15, 120, 30, true, Ziel::text, "SttFSet1_Art"},
+    {15, 121, 30, true, Ziel::text, "SttFSet1_Port"},
+    {15, 122, 30, true, Ziel::text, "SttFSet1_Diff"},
+    {15, 123, 60, true, Ziel::wert, "KeinTemperaturgeraet"},
+    {15, 124, 80, true, Ziel::wert, "FalscherWert"},
+    {15, 125, 30, true, Ziel::text, "SttEin6_10"},
+    {15, 126, 30, true, Ziel::text, "StFInst11"},
+    {15, 127, 30, true, Ziel::text, "StFInst12"},
+    {15, 128, 80, true, Ziel::wert, "NeustartHinweis"},
+    {15, 129, 30, true, Ziel::text, "SttFSet7_2"},
+    {15, 130, 20, true, Ziel::text, "PushFSet7_Oeffnen"},
+    {15, 131, 20, true, Ziel::text, "PushFSet1_Ab PushEin6_Ab PushFSet7_Ab"},
+    {15, 133, 30, true, Ziel::text, "PopFSet1_Art", 1},
+    {15, 134, 30, true, Ziel::text, "PopFSet1_Art", 2},
+    {15, 135, 30, true, Ziel::text, "PopFSet1_Art", 3},
+    {15, 136, 30, true, Ziel::text, "PopEin6_1 PopEin6_2", 1},
+    {15, 137, 30, true, Ziel::text, "PopEin6_1 PopEin6_2", 2},
+    {15, 138, 30, true, Ziel::text, "PopEin6_1 PopEin6_2", 3},
+    {15, 139, 30, true, Ziel::text, "PopEin6_1 PopEin6_2", 4},
+    {15, 140, 30, true, Ziel::text, "SttC12_9"},
+    {15, 141, 30, true, Ziel::text, "PushC12_Ueb"},
+    {15, 142, 30, true, Ziel::text, "SttService_1"},
+    {15, 143, 30, true, Ziel::text, "PushService_Pruefen"},
+    {15, 144, 30, true, Ziel::text, "SttService_2"},
+    {15, 145, 30, true, Ziel::text, "SttService_3"},
+    {15, 146, 30, true, Ziel::text, "PushService_Datei"},
+    {15, 147, 30, true, Ziel::text, "PushService_Pfadtest"},
+    {15, 148, 30, true, Ziel::text, "PushService_Geraet"},
+    {15, 149, 60, true, Ziel::wert, "FalschesPasswort"},
+    {15, 150, 30, true, Ziel::text, "PushService_Ende"},
+    {15, 151, 30, true, Ziel::text, "PushInst_Encoder"},
+    // The gauge-block entry of the gauge-block set window.
+    {15, 160, 20, true, Ziel::text, "SttC2_Nr"},
+    {15, 161, 20, true, Ziel::text, "SttC2_Nenn"},
+    {15, 162, 20, true, Ziel::text, "SttC2_Abw"},
+    {15, 163, 20, true, Ziel::text, "PushC2_Block"},
+    // Laser acceptance run, diagnostics of the run and the measuring-means task display.
+    {15, 200, 22, true, Ziel::titel, "FLaser"},
+    {15, 201, 22, true, Ziel::text, "SttLaserAnfang SttRec1"},
+    {15, 202, 22, true, Ziel::text, "SttLaserEnde SttRec7"},
+    {15, 203, 22, true, Ziel::text, "SttLaserSchritt SttRec2"},
+    {15, 204, 22, true, Ziel::text, "SttLaserAnzahl"},
+    {15, 205, 22, true, Ziel::text, "RdbnLaserModus1"},
+    {15, 206, 22, true, Ziel::text, "RdbnLaserModus2"},
+    {15, 207, 22, true, Ziel::text, "RdbnLaserModus3"},
+    {15, 208, 22, true, Ziel::text, "SttLaserDatei"},
+    {15, 209, 22, true, Ziel::text, "PushLaserStarten"},
+    {15, 210, 22, true, Ziel::text, "PushLaserEinzel"},
+    {15, 211, 22, true, Ziel::text, "PushLaserHalt"},
+    {15, 212, 22, true, Ziel::text, "PushLaserEnde PushDiagEnde"},
+    {15, 213, 22, true, Ziel::text, "SttLaserKorr"},
+    {15, 214, 22, true, Ziel::text, "PushLaserKorrStart"},
+    {15, 215, 22, true, Ziel::text, "PushLaserKorrRef"},
+    {15, 216, 22, true, Ziel::text, "PushLaserKorrBericht"},
+    {15, 217, 22, true, Ziel::text, "PushLaserKorrNeu"},
+    {15, 218, 22, true, Ziel::text, "SttLaserPos SttRec3"},
+    {15, 219, 22, true, Ziel::titel, "FDiagnose"},
+    {15, 220, 22, true, Ziel::text, "SttSchwingung"},
+    {15, 221, 22, true, Ziel::text, "SttSchwAnzahl"},
+    {15, 222, 22, true, Ziel::text, "SttSchwVerz"},
+    {15, 223, 22, true, Ziel::text, "PushSchwStart"},
+    {15, 224, 22, true, Ziel::text, "PushSchwStopp"},
+    {15, 225, 22, true, Ziel::text, "PushSchwLeeren"},
+    {15, 226, 22, true, Ziel::text, "SttKontroll"},
+    {15, 227, 22, true, Ziel::text, "SttKontrollIntervall"},
+    {15, 228, 22, true, Ziel::text, "SttKontrollZeile"},
+    {15, 229, 22, true, Ziel::text, "PushKontrollOK"},
+    {15, 230, 22, true, Ziel::text, "SttKontakt"},
+    {15, 231, 22, true, Ziel::text, "PushKontaktMittel"},
+    {15, 232, 22, true, Ziel::text, "SttOffline"},
+    {15, 233, 22, true, Ziel::text, "PushOfflineNehmen"},
+    {15, 234, 22, true, Ziel::text, "MFensterZu"},
+    {15, 235, 22, true, Ziel::text, "Mi_Laser"},
+    {15, 236, 22, true, Ziel::text, "Mi_Diagnose"},
+    // Gauge selection: the country word of the GOST norm names.
+    {15, 240, 7, true, Ziel::wert, "VarGostwort"},
+    // The screen of the measuring conditions.
+    {15, 280, 30, true, Ziel::titel, "FMessbed"},
+    {15, 152, 30, true, Ziel::text, "PopInst_Taster", 2},
+    {15, 153, 30, true, Ziel::text, "PopInst_Taster", 3},
+    {15, 154, 30, true, Ziel::text, "PopInst_Y", 2},
+    {15, 155, 30, true, Ziel::text, "PopInst_Y", 3},
+    {15, 156, 30, true, Ziel::text, "PopInst_Y", 4},
+    // The instrument's identification on the instrument window.
+    {15, 164, 20, true, Ziel::text, "SttPmKennung"},
+    {15, 165, 20, true, Ziel::text, "SttPmPraefix"},
+    {15, 166, 20, true, Ziel::text, "SttPmNummer"},
+    // The parameter screen's tolerance kind and taper definition, and the
+    // intermediate gauge block of the wire-series window.
+    {15, 400, 30, true, Ziel::text, "SttMb_Grenzart"},
+    {15, 401, 30, true, Ziel::text, "PopMb_Grenzart", 1},
+    {15, 402, 30, true, Ziel::text, "PopMb_Grenzart", 2},
+    {15, 403, 30, true, Ziel::text, "PopMb_Grenzart", 3},
+    {15, 404, 30, true, Ziel::text, "PopMb_Grenzart", 4},
+    {15, 405, 30, true, Ziel::text, "PopMb_Grenzart", 5},
+    {15, 406, 30, true, Ziel::text, "PushMb_Kegel"},
+    {15, 407, 30, true, Ziel::titel, "FKegel"},
+    {15, 408, 30, true, Ziel::text, "RdbnKegel_V"},
+    {15, 409, 30, true, Ziel::text, "RdbnKegel_W"},
+    {15, 410, 30, true, Ziel::text, "SttKegel_Z"},
+    {15, 411, 30, true, Ziel::text, "SttKegel_N"},
+    {15, 412, 30, true, Ziel::text, "SttKegel_W"},
+    {15, 413, 30, true, Ziel::text, "PushKegel_Abbruch"},
+    {15, 414, 30, true, Ziel::text, "ChkC6_Zw"},
+    {15, 415, 30, true, Ziel::text, "SttC6_ZwGroesse"},
+    {15, 416, 30, true, Ziel::text, "SttC6_ZwGrenze"},
+    {15, 417, 30, true, Ziel::text, "PushC6_ZwOK"},
+    {15, 418, 30, true, Ziel::text, "PushC6_ZwZurueck"},
     {0, 0, 0, false, Ziel::schliessen},
 };
+// Die Tabellen, beim Laden gebaut und nie geändert, für die Zustandsprüfung gemerkt.
+const bool zustand_gemerkt = kuvxp::zustand().keep_constant(erste_gruppe, zweite_gruppe);
 
 // Öffnet die Datei (wenn nötig) und sucht den Abschnitt; true gefunden.
 bool abschnitt(const char* pfad, int nummer) {

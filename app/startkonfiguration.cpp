@@ -9,8 +9,10 @@
 #include <cstring>
 #include <iterator>
 
+#include "app/nachbarn.h"
 #include "app/objektzugriff.h"
 #include "app/shell.h"
+#include "app/zustand.h"
 #include "flehre/flehre.h"
 #include "ftext/ftext.h"
 #include "kalk/kalk.h"
@@ -25,6 +27,9 @@ int32_t* feldcode_zeiger[20];
 void* uvknopf_zeiger[3];
 char* seitenzeile_zeiger[2005];
 unsigned char lehrenauswahl[412];
+// Mit dem Wert beim Laden gemerkt, für das Zurücksetzen zwischen Testfällen.
+const bool zustand_gemerkt = kuvxp::zustand().keep(parfeld_zeiger, feldcode_zeiger, uvknopf_zeiger,
+                                                   seitenzeile_zeiger, lehrenauswahl);
 
 namespace {
 
@@ -146,7 +151,7 @@ void setze(DM_ID objekt, DM_Attribute attribut, int wert) {
   DM_Value v{};
   v.type = DT_integer;
   v.value.integer = wert;
-  DM_SetValue(objekt, attribut, 0, &v, 0);
+  kit_aufrufe.DM_SetValue(objekt, attribut, 0, &v, 0);
 }
 
 // Die Bezeichnung eines Objekts, höchstens 24 Zeichen.
@@ -296,7 +301,8 @@ void ISStartKonfiguration() {
   if (taststift == 0) SetzeVisible("MDaso3_11", 0, 0);
 
   int32_t flag = 0, fenster = 0, option_a = 0, option_b = 0, com = 0, variante = 0, art = 0;
-  int t = fni_TypMessgeraet(&flag, &taststift, &fenster, &option_a, &option_b, &com, &variante, &art);
+  int t = kern_aufrufe.fni_TypMessgeraet(&flag, &taststift, &fenster, &option_a, &option_b, &com,
+                                         &variante, &art);
   SetzePicture("B_Logostart", "B_daso_mbe");
   int lurn = 0;
   if (t == 10) {

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "app/datenaustausch.h"
+#include "app/nachbarn.h"
 #include "app/objektzugriff.h"
 #include "app/shell.h"
 #include "kalk/kalk.h"
@@ -80,7 +81,7 @@ void ISTippbetrieb(bool losgelassen, bool plus) {
       !(HoleVisible("FConf_Kurzanzeige") && HoleVisible("GboxDemoKurz_Geschw")))
     return;
   SendeEreignis("FKuv", losgelassen ? 1 : 0, ereignis_tippen);
-  fnl_A250fahren(plus ? 1 : 0, losgelassen ? 1 : 0);
+  kern_aufrufe.fnl_A250fahren(plus ? 1 : 0, losgelassen ? 1 : 0);
   if (HoleValue("VzAnzeige") == -1) {
     // Gehalten merken; beim Loslassen wieder freigeben, sonst bliebe die
     // Taste nach dem ersten Drücken ohne Wirkung.
@@ -108,7 +109,7 @@ int ShowKopp(int typ) {
     DM_Value sichtbar{};
     sichtbar.type = DT_boolean;
     sichtbar.value.boolean = typ == 2;
-    DM_SetValue(kind.value.id, AT_visible, 0, &sichtbar, 2);
+    kit_aufrufe.DM_SetValue(kind.value.id, AT_visible, 0, &sichtbar, 2);
     break;
   }
   return 1;

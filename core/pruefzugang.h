@@ -22,19 +22,31 @@
 #define KALK_PRUEFSAETZE(X) \
   X(akt)                    \
   X(amp)                    \
+  X(endmassist)             \
+  X(endmasssoll)            \
   X(feldbreite)             \
   X(feldcode)               \
   X(geraet)                 \
   X(glob)                   \
   X(konf)                   \
+  X(korrtab)                \
   X(messerg)                \
+  X(messkraefte)            \
   X(messpunkt)              \
   X(messsystem)             \
   X(nachkomma)              \
   X(normal1)                \
   X(parfeld)                \
+  X(referenzeinheit)        \
+  X(referenzsaetze)         \
+  X(referenzsatznamen)      \
   X(seitenzeile)            \
-  X(serie)
+  X(serie)                  \
+  X(seriell)                \
+  X(tempeinst)              \
+  X(zwischenendmassflag)    \
+  X(zwischengrenze1)        \
+  X(zwischengrenze2)
 
 // The internal functions the test access carries.
 #define KALK_PRUEFFUNKTIONEN(X) \

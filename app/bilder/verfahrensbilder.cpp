@@ -1,8 +1,9 @@
 // Zeichnet die Bilder der Messverfahren des Hauptfensters: einfache
 // Strichzeichnungen der Messanordnung (Lehre, Taster, Drähte, Kugeln,
 // Messuhr), je eine PNG-Datei für die Verfahrensgruppe, die eine Bildtaste
-// startet. Aufruf: verfahrensbilder ORDNER; die Dateien heißen
-// "verfahren_N.png" nach der Nummer des Verfahrens.
+// startet, und das Sinnbild der Längenmessmaschine. Aufruf: verfahrensbilder
+// ORDNER; die Dateien heißen "verfahren_N.png" nach der Nummer des
+// Verfahrens, das Sinnbild "maschine.png".
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -228,10 +229,40 @@ void zahnrad(QPainter& p) {
   messbolzen(p, 110 + x + 8, 60, false);
 }
 
+// Das Sinnbild der Maschine (64 x 64): das Bett, links der Messkopf, rechts
+// der Reitstock, dazwischen ein Endmaß zwischen den beiden Tastern.
+void maschine(QPainter& p) {
+  p.setBrush(lehre);
+  p.drawRect(QRectF(4, 46, 56, 10));
+  p.setBrush(Qt::white);
+  p.drawRect(QRectF(6, 18, 14, 28));
+  p.drawRect(QRectF(44, 24, 14, 22));
+  p.setBrush(taster);
+  p.drawRect(QRectF(20, 30, 6, 6));
+  p.drawRect(QRectF(38, 30, 6, 6));
+  p.setBrush(kugel);
+  p.drawRect(QRectF(26, 26, 12, 14));
+}
+
 struct Bild {
   int verfahren;
   std::function<void(QPainter&)> zeichnen;
 };
+
+// Schreibt ein Bild der Größe w x h, das zeichnen malt; true geschrieben.
+bool schreiben(const std::string& datei, int w, int h,
+               const std::function<void(QPainter&)>& zeichnen) {
+  QImage bild(w, h, QImage::Format_RGB32);
+  bild.fill(Qt::white);
+  QPainter p(&bild);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(strich, 2));
+  zeichnen(p);
+  p.end();
+  if (bild.save(QString::fromStdString(datei), "PNG")) return true;
+  std::fprintf(stderr, "%s: nicht geschrieben\n", datei.c_str());
+  return false;
+}
 
 }  // namespace
 
@@ -247,18 +278,8 @@ int main(int argc, char** argv) {
       {8, kegelgewinde}, {9, messmittel},           {10, messuhr}, {11, feinzeiger}, {12, zahnrad},
   };
   for (const Bild& b : bilder) {
-    QImage bild(breite, hoehe, QImage::Format_RGB32);
-    bild.fill(Qt::white);
-    QPainter p(&bild);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(strich, 2));
-    b.zeichnen(p);
-    p.end();
     std::string datei = std::string(argv[1]) + "/verfahren_" + std::to_string(b.verfahren) + ".png";
-    if (!bild.save(QString::fromStdString(datei), "PNG")) {
-      std::fprintf(stderr, "%s: nicht geschrieben\n", datei.c_str());
-      return 1;
-    }
+    if (!schreiben(datei, breite, hoehe, b.zeichnen)) return 1;
   }
-  return 0;
+  return schreiben(std::string(argv[1]) + "/maschine.png", 64, 64, maschine) ? 0 : 1;
 }

@@ -6,8 +6,10 @@
 #include <map>
 
 #include "app/datenaustausch.h"
+#include "app/nachbarn.h"
 #include "app/objektzugriff.h"
 #include "app/shell.h"
+#include "app/zustand.h"
 #include "kalk/kalk.h"
 #include "platform/dde.h"
 #include "platform/dde_kit.h"
@@ -87,6 +89,9 @@ void ack_senden(void* an, void* von, int status, uintptr_t befehl) {
 // 2 EXECUTE gesandt. Jeder Server hat sein eigenes Gespräch, so dass ein
 // zweiter antwortender Server den Client nicht lahmlegt.
 std::map<void*, int> g_clientgespraeche;
+// Mit dem Wert beim Laden gemerkt, für das Zurücksetzen zwischen Testfällen.
+const bool zustand_gemerkt =
+    kuvxp::zustand().keep(g_zustand, g_eigener_externmodus, g_clientgespraeche);
 
 // WM_DDE_INITIATE eines Partners.
 int initiate(const DM_Message& m) {
@@ -199,7 +204,7 @@ int terminate(const DM_Message& m) {
   z.gespraech = 0;
   z.partnerfenster = nullptr;
   if (z.partnerart != 8 && z.partnerart != 10) {
-    fnl_KuvDaten(0);
+    kern_aufrufe.fnl_KuvDaten(0);
     DM_StopDialog(DM_PathToID(0, "KUVXP"));
   }
   return 0;
@@ -283,7 +288,7 @@ int DDEAuftragstextPruefen(const char* text) {
 int DDEAuftragStarten(void* fenster, int ignoriert, void* partnerfenster) {
   (void)ignoriert;
   DDEZustand& z = g_zustand;
-  int ergebnis = fnl_PmueFileLesen(z.partnerart);
+  int ergebnis = kern_aufrufe.fnl_PmueFileLesen(z.partnerart);
   if (z.partnerart == 1 && ergebnis != 0) {
     ack_senden(partnerfenster, fenster, 0, z.befehl);
     return ergebnis;
@@ -316,7 +321,7 @@ int DDEMessen(void* fenster, int k, void* partnerfenster) {
     int merker = 1;
     // Der Rückgabecode des Auftrags (kein Wertezähler): das Ereignis trägt
     // ihn als Fehlernummer.
-    int n = fni_MesysPoke(&merker);
+    int n = kern_aufrufe.fni_MesysPoke(&merker);
     if (z.partnerart > 1) merker = 0;
     int ereignis = ereignis_partnerauftrag;
     if (z.partnerart == 10) {
@@ -350,7 +355,7 @@ int DDEMessen(void* fenster, int k, void* partnerfenster) {
       DDEClientStarten();
       fenster_zeigen(fenster, 0);
     } else {
-      if (z.partnerart == 1) fnv_ZuMesys(k - 1);
+      if (z.partnerart == 1) kern_aufrufe.fnv_ZuMesys(k - 1);
       ack_senden(z.messen_partner, z.messen_fenster, 0, z.befehl);
     }
   }
@@ -363,7 +368,7 @@ int DDEEndeMessen(DM_ID objekt) {
   DM_Value v{};
   v.type = DT_boolean;
   v.value.boolean = 0;
-  return DM_SetValue(objekt, AT_visible, 0, &v, 0);
+  return kit_aufrufe.DM_SetValue(objekt, AT_visible, 0, &v, 0);
 }
 
 // Das Ende-Ereignis eines Partners an FKuv.

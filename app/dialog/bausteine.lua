@@ -47,6 +47,37 @@ function zeigt(fenstername)
   return function(self) _ENV[fenstername].visible = true end
 end
 
+-- Texts of the language table that a screen does not show: hidden.
+function verborgene_texte(eintraege)
+  local l = {}
+  for _, e in ipairs(eintraege) do
+    l[#l + 1] = statictext (e[1]) { xleft = 10, ytop = 10, width = 200, height = 22, text = e[2], visible = false }
+  end
+  return l
+end
+
+-- The text without leading and trailing blanks.
+function ohne_blanks(t) return (t:gsub("^%s+", ""):gsub("%s+$", "")) end
+
+-- A number typed into a field, with a decimal point or comma and without
+-- an exponent; nil when the text is none.
+function getippte_zahl(text)
+  text = ohne_blanks(text):gsub(",", ".")
+  if not text:match("^[-+]?%d+%.?%d*$") and not text:match("^[-+]?%.%d+$") then return nil end
+  return tonumber(text)
+end
+
+-- The rules that open a window with what the core holds, by window name;
+-- a window without one is just shown.
+fensteroeffner = {}
+-- A rule that opens the named window through its opener.
+function oeffnet(fenstername)
+  return function(self)
+    local oeffner = fensteroeffner[fenstername]
+    if oeffner then oeffner() else _ENV[fenstername].visible = true end
+  end
+end
+
 -- A window of the screens below: hidden at start, closed by its frame.
 function bedienfenster(name, titel, x, y, breite, hoehe, kinder, mehr)
   local w = { xleft = x, ytop = y, width = breite, height = hoehe, title = titel, visible = false,

@@ -15,16 +15,37 @@ geraetetypen = {
   "7 Taster ohne Referenz, Kanal 5", "8 Serieller Taster 1", "9 Serieller Taster 2", "10 Serieller Taster 3",
 }
 
+-- The instruments of the instrument tables, by their index 1 to 15 (row 0
+-- stands for no instrument and is not offered).
+geraetemodelle = { "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "15" }
+-- The kinds of a serial channel: temperature instrument, measuring devices
+-- of kinds 2 and 3, nothing connected.
+seriellarten = { "Temperaturgeraet", "Messgeraet 2", "Messgeraet 3", "-" }
+
 -- The counter card's channels: the commands that switch channel k on and
 -- off and the query code that tells its state (above 1: on).
 local kanalbefehle = { { 15, 16, 9 }, { 9, 10, 5 }, { 11, 12, 6 }, { 17, 18, 10 }, { 19, 20, 11 } }
 function kanal_schalten(k, ein)
   Fnv_SetParam(ein and kanalbefehle[k][1] or kanalbefehle[k][2], 0)
 end
--- Opens the channels with the state the core holds.
+-- Opens the channels with the state the core holds; the state buttons show
+-- whether the task runs on-line or off-line.
 function kanaele_zeigen()
   for k = 1, 5 do _ENV["CbEin4_Kanal" .. k].active = Fnl_AskParam2Text(kanalbefehle[k][3], VarAbfrage, 0) > 1 end
+  local offline = Fnb_FlagOffline(VarSonderfall) ~= 0
+  RdbnEin4_1.active = not offline
+  RdbnEin4_2.active = offline
   FEin4.visible = true
+end
+
+-- The channel menu: all channels off (off-line, no counter reading), on
+-- with channel X4, or on with the fifth channel, the Z measuring unit;
+-- then the channel window shows what the core holds.
+function kanaele_setzen(ein)
+  for k = 1, 5 do
+    if ein[k] ~= nil then kanal_schalten(k, ein[k]) end
+  end
+  kanaele_zeigen()
 end
 
 -- The length unit shown (0 mm, 1 inch); the parameter screen shows its
@@ -34,26 +55,275 @@ function einheit_setzen(zoll)
   if FMessbed.visible then GNMeasCond(VarVerfahren.value, VarUnterverfahren.value) end
 end
 
--- Opens the instrument change with the instrument type the core holds.
+-- The measuring system's set-up on the instrument change: each list with
+-- the query code that reads and stores it and the number its first item
+-- stands for (the codes that keep a value 0-based hand back value + 1).
+-- The instrument index and the variant take no 0: their code reads on 0.
+local geraetelisten = {
+  { "PopInst_Modell", 67, 1 }, { "PopInst7", 97, 1 }, { "PopInst_Variante", 68, 1 },
+  { "PopInst_Taster", 69, 1 }, { "PopInst_Stativ", 86, 1 }, { "PopInst_Y", 87, 1 },
+}
+-- The Y reading source is offered only where the instrument's code table
+-- allows a Y reading; without it the core clears the source at the start.
+function geraetewahl_pruefen()
+  local y = Serv_Instrumentcode(4, PopInst_Modell.activeitem) ~= 0
+  PopInst_Y.sensitive = y
+  if not y then PopInst_Y.activeitem = 1 end
+end
+-- Opens the instrument change with the measuring system the core holds.
 function geraetewechsel_zeigen()
-  local typ = Fnl_AskParam2Text(97, VarAbfrage, 0)
-  if typ >= 1 and typ <= #geraetetypen then PopInst7.activeitem = typ end
+  for _, l in ipairs(geraetelisten) do
+    local liste = _ENV[l[1]]
+    local wert = Fnl_AskParam2Text(l[2], VarAbfrage, 0)
+    -- A value the list cannot show leaves it without a choice, and the
+    -- change key leaves that value as it is.
+    if wert >= l[3] and wert - l[3] + 1 <= liste.itemcount then
+      liste.activeitem = wert - l[3] + 1
+    else
+      liste.activeitem = 0
+    end
+  end
+  geraetewahl_pruefen()
   FInst.visible = true
+end
+-- The change key hands every list's choice to the core; the core sets the
+-- measuring system up from it at the next start.
+function geraetewechsel()
+  for _, l in ipairs(geraetelisten) do
+    local liste = _ENV[l[1]]
+    if liste.activeitem >= 1 then Fnl_AskParam2Text(l[2], VarAbfrage, liste.activeitem + l[3] - 1) end
+  end
+  FInst.visible = false
+  meldung(NeustartHinweis, FInst.title)
+end
+
+-- The temperature settings: the correction on or off, the instrument kind
+-- (1 temperature unit, 2 temperature module, 3 data logger; the core
+-- answers 4 when correction is on and no instrument answers), its serial
+-- port, the cycle time in seconds (6 to 60) and the allowed difference in
+-- K (above 0.005), and the temperature unit shown.
+function temperatureinstellung_zeigen()
+  TempArt.value = 0
+  Fnv_TempPar(0, TempArt, TempZyklus, TempDifferenz, TempPort)
+  temperatur_anzeigen()
+  FSet1.visible = true
+end
+-- Shows what the core handed out.
+function temperatur_anzeigen()
+  local art = TempArt.value
+  local ein = Fnb_MitTemperaturkorrektur() ~= 0
+  RdbnFSet1_61.active = ein
+  RdbnFSet1_62.active = not ein
+  if art >= 1 and art <= 3 then PopFSet1_Art.activeitem = art end
+  local da = art >= 1 and art <= 3
+  SttFSet1_Com.text = da and tostring(TempPort.value) or "-"
+  SttFSet1_Zustand.text = KeinTemperaturgeraet.value
+  SttFSet1_Zustand.visible = art == 4
+  EdtFSet1_3.content = ohne_blanks(TempZyklus.value)
+  EdtFSet1_4.content = ohne_blanks(TempDifferenz.value)
+  local f = Fnl_AskParam2Text(24, VarAbfrage, 0) ~= 0
+  RdbnFSet1_51.active = f
+  RdbnFSet1_52.active = not f
+end
+-- Stores the settings: a typed cycle time or difference that cannot be
+-- taken gets the message, and the field shows the old value again; then
+-- nothing is stored. Without an instrument found the message says so.
+function temperatur_speichern()
+  local alt_z, alt_d = ohne_blanks(TempZyklus.value), ohne_blanks(TempDifferenz.value)
+  local z_text, d_text = ohne_blanks(EdtFSet1_3.content), ohne_blanks(EdtFSet1_4.content)
+  local falsch = false
+  if z_text ~= alt_z then
+    local z = getippte_zahl(z_text)
+    if not z or z ~= math.floor(z) or z < 6 or z > 60 then
+      EdtFSet1_3.content = alt_z
+      falsch = true
+    end
+  end
+  if d_text ~= alt_d then
+    local d = getippte_zahl(d_text)
+    if not d or d <= 0.005 or d >= 100 then
+      EdtFSet1_4.content = alt_d
+      falsch = true
+    end
+  end
+  if falsch then
+    meldung(FalscherWert, FSet1.title)
+    return
+  end
+  TempArt.value = RdbnFSet1_62.active and 0 or math.max(PopFSet1_Art.activeitem, 1)
+  TempZyklus.value = z_text:gsub(",", ".")
+  TempDifferenz.value = d_text:gsub(",", ".")
+  Fnv_TempPar(2, TempArt, TempZyklus, TempDifferenz, TempPort)
+  Fnv_TempPar(1, TempArt, TempZyklus, TempDifferenz, TempPort)
+  temperatur_anzeigen()
+  if TempArt.value == 4 then
+    meldung(KeinTemperaturgeraet, FSet1.title)
+    return
+  end
+  FSet1.visible = false
+end
+
+-- The serial channels 1 and 2: the kind of each (channel 1 the list's
+-- kinds 1 to 4, channel 2 kinds 5 to 8 of the core's combined list), the
+-- line settings of the channel chosen for editing and their texts. The
+-- core keeps a working copy until the OK key stores it.
+function seriell_anzeigen()
+  PopEin6_1.activeitem = SerArt1.value
+  PopEin6_2.activeitem = SerArt2.value
+  SttEin6_Text1.text = SerText1.value
+  SttEin6_Text2.text = SerText2.value
+end
+-- The four line-setting lists with the variables of their indexes.
+local zeilenlisten = { { "PopEin6_Baud", "SerWert1" }, { "PopEin6_Paritaet", "SerWert2" },
+                       { "PopEin6_Daten", "SerWert3" }, { "PopEin6_Stopp", "SerWert4" } }
+-- The line settings of the channel chosen, into the four lists.
+function seriell_kanal()
+  SerWert1.value = RdbnEin6_K2.active and 1 or 0
+  Fnv_EinstellungenSeriell(5, SerWert1, SerWert2, SerWert3, SerWert4, SerAus, SerText1, SerText2)
+  for _, z in ipairs(zeilenlisten) do _ENV[z[1]].activeitem = _ENV[z[2]].value end
+end
+function seriell_zeigen()
+  Fnv_EinstellungenSeriell(0, SerArt1, SerArt2, SerWert1, SerWert2, SerAus, SerText1, SerText2)
+  seriell_anzeigen()
+  RdbnEin6_K1.active = true
+  seriell_kanal()
+  FEin6.visible = true
+end
+-- A kind chosen for channel 1 (k 0) or 2 (k 4); the other channel gives up
+-- the same kind.
+function seriell_art(liste, k)
+  if liste.activeitem < 1 then return end
+  SerArt1.value = liste.activeitem + k
+  Fnv_EinstellungenSeriell(2, SerArt1, SerArt2, SerWert1, SerWert2, SerAus, SerText1, SerText2)
+  seriell_anzeigen()
+  seriell_kanal()
+end
+-- The line settings edited go into the chosen channel's working copy; a
+-- temperature instrument or measuring device of kind 3 keeps its fixed
+-- settings.
+function seriell_zeile()
+  for _, z in ipairs(zeilenlisten) do _ENV[z[2]].value = math.max(_ENV[z[1]].activeitem, 1) end
+  Fnv_EinstellungenSeriell(6, SerWert1, SerWert2, SerWert3, SerWert4, SerAus, SerText1, SerText2)
+  SerArt1.value, SerArt2.value = SerWert1.value, SerWert2.value
+  seriell_anzeigen()
+  seriell_kanal()
+end
+function seriell_speichern()
+  Fnv_EinstellungenSeriell(1, SerArt1, SerArt2, SerWert1, SerWert2, SerAus, SerText1, SerText2)
+  FEin6.visible = false
+end
+
+-- The laser interferometer: its name as the core keeps it, opened to find
+-- the device, and on OK the name stored (the laser is closed, the next
+-- reading starts it anew).
+function lasername_zeigen()
+  Fnv_SiosLaser(0, 0, Lasername)
+  EdtFSet7_Name.content = ohne_blanks(Lasername.value)
+  FSet7.visible = true
+end
+function lasername_speichern()
+  local name = ohne_blanks(EdtFSet7_Name.content)
+  if name == "" or #name > 23 then
+    meldung(FalscherWert, FSet7.title)
+    Fnv_SiosLaser(0, 0, Lasername)
+    EdtFSet7_Name.content = ohne_blanks(Lasername.value)
+    return
+  end
+  Lasername.value = name
+  Fnv_SiosLaser(1, 0, Lasername)
+  Fnv_SiosLaser(2, 0, Lasername)
+  FSet7.visible = false
+end
+
+-- The encoder box: searched on the serial ports; the port found shows.
+function encoderbox_suchen()
+  Fnv_Dantrel(0, TempArt, TempZyklus, TempDifferenz, EncoderPort)
+  SttInst_Encoder.text = EncoderPort.value > 0 and tostring(EncoderPort.value) or "-"
+end
+
+-- The service screen: the service password opens its settings (the site
+-- folder of the options files, the file dialogs' default file name, the
+-- long-path text test and the instrument change); a wrong password gets
+-- the message.
+function service_zeigen()
+  EdtService_Passwort.content = ""
+  GboxService.visible = false
+  FService.visible = true
+end
+function service_pruefen()
+  VarPasswort.value = EdtService_Passwort.content
+  EdtService_Passwort.content = ""
+  local richtig = Fnl_PasswordWensk(VarPasswort) == 0
+  VarPasswort.value = ""
+  if not richtig then
+    meldung(FalschesPasswort, FService.title)
+    return
+  end
+  Edit_pfad(0, VarOrdner)
+  SttService_Ordner.text = ohne_blanks(VarOrdner.value)
+  GboxService.visible = true
+end
+-- The default file name of the file dialogs (at most 40 characters).
+function service_dateiname()
+  local name = ohne_blanks(EdtService_Datei.content)
+  if #name > 40 then
+    meldung(FalscherWert, FService.title)
+    return
+  end
+  VarDateiname.value = name
+  Edit_pfad(3, VarDateiname)
+end
+
+extern "Fnv_TempPar" "void(integer, integer*, string*, string*, integer*)"
+extern "Fnv_Dantrel" "void(integer, integer*, string*, string*, integer*)"
+extern "Fnl_PasswordWensk" "integer(string*)"
+extern "Edit_pfad" "integer(integer, string*)"
+extern "Serv_Pfadtest" "integer(integer, string*)"
+extern "Fnb_MitTemperaturkorrektur" "integer()"
+extern "Fnv_EinstellungenSeriell" "void(integer, integer*, integer*, integer*, integer*, integer*, string*, string*)"
+extern "Fnv_SiosLaser" "void(integer, integer, string*)"
+extern "Fnb_FlagOffline" "integer(integer*)"
+extern "Serv_Instrumentcode" "integer(integer, integer)"
+
+-- The windows whose menu items open them with what the core holds.
+fensteroeffner.FSet1 = temperatureinstellung_zeigen
+fensteroeffner.FEin6 = seriell_zeigen
+fensteroeffner.FSet7 = lasername_zeigen
+fensteroeffner.FInst = geraetewechsel_zeigen
+fensteroeffner.FEin4 = kanaele_zeigen
+fensteroeffner.FService = service_zeigen
+
+-- What the temperature, serial-channel, laser and channel screens hand to
+-- the core and get back, and their messages (texts of the language).
+local function einstellvariablen()
+  local o = {}
+  for _, n in ipairs({ "TempArt", "TempPort", "EncoderPort", "SerArt1", "SerArt2", "SerWert1", "SerWert2", "SerWert3", "SerWert4",
+                       "SerAus", "VarSonderfall" }) do
+    o[#o + 1] = variable (n) { type = "integer", value = 0 }
+  end
+  for _, n in ipairs({ "TempZyklus", "TempDifferenz", "SerText1", "SerText2", "Lasername", "FalscherWert",
+                       "KeinTemperaturgeraet", "NeustartHinweis", "FalschesPasswort", "VarPasswort", "VarOrdner",
+                       "VarDateiname", "VarPfadtest" }) do
+    o[#o + 1] = variable (n) { type = "string", value = "" }
+  end
+  return o
 end
 
 function einstellfenster()
-  return {
+  return verbinde(einstellvariablen(), {
     fenster("FLoad", 150, 100, 520, 300, verbinde(
       zeilen(10, 10, 200, 260, { { "SttLoad1", "Messlast" }, { "SttLoad2", "Seite 1" }, { "SttLoad3", "Seite 2" },
                                  { "SttLoad4", "Last" }, { "SttLoad5", "Stufe" } }),
-      tasten(10, 240, { { "PushLoadOK", "OK", schliesst("FLoad") }, { "PushLoadPos", "Laden" } }))),
+      tasten(10, 240, { { "PushLoadOK", "OK", schliesst("FLoad") }, { "PushLoadPos", "Laden", function() positionsdatei(true) end } }))),
     fenster("FStore_A", 150, 100, 420, 160, tasten(10, 100, {
-      { "PushSavePos", "Speichern" }, { "PushStoreA_Ende", "Schliessen", schliesst("FStore_A") } })),
+      { "PushSavePos", "Speichern", function() positionsdatei(false) end }, { "PushStoreA_Ende", "Schliessen", schliesst("FStore_A") } })),
     fenster("FEin4", 120, 80, 560, 380, verbinde(
       zeilen(10, 10, 260, 100, { { "SttEin4_1", "Kanal" }, { "SttEin4_2", "Zustand" }, { "SttEin4_3", "Geraet" },
                                  { "SttEin4_4", "X" }, { "SttEin4_5", "Z" }, { "SttEin4_6", "Karte" } }),
       teile(380, 10, 160, 24, 30, 1, {
-        { R, "RdbnEin4_0", "Kanal", { active = true } }, { R, "RdbnEin4_1", "Ein" }, { R, "RdbnEin4_2", "Aus" },
+        -- Whether the task runs on-line or off-line, as the core tells it.
+        { R, "RdbnEin4_0", "Kanal", { active = true } }, { R, "RdbnEin4_1", "Ein", { sensitive = false } },
+        { R, "RdbnEin4_2", "Aus", { sensitive = false } },
         { R, "RdbnEin4_3", "Ein" }, { R, "RdbnEin4_4", "Ein" },
       }),
       teile(10, 190, 160, 22, 0, 3, { { T, "SttCard1", "Karte 1" }, { T, "SttCard2", "Karte 2" }, { T, "SttCard3", "Karte 3" } }),
@@ -66,12 +336,39 @@ function einstellfenster()
         { C, "CbEin4_Kanal5", "5", { on_select = function(self) kanal_schalten(5, self.active) end } },
       }),
       tasten(10, 320, { { "PushEin4_OK", "OK", schliesst("FEin4") } }))),
-    fenster("FEin6", 120, 80, 560, 360, verbinde(
-      zeilen(10, 10, 260, 200, { { "SttEin6_1", "Einstellungen" }, { "SttEin6_6", "Schnittstelle" },
-                                 { "SttEin6_7", "Baudrate" }, { "SttEin6_8", "Datenbits" }, { "SttEin6_9", "Paritaet" } }),
-      zeilen(10, 160, 260, 200, { { "SttSeriell1", "COM 1" }, { "SttSeriell2", "COM 2" }, { "SttSeriell3", "COM 3" },
-                                  { "SttSeriell4", "COM 4" } }),
-      tasten(10, 300, { { "PushEin6_OK", "OK", schliesst("FEin6") } }))),
+    -- The serial channels: the kind of each, the channel whose line
+    -- settings are edited and the four settings.
+    fenster("FEin6", 120, 80, 600, 400, verbinde(
+      zeilen(10, 10, 260, 200, { { "SttEin6_1", "Einstellungen" } }),
+      zeilen(10, 44, 100, 200, { { "SttSeriell1", "COM 1" }, { "SttSeriell2", "COM 2" } }, 32),
+      {
+        popup "PopEin6_1" { xleft = 120, ytop = 44, width = 200, height = 24, items = seriellarten,
+                            on_select = function(self) seriell_art(self, 0) end },
+        popup "PopEin6_2" { xleft = 120, ytop = 76, width = 200, height = 24, items = seriellarten,
+                            on_select = function(self) seriell_art(self, 4) end },
+        statictext "SttEin6_Text1" { xleft = 330, ytop = 44, width = 150, height = 22, text = "" },
+        statictext "SttEin6_Text2" { xleft = 330, ytop = 76, width = 150, height = 22, text = "" },
+      },
+      zeilen(10, 120, 260, 10, { { "SttEin6_6", "Schnittstelle" } }),
+      teile(280, 120, 90, 22, 0, 2, {
+        { R, "RdbnEin6_K1", "COM 1", { active = true, on_select = function(self) seriell_kanal() end } },
+        { R, "RdbnEin6_K2", "COM 2", { on_select = function(self) seriell_kanal() end } } }),
+      zeilen(10, 156, 260, 200, { { "SttEin6_7", "Baudrate" }, { "SttEin6_9", "Paritaet" },
+                                  { "SttEin6_8", "Datenbits" }, { "SttEin6_10", "Stoppbits" } }, 32),
+      {
+        popup "PopEin6_Baud" { xleft = 280, ytop = 156, width = 120, height = 24,
+                               items = { "2400", "4800", "9600", "19200" }, on_select = function(self) seriell_zeile() end },
+        popup "PopEin6_Paritaet" { xleft = 280, ytop = 188, width = 120, height = 24, items = { "N", "O", "E" },
+                                   on_select = function(self) seriell_zeile() end },
+        popup "PopEin6_Daten" { xleft = 280, ytop = 220, width = 120, height = 24, items = { "7", "8" },
+                                on_select = function(self) seriell_zeile() end },
+        popup "PopEin6_Stopp" { xleft = 280, ytop = 252, width = 120, height = 24, items = { "1", "2" },
+                                on_select = function(self) seriell_zeile() end },
+      },
+      -- The further ports hold no channel of the core.
+      verborgene_texte({ { "SttSeriell3", "COM 3" }, { "SttSeriell4", "COM 4" } }),
+      tasten(10, 340, { { "PushEin6_OK", "OK", function(self) seriell_speichern() end },
+                        { "PushEin6_Ab", "Abbruch", schliesst("FEin6") } }))),
     -- Not scaled: positions in raster units of 10 by 16.
     fenster("FSet3", 150, 100, 520, 320, {
       pushbutton "PushFSet3_OK" { xleft = 1, ytop = 16, width = 12, height = 2, text = "OK", on_select = schliesst("FSet3") },
@@ -79,9 +376,14 @@ function einstellfenster()
     fenster("FSet5", 150, 100, 560, 200, verbinde(
       zeilen(10, 10, 500, 10, { { "SttFSet5_1", "Endmasse" }, { "SttFSet5_2", "Temperatur" } }),
       tasten(10, 140, { { "PushFSet5_OK", "OK", schliesst("FSet5") } }))),
-    fenster("FSet7", 150, 100, 420, 160, verbinde(
+    -- The laser interferometer's name, the key that looks for the device
+    -- and the keys that store the name or leave it.
+    fenster("FSet7", 150, 100, 520, 200, verbinde(
       zeilen(10, 10, 300, 10, { { "SttFSet7_1", "Schnittstelle" } }),
-      tasten(10, 100, { { "PushFSet7_OK", "OK", schliesst("FSet7") } }))),
+      zeilen(10, 50, 150, 300, { { "SttFSet7_2", "Laser", edittext, "EdtFSet7_Name" } }),
+      tasten(10, 140, { { "PushFSet7_OK", "OK", function(self) lasername_speichern() end },
+                        { "PushFSet7_Oeffnen", "Oeffnen", function(self) Fnv_SiosLaser(3, 0, Lasername) end },
+                        { "PushFSet7_Ab", "Abbruch", schliesst("FSet7") } }))),
     fenster("FSet8", 150, 100, 460, 240, verbinde(
       zeilen(10, 10, 200, 200, { { "SttFSet8_1", "Einheit" }, { "SttFSet8_N", "Nennmass" }, { "SttFSet8_T", "Toleranz" } }),
       teile(10, 100, 120, 24, 0, 2, {
@@ -109,8 +411,12 @@ function einstellfenster()
     fenster("FSp_A", 120, 80, 520, 240, verbinde(
       zeilen(10, 10, 460, 10, { { "SttSp_A_0", "Grenzen" }, { "SttSp_A_6", "" }, { "SttSp_A_7", "" } }),
       tasten(10, 180, { { "PushSp_A_2", "Abbruch", schliesst("FSp_A") } }))),
-    fenster("W_GggSteigung", 120, 80, 460, 160, tasten(10, 100, {
-      { "PushGggExport", "Export" }, { "PushGgg_Ende", "Schliessen", schliesst("W_GggSteigung") } })),
+    fenster("W_GggSteigung", 120, 80, 460, 160, verbinde(
+      -- The export key has no job of its own: kept for its text, hidden
+      -- and never pressed.
+      { pushbutton "PushGggExport" { xleft = 10, ytop = 100, width = 120, height = 28, text = "Export",
+                                     visible = false, sensitive = false } },
+      tasten(140, 100, { { "PushGgg_Ende", "Schliessen", schliesst("W_GggSteigung") } }))),
     fenster("W_Mb_T", 120, 80, 420, 160, tasten(10, 100, { { "PushMb_T_Ende", "OK", schliesst("W_Mb_T") } })),
     fenster("W_Mb_A", 120, 80, 420, 160, tasten(10, 100, { { "PushMb_A_Ende", "OK", schliesst("W_Mb_A") } })),
     fenster("FAnzmm", 120, 80, 560, 360, verbinde(
@@ -121,52 +427,110 @@ function einstellfenster()
     fenster("FInfo", 200, 150, 460, 200, verbinde(
       zeilen(10, 10, 400, 10, { { "SttHlnfo2", "DASO-MS" }, { "SttHlnfo3", "" }, { "SttHlnfo4", "" } }),
       tasten(10, 140, { { "PushInfo_OK", "OK", schliesst("FInfo") } }))),
-    -- The instrument change: the measuring system's instrument type from
-    -- its list (item k is type k); the change key hands it to the core.
-    fenster("FInst", 100, 60, 640, 420, verbinde(
+    -- The instrument change: the measuring system's instrument (the row of
+    -- the instrument tables), its type, variant, probe interface, stand and
+    -- Y reading source; the change key hands them to the core.
+    fenster("FInst", 100, 60, 640, 440, verbinde(
       zeilen(10, 10, 220, 300, {
-        { "StFInst1", "" }, { "StFInst2", "Messgeraet" }, { "StFInst3", "Typ" }, { "StFInst4", "Seriennummer" },
-        { "StFInst5", "Auswahl" }, { "StFInst6", "Z" }, { "StFInst7", "Kalibriert" },
-        { "StFInst8", "Y" }, { "StFInst9", "Pruefer" }, { "StFInst10", "Datum" },
-      }),
-      { popup "PopInst7" { xleft = 240, ytop = 122, width = 300, height = 22, items = geraetetypen } },
-      tasten(10, 360, { { "PushFInst_Wechsel", "Wechseln", function(self)
-                          if PopInst7.activeitem >= 1 then Fnl_AskParam2Text(97, VarAbfrage, PopInst7.activeitem) end
-                          FInst.visible = false
-                        end },
+        { "StFInst1", "" }, { "StFInst2", "Messgeraet" }, { "StFInst3", "Typ" }, { "StFInst5", "Auswahl" },
+        { "StFInst11", "Tasteranschluss" }, { "StFInst12", "Stativ" }, { "StFInst8", "Y" },
+      }, 34),
+      {
+        popup "PopInst_Modell" { xleft = 240, ytop = 44, width = 300, height = 24, items = geraetemodelle,
+                                 on_select = function(self) geraetewahl_pruefen() end },
+        popup "PopInst7" { xleft = 240, ytop = 78, width = 300, height = 24, items = geraetetypen },
+        popup "PopInst_Variante" { xleft = 240, ytop = 112, width = 300, height = 24,
+                                   items = { "1", "2", "3", "4", "5", "6", "7", "8" } },
+        popup "PopInst_Taster" { xleft = 240, ytop = 146, width = 300, height = 24,
+                                 items = { "-", "Induktivtasterkarte", "IBR-Taster" } },
+        popup "PopInst_Stativ" { xleft = 240, ytop = 180, width = 300, height = 24, items = { "-", "1", "2", "3", "4" } },
+        popup "PopInst_Y" { xleft = 240, ytop = 214, width = 300, height = 24,
+                            items = { "-", "Encoderbox", "IBR Kanal 4", "IBR Kanal 3" } },
+      },
+      {
+        pushbutton "PushInst_Encoder" { xleft = 10, ytop = 250, width = 220, height = 28, text = "Suchen",
+                                        on_select = function(self) encoderbox_suchen() end },
+        statictext "SttInst_Encoder" { xleft = 240, ytop = 253, width = 60, height = 22, text = "-" },
+      },
+      -- Texts of the language's instrument header that this screen does not show.
+      verborgene_texte({ { "StFInst4", "Seriennummer" }, { "StFInst7", "Kalibriert" }, { "StFInst6", "Z" },
+                         { "StFInst9", "Pruefer" }, { "StFInst10", "Datum" } }),
+      tasten(10, 380, { { "PushFInst_Wechsel", "Wechseln", function(self) geraetewechsel() end },
                         { "PushFInst_Abbruch", "Abbruch", schliesst("FInst") } }))),
-  }
+    bedienfenster("FService", "Service", 150, 80, 600, 400, {
+      statictext "SttService_1" { xleft = 10, ytop = 10, width = 250, height = 22, text = "" },
+      edittext "EdtService_Passwort" { xleft = 270, ytop = 10, width = 180, height = 22, content = "" },
+      pushbutton "PushService_Pruefen" { xleft = 460, ytop = 8, width = 120, height = 28, text = "",
+                                         on_select = function(self) service_pruefen() end },
+      groupbox "GboxService" { xleft = 10, ytop = 50, width = 580, height = 280, title = "", visible = false,
+        statictext "SttService_2" { xleft = 10, ytop = 10, width = 250, height = 22, text = "" },
+        statictext "SttService_Ordner" { xleft = 10, ytop = 36, width = 560, height = 22, text = "" },
+        statictext "SttService_3" { xleft = 10, ytop = 72, width = 250, height = 22, text = "" },
+        edittext "EdtService_Datei" { xleft = 270, ytop = 72, width = 170, height = 22, content = "" },
+        pushbutton "PushService_Datei" { xleft = 450, ytop = 70, width = 120, height = 28, text = "",
+                                         on_select = function(self) service_dateiname() end },
+        pushbutton "PushService_Pfadtest" { xleft = 10, ytop = 112, width = 250, height = 28, text = "",
+          on_select = function(self)
+            Serv_Pfadtest(0, VarPfadtest)
+            EdtService_Pfadtest.content = VarPfadtest.value
+          end },
+        edittext "EdtService_Pfadtest" { xleft = 10, ytop = 148, width = 560, height = 22, content = "" },
+        pushbutton "PushService_Geraet" { xleft = 10, ytop = 190, width = 250, height = 28, text = "",
+          on_select = function(self)
+            FService.visible = false
+            geraetewechsel_zeigen()
+          end },
+      },
+      pushbutton "PushService_Ende" { xleft = 10, ytop = 350, width = 120, height = 28, text = "",
+                                      on_select = schliesst("FService") },
+    }),
+  })
 end
 
 -- The settings windows the start configuration arranges per instrument type.
+-- FSet1, the temperature settings: the correction, the instrument with its
+-- port, the cycle time and allowed difference, the temperature unit.
 function bildschirm.FSet1()
-  return window "FSet1" { xleft = 50, ytop = 50, width = 760, height = 400, title = "FSet1", visible = false,
-    statictext "SttFSet1_1" { xleft = 10, ytop = 10, width = 200, height = 20, text = "" },
-    groupbox "GboxFSet1" { xleft = 10, ytop = 40, width = 300, height = 60, title = "" },
-    statictext "SttFSet1_5" { xleft = 10, ytop = 110, width = 200, height = 20, text = "" },
-    statictext "SttFSet1_6" { xleft = 10, ytop = 140, width = 200, height = 20, text = "" },
-    statictext "SttFSet1_7" { xleft = 10, ytop = 170, width = 200, height = 20, text = "" },
-    statictext "SttFSet1_8" { xleft = 10, ytop = 200, width = 200, height = 20, text = "" },
-    statictext "SttFSet1_9" { xleft = 10, ytop = 230, width = 200, height = 20, text = "" },
-    edittext "EdtFSet1_3" { xleft = 220, ytop = 230, width = 80, height = 20 },
-    groupbox "GboxFSet1_3" { xleft = 10, ytop = 260, width = 300, height = 20, title = "" },
-    groupbox "GboxFSet1_4" { xleft = 10, ytop = 290, width = 300, height = 20, title = "" },
-    groupbox "GboxFSet1_6" { xleft = 10, ytop = 320, width = 300, height = 20, title = "" },
-    statictext "SttFSet1_N" { xleft = 320, ytop = 10, width = 100, height = 20, text = "" },
-    statictext "SttFSet1_12" { xleft = 320, ytop = 40, width = 100, height = 20, text = "" },
-    statictext "SttFSet1_13" { xleft = 320, ytop = 70, width = 100, height = 20, text = "" },
-    statictext "SttFSet1_14" { xleft = 320, ytop = 100, width = 100, height = 20, text = "" },
+  return window "FSet1" { xleft = 50, ytop = 50, width = 600, height = 420, title = "FSet1", visible = false,
+    on_close = function(self) self.visible = false end,
+    statictext "SttFSet1_7" { xleft = 10, ytop = 10, width = 300, height = 22, text = "" },
+    groupbox "GboxFSet1" { xleft = 10, ytop = 40, width = 580, height = 44, title = "",
+      statictext "SttFSet1_6" { xleft = 10, ytop = 12, width = 250, height = 22, text = "" },
+      radiobutton "RdbnFSet1_61" { xleft = 270, ytop = 12, width = 140, height = 22, text = "" },
+      radiobutton "RdbnFSet1_62" { xleft = 420, ytop = 12, width = 140, height = 22, text = "", active = true },
+    },
+    groupbox "GboxFSet1_3" { xleft = 10, ytop = 92, width = 580, height = 104, title = "",
+      statictext "SttFSet1_Art" { xleft = 10, ytop = 12, width = 250, height = 22, text = "" },
+      popup "PopFSet1_Art" { xleft = 270, ytop = 12, width = 290, height = 24,
+                             items = { "Temperaturgeraet", "Temperaturmodul", "Datenlogger" } },
+      statictext "SttFSet1_Port" { xleft = 10, ytop = 44, width = 250, height = 22, text = "" },
+      statictext "SttFSet1_Com" { xleft = 270, ytop = 44, width = 60, height = 22, text = "-" },
+      statictext "SttFSet1_Zustand" { xleft = 10, ytop = 72, width = 550, height = 22, text = "", visible = false },
+    },
+    groupbox "GboxFSet1_4" { xleft = 10, ytop = 204, width = 580, height = 76, title = "",
+      statictext "SttFSet1_4" { xleft = 10, ytop = 12, width = 250, height = 22, text = "" },
+      edittext "EdtFSet1_3" { xleft = 270, ytop = 12, width = 80, height = 22, content = "" },
+      statictext "SttFSet1_9" { xleft = 360, ytop = 12, width = 30, height = 22, text = "s" },
+      statictext "SttFSet1_Diff" { xleft = 10, ytop = 44, width = 250, height = 22, text = "" },
+      edittext "EdtFSet1_4" { xleft = 270, ytop = 44, width = 80, height = 22, content = "" },
+      statictext "SttFSet1_DiffE" { xleft = 360, ytop = 44, width = 30, height = 22, text = "K" },
+    },
+    groupbox "GboxFSet1_6" { xleft = 10, ytop = 288, width = 580, height = 44, title = "",
+      statictext "SttFSet1_3" { xleft = 10, ytop = 12, width = 250, height = 22, text = "" },
+      radiobutton "RdbnFSet1_52" { xleft = 270, ytop = 12, width = 80, height = 22, text = "C", active = true,
+                                   on_select = function(self) Fnv_SetParam(36, 1) end },
+      radiobutton "RdbnFSet1_51" { xleft = 360, ytop = 12, width = 80, height = 22, text = "F",
+                                   on_select = function(self) Fnv_SetParam(36, 2) end },
+    },
+    -- Texts the start configuration hides with the groups above on some
+    -- instrument types; this screen has no value of their own to show.
     table.unpack(verbinde(
-      zeilen(440, 10, 190, 90, { { "SttFSet1_2", "Temperatur" }, { "SttFSet1_3", "Einheit" }, { "SttFSet1_4", "Zyklus" },
-                                  { "SttFSet1_71", "" } }),
-      teile(440, 130, 140, 24, 28, 2, {
-        { R, "RdbnFSet1_11", "mm", { active = true } }, { R, "RdbnFSet1_12", "inch" },
-        { R, "RdbnFSet1_21", "mm", { active = true } }, { R, "RdbnFSet1_22", "inch" },
-        { R, "RdbnFSet1_31", "automatisch", { active = true } }, { R, "RdbnFSet1_32", "von Hand" },
-        { R, "RdbnFSet1_61", "ein", { active = true } }, { R, "RdbnFSet1_62", "aus" },
-        { R, "RdbnFSet1_71", "mm", { active = true } }, { R, "RdbnFSet1_72", "inch" },
-      }),
-      tasten(440, 340, { { "PushFSet1_OK", "OK", schliesst("FSet1") } }))),
+      verborgene_texte({ { "SttFSet1_5", "" }, { "SttFSet1_8", "" }, { "SttFSet1_N", "" }, { "SttFSet1_1", "" },
+                         { "SttFSet1_2", "" }, { "SttFSet1_71", "" }, { "RdbnFSet1_11", "" }, { "RdbnFSet1_12", "" },
+                         { "RdbnFSet1_21", "" }, { "RdbnFSet1_22", "" }, { "RdbnFSet1_31", "" }, { "RdbnFSet1_32", "" },
+                         { "RdbnFSet1_71", "" }, { "RdbnFSet1_72", "" } }),
+      tasten(10, 360, { { "PushFSet1_OK", "OK", function(self) temperatur_speichern() end },
+                        { "PushFSet1_Ab", "Abbruch", schliesst("FSet1") } }))),
   }
 end
 
@@ -189,7 +553,7 @@ function bildschirm.FSet2()
     statictext "SttFSet2_4" { xleft = 520, ytop = 70, width = 150, height = 20, text = "" },
     statictext "SttFSet2_5" { xleft = 520, ytop = 100, width = 150, height = 20, text = "" },
     statictext "SttFSet2_33" { xleft = 520, ytop = 130, width = 150, height = 20, text = "" },
-    pushbutton "PushFSet2_OK" { xleft = 520, ytop = 200, width = 80, height = 24, text = "OK" },
+    pushbutton "PushFSet2_OK" { xleft = 520, ytop = 200, width = 80, height = 24, text = "OK", on_select = schliesst("FSet2") },
     table.unpack(zeilen(10, 160, 150, 10, {
       { "SttFSet2_1", "Aufloesung" }, { "SttFSet2_11", "" }, { "SttFSet2_14", "" }, { "SttFSet2_24", "" },
       { "SttFSet2_31", "" }, { "SttFSet2_32", "" } }, 22)),

@@ -12,10 +12,14 @@ end
 -- A language chosen from the menu: apply it, then the menu headers.
 function sprache(index)
   if GNLanguage(index) == 0 then
+    -- The GOST norm names of the thread gauges in the language's word.
+    Fii_Texttransfer(1, VarGostwort.value)
     menutitel()
     SttKopf.text = FKuv.title
   end
 end
+
+extern "Fii_Texttransfer" "integer(integer, string)"
 
 -- The menus after the five fixed ones: the channel switch, the device data,
 -- the axis corrections, and a window menu that opens every screen.
@@ -23,22 +27,29 @@ local function weitere_menues()
   local fenstermenue = { text = "Fenster" }
   for _, f in ipairs(fensterliste) do
     local name = f[1]
-    fenstermenue[#fenstermenue + 1] = menuitem("Mi_" .. name) { text = f[2], on_select = zeigt(name) }
+    fenstermenue[#fenstermenue + 1] = menuitem("Mi_" .. name) { text = f[2], on_select = oeffnet(name) }
   end
   return {
     menu "MDaso2_2_box" { text = "Kanaele",
-      menuitem "MDaso2_2_ON" { text = "Ein", on_select = zeigt("FEin4") },
-      menuitem "MDaso2_2_OFF" { text = "Aus" },
-      menuitem "MDaso2_2_ON_X4" { text = "Ein X4", visible = false },
-      menuitem "MDaso2_2_ON_ZME" { text = "Ein ZME" },
+      menuitem "MDaso2_2_ON" { text = "Ein", on_select = oeffnet("FEin4") },
+      menuitem "MDaso2_2_OFF" { text = "Aus",
+        on_select = function() kanaele_setzen({ false, false, false, false, false }) end },
+      menuitem "MDaso2_2_ON_X4" { text = "Ein X4", visible = false,
+        on_select = function() kanaele_setzen({ true, nil, nil, true, nil }) end },
+      menuitem "MDaso2_2_ON_ZME" { text = "Ein ZME",
+        on_select = function() kanaele_setzen({ true, nil, nil, nil, true }) end },
     },
     menu "MDaso3_9_box" { text = "Korrektur",
       menuitem "MDaso3_9" { text = "Korrekturwerte", on_select = zeigt("FConf9_A") },
     },
     menu "MDaso_Geraetedaten" { text = "Geraetedaten",
       menuitem "Mi_Info" { text = "Info", on_select = zeigt("FInfo") },
-      menuitem "Mi_Wechsel" { text = "Geraetewechsel", on_select = function() geraetewechsel_zeigen() end },
+      menuitem "Mi_Wechsel" { text = "Geraetewechsel", on_select = oeffnet("FInst") },
       menuitem "MKunden" { text = "Kunden", on_select = zeigt("FStore_DBEING") },
+      menuitem "Mi_Laser" { text = "Laserabnahme", on_select = function() laser_zeigen() end },
+      menuitem "Mi_Diagnose" { text = "Diagnose", on_select = function() diagnose_zeigen() end },
+      -- The topmost open screen closed.
+      menuitem "MFensterZu" { text = "Fenster schliessen", on_select = function() ISCleanWindow() end },
     },
     menu "MDaso6" (fenstermenue),
   }
@@ -118,8 +129,8 @@ function bildschirm.FKuv()
     menubar "MBarKuv" {
       menu "MDaso1" { text = "Messen",
         menuitem "MDaso1_2" { text = "Messaufgabe", on_select = function() messaufgabe_starten() end },
-        menuitem "MDaso1_3" { text = "Messmittel", on_select = zeigt("FRecMM") },
-        menuitem "MDaso1_4" { text = "Endmasssaetze ...", on_select = zeigt("FSetA") },
+        menuitem "MDaso1_3" { text = "Messmittel", on_select = function() messmittel_zeigen() end },
+        menuitem "MDaso1_4" { text = "Endmasssaetze ...", on_select = oeffnet("FSetA") },
         menuitem "MDaso1_4M" { text = "Satz messen", on_select = zeigt("FSetB") },
         menuitem "MDaso1_8" { text = "Messverfahren", on_select = zeigt("FMessbed") },
         menuitem "MDaso1_5" { text = "Weiter", sensitive = false, on_select = zeigt("FNext") },
@@ -128,11 +139,12 @@ function bildschirm.FKuv()
       menu "MDaso2" { text = "Lehre",
         menuitem "MDaso2_1" { text = "Lehre waehlen", on_select = function() FGage.visible = true end },
         menuitem "MDaso2_2" { text = "Kanaele", on_select = function() kanaele_zeigen() end },
-        menuitem "MDaso2_2_X4" { text = "Kanal X4", visible = false },
+        menuitem "MDaso2_2_X4" { text = "Kanal X4", visible = false,
+          on_select = function() kanaele_setzen({ nil, nil, nil, Fnl_AskParam2Text(10, VarAbfrage, 0) <= 1, nil }) end },
         menuitem "MDaso2_2D" { text = "Anzeige", on_select = zeigt("FAnzmm") },
         menuitem "MDaso2_2R" { text = "Referenz...", on_select = zeigt("FReferenz") },
-        menuitem "MDaso2_4" { text = "Temperatur", on_select = zeigt("FSet1") },
-        menuitem "MDaso2_5" { text = "Einstellungen", on_select = zeigt("FEin6") },
+        menuitem "MDaso2_4" { text = "Temperatur", on_select = oeffnet("FSet1") },
+        menuitem "MDaso2_5" { text = "Einstellungen", on_select = oeffnet("FEin6") },
       },
       menu "MDaso3" { text = "Konfiguration",
         menuitem "MDaso3_1_J" { text = "Justage", on_select = function() einstellnormale_zeigen() end },
@@ -147,16 +159,16 @@ function bildschirm.FKuv()
         menuitem "MDaso3_8" { text = "Endmasse", on_select = function() satzliste(2) end },
         menuitem "MDaso3_10" { text = "Zahnradkugeln", on_select = function() satzliste(3) end },
         menuitem "MDaso3_11" { text = "Tasterstift", on_select = function() satzliste(4) end },
-        menuitem "MDaso3_14" { text = "Korrekturwerte", on_select = zeigt("FConf9") },
-        menuitem "M3_S" { text = "Service", on_select = function() geraetewechsel_zeigen() end },
+        menuitem "MDaso3_14" { text = "Korrekturwerte", on_select = function() korrektur_oeffnen(korrekturachse()) end },
+        menuitem "M3_S" { text = "Service", on_select = oeffnet("FService") },
         menuitem "MDaso3_Satzpositionen" { text = "Endmasssatz", on_select = zeigt("FSatzpositionen") },
         menuitem "MDaso3_1_A" { text = "Justage A", on_select = function() einstellnormale_zeigen() end },
         menuitem "MDaso3_12" { text = "Zahnradrollen", on_select = function() satzliste(5) end },
-        menuitem "MDaso3_13" { text = "Achskorrektur", on_select = zeigt("FConf9") },
+        menuitem "MDaso3_13" { text = "Achskorrektur", on_select = function() korrektur_oeffnen(korrekturachse()) end },
         menuitem "MDaso3_15" { text = "Messschieber", on_select = zeigt("FConf91") },
-        menuitem "MDaso3_16" { text = "Messkraftliste", on_select = zeigt("FConf12") },
-        menuitem "MDaso3_Velkar" { text = "Taster", on_select = zeigt("FConf1_T") },
-        menuitem "MDaso3_Velkar2" { text = "Tastersatz", on_select = zeigt("FConf1_T2") },
+        menuitem "MDaso3_16" { text = "Messkraftliste", on_select = oeffnet("FConf12") },
+        menuitem "MDaso3_Velkar" { text = "Taster", on_select = oeffnet("FConf1_T") },
+        menuitem "MDaso3_Velkar2" { text = "Tastersatz", on_select = oeffnet("FConf1_T2") },
       },
       menu "MDaso4" { text = "Protokoll",
         menuitem "MDaso4_0" { text = "Protokoll laden ...", on_select = function() protokoll_laden() end },
@@ -174,9 +186,12 @@ function bildschirm.FKuv()
     statictext "SttKopf" { xleft = 20, ytop = 630, width = 600, height = 30, text = "" },
     statictext "StWInfo1" { xleft = 20, ytop = 30, width = 300, height = 24, text = "DASO-MS" },
     statictext "SttMeas1_1" { xleft = 20, ytop = 60, width = 300, height = 24, text = "" },
-    statictext "SttMeas1_4" { xleft = 330, ytop = 60, width = 60, height = 24, text = "" },
+    -- The task's current point and the measuring-system caption take their
+    -- texts from the language and the task road, but the main window has no
+    -- value to show beside them: they stay hidden.
+    statictext "SttMeas1_4" { xleft = 330, ytop = 60, width = 60, height = 24, text = "", visible = false },
     statictext "SttC9_1" { xleft = 20, ytop = 90, width = 300, height = 24, text = "" },
-    statictext "SttC9_5" { xleft = 20, ytop = 120, width = 300, height = 24, text = "" },
+    statictext "SttC9_5" { xleft = 20, ytop = 120, width = 300, height = 24, text = "", visible = false },
     statictext "SttZwert_2_L" { xleft = 330, ytop = 120, width = 260, height = 24, text = "" },
     statictext "SttZwert_3_L" { xleft = 330, ytop = 140, width = 260, height = 24, text = "", visible = false },
     statictext "SttZwert_5_L" { xleft = 330, ytop = 160, width = 260, height = 24, text = "", visible = false },
@@ -184,13 +199,11 @@ function bildschirm.FKuv()
     statictext "SttTitel1" { xleft = 600, ytop = 30, width = 150, height = 24, text = "" },
     statictext "SttTitel2" { xleft = 760, ytop = 30, width = 150, height = 24, text = "" },
     statictext "SttPlusMinus1" { xleft = 370, ytop = 90, width = 30, height = 24, text = "" },
-    radiobutton "RdbnFSet1_52" { xleft = 600, ytop = 60, width = 80, height = 24, text = "C", active = true },
-    radiobutton "RdbnFSet1_51" { xleft = 690, ytop = 60, width = 80, height = 24, text = "F" },
     radiobutton "RdbnFSet8_tmm" { xleft = 600, ytop = 90, width = 80, height = 24, text = "mm" },
     radiobutton "RdbnFSet8_tmy" { xleft = 690, ytop = 90, width = 80, height = 24, text = "um", active = true },
     -- The measuring system's configuration (instrument type and devices).
     pushbutton "PushReferenzKonf" { xleft = 600, ytop = 130, width = 200, height = 28, text = "Konfiguration",
-      on_select = zeigt("FInst") },
+      on_select = oeffnet("FInst") },
     -- The reversal searches (F3 to F6).
     pushbutton "PushMeasMax" { xleft = 20, ytop = 170, width = 140, height = 28, text = "max",
       on_select = function(self) umkehrsuche(1) end },
@@ -203,12 +216,14 @@ function bildschirm.FKuv()
     pushbutton "PushMeasPlus" { xleft = 620, ytop = 170, width = 40, height = 28, text = "+" },
     pushbutton "PushMeasMinus" { xleft = 670, ytop = 170, width = 40, height = 28, text = "-" },
     pushbutton "PushMeasWdh" { xleft = 20, ytop = 210, width = 140, height = 28, text = "Repeat",
-      on_select = function(self) punkte_neu(2) end },
+      on_select = function(self)
+        if AufgabeLaeuft.value ~= 0 then punkte_neu(2) else messaufgabe_starten() end
+      end },
     pushbutton "PushMeasAusw" { xleft = 170, ytop = 210, width = 140, height = 28, text = "",
       on_select = function(self) auswerten() end },
     pushbutton "PushMeasGggMw" { xleft = 320, ytop = 210, width = 140, height = 28, text = "",
       on_select = function(self) messaktion(4, 0) end },
-    image "RIconAFocus" { xleft = 103, ytop = 450, width = 32, height = 32, picture = B_daso_mbe },
+    image "RIconAFocus" { xleft = 103, ytop = 450, width = 32, height = 32, picture = B_Maschine },
     -- Nested group boxes the start configuration scales level by level; they
     -- show nothing of their own and stay hidden.
     groupbox "GboxKuv1" { xleft = 500, ytop = 400, width = 400, height = 200, title = "DASO-MS", visible = false,

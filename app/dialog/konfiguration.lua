@@ -11,6 +11,31 @@ local function satzeinheit(self)
   ISSetSort(VarSatzArt.value, 0, 4)
 end
 
+-- The value fields of the open set typed since its values went to the
+-- core last.
+local satzgetippt = {}
+function satzfeld_getippt(self) satzgetippt[#satzgetippt + 1] = self end
+
+-- Hands the typed diameters of the open set to the core's edit list, each
+-- with its number (the field's userdata); each field then shows the line
+-- the core made of it (a refused value shows as 0).
+function satzwerte_uebernehmen()
+  local felder = satzgetippt
+  satzgetippt = {}
+  for _, f in ipairs(felder) do
+    VarDrahttext.value = f.content
+    Fnv_DrahtKugelEingabe(f.userdata, VarDrahttext)
+    f.content = VarDrahttext.value
+  end
+end
+
+-- The sort key of a set window: the typed values first, then the core
+-- sorts and compacts the set's values, which the fields show again.
+function satz_sortieren()
+  satzwerte_uebernehmen()
+  ISSetSort(VarSatzArt.value, 0, 3)
+end
+
 -- Choice and parameter screens: a set window with its name field, two unit
 -- buttons, its value fields (twenty unless told) and a store button, the
 -- objects named after its stem ("C5": EdtC5_01, RdbnC5_1, RdbnC5_2,
@@ -28,14 +53,21 @@ local function satzfenster(titel, stamm, felder, speichertaste)
     radiobutton ("Rdbn" .. stamm .. "_2") { xleft = 330, ytop = 10, width = 60, height = 24, text = "in.",
                                            on_select = satzeinheit },
   }
+  -- The check-pin standards take their values through their list.
+  local getippt = stamm ~= "C13" and satzfeld_getippt or nil
   for k = 1, felder do
     w[#w + 1] = edittext ("Edt" .. stamm .. "_" .. k) { xleft = 10 + 180 * ((k - 1) // 20),
-      ytop = 20 + 30 * ((k - 1) % 20 + 1), width = 160, height = 24, content = "" }
+      ytop = 20 + 30 * ((k - 1) % 20 + 1), width = 160, height = 24, content = "", userdata = k,
+      on_change = getippt }
   end
-  w[#w + 1] = pushbutton (speichertaste or ("Push" .. stamm .. "_OK")) { xleft = 200, ytop = 50, width = 160, height = 28,
+  -- The store button below the value fields, clear of the objects a
+  -- window adds beside them.
+  w[#w + 1] = pushbutton (speichertaste or ("Push" .. stamm .. "_OK")) { xleft = 10, ytop = 655, width = 160, height = 28,
     text = "Speichern",
     on_select = function(self)
+      satzwerte_uebernehmen()
       ISSetSort(VarSatzArt.value, 0, 2)
+      parameterzeilen_erneuern()
       _ENV["FConf" .. stamm:sub(2)].visible = false
     end }
   return w
@@ -51,11 +83,16 @@ end
 local function tabellenfelder(t)
   -- The window's raster (characters and lines, set by the start
   -- configuration) places the group; its own raster 1 places its objects.
+  -- The start configuration shrinks the window's raster with the screen
+  -- but not the group's objects, so the group is sized in the raster of
+  -- the smallest screen (800 of 1024 points) and holds them on every one.
   local xr, yr = t.raster[1], t.raster[2]
   local function teile(px, r) return (px + r - 1) // r end
+  local function klein(r) return r * 800 // 1024 end
   local breite = t.zweite and 510 or 350
   local hoehe = 5 + 22 * t.zeilen + 25
-  local g = { xleft = teile(10, xr), ytop = teile(30, yr), width = teile(breite, xr), height = teile(hoehe, yr),
+  local g = { xleft = teile(10, xr), ytop = teile(30, yr), width = teile(breite, klein(xr)),
+              height = teile(hoehe, klein(yr)),
               xraster = 1, yraster = 1, title = "" }
   local zuletzt = nil
   local function feld(name, x, y, nummer)
@@ -94,7 +131,10 @@ local function tabellenfelder(t)
   g[#g + 1] = pushbutton ("Push" .. t.stamm .. "_Sort") { xleft = x, ytop = 90, width = 80, height = 24, text = "Sortieren",
     on_select = function(self) t.aufruf(3, 0) end }
   g[#g + 1] = pushbutton ("Push" .. t.stamm .. "_OK") { xleft = x, ytop = 120, width = 80, height = 24, text = "OK",
-    on_select = function(self) t.aufruf(1, 0) end }
+    on_select = function(self)
+      t.aufruf(1, 0)
+      parameterzeilen_erneuern()
+    end }
   return groupbox ("Gbox" .. t.stamm .. "_Tab") (g)
 end
 
@@ -115,23 +155,200 @@ end
 
 -- Configuration: probe and ring tables, contact balls, stylus, axis
 -- corrections, callipers, gear balls, calibration and the force list.
-local function tabellenfenster(name, kennung, mit_einheiten, zeilen_texte)
-  local kinder = zeilen(10, 10, 200, 300, zeilen_texte)
-  if mit_einheiten then
-    kinder = verbinde(kinder, teile(10, 200, 120, 24, 0, 2, {
-      { R, "RdbnC1_1_" .. kennung, "mm", { active = true } }, { R, "RdbnC1_2_" .. kennung, "inch" } }))
+-- The probe tables of the measuring means: the T-probes (kinds 41 to 46:
+-- load, millimetres, inches, insert, delete, store) with diameter d,
+-- height h and name, and the accessory kits (51 to 56) with K, H and B.
+-- The core's list shows the table; a typed entry is added, the entry chosen
+-- deleted, the table stored.
+local tastertabellen = {
+  T = { basis = 40, aufruf = function(...) return GNVelkarTaster(...) end, felder = { "d", "h", "" } },
+  T2 = { basis = 50, aufruf = function(...) return GNVelkarSet(...) end, felder = { "K", "H", "B" } },
+}
+-- Calls the table's editor with action a (1..6) on entry n; the fields
+-- typed go in as value, second and third text (the name or B second).
+local function tasteraktion(kennung, a, n)
+  local t = tastertabellen[kennung]
+  t.aufruf(t.basis + a, n or 0, VarTasterWert, VarTasterText2, VarTasterText3)
+end
+-- Opens a probe table: loaded, shown in the unit the table keeps.
+function tastertabelle_zeigen(kennung)
+  tasteraktion(kennung, 1)
+  _ENV["FConf1_" .. kennung].visible = true
+end
+-- Adds the entry typed: a value that is not a number above 0 and up to
+-- 9999.9 (and for the T-probes a height likewise) gets the message and the
+-- table stays as it was.
+function tastereintrag_hinzu(kennung)
+  local w = getippte_zahl(_ENV["EdtFConf1_W1_" .. kennung].content)
+  local h = getippte_zahl(_ENV["EdtFConf1_W2_" .. kennung].content)
+  if not w or w <= 0 or w > 9999.9 or not h or (kennung == "T" and (h <= 0 or h > 9999.9)) then
+    meldung(FalscherWert, _ENV["FConf1_" .. kennung].title)
+    return
   end
-  return fenster(name, 100, 60, 600, 420, verbinde(kinder, tasten(10, 360, {
-    { "PushFConf1_H_" .. kennung, "Hinzu" }, { "PushFConf1_Ggg_" .. kennung, "Loeschen" },
-    { "PushFConf1_OK_" .. kennung, "Speichern", schliesst(name) },
+  VarTasterWert.value = tostring(w)
+  if kennung == "T" then
+    VarTasterText2.value = EdtFConf1_W3_T.content
+    VarTasterText3.value = tostring(h)
+  else
+    VarTasterText2.value = (EdtFConf1_W3_T2.content:gsub(",", "."))
+    VarTasterText3.value = tostring(h)
+  end
+  tasteraktion(kennung, 4)
+  for k = 1, 3 do
+    local f = _ENV["EdtFConf1_W" .. k .. "_" .. kennung]
+    if f then f.content = "" end
+  end
+end
+local function tastertabellenfenster(name, kennung, zeilen_texte)
+  local liste = "LstbFConf1_" .. kennung
+  local t = tastertabellen[kennung]
+  local eingaben = {}
+  for k = 1, 3 do
+    if kennung == "T2" or k < 3 then
+      eingaben[#eingaben + 1] = statictext ("SttFConf1_W" .. k .. "_" .. kennung) { xleft = 10 + 130 * (k - 1),
+        ytop = 250, width = 30, height = 22, text = t.felder[k] }
+    end
+    eingaben[#eingaben + 1] = edittext ("EdtFConf1_W" .. k .. "_" .. kennung) { xleft = 40 + 130 * (k - 1),
+      ytop = 250, width = 90, height = 22, content = "" }
+  end
+  return fenster(name, 100, 60, 600, 420, verbinde(zeilen(10, 10, 200, 300, zeilen_texte),
+    teile(330, 10, 120, 24, 0, 2, {
+      { R, "RdbnC1_1_" .. kennung, "mm", { active = true,
+          on_select = function(self) if self.active then tasteraktion(kennung, 2) end end } },
+      { R, "RdbnC1_2_" .. kennung, "inch", { on_select = function(self) if self.active then tasteraktion(kennung, 3) end end } } }),
+    { listbox (liste) { xleft = 10, ytop = 70, width = 570, height = 170 } },
+    eingaben,
+    tasten(10, 360, {
+    { "PushFConf1_H_" .. kennung, "Hinzu", function(self) tastereintrag_hinzu(kennung) end },
+    { "PushFConf1_Ggg_" .. kennung, "Loeschen", function(self)
+        if _ENV[liste].activeitem >= 1 then tasteraktion(kennung, 5, _ENV[liste].activeitem) end
+      end },
+    { "PushFConf1_OK_" .. kennung, "Speichern", function(self)
+        tasteraktion(kennung, 6)
+        _ENV[name].visible = false
+      end },
     { "PushFConf1_Ab_" .. kennung, "Abbruch", schliesst(name) } })))
 end
+
+-- The check table of the measuring-force instrument: action 0 rebuilds it
+-- for the configured forces, 1 stores it, 2 shows the row's set, 3 takes
+-- the four values typed (the core puts the limits in order, keeps the value
+-- between them and an allowance within 0 to 0.05).
+function messkraft(aktion)
+  local zeile = math.max(PopC12_Zeile.activeitem, 1)
+  local satz = RdbnC12_2.active and 1 or 0
+  for k = 1, 4 do _ENV["VarKraft" .. k].value = _ENV["EdtC12_" .. k].content end
+  Fnl_Mahr828Messkraft(aktion, VarKraft1, VarKraft2, VarKraft3, VarKraft4, zeile, satz)
+  for k = 1, 4 do _ENV["EdtC12_" .. k].content = ohne_blanks(_ENV["VarKraft" .. k].value) end
+end
+function messkraft_zeigen()
+  PopC12_Zeile.activeitem = 1
+  RdbnC12_1.active = true
+  messkraft(0)
+  FConf12.visible = true
+end
+-- Four values typed that are not all numbers get the message; the row
+-- shows its old values again.
+function messkraft_uebernehmen()
+  for k = 1, 4 do
+    if not getippte_zahl(_ENV["EdtC12_" .. k].content) then
+      meldung(FalscherWert, FConf12.title)
+      messkraft(2)
+      return
+    end
+  end
+  messkraft(3)
+end
+
+-- The operator names (kinds 31 to 36 of the ring-standard editor): a typed
+-- name is added, the name chosen deleted; storing makes the name chosen
+-- the task's operator when the operator box is ticked, else keeps the
+-- task's operator.
+local function bedieneraktion(a, n)
+  GNRingNormale(30 + a, n or 0, VarTasterWert, VarTasterText2, VarTasterText3)
+end
+function bediener_zeigen()
+  bedieneraktion(1)
+  Cb_Operator.active = false
+  FConf1_Op.visible = true
+end
+function bediener_speichern()
+  local n = 0
+  if Cb_Operator.active then
+    n = LstbFConf1_Op.activeitem
+  else
+    Fnl_AskParam2Text(37, VarAbfrage, 0)
+    local jetzt = VarAbfrage.value:gsub("%s+$", "")
+    for k = 1, LstbFConf1_Op.itemcount do
+      if (LstbFConf1_Op:get("content", k) or ""):gsub("%s+$", "") == jetzt then n = k end
+    end
+  end
+  if n < 1 then
+    meldung(FalscherWert, FConf1_Op.title)
+    return
+  end
+  bedieneraktion(6, n)
+  FConf1_Op.visible = false
+end
+
+-- The correction values typed since they went to the core last (by row).
+kwgetippt = {}
+
+-- The axis whose correction table the axis choice names (0 when none is
+-- chosen).
+function korrekturachse()
+  for k = 0, 4 do
+    if _ENV["RdbnC9_A_" .. k].active then return k end
+  end
+  return 0
+end
+
+-- Hands the typed correction values to the core's edit copy, each by its
+-- number in the table; each field then shows the value kept (a value
+-- beyond the table's limit becomes 0).
+function korrekturwerte_uebernehmen()
+  local zeilen = kwgetippt
+  kwgetippt = {}
+  for k = 1, 11 do
+    if zeilen[k] then
+      local feld = _ENV["EdtC9_" .. k]
+      VarFenster1.value = feld.content
+      Fnv_KorrEinzelwert(KwStart.value + k, VarFenster1)
+      feld.content = VarFenster1.value
+    end
+  end
+end
+
+-- Opens the correction table of an axis (table 0 to 5; the editor counts
+-- the axes from 1): the core loads it into its edit copy, the window shows
+-- the axis name, the spacing, start and count of the stored table and its
+-- first eleven values.
+function korrektur_oeffnen(achse)
+  VarKwAchse.value = achse + 1
+  kwgetippt = {}
+  Fnv_KorrWerte(VarKwAchse.value, 0, VarKwName, VarKwKoeff, VarKwProp, VarKwAnzahl)
+  SttC9_7.text = VarKwName.value
+  VarKwTabelle.value = achse
+  Fnv_KorrAbstand(VarFenster2, VarFenster3, VarFenster4, VarKwTabelle, VarKwPosition, VarKwAnzahl)
+  SttC9_abst.text = VarFenster2.value
+  SttC9_von.text = VarFenster3.value
+  SttC9_anz.text = VarFenster4.value
+  KwStart.value = 0
+  ISNextKwBlock(0)
+  FConf9.visible = true
+end
+extern "Fnv_KorrWerte" "void(integer, integer, string*, string*, string*, integer*)"
+extern "Fnv_KorrEinzelwert" "void(integer, string*)"
+extern "Fnv_KorrAbstand" "void(string*, string*, string*, integer*, integer*, integer*)"
+
+fensteroeffner.FConf9 = function() korrektur_oeffnen(korrekturachse()) end
 
 function konfigurationsfenster()
   local korrektur = {}
   for k = 1, 11 do
     korrektur[#korrektur + 1] = statictext ("StFConf9_N" .. k) { xleft = 1, ytop = k - 1, width = 7, height = 1, text = "" }
-    korrektur[#korrektur + 1] = edittext ("EdtC9_" .. k) { xleft = 9, ytop = k - 1, width = 12, height = 1, content = "" }
+    korrektur[#korrektur + 1] = edittext ("EdtC9_" .. k) { xleft = 9, ytop = k - 1, width = 12, height = 1, content = "",
+                                                           on_change = function(self) kwgetippt[k] = true end }
     korrektur[#korrektur + 1] = statictext ("STFConf9_Me_" .. k) { xleft = 22, ytop = k - 1, width = 5, height = 1,
                                                                    text = "mm" }
   end
@@ -141,14 +358,36 @@ function konfigurationsfenster()
                                                                    height = 20, text = "" }
   end
   return {
-    tabellenfenster("FConf1_T", "T", true, { { "SttFConf1_2_T", "Anzahl" }, { "SttFConf1_5_T", "Taster" } }),
-    tabellenfenster("FConf1_T2", "T2", true, { { "SttFConf1_2_T2", "Anzahl" } }),
+    -- What the probe tables and the operator names hand to their editor.
+    variable "VarTasterWert" { type = "string", value = "" },
+    variable "VarTasterText2" { type = "string", value = "" },
+    variable "VarTasterText3" { type = "string", value = "" },
+    variable "VarKraft1" { type = "string", value = "" },
+    variable "VarKraft2" { type = "string", value = "" },
+    variable "VarKraft3" { type = "string", value = "" },
+    variable "VarKraft4" { type = "string", value = "" },
+    tastertabellenfenster("FConf1_T", "T", { { "SttFConf1_2_T", "Anzahl" }, { "SttFConf1_5_T", "Taster" } }),
+    tastertabellenfenster("FConf1_T2", "T2", { { "SttFConf1_2_T2", "Anzahl" } }),
     fenster("FConf1_Op", 100, 60, 600, 420, verbinde(
       zeilen(10, 10, 200, 300, { { "SttFConf1_1_Op", "Ringnormale" }, { "SttFConf1_2_Op", "Anzahl" },
                                  { "SttFConf1_3_Op", "Normal" } }),
-      teile(10, 100, 200, 24, 0, 1, { { C, "Cb_Operator", "Pruefer" } }),
-      tasten(10, 360, { { "PushFConf1_H_Op", "Hinzu" }, { "PushFConf1_Ggg_Op", "Loeschen" },
-                        { "PushFConf1_OK_Op", "Speichern", schliesst("FConf1_Op") },
+      { listbox "LstbFConf1_Op" { xleft = 220, ytop = 10, width = 360, height = 230 },
+        edittext "EdtFConf1_Op" { xleft = 10, ytop = 250, width = 260, height = 22, content = "" } },
+      teile(280, 250, 200, 24, 0, 1, { { C, "Cb_Operator", "Pruefer" } }),
+      tasten(10, 360, { { "PushFConf1_H_Op", "Hinzu", function(self)
+                          local name = EdtFConf1_Op.content:gsub("^%s+", ""):gsub("%s+$", "")
+                          if name == "" or #name > 25 then
+                            meldung(FalscherWert, FConf1_Op.title)
+                            return
+                          end
+                          VarTasterWert.value = name
+                          bedieneraktion(4)
+                          EdtFConf1_Op.content = ""
+                        end },
+                        { "PushFConf1_Ggg_Op", "Loeschen", function(self)
+                          if LstbFConf1_Op.activeitem >= 1 then bedieneraktion(5, LstbFConf1_Op.activeitem) end
+                        end },
+                        { "PushFConf1_OK_Op", "Speichern", function(self) bediener_speichern() end },
                         { "PushFConf1_Ab_Op", "Abbruch", schliesst("FConf1_Op") } }))),
     fenster("FConf3", 120, 80, 420, 160, tasten(10, 100, { { "PushFConf3_OK", "OK", schliesst("FConf3") } })),
     fenster("FConf8", 120, 80, 480, 200, verbinde(
@@ -165,14 +404,23 @@ function konfigurationsfenster()
       zeilen(340, 60, 190, 100, { { "SttC9_2", "Bezeichnung" }, { "SttC9_3", "Abstand" }, { "SttC9_4", "Anzahl" },
                                   { "SttC9_7", "" }, { "SttC9_abst", "Abstand" }, { "SttC9_anz", "Anzahl" },
                                   { "SttC9_von", "von" } }),
-      tasten(10, 400, { { "PushC9_Sp", "Speichern" }, { "PushC9_Ab", "Abbruch", schliesst("FConf9") } }),
+      -- Store: the typed values and then the whole table into the core's
+      -- correction table of the axis.
+      tasten(10, 400, { { "PushC9_Sp", "Speichern", function(self)
+                          korrekturwerte_uebernehmen()
+                          Fnv_KorrWerte(VarKwAchse.value, 1, VarKwName, VarKwKoeff, VarKwProp, VarKwAnzahl)
+                          FConf9.visible = false
+                        end },
+                        { "PushC9_Ab", "Abbruch", schliesst("FConf9") } }),
       -- Eleven values at a time: the block before and the block after.
       teile(340, 250, 140, 26, 0, 2, {
         { P, "PushKwZurueck", "<<", { on_select = function(self)
+            korrekturwerte_uebernehmen()
             KwStart.value = KwStart.value >= 11 and KwStart.value - 11 or 0
             ISNextKwBlock(KwStart.value)
           end } },
         { P, "PushKwWeiter", ">>", { on_select = function(self)
+            korrekturwerte_uebernehmen()
             KwStart.value = KwStart.value + 11
             ISNextKwBlock(KwStart.value)
           end } } }))),
@@ -184,19 +432,45 @@ function konfigurationsfenster()
       zeilen(300, 10, 120, 150, { { "SttA1_0", "Achse" }, { "SttA1_1", "" }, { "SttA1_1Z", "Z" }, { "SttA1_2", "" },
                                   { "SttA1_4", "" }, { "SttA1_5", "" } }),
       teile(300, 190, 260, 24, 30, 1, { { C, "Cb_A1_3", "Achse 3" }, { C, "Cb_A1_4", "Achse 4" } }),
-      tasten(10, 300, { { "PushC9A_OK", "OK", schliesst("FConf9_A") } }))),
+      tasten(10, 300, { { "PushC9A_OK", "OK", function(self)
+                          FConf9_A.visible = false
+                          korrektur_oeffnen(korrekturachse())
+                        end } }))),
     fenster("FConf91", 120, 80, 560, 260, verbinde(
       zeilen(10, 10, 500, 10, { { "SttC91_1", "Messschieber" }, { "SttC91_2", "" }, { "SttC91_3", "" },
                                 { "SttC91_4", "" }, { "SttC91_5", "" } }),
-      tasten(10, 200, { { "PushC91_Sp", "Speichern" }, { "PushC91_Ab", "Abbruch", schliesst("FConf91") } }))),
+      -- The calliper window holds no table of the core to store: its store
+      -- key, named by the dialog texts, stays hidden.
+      tasten(10, 200, { { "PushC91_Ab", "Abbruch", schliesst("FConf91") } }),
+      { pushbutton "PushC91_Sp" { xleft = 140, ytop = 200, width = 120, height = 28, text = "Speichern",
+                                  visible = false, sensitive = false } })),
     fenster("FConf11", 150, 100, 460, 180, verbinde(
       zeilen(10, 10, 400, 10, { { "SttFConf11_1", "Kalibrierung" } }),
       tasten(10, 120, { { "PushFConf11_OK", "OK", schliesst("FConf11") },
                         { "PushFConf11_Ab", "Abbruch", schliesst("FConf11") } }))),
-    fenster("FConf12", 120, 80, 560, 320, verbinde(
-      zeilen(10, 10, 240, 250, { { "SttC12_1", "Messkraefte" }, { "SttC12_3", "" }, { "SttC12_4", "" },
-                                 { "SttC12_5", "" }, { "SttC12_6", "Kanal" }, { "SttC12_7", "" }, { "SttC12_8", "" } }),
-      tasten(10, 260, { { "PushC12_Sp", "Speichern" }, { "PushC12_Ab", "Abbruch", schliesst("FConf12") } }))),
+    -- The check table of the measuring-force instrument: for the force of
+    -- the row chosen and its set 1 or 2, the lower and upper limit, the
+    -- value and the allowance.
+    fenster("FConf12", 120, 80, 600, 380, verbinde(
+      zeilen(10, 10, 240, 250, { { "SttC12_1", "Messkraefte" } }),
+      zeilen(10, 44, 240, 250, { { "SttC12_5", "" }, { "SttC12_6", "" }, { "SttC12_3", "" }, { "SttC12_4", "" },
+                                 { "SttC12_8", "" }, { "SttC12_9", "" } }, 32),
+      {
+        popup "PopC12_Zeile" { xleft = 260, ytop = 44, width = 120, height = 24,
+                               items = { "1", "2", "3", "4", "5", "6", "7", "8", "9", "10" },
+                               on_select = function(self) messkraft(2) end },
+      },
+      teile(260, 76, 60, 22, 0, 2, {
+        { R, "RdbnC12_1", "1", { active = true, on_select = function(self) messkraft(2) end } },
+        { R, "RdbnC12_2", "2", { on_select = function(self) messkraft(2) end } } }),
+      teile(260, 108, 120, 22, 32, 1, { { E, "EdtC12_1" }, { E, "EdtC12_2" }, { E, "EdtC12_3" }, { E, "EdtC12_4" } }),
+      verborgene_texte({ { "SttC12_7", "" } }),
+      tasten(10, 320, { { "PushC12_Ueb", "Uebernehmen", function(self) messkraft_uebernehmen() end },
+                        { "PushC12_Sp", "Speichern", function(self)
+                          messkraft(1)
+                          FConf12.visible = false
+                        end },
+                        { "PushC12_Ab", "Abbruch", schliesst("FConf12") } }))),
     fenster("FCorr", 150, 100, 460, 160, verbinde(
       zeilen(10, 10, 400, 10, { { "SttCorr_1", "Korrektur" } }),
       tasten(10, 100, { { "PushCorr_Ab", "Zurueck", schliesst("FCorr") } }))),
@@ -206,9 +480,12 @@ end
 -- Set windows of balls, wires, gauge blocks and check-pin standards: the
 -- captions, the set choice (a raster of 10 by 16) and their keys.
 local function satzknoepfe(stamm, fenstername)
-  return teile(180, 600, 100, 28, 0, 2, { { P, "Push" .. stamm .. "_Sort", "Sortieren" },
+  return teile(180, 600, 100, 28, 0, 2, { { P, "Push" .. stamm .. "_Sort", "Sortieren",
+                                           { on_select = function(self) satz_sortieren() end } },
     { P, "Push" .. stamm .. "_Sp", "Speichern", { on_select = function(self)
+      satzwerte_uebernehmen()
       ISSetSort(VarSatzArt.value, 0, 2)
+      parameterzeilen_erneuern()
       _ENV[fenstername].visible = false
     end } } })
 end
@@ -229,11 +506,24 @@ function einstellnormale_zeigen()
 end
 
 extern "GNRingNormale" "integer(integer, integer, string*, string*, string*)"
+extern "GNVelkarTaster" "integer(integer, integer, string*, string*, string*)"
+extern "GNVelkarSet" "integer(integer, integer, string*, string*, string*)"
+
+extern "Fnl_Mahr828Messkraft" "integer(integer, string*, string*, string*, string*, integer, integer)"
+
+-- The probe tables, the operator names and the force check table open
+-- loaded.
+fensteroeffner.FConf12 = messkraft_zeigen
+fensteroeffner.FConf1_T = function() tastertabelle_zeigen("T") end
+fensteroeffner.FConf1_T2 = function() tastertabelle_zeigen("T2") end
+fensteroeffner.FConf1_Op = bediener_zeigen
 
 function bildschirm.FConf1()
-  return window "FConf1" { xleft = 10, ytop = 10, width = 790, height = 480, title = "FConf1", visible = false, xraster = 1, yraster = 1,
+  -- The window keeps its size on every screen while its raster shrinks
+  -- with it: each group is sized in the raster of the smallest screen.
+  return window "FConf1" { xleft = 10, ytop = 10, width = 790, height = 580, title = "FConf1", visible = false, xraster = 1, yraster = 1,
     -- In the window's raster of 10 by 16 (set by the start configuration).
-    statictext "SttFConf1_3" { xleft = 1, ytop = 0, width = 30, height = 1, text = "" },
+    statictext "SttFConf1_3" { xleft = 1, ytop = 0, width = 30, height = 2, text = "" },
     -- The setting standards and the lists of the measuring-means tables.
     on_close = function(self) self.visible = false end,
     tabellenfelder { stamm = "FConf1", wert = "EdtFConf1_", einheit = "SttFConfm1_", zeile = "SttFConf1_",
@@ -242,32 +532,41 @@ function bildschirm.FConf1()
       pruefen = function(n) ISElKontakt(2, 2, n, VarNormaleinheit) end },
     -- The lists of the measuring-means tables, beside the table (in the
     -- window's raster; the group's own raster is 1).
-    groupbox "GboxFConf1_Listen" { xleft = 57, ytop = 2, width = 21, height = 27, xraster = 1, yraster = 1, title = "",
-      listbox "LstbFConf1_T" { xleft = 5, ytop = 5, width = 200, height = 90 },
-      listbox "LstbFConf1_T2" { xleft = 5, ytop = 100, width = 200, height = 90 },
-      listbox "LstbFConf1_J" { xleft = 5, ytop = 195, width = 200, height = 90 },
-      listbox "LstbFConf1_Op" { xleft = 5, ytop = 290, width = 200, height = 90 },
-      pushbutton "PushFConf1_GggJ" { xleft = 5, ytop = 385, width = 140, height = 26, text = "Uebernehmen" },
+    groupbox "GboxFConf1_Listen" { xleft = 51, ytop = 2, width = 28, height = 28, xraster = 1, yraster = 1, title = "",
+      listbox "LstbFConf1_J" { xleft = 5, ytop = 5, width = 186, height = 70 },
+      -- Stores table 1 with the sizes just added and keeps the screen; its
+      -- editor makes the key insensitive again after every other action.
+      pushbutton "PushFConf1_GggJ" { xleft = 5, ytop = 80, width = 140, height = 26, text = "Uebernehmen",
+        on_select = function(self)
+          normale1(26, 0)
+          self.sensitive = false
+        end },
     },
-    gruppe("GboxFConf1_J", "", 1, 19, 55, 6, verbinde(
-    teile(5, 5, 170, 20, 0, 3, { { T, "SttFConf1_1_J", "Einstellnormale" }, { T, "SttFConf1_3_J", "" },
+    gruppe("GboxFConf1_J", "", 1, 30, 78, 6, verbinde(
+    teile(5, 3, 170, 20, 0, 3, { { T, "SttFConf1_1_J", "Einstellnormale" }, { T, "SttFConf1_3_J", "" },
                                  { T, "SttFConf1_4_J", "" } }),
-    teile(5, 28, 125, 20, 0, 4, { { T, "SttFConf1_5_J", "" }, { T, "SttFConf1_6_J", "" }, { T, "SttFConf1_2_J", "" },
-                                { T, "SttFConf1_4", "" } }),
+    {
+      statictext "SttFConf1_5_J" { xleft = 5, ytop = 25, width = 120, height = 20, text = "" },
+      statictext "SttFConf1_6_J" { xleft = 130, ytop = 25, width = 155, height = 20, text = "" },
+      statictext "SttFConf1_2_J" { xleft = 290, ytop = 25, width = 120, height = 20, text = "" },
+      statictext "SttFConf1_4" { xleft = 415, ytop = 25, width = 125, height = 20, text = "" },
+    },
     -- Setting-standard table 1 in the list LstbFConf1_J: a typed size is
     -- added, the entry chosen deleted, the table stored.
-    { edittext "EdtFConf1_Wert_J" { xleft = 455, ytop = 54, width = 90, height = 22, content = "" } },
-    teile(5, 52, 80, 26, 0, 5, {
+    { edittext "EdtFConf1_Wert_J" { xleft = 455, ytop = 47, width = 85, height = 22, content = "" } },
+    teile(5, 47, 80, 24, 0, 5, {
       { P, "PushFConf1_H_J", "Hinzu", { on_select = function(self)
         VarNormWert.value = EdtFConf1_Wert_J.content
         VarNormName.value = ""
         VarNormZweit.value = "0"
         normale1(24, 0)
+        PushFConf1_GggJ.sensitive = true
         EdtFConf1_Wert_J.content = ""
       end } },
       { P, "PushFConf1_Ggg_J", "Loeschen", { on_select = function(self) normale1(25, LstbFConf1_J.activeitem) end } },
       { P, "PushFConf1_OK_J", "Speichern", { on_select = function(self)
         normale1(26, 0)
+        parameterzeilen_erneuern()
         FConf1.visible = false
       end } },
       { P, "PushFConf1_Ab_J", "Abbruch", { on_select = schliesst("FConf1") } },
@@ -277,22 +576,24 @@ end
 
 function bildschirm.FConf4()
   return window "FConf4" { xleft = 60, ytop = 60, width = 600, height = 500, title = "FConf4", visible = false,
-    statictext "SttFConf4_1" { xleft = 10, ytop = 10, width = 300, height = 20, text = "" },
-    statictext "SttFConf4_3" { xleft = 10, ytop = 40, width = 200, height = 20, text = "" },
+    -- In the window's raster of 10 by 16 (set by the start configuration).
+    statictext "SttFConf4_1" { xleft = 1, ytop = 0, width = 30, height = 2, text = "" },
+    statictext "SttFConf4_3" { xleft = 32, ytop = 0, width = 26, height = 2, text = "" },
     -- The contact balls (the stylus table 0, the task's table 1).
     on_close = function(self) self.visible = false end,
     tabellenfelder { stamm = "FConf4", wert = "EdtFConf4_", einheit = "SttFConfm4_", zeile = "SttFConf4_",
       knopf1 = "RdbnC4_1", knopf2 = "RdbnC4_2", zeilen = 5, variable = "VarKugeleinheit", raster = { 10, 16 },
       aufruf = function(a, f) ISElKontakt(Kontakttabelle.value, a, f, VarKugeleinheit) end,
       pruefen = function(n) ISElKontakt(Kontakttabelle.value, 2, n, VarKugeleinheit) end },
-    gruppe("GboxFConf4_Texte", "", 1, 28, 30, 2, teile(2, 2, 120, 20, 0, 2, {
+    gruppe("GboxFConf4_Texte", "", 1, 15, 37, 3, teile(2, 2, 120, 20, 0, 2, {
     { T, "SttFConf4_2", "" }, { T, "SttFConf4_4", "" } })),
   }
 end
 
 function bildschirm.FConf7()
-  return window "FConf7" { xleft = 60, ytop = 60, width = 600, height = 500, title = "FConf7", visible = false,
-    statictext "SttFConf7_1" { xleft = 10, ytop = 10, width = 300, height = 20, text = "" },
+  return window "FConf7" { xleft = 20, ytop = 60, width = 760, height = 500, title = "FConf7", visible = false,
+    -- In the window's raster of 10 by 8 (set by the start configuration).
+    statictext "SttFConf7_1" { xleft = 1, ytop = 0, width = 40, height = 4, text = "" },
     -- The measuring forces; the second column holds the ounces (before
     -- GboxC7_2, which the start configuration places as the last child).
     on_close = function(self) self.visible = false end,
@@ -304,10 +605,10 @@ function bildschirm.FConf7()
         if n <= 11 then ISPower(2, n, VarKrafteinheit) else ISPower(5, n - 10, VarKrafteinheit) end
       end },
     table.unpack(verbinde({
-      gruppe("GboxFConf7_Texte", "", 1, 58, 30, 3, teile(2, 2, 90, 20, 0, 3, {
+      gruppe("GboxFConf7_Texte", "", 1, 47, 43, 4, teile(2, 2, 90, 20, 0, 3, {
         { T, "SttFConf7_2", "" }, { T, "SttFConf7_3", "" }, { T, "SttFConf7_4", "" } })),
     }, {
-      groupbox "GboxC7_2" { xleft = 10, ytop = 40, width = 300, height = 100, title = "" } })),
+      groupbox "GboxC7_2" { xleft = 1, ytop = 52, width = 44, height = 3, title = "" } })),
   }
 end
 
@@ -336,9 +637,23 @@ function bildschirm.FConf5_6()
     local kinder = {
       groupbox "GboxC5_6_1" (box),
       pushbutton "PushFConf5_6_O" { xleft = 320, ytop = 60, width = 160, height = 28, text = "Oeffnen",
-        on_select = function(self) ISSortiment(VarSatzArt.value, gewaehlt(), 0) end },
+        on_select = function(self)
+          ISSortiment(VarSatzArt.value, gewaehlt(), 0)
+          if VarSatzArt.value == 6 then stiftnormale_oeffnen(gewaehlt(), false) end
+          if VarSatzArt.value == 1 then kugelsatzflags_zeigen() end
+          if VarSatzArt.value == 0 then zwischenendmass(0) end
+        end },
       pushbutton "PushFConf5_6_E" { xleft = 320, ytop = 100, width = 160, height = 28, text = "Neu",
-        on_select = function(self) ISSortiment(VarSatzArt.value, gewaehlt(), 1) end },
+        on_select = function(self)
+          local n = 0
+          for k = 1, 6 do
+            if _ENV["RdbnFConf5_6_" .. k].visible then n = k end
+          end
+          ISSortiment(VarSatzArt.value, gewaehlt(), 1)
+          if VarSatzArt.value == 6 then stiftnormale_oeffnen(math.min(n + 1, 3), true) end
+          if VarSatzArt.value == 1 then kugelsatzflags_zeigen() end
+          if VarSatzArt.value == 0 then zwischenendmass(0) end
+        end },
       pushbutton "PushFConf5_6_L" { xleft = 320, ytop = 140, width = 160, height = 28, text = "Loeschen",
         on_select = function(self) ISSortiment(VarSatzArt.value, gewaehlt(), 2) end },
     }
@@ -352,7 +667,7 @@ end
 
 function bildschirm.FConf6()
   return window "FConf6" ((function()
-    local w = { xleft = 120, ytop = 60, width = 560, height = 600, title = "Messdraehte", visible = false,
+    local w = { xleft = 120, ytop = 60, width = 740, height = 600, title = "Messdraehte", visible = false,
       on_close = function(self) self.visible = false end,
       edittext "EdtC6_01" { xleft = 10, ytop = 10, width = 250, height = 24, content = "" },
       radiobutton "RdbnC6_1" { xleft = 280, ytop = 10, width = 80, height = 24, text = "mm", active = true,
@@ -362,35 +677,101 @@ function bildschirm.FConf6()
     }
     -- A typed diameter goes to the core with the enter button, which
     -- shows the line the core made of it.
-    local zuletzt = nil
     for k = 1, 30 do
       w[#w + 1] = edittext ("EdtC6_" .. k) { xleft = 10 + 180 * ((k - 1) // 15), ytop = 50 + 30 * ((k - 1) % 15),
-        width = 160, height = 24, content = "", userdata = k, on_change = function(self) zuletzt = self end }
+        width = 160, height = 24, content = "", userdata = k, on_change = satzfeld_getippt }
     end
     w[#w + 1] = pushbutton "PushC6_Wert" { xleft = 380, ytop = 50, width = 160, height = 28, text = "Uebernehmen",
-      on_select = function(self)
-        if not zuletzt then return end
-        VarDrahttext.value = zuletzt.content
-        Fnv_DrahtKugelEingabe(zuletzt.userdata, VarDrahttext)
-        zuletzt.content = VarDrahttext.value
-      end }
+      on_select = function(self) satzwerte_uebernehmen() end }
     w[#w + 1] = pushbutton "PushC6_OK" { xleft = 380, ytop = 90, width = 160, height = 28, text = "Speichern",
-      on_select = function(self) ISSetSort(0, 0, 2) FConf6.visible = false end }
+      on_select = function(self)
+        satzwerte_uebernehmen()
+        ISSetSort(0, 0, 2)
+        parameterzeilen_erneuern()
+        FConf6.visible = false
+      end }
     for _, v in ipairs(verbinde(
-      zeilen(380, 140, 70, 90, { { "SttC6_1", "Draehte" }, { "SttC6_2", "Satz" }, { "SttC6_2id", "Kennung" },
+      zeilen(380, 140, 340, 90, { { "SttC6_1", "Draehte" }, { "SttC6_2", "Satz" }, { "SttC6_2id", "Kennung" },
                                  { "SttC6_4", "Anzahl" }, { "SttC6_5", "" }, { "SttC6_6", "" }, { "SttC6_7", "" } }, 26),
-      { gruppe("GboxC6_1", "", 380, 330, 170, 80, teile(1, 0, 7, 1, 1, 1, {
-          { R, "RdbnC6_3", "1", { active = true } }, { R, "RdbnC6_4", "2" }, { R, "RdbnC6_5", "mm" },
-          { R, "RdbnC6_6", "inch" } }), { xraster = 10, yraster = 16 }) },
-      tasten(380, 420, { { "PushC6_Sort", "Sortieren" } }),
+      { gruppe("GboxC6_1", "", 380, 330, 170, 80, {
+          radiobutton "RdbnC6_3" { xleft = 1, ytop = 0, width = 7, height = 2, text = "1", active = true },
+          radiobutton "RdbnC6_4" { xleft = 9, ytop = 0, width = 7, height = 2, text = "2" },
+          radiobutton "RdbnC6_5" { xleft = 1, ytop = 2, width = 7, height = 2, text = "mm" },
+          radiobutton "RdbnC6_6" { xleft = 9, ytop = 2, width = 7, height = 2, text = "inch" } },
+          { xraster = 10, yraster = 16 }) },
+      tasten(380, 420, { { "PushC6_Sort", "Sortieren", function(self) satz_sortieren() end } }),
       { pushbutton "PushC6_Sp" { xleft = 380, ytop = 460, width = 120, height = 28, text = "Speichern",
-                                 on_select = function(self) ISSetSort(0, 0, 2) FConf6.visible = false end } })) do w[#w + 1] = v end
+                                 on_select = function(self)
+                                   satzwerte_uebernehmen()
+                                   ISSetSort(0, 0, 2)
+                                   parameterzeilen_erneuern()
+                                   FConf6.visible = false
+                                 end } })) do w[#w + 1] = v end
+    -- The intermediate gauge block of the open wire series: switched on,
+    -- its size and the wire size from which it is used, in the set's unit.
+    w[#w + 1] = groupbox "GboxC6_Zw" { xleft = 10, ytop = 505, width = 720, height = 85, title = "",
+      checkbox "ChkC6_Zw" { xleft = 5, ytop = 5, width = 300, height = 24, text = "Zwischenendmass" },
+      statictext "SttC6_ZwGroesse" { xleft = 5, ytop = 40, width = 100, height = 24, text = "Groesse" },
+      edittext "EdtC6_ZwGroesse" { xleft = 110, ytop = 40, width = 100, height = 24, content = "" },
+      statictext "SttC6_ZwGrenze" { xleft = 220, ytop = 40, width = 130, height = 24, text = "ab Draht" },
+      edittext "EdtC6_ZwGrenze" { xleft = 355, ytop = 40, width = 100, height = 24, content = "" },
+      pushbutton "PushC6_ZwOK" { xleft = 470, ytop = 38, width = 120, height = 28, text = "Uebernehmen",
+        on_select = function(self) zwischenendmass(1) end },
+      pushbutton "PushC6_ZwZurueck" { xleft = 595, ytop = 38, width = 120, height = 28, text = "Zurueck",
+        on_select = function(self) zwischenendmass(2) end },
+    }
     return w
   end)())
 end
 
+-- The intermediate gauge block of the open wire series with the core:
+-- 0 shows the values held (and the core remembers them), 1 hands the
+-- switch and the typed lengths over (a length the core does not take is
+-- told and the held one shown), 2 brings back the values remembered when
+-- the series was opened. The series' second switch is kept as it is.
+function zwischenendmass(aktion)
+  local groesse, grenze = EdtC6_ZwGroesse.content, EdtC6_ZwGrenze.content
+  if aktion == 1 then
+    VarZwEin.value = ChkC6_Zw.active and 1 or 0
+    VarZwGroesse.value, VarZwGrenze.value = groesse, grenze
+  end
+  Fnv_ZwischenEM(aktion, VarZwEin, VarZwGroesse, VarZwGrenze, VarZwZweit)
+  local meldungen = {}
+  if aktion == 1 then
+    for _, e in ipairs({ { SttC6_ZwGroesse, groesse, VarZwGroesse }, { SttC6_ZwGrenze, grenze, VarZwGrenze } }) do
+      if tonumber(e[2]) ~= tonumber(e[3].value) then meldungen[#meldungen + 1] = e[1].text .. ": \"" .. e[2] .. "\" ?" end
+    end
+  elseif aktion == 2 then
+    -- The switches brought back are read again.
+    Fnv_ZwischenEM(0, VarZwEin, VarZwGroesse, VarZwGrenze, VarZwZweit)
+  end
+  ChkC6_Zw.active = VarZwEin.value ~= 0
+  EdtC6_ZwGroesse.content = (VarZwGroesse.value:gsub("^%s+", ""))
+  EdtC6_ZwGrenze.content = (VarZwGrenze.value:gsub("^%s+", ""))
+  meldungen_zeigen(meldungen, FConf6.title)
+end
+extern "Fnv_ZwischenEM" "void(integer, integer*, string*, string*, integer*)"
+
+-- A gauge block of the open set typed (its number, nominal size and
+-- deviation, in micrometres in millimetre sets) goes to the core's edit
+-- list; the fields show the core's texts of it and the number moves on to
+-- the next block.
+function endmass_eingeben()
+  local nr = math.tointeger(tonumber(EdtC2_Nr.content)) or 1
+  if nr < 1 then nr = 1 end
+  VarBlockNenn.value, VarBlockAbw.value = EdtC2_Nenn.content, EdtC2_Abw.content
+  Fnv_EndmassEingabe(nr, VarBlockNenn, VarBlockAbw)
+  EdtC2_Nenn.content = (VarBlockNenn.value:gsub("^%s+", ""))
+  EdtC2_Abw.content = (VarBlockAbw.value:gsub("^%s+", ""))
+  EdtC2_Nr.content = tostring(nr + 1)
+  endmass_getippt = false
+end
+endmass_getippt = false
+extern "Fnv_EndmassEingabe" "void(integer, string*, string*)"
+
 function bildschirm.FConf2()
-  return window "FConf2" { xleft = 120, ytop = 60, width = 400, height = 200, title = "Endmasse", visible = false,
+  local function getippt(self) endmass_getippt = true end
+  return window "FConf2" { xleft = 120, ytop = 60, width = 400, height = 260, title = "Endmasse", visible = false,
     on_close = function(self) self.visible = false end,
     edittext "EdtC2_01" { xleft = 10, ytop = 10, width = 250, height = 24, content = "" },
     radiobutton "RdbnC2_1" { xleft = 10, ytop = 50, width = 80, height = 24, text = "mm", active = true,
@@ -398,31 +779,91 @@ function bildschirm.FConf2()
     radiobutton "RdbnC2_2" { xleft = 100, ytop = 50, width = 80, height = 24, text = "in.",
                              on_select = satzeinheit },
     pushbutton "PushC2_OK" { xleft = 10, ytop = 100, width = 160, height = 28, text = "Speichern",
-      on_select = function(self) ISSetSort(2, 0, 2) FConf2.visible = false end },
-    gruppe("GboxFConf2_1", "", 200, 10, 180, 60, teile(1, 0, 10, 1, 1, 1, {
+      on_select = function(self)
+        if endmass_getippt then endmass_eingeben() end
+        ISSetSort(2, 0, 2)
+        parameterzeilen_erneuern()
+        FConf2.visible = false
+      end },
+    statictext "SttC2_Nr" { xleft = 10, ytop = 145, width = 40, height = 22, text = "Nr." },
+    statictext "SttC2_Nenn" { xleft = 60, ytop = 145, width = 100, height = 22, text = "Nennmass" },
+    statictext "SttC2_Abw" { xleft = 170, ytop = 145, width = 100, height = 22, text = "Abweichung" },
+    edittext "EdtC2_Nr" { xleft = 10, ytop = 170, width = 40, height = 24, content = "1", on_change = getippt },
+    edittext "EdtC2_Nenn" { xleft = 60, ytop = 170, width = 100, height = 24, content = "", on_change = getippt },
+    edittext "EdtC2_Abw" { xleft = 170, ytop = 170, width = 100, height = 24, content = "", on_change = getippt },
+    pushbutton "PushC2_Block" { xleft = 280, ytop = 168, width = 110, height = 28, text = "Uebernehmen",
+      on_select = function(self) endmass_eingeben() end },
+    gruppe("GboxFConf2_1", "", 270, 10, 120, 60, teile(1, 0, 10, 1, 1, 1, {
     { T, "SttFConf2_Satz", "Satz" }, { T, "SttFConf2_Anz", "" } }), { xraster = 8, yraster = 20 }),
   }
 end
 
+-- The two flags of the open ball set shown on their buttons, as the core
+-- holds them.
+function kugelsatzflags_zeigen()
+  Fnv_DrahtKugelSpezifikation(0, VarKugelflag1, VarKugelflag2)
+  local erstes = VarKugelflag1.value
+  if erstes >= 0 and erstes <= 2 then _ENV["RdbnC5_" .. (erstes + 3)].active = true end
+  if VarKugelflag2.value == 1 then RdbnC5_7.active = true else RdbnC5_6.active = true end
+end
+
+-- The flags chosen on the buttons go to the open ball set.
+function kugelsatzflags_setzen(self)
+  if not self.active then return end
+  VarKugelflag1.value = RdbnC5_5.active and 2 or RdbnC5_4.active and 1 or 0
+  VarKugelflag2.value = RdbnC5_7.active and 1 or 0
+  Fnv_DrahtKugelSpezifikation(1, VarKugelflag1, VarKugelflag2)
+end
+extern "Fnv_DrahtKugelSpezifikation" "void(integer, integer*, integer*)"
+
 -- The set windows of measuring balls (FConf5) and check-pin standards (FConf13).
 function bildschirm.FConf5()
-  return window "FConf5" (mit_kindern(satzfenster("Messkugeln", "C5"), verbinde(
-             zeilen(180, 50, 90, 100, { { "SttC5_1", "Kugeln" }, { "SttC5_2", "Satz" }, { "SttC5_2id", "Kennung" },
+  local w = satzfenster("Messkugeln", "C5")
+  w.width = 560
+  return window "FConf5" (mit_kindern(w, verbinde(
+             zeilen(180, 50, 360, 100, { { "SttC5_1", "Kugeln" }, { "SttC5_2", "Satz" }, { "SttC5_2id", "Kennung" },
                                         { "SttC5_4", "Anzahl" }, { "SttC5_5", "" } }),
-             { gruppe("GboxC5_1", "", 180, 200, 220, 100, teile(1, 0, 10, 1, 1, 1, {
-                 { R, "RdbnC5_3", "1", { active = true } }, { R, "RdbnC5_4", "2" }, { R, "RdbnC5_5", "3" },
-                 { R, "RdbnC5_6", "mm" }, { R, "RdbnC5_7", "inch" } }), { xraster = 10, yraster = 16 }) },
+             -- The two flags of the open ball set: the first 0 to 2 on the
+             -- buttons 1 to 3, the second 0 (mm) or 1 (inch).
+             -- Each flag is a group of its own, so that both show at once.
+             { gruppe("GboxC5_1", "", 180, 200, 230, 100, teile(1, 0, 10, 2, 2, 1, {
+                 { R, "RdbnC5_3", "1", { active = true, on_select = kugelsatzflags_setzen } },
+                 { R, "RdbnC5_4", "2", { on_select = kugelsatzflags_setzen } },
+                 { R, "RdbnC5_5", "3", { on_select = kugelsatzflags_setzen } } }), { xraster = 10, yraster = 16 }),
+               gruppe("GboxC5_2", "", 415, 200, 130, 100, teile(1, 0, 10, 2, 2, 1, {
+                 { R, "RdbnC5_6", "mm", { active = true, on_select = kugelsatzflags_setzen } },
+                 { R, "RdbnC5_7", "inch", { on_select = kugelsatzflags_setzen } } }), { xraster = 10, yraster = 16 }) },
              satzknoepfe("C5", "FConf5"))))
 end
+
+-- An action of the check-pin standards' editor on the open set (1 load,
+-- 4 add the value text, 5 delete the entry given, 6 store under the name
+-- text, 7 new set): the list and the popup of the set show the core's
+-- values afterwards.
+function stiftnormale(aktion, eintrag, text)
+  VarStiftName.value = text
+  VarStiftWert.value = EdtFConf13_2.content
+  VarStiftSchritt.value = EdtFConf13_3.content
+  GNStiftNormale(aktion, eintrag, VarStiftSatz.value, VarStiftName, VarStiftWert, VarStiftSchritt, VarStiftEinheit)
+  GNStiftNormaleM(9, 0, VarStiftSatz.value, VarStiftName, VarStiftWert, VarStiftSchritt, VarStiftEinheit)
+end
+
+-- Opens check-pin standard set s (1 to 3) in its window, or a new set.
+function stiftnormale_oeffnen(s, neu)
+  VarStiftSatz.value = s
+  stiftnormale(neu and 7 or 1, 0, "")
+end
+extern "GNStiftNormale" "integer(integer, integer, integer, string*, string*, string*, integer*)"
+extern "GNStiftNormaleM" "integer(integer, integer, integer, string*, string*, string*, integer*)"
 
 function bildschirm.FConf13()
   return window "FConf13" ((function()
     -- The check-pin standards also show their two texts and their list,
     -- beside the set's fields.
     local w = satzfenster("Pruefstift-Normale", "C13")
-    w.width = 620
+    w.width = 660
     return mit_kindern(w, verbinde(
-      zeilen(380, 90, 90, 110, { { "SttFConf13_1", "Pruefstifte" }, { "SttFConf13_2", "Anzahl", edittext, "EdtFConf13_2" },
+      zeilen(380, 90, 140, 110, { { "SttFConf13_1", "Pruefstifte" }, { "SttFConf13_2", "Anzahl", edittext, "EdtFConf13_2" },
                                  { "SttFConf13_4", "Schritt", edittext, "EdtFConf13_3" }, { "SttFConf13_5", "" },
                                  { "SttFConf13_6", "von" }, { "SttFConf13_7", "Anz." }, { "SttC13_2id", "Kennung" } }),
       teile(380, 290, 100, 24, 0, 2, { { R, "RbConf13_1", "Stifte", { active = true } }, { R, "RbConf13_2", "Normale" } }),
@@ -430,9 +871,25 @@ function bildschirm.FConf13()
         listbox "LstbFConf13" { xleft = 380, ytop = 320, width = 210, height = 200 },
         popup "Pp_RefM" { xleft = 380, ytop = 530, width = 210, height = 24 },
       },
-      teile(380, 560, 100, 28, 0, 2, { { P, "PushFConf13_H", "Hinzu" }, { P, "PushFConf13_Ggg", "Loeschen" } }),
+      -- The value typed in the first field is added to the set's list, the
+      -- value chosen in the list deleted; the store keeps the list and the
+      -- set's values under the name typed.
+      teile(380, 560, 100, 28, 0, 2, {
+        { P, "PushFConf13_H", "Hinzu", { on_select = function(self)
+            stiftnormale(4, 0, EdtFConf13_2.content)
+          end } },
+        { P, "PushFConf13_Ggg", "Loeschen", { on_select = function(self)
+            stiftnormale(5, LstbFConf13.activeitem, "")
+          end } } }),
       { pushbutton "PushFConf13_OK" { xleft = 380, ytop = 600, width = 120, height = 28, text = "Speichern",
-                                      on_select = function(self) ISSetSort(6, 0, 2) FConf13.visible = false end } }))
+                                      on_select = function(self)
+                                        -- The list's values are stored; the set's
+                                        -- value fields then show them.
+                                        stiftnormale(6, 0, EdtC13_01.content)
+                                        ISSetSort(6, VarStiftSatz.value, 0)
+                                        parameterzeilen_erneuern()
+                                        FConf13.visible = false
+                                      end } }))
   end)())
 end
 
@@ -440,5 +897,6 @@ end
 function bildschirm.FConf10()
   return window "FConf10" (mit_kindern(satzfenster("Zahnradkugeln", "C10", 30, "PushC10_Sp"), verbinde(
     zeilen(380, 130, 160, 10, { { "SttC10_1", "Kugeln" }, { "SttC10_1R", "Rollen" }, { "SttC10_2", "Satz" } }),
-    { pushbutton "PushC10_Sort" { xleft = 380, ytop = 230, width = 160, height = 28, text = "Sortieren" } })))
+    { pushbutton "PushC10_Sort" { xleft = 380, ytop = 230, width = 160, height = 28, text = "Sortieren",
+                                  on_select = function(self) satz_sortieren() end } })))
 end

@@ -67,7 +67,7 @@ function bildschirm.FGage()
     on_close = function(self) self.visible = false end,
     statictext "SttTitelGage" { xleft = 10, ytop = 10, width = 300, height = 20, text = "" },
     ergebnisbox(),
-    gruppe("Bez", "", 820, 40, 170, 100, teile(1, 1, 15, 1, 2, 1, {
+    gruppe("Bez", "", 820, 40, 170, 100, teile(1, 0, 15, 2, 2, 1, {
       { T, "SttGost2D", "" }, { T, "SttGost2E", "" }, { T, "SttGost2F", "" } }), { xraster = 10, yraster = 16 }),
     pushbutton "PushGage_Wahl" { xleft = 820, ytop = 150, width = 170, height = 28, text = "Lehre waehlen",
                                  on_select = function(self)
@@ -80,7 +80,7 @@ end
 
 function bildschirm.FLehrenwahl()
   return window "FLehrenwahl" ((function()
-    local w = { xleft = 80, ytop = 40, width = 760, height = 620, title = "Lehrenauswahl", visible = false,
+    local w = { xleft = 80, ytop = 40, width = 760, height = 650, title = "Lehrenauswahl", visible = false,
       on_close = function(self) self.visible = false end }
     local function masse()
       VarMass1.value = EdtGageNominal.content
@@ -115,6 +115,49 @@ function bildschirm.FLehrenwahl()
       -- The result box's captions, units and positions for the type.
       Fuelle_Ergebnisbox(VarLehrentyp.value, VarLehrenart.value)
       masse()
+    end
+    -- A thread's pitch left empty is the coarse pitch of its nominal size
+    -- (for the types the catalogue flags as threads and the gauge library
+    -- gives a pitch); the field shows it before the calculation takes it.
+    local function regelsteigung()
+      local t = VarLehrentyp.value
+      if string.match(EdtGewindelaenge.content, "%S") then return end
+      if Fii_Gageflag(1, t, 0) ~= 1 or Fll_TolSteigung(t, 1.0, VarLehrentext) ~= 0 then return end
+      local nenn = tonumber(EdtGageNominal.content)
+      local p = nenn and Flcp_Regelgewinde(nenn)
+      if p and p ~= "" then EdtGewindelaenge.content = p end
+    end
+    -- The item shown by a list object, or an empty text.
+    local function eintrag(liste)
+      local inhalt = liste.content or {}
+      return inhalt[liste.activeitem] or ""
+    end
+    -- The gauge data list after a calculation: the gauge's designation from
+    -- the catalogue, what its typed size means, the diameters its rows
+    -- give and its kind, from the gauge library and the text library.
+    local function lehrendaten()
+      local t, a = VarLehrentyp.value, VarLehrenart.value
+      local nenn, steigung = EdtGageNominal.content, EdtGewindelaenge.content
+      -- The catalogue builds the trapezoidal (237 to 240) and ISO 1502
+      -- (246, 247) designations from the pitch as the first text and the
+      -- size as the third; the others show the first text, the size.
+      local erst = ((t >= 237 and t <= 240) or t == 246 or t == 247) and steigung or nenn
+      local zeilen = { Fis_Lehrenbezeichnung(t, a, erst, eintrag(PopbTfeld), 0, nenn, eintrag(PopbDescr_Ausw),
+                                             EdtGaenge.content) or "" }
+      -- A text the library gave (result 0) joins the list.
+      local function dazu(ergebnis)
+        if ergebnis == 0 and VarLehrentext.value ~= "" then zeilen[#zeilen + 1] = VarLehrentext.value end
+        VarLehrentext.value = ""
+      end
+      VarLehrentext.value = ""
+      dazu(Fll_GageParamText(t, VarLehrentext))
+      dazu(Fll_BezB(t, VarLehrentext))
+      dazu(Fll_BezC(t, VarLehrentext))
+      Ftv_Rbtyp(t, VarLehrentext)
+      dazu(0)
+      -- Spline shafts and hubs: the gear designation of the kind.
+      if t == 253 or t == 254 then zeilen[#zeilen + 1] = Fls_Zahnradbezeichnung(a) or "" end
+      LstbGageDaten.content = zeilen
     end
     local function normen()
       local k, v = kategorie()
@@ -161,11 +204,13 @@ function bildschirm.FLehrenwahl()
       pushbutton "PushGageCalc" { xleft = 10, ytop = 240, width = 160, height = 28, text = "Berechnen",
         on_select = function(self)
           masse()
+          regelsteigung()
           -- c 0: the limits layout of the result box; the tolerance field
           -- goes as its position in the list. The calculation writes its
           -- message into SttGageFehler itself.
           local e = GNCalcTol(VarLehrentyp.value, VarLehrenart.value, 0, PopbTfeld.activeitem, 0, 0, 0, 0)
           if e == 0 then
+            lehrendaten()
             -- The result shows in front of the selection window, where the
             -- operator looks after the calculation.
             FGage.visible = false
@@ -178,7 +223,7 @@ function bildschirm.FLehrenwahl()
     -- (SttBwert1 .. SttBwert14 of the gauge window).
     for k, v in ipairs(kinder) do w[k] = v end
     for _, v in ipairs({
-      gruppe("GboxNominDaten", "", 10, 290, 740, 320, verbinde(
+      gruppe("GboxNominDaten", "", 10, 290, 740, 350, verbinde(
         zeilen(10, 10, 200, 120, {
           { "SttNomin0", "Lehre" }, { "SttNomin3", "Nennmass" }, { "SttNomin3a", "" }, { "SttNomin4", "" },
           { "SttNomCone1", "Kegel" }, { "SttNomCone2", "" }, { "SttNomCone3", "" }, { "SttNomCone4", "" },
@@ -189,7 +234,7 @@ function bildschirm.FLehrenwahl()
           { "SttZzahl", "Zaehnezahl" }, { "SttModul", "Modul" }, { "SttGaenge", "Gaenge" },
           { "SttToleranzfeld", "Toleranzfeld" },
         }, 24),
-        teile(10, 250, 170, 22, 26, 4, {
+        teile(10, 250, 220, 22, 24, 2, {
           { R, "RdbnNomin2L", "links" }, { R, "RdbnNomin2W", "Werkstueck", { active = true } },
           { R, "RdbnNomin5B", "Bohrung" }, { R, "RdbnNomin5N", "Nabe", { active = true } },
           { R, "Rdbn1301aussen", "aussen", { active = true } }, { R, "Rdbn1301innen", "innen" },
@@ -197,10 +242,25 @@ function bildschirm.FLehrenwahl()
         }),
         {
           checkbox "Cb_Soll7_G" { xleft = 560, ytop = 10, width = 170, height = 22, text = "Gut" },
+          listbox "LstbGageDaten" { xleft = 560, ytop = 40, width = 170, height = 150 },
+          -- The gauge chosen is kept by the gauge library.
           pushbutton "PushBezngOK" { xleft = 560, ytop = 200, width = 120, height = 28, text = "OK",
-                                     on_select = schliesst("FLehrenwahl") },
+                                     on_select = function(self)
+            Flv_LehreSpeichernIS(1)
+            FLehrenwahl.visible = false
+          end },
         })),
     }) do w[#w + 1] = v end
     return w
   end)())
 end
+extern "Fii_Gageflag" "integer(integer, integer, integer)"
+extern "Fll_TolSteigung" "integer(integer, double, string*)"
+extern "Flcp_Regelgewinde" "string(double)"
+extern "Fis_Lehrenbezeichnung" "string(integer, integer, string, string, integer, string, string, string)"
+extern "Fll_GageParamText" "integer(integer, string*)"
+extern "Fll_BezB" "integer(integer, string*)"
+extern "Fll_BezC" "integer(integer, string*)"
+extern "Ftv_Rbtyp" "void(integer, string*)"
+extern "Fls_Zahnradbezeichnung" "string(integer)"
+extern "Flv_LehreSpeichernIS" "void(integer)"

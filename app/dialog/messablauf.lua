@@ -11,8 +11,16 @@ function messaufgabe_starten(aussen)
   if not aussen then
     parameter_uebernehmen()
     if not messbed_pruefen() then return end
+    -- The no-go side measured with another method than its go side is no
+    -- pair: the operator is told, and the sides are no longer joined.
+    if Fnb_AusschussNachfrage(0) == 1 then
+      meldung(AusschussStopp)
+      Fnb_AusschussNachfrage(1)
+    end
   end
   ISMessanzeigeNeu()
+  -- The laser of a laser machine set to its bed length.
+  Fnb_StarteLaser(0)
   -- The task's date and time are those of its start.
   Fnb_AuswertenMessreihe(6, 0)
   Fnb_Messaufgabe(Aufgabentitel, Kopfzeile1, Kopfzeile2, Aufgabenbild, Onlinez)
@@ -23,9 +31,45 @@ function messaufgabe_starten(aussen)
   -- A new task starts again at the setting standard (point 0), with an
   -- empty series and list.
   punkte_neu(5)
+  -- The keys of the task's method: the menus of sets and measuring means,
+  -- the repeat key and the end key's caption (the total result for tasks
+  -- of several parts).
+  Aufgabenverfahren.value = Fnl_AskMessverfahren(Toleranzart)
+  ISMeasButton(1, Aufgabenverfahren.value)
+  ISChangeTxtPbWdh(1)
+  local ende = Fdcp_PbGesamtauswertung(Aufgabenverfahren.value)
+  if ende and ende:match("%S") then PushMeasEnde.text = ende end
+  Messzustand.value = 0
+  temperatur_zeigen()
   FMeas.visible = true
   AufgabeLaeuft.value = 1
   TimMeas.active = true
+end
+-- The temperature status of the task: the scale, object and fifth sensor
+-- temperatures with their change since the start, and the state picture
+-- (green without alarm, red with a scale or object alarm of a sensor that
+-- is on).
+function temperatur_zeigen()
+  for _, v in ipairs({ TempSkala, TempObjekt, TempFuenf, DiffSkala, DiffObjekt, DiffFuenf }) do v.value = "" end
+  local objekt = Fnl_ThermoFarbe(AlarmSkala, AlarmObjekt, TempSkala, TempObjekt, TempFuenf, DiffSkala, DiffObjekt,
+                                 DiffFuenf)
+  SttMeas2_8.text = TempSkala.value .. " " .. DiffSkala.value
+  SttMeas2_8Pos.text = TempObjekt.value .. " " .. DiffObjekt.value
+  SttViewHeat9.text = TempFuenf.value .. " " .. DiffFuenf.value
+  -- A sensor that is off ("OFF") gives no alarm of its line.
+  local function alarm(merker, differenz) return merker.value ~= 0 and not differenz.value:find("OFF") end
+  local zustand = 0
+  if alarm(AlarmSkala, DiffSkala) or alarm(AlarmObjekt, DiffObjekt) then zustand = 2 elseif objekt > 0 then zustand = 1 end
+  ISGrafikKreis(CnvMeasZustand, zustand, Gruen, Rot, Hellgrau, IcoMeasZustand)
+  return zustand
+end
+-- A yes/no question in the message box; true for yes. The box keeps its
+-- single OK key for the messages after it.
+function frage(text, titel)
+  MessageboxAufrufen(3, 4, 0, 4, 1, text, titel)
+  local antwort = Messagebox1:show()
+  MessageboxAufrufen(1, 0, 0, 1, 1, "", "DASO-MS")
+  return antwort == 1
 end
 -- Points of the task taken again: kind 2 repeats the last point, kind 5
 -- starts again (kind 3 goes to point 0, kind 8 writes the heading of the
@@ -52,6 +96,11 @@ end
 -- A series with its readings complete: evaluated, then cleared for the
 -- next point; after the last point the results show.
 function reihe_fertig()
+  -- A temperature alarm asks first whether the point counts.
+  if temperatur_zeigen() == 2 then
+    local weiter = Fdcp_WarnungVorWeitermessen(1, Weitermessen, 0)
+    if not frage(weiter or "", FMeas.title) then return end
+  end
   local weiter = Fnb_AuswertenMessreihe(1, 0)
   Aufgabenpunkt.value = Aufgabenpunkt.value + 1
   SttMeas1_4.text = tostring(Aufgabenpunkt.value)
@@ -84,11 +133,27 @@ function messaufgabe_beenden()
   TimMeas.active = false
   AufgabeLaeuft.value = 0
   FMeas.visible = false
+  -- Without a task the repeat key continues with the next task.
+  ISChangeTxtPbWdh(0)
   if AussenAuftrag.value ~= 0 then
     AussenAuftrag.value = 0
     DDEMessen(nil, 1, nil)
   end
 end
+-- The result handed to the outside system from the result page: the core
+-- writes the transfer record the partner reads, a job still running is
+-- ended and acknowledged, and the result page goes (the partner's program
+-- takes over).
+function aussen_export()
+  Transfertext.value = string.rep(" ", 260)
+  Fnl_DbDateien(5, Transfertext)
+  if AussenAuftrag.value ~= 0 then
+    AussenAuftrag.value = 0
+    DDEMessen(nil, 1, nil)
+  end
+  DDEEndeMessen(FNext)
+end
+extern "DDEEndeMessen" "integer(object)"
 -- A job of an outside system (events 1004 and 1044): the core starts the
 -- task it has read from the job, and the measuring window opens.
 function aussenauftrag_starten()
@@ -109,14 +174,28 @@ function diagramm_zeigen()
   FDiagramm.visible = true
   ISGrafikHeadline(FontAchse)
   ISGrafikLinie(0, CnvDiagramm1, FontAchse, FontText, nil)
+  -- The legend of the curves, where the chart has one.
+  local legende = { Legende1, Legende2, Legende3, Legende4 }
+  for _, v in ipairs(legende) do v.value = "" end
+  local mit = Fnb_ChartLegende(Legende1, Legende2, Legende3, Legende4) ~= 0
+  for k, v in ipairs(legende) do _ENV["SttLegende" .. k].text = mit and v.value or "" end
 end
 -- A series that has its required readings (3) or is full (1) is
 -- evaluated at once; after the last point the result page shows.
 function messaktion(typ, index)
+  -- The take key takes no reading while the measuring system gives none.
+  if typ == 1 and Messzustand.value ~= 0 then
+    Fdv_FehlerTextMessen(2, Fehlertext)
+    meldung(Fehlertext, FMeas.title)
+    return
+  end
   Messergebnis.value = Fnl_MessAktionen(typ, index, Mittelwerttext, Streuungstext, Ausgleich)
   SttMeasMittel.text = Mittelwerttext.value
   SttMeasStreuung.text = Streuungstext.value
   ISFillLb(LstbMeas2, 0, 1)
+  -- A gauge block's reading refreshes the running statistics of the
+  -- gauge-block display (its eight values).
+  if Fnl_AskMessverfahren(Toleranzart) == 14 then GNStarteAktion(0) end
   if (typ == 1 or typ == 3) and (Messergebnis.value == 1 or Messergebnis.value == 3) then reihe_fertig() end
 end
 -- The end of the task's last point: the results count, the result page
@@ -135,7 +214,20 @@ function ergebnis_zeigen()
   -- of the evaluation.
   Fnb_AuswertenMessreihe(6, 0)
   Fnv_ErgebnisUebersicht()
+  -- The special question of the tolerance (question.txt): a yes shows its
+  -- lines on the result page.
+  Fragetext.value = ""
+  if Fnb_SpezialfrageToleranz(0, Fragetext) == 1 then
+    Fnb_SpezialfrageToleranz(frage(Fragetext.value, FMeas.title) and 1 or 2, Fragetext)
+  end
   ISRecord(0, Seitenpfad)
+  -- The customer's two-point calibration writes its verdict line.
+  SttNextTestpiece.text = ""
+  if Fnl_IlvanH(1, IlvanKennung, IlvanWert1, IlvanWert2, IlvanUrteil, IlvanBediener) >= 2 then
+    SttNextTestpiece.text = IlvanKennung.value .. ": " .. IlvanWert1.value .. " " .. IlvanWert2.value .. "  " ..
+                            IlvanUrteil.value
+  end
+  ISMeasButton(6, Aufgabenverfahren.value)
   ISTxtFoot(0)
   FNext.visible = true
   Protokollpfad.value = ""
@@ -148,6 +240,7 @@ extern "Fnb_AuswertenMessreihe" "integer(integer, integer)"
 extern "Fnl_MessAbbruch" "integer(integer)"
 extern "Fnv_ErgebnisUebersicht" "void()"
 extern "Fnl_AskMessverfahren" "integer(integer*)"
+extern "GNStarteAktion" "integer(integer)"
 extern "Fnv_AuswertungMessmittel" "void()"
 extern "Fnl_EndeMessmittel" "integer(integer)"
 extern "ISFillLb" "integer(object, integer, integer)"
@@ -192,8 +285,15 @@ end
 -- One tick of a running task: the live value, an external trigger (latch,
 -- foot switch, serial probe) takes a reading, the reversal display.
 function messtakt()
-  ISMeasProc()
+  Messzustand.value = ISMeasProc()
   if AufgabeLaeuft.value == 0 then return end
+  -- A laser started again gives the take key back.
+  if Fnb_StarteLaser(1) == 1 then hinweis_zeigen() end
+  -- The dial-gauge test shows the direction the gauge is driven.
+  if Aufgabenverfahren.value >= 9 and Aufgabenverfahren.value <= 11 then
+    local r = Fnl_ChartRichtung(Richtungsbild)
+    SttMessstellenStift.text = (r == 2 or r == 4) and "<<" or ((r == 1 or r == 3) and ">>" or "")
+  end
   if Fnb_MwExtern() ~= 0 then messaktion(5, 0) end
   if AufgabeLaeuft.value ~= 0 and Umkehrsuche.value ~= 0 then
     if ISShowReversal(Gruen, Gelb, Hellgrau) == 1 then messaktion(3, 0) end
@@ -226,11 +326,26 @@ function spezialkegel()
   Fnv_InitKegelMessfenster(KegelFenster, KegelZweit, KegelDritt)
   GboxAnzeigeZplus.visible = KegelFenster.value ~= 0
   SttZplusOnline2.visible = KegelZweit.value ~= 0
+  -- The typed Y value of the taper, shown as the core keeps it.
+  GboxKegelY.visible = KegelDritt.value ~= 0
+  Fnv_MwKegelY(0, KegelY)
+  EdtKegelY.content = KegelY.value
+end
+function kegel_y_nehmen()
+  KegelY.value = EdtKegelY.content
+  Fnv_MwKegelY(1, KegelY)
+  EdtKegelY.content = KegelY.value
 end
 -- A new calibration of the probe: the task starts again at its first point.
 function taster_kalibrieren()
   Fnv_TesaNeukalib(1)
   hinweis_zeigen()
+  -- The probe bar's calibration marks while the probe is read.
+  TesaMarke1.value = 170
+  local gelesen = Fnb_TesaBalken(TesaGut, TesaMarke1, TesaBreite, TesaMarke2, TesaKalibrieren, TesaMarken,
+                                 TesaArt) ~= 0
+  Gb_G45Balken.visible = gelesen and TesaMarken.value ~= 0
+  if gelesen then Stt_G45kalib.text = tostring(TesaMarke1.value) .. " " .. tostring(TesaMarke2.value) end
 end
 -- The next object after a result page: the core is told whether the
 -- parameters' source stays (4) and whether the results count (1); with
@@ -263,3 +378,16 @@ extern "Fnv_InitKegelMessfenster" "void(integer*, integer*, integer*)"
 extern "Fnv_TesaNeukalib" "integer(integer)"
 extern "Fnv_NextMessobjekt" "void(integer, integer)"
 extern "Fnv_ZurAusschussseite" "void()"
+extern "Fnb_AusschussNachfrage" "integer(integer)"
+extern "Fnb_StarteLaser" "integer(integer)"
+extern "Fdcp_PbGesamtauswertung" "string(integer)"
+extern "Fdcp_WarnungVorWeitermessen" "string(integer, integer*, integer)"
+extern "Fdv_FehlerTextMessen" "void(integer, string*)"
+extern "Fnl_ThermoFarbe" "integer(integer*, integer*, string*, string*, string*, string*, string*, string*)"
+extern "ISChangeTxtPbWdh" "integer(integer)"
+extern "Fnb_SpezialfrageToleranz" "integer(integer, string*)"
+extern "Fnl_IlvanH" "integer(integer, string*, string*, string*, string*, string*)"
+extern "Fnl_ChartRichtung" "integer(string*)"
+extern "Fnv_MwKegelY" "void(integer, string*)"
+extern "Fnb_TesaBalken" "integer(integer*, integer*, integer*, integer*, integer*, integer*, integer*)"
+extern "Fnb_ChartLegende" "integer(string*, string*, string*, string*)"

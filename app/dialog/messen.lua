@@ -42,9 +42,10 @@ function messbildschirme()
     statictext "SttGisesdemowert" { xleft = 400, ytop = 50, width = 60, height = 20, text = "" },
     statictext "SttMeasGises" { xleft = 109, ytop = 60, width = 4, height = 16, text = "" },
     -- The reading the probe bar shows taken into the series.
-    pushbutton "Push_G45Accept" { xleft = 470, ytop = 50, width = 100, height = 24, text = "OK", sensitive = false,
+    pushbutton "Push_G45Accept" { xleft = 470, ytop = 50, width = 110, height = 24, text = "OK", sensitive = false,
       on_select = function(self) messaktion(1, 0) end },
-    statictext "SttAnzeigeZ" { xleft = 10, ytop = 90, width = 260, height = 36, text = "" },
+    -- The limit lamp of the Z value, beside its cells.
+    statictext "SttAnzeigeZ" { xleft = 10, ytop = 94, width = 6, height = 30, text = "" },
   })
   dazu(zellen("z", 94))
   dazu({
@@ -79,34 +80,34 @@ function messbildschirme()
     statictext "SttMeasKopf2" { xleft = 230, ytop = 250, width = 520, height = 18, text = "" },
     canvas "CnvMeasZustand" { xleft = 160, ytop = 226, width = 57, height = 44, visible = false,
                               canvasfunc = "FG_EventFunc" },
-    listbox "LstbMeas2" { xleft = 10, ytop = 270, width = 300, height = 150 },
+    listbox "LstbMeas2" { xleft = 10, ytop = 272, width = 300, height = 188 },
     -- The operator prompt of the core: the point, three lines, the position.
-    statictext "SttMeasPunkt" { xleft = 530, ytop = 270, width = 60, height = 24, text = "" },
-    statictext "SttMeasHinweis1" { xleft = 320, ytop = 330, width = 430, height = 22, text = "" },
-    statictext "SttMeasHinweis2" { xleft = 320, ytop = 354, width = 430, height = 22, text = "" },
-    statictext "SttMeasHinweis3" { xleft = 320, ytop = 378, width = 430, height = 22, text = "" },
-    statictext "SttMeasPosition" { xleft = 600, ytop = 270, width = 150, height = 24, text = "" },
-    statictext "SttMeasMittel" { xleft = 320, ytop = 270, width = 200, height = 24, text = "" },
-    statictext "SttMeasStreuung" { xleft = 320, ytop = 300, width = 200, height = 24, text = "" },
-    -- The take key: one reading of the series.
-    pushbutton "PushMeasNehmen" { xleft = 10, ytop = 170, width = 200, height = 44, text = "Messen",
+    statictext "SttMeasPunkt" { xleft = 320, ytop = 320, width = 170, height = 22, text = "" },
+    statictext "SttMeasHinweis1" { xleft = 320, ytop = 390, width = 430, height = 22, text = "" },
+    statictext "SttMeasHinweis2" { xleft = 320, ytop = 414, width = 430, height = 22, text = "" },
+    statictext "SttMeasHinweis3" { xleft = 320, ytop = 438, width = 430, height = 22, text = "" },
+    statictext "SttMeasPosition" { xleft = 320, ytop = 344, width = 170, height = 22, text = "" },
+    statictext "SttMeasMittel" { xleft = 320, ytop = 272, width = 170, height = 22, text = "" },
+    statictext "SttMeasStreuung" { xleft = 320, ytop = 296, width = 170, height = 22, text = "" },
+    -- The take key: one reading of the series, beside the reading.
+    pushbutton "PushMeasNehmen" { xleft = 590, ytop = 50, width = 160, height = 40, text = "Messen",
       on_select = function(self) messaktion(1, 0) end },
     -- Delete the task's points and start again at point 0; the reversal
     -- value, clear the series, end the task.
-    pushbutton "PushMeasL" { xleft = 10, ytop = 430, width = 140, height = 28, text = "Loeschen",
+    pushbutton "PushMeasL" { xleft = 10, ytop = 470, width = 140, height = 28, text = "Loeschen",
       on_select = function(self) punkte_neu(5) end },
-    pushbutton "PushMeasUmk" { xleft = 160, ytop = 430, width = 140, height = 28, text = "Umkehrwert",
+    pushbutton "PushMeasUmk" { xleft = 160, ytop = 470, width = 140, height = 28, text = "Umkehrwert",
       on_select = function(self) messaktion(3, 0) end },
-    pushbutton "PbvMeasDel" { xleft = 310, ytop = 430, width = 140, height = 28, text = "Loeschen",
+    pushbutton "PbvMeasDel" { xleft = 310, ytop = 470, width = 140, height = 28, text = "Loeschen",
       on_select = function(self) messaktion(4, 0) end },
-    pushbutton "PushMeasDiagramm" { xleft = 610, ytop = 430, width = 140, height = 28, text = "Diagramm",
+    pushbutton "PushMeasDiagramm" { xleft = 610, ytop = 470, width = 140, height = 28, text = "Diagramm",
       on_select = function(self) diagramm_zeigen() end },
-    pushbutton "PushMeasEnde" { xleft = 460, ytop = 430, width = 140, height = 28, text = "Ende",
+    pushbutton "PushMeasEnde" { xleft = 460, ytop = 470, width = 140, height = 28, text = "Ende",
       on_select = function(self) messaufgabe_beenden() end },
   })
   -- The keys and displays beside the live values.
   dazu(verbinde(
-    teile(10, 470, 140, 28, 34, 5, {
+    teile(10, 510, 140, 28, 34, 5, {
       { P, "PushMeasBezug", "Bezugswert", { on_select = function(self) bezugswert_messen() end } },
       { P, "PushMeasStat", "Statistik", { on_select = function(self) statistik_zeigen() end } },
       { P, "PushMeasUm", "Umschlag", { on_select = function(self) umkehrsuche(1) end } },
@@ -114,10 +115,12 @@ function messbildschirme()
       { P, "Thermo_Model", "Temperatur", { on_select = zeigt("FSet1") } },
       { P, "PushG45kalib", "Kalibrieren", { on_select = function(self) taster_kalibrieren() end } },
       -- Picture holders of the task's method (the program sets their picture).
-      { P, "B_Meas", "", { sensitive = false } }, { P, "B_AnzMM", "", { sensitive = false } },
-      { C, "Cb_Messunsicherheit", "Messunsicherheit" }, { C, "Cb_Tastelement", "Tastelement" },
+      { P, "B_Meas", "", { sensitive = false, width = 120 } },
+      { P, "B_AnzMM", "", { sensitive = false, xleft = 290, width = 120 } },
+      { C, "Cb_Messunsicherheit", "Messunsicherheit", { xleft = 420, width = 170 } },
+      { C, "Cb_Tastelement", "Tastelement", { xleft = 600, width = 150 } },
     }),
-    teile(530, 270, 220, 20, 22, 1, {
+    teile(500, 272, 250, 20, 22, 1, {
       { T, "SttMeas2_8", "" }, { T, "SttMeas2_8Pos", "" }, { T, "Stt_G45kalib", "" },
       { T, "SttMessstellenStift", "" }, { T, "SttViewHeat9", "" },
     }),
@@ -126,18 +129,32 @@ function messbildschirme()
       gruppe("Gb_G45Balken", "", 400, 50, 60, 0, {}, { visible = false }),
       gruppe("Gb_G45X", "", 470, 50, 0, 0, {}, { visible = false }),
       gruppe("GboxAnzeigeZplus", "", 570, 150, 160, 0, {}, { visible = false }),
+      -- The Y value of the special taper, typed and taken.
+      gruppe("GboxKegelY", "", 530, 380, 220, 40, {
+        edittext "EdtKegelY" { xleft = 5, ytop = 8, width = 100, height = 24, content = "" },
+        pushbutton "PushKegelY" { xleft = 110, ytop = 6, width = 105, height = 28, text = "OK",
+                                  on_select = function(self) kegel_y_nehmen() end },
+      }, { visible = false }),
     }))
-  m.xleft, m.ytop, m.width, m.height, m.title, m.visible = 20, 40, 760, 560, "Messen", false
+  m.xleft, m.ytop, m.width, m.height, m.title, m.visible = 20, 40, 760, 600, "Messen", false
   m.on_close = function(self) messaufgabe_beenden() end
   o[#o + 1] = window "FMeas" (m)
   -- The chart window: the heading canvas and the chart of the result.
-  o[#o + 1] = window "FDiagramm" { xleft = 40, ytop = 40, width = 700, height = 560, title = "", visible = false,
+  local diagramm = { xleft = 40, ytop = 40, width = 700, height = 560, title = "", visible = false,
     on_close = function(self) self.visible = false end,
     canvas "Canvas3" { xleft = 10, ytop = 10, width = 100, height = 100, canvasfunc = "FG_EventFunc" },
     canvas "CnvDiagramm1" { xleft = 120, ytop = 10, width = 500, height = 400, canvasfunc = "FG_EventFunc" },
     pushbutton "PushGrafEnde" { xleft = 120, ytop = 420, width = 120, height = 28, text = "Zurueck",
                                 on_select = function(self) FDiagramm.visible = false end },
   }
+  -- The legend of the chart's curves.
+  for k = 1, 4 do
+    diagramm[#diagramm + 1] = statictext ("SttLegende" .. k) {
+      xleft = 260, ytop = 420 + 24 * (k - 1), width = 420, height = 22, text = "" }
+  end
+  o[#o + 1] = window "FDiagramm" (diagramm)
+  o[#o + 1] = laserfenster()
+  o[#o + 1] = diagnosefenster()
   o[#o + 1] = bildschirm.FRec2()
   o[#o + 1] = bildschirm.FKopftexte()
   -- The result page: the result, the keys of the next step and of an
@@ -177,7 +194,7 @@ function messbildschirme()
       }),
       {
         gruppe("GboxNextA4", "", 400, 390, 190, 90, teile(5, 15, 80, 24, 30, 2, {
-          { P, "PushNextA8", "Export" }, { P, "B_Next4", "", { sensitive = false } }, { T, "SttNextCalvin", "" },
+          { P, "PushNextA8", "Export", { on_select = function(self) aussen_export() end } }, { P, "B_Next4", "", { sensitive = false } }, { T, "SttNextCalvin", "" },
         }), { visible = false }),
       })),
   }
@@ -217,7 +234,206 @@ function messbildschirme()
   for _, n in ipairs({ "Officetext", "Officepfad", "Officetitel" }) do
     o[#o + 1] = variable (n) { type = "string", value = "" }
   end
+  -- The task's method, the last live state, and what the temperature
+  -- status, the warnings, the special question, the two-point calibration,
+  -- the direction picture, the taper's Y value and the probe bar hand out.
+  o[#o + 1] = variable "Aufgabenverfahren" { type = "integer", value = 0 }
+  o[#o + 1] = variable "Messzustand" { type = "integer", value = 0 }
+  for _, n in ipairs({ "AlarmSkala", "AlarmObjekt", "Weitermessen", "TesaGut", "TesaMarke1", "TesaBreite",
+                       "TesaMarke2", "TesaKalibrieren", "TesaMarken", "TesaArt" }) do
+    o[#o + 1] = variable (n) { type = "integer", value = 0 }
+  end
+  for _, n in ipairs({ "TempSkala", "TempObjekt", "TempFuenf", "DiffSkala", "DiffObjekt", "DiffFuenf",
+                       "Fehlertext", "Fragetext", "IlvanKennung", "IlvanWert1", "IlvanWert2", "IlvanUrteil",
+                       "IlvanBediener", "Richtungsbild", "KegelY", "Legende1", "Legende2", "Legende3",
+                       "Legende4" }) do
+    o[#o + 1] = variable (n) { type = "string", value = "" }
+  end
+  -- What the laser window, the diagnostics and the measuring-means task
+  -- display hand out, and the display's term chosen.
+  for _, n in ipairs({ "LaserText", "LaserPfad", "LaserTitel", "Diagnosetext", "Kontakt1", "Kontakt2",
+                       "Kontaktmittel", "VarMmTitel", "VarMmAnfang", "VarMmEnde", "VarMmText", "VarFwWeg1",
+                       "VarFwWeg2", "VarPosPfad", "VarPosTitel" }) do
+    o[#o + 1] = variable (n) { type = "string", value = "" }
+  end
+  o[#o + 1] = variable "VarMmArt" { type = "integer", value = 0 }
+  o[#o + 1] = timer "TimLaser" { interval = 200, active = false, on_tick = function(self) laser_takt() end }
   o[#o + 1] = variable "Parameterpfad" { type = "string", value = "" }
+  o[#o + 1] = variable "Transfertext" { type = "string", value = "" }
   o[#o + 1] = variable "Parametertitel" { type = "string", value = "" }
   return o
 end
+
+-- The laser acceptance run: the axis is driven from the start to the end
+-- and the counter card is latched at every step (one reading per target, a
+-- block of readings at the first target, or a block at once); its readings
+-- go to laserabnahme.dat and to the DASO file chosen, and the core's box
+-- tells the end. The correction-value run records or checks the axis
+-- correction in three passes beside a reference file and writes its report.
+-- While the window shows, the timer shows the axis position.
+local laserfelder = { { "EdtLaserAnfang", 1 }, { "EdtLaserEnde", 2 }, { "EdtLaserSchritt", 3 }, { "EdtLaserAnzahl", 4 } }
+
+-- One step of the run with the text given (blank padded, so that the core's
+-- answer of up to 15 characters comes back whole); the answer.
+local function laserschritt(typ, text)
+  LaserText.value = text .. string.rep(" ", 15 - #text)
+  GNMeasProc(typ, 1, LaserText)
+  return LaserText.value
+end
+
+function laser_zeigen()
+  Fnb_StarteLaser(0)
+  FLaser.visible = true
+  TimLaser.active = true
+end
+
+function laser_takt()
+  if not FLaser.visible then
+    TimLaser.active = false
+    return
+  end
+  SttLaserWert.text = laserschritt(0, "")
+end
+
+-- The settings typed go to the core, which shows what it keeps; the mode
+-- and the file chosen; then the run is armed.
+function laser_starten()
+  for _, f in ipairs(laserfelder) do
+    local feld = _ENV[f[1]]
+    if feld.content ~= "" then feld.content = laserschritt(f[2], feld.content) end
+  end
+  laserschritt(RdbnLaserModus2.active and 7 or (RdbnLaserModus3.active and 8 or 9), "")
+  laserschritt(RdbnLaserDatei2.active and 11 or (RdbnLaserDatei3.active and 12 or 10), "")
+  laserschritt(6, "")
+end
+
+-- The correction-value run's reference values and report through the file
+-- dialog.
+function laserkorrektur_datei(typ)
+  if FileEinAusLesen(FLaser, 10, LaserPfad, typ == 3 and 1 or 0, LaserTitel) ~= 1 then return end
+  Fnl_LaserCheck2(typ, 1, LaserPfad)
+end
+
+function laserfenster()
+  local R, P, T, E = radiobutton, pushbutton, statictext, edittext
+  return bedienfenster("FLaser", "Laserabnahme", 120, 80, 560, 420, verbinde(
+    zeilen(10, 10, 200, 0, { { "SttLaserAnfang", "Anfang" }, { "SttLaserEnde", "Ende" },
+                             { "SttLaserSchritt", "Schritt" }, { "SttLaserAnzahl", "Messwerte je Position" } }, 30),
+    teile(220, 10, 110, 24, 30, 1, {
+      { E, "EdtLaserAnfang", "" }, { E, "EdtLaserEnde", "" }, { E, "EdtLaserSchritt", "" }, { E, "EdtLaserAnzahl", "" },
+    }),
+    {
+      groupbox "GboxLaserModus" { xleft = 350, ytop = 5, width = 200, height = 100, title = "",
+        radiobutton "RdbnLaserModus1" { xleft = 5, ytop = 5, width = 190, height = 24, text = "Einzeln", active = true },
+        radiobutton "RdbnLaserModus2" { xleft = 5, ytop = 35, width = 190, height = 24, text = "Block" },
+        radiobutton "RdbnLaserModus3" { xleft = 5, ytop = 65, width = 190, height = 24, text = "Sofort" },
+      },
+      statictext "SttLaserDatei" { xleft = 10, ytop = 135, width = 200, height = 22, text = "Datei" },
+      groupbox "GboxLaserDatei" { xleft = 215, ytop = 128, width = 200, height = 34, title = "",
+        radiobutton "RdbnLaserDatei1" { xleft = 5, ytop = 5, width = 60, height = 24, text = "1", active = true },
+        radiobutton "RdbnLaserDatei2" { xleft = 70, ytop = 5, width = 60, height = 24, text = "2" },
+        radiobutton "RdbnLaserDatei3" { xleft = 135, ytop = 5, width = 60, height = 24, text = "3" },
+      },
+      statictext "SttLaserPos" { xleft = 10, ytop = 175, width = 200, height = 22, text = "Position" },
+      statictext "SttLaserWert" { xleft = 220, ytop = 175, width = 200, height = 22, text = "" },
+      statictext "SttLaserKorr" { xleft = 10, ytop = 270, width = 400, height = 22, text = "Korrekturwerte" },
+    },
+    teile(10, 215, 125, 28, 34, 4, {
+      { P, "PushLaserStarten", "Starten", { on_select = function(self) laser_starten() end } },
+      { P, "PushLaserEinzel", "Einzelwert", { on_select = function(self) SttLaserWert.text = laserschritt(13, "") end } },
+      { P, "PushLaserHalt", "Halt", { on_select = function(self) laserschritt(5, "") end } },
+    }),
+    teile(10, 300, 125, 28, 34, 4, {
+      { P, "PushLaserKorrStart", "Messreihe", { on_select = function(self) Fnl_LaserCheck2(1, 1, LaserPfad) end } },
+      { P, "PushLaserKorrRef", "Referenz laden", { on_select = function(self) laserkorrektur_datei(3) end } },
+      { P, "PushLaserKorrBericht", "Bericht", { on_select = function(self) laserkorrektur_datei(4) end } },
+      { P, "PushLaserKorrNeu", "Neu", { on_select = function(self) Fnl_LaserCheck2(5, 1, LaserPfad) end } },
+    }),
+    tasten(420, 380, { { "PushLaserEnde", "Schliessen", function(self)
+      FLaser.visible = false
+      TimLaser.active = false
+    end } })))
+end
+
+-- Diagnostics of the measuring run: the vibration test (readings in a row
+-- written to temp\schwingungstest.txt), the temperature control log, the
+-- contact measurement in both directions and the off-line entry of an X/Z
+-- pair, which a running task takes as its reading.
+function diagnose_zeigen()
+  Diagnosetext.value = ""
+  Fnv_Kontrolldatei(3, Diagnosetext)
+  EdtKontrollIntervall.content = Diagnosetext.value
+  FDiagnose.visible = true
+end
+
+-- A setting of the vibration test from its field, shown as the core keeps it.
+local function schwingung_setzen(aktion, feld)
+  if feld.content == "" then return end
+  Diagnosetext.value = feld.content
+  Fnv_Schwingungstest(aktion, 0, Diagnosetext)
+  feld.content = Diagnosetext.value
+end
+
+function diagnosefenster()
+  local P, T, E = pushbutton, statictext, edittext
+  return bedienfenster("FDiagnose", "Diagnose", 120, 80, 560, 460, verbinde(
+    zeilen(10, 10, 200, 0, { { "SttSchwingung", "Schwingungstest" }, { "SttSchwAnzahl", "Messwerte" },
+                             { "SttSchwVerz", "Verzoegerung" } }, 30),
+    teile(220, 40, 110, 24, 30, 1, { { E, "EdtSchwAnzahl", "" }, { E, "EdtSchwVerz", "" } }),
+    teile(10, 100, 125, 28, 34, 4, {
+      { P, "PushSchwStart", "Start", { on_select = function(self)
+        schwingung_setzen(1, EdtSchwAnzahl)
+        schwingung_setzen(2, EdtSchwVerz)
+        Fnv_Schwingungstest(3, 0, Diagnosetext)
+      end } },
+      { P, "PushSchwStopp", "Stopp", { on_select = function(self) Fnv_Schwingungstest(4, 0, Diagnosetext) end } },
+      { P, "PushSchwLeeren", "Datei leeren", { on_select = function(self) Fnv_Schwingungstest(6, 0, Diagnosetext) end } },
+    }),
+    zeilen(10, 145, 200, 0, { { "SttKontroll", "Kontrolldatei" }, { "SttKontrollIntervall", "Intervall (min)" },
+                              { "SttKontrollZeile", "Zeile" } }, 30),
+    teile(220, 145, 200, 24, 30, 1, {
+      { E, "EdtKontrollDatei", "" }, { E, "EdtKontrollIntervall", "" }, { E, "EdtKontrollZeile", "" },
+    }),
+    teile(430, 205, 120, 28, 34, 1, {
+      { P, "PushKontrollOK", "Uebernehmen", { on_select = function(self)
+        for _, f in ipairs({ { 1, EdtKontrollDatei }, { 3, EdtKontrollIntervall }, { 2, EdtKontrollZeile } }) do
+          if f[2].content ~= "" then
+            Diagnosetext.value = f[2].content
+            Fnv_Kontrolldatei(f[1], Diagnosetext)
+            if f[1] ~= 2 then f[2].content = Diagnosetext.value else f[2].content = "" end
+          end
+        end
+      end } },
+    }),
+    zeilen(10, 245, 200, 0, { { "SttKontakt", "Kontaktmessung" } }),
+    teile(220, 245, 100, 24, 0, 2, { { E, "EdtKontakt1", "" }, { E, "EdtKontakt2", "" } }),
+    {
+      statictext "SttKontaktMittel" { xleft = 220, ytop = 275, width = 100, height = 22, text = "" },
+    },
+    teile(430, 245, 120, 28, 34, 1, {
+      { P, "PushKontaktMittel", "Mittelwert", { on_select = function(self)
+        Kontakt1.value, Kontakt2.value, Kontaktmittel.value = EdtKontakt1.content, EdtKontakt2.content, ""
+        Fnv_KontaktmessungUmkehr(Kontakt1, Kontakt2, Kontaktmittel)
+        EdtKontakt1.content, EdtKontakt2.content = Kontakt1.value, Kontakt2.value
+        SttKontaktMittel.text = Kontaktmittel.value
+      end } },
+    }),
+    zeilen(10, 315, 200, 0, { { "SttOffline", "Offline X/Z" } }),
+    teile(220, 315, 100, 24, 0, 2, { { E, "EdtOfflineX", "" }, { E, "EdtOfflineZ", "" } }),
+    teile(430, 315, 120, 28, 34, 1, {
+      { P, "PushOfflineNehmen", "Messen", { on_select = function(self)
+        if Fnb_MwOfflineXZ(EdtOfflineX.content, EdtOfflineZ.content) ~= 1 then
+          Fdv_FehlerTextMessen(2, Fehlertext)
+          meldung(Fehlertext, FDiagnose.title)
+        elseif AufgabeLaeuft.value ~= 0 then
+          messaktion(5, 0)
+        end
+      end } },
+    }),
+    tasten(420, 410, { { "PushDiagEnde", "Schliessen", schliesst("FDiagnose") } })))
+end
+extern "Fnl_LaserCheck2" "integer(integer, integer, string*)"
+extern "Fnv_Schwingungstest" "integer(integer, integer, string*)"
+extern "Fnv_Kontrolldatei" "void(integer, string*)"
+extern "Fnv_KontaktmessungUmkehr" "void(string*, string*, string*)"
+extern "Fnb_MwOfflineXZ" "integer(string, string)"

@@ -25,6 +25,126 @@ function naechster_block()
   block_vergleichen(GNEditPosSet(17, 0, VarBlockNenn, VarBlockOben, VarBlockUnten, VarBlockDritt))
 end
 
+-- The open set in the set window: the count of its blocks and its block
+-- list, and the block list of the positions window.
+function satz_anzeigen()
+  SttFSetA_Anz.text = tostring(GNEditPosSet(12, 0, VarBlockNenn, VarBlockOben, VarBlockUnten, VarBlockDritt))
+  GNEditPosSet(10, 0, VarBlockNenn, VarBlockOben, VarBlockUnten, VarBlockDritt)
+end
+
+-- Opens the set window with the open set: its name and blocks.
+function satz_bearbeiten()
+  GNEditPosSet(18, 0, VarSatzname, VarBlockOben, VarBlockUnten, VarBlockDritt)
+  EdtFSetA_Name.content = (VarSatzname.value:gsub("%s+$", ""))
+  satz_anzeigen()
+  FSetA.visible = true
+end
+
+-- A set file chosen by the operator is loaded; the set window shows it.
+function satz_laden()
+  if FileEinAusLesen(FSetB, 1, VarSatzdatei, 1, VarSatztitel) ~= 1 then return end
+  GNSetPositions(2, VarSatzdatei)
+  EdtFSetA_Datei.content = VarSatzdatei.value
+  EdtSatzDatei.content = VarSatzdatei.value
+  satz_bearbeiten()
+end
+
+-- The block typed in the set window is added to the open set.
+function satzblock_hinzu()
+  VarBlockNenn.value = EdtFSetA_Nenn.content
+  VarBlockOben.value = EdtFSetA_Oben.content ~= "" and EdtFSetA_Oben.content or "0"
+  VarBlockUnten.value = EdtFSetA_Unten.content ~= "" and EdtFSetA_Unten.content or "0"
+  VarBlockDritt.value = "0"
+  GNEditPosSet(2, 0, VarBlockNenn, VarBlockOben, VarBlockUnten, VarBlockDritt)
+  satz_anzeigen()
+end
+
+-- Stores the open set under the name typed, in its file or (asked for, or
+-- without a file) in a file the operator chooses; the core writes the file
+-- beside its place and renames it in.
+function satz_speichern(neue_datei)
+  VarSatzname.value = EdtFSetA_Name.content
+  GNEditPosSet(18, 1, VarSatzname, VarBlockOben, VarBlockUnten, VarBlockDritt)
+  VarSatzdatei.value = EdtFSetA_Datei.content
+  if neue_datei or VarSatzdatei.value == "" then
+    if FileEinAusLesen(FSetA, 1, VarSatzdatei, 0, VarSatztitel) ~= 1 then return end
+    EdtFSetA_Datei.content = VarSatzdatei.value
+  end
+  GNSetPositions(1, VarSatzdatei)
+  EdtSatzDatei.content = VarSatzdatei.value
+end
+
+-- An action on the reference set with its texts; the reference list shows
+-- the set afterwards.
+function referenz(aktion, index, p, q, r, t)
+  VarBlockNenn.value, VarBlockAbw.value, VarBlockText.value, VarBlockDritt.value = p, q, r, t
+  return GNEditPosSet(aktion, index, VarBlockNenn, VarBlockAbw, VarBlockText, VarBlockDritt)
+end
+
+-- The reference set's number, coefficient and name in their fields, as
+-- the core holds them.
+function referenzsatz_zeigen()
+  local zeige_texte = referenz(23, 0, "", "", "", "")
+  EdtRefSatzName.content = (VarBlockNenn.value:gsub("%s+$", ""))
+  EdtRefSatzNr.content = (VarBlockAbw.value:gsub("%s+$", ""))
+  EdtRefSatzKoeff.content = (VarBlockText.value:gsub("^%s+", ""))
+  CbRefSatz_Id.active = zeige_texte == 1
+end
+
+-- Loads the reference set of a file (an empty name gives a new empty set
+-- with the default entries unused) and remembers it as the last one.
+function referenzsatz_laden(datei)
+  referenz(20, 0, datei, "", "", "")
+  if datei ~= "" then referenz(29, 0, datei, "", "", "") end
+  referenzsatz_zeigen()
+end
+
+-- The typed number, coefficient, name and whether the list shows the
+-- entry texts go to the reference set.
+function referenzsatz_kopf()
+  -- A coefficient outside 0 to 50 becomes 11, shown with one decimal.
+  VarFenster1.value = EdtRefSatzKoeff.content
+  ISWertToString(2, 0, VarFenster1)
+  EdtRefSatzKoeff.content = (VarFenster1.value:gsub("^%s+", ""))
+  referenz(23, 1, EdtRefSatzName.content, EdtRefSatzNr.content, EdtRefSatzKoeff.content,
+           CbRefSatz_Id.active and "1" or "0")
+  referenzsatz_zeigen()
+end
+
+-- A typed reference block is checked by the core (a size above 0 up to
+-- 1010 mm, a deviation within 99 um) and added; a refused one is told.
+function referenzblock_hinzu()
+  VarBlockNenn.value, VarBlockAbw.value = EdtRefSatzNenn.content, EdtRefSatzAbw.content
+  if GNEditPosSet(28, 0, VarBlockNenn, VarBlockAbw, VarBlockText, VarBlockDritt) ~= 1 then
+    Messagebox1.text = SttReferenzsatz.text .. ": \"" .. EdtRefSatzNenn.content .. "\" ?"
+    Messagebox1.title = FConf_Referenzsatz.title
+    Messagebox1:show()
+    return
+  end
+  referenz(21, 0, EdtRefSatzNenn.content, EdtRefSatzAbw.content ~= "" and EdtRefSatzAbw.content or "0",
+           EdtRefSatzText.content, "")
+end
+
+-- Stores the reference set under the typed texts in its file, or in a file
+-- the operator chooses, and remembers it as the last one.
+function referenzsatz_speichern()
+  referenzsatz_kopf()
+  VarSatzdatei.value = EdtRefSatzDatei.content
+  if VarSatzdatei.value == "" then
+    if FileEinAusLesen(FConf_Referenzsatz, 9, VarSatzdatei, 0, VarSatztitel) ~= 1 then return end
+    EdtRefSatzDatei.content = VarSatzdatei.value
+  end
+  local datei = VarSatzdatei.value
+  referenz(24, 0, datei, "", "", "")
+  referenz(29, 0, datei, "", "", "")
+end
+
+fensteroeffner.FSetA = satz_bearbeiten
+fensteroeffner.FConf_Referenzsatz = function()
+  referenzsatz_zeigen()
+  FConf_Referenzsatz.visible = true
+end
+
 -- Gauge-block and reference sets: the set of blocks (A), its positions (B),
 -- a tolerance change, the reference set and the reference positions.
 function satzfenster_ab()
@@ -42,9 +162,25 @@ function satzfenster_ab()
         { R, "RdbnSetAEndmass", "Endmass" }, { R, "RdbnSetAEndmassStandard", "Endmass Standard" },
         { C, "CbFSetA_Schrittweite", "Schrittweite" }, { C, "CbFSetA_Sort", "Sortieren" },
       }),
+      -- The set's name and file, a block typed (nominal size, upper and
+      -- lower limit deviation in micrometres), the count and the blocks.
+      {
+        edittext "EdtFSetA_Name" { xleft = 220, ytop = 62, width = 120, height = 22, content = "" },
+        edittext "EdtFSetA_Datei" { xleft = 220, ytop = 88, width = 120, height = 22, content = "" },
+        edittext "EdtFSetA_Nenn" { xleft = 220, ytop = 114, width = 120, height = 22, content = "" },
+        statictext "SttFSetA_Anz" { xleft = 220, ytop = 140, width = 120, height = 22, text = "" },
+        edittext "EdtFSetA_Oben" { xleft = 220, ytop = 166, width = 120, height = 22, content = "" },
+        edittext "EdtFSetA_Unten" { xleft = 220, ytop = 192, width = 120, height = 22, content = "" },
+        listbox "LstbF01" { xleft = 350, ytop = 10, width = 180, height = 470 },
+      },
       tasten(10, 500, {
-        { "PushFSetA_Hinzu", "Hinzufuegen" }, { "PushFSetA_Loeschen", "Loeschen" },
-        { "PushFSetA_Speichern", "Speichern" }, { "PushFSetA_SpeichernAls", "Speichern als" },
+        { "PushFSetA_Hinzu", "Hinzufuegen", function(self) satzblock_hinzu() end },
+        { "PushFSetA_Loeschen", "Loeschen", function(self)
+          GNEditPosSet(4, LstbF01.activeitem, VarBlockNenn, VarBlockOben, VarBlockUnten, VarBlockDritt)
+          satz_anzeigen()
+        end },
+        { "PushFSetA_Speichern", "Speichern", function(self) satz_speichern(false) end },
+        { "PushFSetA_SpeichernAls", "Speichern als", function(self) satz_speichern(true) end },
         { "PushFSetA_Ende", "Schliessen", schliesst("FSetA") },
       }))),
     fenster("FSetB", 100, 60, 760, 560, verbinde(
@@ -55,11 +191,40 @@ function satzfenster_ab()
         { "SttSetBMitte", "" }, { "SttSetBMitteGost", "" }, { "SttSetBAbw", "Abw." }, { "SttSetBAbw1", "" },
         { "SttSetBAbw2", "" }, { "SttSetBSpanne", "Spanne" }, { "SttSetBRef", "Referenz" }, { "SttSetBn", "" },
       }, 26),
+      -- The block measured alone: its number beside the position caption.
+      { edittext "EdtSetBPos" { xleft = 260, ytop = 114, width = 120, height = 22, content = "" } },
       teile(400, 10, 160, 28, 34, 2, {
-        { P, "PushSetBneu", "Neu" }, { P, "PushSetBladen", "Laden" }, { P, "PushSetBaendern", "Aendern" },
-        { P, "PushSetBL", "Loeschen" }, { P, "PushSetBEinzel", "Einzeln" },
+        -- A new empty set, or one from its file, and the set's blocks in the
+        -- set window.
+        { P, "PushSetBneu", "Neu", { on_select = function()
+          GNEditPosSet(43, 0, VarBlockNenn, VarBlockOben, VarBlockUnten, VarBlockDritt)
+          EdtFSetA_Name.content = ""
+          EdtFSetA_Datei.content = ""
+          satz_bearbeiten()
+        end } },
+        { P, "PushSetBladen", "Laden", { on_select = function() satz_laden() end } },
+        { P, "PushSetBaendern", "Aendern", { on_select = function() satz_bearbeiten() end } },
+        -- The readings of every block are deleted; the set is measured anew.
+        { P, "PushSetBL", "Loeschen", { on_select = function()
+          GNEditPosSet(15, 1, VarBlockNenn, VarBlockOben, VarBlockUnten, VarBlockDritt)
+          GNEditPosSet(10, 0, VarBlockNenn, VarBlockOben, VarBlockUnten, VarBlockDritt)
+        end } },
+        { P, "PushSetBEinzel", "Einzeln", { on_select = function()
+          -- A block number below 1 is block 1.
+          VarFenster1.value = EdtSetBPos.content
+          Fnl_WertFormatieren(3, VarFenster1)
+          EdtSetBPos.content = VarFenster1.value
+          local n = math.tointeger(tonumber(EdtSetBPos.content)) or 0
+          if n < 1 or n > GNEditPosSet(12, 0, VarBlockNenn, VarBlockOben, VarBlockUnten, VarBlockDritt) then return end
+          GNEditPosSet(6, n, VarBlockNenn, VarBlockOben, VarBlockUnten, VarBlockDritt)
+          block_vergleichen(n)
+        end } },
         { P, "PushSetBKomplett", "Kompletter Satz", { on_select = function() satz_beginnen() end } },
-        { P, "PushSetBT", "Toleranz", { on_select = zeigt("FChangeTol") } }, { P, "PushSetBF", "Formular" },
+        { P, "PushSetBT", "Toleranz", { on_select = zeigt("FChangeTol") } },
+        -- The office transfer files of the set (report, report 2, values).
+        { P, "PushSetBF", "Formular", { on_select = function()
+          GNEditPosSet(60, 0, VarBlockNenn, VarBlockOben, VarBlockUnten, VarBlockDritt)
+        end } },
         { P, "PushSetBNaechster", "Naechster Block", { on_select = function() naechster_block() end } },
       }),
       tasten(400, 500, { { "PushSetBEnde", "Ende", schliesst("FSetB") } }))),
@@ -79,13 +244,42 @@ function satzfenster_ab()
         { "SttRefSatzFile", "Datei" },
       }),
       teile(420, 10, 150, 24, 30, 2, {
-        { R, "RdbnRefSatz1", "mm", { active = true } }, { R, "RdbnRefSatz2", "inch" },
+        { R, "RdbnRefSatz1", "mm", { active = true, on_select = function() referenz(25, 0, "", "", "", "") end } },
+        { R, "RdbnRefSatz2", "inch", { on_select = function() referenz(25, 1, "", "", "", "") end } },
         { R, "RbRefsatz1", "Satz 1", { active = true } }, { R, "RbRefsatz2", "Satz 2" },
-        { C, "CbRefSatz_Id", "Kennung" }, { C, "Cb_Ref_Auto", "automatisch" },
+        { C, "CbRefSatz_Id", "Kennung", { on_select = function(self)
+          referenz(27, self.active and 1 or 0, "", "", "", "")
+        end } },
+        { C, "Cb_Ref_Auto", "automatisch" },
       }),
+      -- The reference set's number, coefficient, name and file, and a
+      -- reference block typed (nominal size, deviation in micrometres, text).
+      {
+        edittext "EdtRefSatzNr" { xleft = 210, ytop = 150, width = 190, height = 22, content = "" },
+        edittext "EdtRefSatzKoeff" { xleft = 210, ytop = 206, width = 190, height = 22, content = "" },
+        edittext "EdtRefSatzName" { xleft = 210, ytop = 262, width = 190, height = 22, content = "" },
+        edittext "EdtRefSatzDatei" { xleft = 210, ytop = 318, width = 190, height = 22, content = "" },
+        edittext "EdtRefSatzNenn" { xleft = 10, ytop = 360, width = 120, height = 22, content = "" },
+        edittext "EdtRefSatzAbw" { xleft = 140, ytop = 360, width = 120, height = 22, content = "" },
+        edittext "EdtRefSatzText" { xleft = 270, ytop = 360, width = 130, height = 22, content = "" },
+        listbox "LstbRefSatz" { xleft = 420, ytop = 230, width = 320, height = 220 },
+      },
       teile(420, 120, 150, 28, 34, 2, {
-        { P, "PushRefSatz_Neu", "Neu" }, { P, "PushRefSatz_Laden", "Laden" }, { P, "PushRefSatz_Aendern", "Aendern" },
-        { P, "PushRefSatz_Add", "Hinzu" }, { P, "PushRefSatz_Del", "Loeschen" }, { P, "PushRefSatz_Store", "Speichern" },
+        { P, "PushRefSatz_Neu", "Neu", { on_select = function()
+          EdtRefSatzDatei.content = ""
+          referenzsatz_laden("")
+        end } },
+        { P, "PushRefSatz_Laden", "Laden", { on_select = function()
+          if FileEinAusLesen(FConf_Referenzsatz, 9, VarSatzdatei, 1, VarSatztitel) ~= 1 then return end
+          EdtRefSatzDatei.content = VarSatzdatei.value
+          referenzsatz_laden(VarSatzdatei.value)
+        end } },
+        { P, "PushRefSatz_Aendern", "Aendern", { on_select = function() referenzsatz_kopf() end } },
+        { P, "PushRefSatz_Add", "Hinzu", { on_select = function() referenzblock_hinzu() end } },
+        { P, "PushRefSatz_Del", "Loeschen", { on_select = function()
+          referenz(22, LstbRefSatz.activeitem, "", "", "", "")
+        end } },
+        { P, "PushRefSatz_Store", "Speichern", { on_select = function() referenzsatz_speichern() end } },
       }),
       tasten(420, 460, { { "PushRefSatz_OK", "OK", schliesst("FConf_Referenzsatz") },
                          { "PushRefSatz_Ab", "Abbruch", schliesst("FConf_Referenzsatz") } }))),
@@ -99,38 +293,131 @@ function satzfenster_ab()
   }
 end
 
+-- The measuring-means task display: the task's title and range, its terms
+-- with their results, the positions of the term chosen and the travel
+-- distances of the dial-gauge test, all as the core keeps them.
+function messmittel_zeigen()
+  Fnv_MessaufgabeMessmittel(VarMmTitel, VarMmAnfang, VarMmEnde)
+  FRecMM.title = VarMmTitel.value
+  SttRecBereich1.text = VarMmAnfang.value
+  SttRecBereich2.text = VarMmEnde.value
+  for k, n in ipairs({ "PushRecAb", "PushRecWdh" }) do
+    VarMmText.value = ""
+    Fdv_FehlerTextMessm(k, VarMmText)
+    if VarMmText.value:match("%S") then _ENV[n].text = VarMmText.value end
+  end
+  ISRadioAnzMM(0)
+  -- The term chosen is the one whose key is active.
+  VarMmArt.value = 0
+  for k = 1, 5 do
+    if _ENV["RdbnRec" .. k].visible and _ENV["RdbnRec" .. k].active then VarMmArt.value = k - 1 end
+  end
+  ISPosAnzMM(VarMmArt.value)
+  VarFwWeg1.value, VarFwWeg2.value = "", ""
+  Fnl_Fw_wege(1, VarFwWeg1, VarFwWeg2)
+  EdtFwAnfahrt.content, EdtFwUeberweg.content = VarFwWeg1.value, VarFwWeg2.value
+  messmittel_getippt = {}
+  FRecMM.visible = true
+end
+
+-- Fields typed since the display was filled.
+messmittel_getippt = {}
+
+-- The position fields and their kinds of position editing: start, step,
+-- a position added, end.
+local positionsfelder = { { "EdtRec1", 1 }, { "EdtRec2", 2 }, { "EdtRec3", 3 }, { "EdtRec7", 8 } }
+
+-- The typed fields reach the core, which keeps what it accepts; the
+-- display then shows the positions again.
+function messmittel_uebernehmen()
+  for _, f in ipairs(positionsfelder) do
+    if messmittel_getippt[f[1]] then
+      VarMmText.value = _ENV[f[1]].content
+      ISEditPosAnzMM(f[2], 0, VarMmText)
+    end
+  end
+  if messmittel_getippt.EdtFwAnfahrt or messmittel_getippt.EdtFwUeberweg then
+    VarFwWeg1.value, VarFwWeg2.value = EdtFwAnfahrt.content, EdtFwUeberweg.content
+    Fnl_Fw_wege(2, VarFwWeg1, VarFwWeg2)
+  end
+  messmittel_zeigen()
+end
+
+-- The column of the term chosen: column 1 for the terms 3 and 5 (the
+-- method's keys name the terms: method 9 by number, method 10 as 6, 4, 5,
+-- method 11 as 6, 5).
+local function positionsspalte()
+  local mv = Fnl_AskMessverfahren(Toleranzart)
+  local art = VarMmArt.value
+  local term = art
+  if mv == 10 then term = ({ 6, 4, 5 })[art + 1] or 6 elseif mv ~= 9 then term = art ~= 0 and 5 or 6 end
+  return (term == 3 or term == 5) and 1 or 0
+end
+
+-- The positions of the term chosen read from or written to a position file.
+function positionsdatei(lesen)
+  local spalte = positionsspalte()
+  if FileEinAusLesen(FRecMM, 25, VarPosPfad, lesen and 1 or 0, VarPosTitel) ~= 1 then return end
+  Fnl_MessPosDateien((lesen and 1 or 2) + 2 * spalte, VarPosPfad)
+  if FRecMM.visible then messmittel_zeigen() end
+end
+
+-- A field of the display whose typing is noted for the take key.
+local function getipptes_feld(name, x, y, breite)
+  return edittext(name) { xleft = x, ytop = y, width = breite, height = 24, content = "",
+                          on_change = function(self) messmittel_getippt[name] = true end }
+end
+
 -- The position and term display of a measuring-means task.
 function bildschirm.FRecMM()
   return window "FRecMM" ((function()
     local w = { xleft = 100, ytop = 60, width = 700, height = 500, title = "Messmittel", visible = false,
       on_close = function(self) self.visible = false end,
-      listbox "LstbPr" { xleft = 10, ytop = 10, width = 300, height = 200 },
+      -- A position chosen can be removed with the list key.
+      listbox "LstbPr" { xleft = 10, ytop = 10, width = 300, height = 200,
+        on_select = function(self) PushRecL.sensitive = self.activeitem >= 1 end },
       -- The frame of the position list; the position objects stand beside
       -- it in the window, so that the modes that hide the frame still show
       -- their objects.
-      groupbox "GboxW_Rec_Pos" { xleft = 320, ytop = 10, width = 360, height = 200, title = "" },
-      edittext "EdtRec1" { xleft = 330, ytop = 25, width = 100, height = 24, content = "" },
+      groupbox "GboxW_Rec_Pos" { xleft = 320, ytop = 10, width = 370, height = 200, title = "" },
+      getipptes_feld("EdtRec1", 330, 25, 100),
       statictext "SttRecMe_1" { xleft = 435, ytop = 25, width = 40, height = 24, text = "" },
-      edittext "EdtRec2" { xleft = 330, ytop = 55, width = 100, height = 24, content = "" },
+      getipptes_feld("EdtRec2", 330, 55, 100),
       statictext "SttRecMe_2" { xleft = 435, ytop = 55, width = 40, height = 24, text = "" },
       statictext "SttRec1" { xleft = 485, ytop = 25, width = 100, height = 24, text = "" },
       statictext "SttRec2" { xleft = 485, ytop = 55, width = 100, height = 24, text = "" },
-      edittext "EdtRec3" { xleft = 330, ytop = 85, width = 100, height = 24, content = "" },
+      getipptes_feld("EdtRec3", 330, 85, 100),
       statictext "SttRec3" { xleft = 485, ytop = 85, width = 100, height = 24, text = "" },
       statictext "SttRec3_Me" { xleft = 435, ytop = 85, width = 40, height = 24, text = "" },
-      pushbutton "PushRecL" { xleft = 595, ytop = 85, width = 80, height = 24, text = "L" },
-      edittext "EdtRec7" { xleft = 330, ytop = 115, width = 100, height = 24, content = "" },
+      -- The position chosen in the list removed.
+      pushbutton "PushRecL" { xleft = 595, ytop = 85, width = 80, height = 24, text = "L",
+        on_select = function(self)
+          if LstbPr.activeitem < 1 then return end
+          VarMmText.value = ""
+          ISEditPosAnzMM(4, LstbPr.activeitem, VarMmText)
+          messmittel_zeigen()
+        end },
+      getipptes_feld("EdtRec7", 330, 115, 100),
       statictext "SttRecMe_7" { xleft = 435, ytop = 115, width = 40, height = 24, text = "" },
       statictext "SttRec7" { xleft = 485, ytop = 115, width = 100, height = 24, text = "" },
       -- The two directions choose among themselves only.
-      groupbox "GboxRec12" { xleft = 325, ytop = 140, width = 320, height = 34, title = "",
-        radiobutton "RdbnRec12_1" { xleft = 5, ytop = 5, width = 150, height = 24, text = "" },
-        radiobutton "RdbnRec12_2" { xleft = 160, ytop = 5, width = 150, height = 24, text = "" },
+      groupbox "GboxRec12" { xleft = 322, ytop = 140, width = 366, height = 34, title = "",
+        radiobutton "RdbnRec12_1" { xleft = 2, ytop = 5, width = 180, height = 24, text = "",
+          on_select = function(self) ISEditPosAnzMM(6, 0, VarMmText) end },
+        radiobutton "RdbnRec12_2" { xleft = 183, ytop = 5, width = 180, height = 24, text = "",
+          on_select = function(self) ISEditPosAnzMM(7, 0, VarMmText) end },
       },
       groupbox "GboxW_Rec11_W" { xleft = 330, ytop = 175, width = 340, height = 30, title = "" },
-      statictext "SttImg_3" { xleft = 10, ytop = 220, width = 100, height = 24, text = "" },
-      statictext "SttFwAnfahrtMM" { xleft = 120, ytop = 220, width = 60, height = 24, text = "" },
-      statictext "SttFwUeberwegMM" { xleft = 190, ytop = 220, width = 60, height = 24, text = "" },
+      -- The travel distances of the dial-gauge test: the approach and the
+      -- overtravel.
+      getipptes_feld("EdtFwAnfahrt", 10, 220, 70),
+      statictext "SttFwAnfahrtMM" { xleft = 85, ytop = 220, width = 40, height = 24, text = "" },
+      getipptes_feld("EdtFwUeberweg", 130, 220, 70),
+      statictext "SttFwUeberwegMM" { xleft = 205, ytop = 220, width = 40, height = 24, text = "" },
+      statictext "SttImg_3" { xleft = 250, ytop = 220, width = 60, height = 24, text = "" },
+      -- The task's range.
+      statictext "SttRecBereich1" { xleft = 10, ytop = 250, width = 210, height = 24, text = "" },
+      statictext "SttRecBereich2" { xleft = 225, ytop = 250, width = 210, height = 24, text = "" },
       -- The current term measured again, the instrument's task ended and
       -- evaluated, its chart, and the next task of the instrument.
       pushbutton "PushRecWdh" { xleft = 10, ytop = 440, width = 120, height = 28, text = "Repeat",
@@ -153,24 +440,29 @@ function bildschirm.FRecMM()
         end },
     }
     for k = 1, 5 do
-      w[#w + 1] = radiobutton ("RdbnRec" .. k) { xleft = 10, ytop = 250 + 30 * k, width = 200, height = 24, text = "" }
+      w[#w + 1] = radiobutton ("RdbnRec" .. k) { xleft = 10, ytop = 250 + 30 * k, width = 200, height = 24, text = "",
+        on_select = function(self)
+          VarMmArt.value = k - 1
+          ISPosAnzMM(k - 1)
+        end }
       w[#w + 1] = statictext ("SttSpanne" .. k) { xleft = 220, ytop = 250 + 30 * k, width = 200, height = 24, text = "" }
     end
     for _, v in ipairs({
-      gruppe("GboxW_RecUnten", "", 440, 220, 250, 200, {
-        gruppe("GboxW_RecRahmen", "", 5, 5, 240, 180, {
-          statictext "SttRec4" { xleft = 1, ytop = 1, width = 26, height = 4, text = "" },
-          statictext "SttRec8" { xleft = 1, ytop = 6, width = 26, height = 4, text = "" },
-          statictext "SttRec9" { xleft = 1, ytop = 11, width = 26, height = 4, text = "" },
+      gruppe("GboxW_RecUnten", "", 440, 220, 250, 175, {
+        gruppe("GboxW_RecRahmen", "", 5, 5, 240, 165, {
+          statictext "SttRec4" { xleft = 1, ytop = 1, width = 26, height = 5, text = "" },
+          statictext "SttRec8" { xleft = 1, ytop = 6, width = 26, height = 5, text = "" },
+          statictext "SttRec9" { xleft = 1, ytop = 11, width = 26, height = 5, text = "" },
           groupbox "GboxW_Rec11" { xleft = 1, ytop = 26, width = 26, height = 6, title = "" },
         }),
       }),
-      pushbutton "PushRecOK" { xleft = 530, ytop = 440, width = 80, height = 28, text = "OK", on_select = schliesst("FRecMM") },
-      pushbutton "PushRecAb" { xleft = 615, ytop = 440, width = 80, height = 28, text = "Abbruch",
+      pushbutton "PushRecOK" { xleft = 525, ytop = 440, width = 88, height = 28, text = "OK",
+                               on_select = function(self) messmittel_uebernehmen() end },
+      pushbutton "PushRecAb" { xleft = 618, ytop = 440, width = 78, height = 28, text = "Abbruch",
                                on_select = schliesst("FRecMM") },
     }) do w[#w + 1] = v end
     -- The instrument kind and reference sizes of the task: their own window.
-    w[#w + 1] = pushbutton "PushRecPruefmittel" { xleft = 270, ytop = 400, width = 160, height = 28,
+    w[#w + 1] = pushbutton "PushRecPruefmittel" { xleft = 440, ytop = 402, width = 160, height = 28,
                                                   text = "Pruefmittel", on_select = pruefmittel_oeffnen }
     return w
   end)())
@@ -195,14 +487,42 @@ local function pruefmittelfeld(k, text)
   return r < 0
 end
 
+-- The instrument's identification: its identifier, the prefix and the
+-- number part of its joined identifier, as the core holds them.
+local kennungfelder = { "EdtPmKennung", "EdtPmNummer", "EdtPmPraefix" }
+local kennunggezeigt = {}
+local function kennung_zeigen()
+  VarFenster1.value, VarFenster2.value, VarFenster3.value = "", "", ""
+  Fnv_SetIdentifikation(2, VarFenster1, VarFenster2, VarFenster3)
+  for k, v in ipairs({ VarFenster1, VarFenster2, VarFenster3 }) do
+    kennunggezeigt[k] = (v.value:gsub("%s+$", ""))
+    _ENV[kennungfelder[k]].content = kennunggezeigt[k]
+  end
+end
+
+-- A changed identification goes to the core (the number part is cut so
+-- that prefix and number fit the joined identifier); the fields then show
+-- what the core keeps.
+local function kennung_uebernehmen()
+  local geaendert = false
+  for k = 1, 3 do geaendert = geaendert or _ENV[kennungfelder[k]].content ~= kennunggezeigt[k] end
+  if not geaendert then return end
+  VarFenster1.value, VarFenster2.value, VarFenster3.value = EdtPmKennung.content, EdtPmNummer.content,
+    EdtPmPraefix.content
+  Fnv_SetIdentifikation(3, VarFenster1, VarFenster2, VarFenster3)
+  kennung_zeigen()
+end
+extern "Fnv_SetIdentifikation" "void(integer, string*, string*, string*)"
+
 function pruefmittel_oeffnen(self)
   for k = 1, #pruefmittelfelder do pruefmittelfeld(k, "") end
+  kennung_zeigen()
   SttPmHinweis.text = ""
   FPruefmittel.visible = true
 end
 
 function bildschirm.FPruefmittel()
-  return window "FPruefmittel" { xleft = 200, ytop = 120, width = 420, height = 240, title = "Pruefmittel",
+  return window "FPruefmittel" { xleft = 200, ytop = 120, width = 420, height = 340, title = "Pruefmittel",
                                  visible = false,
     on_close = function(self) self.visible = false end,
     statictext "SttPmArt" { xleft = 10, ytop = 10, width = 180, height = 24, text = "Pruefmittelart (0..6)" },
@@ -213,23 +533,31 @@ function bildschirm.FPruefmittel()
     edittext "EdtPmMass2" { xleft = 200, ytop = 70, width = 120, height = 24, content = "" },
     statictext "SttPmOffset" { xleft = 10, ytop = 100, width = 180, height = 24, text = "Versatz" },
     edittext "EdtPmOffset" { xleft = 200, ytop = 100, width = 120, height = 24, content = "" },
-    statictext "SttPmHinweis" { xleft = 10, ytop = 135, width = 400, height = 24, text = "" },
-    pushbutton "PushPmUebernehmen" { xleft = 10, ytop = 190, width = 120, height = 28, text = "Uebernehmen",
+    statictext "SttPmKennung" { xleft = 10, ytop = 130, width = 180, height = 24, text = "Kennung" },
+    edittext "EdtPmKennung" { xleft = 200, ytop = 130, width = 200, height = 24, content = "" },
+    statictext "SttPmPraefix" { xleft = 10, ytop = 160, width = 180, height = 24, text = "Praefix" },
+    edittext "EdtPmPraefix" { xleft = 200, ytop = 160, width = 200, height = 24, content = "" },
+    statictext "SttPmNummer" { xleft = 10, ytop = 190, width = 180, height = 24, text = "Nummer" },
+    edittext "EdtPmNummer" { xleft = 200, ytop = 190, width = 200, height = 24, content = "" },
+    statictext "SttPmHinweis" { xleft = 10, ytop = 230, width = 400, height = 24, text = "" },
+    pushbutton "PushPmUebernehmen" { xleft = 10, ytop = 290, width = 120, height = 28, text = "Uebernehmen",
       on_select = function(self)
         local abgelehnt = false
         for k = 1, #pruefmittelfelder do
           local text = _ENV[pruefmittelfelder[k]].content
           if text ~= pruefmittelgezeigt[k] and pruefmittelfeld(k, text) then abgelehnt = true end
         end
+        kennung_uebernehmen()
         SttPmHinweis.text = abgelehnt and "Wert nicht uebernommen" or ""
       end },
-    pushbutton "PushPmEnde" { xleft = 290, ytop = 190, width = 120, height = 28, text = "Schliessen",
+    pushbutton "PushPmEnde" { xleft = 290, ytop = 290, width = 120, height = 28, text = "Schliessen",
                               on_select = schliesst("FPruefmittel") },
   }
 end
 
 -- The positions of the open gauge-block set and of the reference set.
 extern "Fnl_SatzParam" "integer(integer, integer)"
+extern "Fnl_WertFormatieren" "integer(integer, string*)"
 
 function bildschirm.FSatzpositionen()
   return window "FSatzpositionen" { xleft = 100, ytop = 60, width = 700, height = 520, title = "Endmasssatz",
@@ -288,8 +616,6 @@ function bildschirm.FSatzpositionen()
         EdtSatzWdh.content = tostring(Fnl_SatzParam(1, tonumber(EdtSatzWdh.content) or 0))
       end },
     listbox "LstbSatz" { xleft = 10, ytop = 10, width = 220, height = 400 },
-    listbox "LstbF01" { xleft = 240, ytop = 10, width = 220, height = 400 },
-    listbox "LstbRefSatz" { xleft = 470, ytop = 10, width = 220, height = 400 },
     popup "Pp_Ref" { xleft = 240, ytop = 420, width = 220, height = 24 },
   }
 end
@@ -319,3 +645,9 @@ function bildschirm.FCsv()
 end
 extern "Fnb_WiederholungMessmittel" "integer()"
 extern "ISRadioAnzMM" "integer(integer)"
+extern "Fnv_MessaufgabeMessmittel" "void(string*, string*, string*)"
+extern "Fdv_FehlerTextMessm" "void(integer, string*)"
+extern "ISPosAnzMM" "integer(integer)"
+extern "ISEditPosAnzMM" "integer(integer, integer, string*)"
+extern "Fnl_Fw_wege" "integer(integer, string*, string*)"
+extern "Fnl_MessPosDateien" "integer(integer, string*)"

@@ -21,11 +21,22 @@ function verfahren_waehlen(v)
   VarVerfahren.value = v
   ISMeasCond(VarVerfahren)
   VarUnterverfahren.value = RdbnMb_Model.userdata
+  GNMeasCond2()
   if VarVerfahren.value >= 1 and VarVerfahren.value <= #verfahrensnamen then
     PopVerfahren.activeitem = VarVerfahren.value
   end
   punkte_zeigen()
+  grenzart_zeigen()
 end
+
+-- The limit code the core holds, and the taper key for the taper methods.
+function grenzart_zeigen()
+  local mv = Fnl_AskMessverfahren(Toleranzart)
+  local code = Toleranzart.value
+  PopMb_Grenzart.activeitem = (code >= 0 and code <= 4) and code + 1 or 0
+  PushMb_Kegel.visible = mv == 7 or mv == 8 or mv == 16
+end
+extern "Fnv_SetzeBegrenzung" "integer(integer)"
 
 -- The set-up check: its error text on the screen and, on failure, in the
 -- message box. True when the set-up is sound.
@@ -42,6 +53,14 @@ function messbed_pruefen()
   Messagebox1.title = FMessbed.title
   Messagebox1:show()
   return false
+end
+
+-- The refused entries of a screen, one a line, in one message box.
+function meldungen_zeigen(meldungen, titel)
+  if #meldungen == 0 then return end
+  Messagebox1.text = table.concat(meldungen, "\n")
+  Messagebox1.title = titel
+  Messagebox1:show()
 end
 
 extern "Fnl_AskParam2Text" "integer(integer, string*, integer)"
@@ -61,7 +80,7 @@ end
 
 function bildschirm.FMessbed()
   return window "FMessbed" ((function()
-    local w = { xleft = 60, ytop = 30, width = 900, height = 700, title = "Messbedingungen", visible = false,
+    local w = { xleft = 50, ytop = 20, width = 920, height = 740, title = "Messbedingungen", visible = false,
       on_close = function(self) self.visible = false end }
     -- Typed value fields wait for the next key of the screen: each field
     -- notes that it was typed, and every key of the screen (and the task
@@ -70,8 +89,10 @@ function bildschirm.FMessbed()
     local getippt = {}
     local punkte_getippt = false
     -- The rows stand in the box's raster (8 across, 1 down, set by the
-    -- start configuration): captions from 1, fields from 31, keys from 67.
-    local box = { xleft = 10, ytop = 40, width = 600, height = 550, title = "", xraster = 8, yraster = 1,
+    -- start configuration, which scales it with the screen as the box
+    -- stands in a frame): captions from 1, fields from 31, units from 58,
+    -- keys from 71 (a row has a value key or a list key, never both).
+    local box = { xleft = 3, ytop = 3, width = 620, height = 550, title = "", xraster = 8, yraster = 1,
       statictext "SttMb_0" { xleft = 1, ytop = 0, width = 70, height = 20, text = "" } }
     for k = 1, 20 do
       box[#box + 1] = statictext ("SttMb_" .. k) { xleft = 1, ytop = 0, width = 30, height = 20, text = "",
@@ -80,8 +101,8 @@ function bildschirm.FMessbed()
     for k = 1, 14 do
       box[#box + 1] = edittext ("EdtMb_" .. k) { xleft = 31, ytop = 0, width = 35, height = 20, content = "",
         visible = false, on_change = function(self) getippt[k] = true end }
-      box[#box + 1] = pushbutton ("PushEd" .. k) { xleft = 67, ytop = 0, width = 4, height = 20, text = "...",
-                                                   visible = false }
+      box[#box + 1] = pushbutton ("PushEd" .. k) { xleft = 71, ytop = 0, width = 4, height = 20, text = "...",
+                                                   visible = false, on_select = function(self) feldfenster(k) end }
     end
     -- An entry chosen in a row's list goes to the core with the row's
     -- position (its line in the raster); the core's answer says whether the
@@ -94,11 +115,14 @@ function bildschirm.FMessbed()
     end
     for k = 1, 8 do
       box[#box + 1] = popup ("PopbMb" .. k) { xleft = 31, ytop = 0, width = 35, height = 20, visible = false,
-        on_select = listenwahl }
+        on_select = function(self)
+          listenzuletzt = k
+          listenwahl(self)
+        end }
     end
     for k = 1, 7 do
-      box[#box + 1] = pushbutton ("PushMb" .. k) { xleft = 70, ytop = 0, width = 4, height = 20, text = "C",
-                                                   visible = false }
+      box[#box + 1] = pushbutton ("PushMb" .. k) { xleft = 71, ytop = 0, width = 4, height = 20, text = "C",
+                                                   visible = false, on_select = function(self) listenknopf(k) end }
     end
     for k = 1, 4 do
       box[#box + 1] = groupbox ("GboxMbed1" .. k) { xleft = 31, ytop = 0, width = 35, height = 30, title = "",
@@ -106,7 +130,7 @@ function bildschirm.FMessbed()
         statictext ("SttGeraMb_1" .. k) { xleft = 5, ytop = 5, width = 200, height = 20, text = "" } }
     end
     for k = 1, 16 do
-      box[#box + 1] = statictext ("SttMbm_" .. k) { xleft = 58, ytop = 0, width = 7, height = 20, text = "",
+      box[#box + 1] = statictext ("SttMbm_" .. k) { xleft = 58, ytop = 0, width = 12, height = 20, text = "",
                                                     visible = false }
     end
     -- The answer of a copying query code, with room for its longest text.
@@ -187,11 +211,7 @@ function bildschirm.FMessbed()
         Fnl_AskParam3Text(1, VarKennung, VarBediener, VarVerfahrenstext)
       end
       punkte_uebernehmen(meldungen)
-      if #meldungen > 0 then
-        Messagebox1.text = table.concat(meldungen, "\n")
-        Messagebox1.title = FMessbed.title
-        Messagebox1:show()
-      end
+      meldungen_zeigen(meldungen, FMessbed.title)
       return #meldungen == 0
     end
     -- A sub-method chosen: the typed fields first, then the rows of the
@@ -204,8 +224,8 @@ function bildschirm.FMessbed()
       end
     end
     local kinder = {
-      groupbox "GboxMbed1" (box),
-      groupbox "GboxMeasMode" { xleft = 620, ytop = 40, width = 260, height = 110, title = "",
+      groupbox "GboxMbedRahmen" { xleft = 10, ytop = 40, width = 626, height = 556, title = "", groupbox "GboxMbed1" (box) },
+      groupbox "GboxMeasMode" { xleft = 650, ytop = 40, width = 260, height = 100, title = "",
         -- A sub-method chosen lays out the rows of the method with it.
         radiobutton "RdbnMeasMode1" { xleft = 5, ytop = 10, width = 240, height = 24, text = "1", active = true,
           on_select = unterverfahren(0) },
@@ -214,28 +234,36 @@ function bildschirm.FMessbed()
         radiobutton "RdbnMeasMode3" { xleft = 5, ytop = 70, width = 240, height = 24, text = "3",
           on_select = unterverfahren(2) },
       },
-      radiobutton "RdbnMb_Model" { xleft = 620, ytop = 10, width = 10, height = 10, text = "", visible = false },
-      groupbox "Gbox_Mb2" { xleft = 620, ytop = 160, width = 260, height = 80, title = "", visible = false,
+      radiobutton "RdbnMb_Model" { xleft = 650, ytop = 10, width = 10, height = 10, text = "", visible = false },
+      groupbox "Gbox_Mb2" { xleft = 650, ytop = 145, width = 260, height = 80, title = "", visible = false,
         radiobutton "RdbnMeasMode4" { xleft = 5, ytop = 10, width = 240, height = 24, text = "" },
         radiobutton "RdbnMeasMode5" { xleft = 5, ytop = 40, width = 240, height = 24, text = "" },
       },
-      groupbox "Gbox_Mb3" { xleft = 620, ytop = 250, width = 260, height = 80, title = "", visible = false,
+      groupbox "Gbox_Mb3" { xleft = 650, ytop = 230, width = 260, height = 80, title = "", visible = false,
         radiobutton "RdbnMeasMode6" { xleft = 5, ytop = 10, width = 240, height = 24, text = "" },
         radiobutton "RdbnMeasMode7" { xleft = 5, ytop = 40, width = 240, height = 24, text = "" },
       },
-      popup "Pop_spann" { xleft = 620, ytop = 340, width = 260, height = 24, visible = false },
-      popup "Pop_C12_0" { xleft = 620, ytop = 370, width = 260, height = 24 },
+      popup "Pop_spann" { xleft = 650, ytop = 340, width = 260, height = 24, visible = false },
+      -- The configured measuring forces: the force chosen becomes the
+      -- task's measuring force, which the rows then show.
+      popup "Pop_C12_0" { xleft = 650, ytop = 368, width = 260, height = 24,
+        on_select = function(self)
+          if self.activeitem < 1 then return end
+          parameter_uebernehmen()
+          Fnl_AskParam2Text(166, VarAbfrage, self.activeitem)
+          GNMeasCond(0, 0)
+        end },
       -- The instrument lists of the settings, the instrument kind and type
       -- with the designation, and the grades of a gauge-block list.
-      groupbox "GboxMbGeraete" { xleft = 620, ytop = 400, width = 270, height = 190, title = "",
-        pushbutton "PushFSet3_Laden" { xleft = 5, ytop = 5, width = 80, height = 22, text = "Geraete",
+      groupbox "GboxMbGeraete" { xleft = 650, ytop = 396, width = 270, height = 182, title = "",
+        pushbutton "PushFSet3_Laden" { xleft = 5, ytop = 5, width = 100, height = 22, text = "Geraete",
           on_select = function(self) GNInstCond() end },
-        popup "Pp_FSet3_Instrument" { xleft = 90, ytop = 5, width = 170, height = 22 },
-        popup "Pp_FSet3_ZAchse" { xleft = 90, ytop = 30, width = 170, height = 22 },
-        popup "Pp_FSet3_IndMT" { xleft = 90, ytop = 55, width = 170, height = 22 },
-        popup "Pp_FSet3_Unit" { xleft = 90, ytop = 80, width = 170, height = 22 },
-        popup "Pp_FSet3_Laenge" { xleft = 90, ytop = 105, width = 170, height = 22 },
-        pushbutton "PushInstLaden" { xleft = 5, ytop = 30, width = 80, height = 22, text = "Instrument",
+        popup "Pp_FSet3_Instrument" { xleft = 110, ytop = 5, width = 155, height = 22 },
+        popup "Pp_FSet3_ZAchse" { xleft = 110, ytop = 30, width = 155, height = 22 },
+        popup "Pp_FSet3_IndMT" { xleft = 110, ytop = 55, width = 155, height = 22 },
+        popup "Pp_FSet3_Unit" { xleft = 110, ytop = 80, width = 155, height = 22 },
+        popup "Pp_FSet3_Laenge" { xleft = 110, ytop = 105, width = 155, height = 22 },
+        pushbutton "PushInstLaden" { xleft = 5, ytop = 30, width = 100, height = 22, text = "Instrument",
           on_select = function(self)
             GNFillInstrumentList(0, 0, 0, VarInstrumentwahl)
             GNFillInstrumentList(2, 0, 0, VarInstrumentwahl)
@@ -255,20 +283,20 @@ function bildschirm.FMessbed()
         popup "PopFSetA_2" { xleft = 135, ytop = 155, width = 125, height = 22 },
       },
       -- The measuring loads of the two sides: which side, which step.
-      groupbox "GboxMbLast" { xleft = 10, ytop = 665, width = 600, height = 30, title = "",
-        groupbox "GboxFLoad_1" { xleft = 0, ytop = 0, width = 120, height = 30, title = "",
-          radiobutton "RdbnFLoad_11" { xleft = 2, ytop = 4, width = 55, height = 22, text = "1", active = true },
-          radiobutton "RdbnFLoad_12" { xleft = 60, ytop = 4, width = 55, height = 22, text = "2" },
+      groupbox "GboxMbLast" { xleft = 10, ytop = 665, width = 634, height = 30, title = "",
+        groupbox "GboxFLoad_1" { xleft = 0, ytop = 0, width = 164, height = 30, title = "",
+          radiobutton "RdbnFLoad_11" { xleft = 2, ytop = 4, width = 78, height = 22, text = "1", active = true },
+          radiobutton "RdbnFLoad_12" { xleft = 82, ytop = 4, width = 78, height = 22, text = "2" },
         },
-        popup "PopFLoad_1" { xleft = 125, ytop = 4, width = 80, height = 22,
+        popup "PopFLoad_1" { xleft = 168, ytop = 4, width = 72, height = 22,
           items = { "0 N", "100 N", "200 N", "300 N", "400 N", "500 N", "600 N" } },
-        groupbox "GboxFLoad_2" { xleft = 210, ytop = 0, width = 120, height = 30, title = "",
-          radiobutton "RdbnFLoad_21" { xleft = 2, ytop = 4, width = 55, height = 22, text = "1", active = true },
-          radiobutton "RdbnFLoad_22" { xleft = 60, ytop = 4, width = 55, height = 22, text = "2" },
+        groupbox "GboxFLoad_2" { xleft = 244, ytop = 0, width = 164, height = 30, title = "",
+          radiobutton "RdbnFLoad_21" { xleft = 2, ytop = 4, width = 78, height = 22, text = "1", active = true },
+          radiobutton "RdbnFLoad_22" { xleft = 82, ytop = 4, width = 78, height = 22, text = "2" },
         },
-        popup "PopFLoad_2" { xleft = 335, ytop = 4, width = 80, height = 22,
+        popup "PopFLoad_2" { xleft = 412, ytop = 4, width = 72, height = 22,
           items = { "0 N", "100 N", "200 N", "300 N", "400 N", "500 N", "600 N" } },
-        pushbutton "PushFLoad_OK" { xleft = 420, ytop = 4, width = 50, height = 22, text = "OK",
+        pushbutton "PushFLoad_OK" { xleft = 488, ytop = 4, width = 40, height = 22, text = "OK",
           on_select = function(self)
             VarSeite1.value = RdbnFLoad_12.active and 1 or 0
             VarSeite2.value = RdbnFLoad_22.active and 1 or 0
@@ -277,37 +305,56 @@ function bildschirm.FMessbed()
             ISLmmLoad(1, VarSeite1, VarSeite2, VarStufe1, VarStufe2, VarLasttext)
             SttFLoad_Text.text = VarLasttext.value
           end },
-        pushbutton "PushFLoad_Holen" { xleft = 475, ytop = 4, width = 40, height = 22, text = "<",
+        pushbutton "PushFLoad_Holen" { xleft = 532, ytop = 4, width = 30, height = 22, text = "<",
           on_select = function(self)
             ISLmmLoad(0, VarSeite1, VarSeite2, VarStufe1, VarStufe2, VarLasttext)
             PopFLoad_1.activeitem = VarStufe1.value <= 7 and VarStufe1.value or 0
             PopFLoad_2.activeitem = VarStufe2.value <= 7 and VarStufe2.value or 0
           end },
-        statictext "SttFLoad_Text" { xleft = 520, ytop = 4, width = 78, height = 22, text = "" },
+        statictext "SttFLoad_Text" { xleft = 566, ytop = 4, width = 64, height = 22, text = "" },
       },
       canvas "CvAuswahlMV" { xleft = 10, ytop = 600, width = 600, height = 60, canvasfunc = "CF_AuswahlMV" },
       -- The method by its name; the list's item k is method k.
-      statictext "SttVerfahren" { xleft = 10, ytop = 5, width = 100, height = 24, text = "Messverfahren" },
-      popup "PopVerfahren" { xleft = 110, ytop = 5, width = 330, height = 24, items = verfahrensnamen,
+      statictext "SttVerfahren" { xleft = 10, ytop = 5, width = 150, height = 24, text = "Messverfahren" },
+      popup "PopVerfahren" { xleft = 165, ytop = 5, width = 330, height = 24, items = verfahrensnamen,
         on_select = function(self) verfahren_waehlen(self.activeitem) end },
-      pushbutton "PushMbFeld" { xleft = 450, ytop = 5, width = 110, height = 28, text = "Uebernehmen",
+      pushbutton "PushMbFeld" { xleft = 505, ytop = 5, width = 110, height = 28, text = "Uebernehmen",
         on_select = function(self) parameter_uebernehmen() end },
-      statictext "SttMbAntwort" { xleft = 565, ytop = 5, width = 40, height = 24, text = "" },
+      statictext "SttMbAntwort" { xleft = 620, ytop = 5, width = 25, height = 24, text = "" },
       -- The task's number of points.
-      statictext "SttMb_Punkte" { xleft = 620, ytop = 5, width = 100, height = 24, text = "Punkte" },
-      edittext "EdtMb_Punkte" { xleft = 725, ytop = 5, width = 60, height = 24, content = "",
+      statictext "SttMb_Punkte" { xleft = 650, ytop = 5, width = 100, height = 24, text = "Punkte" },
+      edittext "EdtMb_Punkte" { xleft = 755, ytop = 5, width = 60, height = 24, content = "",
         on_change = function(self) punkte_getippt = true end },
-      pushbutton "PushMessbedPruefen" { xleft = 620, ytop = 600, width = 160, height = 28, text = "Pruefen",
+      pushbutton "PushMessbedPruefen" { xleft = 650, ytop = 680, width = 160, height = 28, text = "Pruefen",
         on_select = function(self)
           parameter_uebernehmen()
           messbed_pruefen()
         end },
-      statictext "SttMessbedFehler" { xleft = 620, ytop = 640, width = 270, height = 24, text = "" },
+      statictext "SttMessbedFehler" { xleft = 650, ytop = 710, width = 270, height = 24, text = "" },
+      -- How the tolerance is given (item k is limit code k - 1): the typed
+      -- fields first, then the rows of the method with the code the core
+      -- now holds.
+      statictext "SttMb_Grenzart" { xleft = 10, ytop = 702, width = 165, height = 24, text = "Toleranzangabe" },
+      popup "PopMb_Grenzart" { xleft = 180, ytop = 702, width = 250, height = 24,
+        items = { "Nennmass", "Nennmass mit Abmassen", "Oberes Grenzmass", "Unteres Grenzmass", "Beide Grenzmasse" },
+        on_select = function(self)
+          if self.activeitem < 1 then return end
+          parameter_uebernehmen()
+          Fnv_SetzeBegrenzung(self.activeitem - 1)
+          GNMeasCond(VarVerfahren.value, VarUnterverfahren.value)
+          grenzart_zeigen()
+        end },
+      -- The taper definition of the taper methods.
+      pushbutton "PushMb_Kegel" { xleft = 440, ytop = 700, width = 190, height = 28, text = "Kegelangabe ...",
+        visible = false, on_select = function(self)
+          parameter_uebernehmen()
+          kegel_oeffnen()
+        end },
     }
     for k, v in ipairs(kinder) do w[k] = v end
     for _, v in ipairs(verbinde(
-      zeilen(620, 400, 260, 10, { { "SttMb_Spann1", "" } }),
-      teile(620, 440, 125, 28, 34, 2, {
+      zeilen(650, 315, 260, 10, { { "SttMb_Spann1", "" } }),
+      teile(650, 582, 125, 28, 32, 2, {
         { P, "PushMb_mminch", "mm / inch", { on_select = function(self)
           -- The display unit changes; the fields show the core's values in it.
           parameter_uebernehmen()
@@ -325,11 +372,89 @@ function bildschirm.FMessbed()
           parameter_uebernehmen()
           FMessbed.visible = false
         end } },
-        { P, "PushEd_C", "C" },
+        -- The configuration of the list chosen last (else of the first
+        -- list that offers one), as that row's own key opens it.
+        { P, "PushEd_C", "C", { on_select = function(self)
+          local k = listenzuletzt
+          if not (k and _ENV["PushMb" .. k].visible) then
+            k = nil
+            for n = 1, 7 do
+              if not k and _ENV["PushMb" .. n].visible and _ENV["PushMb" .. n].text ~= "?" then k = n end
+            end
+          end
+          if k then listenknopf(k) end
+        end } },
       }))) do w[#w + 1] = v end
     return w
   end)())
 end
+
+-- The key beside a row's value field: the typed fields go to the core
+-- first; then the core's window of the row (the taper angle with the
+-- limits and the taper reference, or the gear and helix angle) shows its
+-- texts under the row's label. A row without such a window shows its value
+-- as the core holds it.
+function feldfenster(k)
+  parameter_uebernehmen()
+  local feld = _ENV["EdtMb_" .. k]
+  local position = feld.userdata
+  local zeile = _ENV["SttMb_" .. (position + 1)]
+  local texte = { VarFenster1, VarFenster2, VarFenster3, VarFenster4 }
+  for _, v in ipairs(texte) do v.value = "" end
+  local art = Fnl_MessbedFensterOn(position, VarFenster1, VarFenster2, VarFenster3, VarFenster4)
+  local zeilen = {}
+  if art > 0 then
+    for _, v in ipairs(texte) do
+      local t = v.value:gsub("^%s+", ""):gsub("%s+$", "")
+      if t ~= "" then zeilen[#zeilen + 1] = t end
+    end
+  end
+  if #zeilen == 0 then zeilen[1] = (feld.content:gsub("^%s+", "")) end
+  Messagebox1.text = (zeile and zeile.text:gsub("%s+$", "") or "") .. "\n" .. table.concat(zeilen, "\n")
+  Messagebox1.title = FMessbed.title
+  Messagebox1:show()
+end
+
+-- After a configuration table was stored: the open parameter screen
+-- builds its rows again, so that its lists offer the stored entries.
+function parameterzeilen_erneuern()
+  if not FMessbed.visible or VarVerfahren.value < 1 then return end
+  GNMeasCond(VarVerfahren.value, VarUnterverfahren.value)
+  GNMeasCond2()
+end
+
+-- The configuration screen of the entries a row's list offers, by the
+-- row's field code: measuring forces, setting standards, wire series,
+-- ball sets, rollers, gear balls, reference sets, T-probes and accessory
+-- kits.
+local listenkonfiguration = {
+  [7] = function() tabelle_oeffnen(FConf7, function() ISPower(0, 1, VarKrafteinheit) end) end,
+  [13] = function() einstellnormale_zeigen() end,
+  [68] = function() einstellnormale_zeigen() end,
+  [19] = function() satzliste(0) end, [20] = function() satzliste(0) end,
+  [21] = function() satzliste(1) end, [22] = function() satzliste(1) end,
+  [23] = function() satzliste(5) end,
+  [48] = function() satzliste(3) end, [53] = function() satzliste(3) end, [67] = function() satzliste(3) end,
+  [84] = function() satzliste(6) end,
+  [86] = function() FConf1_T.visible = true end,
+  [87] = function() FConf1_T2.visible = true end,
+}
+
+-- The key beside a row's list: "C" opens the configuration of the list's
+-- entries (the typed fields go to the core first); "?" shows or hides the
+-- second choice object, which mirrors the list.
+function listenknopf(k)
+  if _ENV["PushMb" .. k].text == "?" then
+    Pop_spann.visible = not Pop_spann.visible
+    return
+  end
+  if Rasterkonstante.value <= 0 then return end
+  parameter_uebernehmen()
+  local position = _ENV["PopbMb" .. k].ytop // Rasterkonstante.value
+  local oeffnen = listenkonfiguration[Fnl_AskParam2Text(30, VarAbfrage, position)]
+  if oeffnen then oeffnen() end
+end
+extern "Fnl_MessbedFensterOn" "integer(integer, string*, string*, string*, string*)"
 
 -- The parameter record of the gauge stored in a file the operator names,
 -- with every typed field taken over first; the file becomes the current
@@ -337,6 +462,8 @@ end
 function parametersatz_speichern()
   if not parameter_uebernehmen() then return end
   if FileEinAusLesen(FMessbed, 0, Parameterpfad, 0, Parametertitel) == 1 then Fnl_DbDateien(3, Parameterpfad) end
+  -- The quality system's task counts as changed; its result file says so.
+  Fnb_MesysGeaendert()
 end
 
 -- A stored parameter record chosen by the operator and loaded into the
@@ -346,6 +473,113 @@ function parametersatz_laden()
   if FileEinAusLesen(FMessbed, 0, Parameterpfad, 1, Parametertitel) ~= 1 then return end
   local mv = ISVonGage(1, Parameterpfad)
   if mv > 0 then verfahren_waehlen(mv) end
+  Fnb_MesysGeaendert()
 end
+extern "Fnb_MesysGeaendert" "integer()"
 extern "Fnl_DbDateien" "integer(integer, string*)"
 extern "ISVonGage" "integer(integer, string*)"
+
+-- The taper definition, edited on the core's copy: the ratio (numerator and
+-- denominator) or the angle in degrees.minutes.seconds. A comma typed in
+-- the angle stands for the point; a denominator or an angle of zero, or a
+-- number the core does not take, is told and the value kept; the typed
+-- texts go to the core with "OK", which stores the definition and shows
+-- the rows again.
+function kegel_oeffnen()
+  Fnv_Kegelwinkel4(0, VarKegelart, VarKegelZ, VarKegelN, VarKegelW)
+  kegel_zeigen()
+  kegelwinkel_gehalten = EdtKegel_W.content
+  VarKegelW.value = kegelwinkel_gehalten
+  Fdb_EditFensterLeeren(0, VarKegelW, 0)
+  FKegel.visible = true
+end
+
+function kegel_zeigen()
+  EdtKegel_Z.content = (VarKegelZ.value:gsub("^%s+", ""))
+  EdtKegel_N.content = (VarKegelN.value:gsub("^%s+", ""))
+  EdtKegel_W.content = (VarKegelW.value:gsub("^%s+", ""))
+  kegelwinkel_gehalten = EdtKegel_W.content
+  RdbnKegel_V.active = VarKegelart.value == 1
+  RdbnKegel_W.active = VarKegelart.value ~= 1
+end
+
+-- Makes each comma of the typed angle a point (from the second character
+-- on; a leading comma stays and reads as no angle).
+local function kegelwinkel_getippt(self)
+  local text = self.content
+  local pos = text:find(",", 2, true)
+  if not pos then return end
+  VarKegelW.value = text
+  while pos do
+    Fdb_EditFensterLeeren(1, VarKegelW, pos)
+    pos = VarKegelW.value:find(",", pos + 1, true)
+  end
+  self.content = VarKegelW.value
+end
+
+local function kegel_uebernehmen()
+  local meldungen = {}
+  local function abgelehnt(zeile, text) meldungen[#meldungen + 1] = zeile.text .. ": \"" .. text .. "\" ?" end
+  local z, n, w = EdtKegel_Z.content, EdtKegel_N.content, EdtKegel_W.content
+  -- Numerator and denominator are whole numbers; the core takes them in
+  -- its range and keeps its own otherwise.
+  local function ganzzahl(aktion, text, var, zeile)
+    local wert = math.tointeger(tonumber(text))
+    if not wert then return abgelehnt(zeile, text) end
+    var.value = text
+    Fnv_Kegelwinkel4(aktion, VarKegelart, VarKegelZ, VarKegelN, VarKegelW)
+    if tonumber(var.value) ~= wert then abgelehnt(zeile, text) end
+  end
+  ganzzahl(1, z, VarKegelZ, SttKegel_Z)
+  if Fdl_TestAufNull(n) == 0 then abgelehnt(SttKegel_N, n) else ganzzahl(2, n, VarKegelN, SttKegel_N) end
+  -- The angle only when it was typed: its text is the core's own otherwise.
+  VarKegelW.value = w
+  if Fdb_EditFensterLeeren(2, VarKegelW, 0) == 1 then
+    if Fdl_TestAufNull(w) == 0 then
+      abgelehnt(SttKegel_W, w)
+    else
+      -- The core keeps its angle when it does not take the text.
+      local vorher = kegelwinkel_gehalten
+      VarKegelW.value = w
+      Fnv_Kegelwinkel4(3, VarKegelart, VarKegelZ, VarKegelN, VarKegelW)
+      local jetzt = VarKegelW.value:gsub("^%s+", "")
+      if jetzt == vorher and w:gsub("^%s+", "") ~= vorher then abgelehnt(SttKegel_W, w) end
+    end
+  end
+  return meldungen
+end
+
+function bildschirm.FKegel()
+  return window "FKegel" { xleft = 200, ytop = 200, width = 440, height = 230, title = "Kegelangabe", visible = false,
+    on_close = function(self) self.visible = false end,
+    groupbox "GboxKegelArt" { xleft = 10, ytop = 10, width = 420, height = 40, title = "",
+      radiobutton "RdbnKegel_V" { xleft = 5, ytop = 8, width = 200, height = 24, text = "Verhaeltnis", active = true },
+      radiobutton "RdbnKegel_W" { xleft = 210, ytop = 8, width = 200, height = 24, text = "Winkel" },
+    },
+    statictext "SttKegel_Z" { xleft = 10, ytop = 60, width = 200, height = 24, text = "Zaehler" },
+    edittext "EdtKegel_Z" { xleft = 220, ytop = 60, width = 100, height = 24, content = "" },
+    statictext "SttKegel_N" { xleft = 10, ytop = 90, width = 200, height = 24, text = "Nenner" },
+    edittext "EdtKegel_N" { xleft = 220, ytop = 90, width = 100, height = 24, content = "" },
+    statictext "SttKegel_W" { xleft = 10, ytop = 120, width = 200, height = 24, text = "Winkel (Grad.Min.Sek)" },
+    edittext "EdtKegel_W" { xleft = 220, ytop = 120, width = 160, height = 24, content = "",
+      on_change = kegelwinkel_getippt },
+    pushbutton "PushKegel_OK" { xleft = 10, ytop = 180, width = 150, height = 28, text = "OK",
+      on_select = function(self)
+        local meldungen = kegel_uebernehmen()
+        if #meldungen > 0 then
+          kegel_zeigen()
+          meldungen_zeigen(meldungen, FKegel.title)
+          return
+        end
+        VarKegelart.value = RdbnKegel_W.active and 2 or 1
+        Fnv_Kegelwinkel4(4, VarKegelart, VarKegelZ, VarKegelN, VarKegelW)
+        FKegel.visible = false
+        GNMeasCond(0, 0)
+      end },
+    pushbutton "PushKegel_Abbruch" { xleft = 170, ytop = 180, width = 150, height = 28, text = "Abbrechen",
+      on_select = schliesst("FKegel") },
+  }
+end
+extern "Fnv_Kegelwinkel4" "void(integer, integer*, string*, string*, string*)"
+extern "Fdb_EditFensterLeeren" "integer(integer, string*, integer)"
+extern "Fdl_TestAufNull" "integer(string)"

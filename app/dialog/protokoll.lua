@@ -4,22 +4,18 @@
 
 local T, P, R, C, E, L, O = statictext, pushbutton, radiobutton, checkbox, edittext, listbox, popup
 
--- The edit objects of the record window: instrument head, head, body, foot.
+-- The edit objects of the record window: instrument head, head, body, foot
+-- (below the window's menu bar).
 function protokollobjekte()
-  return groupbox "GboxFRecTexte" { xleft = 10, ytop = 10, width = 580, height = 380, title = "",
+  return groupbox "GboxFRecTexte" { xleft = 10, ytop = 24, width = 580, height = 380, title = "",
     edittext "EdtFRec_SAP" { xleft = 5, ytop = 5, width = 570, height = 40, multiline = true, maxchars = 800 },
     edittext "EdtFRec_K" { xleft = 5, ytop = 50, width = 570, height = 60, multiline = true, maxchars = 800 },
     edittext "EdtFRec" { xleft = 5, ytop = 115, width = 570, height = 170, multiline = true, maxchars = 60000 },
     edittext "EdtFRec_F" { xleft = 5, ytop = 290, width = 570, height = 50, multiline = true, maxchars = 800 },
     edittext "EdtSp_Nottel_Liste" { xleft = 5, ytop = 375, width = 570, height = 1, multiline = true,
                                     maxchars = 10000, visible = false },
-    -- Store the record with its charts at a chosen path, print it, and
-    -- open the header texts.
-    pushbutton "PushFRecSpeichern" { xleft = 5, ytop = 345, width = 140, height = 26, text = "Speichern ...",
-      on_select = function(self) protokoll_speichern() end },
-    pushbutton "PushFRecDrucken" { xleft = 155, ytop = 345, width = 140, height = 26, text = "Drucken",
-      on_select = function(self) ISPrintOutRecord(1) end },
-    pushbutton "PushFRecKopftexte" { xleft = 305, ytop = 345, width = 140, height = 26, text = "Kopftexte",
+    -- Open the header texts (the window's foot row stores and prints).
+    pushbutton "PushFRecKopftexte" { xleft = 5, ytop = 345, width = 140, height = 26, text = "Kopftexte",
       on_select = function(self)
         kopftexte_laden()
         FKopftexte.visible = true
@@ -28,13 +24,14 @@ function protokollobjekte()
 end
 
 function bildschirm.FRec()
-  return window "FRec" { xleft = 100, ytop = 100, width = 600, height = 440, title = "Protokoll", visible = false,
+  return window "FRec" { xleft = 100, ytop = 100, width = 600, height = 450, title = "Protokoll", visible = false,
     on_close = function(self) self.visible = false end,
     protokollobjekte(),
     table.unpack(verbinde(
-      teile(10, 400, 105, 28, 0, 5, {
+      teile(10, 412, 105, 28, 0, 5, {
         { P, "PushRecoAKopf", "Kopf", { on_select = function(self) GNISRecord(0, Kopfdateiname) end } },
         { P, "PushRecoAFuss", "Fuss", { on_select = function(self) GNISRecord(1, Kopfdateiname) end } },
+        -- Store the record with its charts at a chosen path, print it.
         { P, "PushRecoASp", "Speichern", { on_select = function(self) protokoll_speichern() end } },
         { P, "PushRecoADru", "Drucken", { on_select = function(self) ISPrintOutRecord(1) end } },
         { P, "PushRecoAZurueck", "Zurueck", { on_select = schliesst("FRec") } },
@@ -124,6 +121,8 @@ end
 office = {
   Word = { programm = 131, ordner = 132, datei = 134, export = 133, programmart = 16, dateiart = 17 },
   Excel = { programm = 137, ordner = 138, datei = 140, export = 139, programmart = 18, dateiart = 19 },
+  -- The template is opened by the spreadsheet program.
+  ZVD = { programm = 137, ordner = 148, datei = 149, export = 150, programmart = 18, dateiart = 20 },
 }
 
 -- The settings of an office transfer shown in its window.
@@ -137,17 +136,26 @@ function office_zeigen(art)
 end
 
 -- The document the office program opens, chosen by the operator: its
--- folder and its name become the core's settings.
+-- folder and its name become the core's settings. For documents the file
+-- dialog hands back the folder and, as the title, the file's name.
 function office_datei(art)
   local o = office[art]
   if FileEinAusLesen(_ENV["F" .. art], o.dateiart, Officepfad, 1, Officetitel) ~= 1 then return end
-  local ordner, name = string.match(Officepfad.value, "^(.*)[\\/]([^\\/]+)$")
-  if not ordner then return end
+  local ordner = string.match(Officepfad.value, "^(.-)[\\/]*$")
+  local name = string.match(Officetitel.value, "^%s*(.-)%s*$")
+  if ordner == "" or name == "" then return end
   Officetext.value = ordner
   Fnl_AskParam2Text(o.ordner, Officetext, 1)
   Officetext.value = name
   Fnl_AskParam2Text(o.datei, Officetext, 1)
   office_zeigen(art)
+end
+
+-- The template transfer: the spreadsheet program opens the template, with
+-- the transfer file written first (ohne_datei 0) or without (1).
+function vorlage_oeffnen(ohne_datei)
+  Officetext.value = string.rep(" ", 260)
+  Fnl_AskParam2Text(office.ZVD.export, Officetext, ohne_datei)
 end
 
 -- The office program chosen by the operator.
@@ -182,6 +190,12 @@ local function exportfenster(art, titel, mitkomplett)
     { "Pb" .. n .. "_CRet", "Zurueck", schliesst("F" .. n) } })))
 end
 
+-- The quality-system screen shows the point values of the task.
+fensteroeffner.FQsys = function()
+  GNQsysBlock()
+  FQsys.visible = true
+end
+
 function protokollfenster()
   local qsys = {}
   for k = 1, 20 do
@@ -208,9 +222,18 @@ function protokollfenster()
                                  { "StZVD_C5", "Tabelle" }, { "StZVD_C6", "Vorlagen" }, { "StZVD_C7", "Liste" },
                                  { "StZVD_C8", "Ziel" } }),
       teile(10, 210, 150, 28, 34, 4, {
-        { P, "PbZVD_C1", "Datei" }, { P, "PbZVD_C2", "Vorlage" }, { P, "PbZVD_C8", "Export" },
-        { P, "PbZVD_COpen", "Oeffnen" }, { P, "PbZVD_AL", "Alle" }, { P, "PbZVD_L", "Loeschen" },
-        { P, "PbZVD_SP", "Speichern" }, { P, "PbZVD_CRet", "Zurueck", { on_select = schliesst("FZVD") } },
+        { P, "PbZVD_C1", "Datei", { on_select = function(self) office_datei("ZVD") end } },
+        { P, "PbZVD_C2", "Vorlage", { on_select = function(self) office_programm("ZVD") end } },
+        -- The template opened with the transfer file written (export) or
+        -- as it stands (open).
+        { P, "PbZVD_C8", "Export", { on_select = function(self) vorlage_oeffnen(0) end } },
+        { P, "PbZVD_COpen", "Oeffnen", { on_select = function(self) vorlage_oeffnen(1) end } },
+        -- No job of their own: kept for their texts, hidden and never
+        -- pressed.
+        { P, "PbZVD_AL", "Alle", { visible = false, sensitive = false } },
+        { P, "PbZVD_L", "Loeschen", { visible = false, sensitive = false } },
+        { P, "PbZVD_SP", "Speichern", { visible = false, sensitive = false } },
+        { P, "PbZVD_CRet", "Zurueck", { on_select = schliesst("FZVD") } },
       }))),
     fenster("FQsys", 100, 60, 440, 340, verbinde(qsys, tasten(10, 280, {
       { "PbQSYS_CRet", "Zurueck", schliesst("FQsys") } }))),

@@ -40,13 +40,19 @@ dialog "KUVXP" {
     ISSprache0()
     menutitel()
   end,
-  on_exit = function(self) Fnl_KuvDaten(0) end,
+  on_exit = function(self)
+    Fnl_KuvDaten(0)
+    -- The printer settings of the run released.
+    Fdv_EndeDrucken()
+  end,
   xraster = 1, yraster = 1,
 
   color "Weiss" { rgb = 0xFFFFFF },
   color "Grau" { rgb = 0xD8D8D8 },
   color "Rot" { rgb = 0xFF0000 },
   tile "B_daso_mbe" { file = "daso_logo.png" },
+  -- The emblem of the length measuring machine on the main window.
+  tile "B_Maschine" { file = "maschine.png" },
   -- The pictures of the method groups on the main window's keys.
   tile "B_Verfahren1" { file = "verfahren_1.png" },
   tile "B_Verfahren3" { file = "verfahren_3.png" },
@@ -165,12 +171,49 @@ dialog "KUVXP" {
   variable "VarNormZweit" { type = "string", value = "" },
   variable "VarBlockAbw" { type = "string", value = "" },
   variable "VarBlockText" { type = "string", value = "" },
+  -- The texts of a parameter row's window, the correction values' texts,
+  -- the set file and the reference set's texts.
+  variable "VarFenster1" { type = "string", value = "" },
+  variable "VarFenster2" { type = "string", value = "" },
+  variable "VarFenster3" { type = "string", value = "" },
+  variable "VarFenster4" { type = "string", value = "" },
+  variable "VarKwAchse" { type = "integer", value = 0 },
+  variable "VarKwTabelle" { type = "integer", value = 0 },
+  variable "VarKwPosition" { type = "integer", value = 0 },
+  variable "VarKwAnzahl" { type = "integer", value = 0 },
+  variable "VarKwName" { type = "string", value = "" },
+  variable "VarKwKoeff" { type = "string", value = "" },
+  variable "VarKwProp" { type = "string", value = "" },
+  variable "VarStiftName" { type = "string", value = "" },
+  variable "VarStiftWert" { type = "string", value = "" },
+  variable "VarStiftSchritt" { type = "string", value = "" },
+  variable "VarStiftEinheit" { type = "integer", value = 0 },
+  variable "VarStiftSatz" { type = "integer", value = 1 },
+  variable "VarSatzname" { type = "string", value = "" },
+  variable "VarSatztitel" { type = "string", value = "" },
+  variable "VarKugelflag1" { type = "integer", value = 1 },
+  variable "VarKugelflag2" { type = "integer", value = 0 },
+  -- The gauge library's texts for the gauge data list and the country word
+  -- of the GOST norm names in the current language.
+  variable "VarLehrentext" { type = "string", value = "" },
+  variable "VarGostwort" { type = "string", value = "GOST" },
   bildschirm.FLehrenwahl(),
 
   bildschirm.FMessbed(),
+  -- The taper definition of the parameter screen: its kind and texts.
+  variable "VarKegelart" { type = "integer", value = 1 },
+  variable "VarKegelZ" { type = "string", value = "" },
+  variable "VarKegelN" { type = "string", value = "" },
+  variable "VarKegelW" { type = "string", value = "" },
+  bildschirm.FKegel(),
   -- The set list of one set type and the windows of wire and gauge-block sets.
   variable "VarSatzArt" { type = "integer", value = 0 },
   variable "VarDrahttext" { type = "string", value = "" },
+  -- The intermediate gauge block of the open wire series.
+  variable "VarZwEin" { type = "integer", value = 0 },
+  variable "VarZwZweit" { type = "integer", value = 0 },
+  variable "VarZwGroesse" { type = "string", value = "" },
+  variable "VarZwGrenze" { type = "string", value = "" },
   bildschirm.FConf5_6(),
   bildschirm.FConf6(),
   bildschirm.FConf2(),
@@ -199,6 +242,7 @@ extern "GNLanguage" "integer(integer)"
 extern "ISMeasProc" "integer()"
 extern "Fnl_KuvDaten" "integer(integer)"
 extern "ShowKopp" "integer(integer)"
+extern "Fdv_EndeDrucken" "void()"
 extern "TextAufruf" "integer(record, integer)"
 
 -- Choice and parameter screens: their bound functions.

@@ -51,6 +51,9 @@ const bool kopie_gemerkt = zustand().keep({{&kopie, sizeof kopie},
 char einzeltext[48];  // text of the last single value
 char abstandtext[48], starttext[16], anzahltext[16];
 int feine_werte = -1;  // option 14: values with 3 decimals
+// Noted with its value at load, for the reset between test cases.
+const bool zustand_gemerkt =
+    kalk::zustand().keep(achsnamen, einzeltext, abstandtext, anzahltext, starttext, feine_werte);
 
 bool fein() {
   if (feine_werte < 0) feine_werte = fnl_OptionWert(14) != 0 ? 1 : 0;

@@ -15,6 +15,7 @@
 #include "kalk/kalk.h"
 #include "kalk/parameters.h"
 #include "kalk/records.h"
+#include "kalk/zustand.h"
 #include "platform/profile.h"
 #include "platform/text.h"
 #include "service/service.h"
@@ -29,6 +30,8 @@ constexpr size_t zahltext_max = 40;  // characters of a typed number that are re
 // How the last field edit took the typed text: 0 taken, 1 not a number, 2 a
 // number outside the field's range (the old value stays).
 int feldablehnung = 0;
+// Noted with its value at load, for the reset between test cases.
+const bool zustand_gemerkt = kalk::zustand().keep(feldablehnung);
 
 // Reads a typed decimal number: blanks around it are dropped, the point and,
 // where the regional settings (win.ini "intl", sDecimal) use it, the comma

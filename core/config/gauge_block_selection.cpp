@@ -14,6 +14,7 @@
 #include "config/configuration_internal.h"
 #include "kalk/kalk.h"
 #include "kalk/records.h"
+#include "kalk/zustand.h"
 #include "platform/text.h"
 
 using namespace kalk;
@@ -34,6 +35,8 @@ struct Auswahl {
   char bestaetigt[100] = "";
 };
 Auswahl auswahl;
+// Noted with its value at load, for the reset between test cases.
+const bool zustand_gemerkt = kalk::zustand().keep(auswahl);
 
 double* sollwerte(int a) { return endmasssoll + ENDMASSSATZ * (a - 1) + 1; }
 double* istwerte(int a) { return endmassist + ENDMASSSATZ * (a - 1) + 1; }

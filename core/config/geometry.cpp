@@ -50,6 +50,8 @@ int aktuelle_kugel = 0;
 
 // Set by a conversion that had to refuse its input in this computation.
 bool umrechnung_fehler = false;
+// Noted with its value at load, for the reset between test cases.
+const bool zustand_gemerkt = kalk::zustand().keep(umrechnung_fehler);
 
 // The selections' memories and the option read once, noted for the reset of
 // tests.

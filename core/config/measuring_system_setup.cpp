@@ -5,6 +5,7 @@
 // `einrichtung` that the rest of the core reads.
 #include <algorithm>
 
+#include "../run/device_calls.h"
 #include "config/parameter_internal.h"
 #include "kalk/kalk.h"
 #include "kalk/parameters.h"
@@ -64,8 +65,8 @@ void ibr_einrichten() {
                       amp.tasterbetriebsart == 2 || untertyp == 5 || typ == 6 || typ == 7 ||
                       (glob.maschinentyp == 15 && typ < 8) || einrichtung.kanalquelle == 6;
   if (!noetig) return;
-  IBR_wert(ibr_kanal_abfrage, amp.ibrteiler);
-  IBR_wert(ibr_kanal_init, 0);
+  ibr_aufrufe.IBR_wert(ibr_kanal_abfrage, amp.ibrteiler);
+  ibr_aufrufe.IBR_wert(ibr_kanal_init, 0);
 }
 
 // The forces: at least two in the table, the selected number within it and
@@ -177,7 +178,7 @@ extern "C" int fni_TypMessgeraet(int* out1, int* out2, int* out3, int* out4, int
       break;
     default:
       if (mt == 4) {
-        vuddeinit(standmodell(fnl_OptionWert(34)));
+        vertikal_aufrufe.vuddeinit(standmodell(fnl_OptionWert(34)));
         messkraefte[0] = 1;
         messkraefte[1] = 1.0;
         akt.messkraftnr = 1;

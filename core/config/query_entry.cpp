@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "../run/device_calls.h"
 #include "config/configuration_internal.h"
 #include "config/parameter_internal.h"
 #include "config/query_internal.h"
@@ -889,7 +890,7 @@ int laserpruefung_aus(const eintrag_t&, char**, int) { return glob.lasercheck ? 
 
 // 145: one step of the stand's probing sequence, or whether a stand is fitted.
 int stand(const eintrag_t&, char**, int par) {
-  if (par != 0) return vuddephase(25);
+  if (par != 0) return vertikal_aufrufe.vuddephase(25);
   return (messsystem.standart >= 2 && messsystem.standart <= 4) ? 1 : 0;
 }
 
@@ -984,7 +985,7 @@ int ibrteiler(const eintrag_t&, char** text, int par) {
     const int n = ganzzahl(text);
     if (n >= 1 && n <= 99) amp.ibrteiler = n;
   }
-  IBR_wert(9, amp.ibrteiler);
+  ibr_aufrufe.IBR_wert(9, amp.ibrteiler);
   return amp.ibrteiler;
 }
 
@@ -1303,10 +1304,10 @@ int encoderwert(const eintrag_t&, char** text, int par) {
   double v = 0.0;
   switch (messsystem.yquelle) {
     case 1:
-      if (!einrichtung.encoderbox || Dantrel_check(2, 2, 0, 0, &v) != 0) v = 0.0;
+      if (!einrichtung.encoderbox || thermio_aufrufe.Dantrel_check(2, 2, 0, 0, &v) != 0) v = 0.0;
       break;
-    case 2: v = IBR_wert(4, 0); break;
-    case 3: v = IBR_wert(3, 0); break;
+    case 2: v = ibr_aufrufe.IBR_wert(4, 0); break;
+    case 3: v = ibr_aufrufe.IBR_wert(3, 0); break;
     default: break;
   }
   if (!std::isfinite(v) || std::fabs(v) >= 1e12) v = 0.0;
@@ -1323,7 +1324,7 @@ int encoderwert(const eintrag_t&, char** text, int par) {
 // on and the data logger's channel takes the option. Result: option 63.
 int tarnwig(const eintrag_t&, char**, int) {
   if (fnl_OptionWert(101)) {
-    IniRS232(1, 2400, 0, 7, 2, 0, 0, 0);
+    thermio_aufrufe.IniRS232(1, 2400, 0, 7, 2, 0, 0, 0);
     fnv_WarteSekunden(0.05);
   }
   const int kanal = fnl_OptionWert(102);
@@ -1439,7 +1440,7 @@ int satzartname(const eintrag_t&, char** text, int par) {
 // 877: IBR channel 4.
 int ibr_kanal4(char** text) {
   char t[48];
-  double v = IBR_wert(4, 0);
+  double v = ibr_aufrufe.IBR_wert(4, 0);
   if (std::fabs(v) >= 1e12 || std::isnan(v)) v = 0.0;
   std::snprintf(t, sizeof t, "%8.3lf", v);
   kopieren(text, t);

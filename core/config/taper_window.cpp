@@ -8,6 +8,7 @@
 #include "kalk/kalk.h"
 #include "kalk/records.h"
 #include "kalk/setup.h"
+#include "kalk/zustand.h"
 #include "platform/text.h"
 
 using namespace kalk;
@@ -22,6 +23,8 @@ double kegely = 0.0;    // Y value of every other taper method
 double kegely5 = 0.1;   // Y value of taper method 5
 double kegely16 = 0.0;  // Y value of method 16
 char ytext[48];
+// Noted with its value at load, for the reset between test cases.
+const bool zustand_gemerkt = kalk::zustand().keep(kegely, kegely5, kegely16, ytext);
 
 }  // namespace
 

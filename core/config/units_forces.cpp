@@ -14,6 +14,7 @@
 #include "kalk/configuration.h"
 #include "kalk/kalk.h"
 #include "kalk/records.h"
+#include "kalk/zustand.h"
 #include "placeholders.h"
 #include "platform/text.h"
 #include "service/service.h"
@@ -23,6 +24,8 @@ namespace kalk {
 // Caption pairs of the special option (27 characters each), filled from
 // the language file by the language loader; empty until then.
 char spezitext[10][2][27];
+// Noted with its value at load, for the reset between test cases.
+const bool zustand_gemerkt2 = kalk::zustand().keep(spezitext);
 
 // Edit unit of the configuration editors (set_editors.cpp).
 int editoreinheit();
@@ -53,6 +56,9 @@ struct Radiozustand {
   int32_t zweit[5];      // second group: switch and three values (1..4)
 };
 Radiozustand radio = {{0, 1, 1, 1, 1, 1}, 0, 0, 0, 0, 0, {0, 0, 0}, {0, 0, 0, 0, 0}};
+// Noted with its value at load, for the reset between test cases.
+const bool zustand_gemerkt =
+    kalk::zustand().keep(voreinstellungstext, punktvorgabe, zweitvorgabe, radio);
 
 bool kegel_halbiert() { return glob.kegelverfahren == 1 && fnl_OptionWert(32) != 0; }
 

@@ -13,6 +13,7 @@
 #include "files/instrument_internal.h"
 #include "kalk/kalk.h"
 #include "kalk/records.h"
+#include "kalk/zustand.h"
 #include "platform/text.h"
 
 using namespace kalk;
@@ -30,6 +31,9 @@ double xanfang[2], xspanne[2], yanfang[2], yspanne[2];
 int punkte[(positionen + 1) * 2];
 
 char kopfzeile[160];
+// Noted with its value at load, for the reset between test cases.
+const bool zustand_gemerkt =
+    kalk::zustand().keep(xanfang, xspanne, yanfang, yspanne, punkte, kopfzeile);
 
 // Whether the display is in inches.
 bool zoll() { return akt.zoll != 0; }

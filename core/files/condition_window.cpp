@@ -8,6 +8,7 @@
 #include "kalk/kalk.h"
 #include "kalk/parameters.h"
 #include "kalk/records.h"
+#include "kalk/zustand.h"
 #include "service/service.h"
 
 using namespace kalk;
@@ -15,6 +16,8 @@ using namespace kalk;
 namespace {
 
 char fenstertext[4][32];
+// Noted with its value at load, for the reset between test cases.
+const bool zustand_gemerkt = kalk::zustand().keep(fenstertext);
 
 // A deviation for the measuring-condition window, into one of its texts:
 // an angle, inches, or micrometres (7,2).

@@ -10,6 +10,7 @@
 #include "files/results_internal.h"
 #include "kalk/configuration.h"
 #include "kalk/kalk.h"
+#include "kalk/zustand.h"
 #include "platform/text.h"
 #include "platform/textfile.h"
 
@@ -25,6 +26,8 @@ constexpr int LISTENSCHNITT = 80;   // a line is cut here before its list line
 constexpr int KENNUNG2 = 24;
 
 char csvdatei[ZEILENLAENGE + 1];
+// Noted with its value at load, for the reset between test cases.
+const bool zustand_gemerkt = kalk::zustand().keep(csvdatei);
 
 struct Felder {
   char f[FELDER + 1][FELDLAENGE + 1] = {};  // 1-based

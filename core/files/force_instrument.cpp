@@ -11,6 +11,7 @@
 #include "files/instrument_internal.h"
 #include "kalk/kalk.h"
 #include "kalk/records.h"
+#include "kalk/zustand.h"
 
 using namespace kalk;
 
@@ -24,6 +25,8 @@ double arbeit[zeilen + 1][9];
 
 // Working copies of the probe display parameters 1..10.
 double arbeitsparameter[11];
+// Noted with its value at load, for the reset between test cases.
+const bool zustand_gemerkt = kalk::zustand().keep(arbeit, arbeitsparameter);
 
 // The stored check table of `amp`.
 double (&gespeichert())[zeilen + 1][9] { return amp.messkraftpruefung; }

@@ -16,6 +16,7 @@
 #include "config/parameter_internal.h"
 #include "files/gauge_block_sets_internal.h"
 #include "kalk/kalk.h"
+#include "kalk/zustand.h"
 #include "platform/text.h"
 #include "platform/textfile.h"
 #include "service/service.h"
@@ -28,6 +29,9 @@ int32_t gruppenanzahl = 0;
 double blockwerte[12];
 double blockgrenze_oben = 0.0;
 double blockgrenze_unten = 0.0;
+// Noted with its value at load, for the reset between test cases.
+const bool zustand_gemerkt = kalk::zustand().keep(satzzeile, gruppenzeile, gruppenanzahl,
+                                                  blockwerte, blockgrenze_oben, blockgrenze_unten);
 
 }  // namespace kalk
 

@@ -9,6 +9,7 @@
 #include "files/gauge_block_sets_internal.h"
 #include "files/results_internal.h"
 #include "kalk/kalk.h"
+#include "kalk/zustand.h"
 #include "platform/text.h"
 
 namespace kalk {
@@ -27,6 +28,8 @@ int gradart_des_satzes() {
 }
 
 satzansicht_t ansicht{};
+// Noted with its value at load, for the reset between test cases.
+const bool zustand_gemerkt = kalk::zustand().keep(ansicht);
 
 }  // namespace
 

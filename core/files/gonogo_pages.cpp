@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "config/parameter_internal.h"
+#include "files/result_calls.h"
 #include "files/results_internal.h"
 #include "kalk/kalk.h"
 #include "platform/msgbox.h"
@@ -65,7 +66,7 @@ bool begleitsatz_laden() {
   const int mv = code >= 1 && code <= 42 ? verfahren_des_codes(code) : 0;
   if (std::strcmp(kennung, amp.satzname) != 0 || mv != amp.mv) return false;
   char* argv[1] = {ausschuss.leserpfad};
-  if (fnl_DbDateien(1, argv) <= 0) return false;
+  if (ergebnisaufrufe.fnl_DbDateien(1, argv) <= 0) return false;
   if (akt.parameterquelle == 2) {
     plat::copy_text(amp.kennung, ausschuss.gutkennung);
     plat::copy_text(geraet.zweitkennung, ausschuss.gutobjekt);
@@ -111,7 +112,7 @@ extern "C" void fnv_ZurAusschussseite(void) {
   }
   if (ausschuss.fussdatei) {
     char* argv[1] = {ausschuss.leserpfad};
-    fnl_DbDateien(1, argv);
+    ergebnisaufrufe.fnl_DbDateien(1, argv);
     if (akt.parameterquelle == 2) amp.kennung[0] = 0;
     ausschuss.begleitpfad[0] = 0;
     return;

@@ -6,11 +6,14 @@
 #include <cstdio>
 #include <cstring>
 
+#include "../config/parameter_internal.h"
+#include "../config/value_texts.h"
 #include "config/parameter_internal.h"
 #include "config/value_texts.h"
 #include "kalk/kalk.h"
 #include "kalk/parameters.h"
 #include "kalk/records.h"
+#include "kalk/zustand.h"
 #include "platform/clock.h"
 #include "platform/text.h"
 #include "service/service.h"
@@ -21,6 +24,9 @@ char zeilenpuffer[ZEILENPUFFER];
 char wertpuffer[32];
 char feldtrenner[4] = " ";
 char datumscode[8];
+// Noted with its value at load, for the reset between test cases.
+const bool zustand_gemerkt2 =
+    kalk::zustand().keep(zeilenpuffer, wertpuffer, feldtrenner, datumscode);
 
 }  // namespace kalk
 
@@ -29,6 +35,8 @@ using namespace kalk;
 namespace {
 
 char gueltigtext[32];
+// Noted with its value at load, for the reset between test cases.
+const bool zustand_gemerkt = kalk::zustand().keep(gueltigtext);
 
 constexpr int MONATSTAGE[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 

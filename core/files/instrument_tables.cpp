@@ -353,6 +353,8 @@ struct Satzkopie {
   int einheit = 0;
 };
 Satzkopie sk;
+// Noted with its value at load, for the reset between test cases.
+const bool zustand_gemerkt = kalk::zustand().keep(ak, bedienerliste, bedieneranzahl, sk);
 
 // The stored values of reference set s (count first).
 double* satz(int s) { return referenzsaetze + (s - 1) * REFERENZSATZ; }

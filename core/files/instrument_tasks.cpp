@@ -14,6 +14,7 @@
 #include "files/instrument_internal.h"
 #include "kalk/kalk.h"
 #include "kalk/records.h"
+#include "kalk/zustand.h"
 #include "placeholders.h"
 #include "platform/text.h"
 
@@ -21,6 +22,8 @@ namespace kalk {
 
 int32_t fwrichtung = 0;
 char bedienerkopie[26] = "";
+// Noted with its value at load, for the reset between test cases.
+const bool zustand_gemerkt = kalk::zustand().keep(fwrichtung, bedienerkopie);
 
 namespace {
 
@@ -669,6 +672,9 @@ namespace {
 constexpr int groesste_pruefmittelart = 6;
 constexpr double groesstes_pruefmittelmass = 9999.9;
 char pruefmitteltext[64];
+// Noted with its value at load, for the reset between test cases.
+const bool zustand_gemerkt2 =
+    kalk::zustand().keep(ergebnistext, termname, titeltext, bereichszeile, pruefmitteltext);
 
 // A typed number: the whole text a finite number, blanks around it allowed.
 bool zahl_gelesen(const char* text, double& wert) {

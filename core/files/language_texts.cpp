@@ -419,6 +419,8 @@ const bool gemerkt = vorbelegt && zustand().keep({
 });
 
 char fehlertext[16];
+// Noted with its value at load, for the reset between test cases.
+const bool zustand_gemerkt = kalk::zustand().keep(fehlertext);
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include "kalk/parameters.h"
 #include "kalk/records.h"
 #include "kalk/records_files.h"
+#include "kalk/zustand.h"
 #include "platform/paths.h"
 #include "platform/text.h"
 #include "platform/textfile.h"
@@ -21,6 +22,9 @@ int32_t vorigeaufgabenart = 0;
 int32_t lehrenwechsel = 0;
 int32_t positionerledigt[7] = {};
 int32_t zweitserienzahl = 0;
+// Noted with its value at load, for the reset between test cases.
+const bool zustand_gemerkt2 = kalk::zustand().keep(vorigekennung, vorigeaufgabenart, lehrenwechsel,
+                                                   positionerledigt, zweitserienzahl);
 }  // namespace kalk
 
 using namespace kalk;
@@ -34,6 +38,8 @@ constexpr int32_t logeintraege = 100;
 // The stored load settings: selections 1 and 2 and the values in newtons.
 int32_t lastwahl[2] = {0, 0};
 int32_t lastwert[2] = {0, 0};
+// Noted with its value at load, for the reset between test cases.
+const bool zustand_gemerkt = kalk::zustand().keep(lastwahl, lastwert);
 
 // Takes a new text cut to the field.
 void text_merken(char (&ziel)[20], const char* neu) {

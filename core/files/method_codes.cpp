@@ -15,11 +15,14 @@
 #include "kalk/configuration.h"
 #include "kalk/kalk.h"
 #include "kalk/records.h"
+#include "kalk/zustand.h"
 #include "placeholders.h"
 #include "platform/clock.h"
 
 namespace kalk {
 int32_t letzter_mvcode;
+// Noted with its value at load, for the reset between test cases.
+const bool zustand_gemerkt2 = kalk::zustand().keep(letzter_mvcode);
 }  // namespace kalk
 
 using namespace kalk;
@@ -32,6 +35,8 @@ constexpr int ENDMASSBLOECKE = 152;  // rows of the result table of a set
 // Interval gate: armed flag and the time of the last opening.
 int32_t tor_scharf = 0;
 double tor_zeit = 0.0;
+// Noted with its value at load, for the reset between test cases.
+const bool zustand_gemerkt = kalk::zustand().keep(tor_scharf, tor_zeit);
 
 }  // namespace
 

@@ -4,11 +4,14 @@
 #include <cstring>
 
 #include "kalk/parameters.h"
+#include "kalk/zustand.h"
 #include "platform/text.h"
 
 namespace {
 
 char testtext[6][32];
+// Noted with its value at load, for the reset between test cases.
+const bool zustand_gemerkt = kalk::zustand().keep(testtext);
 
 }  // namespace
 

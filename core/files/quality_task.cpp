@@ -13,6 +13,7 @@
 #include "kalk/kalk.h"
 #include "kalk/records.h"
 #include "kalk/records_files.h"
+#include "kalk/zustand.h"
 #include "platform/paths.h"
 #include "platform/text.h"
 #include "platform/textfile.h"
@@ -25,6 +26,10 @@ int32_t mesyseinheit = 1;
 int32_t mesyszoll = 0;
 int32_t aufgabenpunkte = 0;
 int32_t erweitertesmessmittel = 0;
+// Noted with its value at load, for the reset between test cases.
+const bool zustand_gemerkt =
+    kalk::zustand().keep(satzbehandelt, mesysaufgabe, mesysergebnis, mesyseinheit, mesyszoll,
+                         aufgabenpunkte, erweitertesmessmittel);
 }  // namespace kalk
 
 using namespace kalk;

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "config/parameter_internal.h"
+#include "files/result_calls.h"
 #include "files/results_internal.h"
 #include "kalk/kalk.h"
 #include "platform/paths.h"
@@ -66,7 +67,7 @@ extern "C" void fnv_NextMessobjekt(int a, int b) {
   if (a != 4) akt.parameterquelle = 0;
   akt.ausgewertet = b == 1 ? amp.mv : 0;
   if (akt.ausgewertet == 14) {
-    const satzansicht_t* s = satzansicht();
+    const satzansicht_t* s = ergebnisaufrufe.satzansicht();
     const int zustand = amp.satzart == 1 ? 5 : s ? s->zustand : 0;
     glob.satzmessart = zustand < 4 ? 1 : zustand == 4 ? 2 : glob.satzmessart;
   }

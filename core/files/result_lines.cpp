@@ -22,6 +22,9 @@ namespace {
 const bool csvvariante_gemerkt = zustand().keep({{&csvvariante, sizeof csvvariante}});
 }  // namespace
 char gemeinsamtext[240];
+// Noted with its value at load, for the reset between test cases.
+const bool zustand_gemerkt =
+    kalk::zustand().keep(zeilenvorsatz, seitenmarken, seitenschalter, ausschuss, gemeinsamtext);
 
 char* seite(int n) { return (n >= 1 && n <= SEITENZEILEN) ? seitenzeile[n - 1] : nullptr; }
 

@@ -10,6 +10,7 @@
 
 #include "config/configuration_internal.h"
 #include "config/parameter_internal.h"
+#include "files/result_calls.h"
 #include "files/results_internal.h"
 #include "kalk/kalk.h"
 #include "kalk/parameters.h"
@@ -34,7 +35,7 @@ bool csv() { return glob.csvmodus != 0; }
 int satzzustand() {
   if (amp.mv != 14) return 0;
   if (amp.satzart == 1) return 5;
-  const satzansicht_t* s = satzansicht();
+  const satzansicht_t* s = ergebnisaufrufe.satzansicht();
   return s ? s->zustand : 0;
 }
 
@@ -102,7 +103,8 @@ void verfahrenskopf(Seite& s) {
     s.neu(fncp_WertZeile(ergebnistext(3, 16), akt.pruefebene, u, 16));
     s.neu(fncp_SollmassZeile(u, 0));
   }
-  if (pruefmassschalter() && ((mv == 3 && !positionsflag()) || (mv == 4 && amp.uv == 1)))
+  if (ergebnisaufrufe.pruefmassschalter() &&
+      ((mv == 3 && !ergebnisaufrufe.positionsflag()) || (mv == 4 && amp.uv == 1)))
     s.neu(fncp_PruefmassZeile(u));
 }
 
@@ -327,7 +329,7 @@ extern "C" void fnv_ErgebnisUebersicht(void) {
   fnv_ArbeitsverzeichnisMerken(1);
   lauf.auswertungszustand = 2;
   const int zustand = satzzustand();
-  const satzansicht_t* satz = amp.mv == 14 ? satzansicht() : nullptr;
+  const satzansicht_t* satz = amp.mv == 14 ? ergebnisaufrufe.satzansicht() : nullptr;
   const int mv = amp.mv;
   const int32_t* k = messsystem.kopfschalter;
 
@@ -359,7 +361,7 @@ extern "C" void fnv_ErgebnisUebersicht(void) {
   if (mv == 14 && amp.satzart == 2 && amp.referenzsatz > 0)
     s.kopf(ergebnistext(3, 42), amp.referenzsatzname);
   if (mv == 15) {
-    const char* zusatz = verfahren15_zusatztext();
+    const char* zusatz = ergebnisaufrufe.verfahren15_zusatztext();
     s.kopf("", zusatz ? zusatz : "");
   }
   if (fni_MesselementZeile()) s.neu(zeilenpuffer);

@@ -15,6 +15,7 @@
 #include <cstring>
 
 #include "config/parameter_internal.h"
+#include "files/result_calls.h"
 #include "files/results_internal.h"
 #include "iso/iso.h"
 #include "kalk/kalk.h"
@@ -140,7 +141,7 @@ void toleranzspalte(Zeile& z, double betrag) {
 
 // The set-task head of the result page by the set state.
 int satzkopf(int zeile) {
-  const satzansicht_t* s = satzansicht();
+  const satzansicht_t* s = ergebnisaufrufe.satzansicht();
   int zustand = s ? s->zustand : 0;
   if (amp.satzart == 1) zustand = 5;
   const char* einheit = akt.zoll ? "(in.)" : "(mm) ";
@@ -318,8 +319,8 @@ extern "C" int fnl_ErgebnisTabellenkopf(int line, int flag) {
       z += kopftext(7, 24, 14);
     }
     zeile = seite_weiter(zeile, z.text);
-    if (mv == 12 && kugelanzahlart() > 0 && amp.uv == 0)
-      zeile = seite_weiter(zeile, kugelanzahlart() == 1 ? "    /Y" : "    /Z");
+    if (mv == 12 && ergebnisaufrufe.kugelanzahlart() > 0 && amp.uv == 0)
+      zeile = seite_weiter(zeile, ergebnisaufrufe.kugelanzahlart() == 1 ? "    /Y" : "    /Z");
   }
   return fni_Trennlinie(zeile, 28);
 }
@@ -401,7 +402,7 @@ int punktzeilen(int zeile, int flag, Summen& s) {
     Zeile z;
     if (mv == 5) {
       std::snprintf(t, sizeof t, "   %2d/%2d  ", messerg[p - 1].gaenge, e.gaenge);
-    } else if (mv == 12 && kugelanzahlart() > 0 && amp.uv == 0) {
+    } else if (mv == 12 && ergebnisaufrufe.kugelanzahlart() > 0 && amp.uv == 0) {
       std::snprintf(t, sizeof t, "%2d/%8.3f  ", p, e.anzeige[1]);
     } else {
       std::snprintf(t, sizeof t, "    %2d    ", p);
@@ -602,7 +603,7 @@ int schlusszeilen(int zeile) {
 // ------------------------------------------------------ gauge-block sets ----
 
 int satzzeilen(int zeile) {
-  const satzansicht_t* s = satzansicht();
+  const satzansicht_t* s = ergebnisaufrufe.satzansicht();
   if (!s) return zeile;
   const int bloecke = s->bloecke < 0 ? 0 : s->bloecke;
   char t[TEXT];
@@ -610,11 +611,11 @@ int satzzeilen(int zeile) {
     if (amp.satzart == 2) {
       int k = s->zeilenzahl < 1 ? 1 : s->zeilenzahl > 3 ? 3 : s->zeilenzahl;
       for (int j = 1; j <= k; ++j)
-        if (const char* l = satzseitenzeile(i, j)) zeile = seite_weiter(zeile, l);
+        if (const char* l = ergebnisaufrufe.satzseitenzeile(i, j)) zeile = seite_weiter(zeile, l);
       continue;
     }
     if (amp.satzart == 3 || amp.satzart == 4) {
-      if (const char* l = satzseitenzeile(i, 1)) {
+      if (const char* l = ergebnisaufrufe.satzseitenzeile(i, 1)) {
         Zeile z;
         z += l;
         z += "ABC";
@@ -623,7 +624,7 @@ int satzzeilen(int zeile) {
       continue;
     }
     satzblock_t b{};
-    if (!satzblock(i, &b)) continue;
+    if (!ergebnisaufrufe.satzblock(i, &b)) continue;
     const double* erg = satzergebniszeile(i);
     static const double leer[8] = {};
     if (!erg) erg = leer;

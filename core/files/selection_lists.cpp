@@ -15,12 +15,15 @@
 #include "kalk/configuration.h"
 #include "kalk/kalk.h"
 #include "kalk/records.h"
+#include "kalk/zustand.h"
 #include "platform/text.h"
 #include "service/service.h"
 
 namespace kalk {
 
 int32_t pruefungsart = 0;
+// Noted with its value at load, for the reset between test cases.
+const bool zustand_gemerkt = kalk::zustand().keep(pruefungsart);
 
 void listenzeile(int n, const char* text) {
   if (n >= 1 && n <= SEITENZEILEN) plat::copy_text(seitenzeile[n - 1], ZEILENBREITE, text ? text : "");

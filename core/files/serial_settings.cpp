@@ -9,6 +9,7 @@
 #include "kalk/kalk.h"
 #include "kalk/parameters.h"
 #include "kalk/records.h"
+#include "kalk/zustand.h"
 #include "platform/text.h"
 
 using namespace kalk;
@@ -22,6 +23,8 @@ kanalsatz_t arbeitskopie[2];
 int gewaehlt = 0;                // channel selected for editing
 int zuletzt[2] = {NICHTS, NICHTS};  // kinds last shown
 char kanaltext[2][32];
+// Noted with its value at load, for the reset between test cases.
+const bool zustand_gemerkt = kalk::zustand().keep(arbeitskopie, gewaehlt, zuletzt, kanaltext);
 
 // The fixed line settings of a kind; kinds 2 and 4 keep theirs.
 void feste_einstellungen(kanalsatz_t& k, int art) {

@@ -7,6 +7,7 @@
 #include "kalk/configuration.h"
 #include "kalk/kalk.h"
 #include "kalk/records.h"
+#include "kalk/zustand.h"
 #include "platform/text.h"
 #include "service/service.h"
 #include "vertikal.h"
@@ -23,6 +24,8 @@ constexpr double schrittabstand_s = 5.0;
 // The step counter's remembered time (-1 before the first call) and step.
 double schrittzeit = -1.0;
 int schritt = 1;
+// Noted with its value at load, for the reset between test cases.
+const bool zustand_gemerkt = kalk::zustand().keep(schrittzeit, schritt);
 
 // A contact reading from its text; outside -50..50 it counts as 0.
 double begrenzt(const char* text) {

@@ -300,6 +300,8 @@ extern "C" void fnv_AktStandard(void) {
   glob.lasercheckwiederholungen = 30;
   glob.lasercheckgrenze = 0.0001;
   glob.endmassliste = 1;
+  // The special question of the tolerance is settled at the first task start.
+  glob.spezialfrage = -1;
 
   // Run values with start values of their own.
   glob.ausdehnung_lehre = glob.ausdehnung_normal = 11.5;

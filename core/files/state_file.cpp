@@ -24,9 +24,11 @@
 #include <iterator>
 #include <vector>
 
+#include "../run/device_calls.h"
 #include "files/state_file.h"
 #include "kalk/kalk.h"
 #include "kalk/records.h"
+#include "kalk/zustand.h"
 #include "laser2/laser2.h"
 #include "placeholders.h"
 #include "platform/msgbox.h"
@@ -544,6 +546,8 @@ enum class Lesen {
 
 // The file that was read (or refused) last.
 char gelesene_datei[sizeof zustandspfad];
+// Noted with its value at load, for the reset between test cases.
+const bool zustand_gemerkt = kalk::zustand().keep(zustandspfad, gelesene_datei);
 
 // Reads the whole state file from the path, else from "kuv_v6.dat" in the
 // working folder (also when the file at the path is empty, as a run that
@@ -727,7 +731,7 @@ void geraete_schliessen() {
   }
   tasterkarte_schliessen();
   fni_KommentarDrehen();
-  IBR_wert(2, 0);
+  ibr_aufrufe.IBR_wert(2, 0);
   if (bericht.temperaturgeraet == 2) {
     int32_t aus = 0;
     temp12gn(4, 0.0, &aus);

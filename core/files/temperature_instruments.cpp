@@ -6,11 +6,15 @@
 // and the encoder box's start-up search, live here too.
 #include <cstdlib>
 
+#include "../config/parameter_internal.h"
+#include "../config/value_texts.h"
+#include "../run/device_calls.h"
 #include "config/parameter_internal.h"
 #include "config/value_texts.h"
 #include "kalk/kalk.h"
 #include "kalk/parameters.h"
 #include "kalk/records.h"
+#include "kalk/zustand.h"
 #include "laser2/laser2.h"
 #include "platform/text.h"
 #include "service/service.h"
@@ -18,6 +22,8 @@
 
 namespace kalk {
 double kanalwerte[15];
+// Noted with its value at load, for the reset between test cases.
+const bool zustand_gemerkt2 = kalk::zustand().keep(kanalwerte);
 void kanal_fuer_temperatur(int c);
 }  // namespace kalk
 
@@ -37,13 +43,15 @@ constexpr int MINDESTKANAELE = 5;
 
 char zyklustext[16];
 char differenztext[16];
+// Noted with its value at load, for the reset between test cases.
+const bool zustand_gemerkt = kalk::zustand().keep(zyklustext, differenztext);
 
 int& art() { return bericht.temperaturgeraet; }
 double* t() { return tempeinst.temperatur; }
 
 // Opens a port for a temperature instrument: 9600 Bd, no parity, 8 data
 // bits, 1 stop bit, no handshake. True when the port opened.
-bool port_oeffnen(int port) { return IniRS232(port, 9600, 1, 8, 1, 0, 0, 0) > 0; }
+bool port_oeffnen(int port) { return thermio_aufrufe.IniRS232(port, 9600, 1, 8, 1, 0, 0, 0) > 0; }
 
 // Channels of the temperature unit on port p after setting its mode: status,
 // mode 1225, status again.
@@ -331,10 +339,11 @@ extern "C" int fnl_IniDantrel(int mode) {
   int gefunden = 0;
   double wert = 0;
   for (int p = 3; p <= LETZTER_PORT && !gefunden; ++p) {
-    if (IniRS232(p, 115200, 1, 8, 1, 0, 0, 1) <= 0) continue;
-    if (Dantrel_check(aktion, skala1, richtung1, test, &wert) == 0) continue;
+    if (thermio_aufrufe.IniRS232(p, 115200, 1, 8, 1, 0, 0, 1) <= 0) continue;
+    if (thermio_aufrufe.Dantrel_check(aktion, skala1, richtung1, test, &wert) == 0) continue;
     int quelle = einrichtung.kanalquelle;
-    if (quelle >= 3 && quelle <= 5) Dantrel_check(5, skala2, richtung2, test, &wert);
+    if (quelle >= 3 && quelle <= 5)
+      thermio_aufrufe.Dantrel_check(5, skala2, richtung2, test, &wert);
     gefunden = p;
   }
   if (einrichtung.layoutzustand) {
@@ -346,7 +355,7 @@ extern "C" int fnl_IniDantrel(int mode) {
   if (gefunden) {
     einrichtung.encoderbox = 1;
     amp.encoderport = gefunden;
-    Dantrel_check(2, 0, 0, test, &wert);
+    thermio_aufrufe.Dantrel_check(2, 0, 0, test, &wert);
   }
   return -1;
 }

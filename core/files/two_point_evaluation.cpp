@@ -10,6 +10,7 @@
 #include "kalk/kalk.h"
 #include "kalk/parameters.h"
 #include "kalk/records.h"
+#include "kalk/zustand.h"
 #include "platform/textfile.h"
 #include "service/service.h"
 
@@ -19,6 +20,8 @@ namespace {
 
 char ilvanwert[2][16];
 char urteil[2];
+// Noted with its value at load, for the reset between test cases.
+const bool zustand_gemerkt = kalk::zustand().keep(ilvanwert, urteil);
 
 // A value rounded to 5 decimals through its text (width 12), in a buffer
 // that holds whatever the formatter writes.

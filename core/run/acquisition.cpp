@@ -8,12 +8,16 @@
 #include <cmath>
 #include <cstdio>
 
+#include "../config/parameter_internal.h"
+#include "../config/query_internal.h"
 #include "config/parameter_internal.h"
 #include "config/query_internal.h"
 #include "kalk/kalk.h"
+#include "kalk/zustand.h"
 #include "laser2/laser2.h"
 #include "platform/text.h"
 #include "platform/textfile.h"
+#include "run/device_calls.h"
 #include "run/run_internal.h"
 #include "service/service.h"
 #include "thermio/thermio.h"
@@ -36,6 +40,8 @@ constexpr double periode[5] = {0.0, 0.008, 0.01, 0.002, 0.02};
 
 int laseraufrufe = 0;
 int seriell_warten = -1;  // option 40, read once
+// Noted with its value at load, for the reset between test cases.
+const bool zustand_gemerkt = kalk::zustand().keep(laseraufrufe, seriell_warten);
 
 // Slot of a scale index in the configuration's per-axis settings: 0 and 1
 // the X axis, 2 the second axis, 3 and 4 the probe channels.
@@ -76,7 +82,7 @@ bool ik220_wert(int axis, int skala, double& wert) {
   if (((axis == 1 && !lauf.zachsaktiv) || axis == 3) && untertyp == 5) ibr = typ == 6 || typ == 7 ? 5 : 4;
   if (skala == 2 && zachsgeraet == 6) ibr = fni_IBRKanal();
   if (ibr) {
-    wert = IBR_wert(ibr, 0);
+    wert = ibr_aufrufe.IBR_wert(ibr, 0);
     if (int w = fnl_OptionWert(6); w > 0) fnv_WarteSekunden(w * 0.01);
     return true;
   }
@@ -85,17 +91,17 @@ bool ik220_wert(int axis, int skala, double& wert) {
   bool box = einrichtung.encoderbox != 0;
   if (axis == 0 && (typ == 4 || typ == 5)) {
     if (!box) return false;
-    lauf.lesefehler = Dantrel_check(2, 0, umkehr, test, &wert);
+    lauf.lesefehler = thermio_aufrufe.Dantrel_check(2, 0, umkehr, test, &wert);
     return lauf.lesefehler == 0;
   }
   if (skala == 0 && untertyp == 4) {
     if (!box) return false;
-    Dantrel_check(2, 1, 0, test, &wert);
+    thermio_aufrufe.Dantrel_check(2, 1, 0, test, &wert);
     return true;
   }
   if (skala == 2 && zachsgeraet >= 3 && zachsgeraet <= 5) {
     if (!box) return false;
-    lauf.lesefehler = Dantrel_check(2, 2, 0, 0, &wert);
+    lauf.lesefehler = thermio_aufrufe.Dantrel_check(2, 2, 0, 0, &wert);
     return lauf.lesefehler == 0;
   }
   bool gut = fni_IK220Lesen(axis, 0) == 0 && lauf.lesefehler == 0;
@@ -249,7 +255,7 @@ extern "C" int fni_SeriellMesswert(int axis) {
   else if (lauf.seriellanzeige == 2) antwort = Messwert_ND281B(axis, &wert, warten);
   else if (lauf.seriellanzeige > 2)
     antwort = Messwert_232ab3(axis, &wert, warten, static_cast<unsigned>(lauf.seriellanzeige));
-  else antwort = Messwert_AE1IH(axis, &wert, warten);
+  else antwort = thermio_aufrufe.Messwert_AE1IH(axis, &wert, warten);
   lauf.lesefehler = 0;
   if (antwort != 0) {
     lauf.lesefehler = 2;
@@ -274,8 +280,8 @@ extern "C" double fnd_LaserMesswert(int32_t* error, int action) {
   if (lauf.laserzustand == 0) {
     if (fnl_OptionWert(52) == 1) lauf.laserrichtung = 1;
     int32_t e = 0;
-    usb_laser(0, 0.0, &e);
-    usb_laser(1, 0.0, &e);
+    laser2_aufrufe.usb_laser(0, 0.0, &e);
+    laser2_aufrufe.usb_laser(1, 0.0, &e);
     lauf.laserzustand = 2;
     lauf.laserstart = uhrzeit();
   }
@@ -285,7 +291,7 @@ extern "C" double fnd_LaserMesswert(int32_t* error, int action) {
       lauf.laserzustand = 1;
   }
   fehler = 0;
-  double wert = static_cast<double>(usb_laser(2, 0.0, &fehler)) / LASER_ZAEHLUNG_MM;
+  double wert = static_cast<double>(laser2_aufrufe.usb_laser(2, 0.0, &fehler)) / LASER_ZAEHLUNG_MM;
   if (fehler != 0) {
     plat::copy_text(lauf.lasertext, "-");
     action = 1;
@@ -295,7 +301,7 @@ extern "C" double fnd_LaserMesswert(int32_t* error, int action) {
   }
   if (action > 0 && lauf.laserzustand != 0) {
     int32_t e = 0;
-    usb_laser(3, 0.0, &e);
+    laser2_aufrufe.usb_laser(3, 0.0, &e);
     lauf.laserzustand = 0;
   }
   wert *= lauf.laserrichtung;
@@ -308,7 +314,7 @@ extern "C" double fnd_LaserMesswert(int32_t* error, int action) {
 // 0 on other machines.
 extern "C" double fnd_IBRMesswert(void) {
   if (glob.maschinentyp != 15) return 0.0;
-  return IBR_wert(messsystem.tastertyp == 2 ? 8 : 1, 0) * amp.tasteranzeige[3];
+  return ibr_aufrufe.IBR_wert(messsystem.tastertyp == 2 ? 8 : 1, 0) * amp.tasteranzeige[3];
 }
 
 // Sends the mean result of the points 1..20 measured so far that the point
@@ -328,7 +334,7 @@ extern "C" int fni_MittelwertSenden(int channel) {
   char text[48];
   sprint2d(text, &betrag, 11, akt.nachkommastellen);
   text[0] = lauf.gesendetermittelwert < 0.0 ? '-' : '+';
-  Messwert_Tarnwig(channel, 0, 0, text);
+  thermio_aufrufe.Messwert_Tarnwig(channel, 0, 0, text);
   return 0;
 }
 

@@ -11,10 +11,12 @@
 
 #include "IK121Dll.h"
 #include "interfaces/ik220.h"
+#include "kalk/zustand.h"
 #include "platform/clock.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
 #include "platform/textfile.h"
+#include "run/device_calls.h"
 #include "run/run_internal.h"
 
 using namespace kalk;
@@ -53,6 +55,9 @@ int schleifentiefe = 0;
 bool vorgemerkt[4] = {false, false, false, false};
 bool gezeigt[4] = {false, false, false, false};  // in this task
 int32_t kesmar2_geloggt = 0;
+// Noted with its value at load, for the reset between test cases.
+const bool zustand_gemerkt =
+    kalk::zustand().keep(schleifentiefe, vorgemerkt, gezeigt, kesmar2_geloggt);
 
 // Shows one warning now: a No answer switches that kind off for the run.
 void warnung_zeigen(int art) {
@@ -165,9 +170,9 @@ extern "C" int fnl_IniIK220Kanaele(int axis) {
 // reset. Result 0.
 extern "C" int fnl_IniIK121Achse(int axis) {
   auto kanal = static_cast<uint16_t>(axis - 1);
-  IKInit(kanal, 1);
-  IKStop(kanal);
-  IKReset(kanal);
+  ik121_aufrufe.IKInit(kanal, 1);
+  ik121_aufrufe.IKStop(kanal);
+  ik121_aufrufe.IKReset(kanal);
   return 0;
 }
 
@@ -313,13 +318,13 @@ extern "C" int fni_IK121Lesen(int axis) {
       code = 1;
       if (!befreit) {
         fnl_IniIK121Achse(k + 1);
-        IKStart(kanal);
+        ik121_aufrufe.IKStart(kanal);
       }
     }
-    IKStart(kanal);
+    ik121_aufrufe.IKStart(kanal);
     if (!befreit) {
-      IKStop(kanal);
-      IKReset(kanal);
+      ik121_aufrufe.IKStop(kanal);
+      ik121_aufrufe.IKReset(kanal);
       IKStartREF(kanal);
       code = 1;
     }

@@ -9,10 +9,12 @@
 #include "kalk/kalk.h"
 #include "kalk/records.h"
 #include "kalk/setup.h"
+#include "kalk/zustand.h"
 #include "laser2/laser2.h"
 #include "platform/paths.h"
 #include "platform/text.h"
 #include "platform/textfile.h"
+#include "run/device_calls.h"
 
 using namespace kalk;
 
@@ -30,6 +32,8 @@ char arbeitsname[sizeof konf.lasername];  // working copy of the laser name
 char antwort[sizeof konf.lasername];      // the text handed back
 char geraetename[] = "fanuusb";
 int logzaehler[laserbefehle];
+// Noted with its value at load, for the reset between test cases.
+const bool zustand_gemerkt = kalk::zustand().keep(arbeitsname, antwort, geraetename, logzaehler);
 
 // One line of the laser log per call, at most 20 per command; the caller's
 // text as it came in (an empty text for none).
@@ -95,7 +99,7 @@ extern "C" void fnv_SiosLaser(int command, int number, char** text) {
     case 2:
       if (lauf.laserzustand != 0) {
         int32_t fehler = 0;
-        usb_laser(laser_schliessen, 0.0, &fehler);
+        laser2_aufrufe.usb_laser(laser_schliessen, 0.0, &fehler);
       }
       lauf.laserzustand = 0;
       lauf.laserneustart = 1;
@@ -106,7 +110,7 @@ extern "C" void fnv_SiosLaser(int command, int number, char** text) {
         int32_t fehler = 0;
         // A device is found only when the library answered a device count:
         // none, a missing library (-1) and a missing function (-2) are not.
-        lauf.lasergefunden = usb_laser(laser_zaehlen, 0.0, &fehler) > 0 ? 1 : 0;
+        lauf.lasergefunden = laser2_aufrufe.usb_laser(laser_zaehlen, 0.0, &fehler) > 0 ? 1 : 0;
       }
       if (text) *text = geraetename;
       break;

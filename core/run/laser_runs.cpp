@@ -19,6 +19,7 @@
 #include "placeholders.h"
 #include "platform/msgbox.h"
 #include "platform/text.h"
+#include "run/device_calls.h"
 #include "run/run_internal.h"
 #include "service/service.h"
 
@@ -183,7 +184,9 @@ double latchlesung(int achse, double periode, bool ausloesen) {
 
 // The probe value of a reading: channel 4 of the IBR probe with option 14
 // equal to 2.
-double tasterwert() { return fnl_OptionWert(14) == 2 ? IBR_wert(4, 0) : kein_tasterwert; }
+double tasterwert() {
+  return fnl_OptionWert(14) == 2 ? ibr_aufrufe.IBR_wert(4, 0) : kein_tasterwert;
+}
 
 // Corrects a reading with the error map of axis 1; no reading stays none.
 double korrigiert(double x) {
@@ -374,7 +377,7 @@ void durchgang_schritt(int typ, int zeile) {
       const double l = fnd_LaserMesswert(&fehler, 0);
       k.zweit[k.anzahl] = fehler ? keine_lesung : l;
     } else if (fnl_OptionWert(14) == 2) {
-      k.zweit[k.anzahl] = IBR_wert(4, 0);
+      k.zweit[k.anzahl] = ibr_aufrufe.IBR_wert(4, 0);
     }
     k.lesung[k.anzahl] = latchlesung(achse, periode, false);
     ++k.anzahl;
@@ -477,7 +480,7 @@ extern "C" int fnb_StarteLaser(int typ) {
       s.bettlaenge = (b == 1 || b == 2) ? 1430.0 : 830.0;
     }
     int32_t fehler = 0;
-    usb_laser(4, s.bettlaenge, &fehler);
+    laser2_aufrufe.usb_laser(4, s.bettlaenge, &fehler);
     return 0;
   }
   if (typ == 1) {

@@ -10,13 +10,17 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "../config/query_internal.h"
+#include "../config/value_texts.h"
 #include "config/query_internal.h"
 #include "config/value_texts.h"
 #include "kalk/configuration.h"
 #include "kalk/kalk.h"
+#include "kalk/zustand.h"
 #include "platform/msgbox.h"
 #include "platform/text.h"
 #include "platform/textfile.h"
+#include "run/device_calls.h"
 #include "run/run_internal.h"
 #include "service/service.h"
 #include "thermio/thermio.h"
@@ -64,6 +68,10 @@ char jochtext[TEXT] = "     - ";
 char letzterjoch[TEXT] = "";
 char bildname[64] = "";
 int kalibrierungen = 0;  // calibrations written to tesa.dat since start
+// Noted with its value at load, for the reset between test cases.
+const bool zustand_gemerkt =
+    kalk::zustand().keep(werttext, letzterwert, teilungstext, ztext, letzterz, zschritttext,
+                         jochtext, letzterjoch, bildname, kalibrierungen);
 
 const Tasterzonen& zonen() { return messsystem.tastertyp == 2 ? ibrtaster : standardtaster; }
 
@@ -472,11 +480,11 @@ extern "C" int fnl_OnlineZJoke(intptr_t* text, int32_t* first, int32_t* shown, c
   if (lauf.jochgeraet) {
     double wert = 0.0;
     if (lauf.jochgeraet == 1) {
-      Dantrel_check(2, 2, 0, 0, &wert);
+      thermio_aufrufe.Dantrel_check(2, 2, 0, 0, &wert);
     } else {
       int kanal = amp.geraetetyp[0] == 6 || amp.geraetetyp[0] == 7 ? 5 : 4;
       if (amp.geraetetyp[1] == 5) ++kanal;
-      wert = IBR_wert(kanal, 0);
+      wert = ibr_aufrufe.IBR_wert(kanal, 0);
     }
     live_werttext(jochtext, sizeof jochtext, wert - lauf.jochnull, ANZEIGEBREITE, nachkomma,
                   akt.zoll);
@@ -511,7 +519,7 @@ extern "C" double fnd_OnlineYWert(int /*ignored*/, int32_t* error) {
   double wert = 0.0;
   switch (lauf.zweitwertquelle) {
     case 1: {
-      int e = Dantrel_check(2, 2, 0, 0, &wert);
+      int e = thermio_aufrufe.Dantrel_check(2, 2, 0, 0, &wert);
       if (error) *error = e;
       return wert;
     }
@@ -519,7 +527,7 @@ extern "C" double fnd_OnlineYWert(int /*ignored*/, int32_t* error) {
       int k = amp.geraetetyp[0] == 6 || amp.geraetetyp[0] == 7 ? 5 : 4;
       if (amp.geraetetyp[1] == 5) ++k;
       if (lauf.zweitwertquelle == 2) ++k;
-      return IBR_wert(k > 7 ? 7 : k, 0);
+      return ibr_aufrufe.IBR_wert(k > 7 ? 7 : k, 0);
     }
     case 3: {
       lauf.signalperiode = 0.02;

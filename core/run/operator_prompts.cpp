@@ -10,6 +10,7 @@
 #include "IK121Dll.h"
 #include "kalk/configuration.h"
 #include "kalk/kalk.h"
+#include "kalk/zustand.h"
 #include "placeholders.h"
 #include "platform/text.h"
 #include "run/run_internal.h"
@@ -25,6 +26,8 @@ constexpr double OHNE_EINSTELLMASS = 1e-6;  // a setting-standard size at most t
 char zeile[3][ZEILE];
 char punkttext[8];
 char positionstext[64];
+// Noted with its value at load, for the reset between test cases.
+const bool zustand_gemerkt = kalk::zustand().keep(zeile, punkttext, positionstext);
 
 // The state one call builds up.
 struct Hinweis {

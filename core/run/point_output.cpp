@@ -13,6 +13,7 @@
 #include "kalk/setup.h"
 #include "platform/text.h"
 #include "platform/textfile.h"
+#include "run/device_calls.h"
 #include "thermio/thermio.h"
 
 using namespace kalk;
@@ -34,7 +35,7 @@ int zeichen_senden(char c) {
   const int port = einrichtung.ausgabeport;
   if (port < 1 || port > ausgabeports) return 0;
   char text[2] = {c, '\0'};
-  return WriteRS232(port - 1, text, 1) == 0 ? 1 : 0;
+  return thermio_aufrufe.WriteRS232(port - 1, text, 1) == 0 ? 1 : 0;
 }
 
 // Sends count bytes of text (zero bytes past its end), each followed by the

@@ -11,9 +11,11 @@
 #include "interfaces/ik220.h"
 #include "kalk/configuration.h"
 #include "kalk/kalk.h"
+#include "kalk/zustand.h"
 #include "placeholders.h"
 #include "platform/msgbox.h"
 #include "platform/text.h"
+#include "run/device_calls.h"
 #include "run/run_internal.h"
 #include "run/stand_loop.h"
 #include "service/service.h"
@@ -31,6 +33,8 @@ constexpr int TEXT = 32;
 
 char mittelwerttext[TEXT] = " ";
 char streuungstext[TEXT] = " ";
+// Noted with its value at load, for the reset between test cases.
+const bool zustand_gemerkt = kalk::zustand().keep(mittelwerttext, streuungstext);
 
 bool instrumentverfahren() { return amp.mv >= 9 && amp.mv <= 11; }
 
@@ -83,13 +87,13 @@ void aufnehmen(int typ, int n) {
   if (stand_motorisch()) {
     if (typ == 5 && (lauf.suchrichtung == 1 || lauf.suchrichtung == -1)) {
       // A trigger during the direction search drives the stand on instead.
-      if (vuddephase(1) == 2) fnv_StandAbheben(2.0);
+      if (vertikal_aufrufe.vuddephase(1) == 2) fnv_StandAbheben(2.0);
       else fnd_StandUmkehr();
       lauf.umkehrgestartet = 0;
       lauf.umkehrneustart = 1;
       return;
     }
-    if (typ == 5 && truvofuss()) fnv_WarteSekunden(1.0);
+    if (typ == 5 && vertikal_aufrufe.truvofuss()) fnv_WarteSekunden(1.0);
     wert = fnd_StandMesswert(typ);
     // A cycle that read nothing, failed or was cut short is no reading.
     if (lauf.standfehler != 0 || wert >= STAND_GUELTIG) return;
@@ -313,7 +317,7 @@ extern "C" int fnb_MwExtern(void) {
   if (lauf.lasermessung == 3 || lauf.zweikartenmodus) return 0;
   if (lauf.latchverzoegerung < 0.0) lauf.latchverzoegerung = fnl_OptionWert(27) * 0.01;
   bool ausgeloest = false;
-  if (fni_TasterAktiv() == 2 && IBR_wert(10, 0) > 1.0) ausgeloest = true;
+  if (fni_TasterAktiv() == 2 && ibr_aufrufe.IBR_wert(10, 0) > 1.0) ausgeloest = true;
   if (glob.zaehlertyp == ZAEHLER_IK121) {
     for (uint16_t achse = 0; achse < 2 && !ausgeloest; ++achse) {
       uint8_t l = 0;
@@ -340,12 +344,12 @@ extern "C" int fnb_MwExtern(void) {
         if (lauf.punktanzahl > 0) --lauf.punktanzahl;
       }
     }
-    if (truvofuss()) ausgeloest = true;
+    if (vertikal_aufrufe.truvofuss()) ausgeloest = true;
   } else if (glob.zaehlertyp == ZAEHLER_SERIELL) {
     if (AE1IHextern()) ausgeloest = true;
   }
   if (einrichtung.encoderbox) {
-    lauf.lesefehler = Dantrel_check(6, 0, 0, 0, nullptr);
+    lauf.lesefehler = thermio_aufrufe.Dantrel_check(6, 0, 0, 0, nullptr);
     if (lauf.lesefehler > 2) ausgeloest = true;
   }
   if (lauf.punktzahl < akt.mstelle) return 0;

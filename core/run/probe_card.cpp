@@ -13,6 +13,7 @@
 #include "kalk/setup.h"
 #include "kalk/zustand.h"
 #include "placeholders.h"
+#include "run/device_calls.h"
 #include "service/service.h"
 
 using namespace kalk;
@@ -28,6 +29,8 @@ constexpr double digit_mm = 0.0001;  // one digit of the probe in mm
 constexpr int ibr_kanal_taster = 1;  // IBR adapter channel of the probe
 
 int16_t treiber_offen = 0;     // the card driver is open
+// Noted with its value at load, for the reset between test cases.
+const bool zustand_gemerkt = kalk::zustand().keep(treiber_offen);
 int32_t sim_digits = 100;      // simulated probe digits
 int32_t vorzeichen = 0;        // probe sign, 0 until the first reading of a start
 double tasterwert = 0.0;       // last probe reading in mm
@@ -41,21 +44,21 @@ const bool taster_gemerkt = zustand().keep({{&sim_digits, sizeof sim_digits},
 
 // Opens the card driver and initialises the card at its I/O base.
 void karte_oeffnen(uint16_t basis) {
-  OpenKernelDriver();
+  g44_aufrufe.OpenKernelDriver();
   treiber_offen = 1;
-  InitG44Card(basis);
+  g44_aufrufe.InitG44Card(basis);
   fnv_WarteSekunden(0.1);
 }
 
 // Sets the offset of a channel (after a zero offset of channel 0); the
 // card's result of the second call.
 int16_t offset_setzen(uint8_t kanal, int16_t offset) {
-  SetTFOffset(0, 0);
-  return SetTFOffset(kanal, offset);
+  g44_aufrufe.SetTFOffset(0, 0);
+  return g44_aufrufe.SetTFOffset(kanal, offset);
 }
 
 // The card's probe value of a channel, sign-extended from 16 bits.
-int32_t karte_lesen(uint8_t kanal) { return static_cast<int16_t>(GetTFResult(kanal)); }
+int32_t karte_lesen(uint8_t kanal) { return static_cast<int16_t>(g44_aufrufe.GetTFResult(kanal)); }
 
 // Starts the probe; 1 at once with the simulated probe, else the probe
 // interface.
@@ -70,8 +73,8 @@ int taster_starten() {
     int verstaerkung = fnl_OptionWert(5);
     if (verstaerkung < verstaerkung_min || verstaerkung > verstaerkung_max)
       verstaerkung = verstaerkung_vorgabe;
-    SetTFGain(0, static_cast<uint16_t>(verstaerkung));
-    if (fnl_OptionWert(2) == 2) SetTFGain(0, verstaerkung_vorgabe);
+    g44_aufrufe.SetTFGain(0, static_cast<uint16_t>(verstaerkung));
+    if (fnl_OptionWert(2) == 2) g44_aufrufe.SetTFGain(0, verstaerkung_vorgabe);
   }
   zweittastermodus = fnl_OptionWert(2) == 2 ? 1 : 0;
   // The probe of the second mode is read as a probe of the probe-display kind.
@@ -86,7 +89,7 @@ namespace kalk {
 // Closes the card driver when it is open (the state file's close calls it).
 void tasterkarte_schliessen() {
   if (!treiber_offen) return;
-  CloseKernelDriver();
+  g44_aufrufe.CloseKernelDriver();
   treiber_offen = 0;
 }
 
@@ -117,7 +120,7 @@ extern "C" void fnv_TasterWert(char* text, int* digits) {
   } else if (messsystem.tastertyp == 1) {
     d = karte_lesen(0);
   } else if (messsystem.tastertyp == 2) {
-    d = static_cast<int32_t>(std::trunc(IBR_wert(ibr_kanal_taster, 0) * 10000.0));
+    d = static_cast<int32_t>(std::trunc(ibr_aufrufe.IBR_wert(ibr_kanal_taster, 0) * 10000.0));
   }
   if (vorzeichen == 0) vorzeichen = fnl_OptionWert(2) < 0 ? -1 : 1;
   d *= vorzeichen;

@@ -10,6 +10,7 @@
 
 #include "kalk/configuration.h"
 #include "kalk/kalk.h"
+#include "kalk/zustand.h"
 #include "platform/clock.h"
 #include "platform/msgbox.h"
 #include "platform/text.h"
@@ -35,6 +36,8 @@ constexpr double RUHE_WARTEN_S = 0.1;
 
 char umkehrtext[TEXT] = "";
 char letzterumkehr[TEXT] = "";
+// Noted with its value at load, for the reset between test cases.
+const bool zustand_gemerkt = kalk::zustand().keep(umkehrtext, letzterumkehr);
 
 // One step of the direction search on the current value.
 void richtungsschritt() {

@@ -12,6 +12,7 @@
 #include "kalk/kalk.h"
 #include "kalk/records.h"
 #include "kalk/setup.h"
+#include "kalk/zustand.h"
 #include "pilmo.h"
 #include "platform/dynload.h"
 #include "platform/text.h"
@@ -46,6 +47,9 @@ int32_t digits_min = 0, digits_max = 0;  // extremes of the probe since the test
 bool extreme_gesetzt = false;
 char anzeigetext[32] = "__________";
 char letzteranzeige[32] = "__________";
+// Noted with its value at load, for the reset between test cases.
+const bool zustand_gemerkt = kalk::zustand().keep(fehlgelesen, teststufe, digits_max, digits_min,
+                                                  extreme_gesetzt, anzeigetext, letzteranzeige);
 
 // Notes a new extreme of the probe's digits in the probe logs.
 void extreme_merken(int32_t d) {

@@ -2,6 +2,7 @@
 // reversal search): the stand's step machine driven state by state under
 // the loop's time limit.
 #pragma once
+#include "run/device_calls.h"
 #include "run/run_internal.h"
 #include "vertikal.h"
 
@@ -20,7 +21,7 @@ double standschleife(int zustand, Bereich im_bereich, Schritt schritt) {
   double ergebnis = 0.0;
   while (im_bereich(zustand)) {
     if (uhr.abgelaufen()) return STANDFEHLER;
-    zustand = vuddephase(static_cast<unsigned>(zustand));
+    zustand = vertikal_aufrufe.vuddephase(static_cast<unsigned>(zustand));
     if (zustand == -1) {
       lauf.standfehler = 2;
       return STANDFEHLER;

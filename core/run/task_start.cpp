@@ -7,13 +7,18 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "../config/parameter_internal.h"
+#include "../files/instrument_internal.h"
+#include "../files/records_files_internal.h"
 #include "config/parameter_internal.h"
 #include "files/instrument_internal.h"
 #include "files/records_files_internal.h"
 #include "kalk/parameters.h"
+#include "kalk/zustand.h"
 #include "placeholders.h"
 #include "platform/text.h"
 #include "platform/textfile.h"
+#include "run/device_calls.h"
 #include "run/run_internal.h"
 #include "thermio/thermio.h"
 
@@ -39,6 +44,9 @@ char kopfzeile1[KOPFZEILE];
 char kopfzeile2[KOPFZEILE];
 char bildtext[BILDSLOTS][80];
 int frage_ausser_toleranz = -1;  // option 35, read once
+// Noted with its value at load, for the reset between test cases.
+const bool zustand_gemerkt =
+    kalk::zustand().keep(kopfzeile1, kopfzeile2, bildtext, frage_ausser_toleranz);
 
 // The baud rate of a channel record's baud index (9600 for an index
 // outside 1..4).
@@ -236,7 +244,8 @@ extern "C" int fni_IniMesshardware(void) {
     // Gauges and displays are opened without the data-logger check; only a
     // temperature instrument's channel asks for the logger.
     int pruefung = k.verwendung == 1 ? -1 : 0;
-    IniRS232(port, baud_von(k.baud), k.paritaet, k.datenbits + 6, k.stoppbits, 0, modus, pruefung);
+    thermio_aufrufe.IniRS232(port, baud_von(k.baud), k.paritaet, k.datenbits + 6, k.stoppbits, 0,
+                             modus, pruefung);
     sensorport[c] = port;
     if (k.verwendung == SENSOR_MODUS2) ergebnis = 1;
   }
@@ -252,7 +261,7 @@ extern "C" int fni_IniMesshardware(void) {
     int p = fnl_OptionWert(76);
     int paritaet = p <= 1 ? 1 : p == 2 ? 2 : 0;
     int stoppbits = fnl_OptionWert(77) > 1 ? 2 : 1;
-    IniRS232(aus, baud, paritaet, datenbits, stoppbits, 0, 0, 0);
+    thermio_aufrufe.IniRS232(aus, baud, paritaet, datenbits, stoppbits, 0, 0, 0);
   }
   return ergebnis;
 }
@@ -271,6 +280,10 @@ extern "C" int fnb_Messaufgabe(intptr_t* title, char** line1, char** line2, intp
   lauf.livezustand = -1;  // the task takes nothing before its first reading
   lauf.bildslot = glob.toleranzart > 1 ? 7 : 0;
   if (frage_ausser_toleranz < 0) frage_ausser_toleranz = fnl_OptionWert(35) != 0 ? 1 : 0;
+  // The special question of the tolerance: before the first task the
+  // option decides; a question that is on is asked again at every task.
+  if (glob.spezialfrage < 0) glob.spezialfrage = frage_ausser_toleranz;
+  if (glob.spezialfrage > 0) glob.spezialfrage = 1;
   signalwarnungen_neue_aufgabe();
 
   if (glob.zaehlertyp == 0) {

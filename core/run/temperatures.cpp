@@ -11,6 +11,7 @@
 #include "config/parameter_internal.h"
 #include "config/value_texts.h"
 #include "kalk/parameters.h"
+#include "kalk/zustand.h"
 #include "platform/clock.h"
 #include "platform/text.h"
 #include "platform/textfile.h"
@@ -22,6 +23,8 @@ using namespace kalk;
 
 namespace kalk {
 int32_t kegelzeichenfalsch = 0;
+// Noted with its value at load, for the reset between test cases.
+const bool zustand_gemerkt2 = kalk::zustand().keep(kegelzeichenfalsch);
 }
 
 namespace {
@@ -54,6 +57,9 @@ double letzte_zeile_s = 0.0;              // seconds of the hour of the last log
 constexpr double NEUE_STUNDE_S = 0.1;     // the clock went back this much: a new hour
 constexpr int LOGZEILE = 400;
 int optionen_wring = -1;
+// Noted with its value at load, for the reset between test cases.
+const bool zustand_gemerkt =
+    kalk::zustand().keep(datei_angelegt, logname, intervall_min, letzte_zeile_s, optionen_wring);
 
 double* arbeit() { return lauf.arbeitstemperatur; }
 double* aktuell() { return lauf.temperatur_aktuell; }

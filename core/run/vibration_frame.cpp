@@ -12,6 +12,7 @@
 #include "kalk/configuration.h"
 #include "kalk/kalk.h"
 #include "kalk/parameters.h"
+#include "kalk/zustand.h"
 #include "platform/clock.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
@@ -91,6 +92,10 @@ double cme = 0.0, czme = 0.0;
 int fanubett = -1;  // option 48, read once
 char berechnungstext[TEXTLAENGE] = "";
 char temperaturtext[TEXTLAENGE] = "";
+// Noted with its value at load, for the reset between test cases.
+const bool zustand_gemerkt = kalk::zustand().keep(
+    achsproben, tasterproben, probenindex, probenzahl, verzoegerung, startzeit, endzeit, t1start,
+    t2start, t5start, lgb, lsta, cme, czme, fanubett, berechnungstext, temperaturtext);
 
 bool gueltig(double t) { return t >= T_MIN && t <= T_MAX; }
 double t(int n) { return tempeinst.temperatur[n - 1]; }

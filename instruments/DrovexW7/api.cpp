@@ -247,7 +247,16 @@ int send_export(const drovex::Frame& f, const char* line) {
 
 namespace drovex {
 
-void zustand_zuruecksetzen() {
+plat::StateSnapshot& zustand() {
+  static plat::StateSnapshot abbild;
+  return abbild;
+}
+
+namespace {
+
+// Stops the probing timer, closes the port and drops the unit, as the
+// library is at load (no unit made yet).
+void einheit_freigeben() {
   std::unique_ptr<Drovex_C01>& slot = unit_slot();
   if (!slot) return;
   slot->Timer_Mess.stop();
@@ -255,6 +264,11 @@ void zustand_zuruecksetzen() {
   // Nothing runs on the unit any more (no tick, no receive thread): it goes.
   slot.reset();
 }
+
+const bool einheit_gemerkt =
+    zustand().keep_reset(einheit_freigeben, {{&unit_slot(), sizeof(std::unique_ptr<Drovex_C01>)}});
+
+}  // namespace
 
 }  // namespace drovex
 

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "KolvinW7.h"
+#include "KolvinW7/zustand.h"
 #include "board.h"
 #include "platform/text.h"
 #include "platform/textfile.h"
@@ -97,6 +98,8 @@ int switch_control(uint8_t bit, int on) {
 }
 
 char file_error[101];
+// Noted with its value at load, for the reset between test cases.
+const bool zustand_gemerkt = kolvin::zustand().keep(file_error);
 
 }  // namespace
 

@@ -12,7 +12,13 @@ Board& board() {
   return b;
 }
 
-void zustand_zuruecksetzen() { board() = Board{}; }
+plat::StateSnapshot& zustand() {
+  static plat::StateSnapshot abbild;
+  return abbild;
+}
+
+// The board record, noted with its value at load.
+const bool board_gemerkt = zustand().keep(board());
 
 int count_matches(DEVICE_LOCATION location) {
   uint32_t limit = FIND_AMOUNT_MATCHED;

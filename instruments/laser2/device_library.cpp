@@ -3,10 +3,20 @@
 
 #include <cmath>
 
+#include "laser2/zustand.h"
+
 namespace laser2 {
 namespace {
 plat::LibraryHandle sios_handle = nullptr;
 plat::LibraryHandle temp_handle = nullptr;
+
+// Lets go of both libraries, as none is loaded at load of the wrapper.
+void release_libraries() {
+  release(sios_handle);
+  release(temp_handle);
+}
+const bool handles_kept = zustand().keep_reset(
+    release_libraries, {{&sios_handle, sizeof sios_handle}, {&temp_handle, sizeof temp_handle}});
 }  // namespace
 
 plat::LibraryHandle& sios_library() { return sios_handle; }

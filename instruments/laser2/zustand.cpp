@@ -1,7 +1,5 @@
-// The noted process-wide state of the laser wrapper and its reset.
+// The state registry of the laser wrapper.
 #include "laser2/zustand.h"
-
-#include "device_library.h"
 
 namespace laser2 {
 
@@ -9,12 +7,6 @@ namespace laser2 {
 plat::StateSnapshot& zustand() {
   static plat::StateSnapshot abbild;
   return abbild;
-}
-
-void zustand_zuruecksetzen() {
-  release(sios_library());
-  release(temp_library());
-  zustand().restore();
 }
 
 }  // namespace laser2

@@ -149,6 +149,12 @@ void discard_input(int channel) {
 
 RS232Port dantrelPort;
 RS232Port dantrelPort2;
+// The channels and the two encoder-box ports, closed between test cases as
+// none is open at load.
+const bool ports_kept =
+    zustand().keep_reset(close_all_ports, {{&channels, sizeof channels},
+                                           {&dantrelPort, sizeof dantrelPort},
+                                           {&dantrelPort2, sizeof dantrelPort2}});
 
 void close_all_ports() {
   for (Channel& ch : channels) close_channel(ch);

@@ -10,6 +10,7 @@
 #include "service/ini_line.h"
 #include "service/service.h"
 #include "thermio/thermio.h"
+#include "thermio/zustand.h"
 
 namespace thermio {
 namespace {
@@ -26,6 +27,8 @@ constexpr int CYCLE_MAX = 65535;
 // The last reply of the unit. It is emptied before every request, so that
 // a unit that does not answer never has an older reply decoded for it.
 char reply[15 * CHANNEL_TEXT + REPLY_EXTRA + 1];
+// Noted with its value at load, for the reset between test cases.
+const bool zustand_gemerkt = thermio::zustand().keep(reply);
 
 int channel_of_unit(int p) { return p - 1; }
 

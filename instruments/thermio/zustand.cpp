@@ -1,7 +1,5 @@
-// The noted process-wide state of the thermio library and its reset.
+// The state registry of the thermio library.
 #include "thermio/zustand.h"
-
-#include "ports.h"
 
 namespace thermio {
 
@@ -9,11 +7,6 @@ namespace thermio {
 plat::StateSnapshot& zustand() {
   static plat::StateSnapshot abbild;
   return abbild;
-}
-
-void zustand_zuruecksetzen() {
-  close_all_ports();
-  zustand().restore();
 }
 
 }  // namespace thermio

@@ -4,6 +4,7 @@
 #include "tolbu.h"
 
 #include "platform/com.h"
+#include "platform/state.h"
 
 namespace {
 
@@ -16,6 +17,21 @@ constexpr int32_t kHalt = 0x60030008;
 
 plat::com::Object* connection = nullptr;  // the component's dispatch interface
 int16_t last = 0;
+
+// The library's state registry, for the reset between test cases; a
+// function-local, as the library notes its state while it loads.
+plat::StateSnapshot& zustand() {
+  static plat::StateSnapshot abbild;
+  return abbild;
+}
+
+// Lets go of the component, as a load that found none leaves the library.
+void loslassen() {
+  if (connection) tolbu::detach();
+  last = 0;
+}
+const bool zustand_gemerkt =
+    zustand().keep_reset(loslassen, {{&connection, sizeof connection}, {&last, sizeof last}});
 
 // Calls a method with at most one argument; its 16-bit result, 0 when the
 // call fails inside the component.

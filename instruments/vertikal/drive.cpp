@@ -14,7 +14,13 @@ Stand& stand() {
   return s;
 }
 
-void zustand_zuruecksetzen() { stand() = Stand{}; }
+plat::StateSnapshot& zustand() {
+  static plat::StateSnapshot abbild;
+  return abbild;
+}
+
+// The stand, noted with its value at load.
+const bool stand_gemerkt = zustand().keep(stand());
 
 // A board move pauses 1 s per pulse and makes at most 5 steps.
 constexpr int kBoardPause = 1;

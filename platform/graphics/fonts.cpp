@@ -25,6 +25,7 @@ constexpr FaceRow face_table[] = {
     {"MS Sans Serif", "Liberation Sans"},
     {"Times New Roman", "Liberation Serif"},
     {"Times", "Liberation Serif"},
+    {"Symbol", "Liberation Serif"},
 };
 constexpr const char* default_face = "Liberation Mono";
 
@@ -63,6 +64,26 @@ int charset_code_page(int charset) {
     if (row.charset == charset) return row.code_page;
   }
   return 0;
+}
+
+std::u16string symbol_text(const char* text, int count) {
+  // The Greek letters of the Symbol face's "A" to "Z" and "a" to "z".
+  static const char16_t upper[] =
+      u"\u0391\u0392\u03A7\u0394\u0395\u03A6\u0393\u0397\u0399\u03D1\u039A\u039B"
+      u"\u039C\u039D\u039F\u03A0\u0398\u03A1\u03A3\u03A4\u03A5\u03C2\u03A9\u039E"
+      u"\u03A8\u0396";
+  static const char16_t lower[] =
+      u"\u03B1\u03B2\u03C7\u03B4\u03B5\u03C6\u03B3\u03B7\u03B9\u03D5\u03BA\u03BB"
+      u"\u03BC\u03BD\u03BF\u03C0\u03B8\u03C1\u03C3\u03C4\u03C5\u03D6\u03C9\u03BE"
+      u"\u03C8\u03B6";
+  std::u16string out;
+  for (int i = 0; i < count; ++i) {
+    unsigned char c = static_cast<unsigned char>(text[i]);
+    if (c >= 'A' && c <= 'Z') out += upper[c - 'A'];
+    else if (c >= 'a' && c <= 'z') out += lower[c - 'a'];
+    else out += char16_t(c);
+  }
+  return out;
 }
 
 }  // namespace plat

@@ -14,6 +14,7 @@
 #include <variant>
 #include <vector>
 
+#include "platform/codepage.h"
 #include "platform/graphics.h"
 
 namespace plat {
@@ -87,7 +88,10 @@ class WmfRecorder : public MetafileCanvas {
     replace(ih, font_handle_);
     return old;
   }
-  void set_text_align(int flags) override { append(U_WMRSETTEXTALIGN_set(uint16_t(flags))); }
+  void set_text_align(int flags) override {
+    align_ = flags;
+    append(U_WMRSETTEXTALIGN_set(uint16_t(flags)));
+  }
   void set_text_color(uint32_t color) override {
     append(U_WMRSETTEXTCOLOR_set(colorref(color)));
   }
@@ -104,10 +108,43 @@ class WmfRecorder : public MetafileCanvas {
     append(U_WMRRECTANGLE_set(
         U_RECT16{clamp16(left), clamp16(top), clamp16(right), clamp16(bottom)}));
   }
+  // A text. A micro sign in it is written as the letter m of the Symbol
+  // face, as Windows programs write it: metafile players that draw with the
+  // standard encoding of their own fonts drop every byte above 127. The
+  // pieces stand where a fixed-pitch face of the font's height puts them,
+  // the whole aligned as asked.
   void text_out(int x, int y, const char* text, int count) override {
     if (count <= 0) return;
-    std::string bytes(text, size_t(std::min(count, 0x7FFE)));
-    append(U_WMRTEXTOUT_set(point16(x, y), bytes.data()));
+    count = std::min(count, 0x7FFE);
+    if ((align_ & TA_UPDATECP) || !has_micro(text, count)) {
+      write_text(x, y, std::string(text, size_t(count)));
+      return;
+    }
+    // A fixed-pitch glyph is 0.6 of the height wide; players take the height
+    // as a slightly larger size, so each piece keeps 0.65 of it.
+    const int advance = (std::abs(font_.height ? font_.height : 100) * 13 + 19) / 20;
+    int left = x;
+    if ((align_ & TA_CENTER) == TA_CENTER) left -= count * advance / 2;
+    else if (align_ & TA_RIGHT) left -= count * advance;
+    const int align = align_;
+    if (align & TA_CENTER) set_text_align(align & ~TA_CENTER);
+    const Font font = font_;
+    Font symbol = font;
+    symbol.charset = SYMBOL_CHARSET;
+    symbol.face = "Symbol";
+    for (int i = 0; i < count;) {
+      int j = i + 1;
+      if (text[i] == micro_sign) {
+        select_font(symbol);
+        write_text(left + i * advance, y, "m");
+        select_font(font);
+      } else {
+        while (j < count && text[j] != micro_sign) ++j;
+        write_text(left + i * advance, y, std::string(text + i, size_t(j - i)));
+      }
+      i = j;
+    }
+    if (align & TA_CENTER) set_text_align(align);
   }
 
   void set_map_mode(int mode) override { append(U_WMRSETMAPMODE_set(uint16_t(mode))); }
@@ -147,6 +184,22 @@ class WmfRecorder : public MetafileCanvas {
       std::free(record);
     }
   }
+  // The micro sign of the code pages whose byte 0xB5 it is.
+  static constexpr char micro_sign = '\xB5';
+
+  // Whether the text holds a micro sign in the font's code page.
+  bool has_micro(const char* text, int count) const {
+    if (!std::memchr(text, micro_sign, size_t(count))) return false;
+    int cp = charset_code_page(font_.charset);
+    if (cp == 0) cp = ansi_code_page();
+    char16_t wide[2] = {};
+    return multibyte_to_wide(cp, &micro_sign, 1, wide, 2) == 1 && wide[0] == u'\u00B5';
+  }
+
+  void write_text(int x, int y, std::string bytes) {
+    append(U_WMRTEXTOUT_set(point16(x, y), bytes.data()));
+  }
+
   // Selects the new object and deletes the one it replaces.
   void replace(uint32_t ih, uint32_t& current) {
     if (!ok() || ih == 0) return;
@@ -163,6 +216,7 @@ class WmfRecorder : public MetafileCanvas {
   Pen pen_;
   Brush brush_;
   Font font_;
+  int align_ = TA_LEFT | TA_TOP;
 };
 
 // Reads a little-endian 16-bit value from unaligned bytes.

@@ -237,6 +237,10 @@ class PainterCanvas : public Canvas {
     return f;
   }
   QString decode(const char* text, int count) const {
+    if (font_.charset == SYMBOL_CHARSET) {
+      std::u16string s = symbol_text(text, count);
+      return QString::fromUtf16(s.data(), qsizetype(s.size()));
+    }
     std::vector<char16_t> wide(size_t(count) * 2 + 2);
     int cp = charset_code_page(font_.charset);
     int n = multibyte_to_wide(cp, text, count, wide.data(), int(wide.size()));

@@ -9,12 +9,15 @@
 #include <cstring>
 
 #include "iso/iso.h"
+#include "iso/zustand.h"
 #include "platform/text.h"
 
 namespace {
 
 // The designation text, overwritten by the next call.
 char designation[128];
+// Noted with its value at load, for the reset between test cases.
+const bool zustand_gemerkt = iso::zustand().keep(designation);
 
 // Letters of the unified thread series by series index 1 ... 329.
 constexpr int series_count = 329;

@@ -13,6 +13,7 @@
 #include <cstdlib>
 
 #include "iso/iso.h"
+#include "iso/zustand.h"
 #include "platform/text.h"
 
 namespace {
@@ -96,6 +97,9 @@ char nominal_text[40];
 char plus_text[16];
 char minus_text[16];
 char second_text[16];
+// Noted with its value at load, for the reset between test cases.
+const bool zustand_gemerkt =
+    iso::zustand().keep(grade_lists, nominal_text, plus_text, minus_text, second_text);
 
 constexpr double largest_nominal = 1000.0;
 constexpr double smallest_table_a_nominal = 0.5;

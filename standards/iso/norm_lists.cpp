@@ -177,6 +177,10 @@ int norm_list_of(int category, int variant, int selection) {
 
 // The two company norms as the tables hold them at start, for the reset.
 const char* const company_norms[2] = {norm_lists[0][8], norm_lists[3][9]};
+// Noted with its value at load, for the reset between test cases.
+const bool zustand_gemerkt =
+    iso::zustand().keep(gost_word, gost_name, norm_lists, old_compilation, empty_list) &&
+    iso::zustand().keep_constant(company_norms);
 
 // Stores the GOST country word (cut to its 7 characters) and respells both
 // GOST thread-gauge norm names with it.
@@ -237,10 +241,9 @@ namespace iso {
 
 // Puts the norm lists back as the library loads them: both company norms
 // present and the GOST word "GOST" (tests, between cases).
-void zustand_zuruecksetzen() {
-  norm_lists[0][8] = company_norms[0];
-  norm_lists[3][9] = company_norms[1];
-  respell_gost("GOST");
+plat::StateSnapshot& zustand() {
+  static plat::StateSnapshot abbild;
+  return abbild;
 }
 
 }  // namespace iso

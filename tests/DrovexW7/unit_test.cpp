@@ -12,15 +12,11 @@
 #include <vector>
 
 #include "DrovexW7.h"
-#include "DrovexW7/zustand.h"
 #include "fixture.h"
 #include "platform/serial_events.h"
 #include "sim/drovex.h"
 
 namespace {
-
-// The unit's port closes and a fresh unit takes its place after each case.
-const bool drovex_reset = kuvtest::reset_after_each_case(drovex::zustand_zuruecksetzen);
 
 using Commands = std::vector<std::string>;
 

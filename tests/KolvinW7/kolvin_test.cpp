@@ -5,15 +5,11 @@
 #include <string>
 
 #include "KolvinW7.h"
-#include "KolvinW7/zustand.h"
 #include "fixture.h"
 #include "platform/clock.h"
 #include "sim/plx.h"
 
 namespace {
-
-// The board record goes back after each case.
-const bool kolvin_reset = kuvtest::reset_after_each_case(kolvin::zustand_zuruecksetzen);
 
 constexpr int kSpeed = 8, kControl = 32, kEndFlags = 64, kStatus = 128;
 

@@ -3,12 +3,12 @@
 // copies of the kit's texts, the locked group boxes, list filling and
 // queued events.
 #include <gtest/gtest.h>
-#include <dlfcn.h>
 
 #include <cstring>
 #include <ostream>
 #include <string>
 
+#include "app/nachbarn.h"
 #include "app/objektzugriff.h"
 #include "dialogkit/dialogkit.h"
 #include "dialogkit/testdriver.h"
@@ -20,16 +20,14 @@ namespace {
 // DM_SetValue and handing every call on to it.
 std::vector<int> set_options;
 
-}  // namespace
-
-extern "C" DM_Boolean DM_SetValue(DM_ID object, DM_Attribute attribute, int index, DM_Value* value, int options) {
-  using Real = DM_Boolean (*)(DM_ID, DM_Attribute, int, DM_Value*, int);
-  static Real real = reinterpret_cast<Real>(::dlsym(RTLD_NEXT, "DM_SetValue"));
+DM_Boolean set_value(DM_ID object, DM_Attribute attribute, int index, DM_Value* value,
+                     int options) {
   set_options.push_back(options);
-  return real(object, attribute, index, value, options);
+  return DM_SetValue(object, attribute, index, value, options);
 }
 
-namespace {
+// The shell's calls of the kit go back to the kit after every case.
+const bool neighbours_reset = kuvtest::reset_after_each_case(nachbaraufrufe_zuruecksetzen);
 
 class Objektzugriff : public ::testing::Test {
  protected:
@@ -40,6 +38,7 @@ class Objektzugriff : public ::testing::Test {
     ASSERT_TRUE(kit->load("sicht.dll", {}));
     ASSERT_TRUE(kit->start());
     set_options.clear();
+    kit_aufrufe.DM_SetValue = set_value;
   }
   void TearDown() override { kit.reset(); }
   std::unique_ptr<dialogkit::test::Driver> kit;

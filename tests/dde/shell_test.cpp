@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/datenaustausch.h"
+#include "app/nachbarn.h"
 #include "app/shell.h"
 #include "dialogkit/testdriver.h"
 #include "fixture.h"
@@ -25,25 +26,25 @@ namespace {
 std::vector<std::string> g_core_calls;
 int g_read_result = 0;
 
-}  // namespace
-
-// Stand-ins of the core's calls that the data exchange makes.
-extern "C" int fnl_PmueFileLesen(int a) {
+// Stand-ins of the core's calls that the data exchange makes, put into the
+// program's table of core calls for each case of the shell.
+int record_read(int a) {
   g_core_calls.push_back("PmueFileLesen " + std::to_string(a));
   return g_read_result;
 }
-extern "C" int fni_MesysPoke(int32_t* flag) {
+int partner_poke(int32_t* flag) {
   g_core_calls.push_back("MesysPoke");
   if (flag) *flag = 1;
   return 12;
 }
-extern "C" void fnv_ZuMesys(int a) { g_core_calls.push_back("ZuMesys " + std::to_string(a)); }
-extern "C" int fnl_KuvDaten(int a) {
+void to_partner(int a) { g_core_calls.push_back("ZuMesys " + std::to_string(a)); }
+int program_data(int a) {
   g_core_calls.push_back("KuvDaten " + std::to_string(a));
   return 0;
 }
 
-namespace {
+// The program's calls of the core go back to the core after every case.
+const bool neighbours_reset = kuvtest::reset_after_each_case(nachbaraufrufe_zuruecksetzen);
 
 // True when the stand-in of the core was asked this.
 bool called(const std::string& call) {
@@ -115,6 +116,10 @@ class Shell : public ::testing::Test {
     if (!ddetest::have_session_bus()) GTEST_SKIP() << "dbus-run-session is missing: no session bus to test on";
     g_core_calls.clear();
     g_read_result = 0;
+    kern_aufrufe.fnl_PmueFileLesen = record_read;
+    kern_aufrufe.fni_MesysPoke = partner_poke;
+    kern_aufrufe.fnv_ZuMesys = to_partner;
+    kern_aufrufe.fnl_KuvDaten = program_data;
     kuvtest::write_file(kuvtest::test_folder() + "/sicht.lua", kuvtest::read_file(kuvtest::source_file("dde/sicht.lua")));
     if (screen()) ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
     kit = std::make_unique<dialogkit::test::Driver>(screen());

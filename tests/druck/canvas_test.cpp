@@ -72,8 +72,16 @@ INSTANTIATE_TEST_SUITE_P(
                       FaceCase{"ArialAnyCase", "arial", "Liberation Sans"},
                       FaceCase{"TimesNewRoman", "Times New Roman", "Liberation Serif"},
                       FaceCase{"JapaneseGothic", "\x82\x6C\x82\x72 \x83\x53\x83\x56\x83\x62\x83\x4E", "Liberation Mono"},
+                      FaceCase{"Symbol", "Symbol", "Liberation Serif"},
                       FaceCase{"Unknown", "Unbekannt", "Liberation Mono"}),
     [](const auto& info) { return std::string(info.param.label); });
+
+// The Symbol face's letters are the Greek ones ("m" the micro sign's mu);
+// digits and signs stand for themselves.
+TEST(Canvas, SymbolTextIsGreek) {
+  EXPECT_EQ(plat::symbol_text("m", 1), u"\u03BC");
+  EXPECT_EQ(plat::symbol_text("aWz 1+", 6), u"\u03B1\u03A9\u03B6 1+");
+}
 
 TEST(Canvas, MissingOrForeignFileIsNoMetafile) {
   EXPECT_FALSE(plat::is_metafile("/nonexistent/x.wmf"));

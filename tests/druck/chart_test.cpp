@@ -153,36 +153,46 @@ TEST(Chart, MetafileShowsLinesAndTexts) {
   EXPECT_GE(lines, 20u);
   EXPECT_NE(svg.find("<polyline"), std::string::npos);
 
-  // Played back, the metafile draws what the chart drew.
+  // Played back, the metafile draws what the chart drew; the unit's micro
+  // sign comes as the Symbol face's "m", a text of its own.
   RecordingCanvas direct, played;
   fdb_GrafikZeichnen(0, &direct, X, Y);
   ASSERT_TRUE(plat::play_metafile(played, path));
   EXPECT_EQ(played.lines.size(), direct.lines.size());
-  EXPECT_EQ(played.texts.size(), direct.texts.size());
+  EXPECT_EQ(played.texts.size(), direct.texts.size() + 1);
+  EXPECT_TRUE(played.has_text("m"));
+  bool symbol = false;
+  for (const plat::Font& f : played.fonts)
+    symbol = symbol || (f.charset == plat::SYMBOL_CHARSET && f.face == "Symbol");
+  EXPECT_TRUE(symbol);
   EXPECT_EQ(played.polylines.size(), 2u);
   EXPECT_TRUE(played.has_text("Messmittel fe"));
 }
 
-// A text as libwmf's wmf2svg placed it: its left end, baseline and size.
+// A text as libwmf's wmf2svg placed it: its left end, baseline, size, face.
 struct SvgText {
   double x, y, size;
-  std::string text;
+  std::string text, family;
 };
 
 // The texts of an SVG that wmf2svg wrote (translated by its matrix).
 std::vector<SvgText> svg_texts(const std::string& svg) {
   std::vector<SvgText> out;
   std::regex text_re(
-      R"re(<text x="0" y="0" style="[^"]*font-size:([0-9.]+)[^"]*" transform="matrix\([^ ]+ [^ ]+ [^ ]+ [^ ]+ ([-0-9.]+) ([-0-9.]+)\)"\s*>([^<]*)<)re");
+      R"re(<text x="0" y="0" style="font-family:([^;]*);[^"]*font-size:([0-9.]+)[^"]*" transform="matrix\([^ ]+ [^ ]+ [^ ]+ [^ ]+ ([-0-9.]+) ([-0-9.]+)\)"\s*>([^<]*)<)re");
   for (auto it = std::sregex_iterator(svg.begin(), svg.end(), text_re);
        it != std::sregex_iterator(); ++it)
-    out.push_back(SvgText{std::stod((*it)[2]), std::stod((*it)[3]), std::stod((*it)[1]), (*it)[4]});
+    out.push_back(
+        SvgText{std::stod((*it)[3]), std::stod((*it)[4]), std::stod((*it)[2]), (*it)[5], (*it)[1]});
   return out;
 }
 
 // x labels of many divisions and decimals, played by libwmf: the labels of
 // one baseline stand apart (libwmf plays the chart's face as Courier, whose
-// glyphs are 0.6 of the size wide), and the unit "µm" keeps its µ.
+// glyphs are 0.6 of the size wide), and the unit "µm" keeps its µ: libwmf
+// draws only the standard encoding of its fonts, so the µ comes as the
+// Symbol face's "m", just before the rest of the unit and clear of it, and
+// no text holds a byte above 127.
 struct LabelCase {
   const char* name;
   int divisions;
@@ -225,8 +235,14 @@ TEST_P(ChartLabelsInMetafile, StandApartAndKeepTheMicro) {
     EXPECT_LT(right, labels[i + 1].x) << labels[i].text << " runs into " << labels[i + 1].text;
   }
   bool micro = false;
-  for (const SvgText& t : texts) micro = micro || t.text == "\xB5m  " || t.text == "\xC2\xB5m  ";
-  EXPECT_TRUE(micro) << "the unit has lost its micro sign";
+  for (const SvgText& mu : texts) {
+    if (mu.family != "Symbol" || mu.text != "m") continue;
+    for (const SvgText& rest : texts)
+      micro = micro || (rest.text == "m  " && std::abs(rest.y - mu.y) < 1 &&
+                        rest.x >= mu.x + 0.6 * mu.size && rest.x < mu.x + 1.2 * mu.size);
+  }
+  EXPECT_TRUE(micro) << "the unit has lost its micro sign\n" << svg.substr(0, 3000);
+  for (const SvgText& t : texts) EXPECT_EQ(t.text.find('\xB5'), std::string::npos) << t.text;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ChartLabelsInMetafile,

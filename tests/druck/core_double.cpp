@@ -1,10 +1,14 @@
-// Stand-ins for the core's query entry and chart exports inside the test
-// program, answering from the settings the tests choose; and a small runner
-// for the independent readers the tests call.
+// Stand-ins for the core's query entry and chart exports, answering from the
+// settings the tests choose, which a Core puts into the printing library's
+// table of core calls for its case; and a small runner for the independent
+// readers the tests call.
 #include "core_double.h"
 
 #include <array>
 #include <cstdio>
+
+#include "druck/core_calls.h"
+#include "fixture.h"
 
 namespace drucktest {
 
@@ -33,9 +37,8 @@ drucktest::ChartData& chart_of(int a) { return drucktest::core().chart[a > 0 ? 1
 // The core's curve array: overwritten by every curve call.
 std::vector<int> curve;
 
-}  // namespace
-
-extern "C" {
+// The printing library calls the core's own functions again after every case.
+const bool table_reset = kuvtest::reset_after_each_case(druck::kernaufrufe_zuruecksetzen);
 
 int fnl_AskParam2Text(int code, char**, int) {
   auto& c = drucktest::core();
@@ -101,4 +104,20 @@ int fnb_ChartLegende(char** t1, char** t2, char** t3, char** t4) {
   return 1;
 }
 
-}  // extern "C"
+}  // namespace
+
+namespace drucktest {
+
+Core::Core() {
+  core() = CoreSettings{};
+  druck::kern_aufrufe = {fnl_AskParam2Text,      fnb_ChartOn,         fnv_ChartSchwarzeAchse,
+                         fnv_ChartSchwarzeKurve, fnv_ChartBlaueKurve, fnv_ChartHeadline,
+                         fnb_ChartLegende};
+}
+
+Core::~Core() {
+  druck::kernaufrufe_zuruecksetzen();
+  core() = CoreSettings{};
+}
+
+}  // namespace drucktest

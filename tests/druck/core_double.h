@@ -1,5 +1,5 @@
 // The core as the printing tests see it: the query entry's settings and the
-// chart data, set by each test and put back by CoreDouble's destructor.
+// chart data, set by each test that holds a Core, and put back when it ends.
 #pragma once
 #include <string>
 #include <vector>
@@ -31,11 +31,12 @@ struct CoreSettings {
 // The settings the stand-ins answer; tests change them through a Core.
 CoreSettings& core();
 
-// Restores the default settings when the test ends.
+// While it lives, the printing library asks the stand-ins instead of the
+// core, with the default settings; afterwards the core itself again.
 class Core {
  public:
-  Core() { core() = CoreSettings{}; }
-  ~Core() { core() = CoreSettings{}; }
+  Core();
+  ~Core();
   CoreSettings* operator->() { return &core(); }
 };
 

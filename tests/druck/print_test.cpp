@@ -188,6 +188,10 @@ TEST_F(Print, RecordWithTwoChartsToPdf) {
   EXPECT_NE(all.find("Messmittel fe"), std::string::npos);
   EXPECT_NE(all.find("Feinreihe ft"), std::string::npos);
   EXPECT_NE(all.find("50.00"), std::string::npos);
+  // The unit keeps its micro sign (the metafile's Symbol "m", printed as mu).
+  EXPECT_TRUE(all.find("\xCE\xBC") != std::string::npos ||
+              all.find("\xC2\xB5") != std::string::npos)
+      << all;
   EXPECT_GT(dark_pixels(), 500);
   EXPECT_FALSE(kuvtest::exists(host("meta3.wmf")));
   EXPECT_FALSE(kuvtest::exists(host("meta4.wmf")));

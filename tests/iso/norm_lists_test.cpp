@@ -9,12 +9,8 @@
 
 #include "fixture.h"
 #include "iso/iso.h"
-#include "iso/zustand.h"
 
 namespace {
-
-// The company norms and the GOST word last for the process: back after each case.
-const bool iso_reset = kuvtest::reset_after_each_case(iso::zustand_zuruecksetzen);
 
 std::vector<std::string> names(const char** list) {
   std::vector<std::string> result;

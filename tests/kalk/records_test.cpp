@@ -11,12 +11,6 @@
 
 namespace {
 
-// The core's records, options and texts, the service library's state and
-// the language file are put back after each case.
-const bool kalk_reset = kuvtest::reset_after_each_case(kalk::zustand_zuruecksetzen);
-const bool service_reset = kuvtest::reset_after_each_case(service::zustand_zuruecksetzen);
-const bool lang_reset = kuvtest::reset_after_each_case(lang::zustand_zuruecksetzen);
-
 TEST(Records, BlocksSitAtTheOffsetsOfTheFileTable) {
   // Offsets of the 49 blocks as the file's table gives them.
   const size_t offsets[49] = {

@@ -18,11 +18,6 @@ using namespace kalk;
 
 namespace {
 
-// The core's records, options and texts and the service library's state
-// are put back after each case.
-const bool kalk_reset = kuvtest::reset_after_each_case(kalk::zustand_zuruecksetzen);
-const bool service_reset = kuvtest::reset_after_each_case(service::zustand_zuruecksetzen);
-
 struct Verfahren {
   int mv, uv, kegel, innen, code;
 };

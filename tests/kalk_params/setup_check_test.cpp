@@ -18,14 +18,6 @@
 
 namespace {
 
-// The core's records, options and texts and the service library's state
-// are put back after each case.
-const bool kalk_reset = kuvtest::reset_after_each_case(kalk::zustand_zuruecksetzen);
-const bool service_reset = kuvtest::reset_after_each_case(service::zustand_zuruecksetzen);
-// So are the instrument libraries the core calls: their ports close.
-const bool thermio_reset = kuvtest::reset_after_each_case(thermio::zustand_zuruecksetzen);
-const bool laser2_reset = kuvtest::reset_after_each_case(laser2::zustand_zuruecksetzen);
-
 using kalk::akt;
 using kalk::amp;
 

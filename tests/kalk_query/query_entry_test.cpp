@@ -23,8 +23,6 @@ namespace {
 
 using namespace kalk;
 
-const bool kalk_reset = kuvtest::reset_after_each_case(kalk::zustand_zuruecksetzen);
-
 struct Case {
   const char* name;
   int code;

@@ -20,8 +20,6 @@ namespace {
 
 using namespace kalk;
 
-const bool kalk_reset = kuvtest::reset_after_each_case(kalk::zustand_zuruecksetzen);
-
 struct Command {
   const char* name;
   int command;

@@ -8,8 +8,6 @@
 
 namespace recordtest {
 
-const bool kalk_reset = kuvtest::reset_after_each_case(kalk::zustand_zuruecksetzen);
-
 // A copy of the open set, its readings and its second pass.
 std::unique_ptr<SetState> save_set() {
   return std::make_unique<SetState>(SetState{kalk::satz, kalk::satzwerte, kalk::zweitwerte});

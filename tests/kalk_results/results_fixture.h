@@ -20,7 +20,7 @@
 
 namespace ergebnistest {
 
-// The test's gauge-block set (set_view.cpp answers it to the core).
+// The test's gauge-block set (set_view.cpp answers it to the result pages).
 extern kalk::satzansicht_t* testsatz;
 extern std::vector<kalk::satzblock_t> testbloecke;
 extern std::vector<std::string> testzeilen;  // prepared lines, block by block
@@ -33,6 +33,9 @@ extern int kugelart;
 extern int pruefmass;
 extern int positionsflag;
 extern const char* zusatztext15;
+// Puts the test's set, set-up and record reader into the core's table of
+// result calls for the case.
+void testsatz_einsetzen();
 
 // Saves a record on construction and puts it back on destruction.
 template <typename T>
@@ -120,6 +123,7 @@ class Ergebnis : public ::testing::Test {
     pruefmass = 0;
     positionsflag = 0;
     zusatztext15 = "";
+    testsatz_einsetzen();
     plat::make_folder("temp");
     plat::clear_message_box_log();
   }

@@ -9,33 +9,22 @@
 #include <vector>
 
 #include "config/parameter_internal.h"
+#include "device_journal.h"
 #include "fixture.h"
 #include "kalk/kalk.h"
 #include "kalk/records.h"
 #include "platform/msgbox.h"
+#include "run/device_calls.h"
 #include "run/run_internal.h"
 #include "sim/ik220.h"
 #include "sim/machine.h"
 
 namespace runtest {
 
-// Calls of the serial-port opening and the IK121 card seen by the test
-// program, as "Name(arg,...)".
-std::vector<std::string>& device_calls();
-// What the laser, the serial gauge, the IBR probes and the encoder box answer the test program's stand-ins:
-// the laser's count (nm) and error, the gauge's value and answer (0 value
-// read, 1 none).
-struct DeviceAnswers {
-  long long laser_count = 0;
-  int laser_error = 0;
-  double gauge_value = 0.0;
-  int gauge_answer = 0;
-  double ibr_value = 0.0;
-  double box_value = 0.0;
-  int box_answer = 0;
-  std::string sent;  // the last text sent to the outside device
-};
-DeviceAnswers& device_answers();
+// The journal and answers of the device stand-ins.
+using kalktest::device_answers;
+using kalktest::device_calls;
+using kalktest::DeviceAnswers;
 
 class RunTest : public ::testing::Test {
  protected:
@@ -61,6 +50,7 @@ class RunTest : public ::testing::Test {
     sim::ik220::reset();
     device_calls().clear();
     device_answers() = DeviceAnswers{};
+    journal_devices();
     plat::clear_message_box_log();
     kalk::signalwarnungen_neue_aufgabe();
     options("");
@@ -109,6 +99,19 @@ class RunTest : public ::testing::Test {
     plat::clear_message_box_log();
     kalk::signalwarnungen_neue_aufgabe();
     options("");
+  }
+
+  // The serial ports, gauges and encoder box, the IK121 card, the laser and
+  // the IBR probes answer through the journal's stand-ins.
+  static void journal_devices() {
+    namespace j = kalktest::journal;
+    kalk::thermio_aufrufe.IniRS232 = j::IniRS232;
+    kalk::thermio_aufrufe.Messwert_AE1IH = j::Messwert_AE1IH;
+    kalk::thermio_aufrufe.Messwert_Tarnwig = j::Messwert_Tarnwig;
+    kalk::thermio_aufrufe.Dantrel_check = j::Dantrel_check;
+    kalk::ik121_aufrufe = {j::IKInit, j::IKReset, j::IKStart, j::IKStop};
+    kalk::laser2_aufrufe.usb_laser = j::usb_laser;
+    kalk::ibr_aufrufe.IBR_wert = j::IBR_wert;
   }
 
   // Writes the options file and has the core read it again.

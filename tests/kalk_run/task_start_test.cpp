@@ -159,6 +159,21 @@ TEST_F(TaskStart, OutputPortNeverTakesOverASensorChannelsPort) {
   EXPECT_EQ(kalk::einrichtung.ausgabeport, 0);
 }
 
+// The special question's state at the task start: unsettled it takes the
+// option (none here), a question answered before is asked again, and one
+// turned off stays off.
+TEST_F(TaskStart, SpecialQuestionIsSettledAndRenewedAtTheTaskStart) {
+  intptr_t title = 0, picture = 0;
+  char *l1 = nullptr, *l2 = nullptr;
+  int32_t online = 0;
+  const struct { int before, after; } cases[] = {{-1, 0}, {2, 1}, {3, 1}, {1, 1}, {0, 0}};
+  for (const auto& c : cases) {
+    kalk::glob.spezialfrage = c.before;
+    fnb_Messaufgabe(&title, &l1, &l2, &picture, &online);
+    EXPECT_EQ(kalk::glob.spezialfrage, c.after) << c.before;
+  }
+}
+
 TEST_F(TaskStart, ReferenceTitleAndPointCount) {
   options("UNIT=1\r\n");
   kalk::akt.einstellmass = 50.0;

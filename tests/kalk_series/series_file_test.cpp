@@ -8,12 +8,8 @@
 #include "fixture.h"
 #include "kalk/kalk.h"
 #include "kalk/records.h"
-#include "kalk/zustand.h"
 
 namespace {
-
-// The core is put back after each case of this program (registered once).
-const bool kalk_reset = kuvtest::reset_after_each_case(kalk::zustand_zuruecksetzen);
 
 // Names the stored series file and writes it.
 void series_file(const std::string& text) {

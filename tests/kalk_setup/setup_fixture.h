@@ -8,26 +8,20 @@
 #include <vector>
 
 #include "config/parameter_internal.h"
+#include "device_journal.h"
 #include "fixture.h"
 #include "kalk/kalk.h"
 #include "kalk/records.h"
 #include "platform/text.h"
 #include "record_snapshot.h"
+#include "run/device_calls.h"
 
 namespace setuptest {
 
-// Calls of the probe card, the serial write, the stand start and the IBR
-// adapter seen by the test program, as "Name(arg,...)".
-std::vector<std::string>& device_calls();
-// What the probe card and the IBR adapter answer; the bytes written to the
-// serial port.
-struct DeviceAnswers {
-  int16_t probe_result = 0;
-  int16_t offset_answer = 0;
-  double ibr_value = 0.0;
-  std::string sent;
-};
-DeviceAnswers& device_answers();
+// The journal and answers of the device stand-ins.
+using kalktest::device_answers;
+using kalktest::device_calls;
+using kalktest::DeviceAnswers;
 
 class SetupTest : public ::testing::Test {
  protected:
@@ -36,6 +30,15 @@ class SetupTest : public ::testing::Test {
     saved_par_ = kalk::par;
     device_calls().clear();
     device_answers() = DeviceAnswers{};
+    device_answers().ibr_channel = 1;
+    // The probe card, the serial write, the stand start and the IBR adapter
+    // answer through the journal's stand-ins.
+    namespace j = kalktest::journal;
+    kalk::g44_aufrufe = {j::OpenKernelDriver, j::CloseKernelDriver, j::InitG44Card,
+                         j::SetTFOffset,      j::SetTFGain,         j::GetTFResult};
+    kalk::thermio_aufrufe.WriteRS232 = j::WriteRS232;
+    kalk::vertikal_aufrufe.vuddeinit = j::vuddeinit;
+    kalk::ibr_aufrufe.IBR_wert = j::IBR_wert;
     options("");
   }
   void TearDown() override {

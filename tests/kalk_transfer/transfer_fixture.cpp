@@ -10,10 +10,6 @@
 
 namespace kuvtest {
 
-namespace {
-const bool reset = reset_after_each_case(kalk::zustand_zuruecksetzen);
-}  // namespace
-
 struct TransferTest::Saved {
   kalk::satz_t satz;
   kalk::satzwerte_t satzwerte;

@@ -6,11 +6,13 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "app/auswahl.h"
 #include "app/objektzugriff.h"
 #include "app/shell.h"
 #include "fixture.h"
+#include "iso/iso.h"
 #include "kuvxp_fixture.h"
 #include "platform/msgbox.h"
 #include "platform/text.h"
@@ -177,6 +179,61 @@ TEST_F(Lehrenauswahl, LongThreadLengthIsReadBounded) {
   ASSERT_TRUE(kit->type("EdtGewindelaenge", "12" + std::string(300, ' ')));
   EXPECT_EQ(GNCalcTol(265, 0, 0, 1, 0, 0, 0, 0), 0);
   EXPECT_EQ(plat::message_box_log().size(), 1u);
+}
+
+// After a calculation the gauge data list shows what the gauge library and
+// the text library say of the gauge; a thread's empty pitch becomes the
+// coarse pitch of its size, a plain gauge's empty field stays empty.
+TEST_F(Lehrenauswahl, CalculationShowsTheGaugeDataAndTheCoarsePitch) {
+  const struct {
+    int category;
+    const char* size;
+    const char* pitch_shown;
+    std::vector<std::string> data;
+  } cases[] = {
+      {1, "10", "1.5", {"10", "Nominal size / pitch", "Pitch diameter", "Major diameter"}},
+      {3, "20", "", {"20", "Nominal size", "Diameter"}},
+  };
+  for (const auto& c : cases) {
+    ASSERT_TRUE(kit->choose("PopbNormkategorie", c.category));
+    kit->run_until_idle();
+    ASSERT_TRUE(kit->choose("PopbNominNorm", 1));
+    kit->run_until_idle();
+    ASSERT_TRUE(kit->type("EdtGageNominal", c.size));
+    ASSERT_TRUE(kit->type("EdtGewindelaenge", " "));
+    ASSERT_TRUE(kit->choose("PopbTfeld", 1));
+    ASSERT_TRUE(kit->click("PushGageCalc"));
+    kit->run_until_idle();
+    EXPECT_EQ(shown(*kit, "SttGageFehler"), "") << c.size;
+    std::string pitch = kit->text("EdtGewindelaenge", AT_content);
+    EXPECT_EQ(pitch.find_first_not_of(' ') == std::string::npos ? "" : pitch, c.pitch_shown);
+    std::vector<std::string> data = kit->items("LstbGageDaten");
+    ASSERT_GE(data.size(), c.data.size()) << c.size;
+    for (size_t k = 0; k < c.data.size(); ++k) EXPECT_EQ(data[k], c.data[k]) << c.size;
+  }
+}
+
+// The GOST norm names of the thread gauges take the word of the language
+// chosen.
+TEST_F(Lehrenauswahl, GostNormNamesTakeTheWordOfTheLanguage) {
+  // The catalogue's word is process state: the default word is put back.
+  struct WordBack {
+    ~WordBack() { fii_Texttransfer(1, "GOST"); }
+  } word_back;
+  std::string text = kuvtest::read_file("lng/english.lng");
+  const std::string entry = "240;9;\"GOST\"";
+  size_t at = text.find(entry);
+  ASSERT_NE(at, std::string::npos);
+  text.replace(at, entry.size(), "240;9;\"GOST-R\"");
+  kuvtest::write_file("lng/english.lng", text);
+  ASSERT_TRUE(kit->click("MDaso5_2"));
+  kit->run_until_idle();
+  ASSERT_TRUE(kit->choose("PopbNormkategorie", 1));
+  kit->run_until_idle();
+  std::vector<std::string> normen = kit->items("PopbNominNorm");
+  ASSERT_GE(normen.size(), 6u);
+  EXPECT_EQ(normen[4], "GOST-R 24997:2004 (GOST-R 16093)");
+  EXPECT_EQ(normen[5], "GOST-R 24997:2004 (GOST-R 16093; n>1)");
 }
 
 // One typed size and what the field shows after the check.

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/nachbarn.h"
 #include "app/objektzugriff.h"
 #include "app/shell.h"
 #include "fixture.h"
@@ -28,10 +29,48 @@ ChartData& data() {
 }
 const bool data_reset = kuvtest::reset_after_each_case([] { data() = ChartData{}; });
 
+// The core's chart data as these tests give it.
+void black_axis(int, int* axis, double* range) {
+  for (int i = 0; i < 4; ++i) {
+    axis[i] = data().axis[i];
+    range[i] = data().range[i];
+  }
+}
+void green_marks(int, int* marks) {
+  marks[0] = data().green[0];
+  marks[1] = data().green[1];
+}
+void black_curve(int, int* count, int** points) {
+  *count = static_cast<int>(data().black.size() / 2);
+  *points = data().black.data();
+}
+void green_curve(int, int* count) { *count = data().green_count; }
+void blue_curve(int, int* count, int** points) {
+  *count = static_cast<int>(data().blue.size() / 2);
+  *points = data().blue.data();
+}
+void red_curve(int, int* count, int** points) {
+  *count = static_cast<int>(data().red.size() / 2);
+  *points = data().red.data();
+}
+void chart_headline(int, char** headline, char** xunit, char** yunit) {
+  static char h[] = "Abweichungen", x[] = "mm", y[] = "\xB5m";
+  *headline = h;
+  *xunit = x;
+  *yunit = y;
+}
+
 class Diagramme : public kuvtest::ProgramTest {
  protected:
   void SetUp() override {
     ProgramTest::SetUp();
+    kern_aufrufe.fnv_ChartSchwarzeAchse = black_axis;
+    kern_aufrufe.fnv_ChartGrueneAchse = green_marks;
+    kern_aufrufe.fnv_ChartSchwarzeKurve = black_curve;
+    kern_aufrufe.fnv_ChartGrueneKurve = green_curve;
+    kern_aufrufe.fnv_ChartBlaueKurve = blue_curve;
+    kern_aufrufe.fnv_ChartRoteKurve = red_curve;
+    kern_aufrufe.fnv_ChartHeadline = chart_headline;
     kit = kuvtest::start_program(1.0);
     ASSERT_TRUE(kit);
   }
@@ -161,36 +200,3 @@ TEST_F(Diagramme, ChartWindowFromTheMeasuringWindow) {
 }
 
 }  // namespace
-
-// The core's chart data as these tests give it.
-extern "C" {
-void fnv_ChartSchwarzeAchse(int, int* axis, double* range) {
-  for (int i = 0; i < 4; ++i) {
-    axis[i] = data().axis[i];
-    range[i] = data().range[i];
-  }
-}
-void fnv_ChartGrueneAchse(int, int* marks) {
-  marks[0] = data().green[0];
-  marks[1] = data().green[1];
-}
-void fnv_ChartSchwarzeKurve(int, int* count, int** points) {
-  *count = static_cast<int>(data().black.size() / 2);
-  *points = data().black.data();
-}
-void fnv_ChartGrueneKurve(int, int* count) { *count = data().green_count; }
-void fnv_ChartBlaueKurve(int, int* count, int** points) {
-  *count = static_cast<int>(data().blue.size() / 2);
-  *points = data().blue.data();
-}
-void fnv_ChartRoteKurve(int, int* count, int** points) {
-  *count = static_cast<int>(data().red.size() / 2);
-  *points = data().red.data();
-}
-void fnv_ChartHeadline(int, char** headline, char** xunit, char** yunit) {
-  static char h[] = "Abweichungen", x[] = "mm", y[] = "\xB5m";
-  *headline = h;
-  *xunit = x;
-  *yunit = y;
-}
-}

@@ -1,5 +1,5 @@
-// The program's dialog file as a whole: every object name that the shell
-// addresses and every object of the language library's dialog-text table is
+// The program's dialog file as a whole: every object name that the shell's
+// sources address and every object of the language library's dialog-text table is
 // found in the loaded dialog, each label is there once and at most 24
 // characters long, and the windows the menus open are reachable.
 #include <gtest/gtest.h>
@@ -8,7 +8,9 @@
 #include <cctype>
 #include <filesystem>
 #include <map>
+#include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -20,114 +22,53 @@
 
 namespace {
 
-// Names the shell addresses by path, written as families: "Stem{a..b}Tail"
-// stands for Stem a Tail up to Stem b Tail. The windows, their objects,
-// resources and dialog variables of the start, the language application,
-// the start configuration, the measuring-run screens, charts, gauge
-// selection, record files, result box, parameter screen, measuring-means
-// screens and configuration screens.
-const char* const shell_names[] = {
-    // Dialog, start windows, main window, message box, variables, resources.
-    "KUVXP", "KUVXP.WINDOW", "KUVXP.GROUPBOX", "KUVXP.RADIOBUTTON", "KUVXP.STATICTEXT", "KUVXP.CANVAS",
-    "KUVXP.GCD", "FKuv", "FKuv_ANF", "FKuv_ANF_GCD", "B_Logostart", "Messagebox1",
-    "Breite", "GCD", "Instrument", "Idmfont1", "Lurn", "Ueber_Com", "ZX2", "X34DASOtop", "Status_Dbf",
-    "Status_RecoA", "VzAnzeige", "Gklasse", "TextCancel", "TextRepeat", "Rasterkonstante",
-    "Weiss", "Rot", "Hellgrau", "Gruen", "Blau", "ColBlack", "B_daso_mbe", "B_Nx4", "B_Nx7", "MBILD{1..19}",
-    // Windows of the window list that a click on "close" walks.
-    "W_Mb_T", "W_Mb_A", "FAktpar", "FMeas", "FNext", "FRec", "FRec2", "FGage", "FStore_PRK", "FStore_PRN",
-    "FStore_DBEING", "FStore_L", "FSet2", "FSet3", "FConf3", "FConf1", "FConf7", "FConf4", "FSet1", "FConf5",
-    "FConf6", "FConf2", "FConf9", "W_GggSteigung", "FConf9_A", "FConf8", "FWarnung",
-    "FConf5_6", "FConf13", "FConf_Kurzanzeige", "FDiagramm",
-    // Main window and menus.
-    "MDaso1_3", "MDaso1_4", "MDaso1_5", "MDaso1_8", "MDaso2_2", "MDaso2_2D", "MDaso2_2R", "MDaso2_2_X4",
-    "MDaso2_4", "MDaso3_10", "MDaso3_11", "MDaso3_14", "MDaso3_1_J", "MDaso3_2", "MDaso3_3", "MDaso3_4",
-    "MDaso3_5", "MDaso3_6", "MDaso3_7", "MDaso3_8", "MDaso3_9_box", "MDaso4_0", "MDaso4_2", "M3_S",
-    "StWInfo1", "SttMeas1_1", "SttMeas1_4", "SttC9_1", "SttC9_5", "SttC9_7", "SttGrad", "SttTitel1", "SttTitel2",
-    "SttPlusMinus{1..5}", "RdbnFSet1_51", "RdbnFSet1_52", "RdbnFSet8_tmm", "RdbnFSet8_tmy",
-    "SttZwert_2_L", "SttZwert_3_L", "SttZwert_5_L", "RIconAFocus", "B_Mvf1", "B_Mvf3", "B_Mvf{5..12}", "GboxTasten",
-    // Settings windows laid out by instrument type.
-    "GboxFSet1", "GboxFSet1_3", "GboxFSet1_4", "GboxFSet1_6", "SttFSet1_5", "SttFSet1_8", "SttFSet1_9",
-    "SttFSet1_N", "EdtFSet1_3", "GboxFSet2_1", "GboxFSet2_2", "GboxFSet2_3", "SttFSet2_2", "SttFSet2_3",
-    "SttFSet2_4", "SttFSet2_5", "SttFSet2_31", "SttFSet2_32", "SttFSet2_33", "RdbnFSet2_11", "RdbnFSet2_12",
-    "RdbnFSet2_21", "RdbnFSet2_22", "RdbnFSet2_33", "PushFSet2_OK", "RdbnModel_K9_A", "SttFSet8_T",
-    "GboxC7_2", "GboxDemoKurz_Geschw", "Gb_ueberFConf9", "GboxFConf9_1", "GboxFConf2_1", "GboxC5_1",
-    "GboxC6_1", "Bez", "PushC9_Sp", "PushC9_Ab",
-    // Group boxes the scaling walk treats apart.
-    "Gb_G45Balken", "Gb_G45X", "GboxxWert_K", "GboxAnzeige_K", "GboxUmkehrpunkt_K2", "GboxXquer_K",
-    "GboxDemoXZ_K", "GboxAnzeigeZplus", "GboxyWert_K", "GboxW_RecRahmen", "GboxW_Rec11", "GboxMahrkraft_kurz",
-    // Texts of the language application.
-    "PushMeasAusw", "PushMeasGggMw", "PbvMeasDel", "PushMeasAusw_K", "PopInst7",
-    "SttFConf1_2_T", "SttFConf1_2_T2", "SttFConf1_2_Op", "SttFConf13_2", "PopFSetA_1", "SttMb_Spann1",
-    "SttFSetA_11", "SttToleranzfeld", "RdbnSoll6_F", "SttC6_7", "SttC5_5", "PushSetBEnde", "SttC12_3",
-    "SttC12_4", "Rdbn1301aussen", "Rdbn1301innen", "Cb_Soll7_G", "Cb_Soll7_A", "RdbnSoll6_T",
-    "STFConf9_Me_{12..22}", "SttMasseinheit2", "SttMasseinheit7", "SttFSetA_8", "SttFSetA_9", "SttFSetA_12",
-    "SttLoad1", "SttZzahl", "SttGear4", "SttEingriffswinkel", "SttNomCone2", "SttNomCone3", "Pop_EmMv",
-    "SttNomCone1", "SttGear2", "SttSetB2", "RdbnSetAEndmass", "RdbnSetAEndmassStandard", "SttSetBMitte",
-    "SttSetBMitteGost", "Cb_LetzteKalibrierung", "SttSetBDatei", "SttFSetA_3", "SttRefSatzFile",
-    "SttMessverfahren", "RdbnFnstP1_43", "RbRefsatz1", "RbRefsatz2", "SttGost2A", "SttGost2B", "SttGost2D",
-    "SttGost2E", "SttGost2F", "SttFConf13_1",
-    // Measuring-run screens.
-    "SttMeasAnzeige_{1..12}", "SttMeasAnzeige_{1..10}z", "SttMeasAnzeige_{1..10}y", "SttZwert_4_L",
-    "SttZwert_4", "SttMeas22_2", "SttZplusOnline", "SttZplusOnline2", "SttGanganzeige", "SttMeasGises",
-    "SttGisesdemowert", "Push_G45Accept", "Gbv_Ywert", "SttAnzeigeY", "SttAnzeigeZ", "SttMeasUmkehr_{1..10}",
-    "SttMeasUmkehr_Model", "B_Black", "GbvUmkehr", "B_Cyan", "B_Cyan1", "B_Cyan2", "PushMeasMax",
-    "PushMeasMin", "PushMeasDynMax", "PushMeasDynMin", "PushMeasPlus", "PushMeasMinus", "PushMeasWdh",
-    "SttMeas2_13", "B_Meas", "B_AnzMM", "B_Next5", "B_Next4", "PushNextA{1..3}", "PushNextA7", "PushNextA8",
-    "GboxNextA4", "GboxNextA5", "SttNextCalvin", "PushRecAb", "PushNextAZurueck", "PushNextAWord",
-    "LstbAuswahl", "LstbMeas2", "LstbMeas2_K", "LstbMeas4", "PushMeasL", "PushMeasEnde", "PushSpezialkegel",
-    "Thermo_Model", "FSterbo", "EdtFNext",
-    // Charts.
-    "Canvas3",
-    // Gauge selection and result box.
-    "BezngAuswahl", "BezngEingabe", "PopbTfeld", "PopbDescr_Ausw", "PopbLgruppe", "PopbNominNorm",
-    "PopbNominLart", "SttType", "SttGageNominal", "SttTeil_Ausw", "SttTfeld", "SttGewindelaenge", "GboxNomin7",
-    "EdtGewindelaenge", "EdtGaenge", "Ergebnis", "PopbGesamtbez", "SttAnzeige{1..10}", "SttBwert{1..14}",
-    "SttMasseinheit{1..14}", "SttBwert_Strich{1..3}", "SttGostW{1..8}", "GboxGostAusw{1..8}",
-    // Record files.
-    "EdtFRec_K", "EdtFRec", "EdtFRec_F", "EdtFRec_SAP", "EdtFRec2", "EdtSp_Nottel_Liste",
-    // Measuring-parameter screen.
-    "SttMb_{0..20}", "EdtMb_{1..14}", "PushEd{1..14}", "PopbMb{1..8}", "PushMb{1..7}", "GboxMbed1",
-    "GboxMbed1{1..4}", "SttGeraMb_1{1..4}", "SttMbm_{1..16}", "Pop_spann", "Pop_C12_0", "RdbnMb_Model",
-    "RdbnMeasMode{1..7}", "Gbox_Mb2", "Gbox_Mb3", "CvAuswahlMV", "StFInst1", "MDaso3_14",
-    // Measuring-means and set screens.
-    "SttRefSatz3", "SttSetBn", "PushFConf1_GggJ", "LstbPr", "PushRecL", "Pp_RefM", "EdtC13_01",
-    "EdtFConf13_2", "EdtFConf13_3", "RdbnFConf5_6_{1..6}", "SttFConf56_{1..6}", "PushFConf5_6_E",
-    "LstbFConf13", "EdtRec1", "SttRecMe_1", "EdtRec2", "SttRecMe_2", "SttRec1", "SttRec2", "EdtRec3", "SttRec3",
-    "SttRec3_Me", "EdtRec7", "SttRecMe_7", "SttRec7", "RdbnRec12_1", "RdbnRec12_2", "GboxW_Rec11_W",
-    "GboxW_Rec_Pos", "SttImg_3", "SttFwAnfahrtMM", "SttFwUeberwegMM", "PushRecWdh", "RdbnRec{1..5}",
-    "SttSpanne{1..5}", "PushRecEnde", "PushRecGrafik", "PushNextAEnde",
-    // Configuration table screens.
-    "SttFConf5_6_1", "SttFConf5_6_2", "GboxC5_6_1", "PushFConf5_6_L", "EdtC6_01", "RdbnC6_1", "RdbnC6_2",
-    "EdtC6_{1..30}", "EdtC5_01", "RdbnC5_1", "RdbnC5_2", "EdtC5_{1..20}", "EdtC2_01", "RdbnC2_1", "RdbnC2_2",
-    "RdbnC13_1", "RdbnC13_2", "StFConf9_N{1..11}", "EdtC9_{1..11}", "Stt_Qsys{1..20}", "SttFConf4_1",
-    // The measuring screen's header texts, and the lists, choice lists and
-    // table fields of the set, instrument, force, ball, setting-standard and
-    // CSV screens.
-    "EdtLaserCheck_rechts", "EdtCheck{1..4}", "EdtTempInfo",
-    "RdbnFLoad_11", "RdbnFLoad_12", "RdbnFLoad_21", "RdbnFLoad_22", "Pp_FSet3_Instrument", "Pp_FSet3_ZAchse",
-    "Pp_FSet3_IndMT", "Pp_FSet3_Unit", "Pp_FSet3_Laenge", "PopInst1", "PopInst2", "PopFSetA_2",
-    "EdtFConf1_{1..11}", "SttFConfm1_{1..10}", "SttFConf1_{3..12}", "SttFConf1_2_J", "RdbnC1_1_J", "RdbnC1_2_J",
-    "EdtFConf4_{1..6}", "SttFConfm4_{1..5}", "SttFConf4_{2..7}", "RdbnC4_1", "RdbnC4_2",
-    "EdtFConf71_{1..11}", "EdtFConf72_{1..10}", "SttFConfm71_{1..10}", "SttFConfm72_{1..10}",
-    "SttFConf7_{2..12}", "RdbnC7_1", "RdbnC7_2",
-    "FConf10", "EdtC10_01", "EdtC10_{1..30}", "RdbnC10_1", "RdbnC10_2",
-    "LstbSatz", "LstbRefSatz", "LstbF01", "Pp_Ref", "LstbFConf1_J", "LstbFConf1_Op", "LstbFConf1_T",
-    "LstbFConf1_T2", "PopCsv1", "Rb_Csvbenutzt", "Rb_CsvAusschuss", "Gb_Csv1", "LstbFCsv", "StFCsv1",
-    "MDaso1_5CSV",
-};
+// The shell's sources: every .cpp file of the program's source folder (the
+// folder above its dialog files), read whole.
+std::string shell_sources() {
+  namespace fs = std::filesystem;
+  std::string text;
+  const fs::path app = fs::path(kuvtest::dialog_source()).parent_path();
+  for (const fs::directory_entry& f : fs::recursive_directory_iterator(app))
+    if (f.is_regular_file() && f.path().extension() == ".cpp")
+      text += kuvtest::read_file(f.path().string()) + "\n";
+  return text;
+}
 
-// Expands a family "Stem{a..b}Tail" into its names; a plain name stays one.
-std::vector<std::string> expand(const std::string& family) {
-  size_t open = family.find('{');
-  if (open == std::string::npos) return {family};
-  size_t dots = family.find("..", open);
-  size_t close = family.find('}', open);
-  int from = std::stoi(family.substr(open + 1, dots - open - 1));
-  int to = std::stoi(family.substr(dots + 2, close - dots - 2));
-  std::vector<std::string> names;
-  for (int n = from; n <= to; ++n)
-    names.push_back(family.substr(0, open) + std::to_string(n) + family.substr(close + 1));
-  return names;
+// The names the shell addresses, taken from its sources: every word of a
+// text literal that is named the way the dialog names its windows,
+// objects, menus, resources and variables (by their prefixes, and the few
+// plain names of variables and colours; a path like "KUVXP.WINDOW"
+// included). Stems that the shell numbers itself ("SttBwert" + n) come
+// apart: the words given to its numbering helpers, and words ending in "_".
+struct Addressed {
+  std::set<std::string> names, stems;
+};
+Addressed shell_addresses() {
+  const std::string text = shell_sources();
+  const std::regex literal(R"re("((?:[^"\\\n]|\\.)*)")re");
+  const std::regex object_name(
+      R"(^(?:(?:Stt|St[A-Z]|Edt|Push|Pb[A-Z]|Pbv|Rdbn|Rb[A-Z_]|Cb[A-Z_]|Popb|Pop[A-Z_]|Pp_|Lstb|Gbox|)"
+      R"(Gb[v_]|Cv|Cnv|Canvas|MDaso|Mi_|M3_|B_|W_|F[A-Z][a-z]|Tim[A-Z]|Var[A-Z]|KUVXP|Bezng|RIcon|)"
+      R"(STF|Thermo_|Status_|Ueber_|Messagebox[0-9]|Idmfont|MBILD|Col[A-Z]|X34|ZX)[A-Za-z0-9_.]*|)"
+      R"(Breite|GCD|Instrument|Lurn|VzAnzeige|Gklasse|TextCancel|TextRepeat|Rasterkonstante|)"
+      R"(Weiss|Rot|Hellgrau|Gruen|Blau|Bez|Ergebnis)$)");
+  const std::regex numbered(
+      R"re(\b(?:Name|familie_sichtbar)\(\s*"(\w+)"|\bnummeriert\([^;"]*"(\w+)")re");
+  Addressed a;
+  for (std::sregex_iterator m(text.begin(), text.end(), numbered), end; m != end; ++m)
+    a.stems.insert((*m)[1].matched ? (*m)[1].str() : (*m)[2].str());
+  for (std::sregex_iterator m(text.begin(), text.end(), literal), end; m != end; ++m) {
+    std::istringstream words((*m)[1].str());
+    for (std::string w; words >> w;) {
+      if (!std::regex_match(w, object_name)) continue;
+      if (w.back() == '_' || a.stems.count(w)) {
+        a.stems.insert(w);
+      } else {
+        a.names.insert(w);
+      }
+    }
+  }
+  return a;
 }
 
 // Every object name of the dialog-text table, each once.
@@ -142,14 +83,6 @@ std::set<std::string> table_names() {
       for (int i = 0; i < satz.anzahl[g] && objekt < 26; ++i, ++objekt)
         if (satz.objekt[objekt]) names.insert(satz.objekt[objekt]);
   }
-  return names;
-}
-
-template <size_t N>
-std::set<std::string> listed(const char* const (&families)[N]) {
-  std::set<std::string> names;
-  for (const char* f : families)
-    for (const std::string& n : expand(f)) names.insert(n);
   return names;
 }
 
@@ -220,6 +153,32 @@ TEST(DialogdateiTeile, MainFileIncludesEveryScreenFileOnce) {
   EXPECT_GE(files, 1);
 }
 
+// The screen files share one table of globals: a function defined in two
+// of them (or twice in one) would leave only the one loaded last, and the
+// other screen's rules would call it.
+TEST(DialogdateiTeile, EveryGlobalFunctionDefinedOnce) {
+  namespace fs = std::filesystem;
+  const std::regex definition("^function ([A-Za-z_][A-Za-z_0-9.]*)\\s*\\(");
+  std::map<std::string, std::string> defined;
+  std::vector<std::string> twice;
+  for (const fs::directory_entry& f : fs::directory_iterator(kuvtest::dialog_source())) {
+    if (f.path().extension() != ".lua") continue;
+    std::istringstream text(kuvtest::read_file(f.path().string()));
+    std::string line;
+    std::smatch m;
+    while (std::getline(text, line)) {
+      if (!std::regex_search(line, m, definition)) continue;
+      const std::string file = f.path().filename().string();
+      auto [at, fresh] = defined.emplace(m[1].str(), file);
+      if (!fresh) twice.push_back(m[1].str() + " (" + at->second + ", " + file + ")");
+    }
+  }
+  EXPECT_GT(defined.size(), 50u);
+  std::string all;
+  for (const std::string& t : twice) all += t + " ";
+  EXPECT_EQ(all, "");
+}
+
 TEST_F(Dialogdatei, HoldsEveryObjectOfTheDialogTextTable) {
   std::set<std::string> names = table_names();
   EXPECT_GT(names.size(), 400u);
@@ -227,7 +186,21 @@ TEST_F(Dialogdatei, HoldsEveryObjectOfTheDialogTextTable) {
 }
 
 TEST_F(Dialogdatei, HoldsEveryObjectTheShellAddresses) {
-  EXPECT_EQ(joined(missing(listed(shell_names))), "");
+  const Addressed a = shell_addresses();
+  EXPECT_GT(a.names.size(), 400u);
+  EXPECT_GT(a.stems.size(), 20u);
+  EXPECT_EQ(joined(missing(a.names)), "");
+  // Each stem the shell numbers names at least one object of the dialog.
+  std::vector<std::string> unnumbered;
+  for (const std::string& stem : a.stems) {
+    bool found = false;
+    for (auto at = labels.lower_bound(stem);
+         !found && at != labels.end() && at->first.compare(0, stem.size(), stem) == 0; ++at)
+      found = at->first.size() > stem.size() &&
+              std::isdigit(static_cast<unsigned char>(at->first[stem.size()]));
+    if (!found) unnumbered.push_back(stem);
+  }
+  EXPECT_EQ(joined(unnumbered), "");
 }
 
 TEST_F(Dialogdatei, EveryLabelOnceAndShort) {
@@ -320,8 +293,7 @@ void outside(DM_ID parent, int width, int height, std::vector<std::string>& foun
 }
 
 // After the start (screen factor 1, the rasters set) every object lies inside
-// its window or group box, except the captions of the table windows that the
-// table screens lay out.
+// its window or group box, the captions of the table windows included.
 TEST_F(Dialogdatei, EveryObjectInsideItsWindow) {
   kit.reset();
   kit = kuvtest::start_program(1.0);
@@ -337,11 +309,7 @@ TEST_F(Dialogdatei, EveryObjectInsideItsWindow) {
     int w = attribute(child.value.id, AT_width, &placed);
     if (placed) outside(child.value.id, w, attribute(child.value.id, AT_height), found);
   }
-  // The captions of two table windows stand beyond the window's size that
-  // the start configuration keeps.
-  const std::vector<std::string> table_captions = {"SttFConf4_1", "SttFConf4_3", "SttFConf7_1",
-                                                   "GboxC7_2"};
-  EXPECT_EQ(found, table_captions);
+  EXPECT_EQ(found, std::vector<std::string>{});
 }
 
 // The menus of the main window open the screens they name.

@@ -4,11 +4,10 @@
 // and the GOST values of the core.
 #include <gtest/gtest.h>
 
-#include <dlfcn.h>
-
 #include <map>
 #include <string>
 
+#include "app/nachbarn.h"
 #include "app/objektzugriff.h"
 #include "app/shell.h"
 #include "fixture.h"
@@ -23,10 +22,21 @@ std::map<int, std::pair<int, const char*>>& gost() {
 }
 const bool gost_reset = kuvtest::reset_after_each_case([] { gost().clear(); });
 
+// The core's parameter texts as the GOST display asks them; every other
+// code goes to the core's own query entry.
+int gost_query(int code, char** text, int index) {
+  if (code != 154) return fnl_AskParam2Text(code, text, index);
+  auto it = gost().find(index);
+  if (it == gost().end()) return 0;
+  *text = const_cast<char*>(it->second.second);
+  return it->second.first;
+}
+
 class Ergebnisbox : public kuvtest::ProgramTest {
  protected:
   void SetUp() override {
     ProgramTest::SetUp();
+    kern_aufrufe.fnl_AskParam2Text = gost_query;
     kit = kuvtest::start_program(1.0);
     ASSERT_TRUE(kit);
   }
@@ -145,17 +155,3 @@ TEST_F(Ergebnisbox, GostValuesWithFramesMarkersAndColours) {
 }
 
 }  // namespace
-
-// The core's parameter texts as the GOST display asks them; every other
-// code goes to the core's own query entry.
-extern "C" int fnl_AskParam2Text(int code, char** text, int index) {
-  if (code != 154) {
-    using Abfrage = int (*)(int, char**, int);
-    static const Abfrage kern = reinterpret_cast<Abfrage>(dlsym(RTLD_NEXT, "fnl_AskParam2Text"));
-    return kern ? kern(code, text, index) : 0;
-  }
-  auto it = gost().find(index);
-  if (it == gost().end()) return 0;
-  *text = const_cast<char*>(it->second.second);
-  return it->second.first;
-}

@@ -4,8 +4,11 @@
 // and a set is removed only by the delete button.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "app/auswahl.h"
 #include "app/objektzugriff.h"
@@ -15,6 +18,7 @@
 #include "kalk/records.h"
 #include "kalk/zustand.h"
 #include "kuvxp_fixture.h"
+#include "platform/msgbox.h"
 
 namespace {
 
@@ -186,6 +190,67 @@ TEST_F(Sortimente, WireSetIsEditedStoredAndShownAfterARestart) {
   for (int k = 1; k <= 30; ++k) gefunden |= kit->text("EdtC6_" + std::to_string(k), AT_content) == zeile;
   EXPECT_TRUE(gefunden) << zeile;
   EXPECT_NE(kit->text("EdtC6_1", AT_content), "   0.1730");
+}
+
+// The intermediate gauge block of a wire series: switched on with its size
+// and wire threshold on the series' window; a length out of range is told
+// and the held one kept; the restore key brings back what the series held
+// when it was opened.
+TEST_F(Sortimente, IntermediateGaugeBlockOfAWireSeries) {
+  // The series' values are put back however the case ends.
+  struct Gemerkt {
+    int32_t an[4];
+    double groesse[4], grenze[4];
+    Gemerkt() {
+      std::copy(std::begin(kalk::zwischenendmassflag), std::end(kalk::zwischenendmassflag), an);
+      std::copy(std::begin(kalk::zwischengrenze1), std::end(kalk::zwischengrenze1), groesse);
+      std::copy(std::begin(kalk::zwischengrenze2), std::end(kalk::zwischengrenze2), grenze);
+    }
+    ~Gemerkt() {
+      std::copy(std::begin(an), std::end(an), kalk::zwischenendmassflag);
+      std::copy(std::begin(groesse), std::end(groesse), kalk::zwischengrenze1);
+      std::copy(std::begin(grenze), std::end(grenze), kalk::zwischengrenze2);
+    }
+  } gemerkt;
+  liste(0);
+  ASSERT_TRUE(kit->click("PushFConf5_6_O"));
+  kit->run_until_idle();
+  ASSERT_TRUE(kit->integer("FConf6", AT_visible));
+  const int an = kalk::zwischenendmassflag[1];
+  const double groesse = kalk::zwischengrenze1[1], grenze = kalk::zwischengrenze2[1];
+  EXPECT_EQ(kit->integer("ChkC6_Zw", AT_active), an != 0 ? 1 : 0);
+  EXPECT_DOUBLE_EQ(std::stod(kit->text("EdtC6_ZwGroesse", AT_content)), groesse);
+  EXPECT_DOUBLE_EQ(std::stod(kit->text("EdtC6_ZwGrenze", AT_content)), grenze);
+
+  if (an == 0) {
+    ASSERT_TRUE(kit->click("ChkC6_Zw"));
+  }
+  ASSERT_TRUE(kit->type("EdtC6_ZwGroesse", "3"));
+  ASSERT_TRUE(kit->type("EdtC6_ZwGrenze", "0.5"));
+  ASSERT_TRUE(kit->click("PushC6_ZwOK"));
+  kit->run_until_idle();
+  EXPECT_EQ(kalk::zwischenendmassflag[1], 1);
+  EXPECT_DOUBLE_EQ(kalk::zwischengrenze1[1], 3.0);
+  EXPECT_DOUBLE_EQ(kalk::zwischengrenze2[1], 0.5);
+
+  plat::clear_message_box_log();
+  ASSERT_TRUE(kit->type("EdtC6_ZwGroesse", "16"));
+  ASSERT_TRUE(kit->click("PushC6_ZwOK"));
+  kit->run_until_idle();
+  auto boxes = plat::message_box_log();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_NE(boxes[0].text.find("\"16\""), std::string::npos) << boxes[0].text;
+  EXPECT_DOUBLE_EQ(kalk::zwischengrenze1[1], 3.0);
+  EXPECT_DOUBLE_EQ(std::stod(kit->text("EdtC6_ZwGroesse", AT_content)), 3.0);
+
+  ASSERT_TRUE(kit->click("PushC6_ZwZurueck"));
+  kit->run_until_idle();
+  EXPECT_EQ(kalk::zwischenendmassflag[1], an);
+  EXPECT_DOUBLE_EQ(kalk::zwischengrenze1[1], groesse);
+  EXPECT_DOUBLE_EQ(kalk::zwischengrenze2[1], grenze);
+  EXPECT_EQ(kit->integer("ChkC6_Zw", AT_active), an != 0 ? 1 : 0);
+  EXPECT_DOUBLE_EQ(std::stod(kit->text("EdtC6_ZwGroesse", AT_content)), groesse);
+  EXPECT_EQ(kuvtest::call_errors(*kit), std::vector<std::string>{});
 }
 
 TEST_F(Sortimente, WireSetIsShownInTheUnitChosen) {

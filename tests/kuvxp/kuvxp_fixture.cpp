@@ -1,31 +1,17 @@
 // Shared helpers of the program's tests (see kuvxp_fixture.h).
 #include "kuvxp_fixture.h"
 
-#include <dlfcn.h>
-
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 
+#include "app/nachbarn.h"
 #include "app/shell.h"
 #include "fixture.h"
-#include "iso/zustand.h"
 #include "kalk/records.h"
 #include "kalk/run.h"
-#include "kalk/zustand.h"
 #include "lang/lang.h"
-#include "lang/zustand.h"
 #include "platform/paths.h"
-#include "service/zustand.h"
-
-namespace {
-// The program's start runs the core, the language reader, the standards and
-// the services: each case puts them back as a fresh process has them.
-const bool kalk_reset = kuvtest::reset_after_each_case(kalk::zustand_zuruecksetzen);
-const bool lang_reset = kuvtest::reset_after_each_case(lang::zustand_zuruecksetzen);
-const bool iso_reset = kuvtest::reset_after_each_case(iso::zustand_zuruecksetzen);
-const bool service_reset = kuvtest::reset_after_each_case(service::zustand_zuruecksetzen);
-}  // namespace
 
 namespace kuvtest {
 
@@ -112,10 +98,11 @@ void counter_card_machine() {
 
 }  // namespace kuvtest
 
-// The core's instrument set-up and stand jog, steered and watched by the
-// tests; the test program's definitions stand in front of the core's.
-extern "C" int fni_TypMessgeraet(int32_t* flag, int32_t* stylus, int32_t* window, int32_t* a, int32_t* b,
-                                 int32_t* com, int32_t* variant, int32_t* kind) {
+namespace {
+
+// The core's instrument set-up as the tests steer it.
+int instrument_type(int32_t* flag, int32_t* stylus, int32_t* window, int32_t* a, int32_t* b,
+                    int32_t* com, int32_t* variant, int32_t* kind) {
   const kuvtest::Instrument& i = kuvtest::instrument();
   *flag = 0;
   *stylus = 0;
@@ -128,30 +115,43 @@ extern "C" int fni_TypMessgeraet(int32_t* flag, int32_t* stylus, int32_t* window
   return i.type;
 }
 
-extern "C" int fnl_A250fahren(int plus, int released) {
+// The core's stand jog as the tests watch it.
+int jog(int plus, int released) {
   kuvtest::jog_calls().push_back({plus, released});
   return 0;
 }
 
-namespace {
 // The marker the small test dialogs call under the name "TestMarker"; it is
 // bound beside every table the program binds (below).
 int test_marker(int value) {
   kuvtest::markers().push_back(value);
   return 0;
 }
-}  // namespace
 
-// Stands in front of the kit's binding: binds the table as the kit does and
-// the tests' marker with it, so that the small test dialogs can tell which
-// file was loaded without taking the name of a callback of the program.
-extern "C" int DM_BindCallBacks(DM_FuncMap* table, unsigned count, DM_ID dialog, int options) {
-  using Real = int (*)(DM_FuncMap*, unsigned, DM_ID, int);
-  static Real real = reinterpret_cast<Real>(::dlsym(RTLD_NEXT, "DM_BindCallBacks"));
-  int result = real(table, count, dialog, options);
+// Binds the table as the kit does and the tests' marker with it, so that the
+// small test dialogs can tell which file was loaded without taking the name
+// of a callback of the program.
+int bind_with_marker(DM_FuncMap* table, unsigned count, DM_ID dialog, int options) {
+  int result = DM_BindCallBacks(table, count, dialog, options);
   if (!(options & DMF_RecordFunction)) {
     static DM_FuncMap marker[] = {{"TestMarker", reinterpret_cast<DM_FuncPtr>(&test_marker)}};
-    real(marker, 1, dialog, 0);
+    DM_BindCallBacks(marker, 1, dialog, 0);
   }
   return result;
 }
+
+// The program's calls of its neighbours go back to the libraries after every
+// case.
+const bool neighbours_reset = kuvtest::reset_after_each_case(nachbaraufrufe_zuruecksetzen);
+
+}  // namespace
+
+namespace kuvtest {
+
+void program_stand_ins() {
+  kern_aufrufe.fni_TypMessgeraet = instrument_type;
+  kern_aufrufe.fnl_A250fahren = jog;
+  kit_aufrufe.DM_BindCallBacks = bind_with_marker;
+}
+
+}  // namespace kuvtest

@@ -54,13 +54,21 @@ std::unique_ptr<dialogkit::test::Driver> start_program(double factor = 1.0);
 // channels started.
 void counter_card_machine();
 
+// Puts the tests' stand-ins into the program's neighbour tables for the case:
+// the core's instrument set-up (answering instrument()) and stand jog
+// (noting jog_calls()), and the kit's binding, which binds the test dialogs'
+// marker beside the program's table.
+void program_stand_ins();
+
 // A case on the program's dialog: the program folder installed with the
-// given last language, the shell put back before and after.
+// given last language, the shell put back before and after, and the tests'
+// stand-ins of the instrument set-up, jog and binding in place.
 class ProgramTest : public ::testing::Test {
  protected:
   explicit ProgramTest(const char* last_language = "deutsch.lng") : last_language_(last_language) {}
   void SetUp() override {
     reset_shell();
+    program_stand_ins();
     install_program(last_language_);
   }
   void TearDown() override {

@@ -1,16 +1,19 @@
 // Every window of the running program on the offscreen screen, in both
 // languages at 800 x 600 and 1024 x 768: no two shown sibling objects
-// overlap unless one is a group box framing the other, every object lies
+// overlap unless one is a group box framing the other, no two objects of
+// different group boxes lie over one another on the screen, every object lies
 // inside its window and its group box, every text fits its object at the widget's font, and
 // every text an operator sees is one of the chosen language's file (menus
 // included, after a switch at run time too). Screenshots of the main windows
-// go to KUV_SCREENSHOT_DIR when it is set.
+// go to KUV_SCREENSHOT_DIR when it is set, else to the build folder's
+// "screenshots/layout".
 #include <gtest/gtest.h>
 
 #include <QImage>
 
 #include <cctype>
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <set>
 #include <sstream>
@@ -35,9 +38,7 @@ const char* const main_windows[] = {"FKuv",  "FAktpar", "FGage",       "FMeas",
 // Windows whose layout is still to be mended (cut texts, overlaps, objects
 // beyond the edge); every other window is checked. A window leaves this
 // list when the test below finds it clean in every case.
-const char* const layout_pending[] = {"FConf1",      "FConf4",  "FConf5", "FConf6", "FConf7",
-                                      "FConf10",     "FConf13", "FConf2", "FMeas",  "FMessbed",
-                                      "FLehrenwahl", "FRecMM",  "FGage"};
+const std::vector<std::string> layout_pending = {};
 
 // An object as the screen shows it, with its place in its window.
 struct Placed {
@@ -108,7 +109,10 @@ std::vector<std::string> layout_findings(dialogkit::test::Driver& kit, const std
     if (g != groups.end() &&
         (p.shown.x < 0 || p.shown.y < 0 || p.shown.x + p.shown.width > g->second.width ||
          p.shown.y + p.shown.height > g->second.height))
-      out.push_back(window + "." + p.label + ": beyond the edge of its group " + p.parent);
+      out.push_back(window + "." + p.label + ": beyond the edge of its group " + p.parent + " (" +
+                    std::to_string(p.shown.x) + "," + std::to_string(p.shown.y) + " " +
+                    std::to_string(p.shown.width) + "x" + std::to_string(p.shown.height) + " in " +
+                    std::to_string(g->second.width) + "x" + std::to_string(g->second.height) + ")");
     if (p.window_x < 0 || p.window_y < 0 || p.window_x + p.shown.width > w.width ||
         p.window_y + p.shown.height > w.height)
       out.push_back(window + "." + p.label + ": beyond the window's edge");
@@ -128,6 +132,19 @@ std::vector<std::string> layout_findings(dialogkit::test::Driver& kit, const std
       if (a.shown.kind == "GROUPBOX" && within(b.shown, a.shown)) continue;
       if (b.shown.kind == "GROUPBOX" && within(a.shown, b.shown)) continue;
       out.push_back(window + ": " + a.label + " and " + b.label + " overlap");
+    }
+  }
+  // Objects of different group boxes (or of a group box and the window)
+  // that the screen shows over one another.
+  for (size_t i = 0; i < all.size(); ++i) {
+    const Placed& a = all[i];
+    if (!has_place(a) || a.shown.kind == "GROUPBOX") continue;
+    for (size_t j = i + 1; j < all.size(); ++j) {
+      const Placed& b = all[j];
+      if (!has_place(b) || b.shown.kind == "GROUPBOX" || b.parent == a.parent) continue;
+      ShownObject ra = a.shown, rb = b.shown;
+      ra.x = a.window_x, ra.y = a.window_y, rb.x = b.window_x, rb.y = b.window_y;
+      if (overlap(ra, rb)) out.push_back(window + ": " + a.label + " and " + b.label + " overlap");
     }
   }
   return out;
@@ -192,6 +209,14 @@ std::vector<std::string> language_findings(dialogkit::test::Driver& kit,
   return out;
 }
 
+// The folder the screenshots of the main windows go to.
+std::string screenshot_folder() {
+  const char* keep = std::getenv("KUV_SCREENSHOT_DIR");
+  std::string folder = keep && *keep ? keep : std::string(KUV_SCREENSHOTS) + "/layout";
+  std::filesystem::create_directories(folder);
+  return folder;
+}
+
 std::string joined(const std::vector<std::string>& lines) {
   std::string s;
   for (const std::string& l : lines) s += l + "\n";
@@ -222,12 +247,24 @@ TEST_P(Bildaufbau, EveryWindowReadableAndInItsLanguage) {
     layout.insert(layout.end(), f.begin(), f.end());
   }
   EXPECT_EQ(layout.size(), 0u) << joined(layout);
+  // The parameter screen lays out the rows of the method chosen: methods of
+  // each kind (sizes, threads over wires, tapers, measuring means, gears).
+  for (int method : {1, 3, 7, 9, 12}) {
+    ASSERT_TRUE(kit->click("B_Mvf" + std::to_string(method)));
+    kit->run_until_idle();
+    ASSERT_EQ(kit->integer("FMessbed", AT_visible), 1) << method;
+    if (pending.count("FMessbed")) continue;
+    std::vector<std::string> f = layout_findings(*kit, "FMessbed", c.width, c.height);
+    EXPECT_EQ(f.size(), 0u) << "method " << method << ":\n" << joined(f);
+    EXPECT_TRUE(kit->grab("FMessbed", screenshot_folder() + "/FMessbed" + std::to_string(method) +
+                                          "_" + c.name + ".png"));
+  }
   std::set<std::string> texts = language_texts(kuvtest::test_folder() + "/lng/" + c.language);
   std::vector<std::string> language = language_findings(*kit, texts);
   EXPECT_EQ(language.size(), 0u) << joined(language);
-  if (const char* keep = std::getenv("KUV_SCREENSHOT_DIR"))
-    for (const char* window : main_windows)
-      kit->grab(window, std::string(keep) + "/" + window + "_" + c.name + ".png");
+  for (const char* window : main_windows)
+    EXPECT_TRUE(kit->grab(window, screenshot_folder() + "/" + window + "_" + c.name + ".png"))
+        << window;
 }
 
 INSTANTIATE_TEST_SUITE_P(Fenster, Bildaufbau,
@@ -242,6 +279,7 @@ INSTANTIATE_TEST_SUITE_P(Fenster, Bildaufbau,
 // Every window of the pending list still has a finding in some case, so
 // that a mended window is checked from then on.
 TEST_F(Bildaufbau, PendingWindowsStillNeedMending) {
+  if (layout_pending.empty()) GTEST_SKIP() << "every window is checked";
   std::set<std::string> found;
   for (const char* language : {"deutsch.lng", "english.lng"})
     for (double factor : {800.0 / 1024.0, 1.0}) {
@@ -252,16 +290,17 @@ TEST_F(Bildaufbau, PendingWindowsStillNeedMending) {
       ASSERT_TRUE(kit);
       if (!kit->screen()) GTEST_SKIP() << "no offscreen screen";
       int w = factor < 1 ? 800 : 1024, h = factor < 1 ? 600 : 768;
-      for (const char* window : layout_pending)
+      for (const std::string& window : layout_pending)
         if (!layout_findings(*kit, window, w, h).empty()) found.insert(window);
     }
-  for (const char* window : layout_pending)
+  for (const std::string& window : layout_pending)
     EXPECT_TRUE(found.count(window)) << window << " is clean now";
 }
 
 // The main window's method keys each show a picture of their own (not the
 // placeholder tile, no two alike on the screen) with the method's name of
-// the language file under it; a key opens its method's parameters.
+// the language file under it, and so does the machine's emblem; a key opens
+// its method's parameters.
 TEST_F(Bildaufbau, MethodKeysShowTheirOwnPicturesAndNames) {
   kuvtest::install_program("english.lng");
   kit = kuvtest::start_program(1.0);
@@ -269,6 +308,13 @@ TEST_F(Bildaufbau, MethodKeysShowTheirOwnPicturesAndNames) {
   if (!kit->screen()) GTEST_SKIP() << "no offscreen screen";
   std::set<std::string> texts = language_texts(kuvtest::test_folder() + "/lng/english.lng");
   std::vector<QImage> seen;
+  {
+    EXPECT_NE(kit->object_label("RIconAFocus", AT_picture), "B_daso_mbe");
+    std::string png = kuvtest::test_folder() + "/RIconAFocus.png";
+    ASSERT_TRUE(kit->grab("RIconAFocus", png));
+    seen.push_back(QImage(QString::fromStdString(png)));
+    ASSERT_FALSE(seen.back().isNull());
+  }
   for (int n : {1, 3, 5, 6, 7, 8, 9, 10, 11, 12}) {
     std::string key = "B_Mvf" + std::to_string(n), name = "SttMvf" + std::to_string(n);
     EXPECT_NE(kit->object_label(key, AT_picture), "B_daso_mbe") << key;
@@ -287,6 +333,20 @@ TEST_F(Bildaufbau, MethodKeysShowTheirOwnPicturesAndNames) {
   kit->run_until_idle();
   EXPECT_EQ(kit->integer("FMessbed", AT_visible), 1);
   EXPECT_EQ(kit->integer("PopVerfahren", AT_activeitem), 3);
+}
+
+// The main window shows no caption without its value: the current point's
+// and the measuring system's captions stay hidden, whatever the language
+// writes into them.
+TEST_F(Bildaufbau, MainWindowShowsNoCaptionWithoutItsValue) {
+  kuvtest::install_program("english.lng");
+  kit = kuvtest::start_program(1.0);
+  ASSERT_TRUE(kit);
+  if (!kit->screen()) GTEST_SKIP() << "no offscreen screen";
+  for (const char* caption : {"SttMeas1_4", "SttC9_5"}) {
+    EXPECT_FALSE(kit->text(caption, AT_text).empty()) << caption;
+    EXPECT_FALSE(kit->shown(caption).visible) << caption;
+  }
 }
 
 class Sprachwechsel : public kuvtest::ProgramTest {};

@@ -4,7 +4,6 @@
 // text, the reversal keys and bar, the window list of the close key, the
 // bounded text of the laser acceptance step and the reset of the remembered
 // texts at a task start.
-#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -13,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/nachbarn.h"
 #include "app/objektzugriff.h"
 #include "app/shell.h"
 #include "druck/druck.h"
@@ -21,6 +21,7 @@
 #include "kalk/results.h"
 #include "kalk/run.h"
 #include "kuvxp_fixture.h"
+#include "platform/filedialog.h"
 #include "platform/msgbox.h"
 #include "sim/ik220.h"
 #include "sim/machine.h"
@@ -54,6 +55,45 @@ void reset_machine() {
 }
 const bool machine_reset = kuvtest::reset_after_each_case(reset_machine);
 
+// The task start's set-up check: sound where the test says so, else the
+// core's own check.
+int setup_check(int* hardware) { return setup_sound() ? 0 : fnl_CheckMessbed(hardware); }
+
+// A reversal answer the tests give instead of the core's (bar position and
+// direction value); without one the core answers itself.
+struct ReversalAnswer {
+  bool on = false;
+  int32_t bar = 0;
+  int32_t direction = 0;
+};
+ReversalAnswer& reversal_answer() {
+  static ReversalAnswer a;
+  return a;
+}
+const bool reversal_reset =
+    kuvtest::reset_after_each_case([] { reversal_answer() = ReversalAnswer{}; });
+
+// The core's reversal display, or the tests' answer when they give one.
+int reversal_display(int32_t* state, intptr_t* text, int32_t* first, int32_t* bar, int32_t* width) {
+  if (!reversal_answer().on) return fnl_UmkehrpunktAnzeige(state, text, first, bar, width);
+  static char shown[] = "    1.0000";
+  *state = 0;
+  *text = reinterpret_cast<intptr_t>(shown);
+  *first = 1;
+  *bar = reversal_answer().bar;
+  *width = reversal_answer().direction;
+  return 0;
+}
+
+// The core's laser acceptance step as the tests see it: records its
+// arguments and points the text to the answer.
+int laser_acceptance(int type, int argument, char** text) {
+  acceptance_seen() =
+      std::to_string(type) + "," + std::to_string(argument) + "," + (text && *text ? *text : "");
+  if (text) *text = const_cast<char*>(acceptance_answer);
+  return 0;
+}
+
 class Messablauf : public kuvtest::ProgramTest {
  protected:
   // Starts the program on a counter-card machine (instrument type 1) with
@@ -64,6 +104,9 @@ class Messablauf : public kuvtest::ProgramTest {
     ASSERT_TRUE(kit);
     kuvtest::counter_card_machine();
     setup_sound() = true;
+    kern_aufrufe.fnl_CheckMessbed = setup_check;
+    kern_aufrufe.fnl_UmkehrpunktAnzeige = reversal_display;
+    kern_aufrufe.fnl_LaserAbnahme = laser_acceptance;
   }
   // The ten live cells as one text.
   std::string cells(const char* suffix = "") {
@@ -116,8 +159,10 @@ TEST_F(Messablauf, TaskFromTheMainWindowShowsLiveValuesThatFollowTheSlide) {
   kit->run_for(350);  // the timer ticks on its own
   EXPECT_EQ(kit->text("SttZwert_4_L", AT_text), "   12.5013");
   EXPECT_EQ(cells(), "   12.5013");
-  // Without a probe the bar marker and its key stay untouched.
+  // Without a probe the bar marker and its key stay untouched, and no bar
+  // position shows.
   EXPECT_EQ(kit->integer("Push_G45Accept", AT_sensitive), 0);
+  EXPECT_EQ(kit->text("SttGisesdemowert", AT_text), "");
   ASSERT_TRUE(kit->click("PushMeasEnde"));
   EXPECT_EQ(kit->integer("TimMeas", AT_active), 0);
   EXPECT_EQ(kit->integer("FMeas", AT_visible), 0);
@@ -477,18 +522,6 @@ INSTANTIATE_TEST_SUITE_P(
 }  // namespace
 
 namespace {
-// A reversal answer the tests give instead of the core's (bar position and
-// direction value); without one the core answers itself.
-struct ReversalAnswer {
-  bool on = false;
-  int32_t bar = 0;
-  int32_t direction = 0;
-};
-ReversalAnswer& reversal_answer() {
-  static ReversalAnswer a;
-  return a;
-}
-const bool reversal_reset = kuvtest::reset_after_each_case([] { reversal_answer() = ReversalAnswer{}; });
 
 struct BarCase {
   const char* name;
@@ -521,30 +554,6 @@ INSTANTIATE_TEST_SUITE_P(Lagen, Umkehrbalken,
                          bar_name);
 }  // namespace
 
-// The core's reversal display, or the tests' answer when they give one.
-extern "C" int fnl_UmkehrpunktAnzeige(int32_t* state, intptr_t* text, int32_t* first, int32_t* bar,
-                                      int32_t* width) {
-  using Real = int (*)(int32_t*, intptr_t*, int32_t*, int32_t*, int32_t*);
-  static Real real = reinterpret_cast<Real>(::dlsym(RTLD_NEXT, "fnl_UmkehrpunktAnzeige"));
-  if (!reversal_answer().on) return real(state, text, first, bar, width);
-  static char shown[] = "    1.0000";
-  *state = 0;
-  *text = reinterpret_cast<intptr_t>(shown);
-  *first = 1;
-  *bar = reversal_answer().bar;
-  *width = reversal_answer().direction;
-  return 0;
-}
-
-// The core's laser acceptance step as the tests see it: records its
-// arguments and points the text to the answer.
-extern "C" int fnl_LaserAbnahme(int type, int argument, char** text) {
-  acceptance_seen() =
-      std::to_string(type) + "," + std::to_string(argument) + "," + (text && *text ? *text : "");
-  if (text) *text = const_cast<char*>(acceptance_answer);
-  return 0;
-}
-
 // Two points taken; the repeat key takes the last point again and the
 // delete key starts the task again at point 0, each with an empty series
 // and the prompt of the point.
@@ -576,11 +585,252 @@ TEST_F(Messablauf, RepeatAndDeleteKeysTakePointsAgain) {
   EXPECT_EQ(kit->text("SttMeas1_4", AT_text), "0");
 }
 
-// The task start's set-up check: sound where the test says so, else the
-// core's own check.
-extern "C" int fnl_CheckMessbed(int* hardware) {
-  if (setup_sound()) return 0;
-  using Pruefung = int (*)(int*);
-  static const Pruefung kern = reinterpret_cast<Pruefung>(dlsym(RTLD_NEXT, "fnl_CheckMessbed"));
-  return kern ? kern(hardware) : 0;
+namespace {
+
+// The task's keys: at the task start the repeat key repeats points, the end
+// key carries the method's caption, the set and measuring-means menus stay
+// open and the result page's next keys are off; without a task the repeat
+// key continues with the next task.
+TEST_F(Messablauf, TaskStartSetsTheKeysOfItsMethod) {
+  start();
+  kalk::amp.mv = 4;
+  ASSERT_TRUE(kit->click("MDaso1_2"));
+  ASSERT_EQ(kit->integer("FMeas", AT_visible), 1);
+  EXPECT_EQ(kit->text("PushMeasWdh", AT_text), programmtexte.wiederholtext[1]);
+  EXPECT_EQ(kit->text("PushMeasEnde", AT_text), fdcp_PbGesamtauswertung(4));
+  EXPECT_NE(kit->text("PushMeasEnde", AT_text), fdcp_PbGesamtauswertung(1));
+  for (const char* on : {"MDaso1_3", "MDaso1_4"})
+    EXPECT_EQ(kit->integer(on, AT_sensitive), 1) << on;
+  for (const char* off : {"PushNextA2", "PushNextA3"})
+    EXPECT_EQ(kit->integer(off, AT_sensitive), 0) << off;
+  ASSERT_TRUE(kit->click("PushMeasEnde"));
+  EXPECT_EQ(kit->integer("FMeas", AT_visible), 0);
+  EXPECT_EQ(kit->text("PushMeasWdh", AT_text), programmtexte.wiederholtext[0]);
+  ASSERT_TRUE(kit->click("PushMeasWdh"));
+  EXPECT_EQ(kit->integer("FMeas", AT_visible), 1);
+  EXPECT_EQ(kit->integer("AufgabeLaeuft", AT_value), 1);
 }
+
+// The temperature status at the task start: without temperature
+// instruments the scale line tells that its sensor is off, and the state
+// picture shows the object line without an alarm in green.
+TEST_F(Messablauf, TaskStartShowsTheTemperatureStatus) {
+  start();
+  kalk::amp.mv = 1;
+  ASSERT_TRUE(kit->click("MDaso1_2"));
+  EXPECT_NE(kit->text("SttMeas2_8", AT_text).find("OFF"), std::string::npos)
+      << kit->text("SttMeas2_8", AT_text);
+  EXPECT_EQ(kit->integer("CnvMeasZustand", AT_visible), 1);
+  bool green = false;
+  for (const auto& item : kit->canvas("CnvMeasZustand").items)
+    green = green || (item.kind == "line" && item.foreground == "Gruen");
+  EXPECT_TRUE(green);
+}
+
+// The probe bar's accept key takes no reading while the measuring system
+// gives none: the measuring error text shows and the series stays empty.
+TEST_F(Messablauf, AcceptKeyTakesNoReadingWithoutAValue) {
+  start();
+  kalk::amp.mv = 1;
+  kalk::akt.messungenpropunkt = 3;
+  sim::machine::place(0, 5.0);
+  ASSERT_TRUE(kit->click("MDaso1_2"));
+  sim::machine::set_counter_fault(sim::machine::CounterFault::latch);
+  ASSERT_TRUE(kit->fire_timer("TimMeas"));
+  plat::clear_message_box_log();
+  SetzeSensitive("Push_G45Accept", 1);
+  ASSERT_TRUE(kit->click("Push_G45Accept"));
+  char text[64] = "";
+  char* p = text;
+  fdv_FehlerTextMessen(2, &p);
+  auto boxes = plat::message_box_log();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, text);
+  EXPECT_EQ(kalk::lauf.punktanzahl, 0);
+  sim::machine::set_counter_fault(sim::machine::CounterFault::none);
+  ASSERT_TRUE(kit->fire_timer("TimMeas"));
+  ASSERT_TRUE(kit->click("Push_G45Accept"));
+  EXPECT_EQ(kalk::lauf.punktanzahl, 1);
+}
+
+// The close item of the main window's menu closes the topmost screen of the
+// window list, one per choice.
+TEST_F(Messablauf, CloseItemClosesTheTopmostScreen) {
+  start();
+  SetzeVisible("FMeas", 1, 0);
+  SetzeVisible("FNext", 1, 0);
+  ASSERT_TRUE(kit->click("MFensterZu"));
+  EXPECT_EQ(kit->integer("FMeas", AT_visible), 0);
+  EXPECT_EQ(kit->integer("FNext", AT_visible), 1);
+  ASSERT_TRUE(kit->click("MFensterZu"));
+  EXPECT_EQ(kit->integer("FNext", AT_visible), 0);
+}
+
+// The diagnostics window: the vibration test's count outside its range
+// keeps the count, one inside it is taken; the control log takes its name,
+// refuses an interval outside its range and writes a line typed; the
+// contact measurement limits its readings and shows their mean; an off-line
+// X beyond 1000 mm is refused with the measuring error text.
+TEST_F(Messablauf, DiagnosticsWindowHandsItsFieldsToTheCore) {
+  start();
+  ASSERT_TRUE(kit->click("Mi_Diagnose"));
+  ASSERT_EQ(kit->integer("FDiagnose", AT_visible), 1);
+  EXPECT_EQ(kuvtest::trimmed(kit->text("EdtKontrollIntervall", AT_content)), "5.0");
+  ASSERT_TRUE(kit->type("EdtSchwAnzahl", "2001"));
+  ASSERT_TRUE(kit->type("EdtSchwVerz", "0"));
+  ASSERT_TRUE(kit->click("PushSchwStart"));
+  EXPECT_EQ(kuvtest::trimmed(kit->text("EdtSchwAnzahl", AT_content)), "12");
+  ASSERT_TRUE(kit->type("EdtSchwAnzahl", "100"));
+  ASSERT_TRUE(kit->click("PushSchwStart"));
+  EXPECT_EQ(kuvtest::trimmed(kit->text("EdtSchwAnzahl", AT_content)), "100");
+  ASSERT_TRUE(kit->click("PushSchwStopp"));
+
+  ASSERT_TRUE(kit->type("EdtKontrollDatei", "kontrolle.dat"));
+  ASSERT_TRUE(kit->type("EdtKontrollIntervall", "100"));
+  ASSERT_TRUE(kit->type("EdtKontrollZeile", "Messraum 3"));
+  ASSERT_TRUE(kit->click("PushKontrollOK"));
+  EXPECT_EQ(kuvtest::trimmed(kit->text("EdtKontrollIntervall", AT_content)), "5.0");
+  EXPECT_EQ(kit->text("EdtKontrollZeile", AT_content), "");
+  std::string log = kuvtest::read_file(kuvtest::test_folder() + "/kontrolle.dat");
+  EXPECT_NE(log.find("Messraum 3"), std::string::npos) << log;
+
+  ASSERT_TRUE(kit->type("EdtKontakt1", "60"));
+  ASSERT_TRUE(kit->type("EdtKontakt2", "10"));
+  ASSERT_TRUE(kit->click("PushKontaktMittel"));
+  EXPECT_EQ(kuvtest::trimmed(kit->text("EdtKontakt1", AT_content)), "0.000");
+  EXPECT_EQ(kuvtest::trimmed(kit->text("EdtKontakt2", AT_content)), "10.000");
+  EXPECT_EQ(kuvtest::trimmed(kit->text("SttKontaktMittel", AT_text)), "5.000");
+
+  plat::clear_message_box_log();
+  ASSERT_TRUE(kit->type("EdtOfflineX", "2000"));
+  ASSERT_TRUE(kit->type("EdtOfflineZ", "0"));
+  ASSERT_TRUE(kit->click("PushOfflineNehmen"));
+  char text[64] = "";
+  char* p = text;
+  fdv_FehlerTextMessen(2, &p);
+  auto boxes = plat::message_box_log();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, text);
+}
+
+// The laser window hands its typed settings to the acceptance step, then
+// the mode, the file and the arming, in this order.
+TEST_F(Messablauf, LaserWindowArmsTheRunWithItsSettings) {
+  start();
+  ASSERT_TRUE(kit->click("Mi_Laser"));
+  ASSERT_EQ(kit->integer("FLaser", AT_visible), 1);
+  ASSERT_TRUE(kit->type("EdtLaserAnzahl", "12"));
+  ASSERT_TRUE(kit->click("RdbnLaserModus2"));
+  ASSERT_TRUE(kit->click("RdbnLaserDatei3"));
+  acceptance_answer = "   12";
+  ASSERT_TRUE(kit->click("PushLaserStarten"));
+  EXPECT_EQ(acceptance_seen().substr(0, 4), "6,1,");
+  EXPECT_EQ(kuvtest::trimmed(kit->text("EdtLaserAnzahl", AT_content)), "12");
+  ASSERT_TRUE(kit->click("PushLaserHalt"));
+  EXPECT_EQ(acceptance_seen().substr(0, 4), "5,1,");
+}
+
+// The correction-value run's keys: a pass started and its report written
+// to the file the operator chooses, with the report's title and head.
+TEST_F(Messablauf, LaserCorrectionRunWritesItsReport) {
+  start();
+  ASSERT_TRUE(kit->click("Mi_Laser"));
+  ASSERT_TRUE(kit->click("PushLaserKorrNeu"));
+  ASSERT_TRUE(kit->click("PushLaserKorrStart"));
+  const std::string report = kuvtest::test_folder() + "/bericht.txt";
+  plat::set_file_dialog_policy(
+      [&](const plat::FileDialogRequest&) { return plat::FileDialogAnswer{true, report}; });
+  ASSERT_TRUE(kit->click("PushLaserKorrBericht"));
+  plat::set_file_dialog_policy({});
+  const std::string text = kuvtest::read_file(report);
+  EXPECT_EQ(text.rfind("Korrekturwert", 0), 0u) << text;
+  EXPECT_NE(text.find("Datum:"), std::string::npos) << text;
+}
+
+// The chart window's legend: a dial-gauge task with its forward and
+// backward series measured names both directions; without them the legend
+// stays empty.
+TEST_F(Messablauf, ChartLegendNamesTheDirectionsOfTheSeries) {
+  start();
+  kalk::amp.mv = 9;
+  for (double& w : kalk::serie.fehlerwert) w = -1.0;
+  SetzeVisible("FNext", 1, 0);
+  ASSERT_TRUE(kit->click("PushNextAChart"));
+  ASSERT_EQ(kit->integer("FDiagramm", AT_visible), 1);
+  for (int k = 1; k <= 4; ++k) EXPECT_EQ(kit->text("SttLegende" + std::to_string(k), AT_text), "") << k;
+  kalk::serie.fehlerwert[2] = 0.002;
+  ASSERT_TRUE(kit->click("PushNextAChart"));
+  const std::string forward = kit->text("SttLegende1", AT_text);
+  EXPECT_FALSE(kuvtest::trimmed(forward).empty());
+  EXPECT_EQ(kit->text("SttLegende2", AT_text), forward);
+  EXPECT_NE(kit->text("SttLegende3", AT_text), forward);
+  for (double& w : kalk::serie.fehlerwert) w = -1.0;
+}
+
+// The special question of the tolerance at the result: the first line of
+// question.txt is asked when the task ends, and the answer yes turns the
+// question's lines on for the result page.
+TEST_F(Messablauf, SpecialQuestionIsAskedAtTheResult) {
+  start();
+  kuvtest::write_file(kuvtest::test_folder() + "/question.txt", "Rundheit geprueft?\n");
+  kalk::glob.spezialfrage = 1;
+  kalk::amp.mv = 1;
+  kalk::akt.messungenpropunkt = 1;
+  kalk::lauf.punkteinstellung = 2;  // point 0 and one measuring point
+  sim::machine::place(0, 10.0);
+  ASSERT_TRUE(kit->click("MDaso1_2"));
+  plat::clear_message_box_log();
+  for (int point = 0; point < 2; ++point) {
+    ASSERT_TRUE(kit->fire_timer("TimMeas"));
+    ASSERT_TRUE(kit->click("PushMeasNehmen"));
+  }
+  ASSERT_EQ(kit->integer("FNext", AT_visible), 1);
+  std::vector<std::string> boxes;
+  for (const auto& b : plat::message_box_log()) boxes.push_back(b.text);
+  EXPECT_EQ(boxes, std::vector<std::string>{"Rundheit geprueft?"});
+  EXPECT_EQ(kalk::glob.spezialfrage, 2);
+  kalk::glob.spezialfrage = -1;
+}
+
+// The core's temperature status with a scale alarm of a sensor that is on,
+// as the program's table of core calls gets it for one case.
+int status_with_scale_alarm(int32_t* alarmScale, int32_t* alarmObject, char** tScale,
+                            char** tObject, char** tFifth, char** dScale, char** dObject,
+                            char** dFifth) {
+  int r = ::fnl_ThermoFarbe(alarmScale, alarmObject, tScale, tObject, tFifth, dScale, dObject,
+                            dFifth);
+  *alarmScale = 1;
+  if (dScale && *dScale) std::strcpy(*dScale, " 0.50");
+  return r;
+}
+
+// A temperature alarm at the end of a series asks whether the point counts:
+// No keeps the series unevaluated, Yes evaluates it.
+TEST_F(Messablauf, TemperatureAlarmAsksBeforeThePointCounts) {
+  start();
+  kalk::amp.mv = 1;
+  kalk::akt.messungenpropunkt = 1;
+  kalk::lauf.punkteinstellung = 3;
+  sim::machine::place(0, 10.0);
+  ASSERT_TRUE(kit->click("MDaso1_2"));
+  ASSERT_EQ(kalk::akt.mstelle, 0);
+  kern_aufrufe.fnl_ThermoFarbe = status_with_scale_alarm;
+  int answer = plat::IDNO;
+  plat::set_message_box_policy([&](const char*, const char*, unsigned) { return answer; });
+  plat::clear_message_box_log();
+  ASSERT_TRUE(kit->fire_timer("TimMeas"));
+  ASSERT_TRUE(kit->click("PushMeasNehmen"));
+  EXPECT_EQ(kalk::akt.mstelle, 0);
+  int weiter = 0;
+  const std::string warning = fdcp_WarnungVorWeitermessen(1, &weiter, 0);
+  auto boxes = plat::message_box_log();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, warning);
+  EXPECT_EQ(kit->integer("CnvMeasZustand", AT_visible), 1);
+  answer = plat::IDYES;
+  ASSERT_TRUE(kit->click("PushMeasNehmen"));
+  EXPECT_EQ(kalk::akt.mstelle, 1);
+  plat::set_message_box_policy({});
+}
+
+}  // namespace

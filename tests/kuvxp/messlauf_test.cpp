@@ -25,6 +25,8 @@
 #include "kalk/records.h"
 #include "kalk/run.h"
 #include "kuvxp_fixture.h"
+#include "platform/filedialog.h"
+#include "platform/msgbox.h"
 #include "sim/ik220.h"
 #include "sim/machine.h"
 
@@ -68,33 +70,73 @@ class Messlauf : public kuvtest::ProgramTest {
     kit = kuvtest::start_program(1.0);
     ASSERT_TRUE(kit);
     kuvtest::counter_card_machine();
-    // The dial-gauge task as its task screen leaves it: the deviation term
-    // fe over five positions of 0.2 mm, one reading per point, charts on.
-    // The range runs from the first position to the last, so the set-up
-    // check at the task start lays the same five positions.
-    kalk::amp.mv = 9;
-    kalk::amp.uv = 0;
-    // The task start checks the set-up, which wants the gauge's identifier.
-    std::snprintf(kalk::amp.kennung, sizeof kalk::amp.kennung, "%s", "MU-0001");
-    kalk::akt.zoll = 0;
-    kalk::lauf.pruefmittelart = 0;
-    kalk::lauf.pruefmittelmass = positions[0];
-    kalk::lauf.vorzeichenumkehr = 0;
+    // The instrument's reference as the operator types it on the instrument
+    // window of the measuring-means screen: kind 0 (a dial gauge) and the
+    // first position as its reference size.
+    ASSERT_TRUE(kit->click("MDaso1_3"));
+    kit->run_until_idle();
+    ASSERT_TRUE(kit->click("PushRecPruefmittel"));
+    kit->run_until_idle();
+    ASSERT_TRUE(kit->type("EdtPmArt", "0"));
+    ASSERT_TRUE(kit->type("EdtPmMass", "0.2"));
+    ASSERT_TRUE(kit->click("PushPmUebernehmen"));
+    kit->run_until_idle();
+    ASSERT_TRUE(kit->click("PushPmEnde"));
+    kit->run_until_idle();
+    ASSERT_TRUE(kit->click("PushRecAb"));
+    kit->run_until_idle();
+    // No screen sets the readings per point of a measuring-means task nor
+    // the chart switch: one reading per point, charts on.
     kalk::konf.grafikschalter = 1;
-    kalk::serie.fehlerart = 0;
-    for (double& w : kalk::serie.fehlerwert) w = -1.0;
-    kalk::serie.bereichsanfang = positions[0];
-    kalk::serie.bereichsende = 1.0;
-    kalk::serie.mindestschritt = 0.01;
-    kalk::serie.startpos[0] = kalk::serie.startpos[1] = 0.0;
-    kalk::serie.schritt[0] = 0.2;
-    kalk::serie.anzahl[0] = 5;
-    kalk::serie.anzahl[1] = 0;
-    std::memset(kalk::serie.posoffset, 0, sizeof kalk::serie.posoffset);
-    std::memset(kalk::serie.gemessen, 0, sizeof kalk::serie.gemessen);
-    for (int i = 0; i <= 5; ++i) kalk::serie.posoffset[i][0] = i * 0.2;
     kalk::serie.messungenpropunkt = 1;
-    kalk::akt.punkte = 0;
+    // The positions' start at 0, so that the display lists the five
+    // positions from 0.2 mm, one step after it: the display takes a start
+    // only inside the range, which begins at the first position.
+    kalk::serie.startpos[0] = 0.0;
+  }
+  // The parameter field whose row reads `caption`, empty when none shows.
+  std::string field_of(const std::string& caption) {
+    for (int k = 1; k <= 14; ++k) {
+      const std::string field = "EdtMb_" + std::to_string(k);
+      if (kit->integer(field, AT_visible) == 0) continue;
+      const std::string row = "SttMb_" + std::to_string(kit->integer(field, AT_userdata) + 1);
+      if (kuvtest::trimmed(kit->text(row, AT_text)) == caption) return field;
+    }
+    return "";
+  }
+  // The dial-gauge method chosen by its name on the parameter screen, the
+  // gauge named, and the series of the task: the deviation term fe over
+  // five positions of 0.2 mm. The range runs from the first position to
+  // the last (the parameter screen), the step is 0.2 mm (the
+  // measuring-means task display), so that the set-up check at the task
+  // start lays the same five positions.
+  void choose_dial_gauge_method() {
+    ASSERT_TRUE(kit->click("MDaso1_8"));
+    kit->run_until_idle();
+    ASSERT_TRUE(kit->choose("PopVerfahren", 9));
+    kit->run_until_idle();
+    ASSERT_TRUE(kit->click("RdbnMeasMode1"));
+    kit->run_until_idle();
+    ASSERT_TRUE(kit->type("EdtMb_1", "DG-0001"));
+    const struct {
+      const char* caption;
+      const char* value;
+    } range[] = {
+        {"Messbereich Anfang", "0.2"}, {"Messbereich Ende", "1.0"}, {"kleinster Schritt", "0.01"}};
+    for (const auto& r : range) {
+      const std::string field = field_of(r.caption);
+      ASSERT_FALSE(field.empty()) << r.caption;
+      ASSERT_TRUE(kit->type(field, r.value));
+    }
+    ASSERT_TRUE(kit->click("PushMbFeld"));
+    kit->run_until_idle();
+    ASSERT_TRUE(kit->click("MDaso1_3"));
+    kit->run_until_idle();
+    ASSERT_TRUE(kit->type("EdtRec2", "0.2"));
+    ASSERT_TRUE(kit->click("PushRecOK"));
+    kit->run_until_idle();
+    ASSERT_TRUE(kit->click("PushRecAb"));
+    kit->run_until_idle();
   }
   // The ten live cells as one text.
   std::string cells() {
@@ -113,15 +155,7 @@ TEST_F(Messlauf, DialGaugeTaskFromStartToPrintedRecord) {
   // The operator chooses the dial-gauge method by its name on the parameter
   // screen, names the gauge and hands the field over: the task start runs
   // the set-up check, which refuses a gauge without its identity.
-  ASSERT_TRUE(kit->click("MDaso1_8"));
-  kit->run_until_idle();
-  ASSERT_TRUE(kit->choose("PopVerfahren", 9));
-  kit->run_until_idle();
-  ASSERT_TRUE(kit->click("RdbnMeasMode1"));
-  kit->run_until_idle();
-  ASSERT_TRUE(kit->type("EdtMb_1", "DG-0001"));
-  ASSERT_TRUE(kit->click("PushMbFeld"));
-  kit->run_until_idle();
+  choose_dial_gauge_method();
   ASSERT_STREQ(kalk::amp.kennung, "DG-0001");
   // The task starts from the main window; the live value follows the slide.
   ASSERT_TRUE(kit->click("MDaso1_2"));
@@ -240,6 +274,119 @@ TEST_F(Messlauf, DialGaugeTaskFromStartToPrintedRecord) {
   ::setenv("KUV_PRINT_FILE", pdf.c_str(), 1);
   ISPrintOutRecord(1);
   EXPECT_EQ(kuvtest::read_file(pdf).substr(0, 5), "%PDF-");
+}
+
+// The laser acceptance run from its menu item: the settings typed reach the
+// core, which shows them as it keeps them; armed, the run latches the
+// counter card at every step while the slide passes the targets, the
+// position shows at every tick, the core's box tells the end, and the
+// readings stand in the file chosen.
+TEST_F(Messlauf, LaserAcceptanceRunFromItsWindow) {
+  plat::clear_message_box_log();
+  ASSERT_TRUE(kit->click("Mi_Laser"));
+  kit->run_until_idle();
+  ASSERT_EQ(kit->integer("FLaser", AT_visible), 1);
+  ASSERT_EQ(kit->integer("TimLaser", AT_active), 1);
+  ASSERT_TRUE(kit->type("EdtLaserAnfang", "50"));
+  ASSERT_TRUE(kit->type("EdtLaserEnde", "60"));
+  ASSERT_TRUE(kit->type("EdtLaserSchritt", "7000"));  // out of range: the core keeps its step
+  ASSERT_TRUE(kit->click("RdbnLaserDatei2"));
+  ASSERT_TRUE(kit->click("PushLaserStarten"));
+  kit->run_until_idle();
+  EXPECT_EQ(kuvtest::trimmed(kit->text("EdtLaserAnfang", AT_content)), "50.00000");
+  EXPECT_EQ(kuvtest::trimmed(kit->text("EdtLaserEnde", AT_content)), "60.00000");
+  EXPECT_EQ(kuvtest::trimmed(kit->text("EdtLaserSchritt", AT_content)), "2.00000");
+  for (double p = 40.0; p <= 62.0; p += 1.0) {
+    sim::machine::place(0, p);
+    ASSERT_TRUE(kit->fire_timer("TimLaser"));
+  }
+  EXPECT_EQ(kuvtest::trimmed(kit->text("SttLaserWert", AT_text)), "62.00000");
+  std::vector<std::string> boxes;
+  for (const auto& b : plat::message_box_log()) boxes.push_back(b.text);
+  EXPECT_EQ(boxes, std::vector<std::string>{"Messung beendet, Antrieb ausschalten. "});
+  // Readings when the slide passed 50, 52, ... 60: at 51, 53, ... 61.
+  const std::string daso = kuvtest::read_file(kuvtest::test_folder() + "/DASO2.dat");
+  EXPECT_EQ(daso.rfind("   6 ; DASO2.dat \n\n", 0), 0u) << daso;
+  EXPECT_NE(daso.find("\n   0 ;     51,00000 \n"), std::string::npos) << daso;
+  EXPECT_NE(daso.find("\n   5 ;     61,00000 \n"), std::string::npos) << daso;
+  EXPECT_FALSE(kuvtest::exists(kuvtest::test_folder() + "/DASO1.dat"));
+  // A single reading where the slide stands goes to IK4.dat, numbered by
+  // the readings of the run before it.
+  sim::machine::place(0, 12.5);
+  ASSERT_TRUE(kit->click("PushLaserEinzel"));
+  EXPECT_EQ(kuvtest::trimmed(kit->text("SttLaserWert", AT_text)), "12.50000");
+  EXPECT_EQ(kuvtest::read_file(kuvtest::test_folder() + "/IK4.dat"), "   6 ;     12,50000 \n");
+  // Closed, the timer stops.
+  ASSERT_TRUE(kit->click("PushLaserEnde"));
+  EXPECT_EQ(kit->integer("FLaser", AT_visible), 0);
+  EXPECT_EQ(kit->integer("TimLaser", AT_active), 0);
+}
+
+// The measuring-means task display from its menu item: the task's title and
+// range and the positions of the term chosen as the core keeps them; a step
+// typed and taken lays the positions anew, the position chosen is removed
+// with the list key, the travel distances reach the core in order, and the
+// positions go to a position file and come back from it (the storing and
+// loading windows of the window menu).
+TEST_F(Messlauf, MeasuringMeansDisplayShowsAndEditsTheTasksPositions) {
+  choose_dial_gauge_method();
+  ASSERT_TRUE(kit->click("MDaso1_3"));
+  kit->run_until_idle();
+  ASSERT_EQ(kit->integer("FRecMM", AT_visible), 1);
+  EXPECT_FALSE(kuvtest::trimmed(kit->text("FRecMM", AT_title)).empty());
+  EXPECT_NE(kit->text("SttRecBereich1", AT_text).find("0.2000"), std::string::npos)
+      << kit->text("SttRecBereich1", AT_text);
+  EXPECT_NE(kit->text("SttRecBereich2", AT_text).find("1.0000"), std::string::npos)
+      << kit->text("SttRecBereich2", AT_text);
+  std::vector<std::string> shown;
+  for (const std::string& line : kit->items("LstbPr")) shown.push_back(kuvtest::trimmed(line));
+  EXPECT_EQ(shown, (std::vector<std::string>{"0.2000 mm", "0.4000 mm", "0.6000 mm", "0.8000 mm",
+                                             "1.0000 mm"}));
+  EXPECT_EQ(kit->integer("EdtRec1", AT_visible), 1);
+  EXPECT_EQ(kuvtest::trimmed(kit->text("EdtRec2", AT_content)), "0.2000");
+
+  // A step of 0.1 mm: ten positions up to the range's end.
+  ASSERT_TRUE(kit->type("EdtRec2", "0.1"));
+  ASSERT_TRUE(kit->click("PushRecOK"));
+  kit->run_until_idle();
+  EXPECT_NEAR(kalk::serie.schritt[0], 0.1, 1e-9);
+  EXPECT_EQ(kit->items("LstbPr").size(), 10u);
+  EXPECT_EQ(kuvtest::trimmed(kit->text("EdtRec2", AT_content)), "0.1000");
+  // The third position removed: an irregular series of nine.
+  ASSERT_TRUE(kit->choose("LstbPr", 3));
+  ASSERT_TRUE(kit->click("PushRecL"));
+  kit->run_until_idle();
+  EXPECT_EQ(kit->items("LstbPr").size(), 9u);
+  EXPECT_EQ(kalk::serie.schritt[0], 0.0);
+  EXPECT_EQ(kalk::serie.anzahl[0], 9);
+
+  // The travel distances, the larger first.
+  ASSERT_TRUE(kit->type("EdtFwAnfahrt", "1"));
+  ASSERT_TRUE(kit->type("EdtFwUeberweg", "3"));
+  ASSERT_TRUE(kit->click("PushRecOK"));
+  kit->run_until_idle();
+  EXPECT_EQ(kalk::lauf.fw_weg1, 3.0);
+  EXPECT_EQ(kalk::lauf.fw_weg2, 1.0);
+  EXPECT_EQ(kuvtest::trimmed(kit->text("EdtFwAnfahrt", AT_content)), "3.0000");
+
+  // The positions written to a position file and read back.
+  const std::string file = kuvtest::test_folder() + "/reihe.mpos";
+  plat::set_file_dialog_policy([&](const plat::FileDialogRequest&) {
+    return plat::FileDialogAnswer{true, file};
+  });
+  ASSERT_TRUE(kit->click("Mi_FStore_A"));
+  ASSERT_TRUE(kit->click("PushSavePos"));
+  kit->run_until_idle();
+  const std::string written = kuvtest::read_file(file);
+  EXPECT_EQ(written.rfind("start\r\n", 0), 0u) << written;
+  EXPECT_NE(written.find("anz\r\n9\r\npos+\r\n"), std::string::npos) << written;
+  kalk::serie.anzahl[0] = 2;
+  ASSERT_TRUE(kit->click("Mi_FLoad"));
+  ASSERT_TRUE(kit->click("PushLoadPos"));
+  kit->run_until_idle();
+  plat::set_file_dialog_policy({});
+  EXPECT_EQ(kalk::serie.anzahl[0], 9);
+  EXPECT_EQ(kit->items("LstbPr").size(), 9u);
 }
 
 }  // namespace

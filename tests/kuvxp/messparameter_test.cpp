@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "app/auswahl.h"
+#include "app/nachbarn.h"
 #include "app/objektzugriff.h"
 #include "app/shell.h"
 #include "fixture.h"
@@ -29,10 +31,40 @@ namespace {
 
 using kuvtest::trimmed;
 
+// What the load screen handed to the core's load store, and what it hands
+// back when asked.
+struct Laststand {
+  int side1 = 0, load1 = 0, side2 = 0, load2 = 0;
+  int stored_calls = 0;
+};
+Laststand& laststand() {
+  static Laststand s;
+  return s;
+}
+const bool laststand_reset = kuvtest::reset_after_each_case([] { laststand() = Laststand{}; });
+
+// The core's load store as the tests watch it, in place of the program's
+// placeholder.
+void load_store(int store, int32_t* side1, int32_t* load1, int32_t* side2, int32_t* load2,
+                char** text) {
+  Laststand& s = laststand();
+  if (store) {
+    s = Laststand{*side1, *load1, *side2, *load2, s.stored_calls + 1};
+    static char lasttext[] = " 1/2 -   0 N/100 N";
+    if (text) *text = lasttext;
+  } else {
+    *side1 = s.side1;
+    *load1 = s.load1;
+    *side2 = s.side2;
+    *load2 = s.load2;
+  }
+}
+
 class Messparameter : public kuvtest::ProgramTest {
  protected:
   void SetUp() override {
     ProgramTest::SetUp();
+    kern_aufrufe.fnv_StringBelastung = load_store;
     MessparameterZuruecksetzen();
     std::remove("amesspar.log");
     kit = kuvtest::start_program(1.0);
@@ -150,6 +182,135 @@ TEST_F(Messparameter, MethodByNameAndTheNumberOfPoints) {
   // Method 6 is not chosen here: the list goes back to the method that applies.
   verfahren("6");
   EXPECT_EQ(kit->integer("PopVerfahren", AT_activeitem), 3);
+}
+
+// The core's records the tolerance kind and taper definition change, put
+// back after each case.
+class Messangaben : public Messparameter {
+ protected:
+  void SetUp() override {
+    amp_ = kalk::amp;
+    akt_ = kalk::akt;
+    glob_ = kalk::glob;
+    Messparameter::SetUp();
+  }
+  void TearDown() override {
+    if (kit) {
+      EXPECT_EQ(kuvtest::call_errors(*kit), std::vector<std::string>{});
+    }
+    Messparameter::TearDown();
+    kalk::amp = amp_;
+    kalk::akt = akt_;
+    kalk::glob = glob_;
+  }
+  // Whether the rows show the field of a code.
+  static bool zeile(int code) {
+    return std::find(kalk::feldcode, kalk::feldcode + 20, code) != kalk::feldcode + 20;
+  }
+  bool waehle(const char* liste, int eintrag) {
+    bool ok = kit->choose(liste, eintrag);
+    kit->run_until_idle();
+    return ok;
+  }
+  bool druecke(const char* taste) {
+    bool ok = kit->click(taste);
+    kit->run_until_idle();
+    return ok;
+  }
+
+ private:
+  kalk::amp_t amp_;
+  kalk::akt_t akt_;
+  kalk::glob_t glob_;
+};
+
+// The tolerance kind is chosen under the rows: the core takes the limit code
+// and the rows change with it; the list shows the code the core holds.
+TEST_F(Messangaben, ToleranceKindChangesTheRows) {
+  verfahren("1");
+  EXPECT_EQ(kit->integer("PopMb_Grenzart", AT_activeitem), kalk::glob.toleranzart + 1);
+  ASSERT_TRUE(waehle("PopMb_Grenzart", 5));
+  EXPECT_EQ(kalk::glob.toleranzart, 4);
+  EXPECT_TRUE(zeile(55) && zeile(56));
+  EXPECT_FALSE(zeile(3));
+  ASSERT_TRUE(waehle("PopMb_Grenzart", 3));
+  EXPECT_EQ(kalk::glob.toleranzart, 2);
+  EXPECT_TRUE(zeile(55));
+  EXPECT_FALSE(zeile(56));
+  ASSERT_TRUE(waehle("PopMb_Grenzart", 2));
+  EXPECT_EQ(kalk::glob.toleranzart, 1);
+  EXPECT_TRUE(zeile(3) && zeile(4));
+  // The pitch takes no limit sizes: its rows keep the deviations and the
+  // list shows the code the core keeps.
+  verfahren("5");
+  ASSERT_TRUE(waehle("PopMb_Grenzart", 4));
+  EXPECT_EQ(kalk::glob.toleranzart, 1);
+  EXPECT_EQ(kit->integer("PopMb_Grenzart", AT_activeitem), 2);
+}
+
+// The taper definition of a taper method: a ratio, and an angle typed with a
+// comma; a zero denominator or angle and a number that is out of range are
+// told and the held value kept.
+TEST_F(Messangaben, TaperDefinitionByRatioOrAngle) {
+  verfahren("1");
+  EXPECT_FALSE(kit->integer("PushMb_Kegel", AT_visible));
+  verfahren("7");
+  ASSERT_TRUE(kit->integer("PushMb_Kegel", AT_visible));
+  ASSERT_TRUE(druecke("PushMb_Kegel"));
+  ASSERT_TRUE(kit->integer("FKegel", AT_visible));
+  ASSERT_TRUE(druecke("RdbnKegel_V"));
+  ASSERT_TRUE(kit->type("EdtKegel_Z", "1"));
+  ASSERT_TRUE(kit->type("EdtKegel_N", "10"));
+  ASSERT_TRUE(druecke("PushKegel_OK"));
+  EXPECT_FALSE(kit->integer("FKegel", AT_visible));
+  EXPECT_EQ(kalk::amp.kegelart, 1);
+  EXPECT_EQ(kalk::amp.kegelzaehler, 1);
+  EXPECT_EQ(kalk::amp.kegelnenner, 10);
+  EXPECT_DOUBLE_EQ(kalk::amp.kegelwert, 0.1);
+  EXPECT_EQ(trimmed(kalk::amp.kegeltext), "1:10");
+
+  struct Falsch {
+    const char* feld;
+    const char* text;
+  };
+  for (Falsch f :
+       {Falsch{"EdtKegel_N", "0"}, Falsch{"EdtKegel_N", "0.00"}, Falsch{"EdtKegel_N", "100"},
+        Falsch{"EdtKegel_Z", "abc"}, Falsch{"EdtKegel_W", "0.0"}, Falsch{"EdtKegel_W", "50"}}) {
+    ASSERT_TRUE(druecke("PushMb_Kegel"));
+    plat::clear_message_box_log();
+    ASSERT_TRUE(kit->type(f.feld, f.text));
+    ASSERT_TRUE(druecke("PushKegel_OK"));
+    auto boxes = plat::message_box_log();
+    ASSERT_EQ(boxes.size(), 1u) << f.feld << " " << f.text;
+    EXPECT_NE(boxes[0].text.find(std::string("\"") + f.text + "\""), std::string::npos)
+        << boxes[0].text;
+    EXPECT_TRUE(kit->integer("FKegel", AT_visible)) << f.text;
+    EXPECT_EQ(trimmed(kit->text("EdtKegel_N", AT_content)), "10") << f.text;
+    EXPECT_EQ(trimmed(kit->text("EdtKegel_Z", AT_content)), "1") << f.text;
+    ASSERT_TRUE(druecke("PushKegel_Abbruch"));
+    EXPECT_EQ(kalk::amp.kegelnenner, 10);
+    EXPECT_EQ(kalk::amp.kegelzaehler, 1);
+  }
+
+  // An angle typed with a comma reads as degrees.minutes.
+  ASSERT_TRUE(druecke("PushMb_Kegel"));
+  ASSERT_TRUE(kit->type("EdtKegel_W", "2,30"));
+  EXPECT_EQ(kit->text("EdtKegel_W", AT_content), "2.30");
+  ASSERT_TRUE(druecke("RdbnKegel_W"));
+  ASSERT_TRUE(druecke("PushKegel_OK"));
+  EXPECT_FALSE(kit->integer("FKegel", AT_visible));
+  EXPECT_NE(kalk::amp.kegelart, 1);
+  double winkel = 2.5 * 3.14159265358979323846 / 180.0;
+  EXPECT_TRUE(std::abs(kalk::amp.kegelwinkel - winkel) < 1e-9 ||
+              std::abs(kalk::amp.kegelwinkel - 2.0 * winkel) < 1e-9)
+      << kalk::amp.kegelwinkel;
+  EXPECT_DOUBLE_EQ(kalk::amp.kegelwert, 2.0 * std::tan(kalk::amp.kegelwinkel / 2.0));
+  // The ratio stays as it was, and opening again shows the angle held.
+  EXPECT_EQ(kalk::amp.kegelnenner, 10);
+  ASSERT_TRUE(druecke("PushMb_Kegel"));
+  EXPECT_TRUE(kit->integer("RdbnKegel_W", AT_active));
+  EXPECT_FALSE(kit->integer("RdbnKegel_V", AT_active));
+  ASSERT_TRUE(druecke("PushKegel_Abbruch"));
 }
 
 // The display unit key: the fields show the core's values in inches.
@@ -369,21 +530,12 @@ INSTANTIATE_TEST_SUITE_P(Modi, Werttext, ::testing::ValuesIn(umformungen),
 
 namespace {
 
-// What the load screen handed to the core's load store, and what it hands
-// back when asked.
-struct Laststand {
-  int side1 = 0, load1 = 0, side2 = 0, load2 = 0;
-  int stored_calls = 0;
-};
-Laststand& laststand() {
-  static Laststand s;
-  return s;
-}
-const bool laststand_reset = kuvtest::reset_after_each_case([] { laststand() = Laststand{}; });
-
 class Messlast : public ::testing::Test {
  protected:
-  void SetUp() override { laststand() = Laststand{}; }
+  void SetUp() override {
+    laststand() = Laststand{};
+    kern_aufrufe.fnv_StringBelastung = load_store;
+  }
   void TearDown() override { laststand() = Laststand{}; }
 };
 
@@ -480,6 +632,7 @@ class Geraetelisten : public kuvtest::RunningProgramTest {
  protected:
   void SetUp() override {
     RunningProgramTest::SetUp();
+    kern_aufrufe.fnv_StringBelastung = load_store;
     SetzeVisible("FMessbed", 1, 0);
     kit->run_until_idle();
   }
@@ -576,19 +729,3 @@ TEST_F(Geraetelisten, LoadsOfBothSidesAreStoredAndShownAgain) {
 }
 
 }  // namespace
-
-// The core's load store as the tests watch it; it stands in front of the
-// program's placeholder.
-extern "C" void fnv_StringBelastung(int store, int* side1, int* load1, int* side2, int* load2, char** text) {
-  Laststand& s = laststand();
-  if (store) {
-    s = Laststand{*side1, *load1, *side2, *load2, s.stored_calls + 1};
-    static char lasttext[] = " 1/2 -   0 N/100 N";
-    if (text) *text = lasttext;
-  } else {
-    *side1 = s.side1;
-    *load1 = s.load1;
-    *side2 = s.side2;
-    *load2 = s.load2;
-  }
-}

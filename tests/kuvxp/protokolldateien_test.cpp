@@ -8,8 +8,11 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 #include <string>
+#include <vector>
 
+#include "app/nachbarn.h"
 #include "app/objektzugriff.h"
 #include "app/shell.h"
 #include "fixture.h"
@@ -34,6 +37,16 @@ const bool charts_reset = kuvtest::reset_after_each_case([] {
   plat::clear_file_dialog_log();
 });
 
+// The printing library's chart drawing as the tests want it: a line into
+// the metafile when the charts are on.
+int chart_drawing(int chart, void* dc, int x, int y) {
+  if (!charts_on() || !dc) return 0;
+  auto* canvas = static_cast<plat::Canvas*>(dc);
+  canvas->move_to(x, y);
+  canvas->line_to(x + 100 + chart * 50, y - 200);
+  return 1;
+}
+
 std::string marker() {
   std::string m = "grafik";
   for (int i = 0; i < 6; ++i) m[i] = static_cast<char>(m[i] + 2 * i);
@@ -56,6 +69,7 @@ class Protokolldateien : public kuvtest::ProgramTest {
  protected:
   void SetUp() override {
     ProgramTest::SetUp();
+    druck_aufrufe.fdb_GrafikZeichnen = chart_drawing;
     std::filesystem::create_directories(kuvtest::test_folder() + "/temp");
     kit = kuvtest::start_program(1.0);
     ASSERT_TRUE(kit);
@@ -272,14 +286,31 @@ TEST_F(Protokolldateien, ChosenRecordIsLoadedAndTheWorkingFolderKept) {
   EXPECT_EQ(kit->text("EdtFRec2", AT_content), "kept");
 }
 
-// The store key of the record window writes the record at the chosen path.
+// The keys of the record window shown, with their texts.
+std::vector<std::string> shown_keys(dialogkit::test::Driver& kit, const std::string& parent) {
+  std::vector<std::string> out;
+  for (int i = 1; i <= kit.integer(parent, AT_childcount); ++i) {
+    std::string child = kit.object_label(parent, AT_child, i);
+    if (child.empty() || !kit.integer(child, AT_visible)) continue;
+    if (child.rfind("Push", 0) == 0) out.push_back(kit.text(child, AT_text));
+    std::vector<std::string> below = shown_keys(kit, child);
+    out.insert(out.end(), below.begin(), below.end());
+  }
+  return out;
+}
+
+// The store key of the record window writes the record at the chosen path;
+// the window offers one store and one print key, each text once.
 TEST_F(Protokolldateien, StoreKeyWritesTheRecordAtTheChosenPath) {
   std::filesystem::create_directories(kuvtest::test_folder() + "/prot");
   std::string chosen = plat::windows_path(kuvtest::test_folder() + "/prot/neu.prn");
   plat::set_file_dialog_policy(
       [&](const plat::FileDialogRequest&) { return plat::FileDialogAnswer{true, chosen}; });
   SetzeVisible("FRec", 1, 0);
-  ASSERT_TRUE(kit->click("PushFRecSpeichern"));
+  std::vector<std::string> keys = shown_keys(*kit, "FRec");
+  std::set<std::string> texts(keys.begin(), keys.end());
+  EXPECT_EQ(texts.size(), keys.size()) << ::testing::PrintToString(keys);
+  ASSERT_TRUE(kit->click("PushRecoASp"));
   EXPECT_EQ(file("prot/neu.prn"), head + body + foot);
   auto calls = plat::file_dialog_log();
   ASSERT_EQ(calls.size(), 1u);
@@ -304,13 +335,3 @@ TEST_F(Protokolldateien, HeaderTextsWindowShowsItsSixFiles) {
 }
 
 }  // namespace
-
-// The printing library's chart drawing as the tests want it: a line into
-// the metafile when the charts are on.
-extern "C" int fdb_GrafikZeichnen(int chart, void* dc, int x, int y) {
-  if (!charts_on() || !dc) return 0;
-  auto* canvas = static_cast<plat::Canvas*>(dc);
-  canvas->move_to(x, y);
-  canvas->line_to(x + 100 + chart * 50, y - 200);
-  return 1;
-}

@@ -18,6 +18,7 @@
 #include "fixture.h"
 #include "kuvxp_fixture.h"
 #include "platform/filedialog.h"
+#include "platform/paths.h"
 
 namespace {
 
@@ -31,80 +32,13 @@ const std::map<std::string, std::string> keys_pending = {
     // Hidden at every start by the start configuration; the keypad jog keys move the stand.
     {"PushMeasPlus", "hidden at every start"},
     {"PushMeasMinus", "hidden at every start"},
-    // Configuration screens of the measuring system, the parameter screen's field keys, units
-    // and continue key, the set screens: another branch builds their rules.
-    {"PushFSet2_OK", "configuration screens: pending on the configuration branch"},
-    {"PushFConf1_GggJ", "configuration screens: pending on the configuration branch"},
-    {"PushEd1", "configuration screens: pending on the configuration branch"},
-    {"PushEd2", "configuration screens: pending on the configuration branch"},
-    {"PushEd3", "configuration screens: pending on the configuration branch"},
-    {"PushEd4", "configuration screens: pending on the configuration branch"},
-    {"PushEd5", "configuration screens: pending on the configuration branch"},
-    {"PushEd6", "configuration screens: pending on the configuration branch"},
-    {"PushEd7", "configuration screens: pending on the configuration branch"},
-    {"PushEd8", "configuration screens: pending on the configuration branch"},
-    {"PushEd9", "configuration screens: pending on the configuration branch"},
-    {"PushEd10", "configuration screens: pending on the configuration branch"},
-    {"PushEd11", "configuration screens: pending on the configuration branch"},
-    {"PushEd12", "configuration screens: pending on the configuration branch"},
-    {"PushEd13", "configuration screens: pending on the configuration branch"},
-    {"PushEd14", "configuration screens: pending on the configuration branch"},
-    {"PushMb1", "configuration screens: pending on the configuration branch"},
-    {"PushMb2", "configuration screens: pending on the configuration branch"},
-    {"PushMb3", "configuration screens: pending on the configuration branch"},
-    {"PushMb4", "configuration screens: pending on the configuration branch"},
-    {"PushMb5", "configuration screens: pending on the configuration branch"},
-    {"PushMb6", "configuration screens: pending on the configuration branch"},
-    {"PushMb7", "configuration screens: pending on the configuration branch"},
-    {"PushEd_C", "configuration screens: pending on the configuration branch"},
-    {"PushC6_Sort", "configuration screens: pending on the configuration branch"},
-    {"PushC5_Sort", "configuration screens: pending on the configuration branch"},
-    {"PushFConf13_H", "configuration screens: pending on the configuration branch"},
-    {"PushFConf13_Ggg", "configuration screens: pending on the configuration branch"},
-    {"PushC10_Sort", "configuration screens: pending on the configuration branch"},
-    {"PushFSetA_Hinzu", "configuration screens: pending on the configuration branch"},
-    {"PushFSetA_Loeschen", "configuration screens: pending on the configuration branch"},
-    {"PushFSetA_Speichern", "configuration screens: pending on the configuration branch"},
-    {"PushFSetA_SpeichernAls", "configuration screens: pending on the configuration branch"},
-    {"PushSetBneu", "configuration screens: pending on the configuration branch"},
-    {"PushSetBladen", "configuration screens: pending on the configuration branch"},
-    {"PushSetBaendern", "configuration screens: pending on the configuration branch"},
-    {"PushSetBL", "configuration screens: pending on the configuration branch"},
-    {"PushSetBEinzel", "configuration screens: pending on the configuration branch"},
-    {"PushSetBKomplett", "configuration screens: pending on the configuration branch"},
-    {"PushSetBF", "configuration screens: pending on the configuration branch"},
-    {"PushRefSatz_Neu", "configuration screens: pending on the configuration branch"},
-    {"PushRefSatz_Laden", "configuration screens: pending on the configuration branch"},
-    {"PushRefSatz_Aendern", "configuration screens: pending on the configuration branch"},
-    {"PushRefSatz_Add", "configuration screens: pending on the configuration branch"},
-    {"PushRefSatz_Del", "configuration screens: pending on the configuration branch"},
-    {"PushRefSatz_Store", "configuration screens: pending on the configuration branch"},
-    {"PushFConf1_H_T", "configuration screens: pending on the configuration branch"},
-    {"PushFConf1_Ggg_T", "configuration screens: pending on the configuration branch"},
-    {"PushFConf1_H_T2", "configuration screens: pending on the configuration branch"},
-    {"PushFConf1_Ggg_T2", "configuration screens: pending on the configuration branch"},
-    {"PushFConf1_H_Op", "configuration screens: pending on the configuration branch"},
-    {"PushFConf1_Ggg_Op", "configuration screens: pending on the configuration branch"},
-    {"MDaso2_2_X4", "configuration screens: pending on the configuration branch"},
-    {"MDaso2_2_OFF", "configuration screens: pending on the configuration branch"},
-    {"MDaso2_2_ON_X4", "configuration screens: pending on the configuration branch"},
-    {"MDaso2_2_ON_ZME", "configuration screens: pending on the configuration branch"},
-    // Not wired yet on this branch.
-    {"PushRecL", "measuring-means list key: pending"},
-    {"PushLoadPos", "position files of range runs: pending"},
-    {"PushSavePos", "position files of range runs: pending"},
-    {"PushGggExport", "thread-limit export: pending"},
-    {"PushC9_Sp", "table save keys of the correction, caliper and force screens: pending"},
-    {"PushC91_Sp", "table save keys of the correction, caliper and force screens: pending"},
-    {"PushC12_Sp", "table save keys of the correction, caliper and force screens: pending"},
-    {"PbZVD_C1", "template transfer: pending"},
-    {"PbZVD_C2", "template transfer: pending"},
-    {"PbZVD_C8", "template transfer: pending"},
-    {"PbZVD_COpen", "template transfer: pending"},
-    {"PbZVD_AL", "template transfer: pending"},
-    {"PbZVD_L", "template transfer: pending"},
-    {"PbZVD_SP", "template transfer: pending"},
-    {"PushNextA8", "export to the outside system: pending on the data-exchange branch"},
+    // Named by the system's dialog texts; the calliper window holds no table of the core.
+    {"PushC91_Sp", "calliper window: no table to store, kept hidden"},
+    // Keys that have no job, kept for the texts the language files give them.
+    {"PushGggExport", "no job; kept for its text, hidden and insensitive"},
+    {"PbZVD_AL", "no job; kept for its text, hidden and insensitive"},
+    {"PbZVD_L", "no job; kept for its text, hidden and insensitive"},
+    {"PbZVD_SP", "no job; kept for its text, hidden and insensitive"},
 };
 
 // Functions of the binding table that no rule of the dialog calls, with the
@@ -118,100 +52,33 @@ const std::map<std::string, std::string> called_by_program = {
     {"ISRecordOG", "the print of a record writes its plain form"},
     {"Fnv_KonfSortimentBelegen", "the shell's set screens"},
     {"Fnl_A250fahren", "the keypad jog hook"},
-    {"Fnv_KorrWerte", "the shell's correction screen"},
     {"Fnl_Protokoll", "the record channels of the shell"},
-    // Gauge selection, result box and the outside gauge and text libraries: another branch.
-    {"GNStarteAktion", "gauge selection: pending on its branch"},
-    {"MyAktpar", "gauge selection: pending on its branch"},
-    {"Fii_Auswahl", "gauge selection: pending on its branch"},
-    {"Fis_Lehrenbezeichnung", "gauge selection: pending on its branch"},
-    {"Fii_HoleParameter", "gauge selection: pending on its branch"},
-    {"Fii_Texttransfer", "gauge selection: pending on its branch"},
-    {"Fii_Gageflag", "gauge selection: pending on its branch"},
-    {"Fll_GageParamText", "gauge selection: pending on its branch"},
-    {"Fll_BezB", "gauge selection: pending on its branch"},
-    {"Fll_BezC", "gauge selection: pending on its branch"},
-    {"Fll_Toleranzfeld", "gauge selection: pending on its branch"},
-    {"Flcp_Regelgewinde", "gauge selection: pending on its branch"},
-    {"Fll_TolSteigung", "gauge selection: pending on its branch"},
-    {"Flv_AufbiegungRL", "gauge selection: pending on its branch"},
-    {"Fls_Zahnradbezeichnung", "gauge selection: pending on its branch"},
-    {"Flv_LehreSpeichernIS", "gauge selection: pending on its branch"},
-    {"Fli_Amiklasse_neu", "gauge selection: pending on its branch"},
-    {"Ftv_Rbtyp", "gauge selection: pending on its branch"},
-    {"Fti_HoleText", "gauge selection: pending on its branch"},
-    // Data exchange: another branch.
-    {"DDEEndeMessen", "data exchange: pending on its branch"},
-    {"Fnb_MesysGeaendert", "data exchange: pending on its branch"},
-    {"Fni_ParameterTransfer", "data exchange: pending on its branch"},
-    // Configuration and parameter screens: another branch.
-    {"GNMeasCond2", "configuration screens: pending on the configuration branch"},
-    {"GNQsysBlock", "configuration screens: pending on the configuration branch"},
-    {"GNStiftNormale", "configuration screens: pending on the configuration branch"},
-    {"GNStiftNormaleM", "configuration screens: pending on the configuration branch"},
-    {"GNVelkarSet", "configuration screens: pending on the configuration branch"},
-    {"GNVelkarTaster", "configuration screens: pending on the configuration branch"},
-    {"ISWertToString", "configuration screens: pending on the configuration branch"},
-    {"Fnl_WertFormatieren", "configuration screens: pending on the configuration branch"},
-    {"Fnl_MessbedFensterOn", "configuration screens: pending on the configuration branch"},
-    {"Fnv_Radio", "configuration screens: pending on the configuration branch"},
-    {"Fnv_DrahtKugelSpezifikation", "configuration screens: pending on the configuration branch"},
-    {"Fnv_EndmassEingabe", "configuration screens: pending on the configuration branch"},
-    {"Fnv_KorrEinzelwert", "configuration screens: pending on the configuration branch"},
-    {"Fnl_PasswordWensk", "configuration screens: pending on the configuration branch"},
-    {"Fnv_EinstellungenSeriell", "configuration screens: pending on the configuration branch"},
-    {"Fnv_SiosLaser", "configuration screens: pending on the configuration branch"},
-    {"Fnv_TempPar", "configuration screens: pending on the configuration branch"},
-    {"Fnv_Dantrel", "configuration screens: pending on the configuration branch"},
-    {"Fnb_MitTemperaturkorrektur", "configuration screens: pending on the configuration branch"},
-    {"Fnv_EndmassOK", "configuration screens: pending on the configuration branch"},
-    {"Fnv_SetIdentifikation", "configuration screens: pending on the configuration branch"},
-    {"Fnv_KonfSinustisch", "configuration screens: pending on the configuration branch"},
-    {"Fnv_KorrAbstand", "configuration screens: pending on the configuration branch"},
-    {"Fnl_Mahr828Messkraft", "configuration screens: pending on the configuration branch"},
-    {"Serv_Instrumentcode", "configuration screens: pending on the configuration branch"},
-    {"Serv_Pfadtest", "configuration screens: pending on the configuration branch"},
-    {"Edit_pfad", "configuration screens: pending on the configuration branch"},
-    {"Fnb_FlagOffline", "configuration screens: pending on the configuration branch"},
-    // Not wired yet on this branch.
-    {"GNMeasProc", "laser start and acceptance run: pending"},
-    {"Fnb_StarteLaser", "laser start and acceptance run: pending"},
-    {"Fnl_LaserCheck2", "laser start and acceptance run: pending"},
-    {"Fnl_IlvanH", "laser start and acceptance run: pending"},
-    {"ISEditPosAnzMM", "measuring-means task display: pending"},
-    {"ISPosAnzMM", "measuring-means task display: pending"},
-    {"Fnv_MessaufgabeMessmittel", "measuring-means task display: pending"},
-    {"Fdv_FehlerTextMessm", "measuring-means task display: pending"},
-    {"Fnl_Fw_wege", "measuring-means task display: pending"},
-    {"ISChangeTxtPbWdh", "measuring run screens: pending"},
-    {"ShowKopp", "measuring run screens: pending"},
-    {"ISGrafikKreis", "measuring run screens: pending"},
-    {"ISCleanWindow", "measuring run screens: pending"},
-    {"MessageboxAufrufen", "measuring run screens: pending"},
-    {"Fnv_ZwischenEM", "measuring run screens: pending"},
-    {"Fnb_AusschussNachfrage", "measuring run screens: pending"},
-    {"Fnb_SpezialfrageToleranz", "measuring run screens: pending"},
-    {"Fnl_V24OutLetzteMessstelle", "measuring run screens: pending"},
-    {"Fnv_KontaktmessungUmkehr", "measuring run screens: pending"},
-    {"Fnb_MwOfflineXZ", "measuring run screens: pending"},
-    {"Fnb_TesaBalken", "measuring run screens: pending"},
-    {"Fnv_SetzeBegrenzung", "measuring run screens: pending"},
-    {"Fnl_MessPosDateien", "measuring run screens: pending"},
-    {"Fnl_ThermoFarbe", "measuring run screens: pending"},
-    {"Fnv_Schwingungstest", "measuring run screens: pending"},
-    {"Fnv_MwKegelY", "measuring run screens: pending"},
-    {"Fnv_Kegelwinkel4", "measuring run screens: pending"},
-    {"Fnv_Kontrolldatei", "measuring run screens: pending"},
-    {"Fdv_FehlerTextMessen", "measuring run screens: pending"},
-    {"Fdcp_PbGesamtauswertung", "measuring run screens: pending"},
-    {"Fdcp_WarnungVorWeitermessen", "measuring run screens: pending"},
-    {"Fdv_EndeDrucken", "measuring run screens: pending"},
-    {"Fdl_TestAufNull", "measuring run screens: pending"},
-    {"Fdl_DateiNameIS", "measuring run screens: pending"},
-    {"Fdb_EditFensterLeeren", "measuring run screens: pending"},
-    {"Fnl_ChartRichtung", "chart settings: pending"},
-    {"Fnb_ChartLegende", "chart settings: pending"},
-    {"ISMeasButton", "measuring button states: pending"},
+    // The shell's C++ or the core calls these; no rule needs them.
+    {"Fll_Toleranzfeld", "the shell's C++ builds the gauge's title with it"},
+    {"Fii_HoleParameter", "the core's gauge-block set actions call it"},
+    // No screen has a job for these.
+    {"MyAktpar", "a name helper; the rules build their names in Lua"},
+    {"Fii_Auswahl",
+     "selection rows; the gauge window's checks come from the shell's check classes"},
+    {"Flv_AufbiegungRL", "hands its value through a double*, which the rules cannot pass"},
+    {"Fli_Amiklasse_neu", "accuracy classes of a list no screen of the gauge selection shows"},
+    {"Fti_HoleText", "captions of the text library that the language files give the screens"},
+    {"Fni_ParameterTransfer", "the binding's hand-over test of texts and numbers; no screen"},
+    // No screen calls these.
+    {"Fnv_Radio",
+     "its radio groups are set by the settings screens through the settings commands "
+     "(Fnv_SetParam)"},
+    {"Fnv_EndmassOK",
+     "confirms the gauge-block stack of the selection list, whose functions are not bound"},
+    {"Fnv_KonfSinustisch", "no screen holds the sine-table setting"},
+    // No screen places these, or their screens are another branch's.
+    {"ShowKopp",
+     "minimises and restores the frame window for a coupled outside program; no screen calls it"},
+    {"Fnl_V24OutLetzteMessstelle",
+     "sends the last point on the output port; the core sends each point itself when point output "
+     "is on, and no screen asks for it"},
+    {"Fdl_DateiNameIS",
+     "file-name helper of the record files; the file dialog names the files on the screens"},
 };
 
 // The text of every dialog file of the program, comments left out.
@@ -291,10 +158,27 @@ TEST_F(Regeln, PendingKeysAreKeysOfTheDialog) {
     EXPECT_TRUE(keys.count(label)) << label << ": " << reason;
 }
 
+// An operator meets no key without a job: at start, a pending key is hidden,
+// or it holds a picture and cannot be pressed; one kept only for its text is
+// hidden and insensitive.
+TEST_F(Regeln, PendingKeysMeetNoOperator) {
+  for (const auto& [label, reason] : keys_pending) {
+    if (reason.rfind("picture holder", 0) == 0) {
+      EXPECT_EQ(kit->integer(label, AT_sensitive), 0) << label;
+      continue;
+    }
+    EXPECT_EQ(kit->integer(label, AT_visible), 0) << label << ": " << reason;
+    if (reason.find("insensitive") != std::string::npos) {
+      EXPECT_EQ(kit->integer(label, AT_sensitive), 0) << label << ": " << reason;
+    }
+  }
+}
+
 // Every key's select rule runs without a fault: each push button and menu
 // item, its window shown and the key made reachable, is clicked once in a
-// started program (file dialogs cancelled), and the kit logs no broken rule
-// and no bad call. The program's end key is left out.
+// started program (file dialogs cancelled), and the kit logs no broken rule,
+// no bad call and no object name that the dialog does not hold. The
+// program's end key is left out.
 TEST_F(Regeln, EveryKeysRuleRunsWithoutAFault) {
   plat::set_file_dialog_policy([](const plat::FileDialogRequest&) {
     return plat::FileDialogAnswer{false, ""};
@@ -317,7 +201,8 @@ TEST_F(Regeln, EveryKeysRuleRunsWithoutAFault) {
             line.find(" is not bound") != std::string::npos ||
             line.find(" arguments, ") != std::string::npos ||
             line.find(": argument ") != std::string::npos ||
-            line.find("cannot be prepared") != std::string::npos)
+            line.find("cannot be prepared") != std::string::npos ||
+            line.find("DM_PathToID: no object") != std::string::npos)
           faults.push_back(label + ": " + line);
     }
   }
@@ -352,6 +237,49 @@ TEST_F(Regeln, ResultPageKeysLeadToTheirScreens) {
       EXPECT_EQ(kit->integer("FNext", AT_visible), 0) << c.key;
     }
   }
+}
+
+// The template keys: the template file chosen in the file dialog becomes the
+// core's template folder and file; export writes the transfer files and
+// the document to open, open writes only the document to open.
+TEST_F(Regeln, TemplateKeysOpenTheChosenTemplate) {
+  namespace fs = std::filesystem;
+  fs::create_directories("drive_c/DASO_MS_Transfer/DASO-Word");
+  fs::create_directories("drive_c/DASO_MS_Transfer/ZVD");
+  kuvtest::write_file("drive_c/DASO_MS_Transfer/ZVD/Muster.xls", "");
+  const std::string chosen =
+      plat::windows_path(fs::absolute("drive_c/DASO_MS_Transfer/ZVD/Muster.xls").string());
+  plat::set_file_dialog_policy([chosen](const plat::FileDialogRequest&) {
+    return plat::FileDialogAnswer{true, chosen};
+  });
+  SetzeVisible("FZVD", 1, 0);
+  ASSERT_TRUE(kit->click("PbZVD_C1"));
+  kit->run_until_idle();
+  plat::set_file_dialog_policy({});
+  EXPECT_EQ(kit->text("StZVD_C2", AT_text).substr(0, 10), "Muster.xls");
+  const char* init = "drive_c/DASO_MS_Transfer/init.txt";
+  const char* word = "drive_c/DASO_MS_Transfer/DASO-Word/export.txt";
+  ASSERT_TRUE(kit->click("PbZVD_COpen"));
+  kit->run_until_idle();
+  EXPECT_EQ(kuvtest::read_file(init), chosen);
+  EXPECT_FALSE(fs::exists(word));
+  fs::remove(init);
+  ASSERT_TRUE(kit->click("PbZVD_C8"));
+  kit->run_until_idle();
+  EXPECT_EQ(kuvtest::read_file(init), chosen);
+  EXPECT_TRUE(fs::exists(word));
+}
+
+// The result page's export key hands the result to the outside system: the
+// transfer record is written and the result page goes.
+TEST_F(Regeln, ExportKeyWritesTheTransferRecordAndClosesTheResultPage) {
+  std::filesystem::remove("BRELWCAL.DB");
+  SetzeVisible("FNext", 1, 0);
+  SetzeVisible("GboxNextA4", 1, 0);
+  ASSERT_TRUE(kit->click("PushNextA8"));
+  kit->run_until_idle();
+  EXPECT_TRUE(std::filesystem::exists("BRELWCAL.DB"));
+  EXPECT_EQ(kit->integer("FNext", AT_visible), 0);
 }
 
 // A reversal key starts its search and shows the off text; pressed again it

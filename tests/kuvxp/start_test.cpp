@@ -2,7 +2,6 @@
 // long command line, the kit's font option), the screen factor from
 // "streck.txt" and the screen size, and the start configuration's layout per
 // instrument type and its scaling walk.
-#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -11,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/nachbarn.h"
 #include "app/objektzugriff.h"
 #include "app/shell.h"
 #include "fixture.h"
@@ -22,16 +22,11 @@ namespace {
 // What the kit's start received, seen by standing in front of DM_Initialize.
 std::vector<std::string> kit_arguments;
 
-}  // namespace
-
-extern "C" int DM_Initialize(int* argc, char** argv, int options) {
-  using Real = int (*)(int*, char**, int);
-  static Real real = reinterpret_cast<Real>(::dlsym(RTLD_NEXT, "DM_Initialize"));
+// The kit's start as the program calls it, noting the arguments.
+int kit_start(int* argc, char** argv, int options) {
   kit_arguments.assign(argv, argv + *argc);
-  return real(argc, argv, options);
+  return DM_Initialize(argc, argv, options);
 }
-
-namespace {
 
 // Two small dialogs that tell which was loaded (marker 1 "sicht", 2
 // "other"), hand over the width variable and stop at once.
@@ -54,6 +49,8 @@ class Programmstart : public ::testing::Test {
  protected:
   void SetUp() override {
     kuvtest::reset_shell();
+    kuvtest::program_stand_ins();
+    kit_aufrufe.DM_Initialize = kit_start;
     kuvtest::write_file(kuvtest::test_folder() + "/sicht.lua", dialog_with_marker(1));
     kuvtest::write_file(kuvtest::test_folder() + "/other.lua", dialog_with_marker(2));
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
@@ -258,8 +255,9 @@ INSTANTIATE_TEST_SUITE_P(
                     {"Status_RecoA", AT_value, 5}}},
         LayoutCase{"Type3", 3, 0,
                    {{"SttC9_1", AT_ytop, 2}, {"B_Mvf6", AT_ytop, 290}, {"PushMeasMax", AT_ytop, 179},
-                    {"PushMeasMin", AT_ytop, 179}, {"GboxFSet1", AT_height, 3}, {"SttFSet1_6", AT_ytop, 138},
-                    {"SttFSet1_13", AT_ytop, 68}, {"SttFSet1_14", AT_ytop, 100}, {"SttFSet1_5", AT_ytop, 110}, {"FSet2", AT_height, 17},
+                    {"PushMeasMin", AT_ytop, 179}, {"GboxFSet1", AT_height, 3}, {"GboxFSet1_4", AT_ytop, 202},
+                    {"GboxFSet1_6", AT_ytop, 286}, {"SttFSet1_5", AT_ytop, 8}, {"RdbnFSet1_21", AT_ytop, 8},
+                    {"RdbnFSet1_22", AT_ytop, 10}, {"FSet2", AT_height, 17},
                     {"FSet2", AT_ytop, 130}, {"GboxFSet2_1", AT_visible, 0}, {"PushMeasDynMax", AT_visible, 0},
                     {"B_Mvf9", AT_visible, 0}, {"B_Mvf12", AT_visible, 0}, {"MDaso3_4", AT_visible, 0}}},
         LayoutCase{"Type5", 5, 0,
@@ -316,9 +314,9 @@ TEST_F(Startkonfiguration, FactorPointEightCutsNeverRounds) {
   EXPECT_EQ(kit->integer("FConf1", AT_xraster), 8);
   EXPECT_EQ(kit->integer("SttFConf1_3", AT_width), 30);
   // FConf7: only the last child; GboxC7_2 keeps its place.
-  EXPECT_EQ(kit->integer("SttFConf7_1", AT_width), 300);
-  EXPECT_EQ(kit->integer("GboxC7_2", AT_width), 240);
-  EXPECT_EQ(kit->integer("GboxC7_2", AT_xleft), 10);
+  EXPECT_EQ(kit->integer("SttFConf7_1", AT_width), 40);
+  EXPECT_EQ(kit->integer("GboxC7_2", AT_width), 35);  // 35.2
+  EXPECT_EQ(kit->integer("GboxC7_2", AT_xleft), 1);
   // The message box is left alone.
   EXPECT_EQ(kit->integer("FKuv_ANF", AT_width), 400);
 }

@@ -6,15 +6,8 @@
 
 #include "fixture.h"
 #include "lang/lang.h"
-#include "lang/zustand.h"
-#include "service/zustand.h"
 
 namespace {
-
-// The language file closes, the text table's cursor and the service
-// library's state go back after each case.
-const bool lang_reset = kuvtest::reset_after_each_case(lang::zustand_zuruecksetzen);
-const bool service_reset = kuvtest::reset_after_each_case(service::zustand_zuruecksetzen);
 
 std::vector<sprachstruct> whole_table() {
   std::vector<sprachstruct> records;

@@ -8,12 +8,8 @@
 #include "fixture.h"
 #include "laser2/laser2.h"
 #include "sim/laser.h"
-#include "laser2/zustand.h"
 
 namespace {
-
-// The wrapper gives its libraries back and forgets its device after each case.
-const bool laser2_reset = kuvtest::reset_after_each_case(laser2::zustand_zuruecksetzen);
 
 using Calls = std::vector<std::string>;
 

@@ -20,23 +20,19 @@
 #include <vector>
 
 #include "fixture.h"
-#include "iso/zustand.h"
 #include "kalk/records.h"
-#include "kalk/zustand.h"
-#include "lang/zustand.h"
-#include "service/zustand.h"
 #include "sim/machine.h"
 #include "sim/session.h"
 
 namespace {
 
-const bool kalk_reset = kuvtest::reset_after_each_case(kalk::zustand_zuruecksetzen);
-const bool lang_reset = kuvtest::reset_after_each_case(lang::zustand_zuruecksetzen);
-const bool iso_reset = kuvtest::reset_after_each_case(iso::zustand_zuruecksetzen);
-const bool service_reset = kuvtest::reset_after_each_case(service::zustand_zuruecksetzen);
 const bool machine_reset = kuvtest::reset_after_each_case(sim::machine::reset);
 
 namespace fs = std::filesystem;
+
+// The last digit of a length the record shows (mm, four decimals), with
+// room for the binary form of the numbers read back.
+constexpr double shown_digit = 0.0001 + 1e-9;
 
 // The simulated machine of a case: its set-up file in the program folder.
 void machine(const std::string& text) {
@@ -252,6 +248,8 @@ TEST_F(Session, GaugeBlockSetOfFiveBlocks) {
         << "block " << k + 1;
   }
   EXPECT_NE(out.protocol.find("E-0005"), std::string::npos) << out.protocol;
+  // Each block's readings showed their running statistics.
+  EXPECT_GE(out.block_statistics, static_cast<int>(sim::session::blocks.size()));
   EXPECT_TRUE(fs::exists("protokoll.prk"));
   EXPECT_TRUE(fs::exists("protokoll.pdf"));
 }
@@ -306,7 +304,8 @@ TEST_F(Session, TemperaturesAwayFrom20DegreesGiveTheResultAt20) {
     machine(sizes + c.setup);
     sim::session::Outcome out = run(sim::session::Work::thread_plug, "temp");
     ASSERT_TRUE(out.ok()) << c.setup << "stopped at " << out.failed << ": " << out.message;
-    EXPECT_NEAR(out.result_mm, at20.result_mm, 0.00006) << c.setup;
+    // The record shows four decimals: the results agree to its last digit.
+    EXPECT_NEAR(out.result_mm, at20.result_mm, shown_digit) << c.setup;
     EXPECT_DOUBLE_EQ(kalk::messerg[0].temperatur, c.gauges) << c.setup;  // the setting standard
     EXPECT_DOUBLE_EQ(kalk::messerg[1].temperatur, c.gauges) << c.setup;
     EXPECT_DOUBLE_EQ(kalk::messerg[1].temperatur2, c.scale) << c.setup;
@@ -368,7 +367,7 @@ TEST_F(Session, DemoAt23DegreesGivesThePitchDiameterOf20Degrees) {
   ASSERT_EQ(at20.status, 0) << at20.err;
   const Demo at23 = demo(sizes + "temperature=23\n");
   ASSERT_EQ(at23.status, 0) << at23.err;
-  EXPECT_NEAR(demo_result(at23), demo_result(at20), 0.00006) << at20.err << at23.err;
+  EXPECT_NEAR(demo_result(at23), demo_result(at20), shown_digit) << at20.err << at23.err;
 }
 
 // The gauges a calibration lab chooses on the gauge-selection window, each
@@ -497,6 +496,56 @@ TEST_F(Session, InstrumentReferenceTypedOnTheScreenIsShownAfterReopening) {
     EXPECT_EQ(e->size2, "0.0000");
     EXPECT_EQ(e->offset, "0.0000");
   }
+}
+
+// The laser acceptance run from the main window's menu on the simulated
+// machine: the operator types the range and the step, starts the run and
+// drives the slide across it; the window shows the settings as the core
+// keeps them and the slide's position, the program tells the end of the
+// run, and the file chosen holds a reading at every step.
+TEST_F(Session, LaserAcceptanceRunOverTheSlide) {
+  sim::session::Plan plan;
+  plan.screenshot_folder = std::string(KUV_SCREENSHOTS) + "/laser";
+  sim::session::LaserRun run;
+  run.start = "20";
+  run.end = "30";
+  run.step = "2.5";
+  run.file = 3;
+  run.from = 10.0;
+  run.to = 32.0;
+  run.by = 0.5;
+  const sim::session::LaserOutcome o = sim::session::run_laser_acceptance(plan, run);
+  ASSERT_EQ(o.failed, "");
+  EXPECT_EQ(o.start, "20.00000");
+  EXPECT_EQ(o.end, "30.00000");
+  EXPECT_EQ(o.step, "2.50000");
+  EXPECT_EQ(o.position, "32.00000");
+  EXPECT_EQ(o.boxes, std::vector<std::string>{"Messung beendet, Antrieb ausschalten. "});
+  // Targets 20, 22.5, ... 30: each reading where the slide first stood past
+  // its target.
+  EXPECT_EQ(o.daso.rfind("   5 ; DASO3.dat \n\n", 0), 0u) << o.daso;
+  for (const char* line : {"   0 ;     20,50000 ", "   2 ;     25,50000 ", "   4 ;     30,50000 "})
+    EXPECT_NE(o.daso.find(line), std::string::npos) << line << "\n" << o.daso;
+}
+
+// The measuring-means display of a dial-gauge task: the operator chooses
+// the method by its name, opens the display from the menu and lays the
+// task's positions by a start and a step; the list shows them as the core
+// keeps them, and a position file stored from them brings them back over a
+// changed series.
+TEST_F(Session, MeasuringMeansPositionsLaidAndKeptInAPositionFile) {
+  sim::session::Plan plan;
+  plan.screenshot_folder = std::string(KUV_SCREENSHOTS) + "/messmittel";
+  const sim::session::MeansOutcome o = sim::session::run_measuring_means(plan, {"30", "5"});
+  ASSERT_EQ(o.failed, "");
+  EXPECT_FALSE(o.before.empty());
+  EXPECT_EQ(o.start, "30.0000");
+  EXPECT_EQ(o.step, "5.0000");
+  // The positions lie a step apart from the start up to the range's end.
+  const std::vector<std::string> laid = {"35.0000 mm", "40.0000 mm", "45.0000 mm", "50.0000 mm"};
+  EXPECT_EQ(o.after, laid);
+  EXPECT_EQ(o.reloaded, laid);
+  EXPECT_EQ(o.file.rfind("start\r\n  30.00000\r\nstep\r\n   5.00000\r\n", 0), 0u) << o.file;
 }
 
 }  // namespace

@@ -14,16 +14,12 @@
 #include "platform/paths.h"
 #include "service/ini_line.h"
 #include "service/service.h"
-#include "service/zustand.h"
 
 using kuvtest::read_file;
 using kuvtest::test_folder;
 using kuvtest::write_file;
 
 namespace {
-
-// The service library's remembered folders and adapter state go back after each case.
-const bool service_reset = kuvtest::reset_after_each_case(service::zustand_zuruecksetzen);
 
 void mkdirs(const std::string& p) { ASSERT_EQ(0, ::system(("mkdir -p '" + p + "'").c_str())); }
 

@@ -11,15 +11,11 @@
 #include "platform/filedialog.h"
 #include "platform/paths.h"
 #include "service/service.h"
-#include "service/zustand.h"
 
 // Site folder 1 or 2 of the folder helpers, as the file dialogs see them.
 const char* standortordner(int n);
 
 namespace {
-
-// The service library's remembered folders and adapter state go back after each case.
-const bool service_reset = kuvtest::reset_after_each_case(service::zustand_zuruecksetzen);
 
 constexpr size_t kSlot = 250;
 constexpr size_t kPathDat = 3750;

@@ -3,6 +3,7 @@
 // all in one process as well as one per process.
 #include "case_state.h"
 
+#include <dlfcn.h>
 #include <ftw.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -17,6 +18,7 @@
 #include "platform/msgbox.h"
 #include "platform/paths.h"
 #include "platform/serial_events.h"
+#include "platform/state.h"
 
 extern char** environ;
 
@@ -51,6 +53,30 @@ int remove_entry(const char* path, const struct stat*, int kind, FTW*) {
 }
 
 }  // namespace
+
+int write_state_list(const char* path) {
+  FILE* out = std::fopen(path, "w");
+  if (!out) return 2;
+  for (const plat::StateSnapshot* registry : plat::every_state()) {
+    for (const plat::StateArea& area : registry->areas()) {
+      Dl_info info{};
+      if (!::dladdr(area.start, &info) || !info.dli_fbase) continue;
+      const char* file = info.dli_fname && *info.dli_fname ? info.dli_fname : "/proc/self/exe";
+      std::string name = file;
+      if (name == "/proc/self/exe" || name.find('/') == std::string::npos) {
+        char exe[4096];
+        ssize_t n = ::readlink("/proc/self/exe", exe, sizeof exe - 1);
+        if (n > 0) name.assign(exe, static_cast<size_t>(n));
+      }
+      name = name.substr(name.rfind('/') + 1);
+      std::fprintf(
+          out, "%s %zx %zx\n", name.c_str(),
+          static_cast<size_t>(static_cast<char*>(area.start) - static_cast<char*>(info.dli_fbase)),
+          area.size);
+    }
+  }
+  return std::fclose(out) == 0 ? 0 : 2;
+}
 
 bool remove_tree(const std::string& host_path) {
   ::nftw(host_path.c_str(), open_up, 32, FTW_PHYS);
@@ -90,6 +116,7 @@ void CaseState::OnTestEnd(const ::testing::TestInfo&) {
   plat::clear_message_box_log();
   plat::set_file_dialog_policy(nullptr);
   plat::clear_file_dialog_log();
+  plat::restore_every_state();
   run_library_resets();
   restore_environment();
   if (::chdir(root_.c_str()) != 0) std::_Exit(2);

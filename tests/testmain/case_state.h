@@ -13,6 +13,13 @@ void set_test_folder(const std::string& folder);
 // Runs the resets the suites registered (see reset_after_each_case).
 void run_library_resets();
 
+// Writes every area that the loaded libraries' state registries know, one
+// line each: the file it lies in (library or program, without its folder),
+// its offset from that file's load address and its size, both in hex. For
+// the state check (scripts/check-state). Returns 0, or 2 when the file
+// cannot be written.
+int write_state_list(const char* path);
+
 // Removes a folder with everything in it, read-only entries too; false when
 // something stayed.
 bool remove_tree(const std::string& host_path);
@@ -21,7 +28,8 @@ bool remove_tree(const std::string& host_path);
 // made the working folder and the program folder, and no remembered drive
 // folders. After each case: the platform's settable state back to its
 // defaults (clock, sleep hook, code page, message-box and file-dialog
-// answers and logs), the registered library resets, the environment as at
+// answers and logs), every library's state registry, the resets the suites
+// registered for their own stand-ins, the environment as at
 // program start, and the working folder back in the temporary folder, whose
 // case folder goes unless keep is set (then cases.txt there names the case
 // of each case folder).

@@ -25,10 +25,12 @@ std::string fresh_folder(const std::string& name);
 // library: "Name(1,2,3)".
 std::string call_text(const std::string& name, std::initializer_list<long long> args);
 
-// Registers a function that puts a library's globals back as a fresh process
-// has them; the test main calls every registered one after each case, in the
-// order registered. Returns true, so that a suite can register at load time:
-//   const bool reset = kuvtest::reset_after_each_case(kalk::zustand_zuruecksetzen);
+// Registers a function that puts a test program's own stand-ins (simulated
+// devices, answers of its doubles) back as a fresh process has them; the
+// test main calls every registered one after each case, in the order
+// registered, after it has put back the libraries' state registries.
+// Returns true, so that a suite can register at load time:
+//   const bool reset = kuvtest::reset_after_each_case(sim::machine::reset);
 bool reset_after_each_case(void (*reset)());
 
 }  // namespace kuvtest

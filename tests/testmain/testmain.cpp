@@ -7,6 +7,8 @@
 // should the parent itself be killed outright, the child removes the folder
 // and ends.
 // KUV_KEEP_TEST_FOLDER set keeps the folder for a look afterwards.
+// KUV_STATE_LIST=<file> runs no test: the program writes there the state its
+// libraries registered (see write_state_list) and ends.
 #include <gtest/gtest.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -52,6 +54,7 @@ void pass_on(int sig) {
 
 // Runs the tests in the child; returns the child's exit status.
 int run_tests(const std::string& folder, bool keep) {
+  if (const char* list = std::getenv("KUV_STATE_LIST")) return kuvtest::write_state_list(list);
   if (::chdir(folder.c_str()) != 0) return 2;
   kuvtest::set_test_folder(folder);
   plat::set_program_folder(folder);

@@ -11,12 +11,8 @@
 #include "platform/serial.h"
 #include "ports.h"
 #include "thermio/thermio.h"
-#include "thermio/zustand.h"
 
 namespace {
-
-// The library's ports close and its state goes back after each case.
-const bool thermio_reset = kuvtest::reset_after_each_case(thermio::zustand_zuruecksetzen);
 
 using plat::Parity;
 

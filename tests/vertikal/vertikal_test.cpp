@@ -11,8 +11,6 @@
 #include <thread>
 #include <vector>
 
-#include "DrovexW7/zustand.h"
-#include "KolvinW7/zustand.h"
 #include "fixture.h"
 #include "platform/clock.h"
 #include "platform/com.h"
@@ -22,15 +20,10 @@
 #include "sim/plx.h"
 #include "tolbu.h"
 #include "vertikal.h"
-#include "vertikal/zustand.h"
 
 namespace {
 
-// The stand, both drive libraries and the simulated lift go back after each
-// case.
-const bool vertikal_reset = kuvtest::reset_after_each_case(vertikal::zustand_zuruecksetzen);
-const bool drovex_reset = kuvtest::reset_after_each_case(drovex::zustand_zuruecksetzen);
-const bool kolvin_reset = kuvtest::reset_after_each_case(kolvin::zustand_zuruecksetzen);
+// The simulated lift goes back after each case.
 const bool lift_reset = kuvtest::reset_after_each_case(sim::reset_lift);
 
 using Commands = std::vector<std::string>;

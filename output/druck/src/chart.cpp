@@ -72,10 +72,10 @@ void kurve_zeichnen(plat::Canvas& dc, int anzahl, const int* punkte, int x, int 
 
 // Draws chart 0 or 1 of the core; 0 without a chart or a device context.
 extern "C" int fdb_GrafikZeichnen(int chart, void* kontext, int x, int y) {
-  if (!kontext || fnb_ChartOn() != 1) return 0;
+  if (!kontext || druck::kern_aufrufe.fnb_ChartOn() != 1) return 0;
   int achse[4] = {8, 5, 1, 1};
   double bereich[4] = {100, 2100, -400, 600};
-  fnv_ChartSchwarzeAchse(chart, achse, bereich);
+  druck::kern_aufrufe.fnv_ChartSchwarzeAchse(chart, achse, bereich);
   int n = achse[0];
   if (n <= 0) return 0;
   int m = achse[1] > 0 ? achse[1] : 0;
@@ -87,7 +87,7 @@ extern "C" int fdb_GrafikZeichnen(int chart, void* kontext, int x, int y) {
   int zeichensatz = druck::kern_abfrage(116, 0);
   plat::Font schrift{7 * druck::kern_abfrage(42, 0), 0, 400, zeichensatz, "PL Courier New"};
   plat::Font alte_schrift = dc.select_font(schrift);
-  fnv_ChartHeadline(chart == 0 ? 1 : 2, &titel, &xeinheit, &yeinheit);
+  druck::kern_aufrufe.fnv_ChartHeadline(chart == 0 ? 1 : 2, &titel, &xeinheit, &yeinheit);
 
   // The zero line; equal y limits leave it at the box's lower edge.
   double yu = bereich[2], yo = bereich[3];
@@ -154,11 +154,11 @@ extern "C" int fdb_GrafikZeichnen(int chart, void* kontext, int x, int y) {
   int anzahl = 0;
   int* punkte = nullptr;
   dc.select_pen(plat::Pen{plat::PS_DASH, 14, rot});
-  fnv_ChartSchwarzeKurve(chart, &anzahl, &punkte);
+  druck::kern_aufrufe.fnv_ChartSchwarzeKurve(chart, &anzahl, &punkte);
   kurve_zeichnen(dc, anzahl, punkte, x, y);
   char* legende[4] = {nullptr, nullptr, nullptr, nullptr};
-  bool mit_legende =
-      chart == 0 && fnb_ChartLegende(&legende[0], &legende[1], &legende[2], &legende[3]) == 1;
+  bool mit_legende = chart == 0 && druck::kern_aufrufe.fnb_ChartLegende(
+                                       &legende[0], &legende[1], &legende[2], &legende[3]) == 1;
   dc.set_text_align(plat::TA_LEFT | plat::TA_BASELINE);
   if (mit_legende) {
     dc.move_to(x, y + 870);
@@ -169,7 +169,7 @@ extern "C" int fdb_GrafikZeichnen(int chart, void* kontext, int x, int y) {
   anzahl = 0;
   punkte = nullptr;
   dc.select_pen(plat::Pen{plat::PS_DASH, 14, dunkelblau});
-  fnv_ChartBlaueKurve(chart, &anzahl, &punkte);
+  druck::kern_aufrufe.fnv_ChartBlaueKurve(chart, &anzahl, &punkte);
   kurve_zeichnen(dc, anzahl, punkte, x, y);
   if (mit_legende) {
     dc.move_to(x + 900, y + 870);

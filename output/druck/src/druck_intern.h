@@ -1,6 +1,6 @@
 // Helpers shared by the sources of the printing library.
 #pragma once
-#include "kalk/kalk.h"
+#include "druck/core_calls.h"
 
 namespace druck {
 
@@ -9,7 +9,7 @@ namespace druck {
 inline int kern_abfrage(int code, int par) {
   char puffer[256] = "";
   char* text = puffer;
-  return fnl_AskParam2Text(code, &text, par);
+  return kern_aufrufe.fnl_AskParam2Text(code, &text, par);
 }
 
 }  // namespace druck

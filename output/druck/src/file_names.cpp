@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "druck/druck.h"
+#include "druck/zustand.h"
 #include "platform/paths.h"
 #include "platform/text.h"
 
@@ -17,6 +18,8 @@ constexpr const char* endungen[5] = {".prk", ".prn", ".db", ".db", ".db"};
 char pfad[pfadlaenge + 1];
 char merktext[editlaenge + 1];
 bool geaendert = false;
+// Noted with its value at load, for the reset between test cases.
+const bool zustand_gemerkt = druck::zustand().keep(pfad, merktext, geaendert);
 
 // Appends text to the path; false when the path would grow beyond its length.
 bool anhaengen(size_t& n, const char* text) {

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "druck/druck.h"
+#include "druck/zustand.h"
 #include "lang/lang.h"
 #include "platform/text.h"
 
@@ -37,6 +38,10 @@ Drucktext<30> text4_5;
 Drucktext<18> text8_28;
 
 char* referenzzeiger[2] = {referenz[0].text, referenz[1].text};
+// Noted with its value at load, for the reset between test cases.
+const bool zustand_gemerkt =
+    druck::zustand().keep(warnung, gesamt1, gesamt2, messm, messen, messbed, referenz, text1_32,
+                          text1_33, text4_21, text4_5, text8_28, referenzzeiger);
 
 // One entry of the loader's table: section, entry, line of a two-line entry
 // (0: a one-line entry), length, strip switch and buffer.

@@ -9,6 +9,7 @@
 
 #include "druck/druck.h"
 #include "druck/record_file.h"
+#include "druck/zustand.h"
 #include "druck_intern.h"
 #include "platform/graphics.h"
 #include "platform/paths.h"
@@ -36,6 +37,11 @@ int schriftindex = 1;
 bool schrift_gewaehlt = false;
 // The device context of the last print, open until fdv_EndeDrucken.
 std::unique_ptr<plat::Canvas> druckkontext;
+// Noted with its value at load, for the reset between test cases; an open
+// device context is closed, as none is open at load.
+const bool zustand_gemerkt = druck::zustand().keep(schriftindex, schrift_gewaehlt) &&
+                             druck::zustand().keep_reset([] { druckkontext.reset(); },
+                                                         {{&druckkontext, sizeof druckkontext}});
 
 // Writes bytes into the work file of the Windows name; false on failure.
 bool datei_schreiben(const char* name, const std::string& bytes) {

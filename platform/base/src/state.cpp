@@ -1,15 +1,40 @@
-// Noted process-wide state and its restore (see state.h).
+// Noted process-wide state, its restore and the list of every registry of
+// the process (see state.h).
 #include "platform/state.h"
 
-#include <cstring>
+#include <algorithm>
 
 namespace plat {
+
+namespace {
+
+// Function-local, as registries are made while the libraries load.
+std::vector<const StateSnapshot*>& registries() {
+  static std::vector<const StateSnapshot*> list;
+  return list;
+}
+
+}  // namespace
+
+StateSnapshot::StateSnapshot() { registries().push_back(this); }
+
+StateSnapshot::~StateSnapshot() {
+  std::vector<const StateSnapshot*>& list = registries();
+  list.erase(std::remove(list.begin(), list.end(), this), list.end());
+}
 
 bool StateSnapshot::keep(std::initializer_list<StateArea> areas) {
   for (const StateArea& a : areas) {
     const unsigned char* from = static_cast<const unsigned char*>(a.start);
     kept_.push_back(Kept{a, std::vector<unsigned char>(from, from + a.size)});
+    areas_.push_back(a);
   }
+  return true;
+}
+
+bool StateSnapshot::keep_reset(void (*reset)(), std::initializer_list<StateArea> areas) {
+  if (reset) resets_.push_back(reset);
+  areas_.insert(areas_.end(), areas.begin(), areas.end());
   return true;
 }
 
@@ -19,8 +44,17 @@ bool StateSnapshot::keep_filler(void (*fill)()) {
 }
 
 void StateSnapshot::restore() const {
+  for (void (*reset)() : resets_) reset();
   for (const Kept& k : kept_) std::memcpy(k.area.start, k.bytes.data(), k.bytes.size());
+  for (const std::function<void()>& value : values_) value();
   for (void (*fill)() : fillers_) fill();
 }
+
+void restore_every_state() {
+  const std::vector<const StateSnapshot*>& list = registries();
+  for (auto it = list.rbegin(); it != list.rend(); ++it) (*it)->restore();
+}
+
+const std::vector<const StateSnapshot*>& every_state() { return registries(); }
 
 }  // namespace plat

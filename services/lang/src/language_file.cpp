@@ -18,6 +18,7 @@
 #include <cstdio>
 
 #include "lang/lang.h"
+#include "lang/zustand.h"
 #include "platform/textfile.h"
 #include "service/service.h"
 
@@ -33,6 +34,16 @@ enum Ergebnis { GELESEN = 0, NICHT_DA = 1, SYNTAXFEHLER = 2 };
 
 // The one open language file of the process, nullptr when closed.
 FILE* sprachdatei = nullptr;
+
+// Closes the language file (a reading of number -1), as none is open at load.
+void sprachdatei_schliessen() {
+  int nr = -1;
+  int zeile = 1;
+  char leer[4] = "";
+  sprachelesen(&nr, leer, &zeile, 0, 0, 0);
+}
+const bool sprachdatei_gemerkt =
+    lang::zustand().keep_reset(sprachdatei_schliessen, {{&sprachdatei, sizeof sprachdatei}});
 
 // One line as read: at most zeilenlaenge characters, NUL-terminated.
 struct Zeile {

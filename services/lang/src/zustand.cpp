@@ -1,7 +1,5 @@
-// The noted process-wide state of the language library and its reset.
+// The state registry of the language library.
 #include "lang/zustand.h"
-
-#include "lang/lang.h"
 
 namespace lang {
 
@@ -9,14 +7,6 @@ namespace lang {
 plat::StateSnapshot& zustand() {
   static plat::StateSnapshot abbild;
   return abbild;
-}
-
-void zustand_zuruecksetzen() {
-  int nr = -1;
-  int zeile = 1;
-  char leer[4] = "";
-  sprachelesen(&nr, leer, &zeile, 0, 0, 0);
-  zustand().restore();
 }
 
 }  // namespace lang

@@ -44,6 +44,8 @@ char dateiname[dateipuffer];
 char dateititel[dateipuffer];
 char startordner[slotlaenge];
 char gewaehlt[dateipuffer];  // the chosen path, cut to 200 and to its folder
+// Noted with its value at load, for the reset between test cases.
+const bool zustand_gemerkt = service::zustand().keep(dateiname, dateititel, startordner, gewaehlt);
 // The slots unread, noted for the reset of tests.
 const bool gemerkt = service::zustand().keep({{&ordner, sizeof ordner},
                                               {&eingerichtet, sizeof eingerichtet},

@@ -24,6 +24,8 @@ char g_saved_folder[250];        // working folder remembered by Edit_pfad mode 
 char g_default_file_name[41];    // default file name of the file dialogs
 char g_name_buffer[120];         // result of MyAktpar
 char g_path_test[2][141];        // texts of serv_Pfadtest
+// Noted with its value at load, for the reset between test cases.
+const bool zustand_gemerkt = service::zustand().keep(g_name_buffer, g_path_test);
 // The folders and the name, noted for the reset of tests.
 const bool g_kept = service::zustand().keep({{&g_site_folder1, sizeof g_site_folder1},
                                              {&g_site_folder2, sizeof g_site_folder2},

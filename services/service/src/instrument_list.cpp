@@ -5,6 +5,7 @@
 
 #include "platform/text.h"
 #include "service/service.h"
+#include "service/zustand.h"
 
 namespace {
 
@@ -54,6 +55,9 @@ const int g_codes[6][16] = {
 char g_designation[64];
 char* g_designation_list[2] = {g_designation, nullptr};
 char* g_no_entry[1] = {nullptr};
+// Noted with its value at load, for the reset between test cases.
+const bool zustand_gemerkt =
+    service::zustand().keep(g_names, g_sizes, g_designation, g_designation_list, g_no_entry);
 
 }  // namespace
 

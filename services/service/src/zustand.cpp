@@ -1,4 +1,4 @@
-// The noted process-wide state of the service library and its reset.
+// The state registry of the service library.
 #include "service/zustand.h"
 
 namespace service {
@@ -8,7 +8,5 @@ plat::StateSnapshot& zustand() {
   static plat::StateSnapshot abbild;
   return abbild;
 }
-
-void zustand_zuruecksetzen() { zustand().restore(); }
 
 }  // namespace service

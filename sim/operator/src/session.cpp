@@ -3,9 +3,11 @@
 // the road went.
 #include "sim/session.h"
 
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -16,12 +18,10 @@
 #include "app/objektzugriff.h"
 #include "app/shell.h"
 #include "dialogkit/testdriver.h"
-#include "kalk/kalk.h"
 #include "kalk/parameters.h"
-#include "kalk/records.h"
-#include "kalk/run.h"
 #include "platform/codepage.h"
 #include "platform/filedialog.h"
+#include "platform/msgbox.h"
 #include "platform/paths.h"
 #include "sim/almemo.h"
 #include "sim/machine.h"
@@ -202,6 +202,104 @@ class Operator {
   // Ends the program from its menu.
   bool close_program() { return end(); }
 
+  // Chooses the dial-gauge method by its name with an identifier, opens the
+  // measuring-means display from the menu and types the positions; stores
+  // them in a position file, lays other positions and loads the file back.
+  MeansOutcome means(const MeansEntry& e) {
+    MeansOutcome o;
+    auto failed = [&o](const char* step) {
+      o.failed = step;
+      return o;
+    };
+    auto positions = [&]() {
+      std::vector<std::string> shown;
+      for (const std::string& line : kit_->items("LstbPr")) shown.push_back(trimmed(line));
+      return shown;
+    };
+    if (!kit_->click("MDaso1_8")) return failed("method");
+    kit_->run_until_idle();
+    if (!kit_->choose("PopVerfahren", 9) || !kit_->click("RdbnMeasMode1")) return failed("method");
+    kit_->run_until_idle();
+    if (!kit_->type("EdtMb_1", "MU-0001") || !kit_->click("PushMbFeld")) return failed("method");
+    kit_->run_until_idle();
+    if (!kit_->click("MDaso1_3")) return failed("open");
+    kit_->run_until_idle();
+    if (!visible("FRecMM")) return failed("open");
+    o.title = trimmed(kit_->text("FRecMM", AT_title));
+    o.before = positions();
+    const std::pair<const char*, const std::string*> fields[] = {{"EdtRec1", &e.start},
+                                                                 {"EdtRec2", &e.step}};
+    for (const auto& [field, text] : fields)
+      if (!text->empty() && !kit_->type(field, *text)) return failed("positions");
+    if (!kit_->click("PushRecOK")) return failed("positions");
+    kit_->run_until_idle();
+    o.after = positions();
+    o.start = trimmed(kit_->text("EdtRec1", AT_content));
+    o.step = trimmed(kit_->text("EdtRec2", AT_content));
+    shot("FRecMM", "messmittel");
+    // The position file: stored from the storing window, the step changed,
+    // loaded back from the loading window.
+    const std::string path = plat::current_folder() + "/" + e.position_file;
+    plat::set_file_dialog_policy([&](const plat::FileDialogRequest&) {
+      return plat::FileDialogAnswer{true, path};
+    });
+    bool stored = kit_->click("Mi_FStore_A") && kit_->click("PushSavePos");
+    kit_->run_until_idle();
+    bool changed = stored && kit_->type("EdtRec2", "1") && kit_->click("PushRecOK");
+    kit_->run_until_idle();
+    bool loaded = changed && kit_->click("Mi_FLoad") && kit_->click("PushLoadPos");
+    kit_->run_until_idle();
+    plat::set_file_dialog_policy({});
+    if (!loaded) return failed("position file");
+    o.reloaded = positions();
+    o.file = file_text(path);
+    return o;
+  }
+
+  // Sets up the measuring system, opens the laser acceptance window from
+  // its menu item, types the settings, chooses the file and starts the run;
+  // then drives the slide stop by stop and reads what the window and the
+  // program show.
+  LaserOutcome laser(const LaserRun& r) {
+    LaserOutcome o;
+    auto failed = [&o](const char* step) {
+      o.failed = step;
+      return o;
+    };
+    if (plan_.set_up_counter) {
+      if (!kit_->click("Mi_Wechsel") || !kit_->choose("PopInst7", 1) ||
+          !kit_->click("PushFInst_Wechsel"))
+        return failed("measuring system");
+      kit_->run_until_idle();
+    }
+    if (!kit_->click("Mi_Laser")) return failed("open");
+    kit_->run_until_idle();
+    if (!visible("FLaser")) return failed("open");
+    const std::pair<const char*, const std::string*> fields[] = {
+        {"EdtLaserAnfang", &r.start}, {"EdtLaserEnde", &r.end}, {"EdtLaserSchritt", &r.step}};
+    for (const auto& [field, text] : fields)
+      if (!text->empty() && !kit_->type(field, *text)) return failed("settings");
+    if (!kit_->click("RdbnLaserDatei" + std::to_string(r.file))) return failed("file");
+    plat::clear_message_box_log();
+    if (!kit_->click("PushLaserStarten")) return failed("start");
+    kit_->run_until_idle();
+    o.start = trimmed(kit_->text("EdtLaserAnfang", AT_content));
+    o.end = trimmed(kit_->text("EdtLaserEnde", AT_content));
+    o.step = trimmed(kit_->text("EdtLaserSchritt", AT_content));
+    if (r.by <= 0.0) return failed("drive");
+    for (double p = r.from; p <= r.to + 1e-9; p += r.by) {
+      sim::machine::place(0, p);
+      if (!kit_->fire_timer("TimLaser")) return failed("drive");
+    }
+    o.position = trimmed(kit_->text("SttLaserWert", AT_text));
+    for (const plat::MessageBoxCall& b : plat::message_box_log()) o.boxes.push_back(b.text);
+    shot("FLaser", "laser");
+    o.daso = file_text("DASO" + std::to_string(r.file) + ".dat");
+    if (!kit_->click("PushLaserEnde")) return failed("close");
+    kit_->run_until_idle();
+    return o;
+  }
+
   // Runs the steps in order and stops at the first that fails.
   void run() {
     using Step = bool (Operator::*)();
@@ -249,26 +347,54 @@ class Operator {
   std::unique_ptr<sim::DataLogger> logger_;  // the machine's temperature instrument
   int standard_entry_[2] = {0, 0};  // the setting standard's entry in tables 1 and 2
 
-  // The set of blocks and its reference set on the set positions screen:
-  // each block with its nominal size and limit deviations in µm, its
-  // reference block with its size; two readings per block.
+  // The set of blocks on the set screens: a new set, each block typed with
+  // its nominal size and limit deviations in µm, stored under its name in a
+  // file the operator names; its reference set on the reference set's
+  // screen, each reference block with its size, stored likewise; two
+  // readings per block on the set positions screen.
   bool build_set() {
-    if (!kit_->click("MDaso3_Satzpositionen")) return false;
+    if (!kit_->click("MDaso1_4M") || !kit_->click("PushSetBneu")) return false;
     kit_->run_until_idle();
+    if (!visible("FSetA")) return false;
     for (const Block& b : blocks) {
-      const std::string nominal = std::to_string(b.nominal);
-      if (!kit_->type("EdtSatzNenn", nominal) || !kit_->type("EdtSatzOben", "0.20") ||
-          !kit_->type("EdtSatzUnten", "-0.20") || !kit_->click("PushSatzBlock"))
-        return false;
-      kit_->run_until_idle();
-      if (!kit_->type("EdtRefNenn", nominal) || !kit_->type("EdtRefAbw", "0") ||
-          !kit_->click("PushRefBlock"))
+      if (!kit_->type("EdtFSetA_Nenn", std::to_string(b.nominal)) ||
+          !kit_->type("EdtFSetA_Oben", "0.20") || !kit_->type("EdtFSetA_Unten", "-0.20") ||
+          !kit_->click("PushFSetA_Hinzu"))
         return false;
       kit_->run_until_idle();
     }
+    if (!kit_->type("EdtFSetA_Name", "E-Satz 5")) return false;
+    if (!stored_as("PushFSetA_SpeichernAls", "bloecke.set") || !kit_->close("FSetA") ||
+        !kit_->close("FSetB"))
+      return false;
+    kit_->run_until_idle();
+    if (!kit_->click("Mi_FConf_Referenzsatz") || !kit_->click("PushRefSatz_Neu")) return false;
+    kit_->run_until_idle();
+    for (const Block& b : blocks) {
+      if (!kit_->type("EdtRefSatzNenn", std::to_string(b.nominal)) ||
+          !kit_->type("EdtRefSatzAbw", "0") || !kit_->click("PushRefSatz_Add"))
+        return false;
+      kit_->run_until_idle();
+    }
+    if (!kit_->type("EdtRefSatzName", "Referenz 5") ||
+        !stored_as("PushRefSatz_Store", "referenz.rset") || !kit_->close("FConf_Referenzsatz"))
+      return false;
+    if (!kit_->click("MDaso3_Satzpositionen")) return false;
+    kit_->run_until_idle();
     if (!kit_->type("EdtSatzWdh", "2") || !kit_->click("PushSatzWdh")) return false;
     kit_->run_until_idle();
     return kit_->close("FSatzpositionen");
+  }
+
+  // Clicks a store key whose file dialog the operator answers with a file
+  // of the program folder; true when the file was written.
+  bool stored_as(const char* key, const std::string& file) {
+    std::filesystem::remove(file);
+    answer_file_dialog(file);
+    const bool clicked = kit_->click(key);
+    if (clicked) kit_->run_until_idle();
+    plat::set_file_dialog_policy({});
+    return clicked && std::filesystem::exists(file);
   }
 
   // The setting standard's engraved size as a new entry of both setting-
@@ -276,8 +402,7 @@ class Operator {
   // count one more, the new row typed, each checked, then stored), table 1
   // in its list (typed, added, stored). Notes the entry of each table.
   bool setting_standards() {
-    const double size = plan_.setting_standard.empty() ? sim::machine::setup().setting_standard
-                                                       : std::atof(plan_.setting_standard.c_str());
+    const double size = standard_size();
     char text[32];
     std::snprintf(text, sizeof text, "%.4f", size);
     if (!kit_->click("MDaso3_3")) return false;
@@ -307,22 +432,53 @@ class Operator {
   }
 
   // Chooses the setting standard in the row list of setting-standard table
-  // 1 (field 68) or 2 (field 13), whichever the method shows; a method
-  // without either row needs none.
+  // 1 or 2, whichever the method shows: the list whose line of the table's
+  // new entry shows the standard's size. A method without either row needs
+  // none.
   bool choose_standard() {
-    int raster = kit_->integer("Rasterkonstante", AT_value);
-    if (raster <= 0) return false;
     for (int k = 1; k <= 8; ++k) {
       std::string list = "PopbMb" + std::to_string(k);
       if (!visible(list)) continue;
-      int position = kit_->integer(list, AT_ytop) / raster;
-      if (position < 0 || position >= kalk::FELDCODES) continue;
-      int code = kalk::feldcode[position];
-      if (code != 68 && code != 13) continue;
-      if (!kit_->choose(list, standard_entry_[code == 68 ? 0 : 1])) return false;
-      kit_->run_until_idle();
+      const std::vector<std::string> lines = kit_->items(list);
+      for (int entry : standard_entry_) {
+        if (entry < 1 || entry > static_cast<int>(lines.size()) ||
+            !shows_size(lines[entry - 1], standard_size()))
+          continue;
+        if (!kit_->choose(list, entry)) return false;
+        kit_->run_until_idle();
+        break;
+      }
     }
     return true;
+  }
+
+  // The setting standard's size as engraved on it.
+  double standard_size() const {
+    return plan_.setting_standard.empty() ? sim::machine::setup().setting_standard
+                                          : std::atof(plan_.setting_standard.c_str());
+  }
+
+  // Whether a list line shows the size (its first number, to the shown
+  // four decimals).
+  static bool shows_size(const std::string& line, double size) {
+    const char* p = line.c_str();
+    while (*p && !(std::isdigit(static_cast<unsigned char>(*p)) || *p == '-' || *p == '.')) ++p;
+    char* end = nullptr;
+    const double v = std::strtod(p, &end);
+    return end != p && std::fabs(v - size) < 0.00005;
+  }
+
+  // The bytes of a file the program wrote (a Windows or host name); empty
+  // when it cannot be read.
+  static std::string file_text(const std::string& name) {
+    std::string text;
+    if (FILE* f = plat::open_file(name.c_str(), "rb")) {
+      char buffer[4096];
+      size_t n = 0;
+      while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) text.append(buffer, n);
+      std::fclose(f);
+    }
+    return text;
   }
 
   // Whether an object of the dialog is visible.
@@ -465,18 +621,26 @@ class Operator {
   }
 
   // The machine's temperature instrument: the data logger on COM1 reads
-  // the gauges, the X scale and the air of the simulated machine; the
-  // temperature settings screen chooses it (kind 3), which turns the
-  // temperature correction on.
+  // the gauges, the X scale and the air of the simulated machine; on the
+  // temperature settings screen the operator switches the correction on and
+  // chooses the data logger (the list's third kind). True when the screen,
+  // opened again, shows the logger on COM1 with the correction on.
   bool temperature_setup() {
     logger_ = std::make_unique<sim::DataLogger>(1);
     if (!logger_->ok()) return false;
     logger_->follow_machine();
-    int32_t kind = 3, unit = 0;
-    char cycle_text[8] = "10", difference_text[8] = "0.5";
-    char *cycle = cycle_text, *difference = difference_text;
-    fnv_TempPar(2, &kind, &cycle, &difference, &unit);
-    return kind == 3 && kalk::akt.temperaturkorrektur != 0;
+    for (const char* step : {"MDaso2_4", "RdbnFSet1_61"}) {
+      if (!kit_->click(step)) return false;
+      kit_->run_until_idle();
+    }
+    if (!kit_->choose("PopFSet1_Art", 3) || !kit_->click("PushFSet1_OK")) return false;
+    kit_->run_until_idle();
+    if (visible("FSet1") || !kit_->click("MDaso2_4")) return false;
+    kit_->run_until_idle();
+    const bool logger = kit_->integer("PopFSet1_Art", AT_activeitem) == 3 &&
+                        kit_->integer("RdbnFSet1_61", AT_active) != 0 &&
+                        trimmed(kit_->text("SttFSet1_Com", AT_text)) == "1";
+    return kit_->close("FSet1") && logger;
   }
 
   // Takes readings of one point until the task moves on to the next point
@@ -489,7 +653,7 @@ class Operator {
       // shows why: the operator cannot measure.
       if (kit_->integer("PushMeasNehmen", AT_sensitive) == 0) {
         out_.message = trimmed(kit_->text("SttZwert_4_L", AT_text));
-        out_.readings_taken = kalk::lauf.punktanzahl;
+        out_.readings_taken = readings_shown();
         return false;
       }
       if (!kit_->click("PushMeasNehmen")) return false;
@@ -573,23 +737,86 @@ class Operator {
       m.workpiece = blocks[k].nominal + blocks[k].deviation_um / 1000.0;
       sim::machine::apply(m);
       if (!task(per_block, k + 1 == blocks.size())) return false;
-      out_.block_results.push_back(kalk::messpunkt[1][1]);
+      // The gauge-block display of the gauge window: the statistics it shows.
+      for (int n = 1; n <= 8; ++n)
+        if (visible("GboxGostAusw" + std::to_string(n))) ++out_.block_statistics;
+      // The block's result: its row of the set's record.
+      double value = 0.0;
+      if (!block_result(kit_->text("EdtFRec", AT_content), static_cast<int>(k) + 1, value))
+        return false;
+      out_.block_results.push_back(value);
     }
     return true;
   }
 
-  // Reads the result of point 1, the limits and the protocol of the record
-  // window; true when a protocol is shown.
+  // The readings the measuring window's list shows for the series under way.
+  int readings_shown() {
+    int n = 0;
+    for (const std::string& line : kit_->items("LstbMeas2"))
+      if (!trimmed(line).empty()) ++n;
+    return n;
+  }
+
+  // The row of point 1 in a protocol text; empty when there is none.
+  static std::string point_row(const std::string& protocol) {
+    size_t at = protocol.find("\n      1 ");
+    if (at == std::string::npos) return std::string();
+    return protocol.substr(at + 1, protocol.find('\n', at + 1) - at - 1);
+  }
+
+  // The actual value of point 1 as its protocol row shows it (mm); false
+  // when the row shows none.
+  static bool point_result(const std::string& protocol, double& value) {
+    const std::string row = point_row(protocol);
+    char number[2] = "", actual[32] = "";
+    if (std::sscanf(row.c_str(), "%1s %31s", number, actual) != 2) return false;
+    char* end = nullptr;
+    value = std::strtod(actual, &end);
+    return end != actual && *end == '\0';
+  }
+
+  // The size of block n as the set's record shows it (mm): its row holds
+  // the block number, the nominal size (mm) and, in the fifth column of
+  // eight characters from the 39th, the block's deviation (µm).
+  static bool block_result(const std::string& protocol, int n, double& value) {
+    char start[16];
+    std::snprintf(start, sizeof start, "\n%4d ", n);
+    size_t at = protocol.find(start);
+    if (at == std::string::npos) return false;
+    const std::string row = protocol.substr(at + 1, protocol.find('\n', at + 1) - at - 1);
+    if (row.size() < 46) return false;
+    char* end = nullptr;
+    const std::string nominal = row.substr(4, 11), deviation = row.substr(38, 8);
+    const double mm = std::strtod(nominal.c_str(), &end);
+    if (end == nominal.c_str()) return false;
+    const double um = std::strtod(deviation.c_str(), &end);
+    if (end == deviation.c_str()) return false;
+    value = mm + um / 1000.0;
+    return true;
+  }
+
+  // The number shown after a label of the protocol ("Upper limit size:").
+  static bool shown_after(const std::string& protocol, const char* label, double& value) {
+    size_t at = protocol.find(label);
+    if (at == std::string::npos) return false;
+    const char* p = protocol.c_str() + at + std::strlen(label);
+    char* end = nullptr;
+    value = std::strtod(p, &end);
+    return end != p;
+  }
+
+  // Reads the protocol of the record window: the result of point 1 and the
+  // task's limit sizes as it shows them, the verdict drawn from those; true
+  // when a protocol is shown.
   bool result() {
     out_.protocol = kit_->text("EdtFRec", AT_content);
-    out_.result_mm = kalk::messpunkt[1][1];
-    const double nominal = plan_.work == Work::thread_plug ? kalk::akt.massa : kalk::akt.nennmass;
-    out_.upper_mm = nominal + kalk::akt.abmass_oben;
-    out_.lower_mm = nominal + kalk::akt.abmass_unten;
-    out_.within_limits = out_.result_mm <= out_.upper_mm && out_.result_mm >= out_.lower_mm;
-    size_t at = out_.protocol.find("\n      1 ");
-    if (at != std::string::npos)
-      out_.result_line = out_.protocol.substr(at + 1, out_.protocol.find('\n', at + 1) - at - 1);
+    out_.result_line = point_row(out_.protocol);
+    const bool measured = point_result(out_.protocol, out_.result_mm);
+    if (!measured) out_.result_mm = 0.0;
+    const bool limits = shown_after(out_.protocol, "Upper limit size:", out_.upper_mm) &&
+                        shown_after(out_.protocol, "Lower limit size:", out_.lower_mm);
+    out_.within_limits =
+        measured && limits && out_.result_mm <= out_.upper_mm && out_.result_mm >= out_.lower_mm;
     shot("FRec", "record");
     return !out_.protocol.empty();
   }
@@ -600,14 +827,14 @@ class Operator {
     const std::string chosen = plat::windows_path(std::filesystem::absolute(plan_.record_file).string());
     plat::set_file_dialog_policy(
         [chosen](const plat::FileDialogRequest&) { return plat::FileDialogAnswer{true, chosen}; });
-    const bool clicked = kit_->click("PushFRecSpeichern");
+    const bool clicked = kit_->click("PushRecoASp");
     if (clicked) kit_->run_until_idle();
     plat::set_file_dialog_policy({});
     return clicked && std::filesystem::exists(plan_.record_file);
   }
 
   // Prints the record; true when the print file was written.
-  bool print() { return printed_by("PushFRecDrucken"); }
+  bool print() { return printed_by("PushRecoADru"); }
 
   // Clicks a print key; true when the print file was written anew.
   bool printed_by(const char* key) {
@@ -723,17 +950,37 @@ std::vector<GaugeOutcome> run_gauges(const Plan& plan, const std::vector<GaugeCh
   return seen;
 }
 
-InstrumentOutcome run_instrument(const Plan& plan, const InstrumentEntry& typed) {
+namespace {
+
+// Starts the program in the plan's language, works one screen's road with
+// the operator and ends the program; the outcome's failed names "start" or
+// "program ended" when those broke.
+template <typename Result, typename Road>
+Result screen_road(const Plan& plan, Road road) {
   Outcome out;
   Operator op(plan, out);
-  InstrumentOutcome o;
+  Result o;
   if (!op.open_program()) {
     o.failed = "start";
     return o;
   }
-  o = op.instrument(typed);
+  o = road(op);
   if (!op.close_program() && o.failed.empty()) o.failed = "program ended";
   return o;
+}
+
+}  // namespace
+
+InstrumentOutcome run_instrument(const Plan& plan, const InstrumentEntry& typed) {
+  return screen_road<InstrumentOutcome>(plan, [&](Operator& op) { return op.instrument(typed); });
+}
+
+MeansOutcome run_measuring_means(const Plan& plan, const MeansEntry& entry) {
+  return screen_road<MeansOutcome>(plan, [&](Operator& op) { return op.means(entry); });
+}
+
+LaserOutcome run_laser_acceptance(const Plan& plan, const LaserRun& run) {
+  return screen_road<LaserOutcome>(plan, [&](Operator& op) { return op.laser(run); });
 }
 
 bool install_program(const std::string& dialog_source, const std::string& folder) {
@@ -807,7 +1054,7 @@ int demo_main(int argc, char** argv) {
     std::fprintf(stderr, "kuvdemo: the measurement gave no result\n");
     return 1;
   }
-  std::fprintf(stderr, "kuvdemo: result %.6f mm, limits %.4f .. %.4f mm: %s\n", out.result_mm,
+  std::fprintf(stderr, "kuvdemo: result %.4f mm, limits %.4f .. %.4f mm: %s\n", out.result_mm,
                out.lower_mm, out.upper_mm, out.within_limits ? "go" : "no go");
   return 0;
 }

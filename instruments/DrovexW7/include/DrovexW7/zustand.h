@@ -1,12 +1,15 @@
-// The reset of the motor and pump unit's process-wide state, for tests: not
-// one of the library's exports (DrovexW7.h).
+// The state registry of the motor and pump unit's library, for the reset between test cases: not one of
+// the library's exports. The files that keep process-wide state note it
+// there at load, next to the state (see platform/state.h); a test main puts
+// every registry back after each case (plat::restore_every_state).
 #pragma once
+#include "platform/state.h"
 
 namespace drovex {
 
-// Stops the probing timer, closes the port and drops the unit; the next call
-// makes a fresh one (no switch, pump or measuring state, no port found, and a
-// logger that reads its configuration from the program folder of then).
-void zustand_zuruecksetzen();
+// The library's registry of its noted state. Hidden: a second copy of the
+// library loaded under another name keeps its own registry, which goes when
+// the copy is unloaded.
+__attribute__((visibility("hidden"))) plat::StateSnapshot& zustand();
 
 }  // namespace drovex

@@ -28,6 +28,7 @@ constexpr int PS_SOLID = 0;
 constexpr int PS_DASH = 1;
 constexpr int PS_DOT = 2;
 constexpr int PS_NULL = 5;
+constexpr int TA_UPDATECP = 0x01;
 constexpr int TA_LEFT = 0x00;
 constexpr int TA_RIGHT = 0x02;
 constexpr int TA_CENTER = 0x06;
@@ -38,6 +39,7 @@ constexpr int MM_TEXT = 1;
 constexpr int MM_ANISOTROPIC = 8;
 constexpr int ANSI_CHARSET = 0;
 constexpr int DEFAULT_CHARSET = 1;
+constexpr int SYMBOL_CHARSET = 2;
 constexpr int BS_SOLID = 0;
 constexpr int BS_NULL = 1;
 
@@ -168,5 +170,10 @@ std::string installed_face(const std::string& windows_face);
 
 // The code page of a Windows character set (0: the ANSI code page).
 int charset_code_page(int charset);
+
+// A text of the Symbol face (SYMBOL_CHARSET) in Unicode: its Latin letters
+// stand for the Greek ones ("m" is the micro sign's mu), other bytes for
+// themselves.
+std::u16string symbol_text(const char* text, int count);
 
 }  // namespace plat

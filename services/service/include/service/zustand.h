@@ -1,18 +1,15 @@
-// The reset of the service library's process-wide state, for tests: not one of
-// the library's exports. The files that keep such state note it at load in
-// zustand(); the reset writes the bytes of then back.
+// The state registry of the service library, for the reset between test cases: not one of
+// the library's exports. The files that keep process-wide state note it
+// there at load, next to the state (see platform/state.h); a test main puts
+// every registry back after each case (plat::restore_every_state).
 #pragma once
 #include "platform/state.h"
 
 namespace service {
 
-// The noted state of the library (the files note their areas at load).
-plat::StateSnapshot& zustand();
-
-// Puts every noted area back as it was at load: the remembered folders
-// of the file dialogs and path.dat's once-per-process reading, the site
-// folders and default file name of Edit_pfad, and the IBR adapter's modules,
-// cached values, counters and polling mode.
-void zustand_zuruecksetzen();
+// The library's registry of its noted state. Hidden: a second copy of the
+// library loaded under another name keeps its own registry, which goes when
+// the copy is unloaded.
+__attribute__((visibility("hidden"))) plat::StateSnapshot& zustand();
 
 }  // namespace service

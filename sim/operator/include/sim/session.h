@@ -71,6 +71,7 @@ struct Outcome {
   std::string next_protocol;  // the protocol of the next part
   std::string reversal_caption;  // the reversal key's caption while its search ran
   int reversal_points = 0;       // turning points swept for point 0
+  int block_statistics = 0;      // the block session: values the gauge-block display showed
   bool ok() const { return failed.empty(); }
 };
 
@@ -134,6 +135,53 @@ struct InstrumentOutcome {
 // Starts the program, chooses the plan's language, enters the instrument
 // reference and reads it back, and ends the program.
 InstrumentOutcome run_instrument(const Plan& plan, const InstrumentEntry& typed);
+
+// A laser acceptance run as the operator sets it on its window: start,
+// end and step typed (an empty text leaves the field), the DASO file
+// (1 to 3), and how the operator then drives the slide: from, to and by
+// (mm), one tick of the window's timer at each stop.
+struct LaserRun {
+  std::string start, end, step;
+  int file = 1;
+  double from = 0.0, to = 0.0, by = 1.0;
+};
+// What the window and the program showed: the settings as the window shows
+// them after the start, the position shown last, the texts of the boxes
+// shown during the run, and the DASO file chosen as the run left it.
+// failed names the step that broke.
+struct LaserOutcome {
+  std::string failed;
+  std::string start, end, step;
+  std::string position;
+  std::vector<std::string> boxes;
+  std::string daso;
+};
+// Starts the program, chooses the plan's language, sets up the counter card
+// as the measuring system (when the plan says so), runs the acceptance run
+// from its menu item and ends the program.
+LaserOutcome run_laser_acceptance(const Plan& plan, const LaserRun& run);
+
+// The positions of a measuring-means task as the operator types them on its
+// display: the start and the step (an empty text leaves the field), and the
+// position file they are stored to, in the program folder.
+struct MeansEntry {
+  std::string start, step;
+  std::string position_file = "reihe.mpos";
+};
+// What the display showed: the task's title, its positions before and after
+// the entry, the start and step fields after it, the positions after the
+// stored file was loaded back over a changed series, and the stored file.
+struct MeansOutcome {
+  std::string failed;
+  std::string title;
+  std::vector<std::string> before, after, reloaded;
+  std::string start, step;
+  std::string file;
+};
+// Starts the program, chooses the plan's language and the dial-gauge method
+// on the parameter screen, works the measuring-means display and ends the
+// program.
+MeansOutcome run_measuring_means(const Plan& plan, const MeansEntry& entry);
 
 // Copies the dialog file, its picture and the language files from the
 // program's dialog source folder into folder; last.lng becomes deutsch.lng

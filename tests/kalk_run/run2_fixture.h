@@ -31,6 +31,10 @@ int& probe_digits();
 // The offset last set on the test program's probe card.
 int& probe_offset();
 
+// Puts the stand and the probe into the core's device tables for the case:
+// the stand's step machine and foot switch, the probe card and the IBR probe.
+void stand_and_probe_in_place();
+
 class Run2Test : public runtest::RunTest {
  protected:
   void SetUp() override {
@@ -45,6 +49,7 @@ class Run2Test : public runtest::RunTest {
     stand() = Stand{};
     probe_digits() = 0;
     probe_offset() = 0;
+    stand_and_probe_in_place();
     for (int n = 1; n <= 8; ++n) *kalk::zaehlkanalflag(n) = 1;
     fnl_IniIK220Kanaele(-1);
     kalk::lauf.standzeitgrenze = 0.2;

@@ -102,6 +102,7 @@ INSTANTIATE_TEST_SUITE_P(Probe, ProbeZones,
                          probe_name);
 
 TEST_F(LiveDisplay, CalibrationCaptureComputesTheIncrementAndWritesTesaDat) {
+  kalk::messsystem.tastertyp = 1;  // the probe on the card
   kalk::lauf.tasterzone = 1;
   kalk::lauf.kalibrierzustand = 4;
   run2test::probe_digits() = 380;
@@ -129,7 +130,7 @@ TEST_F(LiveDisplay, ProbeCharacteristicAndAnalogBar) {
   EXPECT_EQ(fnl_TasterKennlinie(2, 100, 0), 50);
   double p[11] = {0, -10, 10, 0, 0, 2, 0, 0, 0, 0, 0};
   for (int i = 0; i < 11; ++i) kalk::amp.tasteranzeige[i] = p[i];
-  fnv_SetParam(49, 0);    // the bar's pixel ends
+  fnv_SetParam(49, 0);  // the bar's pixel ends
   fnv_SetParam(50, 700);
   EXPECT_EQ(fnl_BalkenPosition(-10.0), 700);
   EXPECT_EQ(fnl_BalkenPosition(0.0), 350);

@@ -1,0 +1,488 @@
+// The keys of the parameter rows and of the configuration tables pressed as
+// an operator would: a row's list key opens the configuration of its
+// entries, a value field's key shows the row's window, the force list
+// chooses the task's force; the correction values go to the core's table
+// of the axis, a set window's values are sorted through the core, and the
+// check-pin standards take and lose values through their list.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/auswahl.h"
+#include "app/listen.h"
+#include "app/objektzugriff.h"
+#include "app/shell.h"
+#include "fixture.h"
+#include "kalk/configuration.h"
+#include "kalk/gauge_block_sets.h"
+#include "kalk/kalk.h"
+#include "kalk/parameters.h"
+#include "kalk/query.h"
+#include "kalk/records.h"
+#include "kuvxp_fixture.h"
+#include "platform/filedialog.h"
+#include "platform/msgbox.h"
+#include "platform/paths.h"
+
+namespace {
+
+using kuvtest::trimmed;
+
+class Konfigtasten : public kuvtest::RunningProgramTest {
+ protected:
+  void SetUp() override {
+    MessparameterZuruecksetzen();
+    std::memcpy(korrektur_, kalk::korrtab, sizeof korrektur_);
+    std::memcpy(referenz_, kalk::referenzsaetze, sizeof referenz_);
+    std::memcpy(namen_, kalk::referenzsatznamen, sizeof namen_);
+    std::memcpy(einheiten_, kalk::referenzeinheit, sizeof einheiten_);
+    akt_ = kalk::akt;
+    amp_ = kalk::amp;
+    messsystem_ = kalk::messsystem;
+    std::memcpy(kraefte_, kalk::messkraefte, sizeof kraefte_);
+    std::memcpy(endmasssoll_, kalk::endmasssoll, sizeof endmasssoll_);
+    std::memcpy(endmassist_, kalk::endmassist, sizeof endmassist_);
+    RunningProgramTest::SetUp();
+  }
+  void TearDown() override {
+    plat::set_file_dialog_policy({});
+    RunningProgramTest::TearDown();
+    // An empty set and reference set, as a fresh program has them.
+    char leer[8] = "";
+    char* p = leer;
+    fnl_SatzAktion(43, 0, &p, &p, &p, &p, &p);
+    fnl_SatzAktion(20, 0, &p, &p, &p, &p, &p);
+    std::memcpy(kalk::korrtab, korrektur_, sizeof korrektur_);
+    std::memcpy(kalk::referenzsaetze, referenz_, sizeof referenz_);
+    std::memcpy(kalk::referenzsatznamen, namen_, sizeof namen_);
+    std::memcpy(kalk::referenzeinheit, einheiten_, sizeof einheiten_);
+    kalk::akt = akt_;
+    kalk::amp = amp_;
+    kalk::messsystem = messsystem_;
+    std::memcpy(kalk::messkraefte, kraefte_, sizeof kraefte_);
+    std::memcpy(kalk::endmasssoll, endmasssoll_, sizeof endmasssoll_);
+    std::memcpy(kalk::endmassist, endmassist_, sizeof endmassist_);
+    MessparameterZuruecksetzen();
+  }
+  void klick(const std::string& taste) {
+    ASSERT_TRUE(kit->click(taste)) << taste;
+    kit->run_until_idle();
+  }
+  // Opens the parameter screen from the menu and chooses a method by name.
+  void verfahren(int nummer) {
+    klick("MDaso1_8");
+    ASSERT_TRUE(kit->choose("PopVerfahren", nummer));
+    kit->run_until_idle();
+  }
+  // The number (1..) of the shown list or value field whose row holds the
+  // field code; 0 when no row holds it.
+  int objekt_mit_code(const char* stamm, int anzahl, int code) {
+    const int raster = kit->integer("Rasterkonstante", AT_value);
+    for (int k = 1; k <= anzahl && raster > 0; ++k) {
+      const std::string name = stamm + std::to_string(k);
+      if (!kit->integer(name, AT_visible)) continue;
+      const int position = kit->integer(name, AT_ytop) / raster;
+      if (position >= 0 && position < kalk::FELDCODES && kalk::feldcode[position] == code) return k;
+    }
+    return 0;
+  }
+  int visible(const std::string& label) { return kit->integer(label, AT_visible); }
+  // The next file dialog chooses the file of the program folder.
+  void datei_waehlen(const std::string& datei) {
+    const std::string pfad = plat::windows_path(std::filesystem::absolute(datei).string());
+    plat::set_file_dialog_policy([pfad](const plat::FileDialogRequest&) {
+      return plat::FileDialogAnswer{true, pfad};
+    });
+  }
+  std::string content(const std::string& label) { return trimmed(kit->text(label, AT_content)); }
+
+ private:
+  double korrektur_[6][kalk::KORRBREITE];
+  double referenz_[3 * kalk::REFERENZSATZ];
+  char namen_[4][28];
+  int32_t einheiten_[4];
+  kalk::akt_t akt_;
+  kalk::amp_t amp_;
+  kalk::messsystem_t messsystem_;
+  double kraefte_[11];
+  double endmasssoll_[3 * kalk::ENDMASSSATZ];
+  double endmassist_[3 * kalk::ENDMASSSATZ];
+};
+
+// The key of a row's list opens the configuration of the entries it
+// offers: the wire series of the thread method, the measuring forces.
+TEST_F(Konfigtasten, ListKeyOpensTheConfigurationOfItsEntries) {
+  verfahren(3);
+  const struct {
+    int code;
+    const char* fenster;
+  } faelle[] = {{19, "FConf5_6"}, {7, "FConf7"}};
+  for (const auto& f : faelle) {
+    const int k = objekt_mit_code("PopbMb", 7, f.code);
+    ASSERT_GT(k, 0) << f.code;
+    const std::string taste = "PushMb" + std::to_string(k);
+    ASSERT_TRUE(visible(taste)) << taste;
+    EXPECT_EQ(trimmed(kit->text(taste, AT_text)), "C");
+    SetzeVisible(f.fenster, 0, 0);
+    klick(taste);
+    EXPECT_TRUE(visible(f.fenster)) << taste;
+  }
+  // The wire series' set list shows the wire series.
+  EXPECT_EQ(kit->integer("VarSatzArt", AT_value), 0);
+  EXPECT_TRUE(visible("RdbnFConf5_6_1"));
+  // The screen's own configuration key opens the list chosen last.
+  const int draht = objekt_mit_code("PopbMb", 8, 19);
+  ASSERT_TRUE(kit->choose("PopbMb" + std::to_string(draht), 1));
+  kit->run_until_idle();
+  SetzeVisible("FConf5_6", 0, 0);
+  klick("PushEd_C");
+  EXPECT_TRUE(visible("FConf5_6"));
+}
+
+// A force stored on the table the row's key opened is offered at once by
+// the row's list and by the force list of the parameter screen.
+TEST_F(Konfigtasten, StoredTableIsOfferedByTheRowsList) {
+  verfahren(3);
+  const int k = objekt_mit_code("PopbMb", 7, 7);
+  ASSERT_GT(k, 0);
+  klick("PushMb" + std::to_string(k));
+  ASSERT_TRUE(visible("FConf7"));
+  ASSERT_TRUE(kit->type("EdtFConf71_2", "3.75"));
+  klick("PushFConf7_P");
+  klick("PushFConf7_OK");
+  auto bietet = [this](const std::string& liste) {
+    for (const std::string& e : kit->items(liste))
+      if (e.find("3.75") != std::string::npos) return true;
+    return false;
+  };
+  EXPECT_TRUE(bietet("PopbMb" + std::to_string(objekt_mit_code("PopbMb", 8, 7))));
+  EXPECT_TRUE(bietet("Pop_C12_0"));
+}
+
+// The key of a taper value field shows the row's window: the taper angle
+// and the limits as the core holds them, under the row's label.
+TEST_F(Konfigtasten, ValueFieldKeyShowsTheRowsWindow) {
+  verfahren(7);
+  const int k = objekt_mit_code("EdtMb_", 14, 33);
+  ASSERT_GT(k, 0);
+  const std::string taste = "PushEd" + std::to_string(k);
+  ASSERT_TRUE(visible(taste));
+  plat::clear_message_box_log();
+  klick(taste);
+  auto boxes = plat::message_box_log();
+  ASSERT_EQ(boxes.size(), 1u);
+  intptr_t t[4] = {};
+  const int position = kit->integer("EdtMb_" + std::to_string(k), AT_userdata);
+  ASSERT_EQ(fnl_MessbedFensterOn(position, &t[0], &t[1], &t[2], &t[3]), 8);
+  EXPECT_NE(boxes[0].text.find(trimmed(reinterpret_cast<const char*>(t[0]))), std::string::npos)
+      << boxes[0].text;
+  EXPECT_NE(boxes[0].text.find(trimmed(reinterpret_cast<const char*>(t[1]))), std::string::npos)
+      << boxes[0].text;
+}
+
+// The force list of the parameter screen holds the configured forces; the
+// force chosen becomes the task's force step.
+TEST_F(Konfigtasten, ForceListChoosesTheTasksForce) {
+  verfahren(3);
+  const std::vector<std::string> kraefte = kit->items("Pop_C12_0");
+  ASSERT_GE(kraefte.size(), 2u);
+  ASSERT_TRUE(kit->choose("Pop_C12_0", 2));
+  kit->run_until_idle();
+  char text[200] = "";
+  char* p = text;
+  EXPECT_EQ(fnl_AskParam2Text(166, &p, 0), 2);
+  EXPECT_DOUBLE_EQ(kalk::akt.messkraft, std::atof(kraefte[1].c_str()));
+}
+
+// Correction values typed on the correction screen of the X axis reach the
+// core's table with the store key; a value beyond 9.9 um becomes 0; the
+// window shows the stored table's spacing, start and count.
+TEST_F(Konfigtasten, CorrectionValuesAreStoredInTheAxisTable) {
+  kalk::korrtab[0][0] = 21;
+  kalk::korrtab[0][1] = 2.5;
+  kalk::korrtab[0][2] = -10;
+  klick("MDaso3_14");
+  ASSERT_TRUE(visible("FConf9"));
+  EXPECT_EQ(trimmed(kit->text("SttC9_abst", AT_text)), "2.500");
+  EXPECT_EQ(trimmed(kit->text("SttC9_von", AT_text)), "-10");
+  EXPECT_EQ(trimmed(kit->text("SttC9_anz", AT_text)), "21");
+  ASSERT_TRUE(kit->type("EdtC9_2", "1.5"));
+  ASSERT_TRUE(kit->type("EdtC9_3", "12"));
+  // The next block takes the typed values along.
+  klick("PushKwWeiter");
+  ASSERT_TRUE(kit->type("EdtC9_1", "-2.25"));
+  EXPECT_EQ(kalk::korrtab[0][4], 0.0);  // only the edit copy so far
+  klick("PushC9_Sp");
+  EXPECT_FALSE(visible("FConf9"));
+  EXPECT_DOUBLE_EQ(kalk::korrtab[0][4], 1.5);
+  EXPECT_DOUBLE_EQ(kalk::korrtab[0][5], 0.0);
+  EXPECT_DOUBLE_EQ(kalk::korrtab[0][2 + 12], -2.25);
+  // Opened again, the window shows the stored values.
+  klick("MDaso3_14");
+  EXPECT_EQ(content("EdtC9_2"), "1.50");
+}
+
+// The sort key of a ball set takes the typed diameters to the core, which
+// sorts and compacts them; the fields show the sorted set.
+TEST_F(Konfigtasten, SetSortKeySortsTheTypedValues) {
+  klick("MDaso3_5");
+  ASSERT_TRUE(visible("FConf5_6"));
+  klick("PushFConf5_6_O");
+  ASSERT_TRUE(visible("FConf5"));
+  ASSERT_TRUE(kit->type("EdtC5_1", "4.5"));
+  ASSERT_TRUE(kit->type("EdtC5_2", "0"));
+  klick("PushC5_Sort");
+  // The first ball set's 0.8 and 1.35 give way to 4.5 and 0 (no ball).
+  EXPECT_DOUBLE_EQ(std::atof(content("EdtC5_1").c_str()), 1.8);
+  EXPECT_DOUBLE_EQ(std::atof(content("EdtC5_4").c_str()), 4.5);
+  EXPECT_EQ(std::atof(content("EdtC5_5").c_str()), 0.0);
+}
+
+// The check-pin standards of set 1: a typed value is added to the list in
+// order, the chosen one deleted, and the store keeps the list in the core.
+TEST_F(Konfigtasten, CheckPinStandardsTakeAndLoseValues) {
+  klick("MDaso3_2");
+  ASSERT_TRUE(visible("FConf5_6"));
+  klick("PushFConf5_6_O");
+  ASSERT_TRUE(visible("FConf13"));
+  const size_t vorher = kit->items("LstbFConf13").size();
+  ASSERT_TRUE(kit->type("EdtFConf13_2", "3.3"));
+  klick("PushFConf13_H");
+  std::vector<std::string> liste = kit->items("LstbFConf13");
+  ASSERT_EQ(liste.size(), vorher + 1);
+  EXPECT_EQ(kit->items("Pp_RefM").size(), liste.size());
+  size_t neu = 0;
+  for (size_t i = 0; i < liste.size(); ++i)
+    if (std::atof(liste[i].c_str()) == 3.3) neu = i + 1;
+  ASSERT_GT(neu, 0u);
+  ASSERT_TRUE(kit->choose("LstbFConf13", static_cast<int>(liste.size())));
+  kit->run_until_idle();
+  klick("PushFConf13_Ggg");
+  EXPECT_EQ(kit->items("LstbFConf13").size(), vorher);
+  ASSERT_TRUE(kit->type("EdtC13_01", "Stifte A"));
+  klick("PushFConf13_OK");
+  EXPECT_FALSE(visible("FConf13"));
+  EXPECT_EQ(static_cast<size_t>(kalk::referenzsaetze[0]), vorher);
+  bool gefunden = false;
+  for (size_t i = 1; i <= vorher; ++i) gefunden = gefunden || kalk::referenzsaetze[i] == 3.3;
+  EXPECT_EQ(gefunden, neu <= vorher);
+}
+
+// A gauge block typed into the open gauge-block set: the core takes the
+// nominal size and the deviation in micrometres and stores them with the
+// set; a deviation beyond 1 mm is refused as 0.
+TEST_F(Konfigtasten, GaugeBlockIsTypedIntoItsSet) {
+  klick("MDaso3_8");
+  klick("PushFConf5_6_O");
+  ASSERT_TRUE(visible("FConf2"));
+  ASSERT_TRUE(kit->type("EdtC2_Nr", "2"));
+  ASSERT_TRUE(kit->type("EdtC2_Nenn", "1.002"));
+  ASSERT_TRUE(kit->type("EdtC2_Abw", "0.5"));
+  klick("PushC2_Block");
+  EXPECT_EQ(content("EdtC2_Abw"), "0.50");
+  EXPECT_EQ(content("EdtC2_Nr"), "3");
+  ASSERT_TRUE(kit->type("EdtC2_Nenn", "1.003"));
+  ASSERT_TRUE(kit->type("EdtC2_Abw", "2000"));
+  // The store key takes the block typed last along.
+  klick("PushC2_OK");
+  EXPECT_FALSE(visible("FConf2"));
+  char leer[8] = "", *name = leer, *einheit = leer;
+  fnv_KonfSortimentBelegen(2, 1, 0, &name, &einheit);
+  bool genommen = false, abgelehnt = false;
+  for (int k = 2; k <= 48; ++k) {
+    const std::string zeile = KernZeile(k) ? KernZeile(k) : "";
+    genommen = genommen || (zeile.find("1.0020") != std::string::npos &&
+                            zeile.find("0.50") != std::string::npos);
+    abgelehnt = abgelehnt || (zeile.find("1.0030") != std::string::npos &&
+                              zeile.find(" 0.00") != std::string::npos);
+  }
+  EXPECT_TRUE(genommen);
+  EXPECT_TRUE(abgelehnt);
+}
+
+// The two flags of a ball set are shown on its buttons and set with them.
+TEST_F(Konfigtasten, BallSetFlagsAreShownAndSet) {
+  klick("MDaso3_5");
+  klick("PushFConf5_6_O");
+  ASSERT_TRUE(visible("FConf5"));
+  int erstes = 0, zweites = 0;
+  fnv_DrahtKugelSpezifikation(0, &erstes, &zweites);
+  ASSERT_GE(erstes, 0);
+  ASSERT_LE(erstes, 2);
+  EXPECT_EQ(kit->integer("RdbnC5_" + std::to_string(erstes + 3), AT_active), 1);
+  EXPECT_EQ(kit->integer(zweites ? "RdbnC5_7" : "RdbnC5_6", AT_active), 1);
+  klick("RdbnC5_5");
+  klick("RdbnC5_7");
+  fnv_DrahtKugelSpezifikation(0, &erstes, &zweites);
+  EXPECT_EQ(erstes, 2);
+  EXPECT_EQ(zweites, 1);
+}
+
+// Windows opened from the window menu show what the core holds: the point
+// values of the quality-system screen, the correction table of the axis,
+// the open set in the set window.
+TEST_F(Konfigtasten, WindowMenuOpensWindowsWithTheCoresValues) {
+  const double punkt = kalk::messpunkt[1][1];
+  const int32_t dezimalen = kalk::nachkomma;
+  kalk::messpunkt[1][1] = 12.3456;
+  kalk::akt.punkte = 1;
+  klick("Mi_FQsys");
+  kalk::messpunkt[1][1] = punkt;
+  kalk::nachkomma = dezimalen;
+  EXPECT_TRUE(visible("FQsys"));
+  EXPECT_NE(kit->text("Stt_Qsys1", AT_text).find("12.3456"), std::string::npos)
+      << kit->text("Stt_Qsys1", AT_text);
+  kalk::korrtab[0][1] = 7.5;
+  klick("Mi_FConf9");
+  EXPECT_TRUE(visible("FConf9"));
+  EXPECT_EQ(trimmed(kit->text("SttC9_abst", AT_text)), "7.500");
+  char name[] = "Satz M", *p = name;
+  fnl_SatzAktion(18, 1, &p, &p, &p, &p, &p);
+  klick("MDaso1_4");
+  EXPECT_TRUE(visible("FSetA"));
+  EXPECT_EQ(content("EdtFSetA_Name"), "Satz M");
+}
+
+// A new set on the set screen: blocks typed are added and the chosen one
+// deleted; the set is stored under its name in a file the operator names,
+// and loaded from it again.
+TEST_F(Konfigtasten, SetIsBuiltStoredAndLoadedOnItsScreens) {
+  klick("MDaso1_4M");
+  ASSERT_TRUE(visible("FSetB"));
+  klick("PushSetBneu");
+  ASSERT_TRUE(visible("FSetA"));
+  EXPECT_EQ(trimmed(kit->text("SttFSetA_Anz", AT_text)), "0");
+  for (const char* nenn : {"10", "20", "5"}) {
+    ASSERT_TRUE(kit->type("EdtFSetA_Nenn", nenn));
+    ASSERT_TRUE(kit->type("EdtFSetA_Oben", "0.2"));
+    ASSERT_TRUE(kit->type("EdtFSetA_Unten", "-0.2"));
+    klick("PushFSetA_Hinzu");
+  }
+  EXPECT_EQ(trimmed(kit->text("SttFSetA_Anz", AT_text)), "3");
+  ASSERT_EQ(kit->items("LstbF01").size(), 3u);
+  EXPECT_EQ(kit->items("LstbSatz").size(), 3u);
+  ASSERT_TRUE(kit->choose("LstbF01", 2));
+  kit->run_until_idle();
+  klick("PushFSetA_Loeschen");
+  std::vector<std::string> bloecke = kit->items("LstbF01");
+  ASSERT_EQ(bloecke.size(), 2u);
+  EXPECT_DOUBLE_EQ(std::atof(bloecke[0].c_str()), 10.0);
+  EXPECT_DOUBLE_EQ(std::atof(bloecke[1].c_str()), 5.0);
+  ASSERT_TRUE(kit->type("EdtFSetA_Name", "Satz A"));
+  datei_waehlen("satz_a.set");
+  klick("PushFSetA_SpeichernAls");
+  ASSERT_TRUE(std::filesystem::exists("satz_a.set"));
+  EXPECT_EQ(std::filesystem::file_size("satz_a.set"), 59680u);
+  // Store again into the file shown: no second dialog.
+  plat::set_file_dialog_policy([](const plat::FileDialogRequest&) {
+    ADD_FAILURE() << "asked for a file";
+    return plat::FileDialogAnswer{false, ""};
+  });
+  klick("PushFSetA_Speichern");
+  klick("PushSetBneu");
+  EXPECT_EQ(trimmed(kit->text("SttFSetA_Anz", AT_text)), "0");
+  datei_waehlen("satz_a.set");
+  klick("PushSetBladen");
+  EXPECT_EQ(trimmed(kit->text("SttFSetA_Anz", AT_text)), "2");
+  EXPECT_EQ(content("EdtFSetA_Name"), "Satz A");
+  EXPECT_EQ(kit->items("LstbSatz").size(), 2u);
+}
+
+// One block measured alone, the readings deleted, the office transfer
+// files of the set written.
+TEST_F(Konfigtasten, SetScreenMeasuresOneBlockAndWritesTheForms) {
+  klick("MDaso1_4M");
+  klick("PushSetBneu");
+  for (const char* nenn : {"1", "2"}) {
+    ASSERT_TRUE(kit->type("EdtFSetA_Nenn", nenn));
+    klick("PushFSetA_Hinzu");
+  }
+  ASSERT_TRUE(kit->type("EdtSetBPos", "2"));
+  klick("PushSetBEinzel");
+  EXPECT_EQ(kalk::glob.aktblock, 2);
+  // A block number below 1 is block 1.
+  ASSERT_TRUE(kit->type("EdtSetBPos", "0"));
+  klick("PushSetBEinzel");
+  EXPECT_EQ(content("EdtSetBPos"), "1");
+  EXPECT_EQ(kalk::glob.aktblock, 1);
+  ASSERT_TRUE(kit->type("EdtSetBPos", "2"));
+  klick("PushSetBEinzel");
+  // A block beyond the set is no block to measure.
+  ASSERT_TRUE(kit->type("EdtSetBPos", "3"));
+  klick("PushSetBEinzel");
+  EXPECT_EQ(kalk::glob.aktblock, 2);
+  // A reading of block 2, then the readings deleted.
+  const double punkt = kalk::messpunkt[1][1];
+  kalk::messpunkt[1][1] = 2.0001;
+  char leer[8] = "";
+  char* p = leer;
+  fnl_SatzAktion(9, 1, &p, &p, &p, &p, &p);
+  kalk::messpunkt[1][1] = punkt;
+  EXPECT_EQ(fnl_SatzAktion(16, 2, &p, &p, &p, &p, &p), 1);
+  klick("PushSetBL");
+  EXPECT_EQ(fnl_SatzAktion(16, 2, &p, &p, &p, &p, &p), 0);
+  const char* formulare[] = {"C:\\DASO_MS_Transfer\\DASO-Word\\report.txt",
+                             "C:\\DASO_MS_Transfer\\DASO-Word\\report2.txt",
+                             "C:\\DASO_MS_Transfer\\DASO-Word\\daten.txt"};
+  // The transfer folder of the office program, as its installation makes it.
+  std::filesystem::create_directories(plat::host_path("C:\\DASO_MS_Transfer\\DASO-Word"));
+  for (const char* f : formulare) std::filesystem::remove(plat::host_path(f));
+  klick("PushSetBF");
+  for (const char* f : formulare) EXPECT_TRUE(plat::file_exists(f)) << f;
+}
+
+// The reference set: a new one, blocks typed and checked, one deleted, its
+// texts changed, stored in a file the operator names and loaded again.
+TEST_F(Konfigtasten, ReferenceSetIsEditedStoredAndLoaded) {
+  SetzeVisible("FConf_Referenzsatz", 1, 0);
+  kit->run_until_idle();
+  klick("PushRefSatz_Neu");
+  EXPECT_TRUE(kit->items("LstbRefSatz").empty());
+  plat::clear_message_box_log();
+  for (const char* nenn : {"10", "2", "5000", "4"}) {
+    ASSERT_TRUE(kit->type("EdtRefSatzNenn", nenn));
+    ASSERT_TRUE(kit->type("EdtRefSatzAbw", "0.5"));
+    klick("PushRefSatz_Add");
+  }
+  // 5000 mm is no reference block: told, not added.
+  EXPECT_EQ(plat::message_box_log().size(), 1u);
+  std::vector<std::string> liste = kit->items("LstbRefSatz");
+  ASSERT_EQ(liste.size(), 3u);
+  EXPECT_DOUBLE_EQ(std::atof(liste[0].c_str()), 2.0);
+  EXPECT_EQ(trimmed(kit->text("SttRefSatz3", AT_text)), "3");
+  ASSERT_TRUE(kit->choose("LstbRefSatz", 3));
+  kit->run_until_idle();
+  klick("PushRefSatz_Del");
+  ASSERT_EQ(kit->items("LstbRefSatz").size(), 2u);
+  ASSERT_TRUE(kit->type("EdtRefSatzName", "Referenz B"));
+  ASSERT_TRUE(kit->type("EdtRefSatzNr", "R-77"));
+  // A coefficient beyond 50 becomes 11.
+  ASSERT_TRUE(kit->type("EdtRefSatzKoeff", "75"));
+  klick("PushRefSatz_Aendern");
+  EXPECT_EQ(content("EdtRefSatzKoeff"), "11.0");
+  ASSERT_TRUE(kit->type("EdtRefSatzKoeff", "10.5"));
+  klick("PushRefSatz_Aendern");
+  EXPECT_EQ(content("EdtRefSatzKoeff"), "10.5");
+  datei_waehlen("ref_b.rset");
+  klick("PushRefSatz_Store");
+  ASSERT_TRUE(std::filesystem::exists("ref_b.rset"));
+  EXPECT_EQ(std::filesystem::file_size("ref_b.rset"), 5568u);
+  std::ifstream zuletzt("refs.dat");
+  std::string zeile;
+  std::getline(zuletzt, zeile);
+  EXPECT_NE(zeile.find("ref_b.rset"), std::string::npos) << zeile;
+  klick("PushRefSatz_Neu");
+  EXPECT_TRUE(kit->items("LstbRefSatz").empty());
+  datei_waehlen("ref_b.rset");
+  klick("PushRefSatz_Laden");
+  EXPECT_EQ(kit->items("LstbRefSatz").size(), 2u);
+  EXPECT_EQ(content("EdtRefSatzName"), "Referenz B");
+  EXPECT_EQ(content("EdtRefSatzNr"), "R-77");
+}
+
+}  // namespace

@@ -1,0 +1,391 @@
+// The measuring system's configuration screens driven as an operator would:
+// the temperature settings with the data logger, the serial channels, the
+// instrument change, the laser name, the probe tables and operator names, and
+// the channel menu; each reads back what the core holds afterwards.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/objektzugriff.h"
+#include "fixture.h"
+#include "kalk/kalk.h"
+#include "kalk/parameters.h"
+#include "kalk/records.h"
+#include "kuvxp_fixture.h"
+#include "platform/msgbox.h"
+#include "sim/almemo.h"
+
+namespace {
+
+using kuvtest::trimmed;
+
+class Messsystem : public kuvtest::RunningProgramTest {
+ protected:
+  // Opens a screen from its menu item.
+  void open(const std::string& item) {
+    ASSERT_TRUE(kit->click(item)) << item;
+    kit->run_until_idle();
+  }
+  void press(const std::string& key) {
+    ASSERT_TRUE(kit->click(key)) << key;
+    kit->run_until_idle();
+  }
+  void choose(const std::string& list, int item) {
+    ASSERT_TRUE(kit->choose(list, item)) << list;
+    kit->run_until_idle();
+  }
+  bool visible(const std::string& label) { return kit->integer(label, AT_visible) != 0; }
+  int active(const std::string& label) { return kit->integer(label, AT_activeitem); }
+  std::string shown(const std::string& label) { return trimmed(kit->text(label, AT_text)); }
+  std::string content(const std::string& label) { return trimmed(kit->text(label, AT_content)); }
+  // The texts of the message boxes shown since the last call.
+  std::vector<std::string> messages() {
+    std::vector<std::string> out;
+    for (const auto& box : plat::message_box_log()) out.push_back(trimmed(box.text));
+    plat::clear_message_box_log();
+    return out;
+  }
+};
+
+// The data logger on COM1 chosen on the temperature screen switches the
+// correction on; opened again the screen shows the logger on its port with
+// the core's cycle time and difference.
+TEST_F(Messsystem, TemperatureScreenSetsUpTheDataLogger) {
+  sim::DataLogger logger(1);
+  ASSERT_TRUE(logger.ok());
+  logger.follow_machine();
+  open("MDaso2_4");
+  ASSERT_TRUE(visible("FSet1"));
+  EXPECT_EQ(kit->integer("RdbnFSet1_61", AT_active), fnb_MitTemperaturkorrektur());
+  press("RdbnFSet1_61");
+  choose("PopFSet1_Art", 3);
+  press("PushFSet1_OK");
+  EXPECT_EQ(messages(), std::vector<std::string>{});
+  EXPECT_FALSE(visible("FSet1"));
+  EXPECT_EQ(kalk::akt.temperaturkorrektur, 1);
+  EXPECT_EQ(kalk::tempeinst.vorhanden, 1);
+  EXPECT_EQ(kalk::tempeinst.port, 1);
+  open("MDaso2_4");
+  EXPECT_EQ(active("PopFSet1_Art"), 3);
+  EXPECT_EQ(kit->integer("RdbnFSet1_61", AT_active), 1);
+  EXPECT_EQ(shown("SttFSet1_Com"), "1");
+  EXPECT_EQ(std::atoi(content("EdtFSet1_3").c_str()), kalk::tempeinst.zykluszeit);
+  EXPECT_NEAR(std::atof(content("EdtFSet1_4").c_str()), kalk::tempeinst.temperaturdifferenz, 0.005);
+}
+
+// A cycle time or difference that cannot be taken gets the message, the field
+// shows the old value again and the core keeps it; good values are stored.
+TEST_F(Messsystem, TemperatureScreenRefusesBadValues) {
+  sim::DataLogger logger(1);
+  ASSERT_TRUE(logger.ok());
+  logger.follow_machine();
+  open("MDaso2_4");
+  press("RdbnFSet1_61");
+  choose("PopFSet1_Art", 3);
+  press("PushFSet1_OK");
+  const int cycle = kalk::tempeinst.zykluszeit;
+  const double difference = kalk::tempeinst.temperaturdifferenz;
+  open("MDaso2_4");
+  const std::string old_cycle = content("EdtFSet1_3");
+  for (const char* bad : {"abc", "5", "61", "7.5", "1e308"}) {
+    ASSERT_TRUE(kit->type("EdtFSet1_3", bad));
+    press("PushFSet1_OK");
+    EXPECT_EQ(messages().size(), 1u) << bad;
+    EXPECT_TRUE(visible("FSet1")) << bad;
+    EXPECT_EQ(content("EdtFSet1_3"), old_cycle) << bad;
+    EXPECT_EQ(kalk::tempeinst.zykluszeit, cycle) << bad;
+  }
+  for (const char* bad : {"0.005", "-1", "x"}) {
+    ASSERT_TRUE(kit->type("EdtFSet1_4", bad));
+    press("PushFSet1_OK");
+    EXPECT_EQ(messages().size(), 1u) << bad;
+    EXPECT_EQ(kalk::tempeinst.temperaturdifferenz, difference) << bad;
+  }
+  ASSERT_TRUE(kit->type("EdtFSet1_3", "30"));
+  ASSERT_TRUE(kit->type("EdtFSet1_4", "0,25"));
+  press("PushFSet1_OK");
+  EXPECT_EQ(messages(), std::vector<std::string>{});
+  EXPECT_EQ(kalk::tempeinst.zykluszeit, 30);
+  EXPECT_DOUBLE_EQ(kalk::tempeinst.temperaturdifferenz, 0.25);
+}
+
+// Without an instrument that answers the message says so and the screen stays;
+// switching the correction off stores that.
+TEST_F(Messsystem, TemperatureScreenTellsWhenNoInstrumentAnswers) {
+  ::setenv("KUV_COM1", "/nonexistent/tty", 1);
+  open("MDaso2_4");
+  press("RdbnFSet1_61");
+  choose("PopFSet1_Art", 3);
+  kalk::messsystem.loggerport = 1;
+  press("PushFSet1_OK");
+  EXPECT_EQ(messages().size(), 1u);
+  EXPECT_TRUE(visible("FSet1"));
+  EXPECT_TRUE(visible("SttFSet1_Zustand"));
+  EXPECT_EQ(kalk::tempeinst.vorhanden, 0);
+  press("RdbnFSet1_62");
+  press("PushFSet1_OK");
+  EXPECT_FALSE(visible("FSet1"));
+  EXPECT_EQ(kalk::akt.temperaturkorrektur, 0);
+}
+
+// The temperature unit buttons switch the core between °C and °F.
+TEST_F(Messsystem, TemperatureUnitIsChosenOnTheScreen) {
+  open("MDaso2_4");
+  press("RdbnFSet1_51");
+  EXPECT_EQ(kalk::akt.fahrenheit, 1);
+  press("RdbnFSet1_52");
+  EXPECT_EQ(kalk::akt.fahrenheit, 0);
+}
+
+// The serial channels: a kind chosen for channel 1 that channel 2 holds frees
+// channel 2; a measuring device of kind 3 takes its fixed line settings; the
+// line settings edited show in the channel's text; OK stores the kinds.
+TEST_F(Messsystem, SerialChannelsAreSetOnTheirScreen) {
+  kalk::seriell.kanal[0] = {4, 3, 1, 2, 1};
+  kalk::seriell.kanal[1] = {2, 3, 1, 2, 1};
+  open("MDaso2_5");
+  ASSERT_TRUE(visible("FEin6"));
+  EXPECT_EQ(active("PopEin6_1"), 4);
+  EXPECT_EQ(active("PopEin6_2"), 2);
+  EXPECT_EQ(shown("SttEin6_Text1"), "");
+  EXPECT_EQ(kit->text("SttEin6_Text2", AT_text), " 9600,N,8,1");
+  choose("PopEin6_1", 2);
+  EXPECT_EQ(active("PopEin6_1"), 2);
+  EXPECT_EQ(active("PopEin6_2"), 4);
+  EXPECT_EQ(shown("SttEin6_Text2"), "");
+  choose("PopEin6_Baud", 4);
+  choose("PopEin6_Paritaet", 3);
+  EXPECT_EQ(shown("SttEin6_Text1"), "19200,E,8,1");
+  choose("PopEin6_2", 3);
+  EXPECT_EQ(kit->text("SttEin6_Text2", AT_text), " 9600,O,7,1");
+  press("RdbnEin6_K2");
+  EXPECT_EQ(active("PopEin6_Baud"), 3);
+  EXPECT_EQ(active("PopEin6_Daten"), 1);
+  press("PushEin6_OK");
+  EXPECT_FALSE(visible("FEin6"));
+  EXPECT_EQ(kalk::seriell.kanal[0].verwendung, 2);
+  EXPECT_EQ(kalk::seriell.kanal[0].baud, 4);
+  EXPECT_EQ(kalk::seriell.kanal[0].paritaet, 3);
+  EXPECT_EQ(kalk::seriell.kanal[1].verwendung, 3);
+}
+
+// The instrument change shows the measuring system the core holds and hands
+// the choices to the core, which takes them at the next start (the message
+// says so); the Y reading is offered only where the instrument allows one.
+TEST_F(Messsystem, InstrumentChangeSetsUpTheMeasuringSystem) {
+  kalk::messsystem.modellindex = 2;
+  kalk::messsystem.tastertyp = 1;
+  kalk::amp.geraetetyp[0] = 1;
+  open("Mi_Wechsel");
+  ASSERT_TRUE(visible("FInst"));
+  EXPECT_EQ(active("PopInst_Modell"), 2);
+  EXPECT_EQ(active("PopInst7"), 1);
+  EXPECT_EQ(active("PopInst_Taster"), 2);
+  EXPECT_EQ(kit->integer("PopInst_Y", AT_sensitive), 1);
+  EXPECT_EQ(trimmed(kit->text("PopInst_Y", AT_text, 2)), "Encoderbox");  // from the language
+  choose("PopInst_Modell", 3);
+  EXPECT_EQ(kit->integer("PopInst_Y", AT_sensitive), 0);
+  choose("PopInst_Modell", 4);
+  choose("PopInst_Taster", 3);
+  choose("PopInst_Stativ", 2);
+  choose("PopInst_Y", 2);
+  choose("PopInst7", 6);
+  press("PushFInst_Wechsel");
+  EXPECT_FALSE(visible("FInst"));
+  EXPECT_EQ(messages().size(), 1u);
+  EXPECT_EQ(kalk::messsystem.modellindex, 4);
+  EXPECT_EQ(kalk::messsystem.tastertyp, 2);
+  EXPECT_EQ(kalk::messsystem.standart, 1);
+  EXPECT_EQ(kalk::messsystem.yquelle, 1);
+  EXPECT_EQ(kalk::amp.geraetetyp[0], 6);
+}
+
+// The laser's name: shown as the core keeps it, a typed name stored with OK,
+// an empty one refused with the message.
+TEST_F(Messsystem, LaserNameIsKeptOnItsScreen) {
+  std::strcpy(kalk::konf.lasername, "SIOS SP 2000");
+  open("Mi_FSet7");
+  ASSERT_TRUE(visible("FSet7"));
+  EXPECT_EQ(content("EdtFSet7_Name"), "SIOS SP 2000");
+  ASSERT_TRUE(kit->type("EdtFSet7_Name", "  "));
+  press("PushFSet7_OK");
+  EXPECT_EQ(messages().size(), 1u);
+  EXPECT_STREQ(kalk::konf.lasername, "SIOS SP 2000");
+  EXPECT_EQ(content("EdtFSet7_Name"), "SIOS SP 2000");
+  ASSERT_TRUE(kit->type("EdtFSet7_Name", "ZLM 800"));
+  press("PushFSet7_OK");
+  EXPECT_FALSE(visible("FSet7"));
+  EXPECT_STREQ(kalk::konf.lasername, "ZLM 800");
+}
+
+// The T-probe table: typed entries are added in order, a bad one refused
+// with the message, the entry chosen deleted and the table stored.
+TEST_F(Messsystem, ProbeTableIsEditedOnItsScreen) {
+  open("MDaso3_Velkar");
+  ASSERT_TRUE(visible("FConf1_T"));
+  const size_t before = kit->items("LstbFConf1_T").size();
+  for (const char* d : {"5", "2"}) {
+    ASSERT_TRUE(kit->type("EdtFConf1_W1_T", d));
+    ASSERT_TRUE(kit->type("EdtFConf1_W2_T", "30"));
+    ASSERT_TRUE(kit->type("EdtFConf1_W3_T", "T1"));
+    press("PushFConf1_H_T");
+  }
+  ASSERT_EQ(kit->items("LstbFConf1_T").size(), before + 2);
+  EXPECT_EQ(messages(), std::vector<std::string>{});
+  for (const char* bad : {"abc", "0", "10000"}) {
+    ASSERT_TRUE(kit->type("EdtFConf1_W1_T", bad));
+    ASSERT_TRUE(kit->type("EdtFConf1_W2_T", "30"));
+    press("PushFConf1_H_T");
+    EXPECT_EQ(messages().size(), 1u) << bad;
+    EXPECT_EQ(kit->items("LstbFConf1_T").size(), before + 2) << bad;
+  }
+  choose("LstbFConf1_T", 1);
+  press("PushFConf1_Ggg_T");
+  EXPECT_EQ(kit->items("LstbFConf1_T").size(), before + 1);
+  press("PushFConf1_OK_T");
+  EXPECT_FALSE(visible("FConf1_T"));
+  EXPECT_EQ(fnl_AskParam2Text(185, nullptr, 0), static_cast<int>(before) + 1);
+}
+
+// The accessory kits: an entry added and the table stored.
+TEST_F(Messsystem, ProbeSetTableIsEditedOnItsScreen) {
+  open("MDaso3_Velkar2");
+  ASSERT_TRUE(visible("FConf1_T2"));
+  const size_t before = kit->items("LstbFConf1_T2").size();
+  ASSERT_TRUE(kit->type("EdtFConf1_W1_T2", "12"));
+  ASSERT_TRUE(kit->type("EdtFConf1_W2_T2", "4"));
+  ASSERT_TRUE(kit->type("EdtFConf1_W3_T2", "2"));
+  press("PushFConf1_H_T2");
+  ASSERT_EQ(kit->items("LstbFConf1_T2").size(), before + 1);
+  press("PushFConf1_Ggg_T2");  // nothing chosen: nothing deleted
+  EXPECT_EQ(kit->items("LstbFConf1_T2").size(), before + 1);
+  press("PushFConf1_OK_T2");
+  EXPECT_EQ(fnl_AskParam2Text(186, nullptr, 0), static_cast<int>(before) + 1);
+}
+
+// The operator names: a name added and chosen becomes the task's operator
+// when the operator box is ticked.
+TEST_F(Messsystem, OperatorNamesAreEditedOnTheirScreen) {
+  open("Mi_FConf1_Op");
+  ASSERT_TRUE(visible("FConf1_Op"));
+  ASSERT_TRUE(kit->type("EdtFConf1_Op", "M. Keller"));
+  press("PushFConf1_H_Op");
+  std::vector<std::string> names = kit->items("LstbFConf1_Op");
+  ASSERT_FALSE(names.empty());
+  EXPECT_EQ(trimmed(names.back()), "M. Keller");
+  choose("LstbFConf1_Op", static_cast<int>(names.size()));
+  press("Cb_Operator");
+  press("PushFConf1_OK_Op");
+  EXPECT_FALSE(visible("FConf1_Op"));
+  EXPECT_EQ(trimmed(kalk::amp.bediener), "M. Keller");
+}
+
+// The check table of the measuring-force instrument: the four values of a row
+// typed and taken come back as the core put them in order; a value that is
+// not a number is refused with the message; Save stores the table.
+TEST_F(Messsystem, ForceCheckTableIsEditedOnItsScreen) {
+  open("MDaso3_16");
+  ASSERT_TRUE(visible("FConf12"));
+  choose("PopC12_Zeile", 2);
+  press("RdbnC12_2");
+  for (const auto& [field, text] : std::vector<std::pair<std::string, std::string>>{
+           {"EdtC12_1", "2"}, {"EdtC12_2", "1"}, {"EdtC12_3", "3"}, {"EdtC12_4", "0.06"}})
+    ASSERT_TRUE(kit->type(field, text));
+  press("PushC12_Ueb");
+  EXPECT_EQ(messages(), std::vector<std::string>{});
+  EXPECT_EQ(content("EdtC12_1"), "1.0000");
+  EXPECT_EQ(content("EdtC12_2"), "2.0000");
+  EXPECT_EQ(content("EdtC12_3"), "2.0000");
+  EXPECT_EQ(content("EdtC12_4"), "0.0500");
+  ASSERT_TRUE(kit->type("EdtC12_3", "abc"));
+  press("PushC12_Ueb");
+  EXPECT_EQ(messages().size(), 1u);
+  EXPECT_EQ(content("EdtC12_3"), "2.0000");
+  press("PushC12_Sp");
+  EXPECT_FALSE(visible("FConf12"));
+  EXPECT_DOUBLE_EQ(kalk::amp.messkraftpruefung[2][5], 1.0);
+  EXPECT_DOUBLE_EQ(kalk::amp.messkraftpruefung[2][7], 2.0);
+}
+
+// The service screen opens its settings only with a service password of the
+// options file (case aside); there the site folder shows, the path test
+// fills its field and the instrument change opens.
+TEST_F(Messsystem, ServiceScreenOpensWithThePasswordOnly) {
+  kuvtest::write_file("kuvxp.ini",
+                      "SERVICEPASS1=$6$kuvtest$NC322QMez/CEZScO4fu8Z1UgDiQ5KW0THoch0ZGtm8Ljc/"
+                      "cZ4tyEtqXYDRrWphBQDXKLe2r04CPQjBojqCgbE0\r\n");
+  open("M3_S");
+  ASSERT_TRUE(visible("FService"));
+  EXPECT_FALSE(visible("GboxService"));
+  ASSERT_TRUE(kit->type("EdtService_Passwort", "servic"));
+  press("PushService_Pruefen");
+  EXPECT_EQ(messages().size(), 1u);
+  EXPECT_FALSE(visible("GboxService"));
+  EXPECT_EQ(content("EdtService_Passwort"), "");
+  ASSERT_TRUE(kit->type("EdtService_Passwort", "Service"));
+  press("PushService_Pruefen");
+  EXPECT_EQ(messages(), std::vector<std::string>{});
+  ASSERT_TRUE(visible("GboxService"));
+  EXPECT_FALSE(shown("SttService_Ordner").empty());
+  press("PushService_Pfadtest");
+  EXPECT_EQ(content("EdtService_Pfadtest").substr(0, 20), "a123456789b123456789");
+  ASSERT_TRUE(kit->type("EdtService_Datei", std::string(41, 'x')));
+  press("PushService_Datei");
+  EXPECT_EQ(messages().size(), 1u);
+  press("PushService_Geraet");
+  EXPECT_FALSE(visible("FService"));
+  EXPECT_TRUE(visible("FInst"));
+  // Without a box on the serial ports the search shows none.
+  for (int n = 3; n <= 39; ++n)
+    ::setenv(("KUV_COM" + std::to_string(n)).c_str(), "/nonexistent/tty", 1);
+  press("PushInst_Encoder");
+  EXPECT_EQ(shown("SttInst_Encoder"), "-");
+}
+
+// A size added to setting-standard table 1 is stored by the apply key, which
+// the screen offers only after an entry was added; the screen stays.
+TEST_F(Messsystem, ApplyKeyStoresTheSizesJustAdded) {
+  open("MDaso3_3");
+  ASSERT_TRUE(visible("FConf1"));
+  EXPECT_EQ(kit->integer("PushFConf1_GggJ", AT_sensitive), 0);
+  const int before = static_cast<int>(kalk::normal1[0]);
+  ASSERT_TRUE(kit->type("EdtFConf1_Wert_J", "12.5"));
+  press("PushFConf1_H_J");
+  ASSERT_EQ(kit->integer("PushFConf1_GggJ", AT_sensitive), 1);
+  EXPECT_EQ(static_cast<int>(kalk::normal1[0]), before);
+  press("PushFConf1_GggJ");
+  EXPECT_EQ(static_cast<int>(kalk::normal1[0]), before + 1);
+  EXPECT_EQ(kit->integer("PushFConf1_GggJ", AT_sensitive), 0);
+  EXPECT_TRUE(visible("FConf1"));
+}
+
+// The channel menu: all channels off, on with channel X4, on with the fifth
+// channel, channel X4 switched; the channel window shows the core's
+// channels afterwards.
+TEST_F(Messsystem, ChannelMenuSwitchesTheCounterChannels) {
+  kalk::glob.zaehlertyp = 220;
+  open("MDaso2_2_OFF");
+  for (int n = 1; n <= 5; ++n) EXPECT_EQ(*kalk::zaehlkanalflag(n), 0) << n;
+  EXPECT_TRUE(visible("FEin4"));
+  EXPECT_EQ(kit->integer("RdbnEin4_1", AT_active), 1);  // the task runs on-line
+  EXPECT_EQ(kit->integer("RdbnEin4_2", AT_active), 0);
+  // The X4 items show on machines with a fourth channel only.
+  SetzeVisible("MDaso2_2_ON_X4", 1, 0);
+  open("MDaso2_2_ON_X4");
+  EXPECT_EQ(*kalk::zaehlkanalflag(1), 1);
+  EXPECT_EQ(*kalk::zaehlkanalflag(4), 1);
+  EXPECT_EQ(*kalk::zaehlkanalflag(5), 0);
+  open("MDaso2_2_ON_ZME");
+  EXPECT_EQ(*kalk::zaehlkanalflag(5), 1);
+  SetzeVisible("MDaso2_2_X4", 1, 0);
+  open("MDaso2_2_X4");
+  EXPECT_EQ(*kalk::zaehlkanalflag(4), 0);
+  open("MDaso2_2_X4");
+  EXPECT_EQ(*kalk::zaehlkanalflag(4), 1);
+}
+
+}  // namespace
