@@ -205,9 +205,6 @@ TEST_F(TaskStart, ReferenceTitleAndPointCount) {
 // second standard list of method 1.
 TEST_F(TaskStart, MethodOneTitleVariantTakesOverTheChosenStandard) {
   options("UNIT=1\r\n");
-  const kalk::konf_t saved_konf = kalk::konf;
-  char saved_texts[2][38];
-  std::memcpy(saved_texts, kalk::aufgabentext, sizeof saved_texts);
   std::strcpy(kalk::aufgabentext[0], "Einstellring");
   std::strcpy(kalk::aufgabentext[1], "Einstellring aus Liste");
   kalk::akt.einstellmass = 50.0;
@@ -225,9 +222,6 @@ TEST_F(TaskStart, MethodOneTitleVariantTakesOverTheChosenStandard) {
   fnb_Messaufgabe(&title, &l1, &l2, &picture, &online);
   EXPECT_STREQ(reinterpret_cast<const char*>(title), "Einstellring aus Liste");
   EXPECT_DOUBLE_EQ(kalk::akt.einstellmass, 40.0);
-
-  std::memcpy(kalk::aufgabentext, saved_texts, sizeof saved_texts);
-  kalk::konf = saved_konf;
 }
 
 // Method 16 over positions (both set-up switches, sub-method 0) reads no
@@ -262,7 +256,6 @@ TEST_F(TaskStart, MethodSixteenOverPositionsHasNoProbe) {
 // and the unit; a stored result of the kind keeps the results valid.
 TEST_F(TaskStart, InstrumentMethodsHeadingAndStoredResult) {
   options("UNIT=1\r\n");
-  const kalk::serie_t saved_serie = kalk::serie;
   kalk::amp.mv = 9;
   kalk::amp.uv = 0;
   std::strcpy(kalk::lauf.instrumenttext, "Messuhr ");
@@ -295,7 +288,6 @@ TEST_F(TaskStart, InstrumentMethodsHeadingAndStoredResult) {
   EXPECT_NE(line.find("0.0125  "), std::string::npos) << line;
   EXPECT_EQ(line.find("("), std::string::npos) << line;
   EXPECT_EQ(kalk::akt.ausgewertet, 9);
-  kalk::serie = saved_serie;
 }
 
 TEST_F(TaskStart, TaperFlagsGiveTheTaperPointCount) {
