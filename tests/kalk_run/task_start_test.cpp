@@ -387,30 +387,7 @@ struct PresetCase {
 
 std::string preset_name(const ::testing::TestParamInfo<PresetCase>& info) { return info.param.name; }
 
-class PresetPoints : public TaskStart, public ::testing::WithParamInterface<PresetCase> {
- protected:
-  void SetUp() override {
-    TaskStart::SetUp();
-    char* text = nullptr;
-    char *a = nullptr, *b = nullptr;
-    fnl_Voreinstellungen(0, &text, &a, &b);
-    saved_text_ = text ? text : "";
-    saved_first_ = a ? a : "";
-    saved_second_ = b ? b : "";
-  }
-  void TearDown() override {
-    // The presets are the core's own globals: put them back as found.
-    const int maschine = kalk::glob.maschinentyp;
-    kalk::glob.maschinentyp = 0;
-    char* text = saved_text_.data();
-    char* a = saved_first_.data();
-    char* b = saved_second_.data();
-    fnl_Voreinstellungen(1, &text, &a, &b);
-    kalk::glob.maschinentyp = maschine;
-    TaskStart::TearDown();
-  }
-  std::string saved_text_, saved_first_, saved_second_;
-};
+class PresetPoints : public TaskStart, public ::testing::WithParamInterface<PresetCase> {};
 
 TEST_P(PresetPoints, TaskKeepsThePresetCountOverRunsAndMethodChanges) {
   const PresetCase& c = GetParam();
