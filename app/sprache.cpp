@@ -348,11 +348,20 @@ const Eintrag zweite_gruppe[] = {
     {15, 149, 60, true, Ziel::wert, "FalschesPasswort"},
     {15, 150, 30, true, Ziel::text, "PushService_Ende"},
     {15, 151, 30, true, Ziel::text, "PushInst_Encoder"},
+    {15, 152, 30, true, Ziel::text, "PopInst_Taster", 2},
+    {15, 153, 30, true, Ziel::text, "PopInst_Taster", 3},
+    {15, 154, 30, true, Ziel::text, "PopInst_Y", 2},
+    {15, 155, 30, true, Ziel::text, "PopInst_Y", 3},
+    {15, 156, 30, true, Ziel::text, "PopInst_Y", 4},
     // The gauge-block entry of the gauge-block set window.
     {15, 160, 20, true, Ziel::text, "SttC2_Nr"},
     {15, 161, 20, true, Ziel::text, "SttC2_Nenn"},
     {15, 162, 20, true, Ziel::text, "SttC2_Abw"},
     {15, 163, 20, true, Ziel::text, "PushC2_Block"},
+    // The instrument's identification on the instrument window.
+    {15, 164, 20, true, Ziel::text, "SttPmKennung"},
+    {15, 165, 20, true, Ziel::text, "SttPmPraefix"},
+    {15, 166, 20, true, Ziel::text, "SttPmNummer"},
     // Laser acceptance run, diagnostics of the run and the measuring-means task display.
     {15, 200, 22, true, Ziel::titel, "FLaser"},
     {15, 201, 22, true, Ziel::text, "SttLaserAnfang SttRec1"},
@@ -395,15 +404,6 @@ const Eintrag zweite_gruppe[] = {
     {15, 240, 7, true, Ziel::wert, "VarGostwort"},
     // The screen of the measuring conditions.
     {15, 280, 30, true, Ziel::titel, "FMessbed"},
-    {15, 152, 30, true, Ziel::text, "PopInst_Taster", 2},
-    {15, 153, 30, true, Ziel::text, "PopInst_Taster", 3},
-    {15, 154, 30, true, Ziel::text, "PopInst_Y", 2},
-    {15, 155, 30, true, Ziel::text, "PopInst_Y", 3},
-    {15, 156, 30, true, Ziel::text, "PopInst_Y", 4},
-    // The instrument's identification on the instrument window.
-    {15, 164, 20, true, Ziel::text, "SttPmKennung"},
-    {15, 165, 20, true, Ziel::text, "SttPmPraefix"},
-    {15, 166, 20, true, Ziel::text, "SttPmNummer"},
     // The parameter screen's tolerance kind and taper definition, and the
     // intermediate gauge block of the wire-series window.
     {15, 400, 30, true, Ziel::text, "SttMb_Grenzart"},
@@ -425,6 +425,26 @@ const Eintrag zweite_gruppe[] = {
     {15, 416, 30, true, Ziel::text, "SttC6_ZwGrenze"},
     {15, 417, 30, true, Ziel::text, "PushC6_ZwOK"},
     {15, 418, 30, true, Ziel::text, "PushC6_ZwZurueck"},
+    // The method list of the parameter screen, item by item.
+    {15, 430, 60, true, Ziel::text, "PopVerfahren", 1},
+    {15, 431, 60, true, Ziel::text, "PopVerfahren", 2},
+    {15, 432, 60, true, Ziel::text, "PopVerfahren", 3},
+    {15, 433, 60, true, Ziel::text, "PopVerfahren", 4},
+    {15, 434, 60, true, Ziel::text, "PopVerfahren", 5},
+    {15, 435, 60, true, Ziel::text, "PopVerfahren", 6},
+    {15, 436, 60, true, Ziel::text, "PopVerfahren", 7},
+    {15, 437, 60, true, Ziel::text, "PopVerfahren", 8},
+    {15, 438, 60, true, Ziel::text, "PopVerfahren", 9},
+    {15, 439, 60, true, Ziel::text, "PopVerfahren", 10},
+    {15, 440, 60, true, Ziel::text, "PopVerfahren", 11},
+    {15, 441, 60, true, Ziel::text, "PopVerfahren", 12},
+    {15, 442, 60, true, Ziel::text, "PopVerfahren", 13},
+    {15, 443, 60, true, Ziel::text, "PopVerfahren", 14},
+    {15, 444, 60, true, Ziel::text, "PopVerfahren", 15},
+    {15, 445, 60, true, Ziel::text, "PopVerfahren", 16},
+    {15, 446, 60, true, Ziel::text, "PopVerfahren", 17},
+    {15, 447, 60, true, Ziel::text, "PopVerfahren", 18},
+    {15, 448, 60, true, Ziel::text, "PopVerfahren", 19},
     {0, 0, 0, false, Ziel::schliessen},
 };
 // Die Tabellen, beim Laden gebaut und nie geändert, für die Zustandsprüfung gemerkt.
