@@ -445,6 +445,18 @@ const Eintrag zweite_gruppe[] = {
     {15, 446, 60, true, Ziel::text, "PopVerfahren", 17},
     {15, 447, 60, true, Ziel::text, "PopVerfahren", 18},
     {15, 448, 60, true, Ziel::text, "PopVerfahren", 19},
+    // The norm categories of the gauge selection, item by item.
+    {15, 460, 30, true, Ziel::text, "PopbNormkategorie", 1},
+    {15, 461, 30, true, Ziel::text, "PopbNormkategorie", 2},
+    {15, 462, 30, true, Ziel::text, "PopbNormkategorie", 3},
+    {15, 463, 30, true, Ziel::text, "PopbNormkategorie", 4},
+    {15, 464, 30, true, Ziel::text, "PopbNormkategorie", 5},
+    {15, 465, 30, true, Ziel::text, "PopbNormkategorie", 6},
+    {15, 466, 30, true, Ziel::text, "PopbNormkategorie", 7},
+    {15, 467, 30, true, Ziel::text, "PopbNormkategorie", 8},
+    {15, 468, 30, true, Ziel::text, "PopbNormkategorie", 9},
+    {15, 469, 30, true, Ziel::text, "PopbNormkategorie", 10},
+    {15, 470, 30, true, Ziel::text, "PopbNormkategorie", 11},
     {0, 0, 0, false, Ziel::schliessen},
 };
 // Die Tabellen, beim Laden gebaut und nie geändert, für die Zustandsprüfung gemerkt.

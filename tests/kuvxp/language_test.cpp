@@ -45,6 +45,10 @@ TEST_F(Sprachanwendung, GermanToEnglishAndBack) {
   ASSERT_EQ(methods.size(), 19u);
   EXPECT_EQ(methods[2], "3 Thread plug gauge over three wires");
   EXPECT_EQ(methods[18], "19 Distance to the plane");
+  std::vector<std::string> categories = kit->items("PopbNormkategorie");
+  ASSERT_EQ(categories.size(), 11u);
+  EXPECT_EQ(categories[0], "Thread gauges");
+  EXPECT_EQ(categories[10], "Splines");
 
   ASSERT_TRUE(kit->click("MDaso5_1"));
   kit->run_until_idle();
