@@ -27,7 +27,7 @@
 #include "kalk/parameters.h"
 #include "kalk/records.h"
 #include "platform/paths.h"
-#include "record_snapshot.h"
+#include "working_folder.h"
 
 namespace {
 
@@ -297,7 +297,7 @@ class DamagedStateFile : public ::testing::Test {
     // The state file returns to the start folder before it saves.
     fnv_ArbeitsverzeichnisMerken(0);
   }
-  kalktest::RecordSnapshot snapshot_;
+  kalktest::WorkingFolder working_folder_;
 };
 
 TEST_F(DamagedStateFile, SeededRandomBytesLoadAndWalk) {

@@ -19,7 +19,7 @@
 #include "kalk/kalk.h"
 #include "kalk/records.h"
 #include "platform/paths.h"
-#include "record_snapshot.h"
+#include "working_folder.h"
 
 namespace {
 
@@ -95,7 +95,7 @@ class StateRanges : public ::testing::TestWithParam<RangeCase> {
   }
   std::string log() { return kuvtest::read_file(folder_ + "/akuvdaten.log"); }
 
-  kalktest::RecordSnapshot snapshot_;
+  kalktest::WorkingFolder working_folder_;
   std::string folder_;
 };
 
@@ -129,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(Fields, StateRanges, ::testing::ValuesIn(cases),
 
 // A file saved from the defaults brings no value outside its range.
 TEST(StateRangesDefaults, SavedDefaultsLoadWithoutReplacement) {
-  kalktest::RecordSnapshot snapshot;
+  kalktest::WorkingFolder working_folder;
   const std::string folder = kuvtest::fresh_folder("ranges_defaults");
   ASSERT_TRUE(plat::change_folder(plat::windows_path(folder).c_str()));
   fnv_ArbeitsverzeichnisMerken(0);

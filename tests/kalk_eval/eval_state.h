@@ -1,6 +1,6 @@
-// Test helpers of the evaluation suite: a fixture that saves the core's
-// records the evaluation reads and writes, clears them to a plain task and
-// puts them back after the test, and the options file of a test.
+// Test helpers of the evaluation suite: a fixture that clears the core's
+// records the evaluation reads and writes to a plain task (the test main
+// puts them back after the test), and the options file of a test.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -13,25 +13,6 @@
 
 namespace evaltest {
 
-// Everything the evaluation touches, saved whole.
-struct Saved {
-  kalk::akt_t akt;
-  kalk::amp_t amp;
-  kalk::glob_t glob;
-  kalk::laufzustand_t lauf;
-  kalk::konf_t konf;
-  kalk::geraet_t geraet;
-  kalk::bericht_t bericht;
-  kalk::serie_t serie;
-  kalk::seriell_t seriell;
-  kalk::messerg_t messerg[kalk::PUNKTSAETZE];
-  double messpunkt[kalk::PUNKTSAETZE][5];
-  int32_t satzflags[7];
-  int32_t zwischenendmassflag[4];
-  double zwischengrenze1[4];
-  int32_t innenmessung;
-};
-
 // Writes kuvxp.ini of the test folder and reads the options again.
 inline void options(const std::string& text) {
   kuvtest::write_file(kuvtest::test_folder() + "/kuvxp.ini", text);
@@ -41,23 +22,7 @@ inline void options(const std::string& text) {
 class Evaluation : public ::testing::Test {
  protected:
   void SetUp() override {
-    saved_ = new Saved;
     using namespace kalk;
-    saved_->akt = akt;
-    saved_->amp = amp;
-    saved_->glob = glob;
-    saved_->lauf = lauf;
-    saved_->konf = konf;
-    saved_->geraet = geraet;
-    saved_->bericht = bericht;
-    saved_->serie = serie;
-    saved_->seriell = seriell;
-    std::memcpy(saved_->messerg, messerg, sizeof messerg);
-    std::memcpy(saved_->messpunkt, messpunkt, sizeof messpunkt);
-    std::memcpy(saved_->satzflags, satzflags, sizeof satzflags);
-    std::memcpy(saved_->zwischenendmassflag, zwischenendmassflag, sizeof zwischenendmassflag);
-    std::memcpy(saved_->zwischengrenze1, zwischengrenze1, sizeof zwischengrenze1);
-    saved_->innenmessung = innenmessung;
     // A plain task: everything 0, coefficients 11.5, 20 degrees.
     std::memset(&akt, 0, sizeof akt);
     std::memset(&amp, 0, sizeof amp);
@@ -85,27 +50,7 @@ class Evaluation : public ::testing::Test {
     akt.flankenwinkel = 60.0;
     options("");
   }
-  void TearDown() override {
-    using namespace kalk;
-    akt = saved_->akt;
-    amp = saved_->amp;
-    glob = saved_->glob;
-    lauf = saved_->lauf;
-    konf = saved_->konf;
-    geraet = saved_->geraet;
-    bericht = saved_->bericht;
-    serie = saved_->serie;
-    seriell = saved_->seriell;
-    std::memcpy(messerg, saved_->messerg, sizeof messerg);
-    std::memcpy(messpunkt, saved_->messpunkt, sizeof messpunkt);
-    std::memcpy(satzflags, saved_->satzflags, sizeof satzflags);
-    std::memcpy(zwischenendmassflag, saved_->zwischenendmassflag, sizeof zwischenendmassflag);
-    std::memcpy(zwischengrenze1, saved_->zwischengrenze1, sizeof zwischengrenze1);
-    innenmessung = saved_->innenmessung;
-    delete saved_;
-    options("");
-  }
-  Saved* saved_ = nullptr;
+  void TearDown() override { options(""); }
 };
 
 }  // namespace evaltest

@@ -52,7 +52,6 @@ class Charts : public ::testing::Test {
     serie.gemessen[1] = 3;
     serie.fehlerwert[3] = 0.000434;
   }
-  instrtest::Records records_;
 };
 
 TEST_F(Charts, ChartSwitch) {

@@ -44,7 +44,6 @@ class ForceInstrument : public ::testing::Test {
     amp.messkraftpruefung[r][0] = f;
     for (int k = 1; k <= 8; ++k) amp.messkraftpruefung[r][k] = base + 0.1 * k;
   }
-  instrtest::Records records_;
 };
 
 TEST_F(ForceInstrument, EachForceTakesItsStoredRow) {
@@ -186,7 +185,6 @@ class StandJog : public ::testing::Test {
     for (const auto& c : sim::lift_state().calls) v.push_back(c.dispatch_id);
     return v;
   }
-  instrtest::Records records_;
 };
 
 TEST_F(StandJog, WithoutAStandDriveOnlyTheSimulatedDirectionIsSet) {

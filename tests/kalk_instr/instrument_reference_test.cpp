@@ -62,7 +62,6 @@ class InstrumentReference : public ::testing::TestWithParam<Case> {
     lauf.pruefmittelmass2 = 20.0;
     lauf.pruefmitteloffset = 1.0;
   }
-  instrtest::Records records_;
 };
 
 TEST_P(InstrumentReference, TakesOrKeeps) {

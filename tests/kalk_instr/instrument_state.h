@@ -1,7 +1,7 @@
 // The core's records for the instrument tests: every test starts from a
 // plain task (method 9, millimetres, standard width 9 with 4 decimals, all
-// terms unmeasured, no readings) and gives the records back as it found
-// them.
+// terms unmeasured, no readings); the test main puts the records back after
+// each case.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -15,44 +15,6 @@
 #include "kalk/records.h"
 
 namespace instrtest {
-
-// Byte copies of the records a test may change, put back at its end.
-class Records {
- public:
-  Records() {
-    using namespace kalk;
-    keep(amp), keep(akt), keep(serie), keep(messsystem), keep(geraet), keep(konf);
-    keep(bericht), keep(glob), keep(lauf), keep(par), keep(messpunkt), keep(streuung);
-    keep(normal1), keep(normal2), keep(normal2einheit), keep(tprobe), keep(tprobenamen);
-    keep(kit_k), keep(kit_h), keep(kit_b), keep(referenzsaetze), keep(referenzsatznamen);
-    keep(referenzeinheit), keep(messkraefte), keep(drahtreihen), keep(drahtreihennamen);
-    keep(kugelsaetze), keep(kugelsatznamen), keep(kugelwahl), keep(zahnradkugeln);
-    keep(zahnradsatznamen), keep(rollen), keep(seitenzeile), keep(feldcode), keep(feldtext);
-    keep(messmittelaufgabe), keep(aufgabentext), keep(feld8auswahl), keep(listentext);
-    keep(stellungstext), keep(variantentext), keep(offlinetext), keep(innenmessung);
-    keep(mv16variante), keep(zwischenendmassflag), keep(zwischengrenze1), keep(feldbreite);
-    keep(nachkomma), keep(fwrichtung), keep(pruefungsart), keep(zahnradkugelwahl);
-  }
-  ~Records() {
-    for (auto& k : kept_) std::memcpy(k.where, k.bytes.data(), k.bytes.size());
-  }
-  // Also keeps a language text slot by section and number.
-  void keep_text(int section, int number) {
-    if (char* t = kalk::sprachtext(section, number)) keep_bytes(t, std::strlen(t) + 1);
-  }
-
- private:
-  struct Kept {
-    void* where;
-    std::vector<unsigned char> bytes;
-  };
-  template <typename T> void keep(T& x) { keep_bytes(&x, sizeof x); }
-  void keep_bytes(void* p, size_t n) {
-    auto* b = static_cast<unsigned char*>(p);
-    kept_.push_back({p, std::vector<unsigned char>(b, b + n)});
-  }
-  std::vector<Kept> kept_;
-};
 
 // The plain task every test starts from.
 inline void plain_task(int mv = 9, int uv = 0) {

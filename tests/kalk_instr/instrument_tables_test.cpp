@@ -43,7 +43,6 @@ class Tables : public ::testing::Test {
     EXPECT_EQ(fnv_EditStiftNormale(action, a, set, &p1, &p2, &p3, unit ? unit : &u), 0);
     return b1;
   }
-  instrtest::Records records_;
 };
 
 TEST_F(Tables, SettingStandardInsertGoesBehindEqualValues) {

@@ -45,8 +45,6 @@ class DialGauge : public ::testing::Test {
     fnv_EditfelderMessmittel(kind, a, &p, &p, &p);
     if (back) *back = buffer;
   }
-
-  instrtest::Records records_;
 };
 
 TEST_F(DialGauge, StepEditRoundsToTheSmallestStepAndListsThePositions) {

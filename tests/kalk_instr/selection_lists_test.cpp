@@ -155,13 +155,8 @@ class Lists : public ::testing::TestWithParam<ListCase> {
  protected:
   void SetUp() override {
     instrtest::plain_task(1, 0);
-    for (int t : {54, 55, 52, 53, 37, 38}) records_.keep_text(6, t);
-    for (int t : {18, 6, 7, 12, 13}) records_.keep_text(8, t);
-    for (int t : {208, 238, 239}) records_.keep_text(1, t);
-    records_.keep_text(2, 22);
     for (int i = 1; i <= 60; ++i) std::strcpy(seitenzeile[i - 1], "old");
   }
-  instrtest::Records records_;
 };
 
 TEST_P(Lists, LinesAndChosenEntry) {

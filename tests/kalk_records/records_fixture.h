@@ -1,6 +1,7 @@
-// Shared fixture of the record-file tests: every case keeps the core's
-// records, the open gauge-block set and the record files' own state and puts them back when it ends;
-// small helpers write and read files by their Windows names.
+// Shared fixture of the record-file tests: every case starts from a machine
+// of type 1 in plain series mode and keeps the working folder (the test main
+// puts the core's records back after each case); small helpers write and
+// read files by their Windows names.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -15,7 +16,7 @@
 #include "kalk/records.h"
 #include "platform/paths.h"
 #include "platform/textfile.h"
-#include "record_snapshot.h"
+#include "working_folder.h"
 
 namespace recordtest {
 
@@ -44,44 +45,17 @@ inline std::string crlf(const std::vector<std::string>& lines) {
   return s;
 }
 
-// The open gauge-block set, which a method-14 record loads: a copy taken
-// and put back (set_state.cpp).
-struct SetState {
-  kalk::satz_t satz;
-  kalk::satzwerte_t werte;
-  kalk::zweitwerte_t zweit;
-};
-std::unique_ptr<SetState> save_set();
-void restore_set(const SetState& kept);
-
 class RecordFiles : public ::testing::Test {
  protected:
   void SetUp() override {
     using namespace kalk;
-    saved_ = {satzbehandelt, mesysaufgabe, mesysergebnis, mesyseinheit, mesyszoll,
-              aufgabenpunkte, erweitertesmessmittel, vorigeaufgabenart, lehrenwechsel,
-              zweitserienzahl};
-    std::memcpy(saved_kennung_, vorigekennung, sizeof saved_kennung_);
-    keep_set_ = save_set();
     glob.maschinentyp = 1;
     glob.serienmodus = 0;
     lauf.startordner[0] = 0;
   }
-  void TearDown() override {
-    using namespace kalk;
-    int32_t* ziele[] = {&satzbehandelt, &mesysaufgabe, &mesysergebnis, &mesyseinheit, &mesyszoll,
-                        &aufgabenpunkte, &erweitertesmessmittel, &vorigeaufgabenart,
-                        &lehrenwechsel, &zweitserienzahl};
-    for (size_t i = 0; i < saved_.size(); ++i) *ziele[i] = saved_[i];
-    std::memcpy(vorigekennung, saved_kennung_, sizeof saved_kennung_);
-    restore_set(*keep_set_);
-  }
 
  private:
-  kalktest::RecordSnapshot snapshot_;
-  std::unique_ptr<SetState> keep_set_;
-  std::vector<int32_t> saved_;
-  char saved_kennung_[kalk::VORKENNUNG];
+  kalktest::WorkingFolder working_folder_;
 };
 
 }  // namespace recordtest

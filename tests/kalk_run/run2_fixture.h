@@ -39,11 +39,6 @@ class Run2Test : public runtest::RunTest {
  protected:
   void SetUp() override {
     RunTest::SetUp();
-    std::memcpy(saved_lines_, kalk::seitenzeile, sizeof saved_lines_);
-    saved_nachkomma_ = kalk::nachkomma;
-    saved_feldbreite_ = kalk::feldbreite;
-    saved_innen_ = kalk::innenmessung;
-    std::memcpy(saved_grenze_, kalk::zwischengrenze1, sizeof saved_grenze_);
     kalk::nachkomma = 4;
     kalk::feldbreite = 10;
     stand() = Stand{};
@@ -54,14 +49,7 @@ class Run2Test : public runtest::RunTest {
     fnl_IniIK220Kanaele(-1);
     kalk::lauf.standzeitgrenze = 0.2;
   }
-  void TearDown() override {
-    std::memcpy(kalk::seitenzeile, saved_lines_, sizeof saved_lines_);
-    kalk::nachkomma = saved_nachkomma_;
-    kalk::feldbreite = saved_feldbreite_;
-    kalk::innenmessung = saved_innen_;
-    std::memcpy(kalk::zwischengrenze1, saved_grenze_, sizeof saved_grenze_);
-    RunTest::TearDown();
-  }
+  void TearDown() override { RunTest::TearDown(); }
 
   // A task of the method at point 1 of 5 with three readings per point and
   // an empty series.
@@ -91,11 +79,6 @@ class Run2Test : public runtest::RunTest {
   }
 
  private:
-  char saved_lines_[kalk::SEITENZEILEN][kalk::ZEILENBREITE];
-  int32_t saved_nachkomma_ = 0;
-  int32_t saved_feldbreite_ = 0;
-  int32_t saved_innen_ = 0;
-  double saved_grenze_[4];
 };
 
 }  // namespace run2test

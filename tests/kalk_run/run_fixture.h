@@ -29,22 +29,6 @@ using kalktest::DeviceAnswers;
 class RunTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    saved_glob_ = kalk::glob;
-    saved_lauf_ = kalk::lauf;
-    saved_akt_ = kalk::akt;
-    saved_amp_ = kalk::amp;
-    saved_geraet_ = kalk::geraet;
-    saved_messsystem_ = kalk::messsystem;
-    saved_seriell_ = kalk::seriell;
-    saved_tempeinst_ = kalk::tempeinst;
-    saved_bericht_ = kalk::bericht;
-    saved_einrichtung_ = kalk::einrichtung;
-    for (int i = 0; i < 6; ++i) {
-      saved_ausdehnung_[i] = kalk::massstabausdehnung[i];
-      saved_proportional_[i] = kalk::proportionalkorrektur[i];
-      for (int j = 0; j < kalk::KORRBREITE; ++j) saved_korrtab_[i][j] = kalk::korrtab[i][j];
-    }
-    for (int i = 0; i < 7; ++i) saved_achswert_[i] = kalk::achswert[i];
     ::unsetenv("KUV_SIM_MACHINE");
     sim::machine::reset();
     sim::ik220::reset();
@@ -76,22 +60,6 @@ class RunTest : public ::testing::Test {
   }
 
   void TearDown() override {
-    kalk::glob = saved_glob_;
-    kalk::lauf = saved_lauf_;
-    kalk::akt = saved_akt_;
-    kalk::amp = saved_amp_;
-    kalk::geraet = saved_geraet_;
-    kalk::messsystem = saved_messsystem_;
-    kalk::seriell = saved_seriell_;
-    kalk::tempeinst = saved_tempeinst_;
-    kalk::bericht = saved_bericht_;
-    kalk::einrichtung = saved_einrichtung_;
-    for (int i = 0; i < 6; ++i) {
-      kalk::massstabausdehnung[i] = saved_ausdehnung_[i];
-      kalk::proportionalkorrektur[i] = saved_proportional_[i];
-      for (int j = 0; j < kalk::KORRBREITE; ++j) kalk::korrtab[i][j] = saved_korrtab_[i][j];
-    }
-    for (int i = 0; i < 7; ++i) kalk::achswert[i] = saved_achswert_[i];
     ::unsetenv("KUV_SIM_MACHINE");
     sim::machine::reset();
     sim::ik220::reset();
@@ -121,20 +89,6 @@ class RunTest : public ::testing::Test {
   }
 
  private:
-  kalk::glob_t saved_glob_;
-  kalk::laufzustand_t saved_lauf_;
-  kalk::akt_t saved_akt_;
-  kalk::amp_t saved_amp_;
-  kalk::geraet_t saved_geraet_;
-  kalk::messsystem_t saved_messsystem_;
-  kalk::seriell_t saved_seriell_;
-  kalk::tempeinst_t saved_tempeinst_;
-  kalk::bericht_t saved_bericht_;
-  kalk::einrichtung_t saved_einrichtung_;
-  double saved_ausdehnung_[6];
-  double saved_proportional_[6];
-  double saved_korrtab_[6][kalk::KORRBREITE];
-  double saved_achswert_[7];
 };
 
 }  // namespace runtest

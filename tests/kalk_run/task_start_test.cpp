@@ -220,9 +220,6 @@ TEST_F(TaskStart, ReferenceTitleAndPointCount) {
 // second standard list of method 1.
 TEST_F(TaskStart, MethodOneTitleVariantTakesOverTheChosenStandard) {
   options("UNIT=1\r\n");
-  const kalk::konf_t saved_konf = kalk::konf;
-  char saved_texts[2][38];
-  std::memcpy(saved_texts, kalk::aufgabentext, sizeof saved_texts);
   std::strcpy(kalk::aufgabentext[0], "Einstellring");
   std::strcpy(kalk::aufgabentext[1], "Einstellring aus Liste");
   kalk::akt.einstellmass = 50.0;
@@ -240,9 +237,6 @@ TEST_F(TaskStart, MethodOneTitleVariantTakesOverTheChosenStandard) {
   fnb_Messaufgabe(&title, &l1, &l2, &picture, &online);
   EXPECT_STREQ(reinterpret_cast<const char*>(title), "Einstellring aus Liste");
   EXPECT_DOUBLE_EQ(kalk::akt.einstellmass, 40.0);
-
-  std::memcpy(kalk::aufgabentext, saved_texts, sizeof saved_texts);
-  kalk::konf = saved_konf;
 }
 
 // Method 16 over positions (both set-up switches, sub-method 0) reads no
@@ -277,7 +271,6 @@ TEST_F(TaskStart, MethodSixteenOverPositionsHasNoProbe) {
 // and the unit; a stored result of the kind keeps the results valid.
 TEST_F(TaskStart, InstrumentMethodsHeadingAndStoredResult) {
   options("UNIT=1\r\n");
-  const kalk::serie_t saved_serie = kalk::serie;
   kalk::amp.mv = 9;
   kalk::amp.uv = 0;
   std::strcpy(kalk::lauf.instrumenttext, "Messuhr ");
@@ -310,7 +303,6 @@ TEST_F(TaskStart, InstrumentMethodsHeadingAndStoredResult) {
   EXPECT_NE(line.find("0.0125  "), std::string::npos) << line;
   EXPECT_EQ(line.find("("), std::string::npos) << line;
   EXPECT_EQ(kalk::akt.ausgewertet, 9);
-  kalk::serie = saved_serie;
 }
 
 TEST_F(TaskStart, TaperFlagsGiveTheTaperPointCount) {
@@ -410,30 +402,7 @@ struct PresetCase {
 
 std::string preset_name(const ::testing::TestParamInfo<PresetCase>& info) { return info.param.name; }
 
-class PresetPoints : public TaskStart, public ::testing::WithParamInterface<PresetCase> {
- protected:
-  void SetUp() override {
-    TaskStart::SetUp();
-    char* text = nullptr;
-    char *a = nullptr, *b = nullptr;
-    fnl_Voreinstellungen(0, &text, &a, &b);
-    saved_text_ = text ? text : "";
-    saved_first_ = a ? a : "";
-    saved_second_ = b ? b : "";
-  }
-  void TearDown() override {
-    // The presets are the core's own globals: put them back as found.
-    const int maschine = kalk::glob.maschinentyp;
-    kalk::glob.maschinentyp = 0;
-    char* text = saved_text_.data();
-    char* a = saved_first_.data();
-    char* b = saved_second_.data();
-    fnl_Voreinstellungen(1, &text, &a, &b);
-    kalk::glob.maschinentyp = maschine;
-    TaskStart::TearDown();
-  }
-  std::string saved_text_, saved_first_, saved_second_;
-};
+class PresetPoints : public TaskStart, public ::testing::WithParamInterface<PresetCase> {};
 
 TEST_P(PresetPoints, TaskKeepsThePresetCountOverRunsAndMethodChanges) {
   const PresetCase& c = GetParam();

@@ -15,49 +15,7 @@ using namespace kalk;
 
 namespace kuvtest {
 
-// Every record and value the set actions touch, as the place and size of
-// its bytes; a test's copies of them are taken before and put back after it.
-struct Stelle {
-  void* ort;
-  size_t groesse;
-};
-template <typename T>
-Stelle stelle(T& wert) {
-  return {&wert, sizeof wert};
-}
-
-const Stelle* stellen(size_t& anzahl) {
-  static const Stelle liste[] = {stelle(amp),
-                                 stelle(akt),
-                                 stelle(glob),
-                                 stelle(messsystem),
-                                 stelle(satz),
-                                 stelle(satzwerte),
-                                 stelle(zweitwerte),
-                                 stelle(basissatz),
-                                 stelle(messpunkt),
-                                 stelle(endmasssoll),
-                                 stelle(endmassist),
-                                 stelle(endmasswahl),
-                                 stelle(lauf),
-                                 stelle(nachkomma),
-                                 stelle(feldbreite),
-                                 stelle(zweitmessung),
-                                 stelle(folgeanzahl),
-                                 stelle(blocksortierung),
-                                 stelle(satztemperaturladen),
-                                 stelle(folgeschritt),
-                                 stelle(tempwert1),
-                                 stelle(tempwert2),
-                                 stelle(feldtrenner),
-                                 stelle(referenzsatznummer),
-                                 stelle(seitenzeile)};
-  anzahl = sizeof liste / sizeof liste[0];
-  return liste;
-}
-
 struct SetsTest::Saved {
-  std::vector<std::string> kopien;
   std::string folder;
 };
 
@@ -66,10 +24,6 @@ SetsTest::~SetsTest() = default;
 
 void SetsTest::SetUp() {
   saved_ = std::make_unique<Saved>();
-  size_t n = 0;
-  const Stelle* liste = stellen(n);
-  for (size_t i = 0; i < n; ++i)
-    saved_->kopien.emplace_back(static_cast<const char*>(liste[i].ort), liste[i].groesse);
   saved_->folder = plat::current_folder();
   // Every test starts in millimetres with the standard widths, outside CSV
   // mode, on method 14 with gauge blocks.
@@ -84,13 +38,7 @@ void SetsTest::SetUp() {
   plat::make_folder("temp");
 }
 
-void SetsTest::TearDown() {
-  size_t n = 0;
-  const Stelle* liste = stellen(n);
-  for (size_t i = 0; i < n; ++i)
-    std::memcpy(liste[i].ort, saved_->kopien[i].data(), liste[i].groesse);
-  plat::change_folder(plat::windows_path(saved_->folder).c_str());
-}
+void SetsTest::TearDown() { plat::change_folder(plat::windows_path(saved_->folder).c_str()); }
 
 int Aufruf::operator()(int action, int index, const char* pt, const char* qt, const char* rt,
                        const char* tt) {

@@ -1,5 +1,6 @@
-// Fixture of the gauge-block set tests: keeps the core's records that the
-// set actions touch and puts them back after every test, and small helpers
+// Fixture of the gauge-block set tests: starts every test on method 14 with
+// gauge blocks in millimetres and keeps the working folder (the test main
+// puts the core's records back after every test), and small helpers
 // to call the set dispatcher and to build set files byte by byte.
 #pragma once
 #include <gtest/gtest.h>

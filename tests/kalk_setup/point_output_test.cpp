@@ -35,18 +35,15 @@ class PointOutput : public setuptest::SetupTest {
     kalk::einrichtung.zeichenpause = 0;
     kalk::seriell.kanal[0].verwendung = 2;
     kalk::akt.zoll = 0;
-    saved_nachkomma_ = kalk::nachkomma;
     kalk::nachkomma = 4;
   }
   void TearDown() override {
-    kalk::nachkomma = saved_nachkomma_;
     for (const char* f : {"rs232jossa.log", "rec.db"}) plat::remove_file(f);
     SetupTest::TearDown();
   }
   static std::string sent() { return device_answers().sent; }
 
  private:
-  int saved_nachkomma_ = 0;
 };
 
 TEST_F(PointOutput, PointOfKind0GoesOutWithACarriageReturn) {
@@ -159,17 +156,13 @@ class WrittenRecord : public PointOutput {
  protected:
   void SetUp() override {
     PointOutput::SetUp();
-    saved_handled_ = kalk::satzbehandelt;
     kalk::amp.mv = 1;
     kalk::amp.uv = 0;
     plat::copy_text(kalk::amp.kennung, "R-12");
     kalk::akt.mstelle = 0;
     kalk::einrichtung.dateiausgabe = 1;
   }
-  void TearDown() override {
-    kalk::satzbehandelt = saved_handled_;
-    PointOutput::TearDown();
-  }
+  void TearDown() override { PointOutput::TearDown(); }
   static int write(int argc, const char* name) {
     char buf[64];
     plat::copy_text(buf, name);
@@ -178,7 +171,6 @@ class WrittenRecord : public PointOutput {
   }
 
  private:
-  int32_t saved_handled_ = 0;
 };
 
 TEST_F(WrittenRecord, GoesOutOverThePortOnceWritten) {

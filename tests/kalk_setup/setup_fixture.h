@@ -13,8 +13,8 @@
 #include "kalk/kalk.h"
 #include "kalk/records.h"
 #include "platform/text.h"
-#include "record_snapshot.h"
 #include "run/device_calls.h"
+#include "working_folder.h"
 
 namespace setuptest {
 
@@ -26,8 +26,6 @@ using kalktest::DeviceAnswers;
 class SetupTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    saved_einrichtung_ = kalk::einrichtung;
-    saved_par_ = kalk::par;
     device_calls().clear();
     device_answers() = DeviceAnswers{};
     device_answers().ibr_channel = 1;
@@ -41,11 +39,7 @@ class SetupTest : public ::testing::Test {
     kalk::ibr_aufrufe.IBR_wert = j::IBR_wert;
     options("");
   }
-  void TearDown() override {
-    kalk::einrichtung = saved_einrichtung_;
-    kalk::par = saved_par_;
-    options("");
-  }
+  void TearDown() override { options(""); }
 
   // Writes the options file and has the core read it again.
   static void options(const std::string& text) {
@@ -54,9 +48,7 @@ class SetupTest : public ::testing::Test {
   }
 
  private:
-  kalktest::RecordSnapshot records_;
-  kalk::einrichtung_t saved_einrichtung_;
-  kalk::parameterzustand_t saved_par_;
+  kalktest::WorkingFolder working_folder_;
 };
 
 }  // namespace setuptest

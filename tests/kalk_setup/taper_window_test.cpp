@@ -27,13 +27,9 @@ class TaperWindow : public setuptest::SetupTest {
     kalk::messsystem.yquelle = 0;
     kalk::messsystem.zweitgeraet = 0;
     kalk::einrichtung.typ6variante = kalk::einrichtung.typ9variante = 0;
-    saved_nachkomma_ = kalk::nachkomma;
     kalk::nachkomma = 4;
   }
-  void TearDown() override {
-    kalk::nachkomma = saved_nachkomma_;
-    SetupTest::TearDown();
-  }
+  void TearDown() override { SetupTest::TearDown(); }
   std::string y(int set, const char* typed) {
     plat::copy_text(buffer, typed);
     char* t = buffer;
@@ -43,7 +39,6 @@ class TaperWindow : public setuptest::SetupTest {
   char buffer[48] = "";
 
  private:
-  int saved_nachkomma_ = 0;
 };
 
 TEST_F(TaperWindow, Method16KeepsYBelow51) {

@@ -10,27 +10,6 @@
 
 namespace kuvtest {
 
-struct TransferTest::Saved {
-  kalk::satz_t satz;
-  kalk::satzwerte_t satzwerte;
-  double drittgrenze;
-};
-
-TransferTest::TransferTest() : saved_(std::make_unique<Saved>()) {}
-TransferTest::~TransferTest() = default;
-
-void TransferTest::SetUp() {
-  saved_->satz = kalk::satz;
-  saved_->satzwerte = kalk::satzwerte;
-  saved_->drittgrenze = kalk::drittgrenze;
-}
-
-void TransferTest::TearDown() {
-  kalk::satz = saved_->satz;
-  kalk::satzwerte = saved_->satzwerte;
-  kalk::drittgrenze = saved_->drittgrenze;
-}
-
 Anfrage anfrage(int (*code)(char**, int), int par, const char* input) {
   Anfrage a;
   char puffer[200];

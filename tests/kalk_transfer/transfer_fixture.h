@@ -1,7 +1,5 @@
-// Fixture of the transfer tests: the core is put back after every case (the
-// records by the core's own reset, the open gauge-block set, which that
-// reset does not cover, by the fixture), and
-// helpers to call a code of the query entry with a caller's buffer and to
+// Fixture of the transfer tests (the test main puts the core back after
+// every case), and helpers to call a code of the query entry with a caller's buffer and to
 // reach the transfer folder on drive C.
 #pragma once
 #include <gtest/gtest.h>
@@ -11,19 +9,7 @@
 
 namespace kuvtest {
 
-class TransferTest : public ::testing::Test {
- public:
-  TransferTest();
-  ~TransferTest() override;
-
- protected:
-  void SetUp() override;
-  void TearDown() override;
-
- private:
-  struct Saved;
-  std::unique_ptr<Saved> saved_;
-};
+class TransferTest : public ::testing::Test {};
 
 // One call of a code with a caller's buffer of 200 bytes holding `input`;
 // `text` is what the buffer (or the text handed out) holds afterwards.

@@ -40,6 +40,15 @@ TEST_F(Sprachanwendung, GermanToEnglishAndBack) {
   EXPECT_EQ(kit->text("MDaso1", AT_text), "Measuring parameters");
   EXPECT_STREQ(programmtexte.kanaltext[0], "Channel   X1");
   EXPECT_STREQ(programmtexte.wiederholtext[0], "Continue");
+  // The method list of the parameter screen follows the language, item by item.
+  std::vector<std::string> methods = kit->items("PopVerfahren");
+  ASSERT_EQ(methods.size(), 19u);
+  EXPECT_EQ(methods[2], "3 Thread plug gauge over three wires");
+  EXPECT_EQ(methods[18], "19 Distance to the plane");
+  std::vector<std::string> categories = kit->items("PopbNormkategorie");
+  ASSERT_EQ(categories.size(), 11u);
+  EXPECT_EQ(categories[0], "Thread gauges");
+  EXPECT_EQ(categories[10], "Splines");
 
   ASSERT_TRUE(kit->click("MDaso5_1"));
   kit->run_until_idle();
@@ -48,6 +57,11 @@ TEST_F(Sprachanwendung, GermanToEnglishAndBack) {
   EXPECT_EQ(kit->text("MDaso1_2", AT_text), "Messaufgabe");
   EXPECT_STREQ(programmtexte.kanaltext[3], "Kanal     X4");
   EXPECT_STREQ(programmtexte.wiederholtext[0], "Weiter");
+  // German with its umlauts, not the dialog file's spelling without them.
+  methods = kit->items("PopVerfahren");
+  ASSERT_EQ(methods.size(), 19u);
+  EXPECT_EQ(methods[2].rfind("3 Gewindelehrdorn ", 0), 0u) << methods[2];
+  EXPECT_EQ(methods[2].find("ueber"), std::string::npos) << methods[2];
 }
 
 TEST_F(Sprachanwendung, MissingLanguageFileKeepsTheLastCopy) {
@@ -145,6 +159,35 @@ TEST_P(Sprachdateien, HoldEveryEntryTheProgramAndTheCoreRead) {
   EXPECT_EQ(ISTexteTyp14(path.c_str(), 14), 0);
   std::string text = kuvtest::exists(log) ? kuvtest::read_file(log) : "";
   EXPECT_EQ(text, "");
+}
+
+// Each section's entries stand in ascending order, each number once: the
+// reader looks an entry up from where the last one stood.
+TEST_P(Sprachdateien, EntriesAscendingOnceInEverySection) {
+  const std::string text = kuvtest::read_file(kuvtest::test_folder() + "/lng/" + GetParam());
+  const std::regex entry(R"(^\s*(\d+);)");
+  std::vector<std::string> found;
+  std::string section;
+  long last = -1;
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    const std::string line = text.substr(start, end - start);
+    start = end + 1;
+    std::smatch m;
+    if (!line.empty() && line[0] == '#') {
+      section = line;
+      last = -1;
+    } else if (std::regex_search(line, m, entry)) {
+      const long n = std::stol(m[1].str());
+      if (n <= last) found.push_back(section + " " + std::to_string(last) + " " + m[1].str());
+      last = n;
+    }
+  }
+  std::string all;
+  for (const std::string& f : found) all += f + "; ";
+  EXPECT_EQ(all, "");
 }
 
 // The shipped files carry real texts in every section: no entry holds a

@@ -24,14 +24,10 @@ constexpr int iso965 = 221;        // external kind 0, internal kind 3
 constexpr int plug = 4, ring = 1;
 
 // The cases hand the library the program's gauge-selection record, as the
-// program's start does, and put the record's bytes back after.
+// program's start does (the test main puts the record back after).
 class Lehrenbibliothek : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::memcpy(saved_, lehrenauswahl, sizeof saved_);
-    flv_SetIni1(lehrenauswahl, -1);
-  }
-  void TearDown() override { std::memcpy(lehrenauswahl, saved_, sizeof saved_); }
+  void SetUp() override { flv_SetIni1(lehrenauswahl, -1); }
 
   // The 1-based position of a tolerance field in the list of a type and
   // kind (0 when the list has none).
@@ -55,9 +51,6 @@ class Lehrenbibliothek : public ::testing::Test {
     std::memcpy(&v, lehrenauswahl + 408, sizeof v);
     return v;
   }
-
- private:
-  unsigned char saved_[sizeof lehrenauswahl];
 };
 
 struct PlainCase {
