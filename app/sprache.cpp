@@ -457,6 +457,16 @@ const Eintrag zweite_gruppe[] = {
     {15, 468, 30, true, Ziel::text, "PopbNormkategorie", 9},
     {15, 469, 30, true, Ziel::text, "PopbNormkategorie", 10},
     {15, 470, 30, true, Ziel::text, "PopbNormkategorie", 11},
+    // The instrument types of the instrument change from the third on (the
+    // first two take their texts from the first section).
+    {15, 480, 40, true, Ziel::text, "PopInst7", 3},
+    {15, 481, 40, true, Ziel::text, "PopInst7", 4},
+    {15, 482, 40, true, Ziel::text, "PopInst7", 5},
+    {15, 483, 40, true, Ziel::text, "PopInst7", 6},
+    {15, 484, 40, true, Ziel::text, "PopInst7", 7},
+    {15, 485, 40, true, Ziel::text, "PopInst7", 8},
+    {15, 486, 40, true, Ziel::text, "PopInst7", 9},
+    {15, 487, 40, true, Ziel::text, "PopInst7", 10},
     {0, 0, 0, false, Ziel::schliessen},
 };
 // Die Tabellen, beim Laden gebaut und nie geändert, für die Zustandsprüfung gemerkt.

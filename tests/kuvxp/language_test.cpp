@@ -49,6 +49,10 @@ TEST_F(Sprachanwendung, GermanToEnglishAndBack) {
   ASSERT_EQ(categories.size(), 11u);
   EXPECT_EQ(categories[0], "Thread gauges");
   EXPECT_EQ(categories[10], "Splines");
+  std::vector<std::string> types = kit->items("PopInst7");
+  ASSERT_EQ(types.size(), 10u);
+  EXPECT_EQ(types[2], "3 Counter card, scales X and Y");
+  EXPECT_EQ(types[9], "10 Serial probe 3");
 
   ASSERT_TRUE(kit->click("MDaso5_1"));
   kit->run_until_idle();
