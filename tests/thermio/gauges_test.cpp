@@ -190,13 +190,16 @@ TEST_F(ProbeDisplay, InitialisationOnOpening) {
   display.set_value(1.0);
   display.clear_received();
   ASSERT_EQ(IniRS232(1, 9600, 1, 8, 1, 0, 1, 0), 1);
+  EXPECT_TRUE(display.wait_received("L.3.KN", 1000));  // the last byte may still be on the line
   EXPECT_EQ(display.received(), "L.3.KN");
   display.clear_received();
   ASSERT_EQ(IniRS232(1, 9600, 1, 8, 1, 0, 1, 0), 1);
+  EXPECT_TRUE(display.wait_received("K", 1000));  // the last byte may still be on the line
   EXPECT_EQ(display.received(), "K");
   display.clear_received();
   display.set_reply_mode(ReplyMode::silent);
   ASSERT_EQ(IniRS232(1, 9600, 1, 8, 1, 0, 1, 0), 1);
+  EXPECT_TRUE(display.wait_received("KLK.3.N", 1000));  // the last byte may still be on the line
   EXPECT_EQ(display.received(), "KLK.3.N");
 }
 
@@ -325,8 +328,7 @@ TEST(ValueAnswer, AnswersARequestWithTheValueText) {
   EXPECT_EQ(Messwert_Tarnwig(0, 0, 0, text), 1);  // nothing asked: nothing sent
   partner.request("?\r");
   EXPECT_EQ(Messwert_Tarnwig(0, 0, 0, text), 1);
-  ASSERT_TRUE(partner.wait_received("A\r\n", 500));
-  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  ASSERT_TRUE(partner.wait_received(std::string("+0012.34560 ? A\r\n\0", 18), 1000));
   EXPECT_EQ(partner.received(), std::string("+0012.34560 ? A\r\n\0", 18));
   partner.clear_received();
   partner.request("s\r");
@@ -336,8 +338,7 @@ TEST(ValueAnswer, AnswersARequestWithTheValueText) {
   char short_text[] = "-1.5";
   partner.request("?\r");
   Messwert_Tarnwig(0, 0, 0, short_text);
-  ASSERT_TRUE(partner.wait_received("A\r\n", 500));
-  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  ASSERT_TRUE(partner.wait_received(std::string("-1.5        ? A\r\n\0", 18), 1000));
   EXPECT_EQ(partner.received(), std::string("-1.5        ? A\r\n\0", 18));
 }
 
