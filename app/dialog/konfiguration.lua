@@ -521,7 +521,7 @@ fensteroeffner.FConf1_Op = bediener_zeigen
 function bildschirm.FConf1()
   -- The window keeps its size on every screen while its raster shrinks
   -- with it: each group is sized in the raster of the smallest screen.
-  return window "FConf1" { xleft = 10, ytop = 10, width = 790, height = 580, title = "FConf1", visible = false, xraster = 1, yraster = 1,
+  return window "FConf1" { xleft = 10, ytop = 10, width = 790, height = 580, title = "Einstellnormale", visible = false, xraster = 1, yraster = 1,
     -- In the window's raster of 10 by 16 (set by the start configuration).
     statictext "SttFConf1_3" { xleft = 1, ytop = 0, width = 30, height = 2, text = "" },
     -- The setting standards and the lists of the measuring-means tables.
@@ -575,7 +575,7 @@ function bildschirm.FConf1()
 end
 
 function bildschirm.FConf4()
-  return window "FConf4" { xleft = 60, ytop = 60, width = 600, height = 500, title = "FConf4", visible = false,
+  return window "FConf4" { xleft = 60, ytop = 60, width = 600, height = 500, title = "Kontaktkugeln", visible = false,
     -- In the window's raster of 10 by 16 (set by the start configuration).
     statictext "SttFConf4_1" { xleft = 1, ytop = 0, width = 30, height = 2, text = "" },
     statictext "SttFConf4_3" { xleft = 32, ytop = 0, width = 26, height = 2, text = "" },
@@ -591,7 +591,7 @@ function bildschirm.FConf4()
 end
 
 function bildschirm.FConf7()
-  return window "FConf7" { xleft = 20, ytop = 60, width = 760, height = 500, title = "FConf7", visible = false,
+  return window "FConf7" { xleft = 20, ytop = 60, width = 760, height = 500, title = "Messkraefte", visible = false,
     -- In the window's raster of 10 by 8 (set by the start configuration).
     statictext "SttFConf7_1" { xleft = 1, ytop = 0, width = 40, height = 4, text = "" },
     -- The measuring forces; the second column holds the ounces (before

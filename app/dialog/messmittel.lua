@@ -548,7 +548,7 @@ function bildschirm.FPruefmittel()
           if text ~= pruefmittelgezeigt[k] and pruefmittelfeld(k, text) then abgelehnt = true end
         end
         kennung_uebernehmen()
-        SttPmHinweis.text = abgelehnt and "Wert nicht uebernommen" or ""
+        SttPmHinweis.text = abgelehnt and FalscherWert.value or ""
       end },
     pushbutton "PushPmEnde" { xleft = 290, ytop = 290, width = 120, height = 28, text = "Schliessen",
                               on_select = schliesst("FPruefmittel") },

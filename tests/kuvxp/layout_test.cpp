@@ -198,9 +198,18 @@ std::vector<std::string> language_findings(dialogkit::test::Driver& kit,
     Placed w{window, "", kit.shown(window), 0, 0};
     all.push_back(w);
     for (const Placed& p : all) {
-      if (!p.shown.has_widget || !p.shown.visible) continue;
-      if (p.shown.kind == "EDITTEXT" || p.shown.kind == "LISTBOX" || p.shown.kind == "POPUP")
+      // A hidden window's title shows as soon as the window opens.
+      if (!p.shown.has_widget || (!p.shown.visible && p.label != window)) continue;
+      if (p.shown.kind == "POPUP") {
+        // The fixed choices of a list are texts of the language too.
+        for (const std::string& item : kit.items(p.label)) {
+          std::string t = kuvtest::trimmed(plat::convert_text(plat::CP_ACP, plat::CP_UTF8, item));
+          if (!t.empty() && !language_free(t) && !of_language(t, texts))
+            out.push_back(window + "." + p.label + " item: \"" + t + "\"");
+        }
         continue;
+      }
+      if (p.shown.kind == "EDITTEXT" || p.shown.kind == "LISTBOX") continue;
       std::string text = kuvtest::trimmed(p.shown.text);
       if (text.empty() || language_free(text) || of_language(text, texts)) continue;
       out.push_back(window + "." + p.label + ": \"" + text + "\"");

@@ -489,7 +489,7 @@ TEST_F(Session, InstrumentReferenceTypedOnTheScreenIsShownAfterReopening) {
   const sim::session::InstrumentOutcome o =
       sim::session::run_instrument(plan, {"4", "12.5", "-1", "abc"});
   ASSERT_EQ(o.failed, "");
-  EXPECT_EQ(o.hint, "Wert nicht uebernommen");
+  EXPECT_EQ(o.hint, "The value typed cannot be taken; the old value stays.");
   for (const sim::session::InstrumentEntry* e : {&o.taken, &o.reopened}) {
     EXPECT_EQ(e->kind, "4");
     EXPECT_EQ(e->size, "12.5000");
