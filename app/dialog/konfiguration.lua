@@ -477,17 +477,10 @@ function konfigurationsfenster()
   }
 end
 
--- Set windows of balls, wires, gauge blocks and check-pin standards: the
--- captions, the set choice (a raster of 10 by 16) and their keys.
-local function satzknoepfe(stamm, fenstername)
-  return teile(180, 600, 100, 28, 0, 2, { { P, "Push" .. stamm .. "_Sort", "Sortieren",
-                                           { on_select = function(self) satz_sortieren() end } },
-    { P, "Push" .. stamm .. "_Sp", "Speichern", { on_select = function(self)
-      satzwerte_uebernehmen()
-      ISSetSort(VarSatzArt.value, 0, 2)
-      parameterzeilen_erneuern()
-      _ENV[fenstername].visible = false
-    end } } })
+-- The sort key of a set window, beside its store key.
+local function sortiertaste(stamm)
+  return teile(180, 600, 100, 28, 0, 1, { { P, "Push" .. stamm .. "_Sort", "Sortieren",
+                                           { on_select = function(self) satz_sortieren() end } } })
 end
 
 -- An action on setting-standard table 1 (21 load, 24 insert, 25 delete,
@@ -818,7 +811,7 @@ extern "Fnv_DrahtKugelSpezifikation" "void(integer, integer*, integer*)"
 
 -- The set windows of measuring balls (FConf5) and check-pin standards (FConf13).
 function bildschirm.FConf5()
-  local w = satzfenster("Messkugeln", "C5")
+  local w = satzfenster("Messkugeln", "C5", 20, "PushC5_Sp")
   w.width = 560
   return window "FConf5" (mit_kindern(w, verbinde(
              zeilen(180, 50, 360, 100, { { "SttC5_1", "Kugeln" }, { "SttC5_2", "Satz" }, { "SttC5_2id", "Kennung" },
@@ -833,7 +826,7 @@ function bildschirm.FConf5()
                gruppe("GboxC5_2", "", 415, 200, 130, 100, teile(1, 0, 10, 2, 2, 1, {
                  { R, "RdbnC5_6", "mm", { active = true, on_select = kugelsatzflags_setzen } },
                  { R, "RdbnC5_7", "inch", { on_select = kugelsatzflags_setzen } } }), { xraster = 10, yraster = 16 }) },
-             satzknoepfe("C5", "FConf5"))))
+             sortiertaste("C5"))))
 end
 
 -- An action of the check-pin standards' editor on the open set (1 load,

@@ -229,6 +229,7 @@ function ergebnis_zeigen()
   end
   ISMeasButton(6, Aufgabenverfahren.value)
   ISTxtFoot(0)
+  PushNextAZurueckSatz.visible = LstbSatz.itemcount > 0
   FNext.visible = true
   Protokollpfad.value = ""
   ISRecord(1, Protokollpfad)

@@ -181,7 +181,9 @@ function messbildschirme()
         { P, "PushNextA6", "Naechstes Teil", { on_select = function(self) naechstes_objekt(0, 0, false) end } },
         { P, "PushNextAChart", "Grafik", { on_select = function(self) diagramm_zeigen() end } },
         { P, "PushNextAZurueck", "Zurueck", { on_select = schliesst("FNext") } },
-        { P, "PushNextAZurueckSatz", "Satz", { on_select = function(self)
+        -- Back to the positions of the gauge-block set: shown while a set is
+        -- open (the task road sets it when the page opens).
+        { P, "PushNextAZurueckSatz", "Satz", { visible = false, on_select = function(self)
           FNext.visible = false
           FSatzpositionen.visible = true
         end } },

@@ -316,14 +316,14 @@ function bildschirm.FMessbed()
       canvas "CvAuswahlMV" { xleft = 10, ytop = 600, width = 600, height = 60, canvasfunc = "CF_AuswahlMV" },
       -- The method by its name; the list's item k is method k.
       statictext "SttVerfahren" { xleft = 10, ytop = 5, width = 150, height = 24, text = "Messverfahren" },
-      popup "PopVerfahren" { xleft = 165, ytop = 5, width = 330, height = 24, items = verfahrensnamen,
+      popup "PopVerfahren" { xleft = 165, ytop = 5, width = 475, height = 24, items = verfahrensnamen,
         on_select = function(self) verfahren_waehlen(self.activeitem) end },
-      pushbutton "PushMbFeld" { xleft = 505, ytop = 5, width = 110, height = 28, text = "Uebernehmen",
+      pushbutton "PushMbFeld" { xleft = 767, ytop = 5, width = 110, height = 28, text = "Uebernehmen",
         on_select = function(self) parameter_uebernehmen() end },
-      statictext "SttMbAntwort" { xleft = 620, ytop = 5, width = 25, height = 24, text = "" },
+      statictext "SttMbAntwort" { xleft = 880, ytop = 5, width = 25, height = 24, text = "" },
       -- The task's number of points.
-      statictext "SttMb_Punkte" { xleft = 650, ytop = 5, width = 100, height = 24, text = "Punkte" },
-      edittext "EdtMb_Punkte" { xleft = 755, ytop = 5, width = 60, height = 24, content = "",
+      statictext "SttMb_Punkte" { xleft = 650, ytop = 5, width = 60, height = 24, text = "Punkte" },
+      edittext "EdtMb_Punkte" { xleft = 712, ytop = 5, width = 50, height = 24, content = "",
         on_change = function(self) punkte_getippt = true end },
       pushbutton "PushMessbedPruefen" { xleft = 650, ytop = 680, width = 160, height = 28, text = "Pruefen",
         on_select = function(self)
@@ -335,7 +335,7 @@ function bildschirm.FMessbed()
       -- fields first, then the rows of the method with the code the core
       -- now holds.
       statictext "SttMb_Grenzart" { xleft = 10, ytop = 702, width = 165, height = 24, text = "Toleranzangabe" },
-      popup "PopMb_Grenzart" { xleft = 180, ytop = 702, width = 250, height = 24,
+      popup "PopMb_Grenzart" { xleft = 180, ytop = 702, width = 256, height = 24,
         items = { "Nennmass", "Nennmass mit Abmassen", "Oberes Grenzmass", "Unteres Grenzmass", "Beide Grenzmasse" },
         on_select = function(self)
           if self.activeitem < 1 then return end

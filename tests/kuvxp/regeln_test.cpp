@@ -225,6 +225,8 @@ TEST_F(Regeln, ResultPageKeysLeadToTheirScreens) {
       {"PushNextA6", "FMessbed"},
       {"PushNextAZurueck", nullptr},
   };
+  // The way back to the set's positions shows while a set is open.
+  SetzeVisible("PushNextAZurueckSatz", 1, 0);
   for (const auto& c : cases) {
     SetzeVisible("FNext", 1, 0);
     if (c.shown) SetzeVisible(c.shown, 0, 0);

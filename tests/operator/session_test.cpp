@@ -176,6 +176,7 @@ TEST_F(Session, ThreadGaugeOutsideItsLimitsIsNoGo) {
   ASSERT_TRUE(out.ok()) << "stopped at " << out.failed;
   EXPECT_GT(out.result_mm, out.upper_mm);
   EXPECT_FALSE(out.within_limits);
+  EXPECT_FALSE(out.back_to_set);  // no gauge-block set is open
 }
 
 // After measuring, the operator reopens the saved record in the load window
@@ -250,6 +251,7 @@ TEST_F(Session, GaugeBlockSetOfFiveBlocks) {
   EXPECT_NE(out.protocol.find("E-0005"), std::string::npos) << out.protocol;
   // Each block's readings showed their running statistics.
   EXPECT_GE(out.block_statistics, static_cast<int>(sim::session::blocks.size()));
+  EXPECT_TRUE(out.back_to_set);
   EXPECT_TRUE(fs::exists("protokoll.prk"));
   EXPECT_TRUE(fs::exists("protokoll.pdf"));
 }

@@ -28,6 +28,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleOption>
 #include <QTimer>
 #include <QWidget>
 
@@ -423,6 +424,13 @@ class QtView : public QObject, public View {
       text = b->text();
       room_w -= 2 * style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, w) / 3;
       if (!b->icon().isNull()) text.clear();
+    } else if (auto* c = qobject_cast<QComboBox*>(w)) {
+      // A list shows its chosen item in the field beside its arrow.
+      text = c->currentText();
+      QStyleOptionComboBox option;
+      option.initFrom(c);
+      room_w = style->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, c)
+                   .width();
     }
     out.text = text.toStdString();
     // Blanks after the text show nothing: they are not measured.

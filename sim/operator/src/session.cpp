@@ -685,6 +685,7 @@ class Operator {
       }
       if (!take_point(point)) return false;
     }
+    out_.back_to_set = visible("PushNextAZurueckSatz");
     return !visible("FMeas") && visible("FRec");
   }
 

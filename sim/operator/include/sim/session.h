@@ -72,6 +72,7 @@ struct Outcome {
   std::string reversal_caption;  // the reversal key's caption while its search ran
   int reversal_points = 0;       // turning points swept for point 0
   int block_statistics = 0;      // the block session: values the gauge-block display showed
+  bool back_to_set = false;      // the result page offered the way back to the set's positions
   bool ok() const { return failed.empty(); }
 };
 
