@@ -467,6 +467,11 @@ const Eintrag zweite_gruppe[] = {
     {15, 485, 40, true, Ziel::text, "PopInst7", 8},
     {15, 486, 40, true, Ziel::text, "PopInst7", 9},
     {15, 487, 40, true, Ziel::text, "PopInst7", 10},
+    // The Z sources of the instrument change (the first item is none).
+    {15, 510, 30, true, Ziel::text, "PopInst_Z", 2},
+    {15, 511, 30, true, Ziel::text, "PopInst_Z", 3},
+    {15, 512, 30, true, Ziel::text, "PopInst_Z", 4},
+    {15, 513, 22, true, Ziel::text, "Mi_FSet2"},
     {0, 0, 0, false, Ziel::schliessen},
 };
 // Die Tabellen, beim Laden gebaut und nie geändert, für die Zustandsprüfung gemerkt.

@@ -426,9 +426,10 @@ end
 -- The configuration screen of the entries a row's list offers, by the
 -- row's field code: measuring forces, setting standards, wire series,
 -- ball sets, rollers, gear balls, reference sets, T-probes and accessory
--- kits.
+-- kits; the taper ratio opens the taper definition.
 local listenkonfiguration = {
   [7] = function() tabelle_oeffnen(FConf7, function() ISPower(0, 1, VarKrafteinheit) end) end,
+  [31] = function() kegel_oeffnen() end,
   [13] = function() einstellnormale_zeigen() end,
   [68] = function() einstellnormale_zeigen() end,
   [19] = function() satzliste(0) end, [20] = function() satzliste(0) end,
