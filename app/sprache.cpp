@@ -471,7 +471,13 @@ const Eintrag zweite_gruppe[] = {
     {15, 510, 30, true, Ziel::text, "PopInst_Z", 2},
     {15, 511, 30, true, Ziel::text, "PopInst_Z", 3},
     {15, 512, 30, true, Ziel::text, "PopInst_Z", 4},
-    {15, 513, 22, true, Ziel::text, "Mi_FSet2"},
+    {15, 513, 30, true, Ziel::text, "Mi_FSet2"},
+    // The captions of the measuring system's set-up lists.
+    {15, 514, 30, true, Ziel::text, "SttFSet3_1"},
+    {15, 515, 30, true, Ziel::text, "SttFSet3_2"},
+    {15, 516, 30, true, Ziel::text, "SttFSet3_3"},
+    {15, 517, 30, true, Ziel::text, "SttFSet3_4"},
+    {15, 518, 30, true, Ziel::text, "SttFSet3_5"},
     {0, 0, 0, false, Ziel::schliessen},
 };
 // Die Tabellen, beim Laden gebaut und nie geändert, für die Zustandsprüfung gemerkt.

@@ -301,6 +301,43 @@ function service_dateiname()
   Edit_pfad(3, VarDateiname)
 end
 
+-- The lists of the measuring system's set-up window with their captions.
+einrichtungslisten = { { "Pp_FSet3_Instrument", "Geraet" }, { "Pp_FSet3_ZAchse", "Z-Achse" },
+                       { "Pp_FSet3_IndMT", "Induktivtaster" }, { "Pp_FSet3_Unit", "Zaehler" },
+                       { "Pp_FSet3_Laenge", "Messlaenge" } }
+fensteroeffner.FSet3 = function()
+  GNInstCond()
+  FSet3.visible = true
+end
+
+-- The temperature of the gauge blocks: the core reads a typed temperature
+-- and hands back the one it holds (a text it cannot take keeps the held
+-- one), shown in degrees Celsius or Fahrenheit as the task is.
+local function endmasstemperatur(text)
+  VarEndmasstemperatur.value = text .. string.rep(" ", 200 - #text)
+  Fnl_AskParam2Text(21, VarEndmasstemperatur, 0)
+  return ohne_blanks(VarEndmasstemperatur.value)
+end
+local function fahrenheit_gezeigt() return Fnl_AskParam2Text(24, VarAbfrage, 0) ~= 0 end
+fensteroeffner.FSet5 = function()
+  EdtFSet5_1.content = endmasstemperatur("")
+  SttFSet5_E.text = fahrenheit_gezeigt() and RdbnFSet1_51.text or RdbnFSet1_52.text
+  FSet5.visible = true
+end
+-- A temperature that is no number or lies outside 1 to 35 degrees Celsius
+-- gets the message and the field shows the held one again.
+function endmasstemperatur_speichern()
+  local t = getippte_zahl(EdtFSet5_1.content)
+  if t and fahrenheit_gezeigt() then t = (t - 32) * 5 / 9 end
+  if not t or t < 1 or t > 35 then
+    EdtFSet5_1.content = endmasstemperatur("")
+    meldung(FalscherWert, FSet5.title)
+    return
+  end
+  EdtFSet5_1.content = endmasstemperatur((ohne_blanks(EdtFSet5_1.content):gsub(",", ".")))
+  FSet5.visible = false
+end
+
 -- The resolution of the two counter channels and the channels read: the
 -- core's measuring-system group, whose first and fourth value are the
 -- scale selections of channels 1 and 2 (1 0.008 mm, 2 0.010 mm, 3 0.002 mm,
@@ -369,7 +406,7 @@ local function einstellvariablen()
   end
   for _, n in ipairs({ "TempZyklus", "TempDifferenz", "SerText1", "SerText2", "Lasername", "FalscherWert",
                        "KeinTemperaturgeraet", "NeustartHinweis", "FalschesPasswort", "VarPasswort", "VarOrdner",
-                       "VarDateiname", "VarPfadtest" }) do
+                       "VarDateiname", "VarPfadtest", "VarEndmasstemperatur" }) do
     o[#o + 1] = variable (n) { type = "string", value = "" }
   end
   return o
@@ -435,13 +472,31 @@ function einstellfenster()
       verborgene_texte({ { "SttSeriell3", "COM 3" }, { "SttSeriell4", "COM 4" } }),
       tasten(10, 340, { { "PushEin6_OK", "OK", function(self) seriell_speichern() end },
                         { "PushEin6_Ab", "Abbruch", schliesst("FEin6") } }))),
-    -- Not scaled: positions in raster units of 10 by 16.
-    fenster("FSet3", 150, 100, 520, 320, {
-      pushbutton "PushFSet3_OK" { xleft = 1, ytop = 16, width = 12, height = 2, text = "OK", on_select = schliesst("FSet3") },
-    }),
+    -- The measuring system's set-up as the core holds it: the instrument
+    -- line, the Z axis and the inductive probe on-line or off-line, the
+    -- counter unit and the measuring length. The core takes no choice of
+    -- these lists: they show its set-up and are not for choosing; the
+    -- instruments key reads them again. Not scaled: positions in raster
+    -- units of 10 by 16.
+    fenster("FSet3", 150, 100, 520, 320, (function()
+      local o = {}
+      for k, l in ipairs(einrichtungslisten) do
+        o[#o + 1] = statictext ("SttFSet3_" .. k) { xleft = 1, ytop = 2 * k - 1, width = 20, height = 2, text = l[2] }
+        o[#o + 1] = popup (l[1]) { xleft = 22, ytop = 2 * k - 1, width = 27, height = 2, sensitive = false }
+      end
+      o[#o + 1] = pushbutton "PushFSet3_Laden" { xleft = 1, ytop = 12, width = 20, height = 2, text = "Geraete",
+                                                 on_select = function(self) GNInstCond() end }
+      o[#o + 1] = pushbutton "PushFSet3_OK" { xleft = 1, ytop = 16, width = 12, height = 2, text = "OK",
+                                              on_select = schliesst("FSet3") }
+      return o
+    end)()),
+    -- The temperature of the gauge blocks the current point uses (the
+    -- setting standard's at the reference point), in the unit shown.
     fenster("FSet5", 150, 100, 560, 200, verbinde(
-      zeilen(10, 10, 500, 10, { { "SttFSet5_1", "Endmasse" }, { "SttFSet5_2", "Temperatur" } }),
-      tasten(10, 140, { { "PushFSet5_OK", "OK", schliesst("FSet5") } }))),
+      zeilen(10, 10, 500, 10, { { "SttFSet5_1", "Endmasse" } }),
+      zeilen(10, 50, 300, 100, { { "SttFSet5_2", "Temperatur", edittext, "EdtFSet5_1" } }),
+      { statictext "SttFSet5_E" { xleft = 430, ytop = 50, width = 60, height = 22, text = "" } },
+      tasten(10, 140, { { "PushFSet5_OK", "OK", function(self) endmasstemperatur_speichern() end } }))),
     -- The laser interferometer's name, the key that looks for the device
     -- and the keys that store the name or leave it.
     fenster("FSet7", 150, 100, 520, 200, verbinde(

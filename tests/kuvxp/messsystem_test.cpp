@@ -276,6 +276,53 @@ TEST_F(Messsystem, ResolutionWindowStoresTheScaleSelections) {
   EXPECT_EQ(kit->integer("RdbnFSet2_32", AT_active), 1);
 }
 
+// The temperature of the gauge blocks: shown as the core holds it (at the
+// reference point the setting standard's) in the unit of the task; a text
+// that is no temperature from 1 to 35 degrees Celsius gets the message and
+// the held one stays; a good one is stored. The measuring screen's
+// temperature key opens the same window.
+TEST_F(Messsystem, GaugeBlockTemperatureIsEnteredOnItsScreen) {
+  kalk::akt.mstelle = 0;
+  kalk::akt.fahrenheit = 0;
+  kalk::glob.temperatur_normal = 21.5;
+  open("Mi_FSet5");
+  ASSERT_TRUE(visible("FSet5"));
+  EXPECT_EQ(content("EdtFSet5_1"), "21.5");
+  EXPECT_EQ(kit->text("SttFSet5_E", AT_text),
+            "\xB0"
+            "C");
+  for (const char* bad : {"abc", "40", "0.5", "1e1", "  "}) {
+    ASSERT_TRUE(kit->type("EdtFSet5_1", bad));
+    press("PushFSet5_OK");
+    EXPECT_EQ(messages().size(), 1u) << bad;
+    EXPECT_TRUE(visible("FSet5")) << bad;
+    EXPECT_EQ(content("EdtFSet5_1"), "21.5") << bad;
+    EXPECT_DOUBLE_EQ(kalk::glob.temperatur_normal, 21.5) << bad;
+  }
+  ASSERT_TRUE(kit->type("EdtFSet5_1", "22,5"));
+  press("PushFSet5_OK");
+  EXPECT_EQ(messages(), std::vector<std::string>{});
+  EXPECT_FALSE(visible("FSet5"));
+  EXPECT_DOUBLE_EQ(kalk::glob.temperatur_normal, 22.5);
+  // In degrees Fahrenheit; the measuring screen's key.
+  kalk::akt.fahrenheit = 1;
+  kalk::akt.mstelle = 2;
+  kalk::glob.temperatur_lehre = 20.0;
+  SetzeSensitive("Thermo_Model", 1);
+  SetzeVisible("FMeas", 1, 0);
+  press("Thermo_Model");
+  ASSERT_TRUE(visible("FSet5"));
+  EXPECT_EQ(content("EdtFSet5_1"), "68.0");
+  EXPECT_EQ(kit->text("SttFSet5_E", AT_text),
+            "\xB0"
+            "F");
+  ASSERT_TRUE(kit->type("EdtFSet5_1", "77"));
+  press("PushFSet5_OK");
+  EXPECT_FALSE(visible("FSet5"));
+  EXPECT_DOUBLE_EQ(kalk::glob.temperatur_lehre, 25.0);
+  EXPECT_DOUBLE_EQ(kalk::glob.temperatur_normal, 22.5);
+}
+
 // The laser's name: shown as the core keeps it, a typed name stored with OK,
 // an empty one refused with the message.
 TEST_F(Messsystem, LaserNameIsKeptOnItsScreen) {
