@@ -362,15 +362,21 @@ function aufloesung_zeigen()
   end
   FSet2.visible = true
 end
+-- The core takes the group only when a choice differs from what it holds:
+-- storing the group also sets the task's measuring-system mode from it.
 function aufloesung_speichern()
   aufloesung_holen()
+  local geaendert = false
   for _, g in ipairs(aufloesungsgruppen) do
     for k = 1, g[3] do
       local knopf = _ENV[g[1] .. k]
-      if knopf.active and knopf.visible then _ENV[g[2]].value = k end
+      if knopf.active and knopf.visible and _ENV[g[2]].value ~= k then
+        _ENV[g[2]].value = k
+        geaendert = true
+      end
     end
   end
-  Fnv_Radio(1, RadioS1, RadioS2, RadioS3, RadioS4, RadioS5, RadioS6)
+  if geaendert then Fnv_Radio(1, RadioS1, RadioS2, RadioS3, RadioS4, RadioS5, RadioS6) end
   FSet2.visible = false
 end
 fensteroeffner.FSet2 = aufloesung_zeigen

@@ -274,6 +274,11 @@ TEST_F(Messsystem, ResolutionWindowStoresTheScaleSelections) {
   EXPECT_EQ(kit->integer("RdbnFSet2_13", AT_active), 1);
   EXPECT_EQ(kit->integer("RdbnFSet2_24", AT_active), 1);
   EXPECT_EQ(kit->integer("RdbnFSet2_32", AT_active), 1);
+  // OK without a change leaves the task's mode as the core set it.
+  kalk::akt.messsystemmodus = 3;
+  press("PushFSet2_OK");
+  EXPECT_FALSE(visible("FSet2"));
+  EXPECT_EQ(kalk::akt.messsystemmodus, 3);
 }
 
 // The temperature of the gauge blocks: shown as the core holds it (at the
