@@ -467,6 +467,17 @@ const Eintrag zweite_gruppe[] = {
     {15, 485, 40, true, Ziel::text, "PopInst7", 8},
     {15, 486, 40, true, Ziel::text, "PopInst7", 9},
     {15, 487, 40, true, Ziel::text, "PopInst7", 10},
+    // The Z sources of the instrument change (the first item is none).
+    {15, 510, 30, true, Ziel::text, "PopInst_Z", 2},
+    {15, 511, 30, true, Ziel::text, "PopInst_Z", 3},
+    {15, 512, 30, true, Ziel::text, "PopInst_Z", 4},
+    {15, 513, 30, true, Ziel::text, "Mi_FSet2"},
+    // The captions of the measuring system's set-up lists.
+    {15, 514, 30, true, Ziel::text, "SttFSet3_1"},
+    {15, 515, 30, true, Ziel::text, "SttFSet3_2"},
+    {15, 516, 30, true, Ziel::text, "SttFSet3_3"},
+    {15, 517, 30, true, Ziel::text, "SttFSet3_4"},
+    {15, 518, 30, true, Ziel::text, "SttFSet3_5"},
     // Die Titel der Fenster.
     {15, 600, 30, true, Ziel::titel, "FChangeTol"},
     {15, 601, 30, true, Ziel::titel, "FConf1"},

@@ -100,7 +100,8 @@ end
 fensterliste = {
   { "FSetA", "Endmasssatz" }, { "FSetB", "Satzpositionen" }, { "FChangeTol", "Toleranz aendern" },
   { "FConf_Referenzsatz", "Referenzsatz" }, { "FReferenz", "Referenz" }, { "FLoad", "Messlast" },
-  { "FStore_A", "Speichern" }, { "FEin4", "Kanaele" }, { "FEin6", "Einstellungen" }, { "FSet3", "Messgeraet" },
+  { "FStore_A", "Speichern" }, { "FEin4", "Kanaele" }, { "FEin6", "Einstellungen" }, { "FSet2", "Aufloesung" },
+  { "FSet3", "Messgeraet" },
   { "FSet5", "Temperatur" }, { "FSet7", "Schnittstelle" }, { "FSet8", "Einheiten" }, { "FFnstP1", "Parameter" },
   { "FSp_Ggg", "Gewindegrenzen" }, { "FSp_A", "Grenzen" }, { "W_GggSteigung", "Steigung" },
   { "W_Mb_T", "Messbedingungen T" }, { "W_Mb_A", "Messbedingungen A" }, { "FAnzmm", "Anzeige" },

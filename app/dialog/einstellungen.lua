@@ -59,29 +59,53 @@ end
 -- the query code that reads and stores it and the number its first item
 -- stands for (the codes that keep a value 0-based hand back value + 1).
 -- The instrument index and the variant take no 0: their code reads on 0.
+-- The Z source names its values item by item (the core's second
+-- instrument kind + 1: none, the counter card, the encoder box, the IBR
+-- probe) and is handed over only when the operator changed it, since the
+-- core reads it as a pair with the instrument's sub-type.
 local geraetelisten = {
   { "PopInst_Modell", 67, 1 }, { "PopInst7", 97, 1 }, { "PopInst_Variante", 68, 1 },
   { "PopInst_Taster", 69, 1 }, { "PopInst_Stativ", 86, 1 }, { "PopInst_Y", 87, 1 },
+  { "PopInst_Z", 70, 1, werte = { 1, 2, 4, 5 }, nur_geaendert = true },
 }
--- The Y reading source is offered only where the instrument's code table
--- allows a Y reading; without it the core clears the source at the start.
+-- The item of a list that shows the value the core holds (0 for none),
+-- and the value an item stands for.
+local function geraeteeintrag(l, wert)
+  if l.werte then
+    for k, w in ipairs(l.werte) do
+      if w == wert then return k end
+    end
+    return 0
+  end
+  local liste = _ENV[l[1]]
+  if wert >= l[3] and wert - l[3] + 1 <= liste.itemcount then return wert - l[3] + 1 end
+  return 0
+end
+local function geraetewert(l, eintrag)
+  if l.werte then return l.werte[eintrag] end
+  return eintrag + l[3] - 1
+end
+-- The items shown when the instrument change opened.
+local geraete_gezeigt = {}
+-- The Y reading source and the Z source are offered only where the
+-- instrument's code table allows a Y reading or a second instrument;
+-- without it the core clears the source at the start.
 function geraetewahl_pruefen()
   local y = Serv_Instrumentcode(4, PopInst_Modell.activeitem) ~= 0
   PopInst_Y.sensitive = y
   if not y then PopInst_Y.activeitem = 1 end
+  local z = Serv_Instrumentcode(2, PopInst_Modell.activeitem) ~= 0
+  PopInst_Z.sensitive = z
+  if not z then PopInst_Z.activeitem = 1 end
 end
 -- Opens the instrument change with the measuring system the core holds.
+-- A value a list cannot show leaves it without a choice, and the change
+-- key leaves that value as it is.
 function geraetewechsel_zeigen()
   for _, l in ipairs(geraetelisten) do
     local liste = _ENV[l[1]]
-    local wert = Fnl_AskParam2Text(l[2], VarAbfrage, 0)
-    -- A value the list cannot show leaves it without a choice, and the
-    -- change key leaves that value as it is.
-    if wert >= l[3] and wert - l[3] + 1 <= liste.itemcount then
-      liste.activeitem = wert - l[3] + 1
-    else
-      liste.activeitem = 0
-    end
+    liste.activeitem = geraeteeintrag(l, Fnl_AskParam2Text(l[2], VarAbfrage, 0))
+    geraete_gezeigt[l[1]] = liste.activeitem
   end
   geraetewahl_pruefen()
   FInst.visible = true
@@ -91,7 +115,10 @@ end
 function geraetewechsel()
   for _, l in ipairs(geraetelisten) do
     local liste = _ENV[l[1]]
-    if liste.activeitem >= 1 then Fnl_AskParam2Text(l[2], VarAbfrage, liste.activeitem + l[3] - 1) end
+    local eintrag = liste.activeitem
+    if eintrag >= 1 and not (l.nur_geaendert and eintrag == geraete_gezeigt[l[1]]) then
+      Fnl_AskParam2Text(l[2], VarAbfrage, geraetewert(l, eintrag))
+    end
   end
   FInst.visible = false
   meldung(NeustartHinweis, FInst.title)
@@ -274,6 +301,86 @@ function service_dateiname()
   Edit_pfad(3, VarDateiname)
 end
 
+-- The lists of the measuring system's set-up window with their captions.
+einrichtungslisten = { { "Pp_FSet3_Instrument", "Geraet" }, { "Pp_FSet3_ZAchse", "Z-Achse" },
+                       { "Pp_FSet3_IndMT", "Induktivtaster" }, { "Pp_FSet3_Unit", "Zaehler" },
+                       { "Pp_FSet3_Laenge", "Messlaenge" } }
+fensteroeffner.FSet3 = function()
+  GNInstCond()
+  FSet3.visible = true
+end
+
+-- The temperature of the gauge blocks: the core reads a typed temperature
+-- and hands back the one it holds (a text it cannot take keeps the held
+-- one), shown in degrees Celsius or Fahrenheit as the task is.
+local function endmasstemperatur(text)
+  VarEndmasstemperatur.value = text .. string.rep(" ", 200 - #text)
+  Fnl_AskParam2Text(21, VarEndmasstemperatur, 0)
+  return ohne_blanks(VarEndmasstemperatur.value)
+end
+local function fahrenheit_gezeigt() return Fnl_AskParam2Text(24, VarAbfrage, 0) ~= 0 end
+fensteroeffner.FSet5 = function()
+  EdtFSet5_1.content = endmasstemperatur("")
+  SttFSet5_E.text = fahrenheit_gezeigt() and RdbnFSet1_51.text or RdbnFSet1_52.text
+  FSet5.visible = true
+end
+-- A temperature that is no number or lies outside 1 to 35 degrees Celsius
+-- gets the message and the field shows the held one again.
+function endmasstemperatur_speichern()
+  local t = getippte_zahl(EdtFSet5_1.content)
+  if t and fahrenheit_gezeigt() then t = (t - 32) * 5 / 9 end
+  if not t or t < 1 or t > 35 then
+    EdtFSet5_1.content = endmasstemperatur("")
+    meldung(FalscherWert, FSet5.title)
+    return
+  end
+  EdtFSet5_1.content = endmasstemperatur((ohne_blanks(EdtFSet5_1.content):gsub(",", ".")))
+  FSet5.visible = false
+end
+
+-- The resolution of the two counter channels and the channels read: the
+-- core's measuring-system group, whose first and fourth value are the
+-- scale selections of channels 1 and 2 (1 0.008 mm, 2 0.010 mm, 3 0.002 mm,
+-- 4 0.020 mm) and whose third is the channel mode (1 channel 1, 2 channel
+-- 2, 3 both). The window opens with what the core holds; OK stores it.
+local aufloesungsgruppen = { { "RdbnFSet2_1", "RadioS1", 4 }, { "RdbnFSet2_2", "RadioS4", 4 },
+                             { "RdbnFSet2_3", "RadioS3", 3 } }
+local function aufloesung_holen()
+  Fnv_Radio(0, RadioS1, RadioS2, RadioS3, RadioS4, RadioS5, RadioS6)
+end
+function aufloesung_zeigen()
+  aufloesung_holen()
+  for _, g in ipairs(aufloesungsgruppen) do
+    local wert = _ENV[g[2]].value
+    for k = 1, g[3] do _ENV[g[1] .. k].active = k == wert end
+  end
+  -- The channels read take the channels' captions where the start
+  -- configuration gave them (the serial ports).
+  for k = 1, 3 do
+    local titel = ohne_blanks(_ENV["SttFSet2_3" .. k].text)
+    if titel ~= "" then _ENV["RdbnFSet2_3" .. k].text = titel end
+  end
+  FSet2.visible = true
+end
+-- The core takes the group only when a choice differs from what it holds:
+-- storing the group also sets the task's measuring-system mode from it.
+function aufloesung_speichern()
+  aufloesung_holen()
+  local geaendert = false
+  for _, g in ipairs(aufloesungsgruppen) do
+    for k = 1, g[3] do
+      local knopf = _ENV[g[1] .. k]
+      if knopf.active and knopf.visible and _ENV[g[2]].value ~= k then
+        _ENV[g[2]].value = k
+        geaendert = true
+      end
+    end
+  end
+  if geaendert then Fnv_Radio(1, RadioS1, RadioS2, RadioS3, RadioS4, RadioS5, RadioS6) end
+  FSet2.visible = false
+end
+fensteroeffner.FSet2 = aufloesung_zeigen
+
 extern "Fnv_TempPar" "void(integer, integer*, string*, string*, integer*)"
 extern "Fnv_Dantrel" "void(integer, integer*, string*, string*, integer*)"
 extern "Fnl_PasswordWensk" "integer(string*)"
@@ -284,6 +391,7 @@ extern "Fnv_EinstellungenSeriell" "void(integer, integer*, integer*, integer*, i
 extern "Fnv_SiosLaser" "void(integer, integer, string*)"
 extern "Fnb_FlagOffline" "integer(integer*)"
 extern "Serv_Instrumentcode" "integer(integer, integer)"
+extern "Fnv_Radio" "void(integer, integer*, integer*, integer*, integer*, integer*, integer*)"
 
 -- The windows whose menu items open them with what the core holds.
 fensteroeffner.FSet1 = temperatureinstellung_zeigen
@@ -298,12 +406,13 @@ fensteroeffner.FService = service_zeigen
 local function einstellvariablen()
   local o = {}
   for _, n in ipairs({ "TempArt", "TempPort", "EncoderPort", "SerArt1", "SerArt2", "SerWert1", "SerWert2", "SerWert3", "SerWert4",
-                       "SerAus", "VarSonderfall" }) do
+                       "SerAus", "VarSonderfall", "RadioS1", "RadioS2", "RadioS3", "RadioS4", "RadioS5",
+                       "RadioS6" }) do
     o[#o + 1] = variable (n) { type = "integer", value = 0 }
   end
   for _, n in ipairs({ "TempZyklus", "TempDifferenz", "SerText1", "SerText2", "Lasername", "FalscherWert",
                        "KeinTemperaturgeraet", "NeustartHinweis", "FalschesPasswort", "VarPasswort", "VarOrdner",
-                       "VarDateiname", "VarPfadtest" }) do
+                       "VarDateiname", "VarPfadtest", "VarEndmasstemperatur" }) do
     o[#o + 1] = variable (n) { type = "string", value = "" }
   end
   return o
@@ -369,13 +478,31 @@ function einstellfenster()
       verborgene_texte({ { "SttSeriell3", "COM 3" }, { "SttSeriell4", "COM 4" } }),
       tasten(10, 340, { { "PushEin6_OK", "OK", function(self) seriell_speichern() end },
                         { "PushEin6_Ab", "Abbruch", schliesst("FEin6") } }))),
-    -- Not scaled: positions in raster units of 10 by 16.
-    fenster("FSet3", 150, 100, 520, 320, {
-      pushbutton "PushFSet3_OK" { xleft = 1, ytop = 16, width = 12, height = 2, text = "OK", on_select = schliesst("FSet3") },
-    }),
+    -- The measuring system's set-up as the core holds it: the instrument
+    -- line, the Z axis and the inductive probe on-line or off-line, the
+    -- counter unit and the measuring length. The core takes no choice of
+    -- these lists: they show its set-up and are not for choosing; the
+    -- instruments key reads them again. Not scaled: positions in raster
+    -- units of 10 by 16.
+    fenster("FSet3", 150, 100, 520, 320, (function()
+      local o = {}
+      for k, l in ipairs(einrichtungslisten) do
+        o[#o + 1] = statictext ("SttFSet3_" .. k) { xleft = 1, ytop = 2 * k - 1, width = 20, height = 2, text = l[2] }
+        o[#o + 1] = popup (l[1]) { xleft = 22, ytop = 2 * k - 1, width = 27, height = 2, sensitive = false }
+      end
+      o[#o + 1] = pushbutton "PushFSet3_Laden" { xleft = 1, ytop = 12, width = 20, height = 2, text = "Geraete",
+                                                 on_select = function(self) GNInstCond() end }
+      o[#o + 1] = pushbutton "PushFSet3_OK" { xleft = 1, ytop = 16, width = 12, height = 2, text = "OK",
+                                              on_select = schliesst("FSet3") }
+      return o
+    end)()),
+    -- The temperature of the gauge blocks the current point uses (the
+    -- setting standard's at the reference point), in the unit shown.
     fenster("FSet5", 150, 100, 560, 200, verbinde(
-      zeilen(10, 10, 500, 10, { { "SttFSet5_1", "Endmasse" }, { "SttFSet5_2", "Temperatur" } }),
-      tasten(10, 140, { { "PushFSet5_OK", "OK", schliesst("FSet5") } }))),
+      zeilen(10, 10, 500, 10, { { "SttFSet5_1", "Endmasse" } }),
+      zeilen(10, 50, 300, 100, { { "SttFSet5_2", "Temperatur", edittext, "EdtFSet5_1" } }),
+      { statictext "SttFSet5_E" { xleft = 430, ytop = 50, width = 60, height = 22, text = "" } },
+      tasten(10, 140, { { "PushFSet5_OK", "OK", function(self) endmasstemperatur_speichern() end } }))),
     -- The laser interferometer's name, the key that looks for the device
     -- and the keys that store the name or leave it.
     fenster("FSet7", 150, 100, 520, 200, verbinde(
@@ -446,14 +573,17 @@ function einstellfenster()
         popup "PopInst_Stativ" { xleft = 240, ytop = 180, width = 300, height = 24, items = { "-", "1", "2", "3", "4" } },
         popup "PopInst_Y" { xleft = 240, ytop = 214, width = 300, height = 24,
                             items = { "-", "Encoderbox", "IBR Kanal 4", "IBR Kanal 3" } },
+        statictext "StFInst6" { xleft = 10, ytop = 248, width = 220, height = 22, text = "Z" },
+        popup "PopInst_Z" { xleft = 240, ytop = 248, width = 300, height = 24,
+                            items = { "-", "Zaehlerkarte", "Encoderbox", "IBR-Taster" } },
       },
       {
-        pushbutton "PushInst_Encoder" { xleft = 10, ytop = 250, width = 220, height = 28, text = "Suchen",
+        pushbutton "PushInst_Encoder" { xleft = 10, ytop = 284, width = 220, height = 28, text = "Suchen",
                                         on_select = function(self) encoderbox_suchen() end },
-        statictext "SttInst_Encoder" { xleft = 240, ytop = 253, width = 60, height = 22, text = "-" },
+        statictext "SttInst_Encoder" { xleft = 240, ytop = 287, width = 60, height = 22, text = "-" },
       },
       -- Texts of the language's instrument header that this screen does not show.
-      verborgene_texte({ { "StFInst4", "Seriennummer" }, { "StFInst7", "Kalibriert" }, { "StFInst6", "Z" },
+      verborgene_texte({ { "StFInst4", "Seriennummer" }, { "StFInst7", "Kalibriert" },
                          { "StFInst9", "Pruefer" }, { "StFInst10", "Datum" } }),
       tasten(10, 380, { { "PushFInst_Wechsel", "Wechseln", function(self) geraetewechsel() end },
                         { "PushFInst_Abbruch", "Abbruch", schliesst("FInst") } }))),
@@ -546,14 +676,17 @@ function bildschirm.FSet2()
       { R, "RdbnFSet2_24", "" } })) },
     groupbox "GboxFSet2_3" { xleft = 10, ytop = 110, width = 300, height = 40, title = "",
       -- In the box's raster of 8 by 20 (set by the start configuration).
-      radiobutton "RdbnFSet2_33" { xleft = 1, ytop = 0, width = 12, height = 1, text = "" },
+      radiobutton "RdbnFSet2_31" { xleft = 1, ytop = 0, width = 11, height = 1, text = "1", active = true },
+      radiobutton "RdbnFSet2_32" { xleft = 13, ytop = 0, width = 11, height = 1, text = "2" },
+      radiobutton "RdbnFSet2_33" { xleft = 25, ytop = 0, width = 11, height = 1, text = "1 + 2" },
     },
     statictext "SttFSet2_2" { xleft = 520, ytop = 10, width = 150, height = 20, text = "" },
     statictext "SttFSet2_3" { xleft = 520, ytop = 40, width = 150, height = 20, text = "" },
     statictext "SttFSet2_4" { xleft = 520, ytop = 70, width = 150, height = 20, text = "" },
     statictext "SttFSet2_5" { xleft = 520, ytop = 100, width = 150, height = 20, text = "" },
     statictext "SttFSet2_33" { xleft = 520, ytop = 130, width = 150, height = 20, text = "" },
-    pushbutton "PushFSet2_OK" { xleft = 520, ytop = 200, width = 80, height = 24, text = "OK", on_select = schliesst("FSet2") },
+    pushbutton "PushFSet2_OK" { xleft = 520, ytop = 200, width = 80, height = 24, text = "OK",
+                                on_select = function(self) aufloesung_speichern() end },
     table.unpack(zeilen(10, 160, 150, 10, {
       { "SttFSet2_1", "Aufloesung" }, { "SttFSet2_11", "" }, { "SttFSet2_14", "" }, { "SttFSet2_24", "" },
       { "SttFSet2_31", "" }, { "SttFSet2_32", "" } }, 22)),

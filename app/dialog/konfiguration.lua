@@ -686,12 +686,20 @@ function bildschirm.FConf6()
     for _, v in ipairs(verbinde(
       zeilen(380, 140, 340, 90, { { "SttC6_1", "Draehte" }, { "SttC6_2", "Satz" }, { "SttC6_2id", "Kennung" },
                                  { "SttC6_4", "Anzahl" }, { "SttC6_5", "" }, { "SttC6_6", "" }, { "SttC6_7", "" } }, 26),
-      { gruppe("GboxC6_1", "", 380, 330, 170, 80, {
-          radiobutton "RdbnC6_3" { xleft = 1, ytop = 0, width = 7, height = 2, text = "1", active = true },
-          radiobutton "RdbnC6_4" { xleft = 9, ytop = 0, width = 7, height = 2, text = "2" },
-          radiobutton "RdbnC6_5" { xleft = 1, ytop = 2, width = 7, height = 2, text = "mm" },
-          radiobutton "RdbnC6_6" { xleft = 9, ytop = 2, width = 7, height = 2, text = "inch" } },
-          { xraster = 10, yraster = 16 }) },
+      -- The two switches of the series' intermediate gauge block, on and
+      -- off: used at all (as the check box below), and its second switch.
+      -- Each choice goes to the core at once.
+      { gruppe("GboxC6_1", "", 380, 330, 170, 40, {
+          radiobutton "RdbnC6_3" { xleft = 1, ytop = 0, width = 7, height = 2, text = "ein",
+                                   on_select = function(self) zwischenendmass_schalten(self, true) end },
+          radiobutton "RdbnC6_4" { xleft = 9, ytop = 0, width = 7, height = 2, text = "aus", active = true,
+                                   on_select = function(self) zwischenendmass_schalten(self, false) end } },
+          { xraster = 10, yraster = 16 }),
+        gruppe("GboxC6_2", "", 380, 372, 170, 40, {
+          radiobutton "RdbnC6_5" { xleft = 10, ytop = 6, width = 70, height = 28, text = "ein",
+                                   on_select = function(self) zwischenendmass_schalten(self) end },
+          radiobutton "RdbnC6_6" { xleft = 90, ytop = 6, width = 70, height = 28, text = "aus", active = true,
+                                   on_select = function(self) zwischenendmass_schalten(self) end } }) },
       tasten(380, 420, { { "PushC6_Sort", "Sortieren", function(self) satz_sortieren() end } }),
       { pushbutton "PushC6_Sp" { xleft = 380, ytop = 460, width = 120, height = 28, text = "Speichern",
                                  on_select = function(self)
@@ -726,6 +734,7 @@ function zwischenendmass(aktion)
   local groesse, grenze = EdtC6_ZwGroesse.content, EdtC6_ZwGrenze.content
   if aktion == 1 then
     VarZwEin.value = ChkC6_Zw.active and 1 or 0
+    VarZwZweit.value = RdbnC6_5.active and 1 or 0
     VarZwGroesse.value, VarZwGrenze.value = groesse, grenze
   end
   Fnv_ZwischenEM(aktion, VarZwEin, VarZwGroesse, VarZwGrenze, VarZwZweit)
@@ -739,11 +748,21 @@ function zwischenendmass(aktion)
     Fnv_ZwischenEM(0, VarZwEin, VarZwGroesse, VarZwGrenze, VarZwZweit)
   end
   ChkC6_Zw.active = VarZwEin.value ~= 0
+  RdbnC6_3.active, RdbnC6_4.active = VarZwEin.value ~= 0, VarZwEin.value == 0
+  RdbnC6_5.active, RdbnC6_6.active = VarZwZweit.value ~= 0, VarZwZweit.value == 0
   EdtC6_ZwGroesse.content = (VarZwGroesse.value:gsub("^%s+", ""))
   EdtC6_ZwGrenze.content = (VarZwGrenze.value:gsub("^%s+", ""))
   meldungen_zeigen(meldungen, FConf6.title)
 end
 extern "Fnv_ZwischenEM" "void(integer, integer*, string*, string*, integer*)"
+-- A switch button of the intermediate gauge block chosen: the use switch
+-- (given as on or off) follows it on the check box, and both switches go
+-- to the core with the lengths shown.
+function zwischenendmass_schalten(knopf, ein)
+  if not knopf.active then return end
+  if ein ~= nil then ChkC6_Zw.active = ein end
+  zwischenendmass(1)
+end
 
 -- A gauge block of the open set typed (its number, nominal size and
 -- deviation, in micrometres in millimetre sets) goes to the core's edit

@@ -112,7 +112,7 @@ function messbildschirme()
       { P, "PushMeasStat", "Statistik", { on_select = function(self) statistik_zeigen() end } },
       { P, "PushMeasUm", "Umschlag", { on_select = function(self) umkehrsuche(1) end } },
       { P, "PushSpezialkegel", "Spezialkegel", { on_select = function(self) spezialkegel() end } },
-      { P, "Thermo_Model", "Temperatur", { on_select = zeigt("FSet1") } },
+      { P, "Thermo_Model", "Temperatur", { on_select = oeffnet("FSet5") } },
       { P, "PushG45kalib", "Kalibrieren", { on_select = function(self) taster_kalibrieren() end } },
       -- Picture holders of the task's method (the program sets their picture).
       { P, "B_Meas", "", { sensitive = false, width = 120 } },

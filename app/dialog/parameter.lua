@@ -253,16 +253,9 @@ function bildschirm.FMessbed()
           Fnl_AskParam2Text(166, VarAbfrage, self.activeitem)
           GNMeasCond(0, 0)
         end },
-      -- The instrument lists of the settings, the instrument kind and type
-      -- with the designation, and the grades of a gauge-block list.
+      -- The instrument kind and type with the designation, and the grades
+      -- of a gauge-block list.
       groupbox "GboxMbGeraete" { xleft = 650, ytop = 396, width = 270, height = 182, title = "",
-        pushbutton "PushFSet3_Laden" { xleft = 5, ytop = 5, width = 100, height = 22, text = "Geraete",
-          on_select = function(self) GNInstCond() end },
-        popup "Pp_FSet3_Instrument" { xleft = 110, ytop = 5, width = 155, height = 22 },
-        popup "Pp_FSet3_ZAchse" { xleft = 110, ytop = 30, width = 155, height = 22 },
-        popup "Pp_FSet3_IndMT" { xleft = 110, ytop = 55, width = 155, height = 22 },
-        popup "Pp_FSet3_Unit" { xleft = 110, ytop = 80, width = 155, height = 22 },
-        popup "Pp_FSet3_Laenge" { xleft = 110, ytop = 105, width = 155, height = 22 },
         pushbutton "PushInstLaden" { xleft = 5, ytop = 30, width = 100, height = 22, text = "Instrument",
           on_select = function(self)
             GNFillInstrumentList(0, 0, 0, VarInstrumentwahl)
@@ -426,9 +419,10 @@ end
 -- The configuration screen of the entries a row's list offers, by the
 -- row's field code: measuring forces, setting standards, wire series,
 -- ball sets, rollers, gear balls, reference sets, T-probes and accessory
--- kits.
+-- kits; the taper ratio opens the taper definition.
 local listenkonfiguration = {
   [7] = function() tabelle_oeffnen(FConf7, function() ISPower(0, 1, VarKrafteinheit) end) end,
+  [31] = function() kegel_oeffnen() end,
   [13] = function() einstellnormale_zeigen() end,
   [68] = function() einstellnormale_zeigen() end,
   [19] = function() satzliste(0) end, [20] = function() satzliste(0) end,

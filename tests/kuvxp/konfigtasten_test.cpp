@@ -144,6 +144,29 @@ TEST_F(Konfigtasten, ListKeyOpensTheConfigurationOfItsEntries) {
   EXPECT_TRUE(visible("FConf5_6"));
 }
 
+// The key of the taper-ratio list of a taper thread opens the taper
+// definition with what the core holds; the ratio stored there is the core's.
+TEST_F(Konfigtasten, TaperRatioKeyOpensTheTaperDefinition) {
+  verfahren(8);
+  const int k = objekt_mit_code("PopbMb", 7, 31);
+  ASSERT_GT(k, 0);
+  const std::string taste = "PushMb" + std::to_string(k);
+  ASSERT_TRUE(visible(taste));
+  EXPECT_EQ(trimmed(kit->text(taste, AT_text)), "C");
+  kalk::amp.kegelzaehler = 3;
+  kalk::amp.kegelnenner = 25;
+  kalk::amp.kegelart = 1;
+  klick(taste);
+  ASSERT_TRUE(visible("FKegel"));
+  EXPECT_EQ(content("EdtKegel_Z"), "3");
+  EXPECT_EQ(content("EdtKegel_N"), "25");
+  ASSERT_TRUE(kit->type("EdtKegel_N", "16"));
+  klick("PushKegel_OK");
+  EXPECT_FALSE(visible("FKegel"));
+  EXPECT_EQ(kalk::amp.kegelnenner, 16);
+  EXPECT_EQ(trimmed(kalk::amp.kegeltext), "3:16");
+}
+
 // A force stored on the table the row's key opened is offered at once by
 // the row's list and by the force list of the parameter screen.
 TEST_F(Konfigtasten, StoredTableIsOfferedByTheRowsList) {

@@ -253,6 +253,43 @@ TEST_F(Sortimente, IntermediateGaugeBlockOfAWireSeries) {
   EXPECT_EQ(kuvtest::call_errors(*kit), std::vector<std::string>{});
 }
 
+// The on and off buttons of the intermediate gauge block show the two
+// switches of the open wire series as the core holds them, and a choice
+// goes to the core at once; the use switch follows on the check box.
+TEST_F(Sortimente, IntermediateGaugeBlockSwitchButtons) {
+  struct Gemerkt {
+    int32_t an[4];
+    Gemerkt() {
+      std::copy(std::begin(kalk::zwischenendmassflag), std::end(kalk::zwischenendmassflag), an);
+    }
+    ~Gemerkt() { std::copy(std::begin(an), std::end(an), kalk::zwischenendmassflag); }
+  } gemerkt;
+  kalk::zwischenendmassflag[1] = 0;
+  kalk::seriell.zwischenendmass[1] = 1;
+  liste(0);
+  ASSERT_TRUE(kit->click("PushFConf5_6_O"));
+  kit->run_until_idle();
+  ASSERT_TRUE(kit->integer("FConf6", AT_visible));
+  EXPECT_EQ(kit->integer("RdbnC6_3", AT_active), 0);
+  EXPECT_EQ(kit->integer("RdbnC6_4", AT_active), 1);
+  EXPECT_EQ(kit->integer("RdbnC6_5", AT_active), 1);
+  EXPECT_EQ(kit->integer("RdbnC6_6", AT_active), 0);
+  const struct {
+    const char* knopf;
+    int an, zweit;
+  } faelle[] = {{"RdbnC6_3", 1, 1}, {"RdbnC6_6", 1, 0}, {"RdbnC6_4", 0, 0}, {"RdbnC6_5", 0, 1}};
+  for (const auto& f : faelle) {
+    ASSERT_TRUE(kit->click(f.knopf)) << f.knopf;
+    kit->run_until_idle();
+    EXPECT_EQ(kalk::zwischenendmassflag[1], f.an) << f.knopf;
+    EXPECT_EQ(kalk::seriell.zwischenendmass[1], f.zweit) << f.knopf;
+    EXPECT_EQ(kit->integer("ChkC6_Zw", AT_active), f.an) << f.knopf;
+    EXPECT_EQ(kit->integer("RdbnC6_3", AT_active), f.an) << f.knopf;
+    EXPECT_EQ(kit->integer("RdbnC6_5", AT_active), f.zweit) << f.knopf;
+  }
+  EXPECT_EQ(kuvtest::call_errors(*kit), std::vector<std::string>{});
+}
+
 TEST_F(Sortimente, WireSetIsShownInTheUnitChosen) {
   liste(0);
   ASSERT_TRUE(kit->click("PushFConf5_6_O"));

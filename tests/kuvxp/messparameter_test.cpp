@@ -691,16 +691,26 @@ TEST_F(Geraetelisten, GradeListOfTheSelectorAndForceList) {
   EXPECT_EQ(kit->items("Pop_C12_0").size(), 13u);
 }
 
+// The measuring system's set-up window opens with the core's lists and the
+// choices it holds, which are shown and not chosen; its key reads them again.
 TEST_F(Geraetelisten, SettingsListsFromTheCore) {
-  ASSERT_TRUE(kit->click("PushFSet3_Laden"));
+  const char* const listen[] = {"Pp_FSet3_Instrument", "Pp_FSet3_ZAchse", "Pp_FSet3_IndMT",
+                                "Pp_FSet3_Unit", "Pp_FSet3_Laenge"};
+  ASSERT_TRUE(kit->click("Mi_FSet3"));
   kit->run_until_idle();
-  for (const char* liste : {"Pp_FSet3_Instrument", "Pp_FSet3_ZAchse", "Pp_FSet3_IndMT", "Pp_FSet3_Unit",
-                            "Pp_FSet3_Laenge"}) {
+  ASSERT_TRUE(kit->integer("FSet3", AT_visible));
+  EXPECT_EQ(kit->items("Pp_FSet3_Unit"), (std::vector<std::string>{"IK220", "IK121", "RS232"}));
+  for (const char* liste : listen) {
     std::vector<std::string> items = kit->items(liste);
     EXPECT_FALSE(items.empty()) << liste;
     int aktiv = kit->integer(liste, AT_activeitem);
     EXPECT_LE(aktiv, static_cast<int>(items.size())) << liste;
+    EXPECT_EQ(kit->integer(liste, AT_sensitive), 0) << liste;
   }
+  kalk::glob.instrumentflags[3] = 2;
+  ASSERT_TRUE(kit->click("PushFSet3_Laden"));
+  kit->run_until_idle();
+  EXPECT_EQ(kit->integer("Pp_FSet3_Unit", AT_activeitem), 2);
 }
 
 // The load buttons of the two sides: stored through the core and shown

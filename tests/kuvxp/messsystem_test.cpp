@@ -12,6 +12,7 @@
 
 #include "app/objektzugriff.h"
 #include "fixture.h"
+#include "kalk/configuration.h"
 #include "kalk/kalk.h"
 #include "kalk/parameters.h"
 #include "kalk/records.h"
@@ -202,6 +203,129 @@ TEST_F(Messsystem, InstrumentChangeSetsUpTheMeasuringSystem) {
   EXPECT_EQ(kalk::messsystem.standart, 1);
   EXPECT_EQ(kalk::messsystem.yquelle, 1);
   EXPECT_EQ(kalk::amp.geraetetyp[0], 6);
+}
+
+// The Z source of the instrument change shows the second instrument the
+// core holds, is offered only where the instrument allows a second one, and
+// goes to the core when the operator changed it.
+TEST_F(Messsystem, InstrumentChangeOffersTheZSource) {
+  kalk::messsystem.modellindex = 2;
+  kalk::messsystem.zweitgeraet = 4;
+  kalk::amp.geraetetyp[1] = 5;
+  open("Mi_Wechsel");
+  ASSERT_TRUE(visible("FInst"));
+  EXPECT_EQ(active("PopInst_Z"), 4);
+  EXPECT_EQ(trimmed(kit->text("PopInst_Z", AT_text, 4)), "IBR-Taster");  // from the language
+  EXPECT_EQ(kit->integer("PopInst_Z", AT_sensitive), 1);
+  choose("PopInst_Modell", 3);
+  EXPECT_EQ(kit->integer("PopInst_Z", AT_sensitive), 0);
+  EXPECT_EQ(active("PopInst_Z"), 1);
+  choose("PopInst_Modell", 2);
+  EXPECT_EQ(kit->integer("PopInst_Z", AT_sensitive), 1);
+  choose("PopInst_Z", 3);
+  press("PushFInst_Wechsel");
+  EXPECT_FALSE(visible("FInst"));
+  EXPECT_EQ(kalk::messsystem.zweitgeraet, 3);
+  EXPECT_EQ(kalk::amp.geraetetyp[1], 4);
+  // Unchanged, the source stays as the core holds it.
+  kalk::messsystem.zweitgeraet = 1;
+  open("Mi_Wechsel");
+  EXPECT_EQ(active("PopInst_Z"), 3);
+  press("PushFInst_Wechsel");
+  EXPECT_EQ(kalk::messsystem.zweitgeraet, 1);
+  EXPECT_EQ(kalk::amp.geraetetyp[1], 4);
+  // An instrument without a second one: none.
+  open("Mi_Wechsel");
+  choose("PopInst_Modell", 3);
+  press("PushFInst_Wechsel");
+  EXPECT_EQ(kalk::messsystem.zweitgeraet, 0);
+  EXPECT_EQ(kalk::messsystem.modellindex, 3);
+  messages();
+}
+
+// The resolution window shows the core's scale selections of the two
+// counter channels and the channels read; OK stores the choices.
+TEST_F(Messsystem, ResolutionWindowStoresTheScaleSelections) {
+  int s[7] = {};
+  fnv_Radio(0, &s[1], &s[2], &s[3], &s[4], &s[5], &s[6]);
+  open("Mi_FSet2");
+  ASSERT_TRUE(visible("FSet2"));
+  for (int k = 1; k <= 4; ++k) {
+    EXPECT_EQ(kit->integer("RdbnFSet2_1" + std::to_string(k), AT_active), k == s[1] ? 1 : 0) << k;
+    EXPECT_EQ(kit->integer("RdbnFSet2_2" + std::to_string(k), AT_active), k == s[4] ? 1 : 0) << k;
+  }
+  for (int k = 1; k <= 3; ++k)
+    EXPECT_EQ(kit->integer("RdbnFSet2_3" + std::to_string(k), AT_active), k == s[3] ? 1 : 0) << k;
+  EXPECT_EQ(shown("RdbnFSet2_13"), "0.002 mm");
+  press("RdbnFSet2_13");
+  press("RdbnFSet2_24");
+  press("RdbnFSet2_32");
+  press("PushFSet2_OK");
+  EXPECT_FALSE(visible("FSet2"));
+  int t[7] = {};
+  fnv_Radio(0, &t[1], &t[2], &t[3], &t[4], &t[5], &t[6]);
+  EXPECT_EQ(t[1], 3);
+  EXPECT_EQ(t[4], 4);
+  EXPECT_EQ(t[3], 2);
+  EXPECT_EQ(t[2], s[2]);
+  EXPECT_EQ(t[5], s[5]);
+  EXPECT_EQ(kalk::akt.messsystemmodus, 2);
+  open("Mi_FSet2");
+  EXPECT_EQ(kit->integer("RdbnFSet2_13", AT_active), 1);
+  EXPECT_EQ(kit->integer("RdbnFSet2_24", AT_active), 1);
+  EXPECT_EQ(kit->integer("RdbnFSet2_32", AT_active), 1);
+  // OK without a change leaves the task's mode as the core set it.
+  kalk::akt.messsystemmodus = 3;
+  press("PushFSet2_OK");
+  EXPECT_FALSE(visible("FSet2"));
+  EXPECT_EQ(kalk::akt.messsystemmodus, 3);
+}
+
+// The temperature of the gauge blocks: shown as the core holds it (at the
+// reference point the setting standard's) in the unit of the task; a text
+// that is no temperature from 1 to 35 degrees Celsius gets the message and
+// the held one stays; a good one is stored. The measuring screen's
+// temperature key opens the same window.
+TEST_F(Messsystem, GaugeBlockTemperatureIsEnteredOnItsScreen) {
+  kalk::akt.mstelle = 0;
+  kalk::akt.fahrenheit = 0;
+  kalk::glob.temperatur_normal = 21.5;
+  open("Mi_FSet5");
+  ASSERT_TRUE(visible("FSet5"));
+  EXPECT_EQ(content("EdtFSet5_1"), "21.5");
+  EXPECT_EQ(kit->text("SttFSet5_E", AT_text),
+            "\xB0"
+            "C");
+  for (const char* bad : {"abc", "40", "0.5", "1e1", "  "}) {
+    ASSERT_TRUE(kit->type("EdtFSet5_1", bad));
+    press("PushFSet5_OK");
+    EXPECT_EQ(messages().size(), 1u) << bad;
+    EXPECT_TRUE(visible("FSet5")) << bad;
+    EXPECT_EQ(content("EdtFSet5_1"), "21.5") << bad;
+    EXPECT_DOUBLE_EQ(kalk::glob.temperatur_normal, 21.5) << bad;
+  }
+  ASSERT_TRUE(kit->type("EdtFSet5_1", "22,5"));
+  press("PushFSet5_OK");
+  EXPECT_EQ(messages(), std::vector<std::string>{});
+  EXPECT_FALSE(visible("FSet5"));
+  EXPECT_DOUBLE_EQ(kalk::glob.temperatur_normal, 22.5);
+  // In degrees Fahrenheit; the measuring screen's key.
+  kalk::akt.fahrenheit = 1;
+  kalk::akt.mstelle = 2;
+  kalk::glob.temperatur_lehre = 20.0;
+  SetzeSensitive("Thermo_Model", 1);
+  SetzeVisible("FMeas", 1, 0);
+  press("Thermo_Model");
+  ASSERT_TRUE(visible("FSet5"));
+  EXPECT_EQ(content("EdtFSet5_1"), "68.0");
+  EXPECT_EQ(kit->text("SttFSet5_E", AT_text),
+            "\xB0"
+            "F");
+  ASSERT_TRUE(kit->type("EdtFSet5_1", "77"));
+  press("PushFSet5_OK");
+  EXPECT_FALSE(visible("FSet5"));
+  EXPECT_DOUBLE_EQ(kalk::glob.temperatur_lehre, 25.0);
+  EXPECT_DOUBLE_EQ(kalk::glob.temperatur_normal, 22.5);
 }
 
 // The laser's name: shown as the core keeps it, a typed name stored with OK,

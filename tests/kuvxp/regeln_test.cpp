@@ -65,9 +65,6 @@ const std::map<std::string, std::string> called_by_program = {
     {"Fti_HoleText", "captions of the text library that the language files give the screens"},
     {"Fni_ParameterTransfer", "the binding's hand-over test of texts and numbers; no screen"},
     // No screen calls these.
-    {"Fnv_Radio",
-     "its radio groups are set by the settings screens through the settings commands "
-     "(Fnv_SetParam)"},
     {"Fnv_EndmassOK",
      "confirms the gauge-block stack of the selection list, whose functions are not bound"},
     {"Fnv_KonfSinustisch", "no screen holds the sine-table setting"},
