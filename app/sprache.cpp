@@ -234,7 +234,7 @@ const Eintrag zweite_gruppe[] = {
     {15, 19, 20, true, Ziel::text, "Mi_FReferenz PushRefLaden"},
     {15, 20, 20, true, Ziel::text, "Mi_FLoad"},
     {15, 21, 20, true, Ziel::text,
-     "Mi_FStore_A PushC13_OK PushC2_OK PushC6_OK PushSatzSpeichern"},
+     "Mi_FStore_A PushC13_OK PushC2_OK PushSatzSpeichern"},
     {15, 22, 20, true, Ziel::text, "Mi_FEin6"},
     {15, 23, 22, true, Ziel::text, "Mi_FSet3"},
     {15, 24, 20, true, Ziel::text, "Mi_FSet5 Thermo_Model"},

@@ -676,13 +676,6 @@ function bildschirm.FConf6()
     end
     w[#w + 1] = pushbutton "PushC6_Wert" { xleft = 380, ytop = 50, width = 160, height = 28, text = "Uebernehmen",
       on_select = function(self) satzwerte_uebernehmen() end }
-    w[#w + 1] = pushbutton "PushC6_OK" { xleft = 380, ytop = 90, width = 160, height = 28, text = "Speichern",
-      on_select = function(self)
-        satzwerte_uebernehmen()
-        ISSetSort(0, 0, 2)
-        parameterzeilen_erneuern()
-        FConf6.visible = false
-      end }
     for _, v in ipairs(verbinde(
       zeilen(380, 140, 340, 90, { { "SttC6_1", "Draehte" }, { "SttC6_2", "Satz" }, { "SttC6_2id", "Kennung" },
                                  { "SttC6_4", "Anzahl" }, { "SttC6_5", "" }, { "SttC6_6", "" }, { "SttC6_7", "" } }, 26),

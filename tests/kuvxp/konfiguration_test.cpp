@@ -169,7 +169,7 @@ TEST_F(Sortimente, WireSetIsEditedStoredAndShownAfterARestart) {
   std::string zeile = kit->text("EdtC6_1", AT_content);
   EXPECT_NE(zeile.find("1.234"), std::string::npos) << zeile;
   ASSERT_TRUE(kit->type("EdtC6_01", "Drahtsatz A"));
-  ASSERT_TRUE(kit->click("PushC6_OK"));
+  ASSERT_TRUE(kit->click("PushC6_Sp"));
   kit->run_until_idle();
 
   // The operator ends the program (its exit stores the state), which starts
@@ -343,7 +343,7 @@ TEST_F(Sortimente, SetIsRemovedOnlyByTheDeleteButton) {
   if (saetze() < 2) {
     ASSERT_TRUE(kit->click("PushFConf5_6_E"));
     kit->run_until_idle();
-    ASSERT_TRUE(kit->click("PushC6_OK"));
+    ASSERT_TRUE(kit->click("PushC6_Sp"));
     kit->run_until_idle();
     liste(0);
   }
