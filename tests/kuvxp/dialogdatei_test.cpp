@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "app/objektfamilien.h"
 #include "app/shell.h"
 #include "dialogkit/dialogkit.h"
 #include "fixture.h"
@@ -39,7 +40,7 @@ std::string shell_sources() {
 // objects, menus, resources and variables (by their prefixes, and the few
 // plain names of variables and colours; a path like "KUVXP.WINDOW"
 // included). Stems that the shell numbers itself ("SttBwert" + n) come
-// apart: the words given to its numbering helpers, and words ending in "_".
+// apart: the stems of its table of object families, and words ending in "_".
 struct Addressed {
   std::set<std::string> names, stems;
 };
@@ -52,16 +53,13 @@ Addressed shell_addresses() {
       R"(STF|Thermo_|Status_|Ueber_|Messagebox[0-9]|Idmfont|MBILD|Col[A-Z]|X34|ZX)[A-Za-z0-9_.]*|)"
       R"(Breite|GCD|Instrument|Lurn|VzAnzeige|Gklasse|TextCancel|TextRepeat|Rasterkonstante|)"
       R"(Weiss|Rot|Hellgrau|Gruen|Blau|Bez|Ergebnis)$)");
-  const std::regex numbered(
-      R"re(\b(?:Name|familie_sichtbar)\(\s*"(\w+)"|\bnummeriert\([^;"]*"(\w+)")re");
   Addressed a;
-  for (std::sregex_iterator m(text.begin(), text.end(), numbered), end; m != end; ++m)
-    a.stems.insert((*m)[1].matched ? (*m)[1].str() : (*m)[2].str());
+  for (const Objektfamilie* f : objektfamilien) a.stems.insert(f->stamm);
   for (std::sregex_iterator m(text.begin(), text.end(), literal), end; m != end; ++m) {
     std::istringstream words((*m)[1].str());
     for (std::string w; words >> w;) {
       if (!std::regex_match(w, object_name)) continue;
-      if (w.back() == '_' || a.stems.count(w)) {
+      if (w.back() == '_') {
         a.stems.insert(w);
       } else {
         a.names.insert(w);
