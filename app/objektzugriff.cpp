@@ -206,8 +206,8 @@ int SendeEreignis(const char* name, int wert, int ereignis) {
   return DM_QueueExtEvent(DM_PathToID(0, name), ereignis, 1, &argument, 0);
 }
 
-// Der Name "stamm" + Nummer eines Objekts der Familie in den Puffer.
+// Der Name "stamm" + Nummer + Nachsilbe eines Objekts der Familie in den Puffer.
 const char* nummeriert(char* puffer, size_t groesse, const Objektfamilie& familie, int nummer) {
-  text_formatieren(puffer, groesse, "%s%d", familie.stamm, nummer);
+  text_formatieren(puffer, groesse, "%s%d%s", familie.stamm, nummer, familie.nachsilbe);
   return puffer;
 }

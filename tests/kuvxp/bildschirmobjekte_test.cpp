@@ -18,6 +18,9 @@
 
 namespace {
 
+// The name of a family: its stem and suffix.
+std::string family_name(const Objektfamilie& f) { return std::string(f.stamm) + f.nachsilbe; }
+
 class Bildschirmobjekte : public kuvtest::ProgramTest,
                           public ::testing::WithParamInterface<const Objektfamilie*> {};
 
@@ -25,22 +28,22 @@ TEST_P(Bildschirmobjekte, EveryObjectTheScreensAddressExists) {
   kit = kuvtest::start_program(1.0);
   ASSERT_TRUE(kit);
   const Objektfamilie& f = *GetParam();
-  ASSERT_LE(f.erste, f.letzte) << f.stamm;
+  ASSERT_LE(f.erste, f.letzte) << family_name(f);
   for (int k = f.erste; k <= f.letzte; ++k) {
-    std::string label = f.stamm + std::to_string(k);
+    std::string label = f.stamm + std::to_string(k) + f.nachsilbe;
     EXPECT_NE(kit->id(label), 0u) << label;
   }
 }
 
-// The table names each family once, by a stem no other family has.
-TEST(Objektfamilien, EachStemOnce) {
+// The table names each family once, by a stem and suffix no other family has.
+TEST(Objektfamilien, EachFamilyOnce) {
   EXPECT_GT(std::size(objektfamilien), 30u);
-  std::set<std::string> stems;
+  std::set<std::string> names;
   for (const Objektfamilie* f : objektfamilien)
-    EXPECT_TRUE(stems.insert(f->stamm).second) << f->stamm;
+    EXPECT_TRUE(names.insert(family_name(*f)).second) << family_name(*f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Familien, Bildschirmobjekte, ::testing::ValuesIn(objektfamilien),
-                         [](const auto& info) { return std::string(info.param->stamm); });
+                         [](const auto& info) { return family_name(*info.param); });
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Die Familien nummerierter Dialogobjekte, die die Bildschirme über einen
 // errechneten Namen ansprechen (Stamm und Nummer, "EdtMb_7"): je Familie
-// der Stamm und die erste und letzte Nummer, die der Dialog führt. Die
+// der Stamm, die erste und letzte Nummer, die der Dialog führt, und eine
+// Nachsilbe hinter der Nummer ("SttMeasAnzeige_3y"; meist keine). Die
 // Schleifen der Bildschirme laufen über diese Nummern; `objektfamilien`
 // zählt jede Familie einmal auf, damit eine Prüfung jedes Objekt findet.
 #pragma once
@@ -8,11 +9,13 @@
 
 #include "kalk/records.h"
 
-// Eine Familie: die Objekte stamm + erste bis stamm + letzte.
+// Eine Familie: die Objekte stamm + erste + nachsilbe bis stamm + letzte +
+// nachsilbe.
 struct Objektfamilie {
   const char* stamm;
   int erste;
   int letzte;
+  const char* nachsilbe = "";
 };
 
 // Der Name des Objekts der Familie mit der Nummer in einen Puffer (ein
@@ -32,6 +35,14 @@ inline constexpr Objektfamilie parametergruppen{"GboxMbed1", 1, 4};
 inline constexpr Objektfamilie parametergruppentexte{"SttGeraMb_1", 1, parametergruppen.letzte};
 inline constexpr Objektfamilie parametereinheiten{"SttMbm_", 1, 16};
 inline constexpr Objektfamilie unterverfahrensknoepfe{"RdbnMeasMode", 1, kalk::UVKNOEPFE};
+
+// Die Messfenster: die Zeichenzellen der Anzeigen von Messwert, Joch,
+// Z-Wert und Umkehrpunkt, und die Bilder der Bildknöpfe.
+inline constexpr Objektfamilie messwertzellen{"SttMeasAnzeige_", 1, 10};
+inline constexpr Objektfamilie jochzellen{"SttMeasAnzeige_", 1, messwertzellen.letzte, "y"};
+inline constexpr Objektfamilie zwertzellen{"SttMeasAnzeige_", 1, messwertzellen.letzte, "z"};
+inline constexpr Objektfamilie umkehrzellen{"SttMeasUmkehr_", 1, messwertzellen.letzte};
+inline constexpr Objektfamilie hinweisbilder{"MBILD", 1, 19};
 
 // Die Ergebnisbox des Lehrenfensters und die GOST-Anzeige.
 inline constexpr Objektfamilie ergebnisbeschriftungen{"SttAnzeige", 1, 10};
@@ -92,6 +103,7 @@ inline constexpr const Objektfamilie* objektfamilien[] = {
     &parameterzeilen, &parameterwertfelder, &parameterwertknoepfe, &parameterlisten,
     &parameterlistenknoepfe, &parametergruppen, &parametergruppentexte, &parametereinheiten,
     &unterverfahrensknoepfe,
+    &messwertzellen, &jochzellen, &zwertzellen, &umkehrzellen, &hinweisbilder,
     &ergebnisbeschriftungen, &ergebniswerte, &ergebniseinheiten, &ergebnisvorzeichen,
     &ergebnisstriche, &gostwerte, &gostrahmen,
     &fehlerartknoepfe, &fehlerartspannen,
