@@ -1,12 +1,12 @@
 // The objects the screens address by a computed name exist in the
 // program's dialog: every object of every family of numbered objects that
-// the callbacks of the gauge selection and result box, the measuring-
-// parameter screen, the measuring-means and gauge-block set screens and the
-// configuration tables write to, from the first number to the last as the
-// program's table of object families gives them, so that no call of theirs
-// goes to an unknown name. The objects the callbacks address by a name of
-// their own are found by the dialog-file test, which takes them from the
-// program's sources.
+// the callbacks of the measuring windows, the gauge selection and result
+// box, the measuring-parameter screen, the measuring-means and gauge-block
+// set screens and the configuration tables write to, from the first number
+// to the last as the program's table of object families gives them, so that
+// no call of theirs goes to an unknown name. The objects the callbacks
+// address by a name of their own are found by the dialog-file test, which
+// takes them from the program's sources.
 #include <gtest/gtest.h>
 
 #include <iterator>
