@@ -10,10 +10,12 @@
 #include <gtest/gtest.h>
 
 #include <iterator>
+#include <regex>
 #include <set>
 #include <string>
 
 #include "app/objektfamilien.h"
+#include "fixture.h"
 #include "kuvxp_fixture.h"
 
 namespace {
@@ -41,6 +43,18 @@ TEST(Objektfamilien, EachFamilyOnce) {
   std::set<std::string> names;
   for (const Objektfamilie* f : objektfamilien)
     EXPECT_TRUE(names.insert(family_name(*f)).second) << family_name(*f);
+}
+
+// Every family the program's header defines stands in its table, so that
+// none escapes the check above.
+TEST(Objektfamilien, EveryFamilyOfTheHeaderInTheTable) {
+  const std::string text =
+      kuvtest::read_file(kuvtest::source_file("../app/include/app/objektfamilien.h"));
+  const std::regex definition(R"(\bconstexpr Objektfamilie \w+\{)");
+  const auto defined = std::distance(std::sregex_iterator(text.begin(), text.end(), definition),
+                                     std::sregex_iterator());
+  EXPECT_GT(defined, 0);
+  EXPECT_EQ(static_cast<size_t>(defined), std::size(objektfamilien));
 }
 
 INSTANTIATE_TEST_SUITE_P(Familien, Bildschirmobjekte, ::testing::ValuesIn(objektfamilien),
