@@ -46,7 +46,7 @@ TEST(Objektfamilien, EachFamilyOnce) {
 }
 
 // Every family the program's header defines stands in its table, so that
-// none escapes the check above.
+// the check of the screens' objects walks each of them.
 TEST(Objektfamilien, EveryFamilyOfTheHeaderInTheTable) {
   const std::string text =
       kuvtest::read_file(kuvtest::source_file("../app/include/app/objektfamilien.h"));
