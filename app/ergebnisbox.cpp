@@ -7,6 +7,7 @@
 #include <initializer_list>
 
 #include "app/nachbarn.h"
+#include "app/objektfamilien.h"
 #include "app/objektzugriff.h"
 #include "app/shell.h"
 #include "ftext/ftext.h"
@@ -14,9 +15,11 @@
 
 namespace {
 
-// Zahl der Wert- und Einheitenfelder und der Beschriftungen der Box.
-constexpr int wertfelder = 14;
-constexpr int beschriftungen = 10;
+// Zahl der Wert- und Einheitenfelder der Box.
+constexpr int wertfelder = ergebniseinheiten.letzte;
+// Werte und Einheiten, die das Zurücksetzen verbirgt (13 und 14 verbirgt
+// die Zeilenwahl selbst).
+constexpr int rueckgesetzte_werte = 12;
 // Beschriftungen, die Fuelle_Ergebnisbox aus der Textbibliothek setzt.
 constexpr int textbeschriftungen = 8;
 // Die meisten Zeilen, die die Box zeigt.
@@ -79,7 +82,7 @@ int bereich_suchen(const TypBereich (&tabelle)[N], int typ, int vorgabe) {
 // Der Name eines nummerierten Objekts (SttBwert7).
 struct Name {
   char text[32];
-  Name(const char* stamm, int n) { text_formatieren(text, sizeof text, "%s%d", stamm, n); }
+  Name(const Objektfamilie& familie, int n) { nummeriert(text, sizeof text, familie, n); }
   operator const char*() const { return text; }
 };
 
@@ -109,12 +112,14 @@ bool einer_von(int typ, std::initializer_list<int> typen) {
 // Beschriftungen und Vorzeichen verborgen, ohne senkrechten Rollbalken.
 void ErgebnisboxZuruecksetzen() {
   SetzeVisible("Ergebnis", 0, 0);
-  for (int n = 1; n <= 12; ++n) {
-    SetzeVisible(Name("SttBwert", n), 0, 0);
-    SetzeVisible(Name("SttMasseinheit", n), 0, 0);
+  for (int n = ergebniswerte.erste; n <= rueckgesetzte_werte; ++n) {
+    SetzeVisible(Name(ergebniswerte, n), 0, 0);
+    SetzeVisible(Name(ergebniseinheiten, n), 0, 0);
   }
-  for (int n = 1; n <= beschriftungen; ++n) SetzeVisible(Name("SttAnzeige", n), 0, 0);
-  for (int n = 1; n <= 5; ++n) SetzeVisible(Name("SttPlusMinus", n), 0, 0);
+  for (int n = ergebnisbeschriftungen.erste; n <= ergebnisbeschriftungen.letzte; ++n)
+    SetzeVisible(Name(ergebnisbeschriftungen, n), 0, 0);
+  for (int n = ergebnisvorzeichen.erste; n <= ergebnisvorzeichen.letzte; ++n)
+    SetzeVisible(Name(ergebnisvorzeichen, n), 0, 0);
   SetzeVsbVisible("Ergebnis", 0);
   SetzeVisible("PopbGesamtbez", 0, 0);
 }
@@ -125,12 +130,12 @@ void ErgebnisboxZuruecksetzen() {
 void Fuelle_Ergebnisbox(int typ, int variante) {
   char** texte = Text_lpar(typ, variante);
   for (int i = 0; texte && i < textbeschriftungen && texte[i]; ++i)
-    SetzeText(Name("SttAnzeige", i + 1), texte[i], 0);
+    SetzeText(Name(ergebnisbeschriftungen, i + 1), texte[i], 0);
 
   shell.um_als_mm = HoleActive("RdbnFSet8_tmm") ? 1 : 0;
   const Einheit* zeile = einheit_zeilen[bereich_suchen(einheit_bereiche, typ, einheit_vorgabe)];
   const char* davor = "";
-  for (int n = 1; n <= wertfelder; ++n) {
+  for (int n = ergebniseinheiten.erste; n <= ergebniseinheiten.letzte; ++n) {
     const char* text = davor;
     switch (zeile[n - 1]) {
       case mm: text = "mm"; break;
@@ -140,16 +145,17 @@ void Fuelle_Ergebnisbox(int typ, int variante) {
       case gl: break;
       case nix: text = ""; break;
     }
-    SetzeText(Name("SttMasseinheit", n), text, 0);
+    SetzeText(Name(ergebniseinheiten, n), text, 0);
     davor = text;
   }
 
-  for (int n = 1; n <= 3; ++n) SetzeVisible(Name("SttBwert_Strich", n), typ == 31 ? 1 : 0, 0);
+  for (int n = ergebnisstriche.erste; n <= ergebnisstriche.letzte; ++n)
+    SetzeVisible(Name(ergebnisstriche, n), typ == 31 ? 1 : 0, 0);
 
   int lage = breiter_typ(typ, true) ? lage_breit : lage_normal;
   for (int n : {1, 2, 3, 4, 5, 11, 13, 14}) {
-    SetzeXleft(Name("SttBwert", n), lage);
-    SetzeXleft(Name("SttMasseinheit", n), lage + einheit_abstand);
+    SetzeXleft(Name(ergebniswerte, n), lage);
+    SetzeXleft(Name(ergebniseinheiten, n), lage + einheit_abstand);
   }
 }
 
@@ -188,12 +194,12 @@ void ErgebnisboxZeilen(int typ, int art, int c, int zweite_spalte, int wertzeile
     int nummer = i + 1;
     if ((alle && (i == 5 || i == 6)) || ((typ == 218 || typ == 219) && i == 5)) nummer = i + 8;
     int s = zeigen ? 1 : 0;
-    SetzeVisible(Name("SttAnzeige", i + 1), s, 0);
-    SetzeVisible(Name("SttBwert", nummer), s, 0);
-    SetzeVisible(Name("SttMasseinheit", nummer), s, 0);
+    SetzeVisible(Name(ergebnisbeschriftungen, i + 1), s, 0);
+    SetzeVisible(Name(ergebniswerte, nummer), s, 0);
+    SetzeVisible(Name(ergebniseinheiten, nummer), s, 0);
     if (zweite_spalte && i >= 2 && i + 6 <= 12) {
-      SetzeVisible(Name("SttBwert", i + 6), s, 0);
-      SetzeVisible(Name("SttMasseinheit", i + 6), s, 0);
+      SetzeVisible(Name(ergebniswerte, i + 6), s, 0);
+      SetzeVisible(Name(ergebniseinheiten, i + 6), s, 0);
     }
   }
   if (auswahlfeld(408) == 1 || auswahlfeld(80) == 8) {
@@ -207,14 +213,14 @@ void ErgebnisboxZeilen(int typ, int art, int c, int zweite_spalte, int wertzeile
 // Die GOST-Anzeige: die bis zu acht Werte des Kerns mit ihren Rahmen, den
 // Markern der ersten beiden und der Farbe der Werte 3 bis 5. Ergebnis 0.
 int GNStarteAktion(int) {
-  for (int i = 0; i < 8; ++i) {
+  for (int i = 0; i < gostwerte.letzte; ++i) {
     char* text = nullptr;
     int r = kern_aufrufe.fnl_AskParam2Text(gost_anfrage, &text, i);
-    SetzeVisible(Name("GboxGostAusw", i + 1), r != 0 ? 1 : 0, 0);
-    SetzeText(Name("SttGostW", i + 1), text ? text : "", 0);
+    SetzeVisible(Name(gostrahmen, i + 1), r != 0 ? 1 : 0, 0);
+    SetzeText(Name(gostwerte, i + 1), text ? text : "", 0);
     if (i == 0) SetzeVisible("SttGost2A", r > 1 ? 1 : 0, 0);
     if (i == 1) SetzeVisible("SttGost2B", r > 1 ? 1 : 0, 0);
-    if (i >= 2 && i <= 4) SetzeBgc(Name("SttGostW", i + 1), r > 1 ? "Rot" : "Hellgrau");
+    if (i >= 2 && i <= 4) SetzeBgc(Name(gostwerte, i + 1), r > 1 ? "Rot" : "Hellgrau");
   }
   return 0;
 }

@@ -7,6 +7,7 @@
 
 #include "app/auswahl.h"
 #include "app/listen.h"
+#include "app/objektfamilien.h"
 #include "app/objektzugriff.h"
 #include "app/shell.h"
 #include "app/zustand.h"
@@ -22,32 +23,29 @@ constexpr size_t namenlaenge = 25;
 constexpr size_t textpuffer = 100;
 // Länge der Texte, die der Korrekturwert-Editor beschreiben darf.
 constexpr size_t korrtext_laenge = 24;
-// Knöpfe der Sortimentsliste.
-constexpr int listenknoepfe = 6;
 // Aktion der Sortimentsliste, mit der der Löschknopf einen Satz entfernt.
 constexpr int aktion_loeschen = 2;
 
 // Eine Sortimentsart: ihr Fenster, das Namensfeld, die Einheitenknöpfe, die
-// Wertfelder (Stamm und Anzahl; 0 ohne) und wie viele Sätze sie hat.
+// Familie der Wertfelder (nullptr ohne) und wie viele Sätze sie hat.
 struct Sortimentsart {
   const char* fenster;
   const char* namensfeld;
   const char* einheit_mm;
   const char* einheit_zoll;
-  const char* wertfeld;
-  int wertfelder;
+  const Objektfamilie* wertfelder;
   int saetze;
 };
 // Eine Zeile je Art (Index der Art). Jede Art füllt nur die Objekte ihres
 // eigenen Fensters; die Messrollen haben einen Satz.
 constexpr Sortimentsart arten[] = {
-    {"FConf6", "EdtC6_01", "RdbnC6_1", "RdbnC6_2", "EdtC6_", 30, 3},
-    {"FConf5", "EdtC5_01", "RdbnC5_1", "RdbnC5_2", "EdtC5_", 20, 6},
-    {"FConf2", "EdtC2_01", "RdbnC2_1", "RdbnC2_2", nullptr, 0, 3},
-    {"FConf10", "EdtC10_01", "RdbnC10_1", "RdbnC10_2", "EdtC10_", 30, 3},
-    {"FConf10", "EdtC10_01", "RdbnC10_1", "RdbnC10_2", nullptr, 0, 3},
-    {"FConf10", "EdtC10_01", "RdbnC10_1", "RdbnC10_2", "EdtC10_", 30, 1},
-    {"FConf13", "EdtC13_01", "RdbnC13_1", "RdbnC13_2", "EdtC13_", 20, 3},
+    {"FConf6", "EdtC6_01", "RdbnC6_1", "RdbnC6_2", &drahtsatzwerte, 3},
+    {"FConf5", "EdtC5_01", "RdbnC5_1", "RdbnC5_2", &kugelsatzwerte, 6},
+    {"FConf2", "EdtC2_01", "RdbnC2_1", "RdbnC2_2", nullptr, 3},
+    {"FConf10", "EdtC10_01", "RdbnC10_1", "RdbnC10_2", &zahnradkugelwerte, 3},
+    {"FConf10", "EdtC10_01", "RdbnC10_1", "RdbnC10_2", nullptr, 3},
+    {"FConf10", "EdtC10_01", "RdbnC10_1", "RdbnC10_2", &zahnradkugelwerte, 1},
+    {"FConf13", "EdtC13_01", "RdbnC13_1", "RdbnC13_2", &stiftnormalwerte, 3},
 };
 constexpr int artenzahl = static_cast<int>(sizeof arten / sizeof arten[0]);
 
@@ -72,25 +70,19 @@ void beschriftungen(int typ, const char** zeile1, const char** zeile2) {
   else *zeile2 = programmtexte.sortimentsliste[typ];
 }
 
-// Name "stamm" + Nummer in einen Puffer.
-const char* nummeriert(char* puffer, size_t groesse, const char* stamm, int nummer) {
-  text_formatieren(puffer, groesse, "%s%d", stamm, nummer);
-  return puffer;
-}
-
 // Zeigt die Sätze der Art aus den gemeinsamen Zeilen als Knöpfe der Liste.
 void sortimentsliste(const Sortimentsart& a) {
   char name[32];
   int n = 0;
-  for (int k = 1; k <= listenknoepfe; ++k) {
+  for (int k = 1; k <= sortimentsknoepfe.letzte; ++k) {
     const char* zeile = KernZeile(k);
     bool da = zeile && std::strcmp(zeile, " ") != 0 && n == k - 1;
     if (da) {
-      SetzeText(nummeriert(name, sizeof name, "RdbnFConf5_6_", k), zeile, 0);
+      SetzeText(nummeriert(name, sizeof name, sortimentsknoepfe, k), zeile, 0);
       n = k;
     }
-    SetzeVisible(nummeriert(name, sizeof name, "RdbnFConf5_6_", k), da, 0);
-    SetzeVisible(nummeriert(name, sizeof name, "SttFConf56_", k), da, 0);
+    SetzeVisible(nummeriert(name, sizeof name, sortimentsknoepfe, k), da, 0);
+    SetzeVisible(nummeriert(name, sizeof name, sortimentsnummern, k), da, 0);
   }
   SetzeUserdata("GboxC5_6_1", 1, 0);
   SetzeActive("RdbnFConf5_6_1", 1);
@@ -99,23 +91,26 @@ void sortimentsliste(const Sortimentsart& a) {
 }
 
 // Eine Zeilentabelle (Messkräfte, Kontaktkugeln, Einstellnormale): ihr
-// Fenster, die Stämme von Wert-, Einheiten- und Zeilenbeschriftung, die
+// Fenster, die Familien von Wert-, Einheiten- und Zeilenbeschriftung, die
 // Einheitenknöpfe und die Zahl der Wertzeilen.
 struct Zeilentabelle {
   const char* fenster;
-  const char* wertfeld;    // Stamm; Feld 1 ist die Anzahl, Feld r + 1 die Zeile r
-  const char* einheit;     // Stamm; Einheit der Zeile r
-  const char* zeilentext;  // Stamm; Beschriftung der Zeile r ist Nummer r + 2
+  Objektfamilie wertfeld;    // Feld 1 ist die Anzahl, Feld r + 1 die Zeile r
+  Objektfamilie einheit;     // Einheit der Zeile r
+  Objektfamilie zeilentext;  // Beschriftung der Zeile r ist Nummer r + 2
   const char* knopf1;
   const char* knopf2;
   int zeilen;
 };
-constexpr Zeilentabelle messkraefte = {"FConf7", "EdtFConf71_", "SttFConfm71_", "SttFConf7_",
-                                       "RdbnC7_1", "RdbnC7_2", 10};
-constexpr Zeilentabelle kontaktkugeln = {"FConf4", "EdtFConf4_", "SttFConfm4_", "SttFConf4_",
-                                         "RdbnC4_1", "RdbnC4_2", 5};
-constexpr Zeilentabelle einstellnormale = {"FConf1", "EdtFConf1_", "SttFConfm1_", "SttFConf1_",
-                                           "RdbnC1_1_J", "RdbnC1_2_J", 10};
+constexpr Zeilentabelle messkraefte = {"FConf7",       messkraftwerte, messkrafteinheiten,
+                                       messkrafttexte, "RdbnC7_1",     "RdbnC7_2",
+                                       messkraftzeilen};
+constexpr Zeilentabelle kontaktkugeln = {
+    "FConf4",   kontaktkugelwerte, kontaktkugeleinheiten, kontaktkugeltexte,
+    "RdbnC4_1", "RdbnC4_2",        kontaktkugelzeilen};
+constexpr Zeilentabelle einstellnormale = {
+    "FConf1",     einstellnormalwerte, einstellnormaleinheiten, einstellnormaltexte,
+    "RdbnC1_1_J", "RdbnC1_2_J",        einstellnormalzeilen};
 
 // Kopiert den Inhalt eines Feldes in die Zeile des Kerns gleicher Nummer.
 void feld_in_zeile(const char* feld, int nummer) {
@@ -132,10 +127,11 @@ void zeile_in_feld(const char* feld, int nummer) {
   SetzeInhalt(feld, zeile ? zeile : "", 0);
 }
 
-// Setzt die Einheitentexte der Zeilen 1 bis anzahl.
-void einheiten_setzen(const char* stamm, int anzahl, const char* text) {
+// Setzt die Einheitentexte aller Zeilen einer Einheitenfamilie.
+void einheiten_setzen(const Objektfamilie& einheiten, const char* text) {
   char name[32];
-  for (int r = 1; r <= anzahl; ++r) SetzeText(nummeriert(name, sizeof name, stamm, r), text, 0);
+  for (int r = einheiten.erste; r <= einheiten.letzte; ++r)
+    SetzeText(nummeriert(name, sizeof name, einheiten, r), text, 0);
 }
 
 // Zeigt oder verbirgt Wertfeld, Beschriftung und Einheit der Zeile r.
@@ -198,11 +194,11 @@ int ISSetSort(int typ, int eintrag, int aktion) {
     plat::copy_text(gezeigt, namenszeiger ? namenszeiger : "");
     SetzeInhalt(a->namensfeld, gezeigt, 0);
   }
-  if (aktion == 2 || !a->wertfeld) return 0;
+  if (aktion == 2 || !a->wertfelder) return 0;
   char feld[32];
-  for (int k = 1; k <= a->wertfelder; ++k) {
+  for (int k = a->wertfelder->erste; k <= a->wertfelder->letzte; ++k) {
     const char* zeile = KernZeile(k + 1);
-    SetzeInhalt(nummeriert(feld, sizeof feld, a->wertfeld, k), zeile ? zeile : "", 0);
+    SetzeInhalt(nummeriert(feld, sizeof feld, *a->wertfelder, k), zeile ? zeile : "", 0);
   }
   return 0;
 }
@@ -260,16 +256,24 @@ int ISPower(int aktion, int feld, char** einheit) {
       einheitenknoepfe(t.knopf1, t.knopf2, n, lbf, zweite);
     }
     fnl_KonfMesskraft(aktion, feld, &anzahl, &p1, &p2);
-    if (aktion != 3) einheiten_setzen(t.einheit, t.zeilen, p1 ? p1 : "");
-    for (int k = 1; k <= 11; ++k) zeile_in_feld(nummeriert(name, sizeof name, t.wertfeld, k), k);
+    if (aktion != 3) einheiten_setzen(t.einheit, p1 ? p1 : "");
+    for (int k = t.wertfeld.erste; k <= t.wertfeld.letzte; ++k)
+      zeile_in_feld(nummeriert(name, sizeof name, t.wertfeld, k), k);
     if (zweite) {
-      if (aktion != 3) einheiten_setzen("SttFConfm72_", t.zeilen, p2 ? p2 : "");
-      for (int k = 1; k <= 10; ++k) zeile_in_feld(nummeriert(name, sizeof name, "EdtFConf72_", k), k + 11);
+      if (aktion != 3) einheiten_setzen(messkrafteinheiten_zweite, p2 ? p2 : "");
+      // Die Zeilen der zweiten Spalte folgen denen der ersten.
+      for (int k = messkraftwerte_zweite.erste; k <= messkraftwerte_zweite.letzte; ++k)
+        zeile_in_feld(nummeriert(name, sizeof name, messkraftwerte_zweite, k),
+                      k + t.wertfeld.letzte);
     }
   } else if (aktion == 2 || aktion == 5) {
-    int nummer = aktion == 2 ? feld : feld + 10;
-    if (aktion == 2 || feld == 1) nummeriert(name, sizeof name, t.wertfeld, aktion == 2 ? feld : 11);
-    else nummeriert(name, sizeof name, "EdtFConf72_", feld - 1);
+    // Feld f der zweiten Spalte (Aktion 5) ist ihr Wertfeld f - 1; ihr Feld
+    // 1 ist das letzte der ersten Spalte.
+    const int letztes = t.wertfeld.letzte;
+    int nummer = aktion == 2 ? feld : feld + letztes - 1;
+    if (aktion == 2 || feld == 1)
+      nummeriert(name, sizeof name, t.wertfeld, aktion == 2 ? feld : letztes);
+    else nummeriert(name, sizeof name, messkraftwerte_zweite, feld - 1);
     feld_in_zeile(name, nummer);
     fnl_KonfMesskraft(2, nummer, &anzahl, &p1, &p2);
     zeile_in_feld(name, nummer);
@@ -278,13 +282,15 @@ int ISPower(int aktion, int feld, char** einheit) {
   }
   if (feld == 1 || aktion == 0 || aktion == 4) {
     for (int r = 1; r <= t.zeilen; ++r) {
-      bool zweite_zeigen = zweite && r <= anzahl && (aktion == 0 || aktion == 4 || (feld == 1 && r >= 3));
-      if (r <= anzahl && feld == 1 && r >= 3) zeile_sichtbar(t, r, 1);
-      if (r > anzahl && r >= 3) zeile_sichtbar(t, r, 0);
+      const bool wahlzeile = r >= erste_wahlzeile;
+      bool zweite_zeigen =
+          zweite && r <= anzahl && (aktion == 0 || aktion == 4 || (feld == 1 && wahlzeile));
+      if (r <= anzahl && feld == 1 && wahlzeile) zeile_sichtbar(t, r, 1);
+      if (r > anzahl && wahlzeile) zeile_sichtbar(t, r, 0);
       if (zweite_zeigen || r > anzahl || !zweite) {
         int v = zweite_zeigen ? 1 : 0;
-        SetzeVisible(nummeriert(name, sizeof name, "EdtFConf72_", r), v, 0);
-        SetzeVisible(nummeriert(name, sizeof name, "SttFConfm72_", r), v, 0);
+        SetzeVisible(nummeriert(name, sizeof name, messkraftwerte_zweite, r), v, 0);
+        SetzeVisible(nummeriert(name, sizeof name, messkrafteinheiten_zweite, r), v, 0);
       }
     }
     neu_anordnen(t.fenster);
@@ -309,14 +315,15 @@ int ISElKontakt(int tabelle, int aktion, int feld, char** einheit) {
   };
   if (aktion == 0 || aktion == 3 || aktion == 4) {
     editor(aktion, feld);
-    if (aktion != 3) einheiten_setzen(t.einheit, t.zeilen, p ? p : "");
+    if (aktion != 3) einheiten_setzen(t.einheit, p ? p : "");
     if (aktion == 0) {
       char *mm = nullptr, *zoll = nullptr;
       int wahl = 0;
       fnv_Maszeinheiten(&mm, &zoll, &wahl);
       einheitenknoepfe(t.knopf1, t.knopf2, mm, zoll, wahl);
     }
-    for (int k = 1; k <= t.zeilen + 1; ++k) zeile_in_feld(nummeriert(name, sizeof name, t.wertfeld, k), k);
+    for (int k = t.wertfeld.erste; k <= t.wertfeld.letzte; ++k)
+      zeile_in_feld(nummeriert(name, sizeof name, t.wertfeld, k), k);
   } else {
     nummeriert(name, sizeof name, t.wertfeld, feld);
     if (aktion == 2) feld_in_zeile(name, feld);
@@ -324,7 +331,7 @@ int ISElKontakt(int tabelle, int aktion, int feld, char** einheit) {
     if (aktion == 2) zeile_in_feld(name, feld);
   }
   if (feld == 1) {
-    for (int r = 3; r <= t.zeilen; ++r) zeile_sichtbar(t, r, r <= anzahl);
+    for (int r = erste_wahlzeile; r <= t.zeilen; ++r) zeile_sichtbar(t, r, r <= anzahl);
     neu_anordnen(t.fenster);
   }
   if (einheit) *einheit = p ? p : einheitstext;
@@ -339,14 +346,14 @@ int ISNextKwBlock(int start) {
   char *p1 = t1, *p2 = t2, *p3 = t3;
   fnv_KorrWerte(0, 6, &p1, &p2, &p3, &start);
   char name[32], position[6], wert[10];
-  for (int k = 1; k <= 11; ++k) {
+  for (int k = korrekturpositionen.erste; k <= korrekturpositionen.letzte; ++k) {
     const char* zeile = KernZeile(k + 1);
     if (!zeile) continue;
     plat::copy_text_n(position, sizeof position, zeile, 5);
     size_t laenge = std::strlen(zeile);
     plat::copy_text_n(wert, sizeof wert, laenge > 6 ? zeile + 6 : "", 9);
-    SetzeText(nummeriert(name, sizeof name, "StFConf9_N", k), position, 0);
-    SetzeInhalt(nummeriert(name, sizeof name, "EdtC9_", k), wert, 0);
+    SetzeText(nummeriert(name, sizeof name, korrekturpositionen, k), position, 0);
+    SetzeInhalt(nummeriert(name, sizeof name, korrekturfelder, k), wert, 0);
   }
   return 0;
 }
@@ -356,11 +363,11 @@ int ISNextKwBlock(int start) {
 int GNQsysBlock() {
   fnv_QsysWerte();
   char name[32], wert[14];
-  for (int k = 1; k <= 20; ++k) {
+  for (int k = qsyswerte.erste; k <= qsyswerte.letzte; ++k) {
     const char* zeile = KernZeile(k + 1);
     size_t laenge = zeile ? std::strlen(zeile) : 0;
     plat::copy_text_n(wert, sizeof wert, laenge > 3 ? zeile + 3 : "", 13);
-    SetzeText(nummeriert(name, sizeof name, "Stt_Qsys", k), wert, 0);
+    SetzeText(nummeriert(name, sizeof name, qsyswerte, k), wert, 0);
   }
   return 0;
 }

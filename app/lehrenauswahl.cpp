@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "app/listen.h"
+#include "app/objektfamilien.h"
 #include "app/objektzugriff.h"
 #include "app/shell.h"
 #include "app/zustand.h"
@@ -186,10 +187,8 @@ bool zahlfeld(const char* name, const char* was, double* wert) {
 // nur; ein alter Wert soll auch nicht im Text stehen bleiben).
 void ergebnisbox_leeren() {
   char name[16];
-  for (int k = 1; k <= 14; ++k) {
-    text_formatieren(name, sizeof name, "SttBwert%d", k);
-    SetzeText(name, "", 0);
-  }
+  for (int k = ergebniswerte.erste; k <= ergebniswerte.letzte; ++k)
+    SetzeText(nummeriert(name, sizeof name, ergebniswerte, k), "", 0);
 }
 
 // Meldet eine abgewiesene Toleranzrechnung (Fehlernummer der Bibliothek,
@@ -351,12 +350,8 @@ int GNCalcTol(int typ, int art, int c, int d, int e, int f, int g, int h) {
     } else {
       sprint2d(text, &werte[i], 9, s);
     }
-    text_formatieren(name, sizeof name, "SttBwert%d", i + 1);
-    SetzeText(name, text, 0);
-    if (i == 5 || i == 6) {
-      text_formatieren(name, sizeof name, "SttBwert%d", i + 8);
-      SetzeText(name, text, 0);
-    }
+    SetzeText(nummeriert(name, sizeof name, ergebniswerte, i + 1), text, 0);
+    if (i == 5 || i == 6) SetzeText(nummeriert(name, sizeof name, ergebniswerte, i + 8), text, 0);
   }
   // Die Zeilen der Ergebnisbox nach Typ, Art, c und zweiter Spalte, und so
   // viele, wie die Textbibliothek Beschriftungen für die Werte gibt.

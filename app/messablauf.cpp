@@ -11,6 +11,7 @@
 
 #include "app/listen.h"
 #include "app/nachbarn.h"
+#include "app/objektfamilien.h"
 #include "app/objektzugriff.h"
 #include "app/shell.h"
 #include "app/zustand.h"
@@ -27,7 +28,7 @@
 namespace {
 
 // Zeichenzellen einer Anzeige (1 bis 10).
-constexpr int zellenzahl = 10;
+constexpr int zellenzahl = messwertzellen.letzte;
 // Breite des Tasterbalkens, die fnl_MessenX übergeben wird.
 constexpr int tasterbalken_breite = 170;
 // Versatz der Balkenmarke im Messfenster.
@@ -104,17 +105,19 @@ DM_ID hole_kennung(const char* name, DM_Attribute attribut) {
 
 }  // namespace
 
-// Setzt die Zeichenzellen praefix1 ... praefix10 (mit Nachsilbe) ab der
-// Stelle erste (ab 1) auf die Zeichen des Texts; Zellen hinter dem Ende des
-// Texts werden leer. Eine Stelle über 10 lässt alle Zellen unverändert.
-void ZellenSetzen(const char* praefix, const char* nachsilbe, const char* text, int erste) {
+// Setzt die Zeichenzellen der Familie (die erste Zelle zeigt das erste
+// Zeichen des Texts) ab der Stelle erste (ab 1); Zellen hinter dem Ende des
+// Texts werden leer. Eine Stelle hinter der letzten Zelle lässt alle Zellen
+// unverändert.
+void ZellenSetzen(const Objektfamilie& zellen, const char* text, int erste) {
   if (erste < 1) erste = 1;
   size_t laenge = text ? std::strlen(text) : 0;
-  for (int k = erste; k <= zellenzahl; ++k) {
+  const int anzahl = zellen.letzte - zellen.erste + 1;
+  for (int stelle = erste; stelle <= anzahl; ++stelle) {
     char name[40];
-    text_formatieren(name, sizeof name, "%s%d%s", praefix, k, nachsilbe);
+    nummeriert(name, sizeof name, zellen, zellen.erste + stelle - 1);
     char zeichen[2] = {0, 0};
-    if (static_cast<size_t>(k) <= laenge) zeichen[0] = text[k - 1];
+    if (static_cast<size_t>(stelle) <= laenge) zeichen[0] = text[stelle - 1];
     SetzeText(name, zeichen, 0);
   }
 }
@@ -177,7 +180,7 @@ int ISMeasProc() {
   } else {
     SetzeText("SttZwert_4_L", wert, 0);
     if (alle) erste = 1;
-    if (erste <= zellenzahl) ZellenSetzen("SttMeasAnzeige_", "", wert, erste);
+    if (erste <= zellenzahl) ZellenSetzen(messwertzellen, wert, erste);
     SetzeText("SttMeasAnzeige_11", tteil, 0);
     // Die Lage des Tasterbalkens; ohne Balken (-1) keine.
     char zahl[32] = "";
@@ -201,8 +204,7 @@ int ISMeasProc() {
   if (gezeigt > 0) {
     if (alle) joch_erste = 1;
     if (joch_erste <= zellenzahl)
-      ZellenSetzen("SttMeasAnzeige_", "y", joch ? reinterpret_cast<const char*>(joch) : "",
-                   joch_erste);
+      ZellenSetzen(jochzellen, joch ? reinterpret_cast<const char*>(joch) : "", joch_erste);
   } else {
     SetzeVisible("Gbv_Ywert", 0, 0);
     SetzeVisible("SttAnzeigeY", 0, 0);
@@ -220,7 +222,7 @@ int ISMeasProc() {
     if (alle) zerste = 1;
     SetzeText("SttMeas22_2", z, 0);
     SetzeText("SttZwert_4", z, 0);
-    if (zerste <= zellenzahl) ZellenSetzen("SttMeasAnzeige_", "z", z, zerste);
+    if (zerste <= zellenzahl) ZellenSetzen(zwertzellen, z, zerste);
     if (grenze == 1 || grenze == 2) SetzeBgc("SttAnzeigeZ", grenze == 2 ? "Rot" : "Hellgrau");
   }
   return zustand == 3 ? 1 : zustand;
@@ -329,7 +331,7 @@ int ISShowReversal(DM_ID farbe1, DM_ID farbe2, DM_ID farbe3) {
   bool wert_gezeigt = zustand == 0 || lmm;
   if (wert_gezeigt) {
     if (erste <= zellenzahl)
-      ZellenSetzen("SttMeasUmkehr_", "", text ? reinterpret_cast<const char*>(text) : "", erste);
+      ZellenSetzen(umkehrzellen, text ? reinterpret_cast<const char*>(text) : "", erste);
     // Der Balken bleibt in seinen 262 Einheiten.
     if (balken < 0) balken = 0;
     if (balken > umkehrbalken_breite) balken = umkehrbalken_breite;
@@ -354,9 +356,9 @@ int ISShowReversal(DM_ID farbe1, DM_ID farbe2, DM_ID farbe3) {
 // Setzt das Bild MBILDn (1 bis 19) auf den Bildknopf i (0 bis 2) und auf
 // B_Next5. Ergebnis: das Ergebnis des Kits.
 int ISHauptfenster(int bild, int knopf) {
-  if (bild < 1 || bild > 19 || knopf < 0 || knopf > 2) return 0;
+  if (bild < hinweisbilder.erste || bild > hinweisbilder.letzte || knopf < 0 || knopf > 2) return 0;
   char kachel[16];
-  text_formatieren(kachel, sizeof kachel, "MBILD%d", bild);
+  nummeriert(kachel, sizeof kachel, hinweisbilder, bild);
   SetzePicture(bildknopf[knopf], kachel);
   return SetzePicture("B_Next5", kachel);
 }

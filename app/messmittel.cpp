@@ -4,12 +4,14 @@
 // die Richtungs- und Auswahlknöpfe einer Messmittelaufgabe. Der Kern hält die
 // Daten und schreibt die Listen in seine gemeinsamen Zeilen; die Shell zeigt
 // sie in den Objekten.
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
 #include "app/auswahl.h"
 #include "app/listen.h"
 #include "app/nachbarn.h"
+#include "app/objektfamilien.h"
 #include "app/objektzugriff.h"
 #include "app/shell.h"
 #include "app/zustand.h"
@@ -27,6 +29,8 @@ constexpr size_t handlelaenge = 256;
 // Obergrenzen der Listen.
 constexpr int kappe_messmittel = 101;
 constexpr int kappe_stiftnormale = 151;
+// Fehlerarten, die der Kern einer Messmittelaufgabe höchstens nennt.
+constexpr int kern_fehlerarten = 5;
 
 // Die fünf Texte der Shell hinter den Texthandles ("Text1" bis "Text5",
 // mit Leerzeichen aufgefüllt) und ihre Zeiger, die der Kern auf eigene
@@ -116,12 +120,6 @@ void stiftnormale(Texthandles& t, int typ, int anzahl, int art, char** p, char**
 const char* const positionsobjekte[16] = {
     "EdtRec1", "SttRecMe_1", "EdtRec2", "SttRecMe_2", "SttRec1",     "SttRec2",     "EdtRec3",     "SttRec3",
     "SttRec3_Me", "PushRecL", "EdtRec7", "SttRecMe_7", "SttRec7", "RdbnRec12_1", "RdbnRec12_2", "GboxW_Rec11_W"};
-
-// Name "stamm" + Nummer in einen Puffer.
-const char* nummeriert(char* puffer, size_t groesse, const char* stamm, int nummer) {
-  text_formatieren(puffer, groesse, "%s%d", stamm, nummer);
-  return puffer;
-}
 
 }  // namespace
 
@@ -231,10 +229,10 @@ int GNStiftNormale(int typ, int anzahl, int art, char** p, char** q, char** r, i
   }
   if (typ == 6 && art >= 1 && art <= 3) {
     char name[32];
-    nummeriert(name, sizeof name, "RdbnFConf5_6_", art);
+    nummeriert(name, sizeof name, sortimentsknoepfe, art);
     SetzeText(name, t.text(0), 0);
     SetzeVisible(name, 1, 0);
-    SetzeVisible(nummeriert(name, sizeof name, "SttFConf56_", art), 1, 0);
+    SetzeVisible(nummeriert(name, sizeof name, sortimentsnummern, art), 1, 0);
     if (art == 3) SetzeSensitive("PushFConf5_6_E", 0);
   }
   kappen(kappe_stiftnormale);
@@ -334,18 +332,21 @@ int ISPosAnzMM(int art) {
 // Die Auswahlknöpfe der Fehlerarten einer Messmittelaufgabe mit ihren
 // Spannen, und die Knöpfe für Ende und Grafik.
 int ISRadioAnzMM(int) {
-  char* namen[5] = {};
-  char* spannen[5] = {};
+  // Der Kern nennt bis zu fünf Fehlerarten; der Dialog zeigt davon so
+  // viele, wie er Knöpfe hat.
+  char* namen[kern_fehlerarten] = {};
+  char* spannen[kern_fehlerarten] = {};
   int16_t gewaehlt = 0;
   int merker[7] = {1, 1, 1, 1, 1, 1, 1};
   int anzahl = 0;
   fnv_RadiobuttonMessmittel(namen, &gewaehlt, spannen, merker, &anzahl);
+  const int hoechstens = std::min(kern_fehlerarten, fehlerartknoepfe.letzte);
   if (anzahl < 0) anzahl = 0;
-  if (anzahl > 5) anzahl = 5;
+  if (anzahl > hoechstens) anzahl = hoechstens;
   char knopf[32], spanne[32];
-  for (int k = 1; k <= 5; ++k) {
-    nummeriert(knopf, sizeof knopf, "RdbnRec", k);
-    nummeriert(spanne, sizeof spanne, "SttSpanne", k);
+  for (int k = fehlerartknoepfe.erste; k <= fehlerartknoepfe.letzte; ++k) {
+    nummeriert(knopf, sizeof knopf, fehlerartknoepfe, k);
+    nummeriert(spanne, sizeof spanne, fehlerartspannen, k);
     bool da = k <= anzahl;
     if (da) {
       SetzeSensitive(knopf, merker[k - 1]);

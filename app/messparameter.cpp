@@ -11,6 +11,7 @@
 #include "app/auswahl.h"
 #include "app/listen.h"
 #include "app/nachbarn.h"
+#include "app/objektfamilien.h"
 #include "app/objektzugriff.h"
 #include "app/shell.h"
 #include "app/zustand.h"
@@ -30,12 +31,12 @@ using kalk::parfeld_t;
 using kalk::uvknopf_t;
 
 // Positionen der Liste und vorhandene Objekte jeder Familie.
-constexpr int positionen = 20;
-constexpr int wertfelder = 14;
-constexpr int auswahllisten = 8;
-constexpr int listenknoepfe = 7;
-constexpr int gruppen = 4;
-constexpr int einheiten = 16;
+constexpr int positionen = parameterzeilen.letzte;
+constexpr int wertfelder = parameterwertfelder.letzte;
+constexpr int auswahllisten = parameterlisten.letzte;
+constexpr int listenknoepfe = parameterlistenknoepfe.letzte;
+constexpr int gruppen = parametergruppen.letzte;
+constexpr int einheiten = parametereinheiten.letzte;
 // Der Satz mit dem Titel der ganzen Liste.
 constexpr int titelsatz = 79;
 // Länge einer Beschriftung der Sonderoptionen und Größe der Puffer, in die
@@ -79,12 +80,6 @@ void feldtext(char (&ziel)[N + 1], const char (&feld)[N]) {
   plat::copy_text_n(ziel, N + 1, feld, N);
 }
 
-// Name "stamm" + Nummer in einen Puffer.
-const char* nummeriert(char* puffer, size_t groesse, const char* stamm, int nummer) {
-  text_formatieren(puffer, groesse, "%s%d", stamm, nummer);
-  return puffer;
-}
-
 // Vermerkt im Protokoll "amesspar.log", dass eine Zeile kein Objekt fand.
 void zeile_ohne_objekt(const char* familie, int position) {
   FILE* f = std::fopen("amesspar.log", "ab");
@@ -93,10 +88,11 @@ void zeile_ohne_objekt(const char* familie, int position) {
   std::fclose(f);
 }
 
-// Zeigt oder verbirgt die Objekte stamm1 .. stamm(anzahl).
-void familie_sichtbar(const char* stamm, int anzahl, int sichtbar) {
+// Zeigt oder verbirgt die ersten anzahl Objekte der Familie.
+void familie_sichtbar(const Objektfamilie& familie, int anzahl, int sichtbar) {
   char name[32];
-  for (int k = 1; k <= anzahl; ++k) SetzeVisible(nummeriert(name, sizeof name, stamm, k), sichtbar, 0);
+  for (int k = familie.erste; k < familie.erste + anzahl; ++k)
+    SetzeVisible(nummeriert(name, sizeof name, familie, k), sichtbar, 0);
 }
 
 // Zeigt die Sonderoptionen des Verfahrens.
@@ -162,20 +158,20 @@ int GNMeasCond(int verfahren, int unterverfahren) {
     fnv_PruefeAnwendungsgrenzen();
     for (int i = 0; i < positionen; ++i) {
       const parfeld_t* s = satz_an(i);
-      SetzeVisible(nummeriert(name, sizeof name, "SttMb_", i + 1), s && s->sichtbar, 0);
+      SetzeVisible(nummeriert(name, sizeof name, parameterzeilen, i + 1), s && s->sichtbar, 0);
     }
-    familie_sichtbar("PopbMb", auswahllisten, 0);
-    familie_sichtbar("PushMb", listenknoepfe, 0);
-    familie_sichtbar("EdtMb_", wertfelder, 0);
-    familie_sichtbar("PushEd", wertfelder, 0);
-    familie_sichtbar("GboxMbed1", gruppen, 0);
+    familie_sichtbar(parameterlisten, auswahllisten, 0);
+    familie_sichtbar(parameterlistenknoepfe, listenknoepfe, 0);
+    familie_sichtbar(parameterwertfelder, wertfelder, 0);
+    familie_sichtbar(parameterwertknoepfe, wertfelder, 0);
+    familie_sichtbar(parametergruppen, gruppen, 0);
     // Alle Einheiten, auch die eines früheren Verfahrens über der 14.
-    familie_sichtbar("SttMbm_", einheiten, 0);
+    familie_sichtbar(parametereinheiten, einheiten, 0);
     for (int i = 0; i < positionen; ++i) {
       const parfeld_t* s = satz_an(i);
       if (s) feldtext(text, s->text);
       else text[0] = 0;
-      nummeriert(name, sizeof name, "SttMb_", i + 1);
+      nummeriert(name, sizeof name, parameterzeilen, i + 1);
       SetzeText(name, text, 0);
       SetzeYtop(name, i * rasterkonstante);
     }
@@ -201,24 +197,25 @@ int GNMeasCond(int verfahren, int unterverfahren) {
     const int y = i * rasterkonstante;
     const bool mit_einheit = s->miteinheit == 1;
     if (s->art == 0) {
-      SetzeYtop(nummeriert(name, sizeof name, "EdtMb_", e + 1), y);
+      SetzeYtop(nummeriert(name, sizeof name, parameterwertfelder, e + 1), y);
       SetzeWidth(name, mit_einheit ? 12 : 35);
       // Die Listenposition, mit der die Regeln das Feld beim Kern ändern.
       SetzeUserdata(name, i, 0);
-      SetzeYtop(nummeriert(name, sizeof name, "PushEd", e + 1), y);
+      SetzeYtop(nummeriert(name, sizeof name, parameterwertknoepfe, e + 1), y);
     } else if (s->art == 1) {
-      SetzeYtop(nummeriert(name, sizeof name, "PopbMb", p + 1), y);
+      SetzeYtop(nummeriert(name, sizeof name, parameterlisten, p + 1), y);
       SetzeWidth(name, in_rasterbreite(static_cast<int>((mit_einheit ? 112 : 280) * f), x));
-      if (p < listenknoepfe) SetzeYtop(nummeriert(name, sizeof name, "PushMb", p + 1), y);
+      if (p < listenknoepfe)
+        SetzeYtop(nummeriert(name, sizeof name, parameterlistenknoepfe, p + 1), y);
     } else {
-      nummeriert(name, sizeof name, "GboxMbed1", g + 1);
+      nummeriert(name, sizeof name, parametergruppen, g + 1);
       SetzeYtop(name, y - 10);
       SetzeWidth(name, in_rasterbreite((mit_einheit ? (s->art == 3 ? 12 : 20) : 35) * x - 2, x));
       SetzeUserdata(name, i, 0);
     }
     if (mit_einheit) {
       if (m < einheiten) {
-        nummeriert(name, sizeof name, "SttMbm_", m + 1);
+        nummeriert(name, sizeof name, parametereinheiten, m + 1);
         SetzeYtop(name, y);
         SetzeXleft(name, s->art == 2 ? 65 : 58);
         char einheit[sizeof(parfeld_t::einheit) + 1];
@@ -232,30 +229,31 @@ int GNMeasCond(int verfahren, int unterverfahren) {
     feldtext(text, s->wert);
     if (s->art == 1) {
       int auswahl = fni_MessparListeOn(i);
-      ListeAusZeilen(nummeriert(name, sizeof name, "PopbMb", p + 1), auswahl);
+      ListeAusZeilen(nummeriert(name, sizeof name, parameterlisten, p + 1), auswahl);
       if (s->benutzt == 3) ListeAusZeilen("Pop_spann", auswahl);
       if (s->benutzt == 1 || s->benutzt == 3) knopf_liste[p] = s->benutzt;
       p += 1;
     } else if (s->art == 0) {
-      SetzeInhalt(nummeriert(name, sizeof name, "EdtMb_", e + 1), text, 0);
+      SetzeInhalt(nummeriert(name, sizeof name, parameterwertfelder, e + 1), text, 0);
       knopf_wertfeld[e] = s->benutzt == 2;
       e += 1;
     } else {
-      SetzeText(nummeriert(name, sizeof name, "SttGeraMb_1", g + 1), text, 0);
+      SetzeText(nummeriert(name, sizeof name, parametergruppentexte, g + 1), text, 0);
       g += 1;
     }
   }
 
   for (int k = 0; k < e; ++k) {
-    SetzeVisible(nummeriert(name, sizeof name, "EdtMb_", k + 1), 1, 0);
-    if (knopf_wertfeld[k]) SetzeVisible(nummeriert(name, sizeof name, "PushEd", k + 1), 1, 0);
+    SetzeVisible(nummeriert(name, sizeof name, parameterwertfelder, k + 1), 1, 0);
+    if (knopf_wertfeld[k])
+      SetzeVisible(nummeriert(name, sizeof name, parameterwertknoepfe, k + 1), 1, 0);
   }
-  familie_sichtbar("SttMbm_", m, 1);
-  familie_sichtbar("GboxMbed1", g, 1);
+  familie_sichtbar(parametereinheiten, m, 1);
+  familie_sichtbar(parametergruppen, g, 1);
   for (int k = 0; k < p; ++k) {
-    SetzeVisible(nummeriert(name, sizeof name, "PopbMb", k + 1), 1, 0);
+    SetzeVisible(nummeriert(name, sizeof name, parameterlisten, k + 1), 1, 0);
     if (!knopf_liste[k] || k >= listenknoepfe) continue;
-    nummeriert(name, sizeof name, "PushMb", k + 1);
+    nummeriert(name, sizeof name, parameterlistenknoepfe, k + 1);
     SetzeText(name, knopf_liste[k] == 1 ? "C" : "?", 0);
     SetzeVisible(name, 1, 0);
   }
@@ -273,12 +271,13 @@ int ISMeasCond(int* verfahren) {
   GNMeasCond(*verfahren, unter);
   char name[32];
   for (int k = 0; k < UVKNOEPFE; ++k)
-    SetzeSensitive(nummeriert(name, sizeof name, "RdbnMeasMode", k + 1), k != r && k != s);
-  if (unter >= 0 && unter < UVKNOEPFE) SetzeActive(nummeriert(name, sizeof name, "RdbnMeasMode", unter + 1), 1);
+    SetzeSensitive(nummeriert(name, sizeof name, unterverfahrensknoepfe, k + 1), k != r && k != s);
+  if (unter >= 0 && unter < UVKNOEPFE)
+    SetzeActive(nummeriert(name, sizeof name, unterverfahrensknoepfe, unter + 1), 1);
   for (int k = 0; k < UVKNOEPFE; ++k) {
     const uvknopf_t* knopf = static_cast<const uvknopf_t*>(uvknopf_zeiger[k]);
     if (!knopf) continue;
-    nummeriert(name, sizeof name, "RdbnMeasMode", k + 1);
+    nummeriert(name, sizeof name, unterverfahrensknoepfe, k + 1);
     SetzeVisible(name, knopf->aktiv != 0, 0);
     if (knopf->aktiv) {
       char text[sizeof(uvknopf_t::text) + 1];

@@ -1,8 +1,11 @@
 // Zugriff der Shell auf die Dialogobjekte über die Aufrufe des Dialog-Kits:
 // Name auflösen (bei jedem Aufruf neu, ohne Zwischenspeicher), Wertsatz
 // füllen, setzen oder lesen. Texte des Kits werden kopiert, nie gehalten.
+// Dazu die Namen der nummerierten Objekte einer Familie.
 #include "app/objektzugriff.h"
 #include "app/nachbarn.h"
+#include "app/objektfamilien.h"
+#include "app/shell.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -201,4 +204,10 @@ int SendeEreignis(const char* name, int wert, int ereignis) {
   argument.type = DT_integer;
   argument.value.integer = wert;
   return DM_QueueExtEvent(DM_PathToID(0, name), ereignis, 1, &argument, 0);
+}
+
+// Der Name "stamm" + Nummer + Nachsilbe eines Objekts der Familie in den Puffer.
+const char* nummeriert(char* puffer, size_t groesse, const Objektfamilie& familie, int nummer) {
+  text_formatieren(puffer, groesse, "%s%d%s", familie.stamm, nummer, familie.nachsilbe);
+  return puffer;
 }

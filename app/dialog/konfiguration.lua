@@ -375,7 +375,7 @@ function konfigurationsfenster()
         edittext "EdtFConf1_Op" { xleft = 10, ytop = 250, width = 260, height = 22, content = "" } },
       teile(280, 250, 200, 24, 0, 1, { { C, "Cb_Operator", "Pruefer" } }),
       tasten(10, 360, { { "PushFConf1_H_Op", "Hinzu", function(self)
-                          local name = EdtFConf1_Op.content:gsub("^%s+", ""):gsub("%s+$", "")
+                          local name = ohne_blanks(EdtFConf1_Op.content)
                           if name == "" or #name > 25 then
                             meldung(FalscherWert, FConf1_Op.title)
                             return

@@ -137,7 +137,7 @@ function bildschirm.FMessbed()
     local function abfrage(code, par)
       VarAbfrage.value = string.rep(" ", 200)
       local r = Fnl_AskParam2Text(code, VarAbfrage, par)
-      return r, (VarAbfrage.value:gsub("^%s+", ""):gsub("%s+$", ""))
+      return r, ohne_blanks(VarAbfrage.value)
     end
     -- The task's number of points (the preset of the point counts) as the
     -- core holds it.
@@ -398,7 +398,7 @@ function feldfenster(k)
   local zeilen = {}
   if art > 0 then
     for _, v in ipairs(texte) do
-      local t = v.value:gsub("^%s+", ""):gsub("%s+$", "")
+      local t = ohne_blanks(v.value)
       if t ~= "" then zeilen[#zeilen + 1] = t end
     end
   end

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <map>
 #include <regex>
@@ -38,12 +37,11 @@ std::string shell_sources() {
 // text literal that is named the way the dialog names its windows,
 // objects, menus, resources and variables (by their prefixes, and the few
 // plain names of variables and colours; a path like "KUVXP.WINDOW"
-// included). Stems that the shell numbers itself ("SttBwert" + n) come
-// apart: the words given to its numbering helpers, and words ending in "_".
-struct Addressed {
-  std::set<std::string> names, stems;
-};
-Addressed shell_addresses() {
+// included). The objects the shell numbers itself ("SttBwert" + n) it names
+// through its table of object families, which the screen-object test walks
+// in full; so every word here is a whole name, and a stem written into the
+// sources instead ("SttBwert") shows as a name the dialog lacks.
+std::set<std::string> shell_addresses() {
   const std::string text = shell_sources();
   const std::regex literal(R"re("((?:[^"\\\n]|\\.)*)")re");
   const std::regex object_name(
@@ -52,23 +50,13 @@ Addressed shell_addresses() {
       R"(STF|Thermo_|Status_|Ueber_|Messagebox[0-9]|Idmfont|MBILD|Col[A-Z]|X34|ZX)[A-Za-z0-9_.]*|)"
       R"(Breite|GCD|Instrument|Lurn|VzAnzeige|Gklasse|TextCancel|TextRepeat|Rasterkonstante|)"
       R"(Weiss|Rot|Hellgrau|Gruen|Blau|Bez|Ergebnis)$)");
-  const std::regex numbered(
-      R"re(\b(?:Name|familie_sichtbar)\(\s*"(\w+)"|\bnummeriert\([^;"]*"(\w+)")re");
-  Addressed a;
-  for (std::sregex_iterator m(text.begin(), text.end(), numbered), end; m != end; ++m)
-    a.stems.insert((*m)[1].matched ? (*m)[1].str() : (*m)[2].str());
+  std::set<std::string> names;
   for (std::sregex_iterator m(text.begin(), text.end(), literal), end; m != end; ++m) {
     std::istringstream words((*m)[1].str());
-    for (std::string w; words >> w;) {
-      if (!std::regex_match(w, object_name)) continue;
-      if (w.back() == '_' || a.stems.count(w)) {
-        a.stems.insert(w);
-      } else {
-        a.names.insert(w);
-      }
-    }
+    for (std::string w; words >> w;)
+      if (std::regex_match(w, object_name)) names.insert(w);
   }
-  return a;
+  return names;
 }
 
 // Every object name of the dialog-text table, each once.
@@ -186,21 +174,9 @@ TEST_F(Dialogdatei, HoldsEveryObjectOfTheDialogTextTable) {
 }
 
 TEST_F(Dialogdatei, HoldsEveryObjectTheShellAddresses) {
-  const Addressed a = shell_addresses();
-  EXPECT_GT(a.names.size(), 400u);
-  EXPECT_GT(a.stems.size(), 20u);
-  EXPECT_EQ(joined(missing(a.names)), "");
-  // Each stem the shell numbers names at least one object of the dialog.
-  std::vector<std::string> unnumbered;
-  for (const std::string& stem : a.stems) {
-    bool found = false;
-    for (auto at = labels.lower_bound(stem);
-         !found && at != labels.end() && at->first.compare(0, stem.size(), stem) == 0; ++at)
-      found = at->first.size() > stem.size() &&
-              std::isdigit(static_cast<unsigned char>(at->first[stem.size()]));
-    if (!found) unnumbered.push_back(stem);
-  }
-  EXPECT_EQ(joined(unnumbered), "");
+  const std::set<std::string> names = shell_addresses();
+  EXPECT_GT(names.size(), 400u);
+  EXPECT_EQ(joined(missing(names)), "");
 }
 
 TEST_F(Dialogdatei, EveryLabelOnceAndShort) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/nachbarn.h"
+#include "app/objektfamilien.h"
 #include "app/objektzugriff.h"
 #include "app/shell.h"
 #include "druck/druck.h"
@@ -213,9 +214,9 @@ TEST_F(Messablauf, FailedReadShowsTheErrorTextAndLocksTheTakeKey) {
 TEST_F(Messablauf, CellsTakeCharactersOnlyWithinTheValueText) {
   start();
   for (int k = 1; k <= 10; ++k) SetzeText(("SttMeasAnzeige_" + std::to_string(k)).c_str(), "#", 0);
-  ZellenSetzen("SttMeasAnzeige_", "", "  -", 11);
+  ZellenSetzen(messwertzellen, "  -", 11);
   EXPECT_EQ(cells(), "##########");
-  ZellenSetzen("SttMeasAnzeige_", "", "  -", 2);
+  ZellenSetzen(messwertzellen, "  -", 2);
   EXPECT_EQ(cells(), "# -");
   EXPECT_EQ(kit->text("SttMeasAnzeige_10", AT_text), "");
 }

@@ -137,10 +137,11 @@ void ErgebnisboxZeilen(int typ, int art, int c, int zweite_spalte, int wertzeile
 void ISMessablaufZuruecksetzen();
 // Vergisst Startordner und Diagrammteil der Protokolldateien.
 void ISProtokollZuruecksetzen();
-// Setzt die Zeichenzellen praefix1 ... praefix10 (mit Nachsilbe) ab der
-// Stelle erste (ab 1) auf die Zeichen des Texts; Zellen hinter seinem Ende
-// werden leer.
-void ZellenSetzen(const char* praefix, const char* nachsilbe, const char* text, int erste);
+// Setzt die Zeichenzellen einer Anzeige (eine Familie nummerierter
+// Objekte) ab der Stelle erste (ab 1) auf die Zeichen des Texts; Zellen
+// hinter seinem Ende werden leer.
+struct Objektfamilie;
+void ZellenSetzen(const Objektfamilie& zellen, const char* text, int erste);
 
 // Die Texte von TextAufruf für einen Kanalindex, ohne das Kit (für die
 // Prüfung der Zeilen- und Spaltenwahl): Zeile und Spalte ab 1.
