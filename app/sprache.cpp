@@ -467,6 +467,10 @@ const Eintrag zweite_gruppe[] = {
     {15, 485, 40, true, Ziel::text, "PopInst7", 8},
     {15, 486, 40, true, Ziel::text, "PopInst7", 9},
     {15, 487, 40, true, Ziel::text, "PopInst7", 10},
+    // The readings per point and the chart switch of the measuring-means
+    // display.
+    {15, 550, 30, true, Ziel::text, "SttRecMessungen"},
+    {15, 551, 20, true, Ziel::text, "CbRecGrafik"},
     {0, 0, 0, false, Ziel::schliessen},
 };
 // Die Tabellen, beim Laden gebaut und nie geändert, für die Zustandsprüfung gemerkt.

@@ -56,10 +56,12 @@ TEST_F(DialGauge, StepEditRoundsToTheSmallestStepAndListsThePositions) {
   edit(2, 0, "0.001", &back);  // below the smallest step: the step stays
   EXPECT_DOUBLE_EQ(serie.schritt[0], 0.01);
   serie.mindestschritt = 0.01;
+  // Position 1 is the start (0), the last the range's end.
   edit(2, 0, "0.2");
-  EXPECT_EQ(serie.anzahl[0], 5);
-  EXPECT_EQ(list_lines(), (std::vector<std::string>{"    0.2000 mm  ", "    0.4000 mm  ", "    0.6000 mm  ",
-                                                     "    0.8000 mm  ", "    1.0000 mm  ", " "}));
+  EXPECT_EQ(serie.anzahl[0], 6);
+  EXPECT_EQ(list_lines(), (std::vector<std::string>{"    0.0000 mm  ", "    0.2000 mm  ",
+                                                    "    0.4000 mm  ", "    0.6000 mm  ",
+                                                    "    0.8000 mm  ", "    1.0000 mm  ", " "}));
 }
 
 TEST_F(DialGauge, AStepThatIsNoNumberIsRefused) {
@@ -255,7 +257,7 @@ TEST_F(DialGauge, StartAndEndEditsKeepValuesOutsideTheRange) {
   EXPECT_DOUBLE_EQ(serie.startpos[0], 0.3);
   EXPECT_DOUBLE_EQ(messsystem.startoffset[0], 0.3);
   EXPECT_EQ(back, "   0.3000");
-  EXPECT_EQ(serie.anzahl[0], 3);  // 0.5, 0.7, 0.9 lie within the range
+  EXPECT_EQ(serie.anzahl[0], 4);  // 0.3, 0.5, 0.7, 0.9 lie within the range
   edit(1, 0, "1.5", &back);
   EXPECT_DOUBLE_EQ(serie.startpos[0], 0.3);
   EXPECT_EQ(back, "   0.3000");

@@ -52,6 +52,14 @@ struct Plan {
   std::string parameter_file = "teil.db";
 };
 
+// The temperature display of the measuring window as it stood when a
+// point's readings were complete: the point, and the scale and object
+// temperatures shown (the first number of each line).
+struct PointTemperatures {
+  int point = 0;
+  std::string scale, object;
+};
+
 // What the session saw. `reached` names the steps done, in order; `failed`
 // the step where the road broke (empty when it went through).
 struct Outcome {
@@ -72,6 +80,7 @@ struct Outcome {
   std::string reversal_caption;  // the reversal key's caption while its search ran
   int reversal_points = 0;       // turning points swept for point 0
   int block_statistics = 0;      // the block session: values the gauge-block display showed
+  std::vector<PointTemperatures> temperatures;  // each point completed, in order
   bool ok() const { return failed.empty(); }
 };
 
