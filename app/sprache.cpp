@@ -471,6 +471,12 @@ const Eintrag zweite_gruppe[] = {
     // display.
     {15, 550, 30, true, Ziel::text, "SttRecMessungen"},
     {15, 551, 20, true, Ziel::text, "CbRecGrafik"},
+    // The sine-table window of the configuration menu.
+    {15, 552, 20, true, Ziel::titel, "FConfSinus"},
+    {15, 553, 20, true, Ziel::text, "MDaso3_Sinus"},
+    {15, 554, 30, true, Ziel::text, "SttFConfSinus_1"},
+    {15, 555, 20, true, Ziel::text, "PushFConfSinus_OK"},
+    {15, 556, 20, true, Ziel::text, "PushFConfSinus_Ab"},
     {0, 0, 0, false, Ziel::schliessen},
 };
 // Die Tabellen, beim Laden gebaut und nie geändert, für die Zustandsprüfung gemerkt.
