@@ -1,9 +1,11 @@
 // A whole measurement through the program's dialog on the simulated machine,
 // with the core's own chart data and the printing library's own drawing: a
-// dial-gauge task started from the main window, live values that follow the
-// slide, the points taken with the measuring key at the task's positions, the
-// evaluated result on the result page, the chart of that run in the chart
-// window, and the record stored, loaded back with its charts and printed.
+// dial-gauge task set up on the parameter screen and the measuring-means
+// display and started from the main window, live values that follow the
+// slide, the points taken with the measuring key at the positions the task's
+// prompt names, the evaluated result on the result page, the chart of that
+// run in the chart window, and the record stored, loaded back with its
+// charts and printed with the keys of the record windows.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -21,9 +23,6 @@
 #include "app/objektzugriff.h"
 #include "app/shell.h"
 #include "fixture.h"
-#include "kalk/kalk.h"
-#include "kalk/records.h"
-#include "kalk/run.h"
 #include "kuvxp_fixture.h"
 #include "platform/filedialog.h"
 #include "platform/msgbox.h"
@@ -206,9 +205,12 @@ TEST_F(Messlauf, DialGaugeTaskFromStartToPrintedRecord) {
   // start size); the other marks are read where the slide stands, from that
   // zero. Each deviation is the position less the reading; fe is their span.
   double lo = 0, hi = 0;
+  double shown_position[5], shown_deviation[5];
   for (int i = 0; i < 5; ++i) {
     const double from_zero = deviations[i] - deviations[0];
-    double position = 0, reading = 0, deviation = 0;
+    double& position = shown_position[i];
+    double& deviation = shown_deviation[i];
+    double reading = 0;
     ASSERT_TRUE(page_row(page, i + 1, position, reading, deviation)) << i << page;
     EXPECT_NEAR(position, positions[i], 1e-9) << i;
     EXPECT_NEAR(reading, positions[i] + from_zero, 1e-9) << i;
@@ -223,34 +225,47 @@ TEST_F(Messlauf, DialGaugeTaskFromStartToPrintedRecord) {
   std::snprintf(fe, sizeof fe, " %.1f ", (hi - lo) * 1000.0);
   EXPECT_NE(page.find(fe), std::string::npos) << page;
 
-  // The chart window shows the series of this run.
-  SetzeVisible("FMeas", 1, 0);
-  ASSERT_TRUE(kit->click("PushMeasDiagramm"));
+  // The chart key of the result page shows the series of this run: the
+  // position axis runs in four steps from the first position to the last,
+  // and the curve runs through each point's deviation (in micrometres) over
+  // its position, as the page lists them.
+  ASSERT_TRUE(kit->click("PushNextAChart"));
+  kit->run_until_idle();
   EXPECT_EQ(kit->integer("FDiagramm", AT_visible), 1);
   auto chart = kit->canvas("CnvDiagramm1");
+  const int x0 = 95250 / kit->integer("CnvDiagramm1", AT_width), y0 = 1100;
+  std::vector<std::pair<int, double>> x_labels, y_labels;  // position in the chart, value
+  for (const auto& item : chart.items) {
+    if (item.kind != "text") continue;
+    if (item.y1 == y0 + 150) x_labels.push_back({item.x1, std::atof(item.text.c_str())});
+    else if (item.x1 < x0) y_labels.push_back({-item.y1, std::atof(item.text.c_str())});
+  }
+  std::sort(x_labels.begin(), x_labels.end());
+  std::sort(y_labels.begin(), y_labels.end());
+  ASSERT_EQ(x_labels.size(), 5u);
+  ASSERT_GE(y_labels.size(), 3u);
+  EXPECT_NEAR(x_labels.front().second, positions[0], 1e-9);
+  EXPECT_NEAR(x_labels.back().second, positions[4], 1e-9);
+  const double x_start = x_labels.front().second, x_span = x_labels.back().second - x_start;
+  const double y_low = y_labels.front().second, y_span = y_labels.back().second - y_low;
+  ASSERT_GT(y_span, 0.0);
   std::vector<dialogkit::test::DrawnItem> curve;
   for (const auto& item : chart.items)
-    if (item.kind == "line" && item.foreground == "ColBlack" && item.line_width == 1 && item.line_style == 0 &&
-        item.x1 != item.x2 && item.y1 != item.y2)
+    if (item.kind == "line" && item.foreground == "ColBlack" && item.line_width == 1 &&
+        item.line_style == 0 && item.x1 != item.x2)
       curve.push_back(item);
-  ASSERT_GE(curve.size(), 1u);
-  int axis[4] = {};
-  double range[4] = {};
-  fnv_ChartSchwarzeAchse(0, axis, range);
-  EXPECT_EQ(axis[0], 4);  // the position axis: four steps from the first position to the last
-  EXPECT_NEAR(range[0], positions[0], 1e-9);
-  EXPECT_NEAR(range[1], positions[4], 1e-9);
-  int count = 0;
-  int* points = nullptr;
-  fnv_ChartSchwarzeKurve(0, &count, &points);
-  ASSERT_EQ(count, 5);
-  // The curve's segments run through the run's five points.
-  int x0 = 95250 / kit->integer("CnvDiagramm1", AT_width);
-  for (int i = 0; i + 1 < count; ++i) {
+  // A point of the chart, to one unit of its 1000.
+  auto near = [](int a, int b) { return std::abs(a - b) <= 1; };
+  for (int i = 0; i + 1 < 5; ++i) {
+    int x[2], y[2];
+    for (int k = 0; k < 2; ++k) {
+      x[k] = x0 + static_cast<int>((shown_position[i + k] - x_start) * 1000.0 / x_span);
+      y[k] = y0 - static_cast<int>((shown_deviation[i + k] * 1000.0 - y_low) * 1000.0 / y_span);
+    }
     bool found = false;
     for (const auto& s : curve)
-      found = found || (s.x1 == points[2 * i] + x0 && s.y1 == 1100 - points[2 * i + 1] &&
-                        s.x2 == points[2 * i + 2] + x0 && s.y2 == 1100 - points[2 * i + 3]);
+      found =
+          found || (near(s.x1, x[0]) && near(s.y1, y[0]) && near(s.x2, x[1]) && near(s.y2, y[1]));
     EXPECT_TRUE(found) << "segment " << i;
   }
   // The screenshot is not blank: the chart's black lines are on it.
@@ -265,17 +280,20 @@ TEST_F(Messlauf, DialGaugeTaskFromStartToPrintedRecord) {
       if (qGray(shot.pixel(x, y)) < 80) ++dark;
   EXPECT_GT(dark, 200);
 
-  // The record: the protocol into the record window, stored with both
-  // charts, loaded back with its charts, printed to PDF.
-  static char path_text[] = "";
-  char* path = path_text;
-  ISRecord(1, &path);
+  // The record: the protocol stands in the record window; its store key
+  // keeps it with both charts under the name the operator chooses, the load
+  // window brings it back with its charts and writes it back unchanged, and
+  // the print key prints it to PDF.
+  EXPECT_EQ(kit->integer("FRec", AT_visible), 1);
   std::string body = kit->text("EdtFRec", AT_content);
   ASSERT_FALSE(body.empty());
-  std::string record = "prot\\dial.prk";
-  char* store = record.data();
-  ISRecord(3, &store);
-  std::string stored = kuvtest::read_file(kuvtest::test_folder() + "/prot/dial.prk");
+  const std::string record = kuvtest::test_folder() + "/prot/dial.prk";
+  plat::set_file_dialog_policy([&](const plat::FileDialogRequest&) {
+    return plat::FileDialogAnswer{true, record};
+  });
+  ASSERT_TRUE(kit->click("PushRecoASp"));
+  kit->run_until_idle();
+  std::string stored = kuvtest::read_file(record);
   ASSERT_GT(stored.size(), 11u);
   std::string marker = "grafik";
   for (int i = 0; i < 6; ++i) marker[i] = static_cast<char>(marker[i] + 2 * i);
@@ -287,13 +305,18 @@ TEST_F(Messlauf, DialGaugeTaskFromStartToPrintedRecord) {
   std::memcpy(&m, stored.data() + 11 + n, 4);
   EXPECT_GT(m, 18u);
   EXPECT_EQ(stored.substr(15 + n, 2), std::string("\x01\x00", 2));
-  ISRecord(6, &store);
-  EXPECT_EQ(kit->text("EdtFRec2", AT_content).find(body) != std::string::npos, true);
-  ISRecord(9, &store);
-  EXPECT_EQ(kuvtest::read_file(kuvtest::test_folder() + "/prot/dial.prk"), stored);
+  ASSERT_TRUE(kit->click("MDaso4_0"));
+  kit->run_until_idle();
+  EXPECT_EQ(kit->integer("FRec2", AT_visible), 1);
+  EXPECT_NE(kit->text("EdtFRec2", AT_content).find(body), std::string::npos);
+  ASSERT_TRUE(kit->click("PushFRec2Sichern"));
+  kit->run_until_idle();
+  plat::set_file_dialog_policy({});
+  EXPECT_EQ(kuvtest::read_file(record), stored);
   std::string pdf = kuvtest::test_folder() + "/record.pdf";
   ::setenv("KUV_PRINT_FILE", pdf.c_str(), 1);
-  ISPrintOutRecord(1);
+  ASSERT_TRUE(kit->click("PushRecoADru"));
+  kit->run_until_idle();
   EXPECT_EQ(kuvtest::read_file(pdf).substr(0, 5), "%PDF-");
 }
 
