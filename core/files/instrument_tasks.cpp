@@ -212,11 +212,13 @@ void ft_reihe_bilden() {
     serie.schritt[1] = serie.mindestschritt;
   }
   if (serie.schritt[1] <= 0.0) return;
+  // Laid as every regular series, from position 1 at the start; the first
+  // position that reaches the end is the series' last.
+  regelmaessige_reihe(1, serie.schritt[1], glob.endpos);
   int n = positionen;
-  for (int i = 0; i <= positionen; ++i) {
-    serie.posoffset[i][1] = i * serie.schritt[1];
+  for (int i = 1; i <= positionen; ++i) {
     if (serie.startpos[1] + serie.posoffset[i][1] + toleranz > glob.endpos) {
-      n = std::max(i, 1);
+      n = i;
       break;
     }
   }

@@ -134,11 +134,14 @@ TEST_F(DialGauge, EvaluatesFuAndFgesAndBuildsTheFineSeriesAroundTheLargestJump) 
   EXPECT_NEAR(serie.fehlerwert[2], 0.0030, 1e-12);  // 0.0010 - (-0.0020)
   EXPECT_EQ(serie.gemessen[2], 5);
   // The largest change of the forward deviations lies between points 2
-  // and 3 (0.0025): the fine series runs from 0.4 to 0.6 in 0.01 steps.
+  // and 3 (0.0025): the fine series runs from 0.4 to 0.6 in 0.01 steps,
+  // its first position at its start.
   EXPECT_NEAR(serie.startpos[1], 0.4, 1e-12);
   EXPECT_NEAR(glob.endpos, 0.6, 1e-12);
   EXPECT_DOUBLE_EQ(serie.schritt[1], 0.01);
-  EXPECT_EQ(serie.anzahl[1], 20);
+  EXPECT_EQ(serie.anzahl[1], 21);
+  EXPECT_DOUBLE_EQ(serie.posoffset[1][1], 0.0);
+  EXPECT_NEAR(serie.posoffset[21][1], 0.2, 1e-12);
 }
 
 // Positions of column 1 that the quality system's task file gave are kept:
@@ -157,7 +160,7 @@ TEST_F(DialGauge, FineSeriesFromTheTaskFileIsKept) {
   EXPECT_DOUBLE_EQ(serie.startpos[1], 0.7);
   EXPECT_DOUBLE_EQ(glob.endpos, 0.9);
   EXPECT_DOUBLE_EQ(serie.schritt[1], 0.05);
-  EXPECT_EQ(serie.anzahl[1], 4);
+  EXPECT_EQ(serie.anzahl[1], 5);  // 0.7, 0.75, ..., 0.9
   lauf.auftragspositionen = 0;
 }
 
