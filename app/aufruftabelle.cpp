@@ -206,6 +206,8 @@ DM_FuncMap Aufruftabelle[aufruftabelle_anzahl] = {
     // Äußere Textbibliothek.
     {"Ftv_Rbtyp", fn(&ftv_Rbtyp)},
     {"Fti_HoleText", fn(&fti_HoleText)},
+    // Messkern: der Schalter der Diagramme, den die Messmittelanzeige zeigt.
+    {"Fnb_ChartOn", fn(&fnb_ChartOn)},
 };
 // Mit dem Wert beim Laden gemerkt, für das Zurücksetzen zwischen Testfällen.
 const bool zustand_gemerkt = kuvxp::zustand().keep(Aufruftabelle);

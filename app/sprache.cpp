@@ -478,6 +478,16 @@ const Eintrag zweite_gruppe[] = {
     {15, 516, 30, true, Ziel::text, "SttFSet3_3"},
     {15, 517, 30, true, Ziel::text, "SttFSet3_4"},
     {15, 518, 30, true, Ziel::text, "SttFSet3_5"},
+    // The readings per point and the chart switch of the measuring-means
+    // display.
+    {15, 550, 30, true, Ziel::text, "SttRecMessungen"},
+    {15, 551, 20, true, Ziel::text, "CbRecGrafik"},
+    // The sine-table window of the configuration menu.
+    {15, 552, 20, true, Ziel::titel, "FConfSinus"},
+    {15, 553, 20, true, Ziel::text, "MDaso3_Sinus"},
+    {15, 554, 30, true, Ziel::text, "SttFConfSinus_1"},
+    {15, 555, 20, true, Ziel::text, "PushFConfSinus_OK"},
+    {15, 556, 20, true, Ziel::text, "PushFConfSinus_Ab"},
     // Die Titel der Fenster.
     {15, 600, 30, true, Ziel::titel, "FChangeTol"},
     {15, 601, 30, true, Ziel::titel, "FConf1"},

@@ -157,6 +157,7 @@ function bildschirm.FKuv()
         menuitem "MDaso3_7" { text = "Messkraefte",
           on_select = function() tabelle_oeffnen(FConf7, function() ISPower(0, 1, VarKrafteinheit) end) end },
         menuitem "MDaso3_8" { text = "Endmasse", on_select = function() satzliste(2) end },
+        menuitem "MDaso3_Sinus" { text = "Sinustisch", on_select = function() sinustisch_zeigen() end },
         menuitem "MDaso3_10" { text = "Zahnradkugeln", on_select = function() satzliste(3) end },
         menuitem "MDaso3_11" { text = "Tasterstift", on_select = function() satzliste(4) end },
         menuitem "MDaso3_14" { text = "Korrekturwerte", on_select = function() korrektur_oeffnen(korrekturachse()) end },

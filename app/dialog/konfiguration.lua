@@ -774,6 +774,58 @@ end
 endmass_getippt = false
 extern "Fnv_EndmassEingabe" "void(integer, string*, string*)"
 
+-- The sine-table setting of the task (a length from -20 to 90 mm, in the
+-- task's unit): the window shows the core's edit value; a typed length the
+-- core does not take, or a text that is no number, is told and the held one
+-- shown; the save key stores it in the task.
+sinus_getippt, sinus_gezeigt = false, ""
+function sinustisch(aktion)
+  VarSinus.value = aktion == 2 and EdtFConfSinus.content or ""
+  Fnv_KonfSinustisch(aktion, VarSinus, VarSinusEinheit)
+  sinus_gezeigt = (VarSinus.value:gsub("^%s+", ""):gsub("%s+$", ""))
+  EdtFConfSinus.content = sinus_gezeigt
+  SttFConfSinus_Me.text = (VarSinusEinheit.value:gsub("%s+$", ""))
+  sinus_getippt = false
+end
+function sinustisch_zeigen()
+  sinustisch(0)
+  FConfSinus.visible = true
+end
+function sinustisch_speichern()
+  if sinus_getippt then
+    local vorher = sinus_gezeigt
+    local text = (EdtFConfSinus.content:gsub("^%s+", ""):gsub("%s+$", ""))
+    local wert = tonumber(text)
+    if wert then
+      sinustisch(2)
+    else
+      EdtFConfSinus.content = vorher
+      sinus_getippt = false
+    end
+    if not wert or (sinus_gezeigt == vorher and wert ~= tonumber(vorher)) then
+      meldungen_zeigen({ SttFConfSinus_1.text .. ": \"" .. text .. "\" ?" }, FConfSinus.title)
+      return
+    end
+  end
+  sinustisch(1)
+  FConfSinus.visible = false
+end
+extern "Fnv_KonfSinustisch" "void(integer, string*, string*)"
+
+function bildschirm.FConfSinus()
+  return window "FConfSinus" { xleft = 150, ytop = 100, width = 420, height = 160, title = "Sinustisch",
+                               visible = false, on_close = function(self) self.visible = false end,
+    statictext "SttFConfSinus_1" { xleft = 10, ytop = 20, width = 200, height = 24, text = "Sinustisch-Einstellung" },
+    edittext "EdtFConfSinus" { xleft = 215, ytop = 20, width = 110, height = 24, content = "",
+                               on_change = function(self) sinus_getippt = true end },
+    statictext "SttFConfSinus_Me" { xleft = 330, ytop = 20, width = 60, height = 24, text = "" },
+    pushbutton "PushFConfSinus_OK" { xleft = 10, ytop = 100, width = 160, height = 28, text = "Speichern",
+                                     on_select = function(self) sinustisch_speichern() end },
+    pushbutton "PushFConfSinus_Ab" { xleft = 180, ytop = 100, width = 160, height = 28, text = "Abbruch",
+                                     on_select = function(self) FConfSinus.visible = false end },
+  }
+end
+
 function bildschirm.FConf2()
   local function getippt(self) endmass_getippt = true end
   return window "FConf2" { xleft = 120, ytop = 60, width = 400, height = 260, title = "Endmasse", visible = false,

@@ -316,8 +316,31 @@ function messmittel_zeigen()
   VarFwWeg1.value, VarFwWeg2.value = "", ""
   Fnl_Fw_wege(1, VarFwWeg1, VarFwWeg2)
   EdtFwAnfahrt.content, EdtFwUeberweg.content = VarFwWeg1.value, VarFwWeg2.value
+  messmittel_messungen_zeigen()
   messmittel_getippt = {}
   FRecMM.visible = true
+end
+
+-- The readings per point of the task and the chart switch as the core
+-- holds them ("-1" asks without changing).
+function messmittel_messungen_zeigen()
+  VarMmText.value = "-1"
+  EdtRecMessungen.content = tostring(Fnl_AskParam2Text(34, VarMmText, 0))
+  CbRecGrafik.active = Fnb_ChartOn() ~= 0
+end
+
+-- A typed number of readings per point (1 to 16) goes to the core; any
+-- other text is told and the held number stays.
+local function messungen_uebernehmen()
+  if not messmittel_getippt.EdtRecMessungen then return end
+  local text = (EdtRecMessungen.content:gsub("^%s+", ""):gsub("%s+$", ""))
+  local n = text:match("^%d+$") and tonumber(text)
+  if n and n >= 1 and n <= 16 then
+    VarMmText.value = tostring(n)
+    Fnl_AskParam2Text(34, VarMmText, 0)
+  else
+    meldungen_zeigen({ SttRecMessungen.text .. ": \"" .. text .. "\" (1 ... 16)" }, FRecMM.title)
+  end
 end
 
 -- Fields typed since the display was filled.
@@ -340,6 +363,7 @@ function messmittel_uebernehmen()
     VarFwWeg1.value, VarFwWeg2.value = EdtFwAnfahrt.content, EdtFwUeberweg.content
     Fnl_Fw_wege(2, VarFwWeg1, VarFwWeg2)
   end
+  messungen_uebernehmen()
   messmittel_zeigen()
 end
 
@@ -371,7 +395,7 @@ end
 -- The position and term display of a measuring-means task.
 function bildschirm.FRecMM()
   return window "FRecMM" ((function()
-    local w = { xleft = 100, ytop = 60, width = 700, height = 500, title = "Messmittel", visible = false,
+    local w = { xleft = 100, ytop = 40, width = 700, height = 540, title = "Messmittel", visible = false,
       on_close = function(self) self.visible = false end,
       -- A position chosen can be removed with the list key.
       listbox "LstbPr" { xleft = 10, ytop = 10, width = 300, height = 200,
@@ -437,6 +461,15 @@ function bildschirm.FRecMM()
         on_select = function(self)
           FRecMM.visible = false
           messaufgabe_starten()
+        end },
+      -- The readings per point (taken with the OK key) and the chart switch
+      -- (at once) of the task.
+      statictext "SttRecMessungen" { xleft = 10, ytop = 480, width = 200, height = 24, text = "Messungen pro Punkt" },
+      getipptes_feld("EdtRecMessungen", 215, 480, 50),
+      checkbox "CbRecGrafik" { xleft = 290, ytop = 480, width = 150, height = 24, text = "Grafik",
+        on_select = function(self)
+          Fnv_SetParam(47, self.active and 1 or 0)
+          self.active = Fnb_ChartOn() ~= 0
         end },
     }
     for k = 1, 5 do
@@ -651,3 +684,4 @@ extern "ISPosAnzMM" "integer(integer)"
 extern "ISEditPosAnzMM" "integer(integer, integer, string*)"
 extern "Fnl_Fw_wege" "integer(integer, string*, string*)"
 extern "Fnl_MessPosDateien" "integer(integer, string*)"
+extern "Fnb_ChartOn" "integer()"

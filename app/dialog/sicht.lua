@@ -217,6 +217,10 @@ dialog "KUVXP" {
   bildschirm.FConf5_6(),
   bildschirm.FConf6(),
   bildschirm.FConf2(),
+  -- The sine-table setting of the task.
+  variable "VarSinus" { type = "string", value = "" },
+  variable "VarSinusEinheit" { type = "string", value = "" },
+  bildschirm.FConfSinus(),
   -- The position and term display of a measuring-means task.
   bildschirm.FRecMM(),
   -- The instrument kind and reference sizes of the task, opened from FRecMM.

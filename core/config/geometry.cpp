@@ -15,6 +15,7 @@
 
 #include "config/configuration_internal.h"
 #include "config/value_texts.h"
+#include "files/instrument_internal.h"
 #include "kalk/configuration.h"
 #include "kalk/kalk.h"
 #include "kalk/records.h"
@@ -33,8 +34,6 @@ double zahnradabplattung = 0.0;
 using namespace kalk;
 
 namespace {
-
-constexpr int POSITIONEN = 401;  // rows of the range-run position table
 
 // Pitch and flank angle of the last run of each selection: wire, ball,
 // T-probe.
@@ -168,15 +167,9 @@ extern "C" void fnv_BereichsPositionen(int k) {
     tk = t * std::trunc((tk + 1e-6) / t);
     if (tk < t) tk = t;
   }
-  const double ende = serie.bereichsende + 1e-6;
-  serie.anzahl[k] = POSITIONEN;
-  for (int i = 0; i < POSITIONEN; ++i) {
-    serie.posoffset[i][k] = i * tk;
-    if (serie.startpos[k] + i * tk > ende) {
-      serie.anzahl[k] = i;
-      break;
-    }
-  }
+  // Position 1 is the series' start; the count holds the positions up to
+  // the range's end, as the position list and the measuring run count them.
+  serie.anzahl[k] = regelmaessige_reihe(k, tk, serie.bereichsende);
 }
 
 // Takes the nominal size from the limits when no usable one was entered.

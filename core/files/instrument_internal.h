@@ -47,6 +47,13 @@ bool groesster_sprung(bool mit_rueckwaerts, int& k, double& d1, double& d2);
 // Builds the fine (ft) series of column 1 around the largest change.
 void ft_reihe_bilden();
 
+// Lays the regular series of column c with the step: position 1 at the
+// series' start, position i at (i - 1) x step, for the positions 1 to 400
+// of the table (row 0 holds offset 0). Answers how many positions lie up to
+// `ende` (with a tolerance of 1e-6 mm); the rows after the last of them are
+// laid as well.
+int regelmaessige_reihe(int c, double schritt, double ende);
+
 // Position editing of the task (kinds 1 to 8 of the instrument edit fields).
 void positionen_bearbeiten(int kind, int a, char** value);
 

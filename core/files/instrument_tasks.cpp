@@ -115,10 +115,11 @@ void positionsliste(int c, double obergrenze, bool gemessen_zeigen) {
   listenende(gemessen_zeigen ? std::min(gemessene(c), n) + 1 : n + 1);
 }
 
-// The offsets of a regular series: i * step for the rows 0..400.
+// The offsets of a regular series with the column's step (none without a
+// step).
 void regelmaessig(int c) {
   if (serie.schritt[c] <= 0.0) return;
-  for (int i = 0; i <= positionen; ++i) serie.posoffset[i][c] = i * serie.schritt[c];
+  regelmaessige_reihe(c, serie.schritt[c], serie.bereichsende);
 }
 
 // Copies column 0 into column 1 (start, step, count and offsets).
@@ -147,6 +148,17 @@ int auswertbar(int n) { return begrenzt(n, std::min(messpunkte, positionen)); }
 }  // namespace
 
 // ------------------------------------------------------ shared helpers ----
+int regelmaessige_reihe(int c, double schritt, double ende) {
+  c &= 1;
+  serie.posoffset[0][c] = 0.0;
+  int n = positionen;
+  for (int i = 1; i <= positionen; ++i) {
+    serie.posoffset[i][c] = (i - 1) * schritt;
+    if (n == positionen && serie.startpos[c] + serie.posoffset[i][c] > ende + toleranz) n = i - 1;
+  }
+  return n;
+}
+
 bool term_gemessen(int term) { return term >= 0 && term <= 6 && serie.fehlerwert[term] >= 0.0; }
 
 int spalte_des_terms(int term) { return term == f_ft || term == f_fmax ? 1 : 0; }
@@ -200,11 +212,13 @@ void ft_reihe_bilden() {
     serie.schritt[1] = serie.mindestschritt;
   }
   if (serie.schritt[1] <= 0.0) return;
+  // Laid as every regular series, from position 1 at the start; the first
+  // position that reaches the end is the series' last.
+  regelmaessige_reihe(1, serie.schritt[1], glob.endpos);
   int n = positionen;
-  for (int i = 0; i <= positionen; ++i) {
-    serie.posoffset[i][1] = i * serie.schritt[1];
+  for (int i = 1; i <= positionen; ++i) {
     if (serie.startpos[1] + serie.posoffset[i][1] + toleranz > glob.endpos) {
-      n = std::max(i, 1);
+      n = i;
       break;
     }
   }

@@ -316,8 +316,9 @@ TEST(Geometry, RangePositions) {
   serie.mindestschritt = 0.25;
   fnv_BereichsPositionen(0);
   EXPECT_DOUBLE_EQ(serie.schritt[0], 0.25);
-  EXPECT_EQ(serie.anzahl[0], 5);  // 0, 0.25, ..., 1.0
-  EXPECT_DOUBLE_EQ(serie.posoffset[4][0], 1.0);
+  EXPECT_EQ(serie.anzahl[0], 5);  // 0, 0.25, ..., 1.0: position 1 is the start
+  EXPECT_DOUBLE_EQ(serie.posoffset[1][0], 0.0);
+  EXPECT_DOUBLE_EQ(serie.posoffset[5][0], 1.0);
   serie.schritt[0] = 0.3;
   serie.mindestschritt = 0.1;
   fnv_BereichsPositionen(0);
@@ -328,11 +329,12 @@ TEST(Geometry, RangePositions) {
   serie.anzahl[0] = 9;
   fnv_BereichsPositionen(0);
   EXPECT_EQ(serie.anzahl[0], 9);
-  // A long range stops at 401 rows.
+  // A long range stops at the table's 400 positions.
   serie.schritt[0] = 0.1;
   serie.bereichsende = 1000.0;
   fnv_BereichsPositionen(0);
-  EXPECT_EQ(serie.anzahl[0], 401);
+  EXPECT_EQ(serie.anzahl[0], 400);
+  EXPECT_NEAR(serie.posoffset[400][0], 39.9, 1e-9);
 }
 
 TEST(Geometry, NominalSizeFromTheLimits) {

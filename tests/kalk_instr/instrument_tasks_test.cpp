@@ -56,10 +56,12 @@ TEST_F(DialGauge, StepEditRoundsToTheSmallestStepAndListsThePositions) {
   edit(2, 0, "0.001", &back);  // below the smallest step: the step stays
   EXPECT_DOUBLE_EQ(serie.schritt[0], 0.01);
   serie.mindestschritt = 0.01;
+  // Position 1 is the start (0), the last the range's end.
   edit(2, 0, "0.2");
-  EXPECT_EQ(serie.anzahl[0], 5);
-  EXPECT_EQ(list_lines(), (std::vector<std::string>{"    0.2000 mm  ", "    0.4000 mm  ", "    0.6000 mm  ",
-                                                     "    0.8000 mm  ", "    1.0000 mm  ", " "}));
+  EXPECT_EQ(serie.anzahl[0], 6);
+  EXPECT_EQ(list_lines(), (std::vector<std::string>{"    0.0000 mm  ", "    0.2000 mm  ",
+                                                    "    0.4000 mm  ", "    0.6000 mm  ",
+                                                    "    0.8000 mm  ", "    1.0000 mm  ", " "}));
 }
 
 TEST_F(DialGauge, AStepThatIsNoNumberIsRefused) {
@@ -132,11 +134,14 @@ TEST_F(DialGauge, EvaluatesFuAndFgesAndBuildsTheFineSeriesAroundTheLargestJump) 
   EXPECT_NEAR(serie.fehlerwert[2], 0.0030, 1e-12);  // 0.0010 - (-0.0020)
   EXPECT_EQ(serie.gemessen[2], 5);
   // The largest change of the forward deviations lies between points 2
-  // and 3 (0.0025): the fine series runs from 0.4 to 0.6 in 0.01 steps.
+  // and 3 (0.0025): the fine series runs from 0.4 to 0.6 in 0.01 steps,
+  // its first position at its start.
   EXPECT_NEAR(serie.startpos[1], 0.4, 1e-12);
   EXPECT_NEAR(glob.endpos, 0.6, 1e-12);
   EXPECT_DOUBLE_EQ(serie.schritt[1], 0.01);
-  EXPECT_EQ(serie.anzahl[1], 20);
+  EXPECT_EQ(serie.anzahl[1], 21);
+  EXPECT_DOUBLE_EQ(serie.posoffset[1][1], 0.0);
+  EXPECT_NEAR(serie.posoffset[21][1], 0.2, 1e-12);
 }
 
 // Positions of column 1 that the quality system's task file gave are kept:
@@ -155,7 +160,7 @@ TEST_F(DialGauge, FineSeriesFromTheTaskFileIsKept) {
   EXPECT_DOUBLE_EQ(serie.startpos[1], 0.7);
   EXPECT_DOUBLE_EQ(glob.endpos, 0.9);
   EXPECT_DOUBLE_EQ(serie.schritt[1], 0.05);
-  EXPECT_EQ(serie.anzahl[1], 4);
+  EXPECT_EQ(serie.anzahl[1], 5);  // 0.7, 0.75, ..., 0.9
   lauf.auftragspositionen = 0;
 }
 
@@ -255,7 +260,7 @@ TEST_F(DialGauge, StartAndEndEditsKeepValuesOutsideTheRange) {
   EXPECT_DOUBLE_EQ(serie.startpos[0], 0.3);
   EXPECT_DOUBLE_EQ(messsystem.startoffset[0], 0.3);
   EXPECT_EQ(back, "   0.3000");
-  EXPECT_EQ(serie.anzahl[0], 3);  // 0.5, 0.7, 0.9 lie within the range
+  EXPECT_EQ(serie.anzahl[0], 4);  // 0.3, 0.5, 0.7, 0.9 lie within the range
   edit(1, 0, "1.5", &back);
   EXPECT_DOUBLE_EQ(serie.startpos[0], 0.3);
   EXPECT_EQ(back, "   0.3000");

@@ -289,15 +289,18 @@ TEST_F(Prompts, PointZeroClearsTheZeroOffsetAndTheFrameCorrection) {
 
 namespace {
 
+// Puts the instrument task's series back when the case ends.
+struct SeriesBack {
+  kalk::serie_t saved = kalk::serie;
+  ~SeriesBack() { kalk::serie = saved; }
+};
+
 // The prompt of an instrument task names the point's target: the
 // instrument's reference plus the position-set entry of the point (kinds
 // 1 and 2 counted from the last point, kinds 3 and 5 from set 2, kind 4 the
 // task offset plus the kind-4 table's entry).
 TEST_F(Prompts, InstrumentPointsNameTheirTargets) {
-  struct SeriesBack {
-    kalk::serie_t saved = kalk::serie;
-    ~SeriesBack() { kalk::serie = saved; }
-  } series_back;
+  SeriesBack series_back;
   kalk::amp.mv = 9;
   kalk::amp.uv = 0;
   kalk::akt.mstelle = 2;
@@ -322,6 +325,32 @@ TEST_F(Prompts, InstrumentPointsNameTheirTargets) {
   kalk::akt.mstelle = 1;  // kinds 1 and 2 count from the last point
   kalk::lauf.pruefmittelart = 2;
   EXPECT_NEAR(std::atof(prompt().l3.c_str()), 11.5, 1e-9);
+}
+
+// A range task laid by the set-up check from its start, step and range end:
+// the points the prompts name run from the start (point 1, the dial gauge's
+// zero at its reference) to the range's end, and no point lies beyond it.
+TEST_F(Prompts, RangeTaskPointsRunFromTheStartToTheRangeEnd) {
+  SeriesBack series_back;
+  kalk::amp.mv = 9;
+  kalk::amp.uv = 0;
+  kalk::nachkomma = 4;
+  kalk::lauf.pruefmittelart = 0;
+  kalk::lauf.pruefmittelmass = 0.2;  // the reference: the range's start
+  kalk::serie.bereichsanfang = 0.2;
+  kalk::serie.bereichsende = 1.0;
+  kalk::serie.mindestschritt = 0.01;
+  kalk::serie.startpos[0] = 0.2;
+  kalk::serie.schritt[0] = 0.2;
+  fnv_BereichsPositionen(0);
+  ASSERT_EQ(kalk::serie.anzahl[0], 5);
+  kalk::lauf.punktzahl = kalk::serie.anzahl[0];
+  const double targets[] = {0.2, 0.4, 0.6, 0.8, 1.0};
+  for (int k = 1; k <= 5; ++k) {
+    kalk::akt.mstelle = k;
+    const Prompt p = prompt();
+    EXPECT_NEAR(std::atof(p.l3.c_str()), targets[k - 1], 1e-9) << k << ": '" << p.l3 << "'";
+  }
 }
 
 }  // namespace

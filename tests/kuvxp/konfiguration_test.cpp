@@ -101,6 +101,48 @@ TEST_F(Sortimente, UnitScreenSwitchesTheLengthUnit) {
   EXPECT_EQ(kalk::akt.zoll, 0);
 }
 
+// The sine-table setting from its menu item: the window shows the task's
+// setting; a length within -20 to 90 mm is stored by the save key; a length
+// outside, or a text that is no number, gets the message and the held length
+// stays; the cancel key leaves the task's setting.
+TEST_F(Sortimente, SineTableSettingIsEditedOnItsWindow) {
+  auto open = [&] {
+    ASSERT_TRUE(kit->click("MDaso3_Sinus"));
+    kit->run_until_idle();
+    ASSERT_EQ(kit->integer("FConfSinus", AT_visible), 1);
+  };
+  // Types the length and presses the key; whether the window stays.
+  auto typed = [&](const char* text, const char* key) {
+    plat::clear_message_box_log();
+    EXPECT_TRUE(kit->type("EdtFConfSinus", text));
+    EXPECT_TRUE(kit->click(key));
+    kit->run_until_idle();
+    return kit->integer("FConfSinus", AT_visible) != 0;
+  };
+  open();
+  EXPECT_EQ(trimmed(kit->text("EdtFConfSinus", AT_content)), "20.0000");
+  EXPECT_EQ(trimmed(kit->text("SttFConfSinus_Me", AT_text)), "mm");
+  EXPECT_FALSE(typed("35.5", "PushFConfSinus_OK"));
+  EXPECT_DOUBLE_EQ(kalk::akt.sinustisch, 35.5);
+  open();
+  EXPECT_EQ(trimmed(kit->text("EdtFConfSinus", AT_content)), "35.5000");
+  for (const char* text : {"95", "-20.5", "abc"}) {
+    EXPECT_TRUE(typed(text, "PushFConfSinus_OK")) << text;
+    EXPECT_EQ(trimmed(kit->text("EdtFConfSinus", AT_content)), "35.5000") << text;
+    const auto boxes = plat::message_box_log();
+    ASSERT_EQ(boxes.size(), 1u) << text;
+    EXPECT_EQ(boxes[0].text, "Sinustisch-Einstellung: \"" + std::string(text) + "\" ?");
+    EXPECT_DOUBLE_EQ(kalk::akt.sinustisch, 35.5) << text;
+  }
+  EXPECT_FALSE(typed("-20", "PushFConfSinus_Ab"));
+  EXPECT_DOUBLE_EQ(kalk::akt.sinustisch, 35.5);
+  open();
+  EXPECT_EQ(trimmed(kit->text("EdtFConfSinus", AT_content)), "35.5000");
+  EXPECT_FALSE(typed("-20", "PushFConfSinus_OK"));
+  EXPECT_TRUE(plat::message_box_log().empty());
+  EXPECT_DOUBLE_EQ(kalk::akt.sinustisch, -20.0);
+}
+
 // Setting-standard table 1 on the setting-standard screen: a typed size is
 // added in ascending order, the entry chosen deleted, and the table stored.
 TEST_F(Sortimente, SettingStandardTableOneIsEditedOnItsScreen) {

@@ -1,9 +1,11 @@
 // A whole measurement through the program's dialog on the simulated machine,
 // with the core's own chart data and the printing library's own drawing: a
-// dial-gauge task started from the main window, live values that follow the
-// slide, the points taken with the measuring key at the task's positions, the
-// evaluated result on the result page, the chart of that run in the chart
-// window, and the record stored, loaded back with its charts and printed.
+// dial-gauge task set up on the parameter screen and the measuring-means
+// display and started from the main window, live values that follow the
+// slide, the points taken with the measuring key at the positions the task's
+// prompt names, the evaluated result on the result page, the chart of that
+// run in the chart window, and the record stored, loaded back with its
+// charts and printed with the keys of the record windows.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -21,9 +23,6 @@
 #include "app/objektzugriff.h"
 #include "app/shell.h"
 #include "fixture.h"
-#include "kalk/kalk.h"
-#include "kalk/records.h"
-#include "kalk/run.h"
 #include "kuvxp_fixture.h"
 #include "platform/filedialog.h"
 #include "platform/msgbox.h"
@@ -85,14 +84,6 @@ class Messlauf : public kuvtest::ProgramTest {
     kit->run_until_idle();
     ASSERT_TRUE(kit->click("PushRecAb"));
     kit->run_until_idle();
-    // No screen sets the readings per point of a measuring-means task nor
-    // the chart switch: one reading per point, charts on.
-    kalk::konf.grafikschalter = 1;
-    kalk::serie.messungenpropunkt = 1;
-    // The positions' start at 0, so that the display lists the five
-    // positions from 0.2 mm, one step after it: the display takes a start
-    // only inside the range, which begins at the first position.
-    kalk::serie.startpos[0] = 0.0;
   }
   // The parameter field whose row reads `caption`, empty when none shows.
   std::string field_of(const std::string& caption) {
@@ -107,8 +98,9 @@ class Messlauf : public kuvtest::ProgramTest {
   // The dial-gauge method chosen by its name on the parameter screen, the
   // gauge named, and the series of the task: the deviation term fe over
   // five positions of 0.2 mm. The range runs from the first position to
-  // the last (the parameter screen), the step is 0.2 mm (the
-  // measuring-means task display), so that the set-up check at the task
+  // the last (the parameter screen); the start at the first position, the
+  // step of 0.2 mm, one reading per point and the charts on are typed on
+  // the measuring-means task display, so that the set-up check at the task
   // start lays the same five positions.
   void choose_dial_gauge_method() {
     ASSERT_TRUE(kit->click("MDaso1_8"));
@@ -130,13 +122,33 @@ class Messlauf : public kuvtest::ProgramTest {
     }
     ASSERT_TRUE(kit->click("PushMbFeld"));
     kit->run_until_idle();
+    EXPECT_EQ(kuvtest::trimmed(kit->text("EdtMb_1", AT_content)), "DG-0001");
     ASSERT_TRUE(kit->click("MDaso1_3"));
     kit->run_until_idle();
+    ASSERT_TRUE(kit->type("EdtRec1", "0.2"));
     ASSERT_TRUE(kit->type("EdtRec2", "0.2"));
+    ASSERT_TRUE(kit->type("EdtRecMessungen", "1"));
     ASSERT_TRUE(kit->click("PushRecOK"));
     kit->run_until_idle();
+    EXPECT_EQ(kuvtest::trimmed(kit->text("EdtRec1", AT_content)), "0.2000");
+    EXPECT_EQ(kuvtest::trimmed(kit->text("EdtRecMessungen", AT_content)), "1");
+    if (kit->integer("CbRecGrafik", AT_active) == 0) {
+      ASSERT_TRUE(kit->click("CbRecGrafik"));
+    }
+    kit->run_until_idle();
+    EXPECT_EQ(kit->integer("CbRecGrafik", AT_active), 1);
     ASSERT_TRUE(kit->click("PushRecAb"));
     kit->run_until_idle();
+  }
+  // The result page's row of point n: its position, reading and deviation
+  // (mm); false when the page has no such row.
+  bool page_row(const std::string& page, int n, double& position, double& reading,
+                double& deviation) {
+    char start[16];
+    std::snprintf(start, sizeof start, "\n%4d ", n);
+    const size_t at = page.find(start);
+    if (at == std::string::npos) return false;
+    return std::sscanf(page.c_str() + at + 5, "%lf %lf %lf", &position, &reading, &deviation) == 3;
   }
   // The ten live cells as one text.
   std::string cells() {
@@ -156,7 +168,6 @@ TEST_F(Messlauf, DialGaugeTaskFromStartToPrintedRecord) {
   // screen, names the gauge and hands the field over: the task start runs
   // the set-up check, which refuses a gauge without its identity.
   choose_dial_gauge_method();
-  ASSERT_STREQ(kalk::amp.kennung, "DG-0001");
   // The task starts from the main window; the live value follows the slide.
   ASSERT_TRUE(kit->click("MDaso1_2"));
   kit->run_until_idle();
@@ -171,65 +182,90 @@ TEST_F(Messlauf, DialGaugeTaskFromStartToPrintedRecord) {
 
   // The task's prompt starts the dial-gauge task on its first mark (point
   // 1, the task's zero): no reference point is taken before it.
-  ASSERT_EQ(kalk::akt.mstelle, 1);
+  ASSERT_EQ(kuvtest::trimmed(kit->text("SttMeasPunkt", AT_text)), "1");
   EXPECT_NE(kit->text("SttMeasHinweis1", AT_text), "");
-  // Each mark of the dial gauge: the slide where the gauge shows it, one
-  // reading with the measuring key, which completes and evaluates the point.
+  // Each mark of the dial gauge: the prompt names the position to go to;
+  // the slide goes where the gauge shows it, and one reading with the
+  // measuring key completes and evaluates the point.
   for (int i = 0; i < 5; ++i) {
-    slide_to(positions[i] + deviations[i]);
+    ASSERT_EQ(kuvtest::trimmed(kit->text("SttMeasPunkt", AT_text)), std::to_string(i + 1));
+    const double target = std::atof(kit->text("SttMeasHinweis3", AT_text).c_str());
+    EXPECT_NEAR(target, positions[i], 1e-9) << i;
+    slide_to(target + deviations[i]);
     ASSERT_TRUE(kit->click("PushMeasNehmen")) << i;
+    kit->run_until_idle();
   }
   // The last point ended the task and showed the result page.
   EXPECT_EQ(kit->integer("TimMeas", AT_active), 0);
   EXPECT_EQ(kit->integer("FMeas", AT_visible), 0);
   EXPECT_EQ(kit->integer("FNext", AT_visible), 1);
-  ASSERT_GE(kalk::serie.fehlerwert[0], 0.0);
-  // The first mark is the task's zero (its reading is the start size); the
-  // other marks are read where the slide stands, from that zero. fe is the
-  // span of the deviations of the positions from the readings.
-  EXPECT_NEAR(kalk::messpunkt[1][1], positions[0], 1e-6);
-  double lo = 0, hi = 0;
-  for (int i = 1; i < 5; ++i) {
-    const double from_zero = deviations[i] - deviations[0];
-    EXPECT_NEAR(kalk::messpunkt[i + 1][1], positions[i] + from_zero, 1e-6) << i;
-    double d = -from_zero;
-    lo = std::min(lo, d);
-    hi = std::max(hi, d);
-  }
-  EXPECT_NEAR(kalk::serie.fehlerwert[0], hi - lo, 1e-5);
   std::string page = kit->text("EdtFNext", AT_content);
   ASSERT_FALSE(page.empty());
+  // The page's rows: the first mark is the task's zero (its reading is the
+  // start size); the other marks are read where the slide stands, from that
+  // zero. Each deviation is the position less the reading; fe is their span.
+  double lo = 0, hi = 0;
+  double shown_position[5], shown_deviation[5];
+  for (int i = 0; i < 5; ++i) {
+    const double from_zero = deviations[i] - deviations[0];
+    double& position = shown_position[i];
+    double& deviation = shown_deviation[i];
+    double reading = 0;
+    ASSERT_TRUE(page_row(page, i + 1, position, reading, deviation)) << i << page;
+    EXPECT_NEAR(position, positions[i], 1e-9) << i;
+    EXPECT_NEAR(reading, positions[i] + from_zero, 1e-9) << i;
+    EXPECT_NEAR(deviation, -from_zero, 1e-9) << i;
+    lo = std::min(lo, -from_zero);
+    hi = std::max(hi, -from_zero);
+  }
+  double none[3];
+  EXPECT_FALSE(page_row(page, 6, none[0], none[1], none[2])) << page;
   // The page gives fe in micrometres.
   char fe[32];
   std::snprintf(fe, sizeof fe, " %.1f ", (hi - lo) * 1000.0);
   EXPECT_NE(page.find(fe), std::string::npos) << page;
 
-  // The chart window shows the series of this run.
-  SetzeVisible("FMeas", 1, 0);
-  ASSERT_TRUE(kit->click("PushMeasDiagramm"));
+  // The chart key of the result page shows the series of this run: the
+  // position axis runs in four steps from the first position to the last,
+  // and the curve runs through each point's deviation (in micrometres) over
+  // its position, as the page lists them.
+  ASSERT_TRUE(kit->click("PushNextAChart"));
+  kit->run_until_idle();
   EXPECT_EQ(kit->integer("FDiagramm", AT_visible), 1);
   auto chart = kit->canvas("CnvDiagramm1");
+  const int x0 = 95250 / kit->integer("CnvDiagramm1", AT_width), y0 = 1100;
+  std::vector<std::pair<int, double>> x_labels, y_labels;  // position in the chart, value
+  for (const auto& item : chart.items) {
+    if (item.kind != "text") continue;
+    if (item.y1 == y0 + 150) x_labels.push_back({item.x1, std::atof(item.text.c_str())});
+    else if (item.x1 < x0) y_labels.push_back({-item.y1, std::atof(item.text.c_str())});
+  }
+  std::sort(x_labels.begin(), x_labels.end());
+  std::sort(y_labels.begin(), y_labels.end());
+  ASSERT_EQ(x_labels.size(), 5u);
+  ASSERT_GE(y_labels.size(), 3u);
+  EXPECT_NEAR(x_labels.front().second, positions[0], 1e-9);
+  EXPECT_NEAR(x_labels.back().second, positions[4], 1e-9);
+  const double x_start = x_labels.front().second, x_span = x_labels.back().second - x_start;
+  const double y_low = y_labels.front().second, y_span = y_labels.back().second - y_low;
+  ASSERT_GT(y_span, 0.0);
   std::vector<dialogkit::test::DrawnItem> curve;
   for (const auto& item : chart.items)
-    if (item.kind == "line" && item.foreground == "ColBlack" && item.line_width == 1 && item.line_style == 0 &&
-        item.x1 != item.x2 && item.y1 != item.y2)
+    if (item.kind == "line" && item.foreground == "ColBlack" && item.line_width == 1 &&
+        item.line_style == 0 && item.x1 != item.x2)
       curve.push_back(item);
-  ASSERT_GE(curve.size(), 1u);
-  int axis[4] = {};
-  double range[4] = {};
-  fnv_ChartSchwarzeAchse(0, axis, range);
-  EXPECT_EQ(axis[0], 5);
-  int count = 0;
-  int* points = nullptr;
-  fnv_ChartSchwarzeKurve(0, &count, &points);
-  ASSERT_EQ(count, 5);
-  // The curve's segments run through the run's five points.
-  int x0 = 95250 / kit->integer("CnvDiagramm1", AT_width);
-  for (int i = 0; i + 1 < count; ++i) {
+  // A point of the chart, to one unit of its 1000.
+  auto near = [](int a, int b) { return std::abs(a - b) <= 1; };
+  for (int i = 0; i + 1 < 5; ++i) {
+    int x[2], y[2];
+    for (int k = 0; k < 2; ++k) {
+      x[k] = x0 + static_cast<int>((shown_position[i + k] - x_start) * 1000.0 / x_span);
+      y[k] = y0 - static_cast<int>((shown_deviation[i + k] * 1000.0 - y_low) * 1000.0 / y_span);
+    }
     bool found = false;
     for (const auto& s : curve)
-      found = found || (s.x1 == points[2 * i] + x0 && s.y1 == 1100 - points[2 * i + 1] &&
-                        s.x2 == points[2 * i + 2] + x0 && s.y2 == 1100 - points[2 * i + 3]);
+      found =
+          found || (near(s.x1, x[0]) && near(s.y1, y[0]) && near(s.x2, x[1]) && near(s.y2, y[1]));
     EXPECT_TRUE(found) << "segment " << i;
   }
   // The screenshot is not blank: the chart's black lines are on it.
@@ -244,17 +280,20 @@ TEST_F(Messlauf, DialGaugeTaskFromStartToPrintedRecord) {
       if (qGray(shot.pixel(x, y)) < 80) ++dark;
   EXPECT_GT(dark, 200);
 
-  // The record: the protocol into the record window, stored with both
-  // charts, loaded back with its charts, printed to PDF.
-  static char path_text[] = "";
-  char* path = path_text;
-  ISRecord(1, &path);
+  // The record: the protocol stands in the record window; its store key
+  // keeps it with both charts under the name the operator chooses, the load
+  // window brings it back with its charts and writes it back unchanged, and
+  // the print key prints it to PDF.
+  EXPECT_EQ(kit->integer("FRec", AT_visible), 1);
   std::string body = kit->text("EdtFRec", AT_content);
   ASSERT_FALSE(body.empty());
-  std::string record = "prot\\dial.prk";
-  char* store = record.data();
-  ISRecord(3, &store);
-  std::string stored = kuvtest::read_file(kuvtest::test_folder() + "/prot/dial.prk");
+  const std::string record = kuvtest::test_folder() + "/prot/dial.prk";
+  plat::set_file_dialog_policy([&](const plat::FileDialogRequest&) {
+    return plat::FileDialogAnswer{true, record};
+  });
+  ASSERT_TRUE(kit->click("PushRecoASp"));
+  kit->run_until_idle();
+  std::string stored = kuvtest::read_file(record);
   ASSERT_GT(stored.size(), 11u);
   std::string marker = "grafik";
   for (int i = 0; i < 6; ++i) marker[i] = static_cast<char>(marker[i] + 2 * i);
@@ -266,13 +305,18 @@ TEST_F(Messlauf, DialGaugeTaskFromStartToPrintedRecord) {
   std::memcpy(&m, stored.data() + 11 + n, 4);
   EXPECT_GT(m, 18u);
   EXPECT_EQ(stored.substr(15 + n, 2), std::string("\x01\x00", 2));
-  ISRecord(6, &store);
-  EXPECT_EQ(kit->text("EdtFRec2", AT_content).find(body) != std::string::npos, true);
-  ISRecord(9, &store);
-  EXPECT_EQ(kuvtest::read_file(kuvtest::test_folder() + "/prot/dial.prk"), stored);
+  ASSERT_TRUE(kit->click("MDaso4_0"));
+  kit->run_until_idle();
+  EXPECT_EQ(kit->integer("FRec2", AT_visible), 1);
+  EXPECT_NE(kit->text("EdtFRec2", AT_content).find(body), std::string::npos);
+  ASSERT_TRUE(kit->click("PushFRec2Sichern"));
+  kit->run_until_idle();
+  plat::set_file_dialog_policy({});
+  EXPECT_EQ(kuvtest::read_file(record), stored);
   std::string pdf = kuvtest::test_folder() + "/record.pdf";
   ::setenv("KUV_PRINT_FILE", pdf.c_str(), 1);
-  ISPrintOutRecord(1);
+  ASSERT_TRUE(kit->click("PushRecoADru"));
+  kit->run_until_idle();
   EXPECT_EQ(kuvtest::read_file(pdf).substr(0, 5), "%PDF-");
 }
 
@@ -345,31 +389,33 @@ TEST_F(Messlauf, MeasuringMeansDisplayShowsAndEditsTheTasksPositions) {
   EXPECT_EQ(kit->integer("EdtRec1", AT_visible), 1);
   EXPECT_EQ(kuvtest::trimmed(kit->text("EdtRec2", AT_content)), "0.2000");
 
-  // A step of 0.1 mm: ten positions up to the range's end.
+  // A step of 0.1 mm: nine positions from the start to the range's end.
   ASSERT_TRUE(kit->type("EdtRec2", "0.1"));
   ASSERT_TRUE(kit->click("PushRecOK"));
   kit->run_until_idle();
-  EXPECT_NEAR(kalk::serie.schritt[0], 0.1, 1e-9);
-  EXPECT_EQ(kit->items("LstbPr").size(), 10u);
+  EXPECT_EQ(kit->items("LstbPr").size(), 9u);
+  EXPECT_EQ(kuvtest::trimmed(kit->items("LstbPr").back()), "1.0000 mm");
   EXPECT_EQ(kuvtest::trimmed(kit->text("EdtRec2", AT_content)), "0.1000");
-  // The third position removed: an irregular series of nine.
+  // The third position removed: an irregular series of eight, without a
+  // step.
   ASSERT_TRUE(kit->choose("LstbPr", 3));
   ASSERT_TRUE(kit->click("PushRecL"));
   kit->run_until_idle();
-  EXPECT_EQ(kit->items("LstbPr").size(), 9u);
-  EXPECT_EQ(kalk::serie.schritt[0], 0.0);
-  EXPECT_EQ(kalk::serie.anzahl[0], 9);
+  const std::vector<std::string> irregular = kit->items("LstbPr");
+  EXPECT_EQ(irregular.size(), 8u);
+  EXPECT_EQ(kuvtest::trimmed(irregular[2]), "0.5000 mm");
+  EXPECT_EQ(kuvtest::trimmed(kit->text("EdtRec2", AT_content)), "-");
 
   // The travel distances, the larger first.
   ASSERT_TRUE(kit->type("EdtFwAnfahrt", "1"));
   ASSERT_TRUE(kit->type("EdtFwUeberweg", "3"));
   ASSERT_TRUE(kit->click("PushRecOK"));
   kit->run_until_idle();
-  EXPECT_EQ(kalk::lauf.fw_weg1, 3.0);
-  EXPECT_EQ(kalk::lauf.fw_weg2, 1.0);
   EXPECT_EQ(kuvtest::trimmed(kit->text("EdtFwAnfahrt", AT_content)), "3.0000");
+  EXPECT_EQ(kuvtest::trimmed(kit->text("EdtFwUeberweg", AT_content)), "1.0000");
 
-  // The positions written to a position file and read back.
+  // The positions written to a position file and read back over a series
+  // laid anew.
   const std::string file = kuvtest::test_folder() + "/reihe.mpos";
   plat::set_file_dialog_policy([&](const plat::FileDialogRequest&) {
     return plat::FileDialogAnswer{true, file};
@@ -379,14 +425,56 @@ TEST_F(Messlauf, MeasuringMeansDisplayShowsAndEditsTheTasksPositions) {
   kit->run_until_idle();
   const std::string written = kuvtest::read_file(file);
   EXPECT_EQ(written.rfind("start\r\n", 0), 0u) << written;
-  EXPECT_NE(written.find("anz\r\n9\r\npos+\r\n"), std::string::npos) << written;
-  kalk::serie.anzahl[0] = 2;
+  EXPECT_NE(written.find("anz\r\n8\r\npos+\r\n"), std::string::npos) << written;
+  ASSERT_TRUE(kit->type("EdtRec2", "0.4"));
+  ASSERT_TRUE(kit->click("PushRecOK"));
+  kit->run_until_idle();
+  EXPECT_EQ(kit->items("LstbPr").size(), 3u);
   ASSERT_TRUE(kit->click("Mi_FLoad"));
   ASSERT_TRUE(kit->click("PushLoadPos"));
   kit->run_until_idle();
   plat::set_file_dialog_policy({});
-  EXPECT_EQ(kalk::serie.anzahl[0], 9);
-  EXPECT_EQ(kit->items("LstbPr").size(), 9u);
+  EXPECT_EQ(kit->items("LstbPr"), irregular);
+}
+
+// The readings per point and the chart switch of the task on the
+// measuring-means display: what the display shows is what the core holds;
+// a number outside 1 to 16, or no number, gets the message and the held
+// number stays; the chart switch shows as the core keeps it when the
+// display opens again.
+TEST_F(Messlauf, ReadingsPerPointAndChartSwitchOnTheMeasuringMeansDisplay) {
+  choose_dial_gauge_method();
+  auto open_display = [&] {
+    ASSERT_TRUE(kit->click("MDaso1_3"));
+    kit->run_until_idle();
+    ASSERT_EQ(kit->integer("FRecMM", AT_visible), 1);
+  };
+  open_display();
+  EXPECT_EQ(kuvtest::trimmed(kit->text("EdtRecMessungen", AT_content)), "1");
+  EXPECT_EQ(kit->integer("CbRecGrafik", AT_active), 1);
+  ASSERT_TRUE(kit->type("EdtRecMessungen", "4"));
+  ASSERT_TRUE(kit->click("PushRecOK"));
+  kit->run_until_idle();
+  EXPECT_EQ(kuvtest::trimmed(kit->text("EdtRecMessungen", AT_content)), "4");
+  for (const char* typed : {"17", "0", "-3", "x", "2.5"}) {
+    plat::clear_message_box_log();
+    ASSERT_TRUE(kit->type("EdtRecMessungen", typed));
+
+    ASSERT_TRUE(kit->click("PushRecOK"));
+    kit->run_until_idle();
+    EXPECT_EQ(kuvtest::trimmed(kit->text("EdtRecMessungen", AT_content)), "4") << typed;
+    ASSERT_EQ(plat::message_box_log().size(), 1u) << typed;
+    EXPECT_EQ(plat::message_box_log()[0].text,
+              "Messungen pro Punkt: \"" + std::string(typed) + "\" (1 ... 16)");
+  }
+  ASSERT_TRUE(kit->click("CbRecGrafik"));
+  kit->run_until_idle();
+  EXPECT_EQ(kit->integer("CbRecGrafik", AT_active), 0);
+  ASSERT_TRUE(kit->click("PushRecAb"));
+  kit->run_until_idle();
+  open_display();
+  EXPECT_EQ(kit->integer("CbRecGrafik", AT_active), 0);
+  EXPECT_EQ(kuvtest::trimmed(kit->text("EdtRecMessungen", AT_content)), "4");
 }
 
 }  // namespace

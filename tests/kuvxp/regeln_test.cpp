@@ -59,23 +59,26 @@ const std::map<std::string, std::string> called_by_program = {
     // No screen has a job for these.
     {"MyAktpar", "a name helper; the rules build their names in Lua"},
     {"Fii_Auswahl",
-     "selection rows; the gauge window's checks come from the shell's check classes"},
-    {"Flv_AufbiegungRL", "hands its value through a double*, which the rules cannot pass"},
+     "selection rows of the gauge types; the gauge window checks its sizes by the shell's check "
+     "classes and asks for no row"},
+    {"Flv_AufbiegungRL",
+     "hands its value through a double*; the rules' variables are integers and texts only"},
     {"Fli_Amiklasse_neu", "accuracy classes of a list no screen of the gauge selection shows"},
     {"Fti_HoleText", "captions of the text library that the language files give the screens"},
     {"Fni_ParameterTransfer", "the binding's hand-over test of texts and numbers; no screen"},
     // No screen calls these.
     {"Fnv_EndmassOK",
      "confirms the gauge-block stack of the selection list, whose functions are not bound"},
-    {"Fnv_KonfSinustisch", "no screen holds the sine-table setting"},
-    // No screen places these, or their screens are another branch's.
+    // No screen places these.
     {"ShowKopp",
-     "minimises and restores the frame window for a coupled outside program; no screen calls it"},
+     "minimises (1) and restores (2) the program's frame window; no screen has a key or menu item "
+     "for it"},
     {"Fnl_V24OutLetzteMessstelle",
      "sends the last point on the output port; the core sends each point itself when point output "
      "is on, and no screen asks for it"},
     {"Fdl_DateiNameIS",
-     "file-name helper of the record files; the file dialog names the files on the screens"},
+     "builds and tests record and parameter file names from a folder and a name; the screens name "
+     "their files in the file dialog"},
 };
 
 // The text of every dialog file of the program, comments left out.

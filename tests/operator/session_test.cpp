@@ -308,19 +308,28 @@ TEST_F(Session, TemperaturesAwayFrom20DegreesGiveTheResultAt20) {
     ASSERT_TRUE(out.ok()) << c.setup << "stopped at " << out.failed << ": " << out.message;
     // The record shows four decimals: the results agree to its last digit.
     EXPECT_NEAR(out.result_mm, at20.result_mm, shown_digit) << c.setup;
-    EXPECT_DOUBLE_EQ(kalk::messerg[0].temperatur, c.gauges) << c.setup;  // the setting standard
-    EXPECT_DOUBLE_EQ(kalk::messerg[1].temperatur, c.gauges) << c.setup;
-    EXPECT_DOUBLE_EQ(kalk::messerg[1].temperatur2, c.scale) << c.setup;
-    EXPECT_DOUBLE_EQ(kalk::glob.temperatur_normal, c.gauges) << c.setup;
-    EXPECT_DOUBLE_EQ(kalk::lauf.lufttemperatur, c.air) << c.setup;
+    // The measuring window's temperature display when each point was
+    // complete: the setting standard's temperature at point 0 (the
+    // reference temperature of the standard), the gauge's and the scale's
+    // at point 1.
+    char gauges[16], scale[16];
+    std::snprintf(gauges, sizeof gauges, "%.2f", c.gauges);
+    std::snprintf(scale, sizeof scale, "%.2f", c.scale);
+    ASSERT_GE(out.temperatures.size(), 2u) << c.setup;
+    EXPECT_EQ(out.temperatures[0].point, 0) << c.setup;
+    EXPECT_EQ(out.temperatures[0].object, gauges) << c.setup;  // the setting standard
+    EXPECT_EQ(out.temperatures[1].point, 1) << c.setup;
+    EXPECT_EQ(out.temperatures[1].object, gauges) << c.setup;
+    EXPECT_EQ(out.temperatures[1].scale, scale) << c.setup;
     // The record: the air temperature measured, the results referred to 20 degC.
     const size_t ambient = out.protocol.find("Ambient temperature:");
     ASSERT_NE(ambient, std::string::npos) << out.protocol;
     const std::string line =
         out.protocol.substr(ambient, out.protocol.find('\n', ambient) - ambient);
-    char air[16];
-    std::snprintf(air, sizeof air, "%.2f", c.air);
-    EXPECT_NE(line.find(air), std::string::npos) << line;
+    // The range of the air temperature starts at the air measured.
+    char air[32];
+    std::snprintf(air, sizeof air, "Ambient temperature: %6.2f -", c.air);
+    EXPECT_EQ(line.rfind(air, 0), 0u) << line;
     EXPECT_NE(out.protocol.find("Reference temp.:     20"), std::string::npos) << out.protocol;
   }
 }
@@ -543,8 +552,10 @@ TEST_F(Session, MeasuringMeansPositionsLaidAndKeptInAPositionFile) {
   EXPECT_FALSE(o.before.empty());
   EXPECT_EQ(o.start, "30.0000");
   EXPECT_EQ(o.step, "5.0000");
-  // The positions lie a step apart from the start up to the range's end.
-  const std::vector<std::string> laid = {"35.0000 mm", "40.0000 mm", "45.0000 mm", "50.0000 mm"};
+  // The positions lie a step apart from the start (the first position) up
+  // to the range's end.
+  const std::vector<std::string> laid = {"30.0000 mm", "35.0000 mm", "40.0000 mm", "45.0000 mm",
+                                         "50.0000 mm"};
   EXPECT_EQ(o.after, laid);
   EXPECT_EQ(o.reloaded, laid);
   EXPECT_EQ(o.file.rfind("start\r\n  30.00000\r\nstep\r\n   5.00000\r\n", 0), 0u) << o.file;

@@ -658,8 +658,18 @@ class Operator {
       }
       if (!kit_->click("PushMeasNehmen")) return false;
       kit_->run_until_idle();
+      if (!visible("FMeas") || kit_->integer("Aufgabenpunkt", AT_value) != point)
+        out_.temperatures.push_back({point, first_word(kit_->text("SttMeas2_8", AT_text)),
+                                     first_word(kit_->text("SttMeas2_8Pos", AT_text))});
     }
     return !visible("FMeas") || kit_->integer("Aufgabenpunkt", AT_value) != point;
+  }
+
+  // The first word of a text (empty when it holds none).
+  static std::string first_word(const std::string& text) {
+    const size_t a = text.find_first_not_of(' ');
+    if (a == std::string::npos) return std::string();
+    return text.substr(a, text.find(' ', a) - a);
   }
 
   // One task: point 0 on the setting standard (or reference block), then

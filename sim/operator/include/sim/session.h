@@ -52,6 +52,14 @@ struct Plan {
   std::string parameter_file = "teil.db";
 };
 
+// The temperature display of the measuring window as it stood when a
+// point's readings were complete: the point, and the scale and object
+// temperatures shown (the first number of each line).
+struct PointTemperatures {
+  int point = 0;
+  std::string scale, object;
+};
+
 // What the session saw. `reached` names the steps done, in order; `failed`
 // the step where the road broke (empty when it went through).
 struct Outcome {
@@ -73,6 +81,7 @@ struct Outcome {
   int reversal_points = 0;       // turning points swept for point 0
   int block_statistics = 0;      // the block session: values the gauge-block display showed
   bool back_to_set = false;      // the result page offered the way back to the set's positions
+  std::vector<PointTemperatures> temperatures;  // each point completed, in order
   bool ok() const { return failed.empty(); }
 };
 
