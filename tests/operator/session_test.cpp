@@ -20,7 +20,6 @@
 #include <vector>
 
 #include "fixture.h"
-#include "kalk/records.h"
 #include "sim/machine.h"
 #include "sim/session.h"
 

@@ -15,10 +15,8 @@
 #include <vector>
 
 #include "app/auswahl.h"
-#include "app/objektzugriff.h"
 #include "app/shell.h"
 #include "dialogkit/testdriver.h"
-#include "kalk/parameters.h"
 #include "platform/codepage.h"
 #include "platform/filedialog.h"
 #include "platform/msgbox.h"
@@ -110,11 +108,11 @@ class Operator {
   // and reads the result box.
   GaugeOutcome choose(const GaugeChoice& c) {
     GaugeOutcome g;
-    open("FLehrenwahl");
     auto failed = [&g](const char* step) {
       g.failed = step;
       return g;
     };
+    if (!open_selection()) return failed("selection");
     if (!kit_->choose("PopbNormkategorie", c.category)) return failed("category");
     kit_->run_until_idle();
     if (!kit_->click("PushGageNormen")) return failed("norms");
@@ -504,10 +502,18 @@ class Operator {
     return false;
   }
 
-  // Opens a window of the program that has no menu entry of its own yet.
-  void open(const char* window) {
-    SetzeVisible(window, 1, 0);
+  // Clicks a key or menu item and lets the program answer; true when the
+  // window it should open shows.
+  bool open_by(const char* key, const char* window) {
+    if (!kit_->click(key)) return false;
     kit_->run_until_idle();
+    return visible(window);
+  }
+
+  // The gauge selection, as the operator reaches it: "Choose gauge" in the
+  // gauge menu shows the gauge window, whose key opens the selection.
+  bool open_selection() {
+    return open_by("MDaso2_1", "FGage") && open_by("PushGage_Wahl", "FLehrenwahl");
   }
 
   // Types a parameter field; the screen's next key hands it to the core.
@@ -549,15 +555,15 @@ class Operator {
   // the limits the tolerance calculation shows.
   bool gauge() {
     if (plan_.work != Work::thread_plug) return true;
-    open("FLehrenwahl");
+    if (!open_selection()) return false;
     if (!kit_->click("PushGageNormen") || !kit_->choose("PopbNominNorm", 1) ||
         !kit_->type("EdtGageNominal", "10"))
       return false;
     kit_->run_until_idle();
     if (!kit_->choose("PopbTfeld", 1) || !kit_->click("PushGageCalc")) return false;
     kit_->run_until_idle();
-    // The gauge window with the result box of the tolerance calculation.
-    open("FGage");
+    // The calculation shows the gauge window with its result box.
+    if (!visible("FGage")) return false;
     shot("FGage", "result-box");
     return trimmed(kit_->text("SttGageFehler", AT_text)).empty() &&
            !trimmed(kit_->text("SttBwert4", AT_text)).empty();
@@ -887,7 +893,7 @@ class Operator {
   // Stores the parameter record from the parameter screen under the plan's
   // name.
   bool store_parameters() {
-    open("FMessbed");
+    if (!open_by("MDaso1_8", "FMessbed")) return false;
     answer_file_dialog(plan_.parameter_file);
     const bool clicked = kit_->click("PushMb_dbspeichern");
     if (clicked) kit_->run_until_idle();
