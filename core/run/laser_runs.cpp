@@ -493,6 +493,11 @@ extern "C" int fnb_StarteLaser(int typ) {
   return 0;
 }
 
+// Whether the laser measures the axis: the laser mode of the machine type,
+// 0 when the axis is read without the laser. The program picks the text of a
+// failed reading by it.
+extern "C" int fni_Lasermessung(void) { return lauf.lasermessung; }
+
 // The acceptance run: types 1 to 4 set start, end, step and readings per
 // position from the text; 5 idle; 6 arm; 7 to 9 the modes 1, 2, 0; 10 to 12
 // the file number; 13 a live call and one single reading; others a live
