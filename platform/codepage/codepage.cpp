@@ -23,6 +23,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/state.h"
+
 namespace plat {
 namespace {
 
@@ -75,7 +77,18 @@ const char* iconv_name(int code_page) {
   return nullptr;
 }
 
+// The layer's registry of its noted state, for the reset between test
+// cases (see platform/state.h). Function-local, as the state is noted while
+// the layer loads.
+StateSnapshot& codepage_state() {
+  static StateSnapshot registry;
+  return registry;
+}
+
 std::atomic<int> g_ansi{0};
+// The code page goes back to none set (the environment's or 1252).
+const bool state_noted =
+    codepage_state().keep_reset([] { g_ansi.store(0); }, {{&g_ansi, sizeof g_ansi}});
 
 int resolve(int code_page) { return code_page == CP_ACP ? ansi_code_page() : code_page; }
 

@@ -8,6 +8,8 @@
 #include <chrono>
 #include <thread>
 
+#include "base_state.h"
+
 namespace plat {
 
 namespace {
@@ -40,6 +42,9 @@ class SystemClock : public ClockSource {
 
 SystemClock g_system;
 std::atomic<ClockSource*> g_clock{&g_system};
+// A test's clock goes back to the system's after the case.
+const bool state_noted =
+    base_state().keep_reset([] { g_clock.store(&g_system); }, {{&g_clock, sizeof g_clock}});
 
 bool leap(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
 
