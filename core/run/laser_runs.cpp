@@ -106,16 +106,17 @@ void laeufe_vorbelegen(laserlaeufe_t& l) {
   l.kw.durchgang = 1;
 }
 
-laserlaeufe_t& laeufe() {
-  static laserlaeufe_t* l = [] {
-    auto* n = new laserlaeufe_t;
-    laeufe_vorbelegen(*n);
-    return n;
-  }();
-  return *l;
-}
+// The runs' state lies on the heap (its readings are large), made at load
+// and filled in again by the reset between test cases.
+laserlaeufe_t* const laeufe_speicher = [] {
+  auto* n = new laserlaeufe_t;
+  laeufe_vorbelegen(*n);
+  return n;
+}();
+laserlaeufe_t& laeufe() { return *laeufe_speicher; }
 void laeufe_zuruecksetzen() { laeufe_vorbelegen(laeufe()); }
-const bool gemerkt = zustand().keep_filler(laeufe_zuruecksetzen);
+const bool gemerkt =
+    zustand().keep_constant(laeufe_speicher) && zustand().keep_filler(laeufe_zuruecksetzen);
 
 // The number as the acceptance files write it: width 12, 5 decimals, the
 // decimal point replaced by ","; a reading not obtained shows "-".
