@@ -97,6 +97,18 @@ int resolve(int code_page) { return code_page == CP_ACP ? ansi_code_page() : cod
 std::mutex g_lock;
 std::map<int, iconv_t> g_descriptors;
 
+// Closes the cached descriptors, as at load (the next conversion opens its
+// own again).
+void close_descriptors() {
+  std::lock_guard<std::mutex> guard(g_lock);
+  for (auto& [key, cd] : g_descriptors)
+    if (cd != reinterpret_cast<iconv_t>(-1)) iconv_close(cd);
+  g_descriptors.clear();
+}
+const bool descriptors_noted =
+    codepage_state().keep_reset(close_descriptors, {{&g_descriptors, sizeof g_descriptors}}) &&
+    codepage_state().keep_constant(g_lock);
+
 // Returns the descriptor (under g_lock), (iconv_t)-1 when not available.
 iconv_t descriptor(int code_page, bool to_wide) {
   int key = to_wide ? -code_page : code_page;

@@ -157,7 +157,8 @@ StateSnapshot& serial_state() {
 }
 // The table goes back to empty: the libraries have closed their ports by
 // then (their registries go back first).
-const bool state_noted = serial_state().keep(applied_table());
+const bool state_noted =
+    serial_state().keep(applied_table()) && serial_state().keep_constant(applied_mutex);
 
 void note_applied(const std::string& device, const SerialSettings& s) {
   std::lock_guard<std::mutex> lock(applied_mutex);

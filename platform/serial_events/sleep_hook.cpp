@@ -23,7 +23,8 @@ StateSnapshot& serial_events_state() {
 }
 
 // A test's sleep goes back to the real one (no hook).
-const bool state_noted = serial_events_state().keep(hook());
+const bool state_noted =
+    serial_events_state().keep(hook()) && serial_events_state().keep_constant(hook_mutex);
 
 }  // namespace
 

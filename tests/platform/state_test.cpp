@@ -1,7 +1,7 @@
 // The platform layers' state goes back through their registries, as the
 // test main puts it back after each case: the clock, the box policy and
-// logs, the program and drive folders, the code page, the file-dialog
-// policy and log and the protocol sleep are as at load again.
+// logs, the program and drive folders, the open LZ files, the code page, the
+// file-dialog policy and log and the protocol sleep are as at load again.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,6 +9,7 @@
 #include "platform/clock.h"
 #include "platform/codepage.h"
 #include "platform/filedialog.h"
+#include "platform/lzexpand.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
 #include "platform/serial_events.h"
@@ -40,6 +41,8 @@ TEST(PlatformState, LayersGoBackWithTheirRegistries) {
   plat::serial_events::set_sleep_hook([&slept](uint32_t) { ++slept; });
   plat::serial_events::pause_ms(1);
   EXPECT_EQ(slept, 1);
+  const int open = plat::lz_open("offen.txt", true);
+  ASSERT_GE(open, 0);
   const std::string folder = plat::program_folder();
   plat::set_program_folder(folder + "/elsewhere");
 
@@ -58,6 +61,11 @@ TEST(PlatformState, LayersGoBackWithTheirRegistries) {
   // No program folder set: the first use takes the working folder.
   EXPECT_NE(plat::program_folder(), folder + "/elsewhere");
   plat::set_program_folder(folder);
+  // The open LZ file is closed and the numbering starts again.
+  EXPECT_EQ(plat::lz_copy(open, open), -1);
+  const int again = plat::lz_open("offen.txt", false);
+  EXPECT_EQ(again, 0);
+  plat::lz_close(again);
 }
 
 }  // namespace

@@ -25,7 +25,8 @@ StateSnapshot& file_dialog_state() {
   return registry;
 }
 // The policy and the log go back to their start (no policy, empty log).
-const bool state_noted = file_dialog_state().keep(policy, calls);
+const bool state_noted =
+    file_dialog_state().keep(policy, calls) && file_dialog_state().keep_constant(lock);
 
 // The text of a buffer up to its NUL or its capacity.
 std::string buffer_text(const char* buffer, size_t capacity) {
