@@ -18,7 +18,6 @@
 #include "dialogkit/dialogkit.h"
 #include "druck/druck.h"
 #include "kalk/kalk.h"
-#include "kalk/records.h"
 #include "kalk/results.h"
 #include "kalk/run.h"
 #include "platform/msgbox.h"
@@ -173,9 +172,9 @@ int ISMeasProc() {
     char messfehler[64] = "";
     char* ziel = messfehler;
     fdv_FehlerTextMessen(2, &ziel);
-    const char* fehlertext = zustand == 3              ? " Initial. Laser "
-                             : kalk::lauf.lasermessung ? programmtexte.lasermeldung
-                                                       : messfehler;
+    const char* fehlertext = zustand == 3         ? " Initial. Laser "
+                             : fni_Lasermessung() ? programmtexte.lasermeldung
+                                                  : messfehler;
     SetzeText("SttZwert_4_L", fehlertext, 0);
   } else {
     SetzeText("SttZwert_4_L", wert, 0);

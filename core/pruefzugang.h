@@ -30,6 +30,7 @@
   X(glob)                   \
   X(konf)                   \
   X(korrtab)                \
+  X(lauf)                   \
   X(messerg)                \
   X(messkraefte)            \
   X(messpunkt)              \

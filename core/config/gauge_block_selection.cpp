@@ -97,30 +97,38 @@ extern "C" int fnl_IniEndmassAuswahl(char* texts[4], int* out) {
   return akt.aktsortiment;
 }
 
+namespace {
+
+// The texts the assortment exports hand out, kept until the next call.
+char sortimentzeile[ZEILENBREITE];
+char summentext[64];
+const bool texte_gemerkt = kalk::zustand().keep(sortimentzeile, summentext);
+
+}  // namespace
+
 // One list line of an assortment: nominal size, unit, and the difference of
 // the actual size in um (millimetres) or in inches.
 extern "C" char* fncp_SortimentZeile(int /*index*/, double nominal, double actual, int unit) {
-  static char zeile[ZEILENBREITE];
   char wert[48];
   fni_WertText(wert, &nominal, 10, nachkomma, unit);
-  plat::copy_text(zeile, wert);
-  plat::append_text(zeile, " ");
-  plat::append_text(zeile, einheitentext[unit ? 1 : 0]);
-  if (unit) plat::append_text(zeile, " ");
+  plat::copy_text(sortimentzeile, wert);
+  plat::append_text(sortimentzeile, " ");
+  plat::append_text(sortimentzeile, einheitentext[unit ? 1 : 0]);
+  if (unit) plat::append_text(sortimentzeile, " ");
   double diff = actual - nominal;
-  plat::append_text(zeile, diff >= 0.0 ? " +" : " -");
+  plat::append_text(sortimentzeile, diff >= 0.0 ? " +" : " -");
   diff = std::fabs(diff);
   if (unit) {
     fni_WertText(wert, &diff, 10, nachkomma, 1);
-    plat::append_text(zeile, wert);
+    plat::append_text(sortimentzeile, wert);
   } else {
     diff *= 1000.0;
     fni_WertText(wert, &diff, 7, 2, 0);
-    plat::append_text(zeile, wert);
-    plat::append_text(zeile, " ");
-    plat::append_text(zeile, einheitentext[2]);
+    plat::append_text(sortimentzeile, wert);
+    plat::append_text(sortimentzeile, " ");
+    plat::append_text(sortimentzeile, einheitentext[2]);
   }
-  return zeile;
+  return sortimentzeile;
 }
 
 // Lists assortment a (1..3) into the page lines and makes it current. Each
@@ -196,12 +204,11 @@ extern "C" int fnl_EndmassEntfernen(int n, char** texts) {
 
 // Keeps *p as the confirmed text and points *p at the stack total's text.
 extern "C" void fnv_EndmassOK(char** p) {
-  static char summe[64];
   if (!p) return;
   plat::copy_text(auswahl.bestaetigt, *p ? *p : "");
   double w = akt.einstellmass;
-  fni_WertText(summe, &w, feldbreite, nachkomma, akt.zoll);
-  *p = summe;
+  fni_WertText(summentext, &w, feldbreite, nachkomma, akt.zoll);
+  *p = summentext;
 }
 
 // Takes a typed total from texts[0] (in inches while inches are shown) and

@@ -101,6 +101,26 @@ Editor ed;
 // The editor at rest, noted for the reset of tests.
 const bool ed_gemerkt = zustand().keep({{&ed, sizeof ed}, {&rollennamen, sizeof rollennamen}});
 
+// What the editors' exports hand out, kept until the next call: the set
+// name, the list line, the gauge block's and the intermediate block's value
+// texts, the sine-table value; and the intermediate block as it was before
+// an edit (its undo), the sine-table value being edited.
+char ladename[NAMENLAENGE + 1];
+char verweigerter_name[NAMENLAENGE + 1];
+char endmasszeile[ZEILENBREITE];
+char solltext[40], abwtext[40];
+struct Zwischenstand {
+  int32_t an, zweit;
+  double groesse, grenze;
+};
+Zwischenstand zwischen_vorher;
+char groessentext[40], grenztext[40];
+double sinus_editwert = 0.0;
+char sinustext[40];
+const bool texte_gemerkt =
+    zustand().keep(ladename, verweigerter_name, endmasszeile, solltext, abwtext, zwischen_vorher,
+                   groessentext, grenztext, sinus_editwert, sinustext);
+
 double zahl(const char* text) { return text ? std::atof(text) : 0.0; }
 
 // Typed value in mm: inches are multiplied by 25.4.
@@ -308,7 +328,6 @@ void satz_verschieben(const Satztyp& t, int typ, int von, int nach) {
 }
 
 void satz_laden(const Satztyp& t, int typ, int satz, char** name, char** einheit) {
-  static char namenstext[NAMENLAENGE + 1];
   ed.typ = typ;
   ed.satz = satz;
   ed.einheit = t.einheit[satz] ? 1 : 0;
@@ -320,11 +339,11 @@ void satz_laden(const Satztyp& t, int typ, int satz, char** name, char** einheit
     ed.wert[i] = w[i];
     ed.zweit[i] = t.istwerte ? t.istwerte[(satz - 1) * t.breite + i] : 0.0;
   }
-  plat::copy_text(namenstext, satzname(t, satz));
-  fnv_LeerzeichenAbschneiden(namenstext);
-  plat::copy_text(ed.name, namenstext);
+  plat::copy_text(ladename, satzname(t, satz));
+  fnv_LeerzeichenAbschneiden(ladename);
+  plat::copy_text(ed.name, ladename);
   alle_zeilen();
-  if (name) *name = namenstext;
+  if (name) *name = ladename;
   if (einheit) *einheit = const_cast<char*>(einheitstext(ed.einheit));
 }
 
@@ -363,21 +382,20 @@ int editoreinheit() { return ed.einheit; }
 
 // The gauge-block line of entry `index` of the edit list.
 extern "C" char* fncp_EndmassZeile(int index) {
-  static char text[ZEILENBREITE];
   char wert[40];
   if (index < 0 || index > LISTE) index = 0;
-  std::snprintf(text, sizeof text, "%3d ", index);
+  std::snprintf(endmasszeile, sizeof endmasszeile, "%3d ", index);
   double soll = ed.wert[index], abw = ed.zweit[index] - ed.wert[index];
   fni_WertText(wert, &soll, 10, nachkomma, ed.einheit);
-  plat::append_text(text, wert);
+  plat::append_text(endmasszeile, wert);
   if (ed.einheit) {
     fni_WertText(wert, &abw, 10, nachkomma, 1);
   } else {
     double mikro = abw * 1000.0;
     fni_WertText(wert, &mikro, 10, 2, 0);
   }
-  plat::append_text(text, wert);
-  return text;
+  plat::append_text(endmasszeile, wert);
+  return endmasszeile;
 }
 
 // Sorts and compacts the edit list of the editor in use.
@@ -391,9 +409,8 @@ extern "C" void fnv_KonfSortimentBelegen(int type, int set, int action, char** n
   if (!t) return;
   auto verweigern = [&]() {
     ed.status = -1;
-    static char namenstext[NAMENLAENGE + 1];
-    plat::copy_text(namenstext, ed.name);
-    if (name) *name = namenstext;
+    plat::copy_text(verweigerter_name, ed.name);
+    if (name) *name = verweigerter_name;
     if (unitText) *unitText = const_cast<char*>(einheitstext(ed.einheit));
   };
   switch (action) {
@@ -496,7 +513,6 @@ extern "C" void fnv_KonfSortimente(int type, int deleteSet) {
 
 // Gauge block `index` of the edit list: nominal and deviation.
 extern "C" void fnv_EndmassEingabe(int index, char** nominal, char** deviation) {
-  static char solltext[40], abwtext[40];
   if (ed.typ != 2 || index < 1 || index > hoechster_eintrag()) {
     ed.status = -1;
     return;
@@ -560,19 +576,14 @@ extern "C" void fnv_DrahtKugelSpezifikation(int direction, int* first, int* seco
 
 // The intermediate gauge block of the wire series being edited.
 extern "C" void fnv_ZwischenEM(int action, int* on, char** size, char** threshold, int* second) {
-  static struct {
-    int32_t an, zweit;
-    double groesse, grenze;
-  } gemerkt;
-  static char groessentext[40], grenztext[40];
   if (ed.typ != 0 || ed.satz < 1 || ed.satz > 3) return;
   const int s = ed.satz;
   switch (action) {
     case 0:
       if (on) *on = zwischenendmassflag[s];
       if (second) *second = seriell.zwischenendmass[s];
-      gemerkt = {zwischenendmassflag[s], seriell.zwischenendmass[s], zwischengrenze1[s],
-                 zwischengrenze2[s]};
+      zwischen_vorher = {zwischenendmassflag[s], seriell.zwischenendmass[s], zwischengrenze1[s],
+                         zwischengrenze2[s]};
       break;
     case 1: {
       if (on) zwischenendmassflag[s] = *on;
@@ -584,10 +595,10 @@ extern "C" void fnv_ZwischenEM(int action, int* on, char** size, char** threshol
       break;
     }
     case 2:
-      zwischenendmassflag[s] = gemerkt.an;
-      seriell.zwischenendmass[s] = gemerkt.zweit;
-      zwischengrenze1[s] = gemerkt.groesse;
-      zwischengrenze2[s] = gemerkt.grenze;
+      zwischenendmassflag[s] = zwischen_vorher.an;
+      seriell.zwischenendmass[s] = zwischen_vorher.zweit;
+      zwischengrenze1[s] = zwischen_vorher.groesse;
+      zwischengrenze2[s] = zwischen_vorher.grenze;
       break;
     default: break;
   }
@@ -599,20 +610,18 @@ extern "C" void fnv_ZwischenEM(int action, int* on, char** size, char** threshol
 
 // The sine-table setting, in the task's unit.
 extern "C" void fnv_KonfSinustisch(int action, char** value, char** unitText) {
-  static double editwert = 0.0;
-  static char text[40];
   switch (action) {
-    case 0: editwert = akt.sinustisch; break;
-    case 1: akt.sinustisch = editwert; break;
+    case 0: sinus_editwert = akt.sinustisch; break;
+    case 1: akt.sinustisch = sinus_editwert; break;
     case 2: {
       double w = in_mm(value ? *value : nullptr, akt.zoll);
-      if (w >= -20.0 && w <= 90.0) editwert = w;
+      if (w >= -20.0 && w <= 90.0) sinus_editwert = w;
       break;
     }
     default: break;
   }
-  fni_WertText(text, &editwert, 9, nachkomma, akt.zoll);
-  if (value) *value = text;
+  fni_WertText(sinustext, &sinus_editwert, 9, nachkomma, akt.zoll);
+  if (value) *value = sinustext;
   if (unitText) *unitText = const_cast<char*>(einheitstext(akt.zoll));
 }
 

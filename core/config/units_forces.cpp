@@ -67,14 +67,27 @@ void setze(int* p, int wert) {
 }
 int lies(const int* p, int vorher) { return p ? *p : vorher; }
 
+// What the exports hand out, kept until the next call: the two unit texts,
+// the taper editor's texts and the two preset point counts; and the copy of
+// the taper definition the editor works on.
+char mmeinheit[] = "mm  ", zolleinheit[] = "in. ";
+struct Kegelkopie {
+  int32_t art, zaehler, nenner;
+  double winkel;
+};
+Kegelkopie kegelkopie = {1, 1, 16, 0.0};
+char zaehlertext[16], nennertext[16], winkeltext[16];
+char erster_text[16], zweiter_text[16];
+const bool texte_gemerkt = kalk::zustand().keep(mmeinheit, zolleinheit, kegelkopie, zaehlertext,
+                                                nennertext, winkeltext, erster_text, zweiter_text);
+
 }  // namespace
 
 // Pointers to "mm  " and "in. " and the edit unit of the configuration
 // editors.
 extern "C" void fnv_Maszeinheiten(char** mmText, char** inchText, int* unit) {
-  static char mm[] = "mm  ", zoll[] = "in. ";
-  if (mmText) *mmText = mm;
-  if (inchText) *inchText = zoll;
+  if (mmText) *mmText = mmeinheit;
+  if (inchText) *inchText = zolleinheit;
   if (unit) *unit = editoreinheit();
 }
 
@@ -153,45 +166,39 @@ extern "C" double fnv_WinkelLesen(const char* text, int signMode) {
 // The taper definition: ratio or angle, edited on a copy.
 extern "C" void fnv_Kegelwinkel4(int action, int* kind, char** numerator, char** denominator,
                                  char** angle) {
-  static struct {
-    int32_t art, zaehler, nenner;
-    double winkel;
-  } kopie = {1, 1, 16, 0.0};
-  static char zaehlertext[16], nennertext[16], winkeltext[16];
   switch (action) {
-    case 0:
-      kopie = {amp.kegelart, amp.kegelzaehler, amp.kegelnenner, amp.kegelwinkel};
-      break;
+    case 0: kegelkopie = {amp.kegelart, amp.kegelzaehler, amp.kegelnenner, amp.kegelwinkel}; break;
     case 1: {
       int n = numerator && *numerator ? std::atoi(*numerator) : -1;
-      if (n >= 0 && n <= 99) kopie.zaehler = n;
+      if (n >= 0 && n <= 99) kegelkopie.zaehler = n;
       break;
     }
     case 2: {
       int n = denominator && *denominator ? std::atoi(*denominator) : 0;
-      if (n >= 1 && n <= 99) kopie.nenner = n;
+      if (n >= 1 && n <= 99) kegelkopie.nenner = n;
       break;
     }
     case 3: {
       double w = angle && *angle ? fnv_WinkelLesen(*angle, 0) : 0.0;
-      if (w > 0.0 && w <= PI_KERN / 4.0) kopie.winkel = w;
+      if (w > 0.0 && w <= PI_KERN / 4.0) kegelkopie.winkel = w;
       break;
     }
     case 4: {
-      if (kind) kopie.art = *kind;
-      amp.kegelart = kopie.art;
-      amp.kegelzaehler = kopie.zaehler;
-      amp.kegelnenner = kopie.nenner;
-      amp.kegelwinkel = kopie.winkel;
+      if (kind) kegelkopie.art = *kind;
+      amp.kegelart = kegelkopie.art;
+      amp.kegelzaehler = kegelkopie.zaehler;
+      amp.kegelnenner = kegelkopie.nenner;
+      amp.kegelwinkel = kegelkopie.winkel;
       char text[32];
-      if (kopie.art == 1) {
-        std::snprintf(text, sizeof text, " %d:%d", kopie.zaehler, kopie.nenner);
+      if (kegelkopie.art == 1) {
+        std::snprintf(text, sizeof text, " %d:%d", kegelkopie.zaehler, kegelkopie.nenner);
         // A denominator of 0 (only from an old state file) is not divided
         // by: the taper value stays as it was.
-        if (kopie.nenner != 0) amp.kegelwert = static_cast<double>(kopie.zaehler) / kopie.nenner;
+        if (kegelkopie.nenner != 0)
+          amp.kegelwert = static_cast<double>(kegelkopie.zaehler) / kegelkopie.nenner;
       } else {
-        fnv_WinkelText(text, kopie.winkel);
-        amp.kegelwert = 2.0 * std::tan(kopie.winkel / 2.0);
+        fnv_WinkelText(text, kegelkopie.winkel);
+        amp.kegelwert = 2.0 * std::tan(kegelkopie.winkel / 2.0);
       }
       plat::copy_text(amp.kegeltext, text);
       plat::copy_text(akt.kegeltext, text);
@@ -200,10 +207,10 @@ extern "C" void fnv_Kegelwinkel4(int action, int* kind, char** numerator, char**
     }
     default: break;
   }
-  if (kind) *kind = kopie.art;
-  std::snprintf(zaehlertext, sizeof zaehlertext, " %d", kopie.zaehler);
-  std::snprintf(nennertext, sizeof nennertext, " %d", kopie.nenner);
-  fnv_WinkelText(winkeltext, kopie.winkel);
+  if (kind) *kind = kegelkopie.art;
+  std::snprintf(zaehlertext, sizeof zaehlertext, " %d", kegelkopie.zaehler);
+  std::snprintf(nennertext, sizeof nennertext, " %d", kegelkopie.nenner);
+  fnv_WinkelText(winkeltext, kegelkopie.winkel);
   if (numerator) *numerator = zaehlertext;
   if (denominator) *denominator = nennertext;
   if (angle) *angle = winkeltext;
@@ -212,7 +219,6 @@ extern "C" void fnv_Kegelwinkel4(int action, int* kind, char** numerator, char**
 // Presets of the point counts: 0 get, 1 set, 2 test. A preset point count
 // that is stored becomes the task's point setting.
 extern "C" int fnl_Voreinstellungen(int action, char** text, char** first, char** second) {
-  static char erster[16], zweiter[16];
   int ergebnis = 0;
   double a = punktvorgabe, b = zweitvorgabe;
   switch (action) {
@@ -261,10 +267,10 @@ extern "C" int fnl_Voreinstellungen(int action, char** text, char** first, char*
       a = b = 0;
       break;
   }
-  sprint2d(erster, &a, 3, 0);
-  sprint2d(zweiter, &b, 3, 0);
-  if (first) *first = erster;
-  if (second) *second = zweiter;
+  sprint2d(erster_text, &a, 3, 0);
+  sprint2d(zweiter_text, &b, 3, 0);
+  if (first) *first = erster_text;
+  if (second) *second = zweiter_text;
   return ergebnis;
 }
 

@@ -328,6 +328,16 @@ extern "C" void fnv_ChartBlaueKurve(int a, int* count, int** points) {
   if (points) *points = punkte;
 }
 
+namespace {
+
+// The texts the chart exports hand out, kept until the next call: the units
+// of the two axes and the four legend texts.
+char xeinheit[8], yeinheit[8];
+char legendentexte[4][32];
+const bool texte_gemerkt = kalk::zustand().keep(xeinheit, yeinheit, legendentexte);
+
+}  // namespace
+
 // The headline of the chart (a 0 the screen chart, 1 and 2 the printed
 // charts 0 and 1) and the unit texts of its axes.
 extern "C" void fnv_ChartHeadline(int a, char** headline, char** xunit, char** yunit) {
@@ -365,32 +375,31 @@ extern "C" void fnv_ChartHeadline(int a, char** headline, char** xunit, char** y
       dazu(" ft");
     }
   }
-  static char xtext[8], ytext[8];
-  plat::copy_text(xtext, zoll() ? "in. " : "mm  ");
-  plat::copy_text(ytext, zoll() ? "\xB5in." : "\xB5m  ");
+  plat::copy_text(xeinheit, zoll() ? "in. " : "mm  ");
+  plat::copy_text(yeinheit, zoll() ? "\xB5in." : "\xB5m  ");
   if (headline) *headline = kopfzeile;
-  if (xunit) *xunit = xtext;
-  if (yunit) *yunit = ytext;
+  if (xunit) *xunit = xeinheit;
+  if (yunit) *yunit = yeinheit;
 }
 
 // The legend texts: 1 with the four texts set, 0 when there is no legend.
 extern "C" int fnb_ChartLegende(char** t1, char** t2, char** t3, char** t4) {
   const bool g = messsystem.fehlersatz == 1;
-  if (amp.mv == 9 ? !term_gemessen(f_fges) : (!term_gemessen(f_fme) || !term_gemessen(f_fmax))) return 0;
-  static char texte[4][32];
+  if (amp.mv == 9 ? !term_gemessen(f_fges) : (!term_gemessen(f_fme) || !term_gemessen(f_fmax)))
+    return 0;
   if (amp.mv == 9) {
-    plat::copy_text(texte[0], richtungstext(0));
-    plat::copy_text(texte[1], richtungstext(0));
-    plat::copy_text(texte[2], richtungstext(1));
-    plat::copy_text(texte[3], richtungstext(1));
+    plat::copy_text(legendentexte[0], richtungstext(0));
+    plat::copy_text(legendentexte[1], richtungstext(0));
+    plat::copy_text(legendentexte[2], richtungstext(1));
+    plat::copy_text(legendentexte[3], richtungstext(1));
   } else {
-    plat::copy_text(texte[0], g ? "--> Gme" : "fme");
-    plat::copy_text(texte[1], " ");
-    plat::copy_text(texte[2], g ? "--> G" : "fmax");
-    plat::copy_text(texte[3], " ");
+    plat::copy_text(legendentexte[0], g ? "--> Gme" : "fme");
+    plat::copy_text(legendentexte[1], " ");
+    plat::copy_text(legendentexte[2], g ? "--> G" : "fmax");
+    plat::copy_text(legendentexte[3], " ");
   }
   char** ziel[4] = {t1, t2, t3, t4};
   for (int i = 0; i < 4; ++i)
-    if (ziel[i]) *ziel[i] = texte[i];
+    if (ziel[i]) *ziel[i] = legendentexte[i];
   return 1;
 }

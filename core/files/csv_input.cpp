@@ -145,7 +145,7 @@ int abschnitt(int b, int c) {
     if (c == 0) leere_liste();
     return 0;
   }
-  static char zeile[ZEILENLAENGE + 1];
+  char zeile[ZEILENLAENGE + 1];
   int kopf = 0, reihe = 0, seite_ = 0;
   while (zeile_lesen(f, zeile)) {
     if (zeile[0] == '#') {
@@ -204,7 +204,7 @@ extern "C" int fnl_CsvAktion(int a, int b, int c, char** p) {
       leere_liste();
       return 0;
     }
-    static char zeile[ZEILENLAENGE + 1];
+    char zeile[ZEILENLAENGE + 1];
     int kopf = 0;
     seite_setzen(1, " ");
     while (kopf < ABSCHNITTE && zeile_lesen(f, zeile)) {

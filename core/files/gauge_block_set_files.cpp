@@ -233,26 +233,33 @@ bool basissatz_speichern(int index, char** p) {
   return true;
 }
 
+namespace {
+
+// The name of the last reference set as read from "refs.dat", handed out.
+char referenzname_text[200];
+const bool referenzname_gemerkt = zustand().keep(referenzname_text);
+
+}  // namespace
+
 // The name of the last reference set in "refs.dat": index 1 reads it into
 // a buffer of the core, without its line end, and points *p at it; any
 // other index rewrites the file with *p.
 void referenzname(int index, char** p) {
-  static char gemerkt[200];
   if (index == 1) {
     if (FILE* f = plat::open_file(referenzdatei, "a")) std::fclose(f);
-    gemerkt[0] = '\0';
+    referenzname_text[0] = '\0';
     if (FILE* f = plat::open_file(referenzdatei, "r")) {
-      if (!std::fgets(gemerkt, sizeof gemerkt, f)) gemerkt[0] = '\0';
+      if (!std::fgets(referenzname_text, sizeof referenzname_text, f)) referenzname_text[0] = '\0';
       std::fclose(f);
     }
-    gemerkt[std::strcspn(gemerkt, "\r\n")] = '\0';
-    if (p) *p = gemerkt;
+    referenzname_text[std::strcspn(referenzname_text, "\r\n")] = '\0';
+    if (p) *p = referenzname_text;
     return;
   }
   char zeile[202];
-  plat::copy_text(gemerkt, p && *p ? *p : "");
-  gemerkt[std::strcspn(gemerkt, "\r\n")] = '\0';
-  std::snprintf(zeile, sizeof zeile, "%s\n", gemerkt);
+  plat::copy_text(referenzname_text, p && *p ? *p : "");
+  referenzname_text[std::strcspn(referenzname_text, "\r\n")] = '\0';
+  std::snprintf(zeile, sizeof zeile, "%s\n", referenzname_text);
   if (FILE* f = plat::open_file(referenzdatei, "w")) {
     std::fputs(zeile, f);
     std::fclose(f);

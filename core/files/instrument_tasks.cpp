@@ -348,6 +348,14 @@ extern "C" void fnv_RadiobuttonMessmittel(char** names, int16_t* selected, char*
   if (selected) *selected = static_cast<int16_t>(wahl);
 }
 
+namespace {
+
+// The unit text of the position list, handed out until the next call.
+char positionseinheit[8];
+const bool positionseinheit_gemerkt = kalk::zustand().keep(positionseinheit);
+
+}  // namespace
+
 // Chooses the term from the button `type` and writes its position list with
 // the start, step and end texts, the screen state and whether the term is
 // measured.
@@ -392,10 +400,9 @@ extern "C" void fnv_PositionenMessmittel(int type, char** starttext, char** unit
   if (starttext) *starttext = ergebnistext[0];
   if (steptext) *steptext = ergebnistext[1];
   if (endtext) *endtext = ergebnistext[2];
-  static char einheit[8];
-  plat::copy_text(einheit, anzeigeeinheit());
-  if (unit1) *unit1 = einheit;
-  if (unit2) *unit2 = einheit;
+  plat::copy_text(positionseinheit, anzeigeeinheit());
+  if (unit1) *unit1 = positionseinheit;
+  if (unit2) *unit2 = positionseinheit;
   if (state) *state = zustand;
   if (measured) *measured = gemessen_;
 }

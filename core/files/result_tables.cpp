@@ -717,7 +717,7 @@ void an_spalte(char* zeile, int spalte, const char* text) {
 
 int instrumentkopf(int zeile) {
   const int k = tabellenart();
-  static char leer80[81];
+  char leer80[81];
   std::memset(leer80, ' ', 80);
   leer80[80] = 0;
   for (int i = 1; i <= 6; ++i) seite_setzen(zeile + i, leer80);
@@ -787,7 +787,7 @@ int instrumentzeilen(int zeile) {
   const int g1 = std::max(0, std::min<int>(serie.gemessen[1], 400));
   const int zeilen = std::min(std::max(g0, g1), PUNKTSAETZE - 1);
   char t[TEXT];
-  static char leer80[81];
+  char leer80[81];
   std::memset(leer80, ' ', 80);
   leer80[80] = 0;
   const int erste = zeile + 1;

@@ -51,20 +51,28 @@ extern "C" int fnl_A250fahren(int direction, int released) {
   return 0;
 }
 
+namespace {
+
+// The texts of the two readings of a contact reversal and their mean,
+// handed out until the next call.
+char umkehrtexte[3][48];
+const bool umkehrtexte_gemerkt = kalk::zustand().keep(umkehrtexte);
+
+}  // namespace
+
 // The two readings of a contact reversal: each outside -50..50 becomes 0;
 // *first, *second and *mean point to the texts (width 8, 3 decimals) of the
 // two readings and their mean, kept until the next call.
 extern "C" void fnv_KontaktmessungUmkehr(char** first, char** second, char** mean) {
-  static char texte[3][48];
   double a = begrenzt(first ? *first : nullptr);
   double b = begrenzt(second ? *second : nullptr);
   double m = (a + b) / 2.0;
-  sprint2d(texte[0], &a, 8, 3);
-  sprint2d(texte[1], &b, 8, 3);
-  sprint2d(texte[2], &m, 8, 3);
-  if (first) *first = texte[0];
-  if (second) *second = texte[1];
-  if (mean) *mean = texte[2];
+  sprint2d(umkehrtexte[0], &a, 8, 3);
+  sprint2d(umkehrtexte[1], &b, 8, 3);
+  sprint2d(umkehrtexte[2], &m, 8, 3);
+  if (first) *first = umkehrtexte[0];
+  if (second) *second = umkehrtexte[1];
+  if (mean) *mean = umkehrtexte[2];
 }
 
 namespace kalk {

@@ -125,7 +125,7 @@ extern "C" void fnv_SiosLaser(int command, int number, char** text) {
 extern "C" int fnl_LaserVergleich(void) {
   anlegen("DASO1.dat");
   anlegen("Laser1.txt");
-  static double messelement[vergleichszeilen + 1], laser[vergleichszeilen + 1];
+  double messelement[vergleichszeilen + 1], laser[vergleichszeilen + 1];
   const int n1 = vergleichswerte("DASO1.dat", 7, messelement);
   const int n2 = vergleichswerte("Laser1.txt", 30, laser);
   const int n = n1 < n2 ? n1 : n2;

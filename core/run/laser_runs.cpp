@@ -106,16 +106,17 @@ void laeufe_vorbelegen(laserlaeufe_t& l) {
   l.kw.durchgang = 1;
 }
 
-laserlaeufe_t& laeufe() {
-  static laserlaeufe_t* l = [] {
-    auto* n = new laserlaeufe_t;
-    laeufe_vorbelegen(*n);
-    return n;
-  }();
-  return *l;
-}
+// The runs' state lies on the heap (its readings are large), made at load
+// and filled in again by the reset between test cases.
+laserlaeufe_t* const laeufe_speicher = [] {
+  auto* n = new laserlaeufe_t;
+  laeufe_vorbelegen(*n);
+  return n;
+}();
+laserlaeufe_t& laeufe() { return *laeufe_speicher; }
 void laeufe_zuruecksetzen() { laeufe_vorbelegen(laeufe()); }
-const bool gemerkt = zustand().keep_filler(laeufe_zuruecksetzen);
+const bool gemerkt =
+    zustand().keep_constant(laeufe_speicher) && zustand().keep_filler(laeufe_zuruecksetzen);
 
 // The number as the acceptance files write it: width 12, 5 decimals, the
 // decimal point replaced by ","; a reading not obtained shows "-".
@@ -492,6 +493,11 @@ extern "C" int fnb_StarteLaser(int typ) {
   }
   return 0;
 }
+
+// Whether the laser measures the axis: the laser mode of the machine type,
+// 0 when the axis is read without the laser. The program picks the text of a
+// failed reading by it.
+extern "C" int fni_Lasermessung(void) { return lauf.lasermessung; }
 
 // The acceptance run: types 1 to 4 set start, end, step and readings per
 // position from the text; 5 idle; 6 arm; 7 to 9 the modes 1, 2, 0; 10 to 12

@@ -472,6 +472,14 @@ extern "C" int fnl_OnlineZ(intptr_t* text, int32_t* state, int32_t* stepFlag, ch
   return erste;
 }
 
+namespace {
+
+// The Y value text of the online display, handed out until the next call.
+char ywerttext[TEXT];
+const bool ywerttext_gemerkt = kalk::zustand().keep(ywerttext);
+
+}  // namespace
+
 // The yoke display and the second online value. Arguments: the yoke text
 // handed out, its first changed character, the shown flag and the second
 // value's text. Returns 1 when a second online value was formed, else 0.
@@ -498,14 +506,13 @@ extern "C" int fnl_OnlineZJoke(intptr_t* text, int32_t* first, int32_t* shown, c
   if (!quelle || akt.messsystemmodus != 1) return 0;
   int32_t fehler = 0;
   lauf.ywert = fnd_OnlineYWert(0, &fehler);
-  static char ytext[TEXT];
   if (fehler != 0) {
-    plat::copy_text(ytext, "     - ");
+    plat::copy_text(ywerttext, "     - ");
     lauf.ywert = 0.0;
   } else {
-    live_werttext(ytext, sizeof ytext, -lauf.ywert, ANZEIGEBREITE, nachkomma, akt.zoll);
+    live_werttext(ywerttext, sizeof ywerttext, -lauf.ywert, ANZEIGEBREITE, nachkomma, akt.zoll);
   }
-  if (yokeText) *yokeText = ytext;
+  if (yokeText) *yokeText = ywerttext;
   return 1;
 }
 

@@ -23,6 +23,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/state.h"
+
 namespace plat {
 namespace {
 
@@ -75,7 +77,18 @@ const char* iconv_name(int code_page) {
   return nullptr;
 }
 
+// The layer's registry of its noted state, for the reset between test
+// cases (see platform/state.h). Function-local, as the state is noted while
+// the layer loads.
+StateSnapshot& codepage_state() {
+  static StateSnapshot registry;
+  return registry;
+}
+
 std::atomic<int> g_ansi{0};
+// The code page goes back to none set (the environment's or 1252).
+const bool state_noted =
+    codepage_state().keep_reset([] { g_ansi.store(0); }, {{&g_ansi, sizeof g_ansi}});
 
 int resolve(int code_page) { return code_page == CP_ACP ? ansi_code_page() : code_page; }
 
@@ -83,6 +96,18 @@ int resolve(int code_page) { return code_page == CP_ACP ? ansi_code_page() : cod
 // towards UTF-16.
 std::mutex g_lock;
 std::map<int, iconv_t> g_descriptors;
+
+// Closes the cached descriptors, as at load (the next conversion opens its
+// own again).
+void close_descriptors() {
+  std::lock_guard<std::mutex> guard(g_lock);
+  for (auto& [key, cd] : g_descriptors)
+    if (cd != reinterpret_cast<iconv_t>(-1)) iconv_close(cd);
+  g_descriptors.clear();
+}
+const bool descriptors_noted =
+    codepage_state().keep_reset(close_descriptors, {{&g_descriptors, sizeof g_descriptors}}) &&
+    codepage_state().keep_constant(g_lock);
 
 // Returns the descriptor (under g_lock), (iconv_t)-1 when not available.
 iconv_t descriptor(int code_page, bool to_wide) {

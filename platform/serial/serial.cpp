@@ -21,6 +21,8 @@
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 
+#include "platform/state.h"
+
 namespace plat {
 namespace {
 
@@ -146,6 +148,17 @@ std::map<std::string, SerialSettings>& applied_table() {
   static std::map<std::string, SerialSettings> table;
   return table;
 }
+// The layer's registry of its noted state, for the reset between test
+// cases (see platform/state.h). Function-local, as the state is noted while
+// the layer loads.
+StateSnapshot& serial_state() {
+  static StateSnapshot registry;
+  return registry;
+}
+// The table goes back to empty: the libraries have closed their ports by
+// then (their registries go back first).
+const bool state_noted =
+    serial_state().keep(applied_table()) && serial_state().keep_constant(applied_mutex);
 
 void note_applied(const std::string& device, const SerialSettings& s) {
   std::lock_guard<std::mutex> lock(applied_mutex);

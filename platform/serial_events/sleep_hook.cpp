@@ -2,6 +2,7 @@
 #include <mutex>
 
 #include "platform/serial_events.h"
+#include "platform/state.h"
 
 namespace plat::serial_events {
 
@@ -10,6 +11,22 @@ static SleepHook& hook() {
   static SleepHook h;
   return h;
 }
+
+namespace {
+
+// The layer's registry of its noted state, for the reset between test
+// cases (see platform/state.h). Function-local, as the state is noted while
+// the layer loads.
+StateSnapshot& serial_events_state() {
+  static StateSnapshot registry;
+  return registry;
+}
+
+// A test's sleep goes back to the real one (no hook).
+const bool state_noted =
+    serial_events_state().keep(hook()) && serial_events_state().keep_constant(hook_mutex);
+
+}  // namespace
 
 void pause_ms(uint32_t ms) {
   SleepHook h;

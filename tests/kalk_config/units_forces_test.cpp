@@ -14,6 +14,7 @@
 #include "kalk/configuration.h"
 #include "kalk/kalk.h"
 #include "kalk/records.h"
+#include "kalk/zustand.h"
 
 using namespace kalk;
 
@@ -190,6 +191,32 @@ TEST(Taper, DenominatorZeroFromAnOldFileIsNotDividedBy) {
   fnv_Kegelwinkel4(0, &art, &z, &n, &w);
   fnv_Kegelwinkel4(4, &art, &z, &n, &w);
   EXPECT_EQ(amp.kegelwert, 0.05);
+}
+
+// The taper editor's copy and the texts the exports hand out go back with
+// the core's state: a case that left an edit half done, or wrote into a
+// handed-out text, leaves nothing for the next.
+TEST(Taper, EditCopyAndHandedOutTextsGoBackWithTheCoresState) {
+  int art = 1;
+  char* z = nullptr;
+  char* n = nullptr;
+  char* w = nullptr;
+  char sieben[] = "7";
+  z = sieben;
+  fnv_Kegelwinkel4(1, &art, &z, &n, &w);
+  EXPECT_STREQ(z, " 7");
+  char* mm = nullptr;
+  char* zoll = nullptr;
+  fnv_Maszeinheiten(&mm, &zoll, nullptr);
+  mm[0] = 'X';
+  zustand_zuruecksetzen();
+  z = nullptr;
+  fnv_Kegelwinkel4(5, &art, &z, &n, &w);  // shows the copy, changes nothing
+  EXPECT_STREQ(z, " 1");
+  EXPECT_STREQ(n, " 16");
+  EXPECT_EQ(art, 1);
+  fnv_Maszeinheiten(&mm, &zoll, nullptr);
+  EXPECT_STREQ(mm, "mm  ");
 }
 
 TEST(Presets, GetSetTest) {

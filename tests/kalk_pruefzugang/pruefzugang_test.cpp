@@ -11,6 +11,7 @@
 #include "kalk/kalk.h"
 #include "kalk/parameters.h"
 #include "kalk/records.h"
+#include "kalk/run.h"
 #include "kalk/zustand.h"
 
 namespace {
@@ -44,14 +45,21 @@ TEST(TestAccess, RecordsAreTheCoresOwn) {
   ASSERT_NE(printing, nullptr) << dlerror();
   EXPECT_EQ(dlsym(printing, "fnb_MitTemperaturkorrektur"),
             reinterpret_cast<void*>(&fnb_MitTemperaturkorrektur));
-  // The run-state record the program reads by name is one object too (the
-  // program may hold it; the core then uses the program's).
+  // The run-state record is the core's own too: what the program asks of it
+  // through the exports is what the test set.
+  EXPECT_TRUE(is_libkalk(object_of(&kalk::lauf))) << object_of(&kalk::lauf);
   const int32_t ohne = kalk::lauf.ohneReferenz;
   kalk::lauf.ohneReferenz = 1;
   EXPECT_EQ(fni_AskParamText(3), 1);
   kalk::lauf.ohneReferenz = 0;
   EXPECT_EQ(fni_AskParamText(3), 0);
   kalk::lauf.ohneReferenz = ohne;
+  const int32_t laser = kalk::lauf.lasermessung;
+  for (int32_t mode : {0, 1, 3}) {
+    kalk::lauf.lasermessung = mode;
+    EXPECT_EQ(fni_Lasermessung(), mode);
+  }
+  kalk::lauf.lasermessung = laser;
   dlclose(printing);
 }
 
@@ -66,8 +74,8 @@ TEST(TestAccess, FunctionsReachTheCore) {
   EXPECT_EQ(kalk::akt.temperaturkorrektur, at_load);
 }
 
-// The core's dynamic symbols: its C exports, the test access and, of C++
-// names, only the run-state record the program reads.
+// The core's dynamic symbols: its C exports and the test access, no C++
+// name.
 TEST(CoreSymbols, NoInternalCxxNameIsVisible) {
   FILE* p = popen("nm -DC --defined-only " KALK_LIBRARY, "r");
   ASSERT_NE(p, nullptr);
@@ -77,10 +85,7 @@ TEST(CoreSymbols, NoInternalCxxNameIsVisible) {
   while (std::fgets(line, sizeof line, p)) {
     ++symbols;
     line[std::strcspn(line, "\n")] = '\0';
-    const char* name = std::strrchr(line, ' ');
-    name = name ? name + 1 : line;
-    const bool c_name = std::strpbrk(line, ":<>()") == nullptr;
-    if (!c_name && std::strcmp(name, "kalk::lauf") != 0) cxx += std::string(line) + "\n";
+    if (std::strpbrk(line, ":<>()") != nullptr) cxx += std::string(line) + "\n";
   }
   ASSERT_EQ(pclose(p), 0);
   EXPECT_GT(symbols, 300);
@@ -89,7 +94,8 @@ TEST(CoreSymbols, NoInternalCxxNameIsVisible) {
   ASSERT_NE(core, nullptr);
   EXPECT_NE(dlsym(core, "kalk_Pruefzugang"), nullptr);
   EXPECT_NE(dlsym(core, "fnl_OptionWert"), nullptr);
-  EXPECT_EQ(dlsym(core, "_ZN4kalk3aktE"), nullptr);  // the current-task record
+  EXPECT_EQ(dlsym(core, "_ZN4kalk3aktE"), nullptr);   // the current-task record
+  EXPECT_EQ(dlsym(core, "_ZN4kalk4laufE"), nullptr);  // the run-state record
   dlclose(core);
 }
 

@@ -209,6 +209,21 @@ TEST_F(Messablauf, FailedReadShowsTheErrorTextAndLocksTheTakeKey) {
   EXPECT_EQ(kit->integer("PushMeasNehmen", AT_sensitive), 1);
 }
 
+// While the laser measures the axis, a failed read shows the laser's
+// message, not the measuring system's error text.
+TEST_F(Messablauf, FailedReadWhileTheLaserMeasuresShowsTheLaserMessage) {
+  start();
+  sim::machine::place(0, 5.0);
+  ASSERT_TRUE(kit->click("MDaso1_2"));
+  ASSERT_TRUE(kit->fire_timer("TimMeas"));
+  kalk::lauf.lasermessung = 1;
+  kalk::lauf.simulationsbetrieb = 1;
+  sim::machine::set_counter_fault(sim::machine::CounterFault::latch);
+  const int zustand = ISMeasProc();
+  EXPECT_TRUE(zustand == 1 || zustand == 2) << zustand;
+  EXPECT_EQ(kit->text("SttZwert_4_L", AT_text), programmtexte.lasermeldung);
+}
+
 // Cells behind the end of a short value text are emptied, never filled from
 // behind the text; a position beyond 10 touches none.
 TEST_F(Messablauf, CellsTakeCharactersOnlyWithinTheValueText) {

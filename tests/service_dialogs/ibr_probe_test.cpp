@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "fixture.h"
+#include "platform/state.h"
 #include "service/service.h"
 #include "sim/ibr.h"
 
@@ -242,6 +243,22 @@ TEST_F(Ibr, ReaderInTurnReadsOneAskedChannelEveryFifthCall) {
   EXPECT_EQ(sim::ibr::read_count(3), 1);
   EXPECT_EQ(sim::ibr::read_count(2), 1);
   EXPECT_DOUBLE_EQ(service::IBR_wert_reihum(3), 3.0);
+}
+
+// The reader's turn goes back with the library's state: after the reset a
+// read comes at the fifth call again, not when the calls of before and after
+// make five.
+TEST_F(Ibr, ReaderInTurnStartsAfreshAfterTheReset) {
+  sim::ibr::add_module(1, 2, "IMB-im", 1.0);
+  IBR_wert(0, 0);
+  for (int i = 0; i < 3; ++i) service::IBR_wert_reihum(1);
+  plat::restore_every_state();
+  IBR_wert(0, 0);
+  const int before = sim::ibr::read_count(2);
+  for (int i = 0; i < 4; ++i) service::IBR_wert_reihum(1);
+  EXPECT_EQ(sim::ibr::read_count(2), before);
+  service::IBR_wert_reihum(1);
+  EXPECT_EQ(sim::ibr::read_count(2), before + 1);
 }
 
 }  // namespace

@@ -12,12 +12,7 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/clock.h"
-#include "platform/codepage.h"
-#include "platform/filedialog.h"
-#include "platform/msgbox.h"
 #include "platform/paths.h"
-#include "platform/serial_events.h"
 #include "platform/state.h"
 
 extern char** environ;
@@ -109,20 +104,15 @@ void CaseState::OnTestStart(const ::testing::TestInfo& info) {
 }
 
 void CaseState::OnTestEnd(const ::testing::TestInfo&) {
-  plat::set_clock(nullptr);
-  plat::serial_events::set_sleep_hook(nullptr);
-  plat::set_ansi_code_page(0);
-  plat::set_message_box_policy(nullptr);
-  plat::clear_message_box_log();
-  plat::set_file_dialog_policy(nullptr);
-  plat::clear_file_dialog_log();
+  // Every library, the platform layers too, goes back as it was at load
+  // (the clock, sleeps, code page, box and file-dialog policies, the program
+  // and drive folders); then the program folder is the program's folder again.
   plat::restore_every_state();
   run_library_resets();
   restore_environment();
   if (::chdir(root_.c_str()) != 0) std::_Exit(2);
   set_test_folder(root_);
   plat::set_program_folder(root_);
-  plat::forget_drive_folders();
   if (!keep_) remove_tree(folder_);
 }
 

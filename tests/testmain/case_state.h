@@ -26,11 +26,11 @@ bool remove_tree(const std::string& host_path);
 
 // Before each case: a fresh folder below the program's temporary folder,
 // made the working folder and the program folder, and no remembered drive
-// folders. After each case: the platform's settable state back to its
-// defaults (clock, sleep hook, code page, message-box and file-dialog
-// answers and logs), every library's state registry, the resets the suites
-// registered for their own stand-ins, the environment as at
-// program start, and the working folder back in the temporary folder, whose
+// folders. After each case: every library's state registry (the platform
+// layers' too: clock, sleep hook, code page, message-box and file-dialog
+// answers and logs, program and drive folders), the resets the suites
+// registered for their own stand-ins, the environment as at program start,
+// and the working folder back in the temporary folder, whose
 // case folder goes unless keep is set (then cases.txt there names the case
 // of each case folder).
 class CaseState : public ::testing::EmptyTestEventListener {

@@ -974,8 +974,7 @@ struct laufzustand_t {
   // changes and runs.
   int32_t punkteinstellung = 2;
 };
-// The program reads it by name: visible, as the C exports are.
-extern __attribute__((visibility("default"))) laufzustand_t lauf;
+extern laufzustand_t KALK_SATZ(lauf);
 
 // Unit-aware value texts: working decimals and standard width.
 extern int32_t KALK_SATZ(nachkomma);

@@ -106,9 +106,11 @@ double fnd_StandUmkehr(void);
 double fnd_StandUmkehrAntasten(void);
 
 /* Laser start (typ 2 asks for a restart) and the laser's correction-value
- * run. */
+ * run. fni_Lasermessung: the laser mode of the machine type, 0 when the
+ * axis is read without the laser. */
 int fnb_StarteLaser(int typ);
 int fnl_LaserCheck2(int type, int row, void** p);
+int fni_Lasermessung(void);
 
 /* Parameter record files: argc 1 reads the record argv[0]; the answer is the
  * method after the call, negative or 0 when nothing was loaded. */

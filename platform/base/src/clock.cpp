@@ -8,6 +8,8 @@
 #include <chrono>
 #include <thread>
 
+#include "base_state.h"
+
 namespace plat {
 
 namespace {
@@ -40,6 +42,11 @@ class SystemClock : public ClockSource {
 
 SystemClock g_system;
 std::atomic<ClockSource*> g_clock{&g_system};
+// A test's clock goes back to the system's after the case; the system's
+// clock holds nothing.
+const bool state_noted =
+    base_state().keep_reset([] { g_clock.store(&g_system); }, {{&g_clock, sizeof g_clock}}) &&
+    base_state().keep_constant(g_system);
 
 bool leap(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
 

@@ -8,6 +8,7 @@
 #include <map>
 #include <mutex>
 
+#include "base_state.h"
 #include "platform/paths.h"
 
 namespace plat {
@@ -24,6 +25,20 @@ constexpr size_t copy_chunk = 65536;
 std::mutex handles_mutex;
 std::map<int, FILE*> handles;
 int next_handle = 0;
+
+// Closes every open file and numbers from 0 again, as at load.
+void close_every_handle() {
+  std::lock_guard<std::mutex> lock(handles_mutex);
+  for (auto& [handle, f] : handles) std::fclose(f);
+  handles.clear();
+  next_handle = 0;
+}
+// The open files go after each test case; the lock holds nothing between
+// cases.
+const bool state_noted =
+    base_state().keep_reset(close_every_handle,
+                            {{&handles, sizeof handles}, {&next_handle, sizeof next_handle}}) &&
+    base_state().keep_constant(handles_mutex);
 
 FILE* file_of(int handle) {
   std::lock_guard<std::mutex> lock(handles_mutex);

@@ -5,6 +5,8 @@
 
 #include <mutex>
 
+#include "base_state.h"
+
 namespace plat {
 
 namespace {
@@ -13,6 +15,10 @@ std::mutex g_mutex;
 MessageBoxPolicy g_policy;
 std::vector<MessageBoxCall> g_boxes;
 std::vector<unsigned> g_beeps;
+// The policy and the logs go back to their start (no policy, empty logs);
+// the lock holds nothing between cases.
+const bool state_noted =
+    base_state().keep(g_policy, g_boxes, g_beeps) && base_state().keep_constant(g_mutex);
 
 }  // namespace
 

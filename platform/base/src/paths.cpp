@@ -15,6 +15,7 @@
 #include <map>
 #include <mutex>
 
+#include "base_state.h"
 #include "platform/text.h"
 
 namespace plat {
@@ -25,6 +26,10 @@ std::mutex g_mutex;          // guards the drive folders
 std::mutex g_program_mutex;  // guards the program folder
 std::string g_program_folder;
 std::map<char, std::string> g_drive_folders;  // host path of each drive's working folder
+// The program folder goes back to none set and every drive to its root; the
+// locks hold nothing between cases.
+const bool state_noted = base_state().keep(g_program_folder, g_drive_folders) &&
+                         base_state().keep_constant(g_mutex, g_program_mutex);
 
 std::string host_cwd() {
   char buf[PATH_MAX];

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "base_state.h"
+
 namespace plat {
 
 namespace {
@@ -56,5 +58,11 @@ void restore_every_state() {
 }
 
 const std::vector<const StateSnapshot*>& every_state() { return registries(); }
+
+// Function-local, as the layer's files note their areas while it loads.
+StateSnapshot& base_state() {
+  static StateSnapshot registry;
+  return registry;
+}
 
 }  // namespace plat

@@ -8,6 +8,8 @@
 #include <cstring>
 #include <mutex>
 
+#include "platform/state.h"
+
 namespace plat {
 
 namespace {
@@ -15,6 +17,16 @@ namespace {
 std::mutex lock;
 FileDialogPolicy policy;
 std::vector<FileDialogCall> calls;
+// The layer's registry of its noted state, for the reset between test
+// cases (see platform/state.h). Function-local, as the state is noted while
+// the layer loads.
+StateSnapshot& file_dialog_state() {
+  static StateSnapshot registry;
+  return registry;
+}
+// The policy and the log go back to their start (no policy, empty log).
+const bool state_noted =
+    file_dialog_state().keep(policy, calls) && file_dialog_state().keep_constant(lock);
 
 // The text of a buffer up to its NUL or its capacity.
 std::string buffer_text(const char* buffer, size_t capacity) {

@@ -146,6 +146,16 @@ void abfragemodus(int m) {
 
 bool lesekanal(int kanal) { return kanal == 1 || (kanal >= 3 && kanal <= 8); }
 
+// The second reader's turn: the channels in their order, those asked for
+// since their last read, the calls since the last read and the place in the
+// order where the next search starts.
+constexpr int reihe[7] = {1, 3, 4, 5, 6, 7, 8};
+bool gefragt[kanalzahl] = {};
+int reihum_zaehler = 0;
+int naechster = 0;
+// The turn before its first call, noted for the reset of tests.
+const bool reihum_gemerkt = service::zustand().keep(gefragt, reihum_zaehler, naechster);
+
 }  // namespace
 
 namespace service {
@@ -154,14 +164,10 @@ namespace service {
 // channel of 1, 3, 4, 5, 6, 7, 8 that was asked for since its last read is
 // read; the call answers the asked channel's cached value.
 double IBR_wert_reihum(int kanal) {
-  static const int reihe[7] = {1, 3, 4, 5, 6, 7, 8};
-  static bool gefragt[kanalzahl] = {};
-  static int zaehler = 0;
-  static int naechster = 0;
   if (!lesekanal(kanal)) return kein_wert;
   gefragt[kanal] = true;
-  if (++zaehler >= 5) {
-    zaehler = 0;
+  if (++reihum_zaehler >= 5) {
+    reihum_zaehler = 0;
     for (int i = 0; i < 7; ++i) {
       const int stelle = (naechster + i) % 7;
       const int k = reihe[stelle];

@@ -12,10 +12,16 @@
 
 #include "platform/text.h"
 #include "platform/textfile.h"
+#include "service/zustand.h"
 
 namespace service {
 
 namespace {
+
+// The "C" locale that decimal numbers are read in: made at load, never
+// changed.
+const locale_t c_locale = newlocale(LC_ALL_MASK, "C", nullptr);
+const bool c_locale_gemerkt = zustand().keep_constant(c_locale);
 
 // Removes the line end (LF, and a CR that text mode may have left).
 void cut_line_end(char* s) {
@@ -91,7 +97,6 @@ int parse_int(const char* text) {
 
 double parse_double(const char* text) {
   if (!text) return 0.0;
-  static locale_t c_locale = newlocale(LC_ALL_MASK, "C", nullptr);
   return c_locale ? strtod_l(text, nullptr, c_locale) : std::strtod(text, nullptr);
 }
 
