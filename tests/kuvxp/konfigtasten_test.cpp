@@ -37,36 +37,11 @@ class Konfigtasten : public kuvtest::RunningProgramTest {
  protected:
   void SetUp() override {
     MessparameterZuruecksetzen();
-    std::memcpy(korrektur_, kalk::korrtab, sizeof korrektur_);
-    std::memcpy(referenz_, kalk::referenzsaetze, sizeof referenz_);
-    std::memcpy(namen_, kalk::referenzsatznamen, sizeof namen_);
-    std::memcpy(einheiten_, kalk::referenzeinheit, sizeof einheiten_);
-    akt_ = kalk::akt;
-    amp_ = kalk::amp;
-    messsystem_ = kalk::messsystem;
-    std::memcpy(kraefte_, kalk::messkraefte, sizeof kraefte_);
-    std::memcpy(endmasssoll_, kalk::endmasssoll, sizeof endmasssoll_);
-    std::memcpy(endmassist_, kalk::endmassist, sizeof endmassist_);
     RunningProgramTest::SetUp();
   }
   void TearDown() override {
     plat::set_file_dialog_policy({});
     RunningProgramTest::TearDown();
-    // An empty set and reference set, as a fresh program has them.
-    char leer[8] = "";
-    char* p = leer;
-    fnl_SatzAktion(43, 0, &p, &p, &p, &p, &p);
-    fnl_SatzAktion(20, 0, &p, &p, &p, &p, &p);
-    std::memcpy(kalk::korrtab, korrektur_, sizeof korrektur_);
-    std::memcpy(kalk::referenzsaetze, referenz_, sizeof referenz_);
-    std::memcpy(kalk::referenzsatznamen, namen_, sizeof namen_);
-    std::memcpy(kalk::referenzeinheit, einheiten_, sizeof einheiten_);
-    kalk::akt = akt_;
-    kalk::amp = amp_;
-    kalk::messsystem = messsystem_;
-    std::memcpy(kalk::messkraefte, kraefte_, sizeof kraefte_);
-    std::memcpy(kalk::endmasssoll, endmasssoll_, sizeof endmasssoll_);
-    std::memcpy(kalk::endmassist, endmassist_, sizeof endmassist_);
     MessparameterZuruecksetzen();
   }
   void klick(const std::string& taste) {
@@ -100,18 +75,6 @@ class Konfigtasten : public kuvtest::RunningProgramTest {
     });
   }
   std::string content(const std::string& label) { return trimmed(kit->text(label, AT_content)); }
-
- private:
-  double korrektur_[6][kalk::KORRBREITE];
-  double referenz_[3 * kalk::REFERENZSATZ];
-  char namen_[4][28];
-  int32_t einheiten_[4];
-  kalk::akt_t akt_;
-  kalk::amp_t amp_;
-  kalk::messsystem_t messsystem_;
-  double kraefte_[11];
-  double endmasssoll_[3 * kalk::ENDMASSSATZ];
-  double endmassist_[3 * kalk::ENDMASSSATZ];
 };
 
 // The key of a row's list opens the configuration of the entries it

@@ -105,11 +105,8 @@ double fnd_StandAntasten(int type);
 double fnd_StandUmkehr(void);
 double fnd_StandUmkehrAntasten(void);
 
-/* Laser start (typ 2 asks for a restart) and the laser's correction-value
- * run. fni_Lasermessung: the laser mode of the machine type, 0 when the
- * axis is read without the laser. */
-int fnb_StarteLaser(int typ);
-int fnl_LaserCheck2(int type, int row, void** p);
+/* The laser mode of the machine type, 0 when the axis is read without the
+ * laser. */
 int fni_Lasermessung(void);
 
 /* Parameter record files: argc 1 reads the record argv[0]; the answer is the
