@@ -392,6 +392,12 @@ TEST_P(TaskPrompt, TaskStartShowsThePromptAndTheMeasuringKeys) {
   const char* const keys[] = {"PushMeasMax", "PushMeasMin", "PushMeasDynMax", "PushMeasDynMin"};
   for (const char* k : keys) SetzeSensitive(k, c.keys[0] ? 0 : 1);
   SetzeSensitive("PushMeasNehmen", 0);
+  // The measuring timer ticks only when the test fires it: a task start
+  // slowed down by a loaded machine must take no reading before the check.
+  DM_Value lang{};
+  lang.type = DT_integer;
+  lang.value.integer = 600000;
+  ASSERT_TRUE(DM_SetValue(kit->id("TimMeas"), AT_interval, 0, &lang, 0));
   ASSERT_TRUE(kit->click("MDaso1_2"));
   // Nothing is read yet: the take key waits for the first reading.
   EXPECT_EQ(kit->integer("PushMeasNehmen", AT_sensitive), 0);

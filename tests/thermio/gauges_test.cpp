@@ -258,7 +258,13 @@ TEST(Nd281b, NonFiniteReplyIsNoReadingAndKeepsTheValue) {
   for (const char* reply : {"-   1e999", "+   1e999", "     inf", "-    inf", "     nan"}) {
     display.set_reply(TriggeredDisplay::nd281b_reply("+    0.0500"));
     double value = 0;
-    ASSERT_EQ(Messwert_ND281B(0, &value, 0), 0);
+    // The display answers within the protocol's pause; on a loaded machine
+    // its thread may miss one, so the good reading gets a few tries.
+    int tries = 0;
+    while (Messwert_ND281B(0, &value, 0) != 0 && ++tries < 5) {
+    }
+    ASSERT_LT(tries, 5) << reply;
+    ASSERT_DOUBLE_EQ(value, 0.05) << reply;
     display.set_reply(TriggeredDisplay::nd281b_reply(reply));
     value = 7.25;
     EXPECT_EQ(Messwert_ND281B(0, &value, 0), 1) << reply;

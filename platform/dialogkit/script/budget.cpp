@@ -11,6 +11,8 @@
 #include <lua5.4/lauxlib.h>
 #include <lua5.4/lua.h>
 
+#include <time.h>
+
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -19,9 +21,15 @@
 
 namespace dialogkit {
 
+RuleClock::time_point RuleClock::now() noexcept {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return time_point(std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec));
+}
+
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using Clock = RuleClock;
 
 constexpr int instruction_check = 1000;         // instructions between two checks
 constexpr int instruction_checks_max = 100000;  // checks before the rule is ended

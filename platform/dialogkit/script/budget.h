@@ -11,6 +11,18 @@ struct lua_State;
 
 namespace dialogkit {
 
+// The time a rule is charged: the processor time of the thread that runs
+// it. A loaded machine that gives the thread no turn for a while does not
+// end a rule that computes little; a runaway rule still spends its own time.
+struct RuleClock {
+  using duration = std::chrono::nanoseconds;
+  using rep = duration::rep;
+  using period = duration::period;
+  using time_point = std::chrono::time_point<RuleClock>;
+  static constexpr bool is_steady = true;
+  static time_point now() noexcept;
+};
+
 // A fresh Lua state whose allocator counts its memory against the cap.
 lua_State* new_budgeted_state();
 
@@ -44,7 +56,7 @@ class OutsideBudget {
   OutsideBudget& operator=(const OutsideBudget&) = delete;
 
  private:
-  std::chrono::steady_clock::time_point start_;
+  RuleClock::time_point start_;
 };
 
 // Runs the finalizers of the tables collected since the last call, each as
