@@ -234,6 +234,42 @@ TEST_F(Session, PlainRingGauge) {
   EXPECT_NE(out.protocol.find("R-4711"), std::string::npos) << out.protocol;
 }
 
+// The row of block n in a set's record text, split into its words; empty
+// when the text has none.
+std::vector<std::string> block_row(const std::string& text, int n) {
+  char start[16];
+  std::snprintf(start, sizeof start, "\n%4d ", n);
+  const size_t at = text.find(start);
+  if (at == std::string::npos) return {};
+  std::string row = text.substr(at + 1, text.find('\n', at + 1) - at - 1);
+  if (!row.empty() && row.back() == '\r') row.pop_back();
+  return words(row);
+}
+
+// The set's record row of block n (the block session takes two readings
+// per block, the reference block and the block's centre, with the
+// reference typed without deviation): its number, nominal size, reference
+// deviation and the difference of centre and reference are measured; the
+// variation, the largest deviation, the centre deviation and length need
+// the corner and closing readings that were not taken, so they show the
+// no-result mark, and no grade is drawn.
+void expect_block_row(const std::string& text, int n, const sim::session::Block& b) {
+  const std::vector<std::string> w = block_row(text, n);
+  SCOPED_TRACE("block " + std::to_string(n));
+  ASSERT_EQ(w.size(), 9u) << text;
+  char nominal[32];
+  std::snprintf(nominal, sizeof nominal, "%.4f", b.nominal);
+  EXPECT_EQ(w[0], std::to_string(n));
+  EXPECT_EQ(w[1], nominal);
+  EXPECT_EQ(w[2], "0.0");                              // reference size - nominal, um
+  EXPECT_EQ(w[3], "-");                                // variation
+  EXPECT_EQ(w[4], "-");                                // largest deviation
+  EXPECT_NEAR(std::atof(w[5].c_str()), b.deviation_um, 0.1);  // centre - reference, um
+  EXPECT_EQ(w[6], "-");                                // centre deviation
+  EXPECT_EQ(w[7], "-");                                // centre length
+  EXPECT_EQ(w[8], "-");                                // grade
+}
+
 // A set of five gauge blocks, each compared with the reference block of its
 // size: every block's result is its simulated size.
 TEST_F(Session, GaugeBlockSetOfFiveBlocks) {
@@ -248,6 +284,14 @@ TEST_F(Session, GaugeBlockSetOfFiveBlocks) {
         << "block " << k + 1;
   }
   EXPECT_NE(out.protocol.find("E-0005"), std::string::npos) << out.protocol;
+  // Every column of the set's record, as the record window shows it and as
+  // the saved record (the text the print reads) holds it.
+  std::ifstream record("protokoll.prk", std::ios::binary);
+  const std::string saved((std::istreambuf_iterator<char>(record)),
+                          std::istreambuf_iterator<char>());
+  for (const std::string* text : {&out.protocol, &saved})
+    for (size_t k = 0; k < sim::session::blocks.size(); ++k)
+      expect_block_row(*text, static_cast<int>(k) + 1, sim::session::blocks[k]);
   // Each block's readings showed their running statistics.
   EXPECT_GE(out.block_statistics, static_cast<int>(sim::session::blocks.size()));
   EXPECT_TRUE(out.back_to_set);

@@ -62,7 +62,7 @@ constexpr int ereignis_auftrag = 1001;
 constexpr int ereignis_start = 1003;
 
 // Anzahl der Einträge der Aufruftabelle.
-constexpr unsigned aufruftabelle_anzahl = 173;
+constexpr unsigned aufruftabelle_anzahl = 181;
 extern DM_FuncMap Aufruftabelle[aufruftabelle_anzahl];
 
 // Der Satz von TextAufruf: drei Textzeiger.
