@@ -57,21 +57,23 @@ TEST_F(Endmassauswahl, StackChosenConfirmedAndHandedOnAsTheSettingStandard) {
   ASSERT_TRUE(visible("FEndmassAuswahl"));
   EXPECT_EQ(kit->integer("RdbnEmSatz1", AT_active), 1);
   EXPECT_EQ(trimmed(kit->text("RdbnEmSatz2", AT_text)), "Set 2");
-  // The assortment as the core lists it: nominal size and the difference of
-  // the actual size.
+  // The assortment as the core lists it, in the order of the nominal sizes
+  // (1, 1.001, 1.002, ... 1.009, 1.01, ... 1.09, 1.1, ... 1.9, 2, ... 10,
+  // 20, ... 100 mm): nominal size and the difference of the actual size.
   const std::vector<std::string> sortiment = kit->items("LstbEmSortiment");
   ASSERT_GE(sortiment.size(), 38u);
-  EXPECT_NE(sortiment[1].find("1.0020 mm"), std::string::npos) << sortiment[1];
-  EXPECT_NE(sortiment[1].find("+ 100.00"), std::string::npos) << sortiment[1];
+  EXPECT_NE(sortiment[2].find("1.0020 mm"), std::string::npos) << sortiment[2];
+  EXPECT_NE(sortiment[2].find("+ 100.00"), std::string::npos) << sortiment[2];
+  EXPECT_NE(sortiment[1].find("1.0010 mm +   0.00"), std::string::npos) << sortiment[1];
   EXPECT_NE(sortiment[32].find("6.0000 mm"), std::string::npos) << sortiment[32];
   EXPECT_NE(sortiment[37].find("20.0000 mm"), std::string::npos) << sortiment[37];
   EXPECT_EQ(kit->integer("PushEmEntfernen", AT_sensitive), 0);
 
   // Three blocks, each with its actual size; the same block twice is one.
-  hinzu(2);
+  hinzu(3);
   hinzu(33);
   hinzu(38);
-  hinzu(2);
+  hinzu(3);
   EXPECT_EQ(stapel(), (std::vector<std::string>{"1.1020 mm", "6.0000 mm", "20.0000 mm"}));
   EXPECT_EQ(summe(), "27.1020 mm");
   // The middle block off again, a 2 mm block on.

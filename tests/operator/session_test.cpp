@@ -289,7 +289,7 @@ TEST_F(Session, GaugeBlockSetOfFiveBlocks) {
   std::ifstream record("protokoll.prk", std::ios::binary);
   const std::string saved((std::istreambuf_iterator<char>(record)),
                           std::istreambuf_iterator<char>());
-  for (const std::string* text : {&out.protocol, &saved})
+  for (const std::string* text : {static_cast<const std::string*>(&out.protocol), &saved})
     for (size_t k = 0; k < sim::session::blocks.size(); ++k)
       expect_block_row(*text, static_cast<int>(k) + 1, sim::session::blocks[k]);
   // Each block's readings showed their running statistics.
