@@ -57,6 +57,17 @@ struct Auswahlfeld {
   }
 };
 
+// Ruft den Kern mit den sieben Texten eines Stapels in den Puffern der
+// Shell und gibt jeden Text an die Variable seiner Stelle zurück; liefert
+// die Antwort des Kerns, die Zahl der gewählten Endmaße.
+template <typename Kern>
+int stapelaufruf(char** const (&texte)[auswahltexte], Kern kern) {
+  Auswahlfeld feld(texte, auswahltexte);
+  const int anzahl = kern(feld.zeiger);
+  feld.zurueckgeben(texte, auswahltexte);
+  return anzahl;
+}
+
 }  // namespace
 
 extern "C" {
@@ -80,7 +91,8 @@ void kern_EndmassListe(int a, DM_ID liste) {
   char name[objektname_max + 1] = "";
   DM_Value v{};
   v.type = DT_string;
-  if (DM_GetValue(liste, AT_label, 0, &v, 0) && v.value.string) plat::copy_text(name, v.value.string);
+  if (DM_GetValue(liste, AT_label, 0, &v, 0) && v.value.string)
+    plat::copy_text(name, v.value.string);
   if (name[0]) ListeAusZeilen(name, 0);
 }
 
@@ -89,11 +101,8 @@ void kern_EndmassListe(int a, DM_ID liste) {
 // Liefert die Zahl der gewählten Endmaße.
 int kern_EndmassHinzufuegen(int index, char** summe, char** block1, char** block2, char** block3,
                             char** block4, char** block5, char** block6) {
-  char** const texte[auswahltexte] = {summe, block1, block2, block3, block4, block5, block6};
-  Auswahlfeld feld(texte, auswahltexte);
-  const int anzahl = fnl_EndmassHinzufuegen(index, feld.zeiger);
-  feld.zurueckgeben(texte, auswahltexte);
-  return anzahl;
+  return stapelaufruf({summe, block1, block2, block3, block4, block5, block6},
+                      [index](char** texte) { return fnl_EndmassHinzufuegen(index, texte); });
 }
 
 // Nimmt das gewählte Endmaß n (ab 1) vom Stapel, n = 0 leert ihn und
@@ -101,11 +110,8 @@ int kern_EndmassHinzufuegen(int index, char** summe, char** block1, char** block
 // gewählten Endmaße.
 int kern_EndmassEntfernen(int n, char** summe, char** block1, char** block2, char** block3,
                           char** block4, char** block5, char** block6) {
-  char** const texte[auswahltexte] = {summe, block1, block2, block3, block4, block5, block6};
-  Auswahlfeld feld(texte, auswahltexte);
-  const int anzahl = fnl_EndmassEntfernen(n, feld.zeiger);
-  feld.zurueckgeben(texte, auswahltexte);
-  return anzahl;
+  return stapelaufruf({summe, block1, block2, block3, block4, block5, block6},
+                      [n](char** texte) { return fnl_EndmassEntfernen(n, texte); });
 }
 
 // Übernimmt die in summe getippte Summe als Einstellmaß und leert den
@@ -113,11 +119,8 @@ int kern_EndmassEntfernen(int n, char** summe, char** block1, char** block2, cha
 // Endmaße.
 int kern_EndmassEdit(char** summe, char** block1, char** block2, char** block3, char** block4,
                      char** block5, char** block6) {
-  char** const texte[auswahltexte] = {summe, block1, block2, block3, block4, block5, block6};
-  Auswahlfeld feld(texte, auswahltexte);
-  const int anzahl = fnl_EndmassEdit(feld.zeiger);
-  feld.zurueckgeben(texte, auswahltexte);
-  return anzahl;
+  return stapelaufruf({summe, block1, block2, block3, block4, block5, block6},
+                      [](char** texte) { return fnl_EndmassEdit(texte); });
 }
 
 // Der Text eines Endmaßwertes (Breite 10, die Stellen, Einheitentext) in

@@ -34,9 +34,13 @@ local function stapel_zeigen(anzahl)
 end
 endmasssumme_getippt, stapelanzahl = false, 0
 
--- The captions from the language's texts of the same words.
-local function beschriften()
+-- The captions from the language's texts of the same words; the language
+-- switch calls it with the menu headers.
+function endmassauswahl_beschriften()
   FEndmassAuswahl.title = MDaso3_8.text
+  RdbnEmSatz1.text = RdbnC5_3.text
+  RdbnEmSatz2.text = RdbnC5_4.text
+  RdbnEmSatz3.text = RdbnC5_5.text
   SttEmZiel.text = StZVD_C8.text
   SttEmSumme.text = Cb_Einstellnormal.text
   PushEmHinzu.text = PushFSetA_Hinzu.text
@@ -54,17 +58,12 @@ end
 -- Opens the selection: the target size and the assortment names from the
 -- core, the current assortment listed, the stack emptied with its total
 -- kept (the confirmed stack shows in its first line). A thread without the
--- data of its target shows no target.
+-- data of its target shows no target. The assortment buttons carry the
+-- language's names of the three sets rather than the core's fixed ones.
 function endmassauswahl_oeffnen()
-  beschriften()
   VarEmZiel.value, VarEmSatz1.value, VarEmSatz2.value, VarEmSatz3.value = "", "", "", ""
   local a = Fnl_IniEndmassAuswahl(VarEmZiel, VarEmSatz1, VarEmSatz2, VarEmSatz3, VarEmAus)
   SttEmZielwert.text = a >= 0 and ohne_blanks(VarEmZiel.value) or "-"
-  if a >= 0 then
-    RdbnEmSatz1.text = ohne_blanks(VarEmSatz1.value)
-    RdbnEmSatz2.text = ohne_blanks(VarEmSatz2.value)
-    RdbnEmSatz3.text = ohne_blanks(VarEmSatz3.value)
-  end
   endmasssortiment(a)
   stapel_zeigen(Fnl_EndmassEntfernen(0, stapeltexte()))
   FEndmassAuswahl.visible = true
@@ -111,7 +110,7 @@ extern "Fnv_EndmassOK" "void(string*)"
 
 function bildschirm.FEndmassAuswahl()
   local function satzknopf(a, x)
-    return radiobutton ("RdbnEmSatz" .. a) { xleft = x, ytop = 45, width = 150, height = 24, text = "Set " .. a,
+    return radiobutton ("RdbnEmSatz" .. a) { xleft = x, ytop = 45, width = 150, height = 24, text = "Satz " .. a,
       on_select = function(self) if self.active then endmasssortiment(a) end end }
   end
   return bedienfenster("FEndmassAuswahl", "Endmasse", 100, 60, 620, 470, {

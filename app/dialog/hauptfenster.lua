@@ -7,8 +7,10 @@ function menutitel()
   MDaso2.text = FGage.title
   MDaso3.text = PushReferenzKonf.text
   MDaso4.text = FRec.title
-  -- The gauge-block selection of a setting standard, named as the gauge blocks.
+  -- The gauge-block selection of a setting standard, named as the gauge
+  -- blocks, and its window's captions.
   MDaso2_Endmass.text = MDaso3_8.text
+  endmassauswahl_beschriften()
 end
 
 -- A language chosen from the menu: apply it, then the menu headers.

@@ -651,7 +651,7 @@ int satzzeilen(int zeile) {
       !b.ohne_messwerte ? zahl(erg[1] - erg[0], 8, nachkomma - 3) : keine(8);
       ausgewertet ? zahl((erg[7] - b.soll) * 1000, 8, nachkomma - 3) : keine(8);
       ausgewertet ? zahl(erg[7], 13, nachkomma) : keine(13);
-      int grad = !ausgewertet          ? -1
+      int grad = !ausgewertet        ? -1
                  : amp.gradwahl == 1 ? fii_Accuracygrade(1, b.soll, erg[4], erg[5])
                                      : fii_Orderkategorie(1, b.soll, erg[4], erg[5]);
       if (grad < 0) {

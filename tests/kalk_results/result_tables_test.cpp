@@ -210,7 +210,8 @@ TEST_F(Tabelle, GaugeBlockSetPageRowsByBlock) {
   amp.satzart = 1;
   amp.satzauswertung = 2;
   satz.bloecke = 1;
-  ergebnistest::testbloecke = {{10.0, 10.0001, -0.00012, 0.00012, 10.0003, {0.0001, 0.0002, 0.0003}, 0.001, 0, 0}};
+  ergebnistest::testbloecke = {
+      {10.0, 10.0001, -0.00012, 0.00012, 10.0003, {0.0001, 0.0002, 0.0003}, 0.001, 0, 0}};
   EXPECT_EQ(fnl_ErgebnisTabelle(10, 0), 12);
   EXPECT_EQ(zeile(11), " 1   10.0000   -0.1/0.1        10.0001      10.0003     0.3   0.1   0.2   0.3   *");
 }
@@ -223,7 +224,8 @@ TEST_F(Tabelle, GaugeBlockSetEvaluationOneHeadsAreTheSectionTenTexts) {
   satz.zustand = 3;
   satz.bloecke = 1;
   ergebnistest::testsatz = &satz;
-  ergebnistest::testbloecke = {{10.0, 10.0001, -0.00012, 0.00012, 10.0003, {0.0001, 0.0002, 0.0003}, 0.001, 0, 0}};
+  ergebnistest::testbloecke = {
+      {10.0, 10.0001, -0.00012, 0.00012, 10.0003, {0.0001, 0.0002, 0.0003}, 0.001, 0, 0}};
   amp.mv = 14;
   amp.satzart = 1;
   amp.satzauswertung = 1;
@@ -246,12 +248,14 @@ TEST_F(Tabelle, GaugeBlockWithoutEvaluationShowsTheMarkAndNoGrade) {
   satz.zustand = 3;
   satz.bloecke = 1;
   ergebnistest::testsatz = &satz;
-  ergebnistest::testbloecke = {{10.0, 10.0001, -0.00012, 0.00012, 0.0, {0.0, 0.0, 0.0}, 0.001, 0, 1}};
+  ergebnistest::testbloecke = {
+      {10.0, 10.0001, -0.00012, 0.00012, 0.0, {0.0, 0.0, 0.0}, 0.001, 0, 1}};
   amp.mv = 14;
   amp.satzart = 1;
   amp.satzauswertung = 2;
   EXPECT_EQ(fnl_ErgebnisTabelle(10, 0), 12);
-  EXPECT_EQ(zeile(11), " 1   10.0000   -0.1/0.1        10.0001            -       -     -     -     -");
+  EXPECT_EQ(zeile(11),
+            " 1   10.0000   -0.1/0.1        10.0001            -       -     -     -     -");
   amp.satzauswertung = 1;
   // Results the statistics wrote from the two readings: reference and
   // centre 0.5 um apart; variation, deviations and centre length not computed.

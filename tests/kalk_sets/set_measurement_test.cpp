@@ -254,13 +254,15 @@ TEST_F(TwoReadings, FivePointEvaluationHasNoResultAndNoGrade) {
 
 TEST_F(TwoReadings, LinesShowTheMarkForValuesNotMeasured) {
   EXPECT_EQ(a(11, 0), 0);
-  EXPECT_STREQ(satzzeile, "  1     1.0000     0.0      -       -       -       -            -    -");
+  EXPECT_STREQ(satzzeile,
+               "  1     1.0000     0.0      -       -       -       -            -    -");
   EXPECT_EQ(a(31, 0), 0);
   EXPECT_STREQ(satzzeile,
                "  1     1.0000   0.0     -     -    0.5     -     -   0.5     -     -     -");
   glob.satzmodus = 5;
   a(41, 0);
-  EXPECT_STREQ(satzzeile, "  1   1.00000    0.20   -0.20          -       -       -              -");
+  EXPECT_STREQ(satzzeile,
+               "  1   1.00000    0.20   -0.20          -       -       -              -");
   // The set list shows no measured size and no mark drawn from one.
   EXPECT_EQ(a(7), 1);
   EXPECT_EQ(seite(1), "    1.0000 mm        0.20      -0.20      0.10           -");

@@ -56,7 +56,8 @@ TEST_F(Endmassauswahl, StackChosenConfirmedAndHandedOnAsTheSettingStandard) {
   klick("MDaso2_Endmass");
   ASSERT_TRUE(visible("FEndmassAuswahl"));
   EXPECT_EQ(kit->integer("RdbnEmSatz1", AT_active), 1);
-  EXPECT_EQ(trimmed(kit->text("RdbnEmSatz2", AT_text)), "Set 2");
+  // The assortments are named as on the ball sets' screen in the language.
+  EXPECT_EQ(kit->text("RdbnEmSatz2", AT_text), kit->text("RdbnC5_4", AT_text));
   // The assortment as the core lists it, in the order of the nominal sizes
   // (1, 1.001, 1.002, ... 1.009, 1.01, ... 1.09, 1.1, ... 1.9, 2, ... 10,
   // 20, ... 100 mm): nominal size and the difference of the actual size.

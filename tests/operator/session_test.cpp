@@ -261,13 +261,13 @@ void expect_block_row(const std::string& text, int n, const sim::session::Block&
   std::snprintf(nominal, sizeof nominal, "%.4f", b.nominal);
   EXPECT_EQ(w[0], std::to_string(n));
   EXPECT_EQ(w[1], nominal);
-  EXPECT_EQ(w[2], "0.0");                              // reference size - nominal, um
-  EXPECT_EQ(w[3], "-");                                // variation
-  EXPECT_EQ(w[4], "-");                                // largest deviation
+  EXPECT_EQ(w[2], "0.0");                                     // reference size - nominal, um
+  EXPECT_EQ(w[3], "-");                                       // variation
+  EXPECT_EQ(w[4], "-");                                       // largest deviation
   EXPECT_NEAR(std::atof(w[5].c_str()), b.deviation_um, 0.1);  // centre - reference, um
-  EXPECT_EQ(w[6], "-");                                // centre deviation
-  EXPECT_EQ(w[7], "-");                                // centre length
-  EXPECT_EQ(w[8], "-");                                // grade
+  EXPECT_EQ(w[6], "-");                                       // centre deviation
+  EXPECT_EQ(w[7], "-");                                       // centre length
+  EXPECT_EQ(w[8], "-");                                       // grade
 }
 
 // A set of five gauge blocks, each compared with the reference block of its
