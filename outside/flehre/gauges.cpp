@@ -179,8 +179,10 @@ void thread_values(const char* field, double nominal, double pitch, double* valu
 constexpr int micrometre_elements[] = {1, 3, 4, 8, 9};
 
 // A number as fixed-point text with a point whatever the process's locale:
-// right-aligned in `width` with `decimals` decimals (0 to 9).
+// right-aligned in `width` with `decimals` decimals (0 to 9). A value that is
+// no number or beyond any gauge's size (a billion) is written as 0.
 std::string fixed_text(double value, int width, int decimals) {
+  if (!(std::fabs(value) <= 1e9)) value = 0.0;
   long long scale = 1;
   for (int i = 0; i < decimals; ++i) scale *= 10;
   const long long scaled = std::llround(std::fabs(value) * static_cast<double>(scale));
@@ -190,7 +192,8 @@ std::string fixed_text(double value, int width, int decimals) {
     std::string fraction = std::to_string(scaled % scale);
     text += '.' + std::string(static_cast<size_t>(decimals) - fraction.size(), '0') + fraction;
   }
-  if (static_cast<int>(text.size()) < width) text.insert(0, static_cast<size_t>(width) - text.size(), ' ');
+  if (static_cast<int>(text.size()) < width)
+    text.insert(0, static_cast<size_t>(width) - text.size(), ' ');
   return text;
 }
 
@@ -219,8 +222,9 @@ void keep_gauge(const GaugeType& g, int kind, const char* field, const double* v
   k.lower_um = values[4];
   k.pitch = k.thread ? values[7] : 0.0;
   k.starts = k.thread && values[24] >= 1.0 ? std::floor(values[24]) : 1.0;
-  std::string name = k.thread ? "M" + short_text(k.nominal) + "x" + short_text(k.pitch) + "-" + field
-                              : short_text(k.nominal) + " " + field;
+  std::string name = k.thread
+                         ? "M" + short_text(k.nominal) + "x" + short_text(k.pitch) + "-" + field
+                         : short_text(k.nominal) + " " + field;
   plat::copy_text(k.designation, name.c_str());
   kept = k;
 }
@@ -239,12 +243,12 @@ std::string working_record_text(const KeptGauge& k) {
   r += line(fixed_text(code, 2, 0)) + line(fixed_text(1, 2, 0));
   r += line(fixed_text(0, 6, 2));  // no expansion coefficient: the core keeps its own
   r += size(k.upper_um / 1000.0) + size(k.lower_um / 1000.0);
-  r += size(k.nominal);                                       // 9: nominal size
-  r += size(k.thread ? k.pitch * k.starts : 0.0);             // 10: lead
-  r += size(k.thread ? k.size : 0.0);                         // 11: pitch diameter
-  r += size(k.thread ? k.pitch : 0.0);                        // 12: pitch
-  r += size(k.thread ? flank_angle : 0.0);                    // 13: flank angle
-  r += size(k.starts);                                        // 14: number of starts
+  r += size(k.nominal);                            // 9: nominal size
+  r += size(k.thread ? k.pitch * k.starts : 0.0);  // 10: lead
+  r += size(k.thread ? k.size : 0.0);              // 11: pitch diameter
+  r += size(k.thread ? k.pitch : 0.0);             // 12: pitch
+  r += size(k.thread ? flank_angle : 0.0);         // 13: flank angle
+  r += size(k.starts);                             // 14: number of starts
   r += line(fixed_text(0, 2, 0));
   return r;
 }

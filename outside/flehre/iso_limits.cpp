@@ -362,8 +362,8 @@ constexpr PitchDiameterRow pitch_diameter_rows[] = {
 // clang-format on
 
 // The first grade of each tolerance column.
-constexpr int first_major_grade = 4;   // Td: 4, 6, 8
-constexpr int first_minor_grade = 4;   // TD1: 4 to 8
+constexpr int first_major_grade = 4;     // Td: 4, 6, 8
+constexpr int first_minor_grade = 4;     // TD1: 4 to 8
 constexpr int first_external_grade = 3;  // Td2: 3 to 9
 constexpr int first_internal_grade = 4;  // TD2: 4 to 8
 
@@ -392,9 +392,8 @@ struct ThreadPosition {
   int DeviationRow::*column;
 };
 constexpr ThreadPosition thread_positions[] = {
-    {'e', false, &DeviationRow::e}, {'f', false, &DeviationRow::f},
-    {'g', false, &DeviationRow::g}, {'h', false, nullptr},
-    {'G', true, &DeviationRow::g},  {'H', true, nullptr},
+    {'e', false, &DeviationRow::e}, {'f', false, &DeviationRow::f}, {'g', false, &DeviationRow::g},
+    {'h', false, nullptr},          {'G', true, &DeviationRow::g},  {'H', true, nullptr},
 };
 
 bool same(double a, double b) { return std::fabs(a - b) < 1e-9; }
@@ -569,8 +568,9 @@ ThreadCheck thread_limits(double nominal, double pitch, const ThreadClass& cls, 
   const int pitch_tol = internal ? grade_value(row->TD2, first_internal_grade, cls.pitch_grade)
                                  : grade_value(row->td2, first_external_grade, cls.pitch_grade);
   const int crest_tol =
-      internal ? grade_value(pitch_row(minor_rows, pitch)->td1, first_minor_grade, cls.crest_grade)
-               : grade_value(pitch_row(major_rows, pitch)->td, first_major_grade, cls.crest_grade, 2);
+      internal
+          ? grade_value(pitch_row(minor_rows, pitch)->td1, first_minor_grade, cls.crest_grade)
+          : grade_value(pitch_row(major_rows, pitch)->td, first_major_grade, cls.crest_grade, 2);
   double pitch_dev = 0, crest_dev = 0;
   if (pitch_tol == 0 || crest_tol == 0 || !thread_deviation(*pitch_pos, *deviations, &pitch_dev) ||
       !thread_deviation(*crest_pos, *deviations, &crest_dev))

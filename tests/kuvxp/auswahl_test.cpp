@@ -383,8 +383,7 @@ TEST_F(Lehrenauswahl, ThreadTheTablesDoNotDefineIsRefusedWithAMessage) {
   kit->run_until_idle();
   EXPECT_EQ(shown(*kit, "SttGageFehler"),
             "Pitch 6 mm is not defined for nominal size 1 mm (error 4).");
-  for (int k = 1; k <= 10; ++k)
-    EXPECT_EQ(shown(*kit, "SttBwert" + std::to_string(k)), "") << k;
+  for (int k = 1; k <= 10; ++k) EXPECT_EQ(shown(*kit, "SttBwert" + std::to_string(k)), "") << k;
   EXPECT_EQ(shown(*kit, "SttTitelGage"), "");
 }
 
