@@ -247,6 +247,7 @@ std::string core_field(int code) { return kuvtest::trimmed(kalk::parfeld[code].w
 struct Genommen {
   const char* name;
   int category;  // position in PopbNormkategorie
+  int kind;      // position in PopbNominLart
   const char* size;
   const char* pitch;  // typed into the pitch field ("" for plain gauges)
   const char* field;  // the tolerance field chosen by its text
@@ -266,6 +267,8 @@ TEST_P(LehreGenommen, ParameterScreenShowsWhatTheBoxShowed) {
   ASSERT_TRUE(kit->choose("PopbNormkategorie", c.category));
   kit->run_until_idle();
   ASSERT_TRUE(kit->choose("PopbNominNorm", 1));
+  kit->run_until_idle();
+  ASSERT_TRUE(kit->choose("PopbNominLart", c.kind));
   kit->run_until_idle();
   ASSERT_TRUE(kit->type("EdtGageNominal", c.size));
   ASSERT_TRUE(kit->type("EdtGewindelaenge", c.pitch));
@@ -298,7 +301,7 @@ INSTANTIATE_TEST_SUITE_P(
         // ISO 1502 thread plug gauge M10x1.5-6g, measured over three wires:
         // pitch diameter 9.026 with -32 / -164 um, pitch 1.5, one start,
         // 60 degrees; the best wire of the series follows the pitch.
-        Genommen{"ThreadPlugM10x1_5_6g", 1, "10", "1.5", "6g", 3,
+        Genommen{"ThreadPlugM10x1_5_6g", 1, 1, "10", "1.5", "6g", 3,
                  {{14, "M10x1.5-6g"},
                   {15, "9.0257"},
                   {4, "-32.00"},
@@ -306,8 +309,18 @@ INSTANTIATE_TEST_SUITE_P(
                   {16, "1.5000"},
                   {27, "1"},
                   {18, "60.00"}}},
+        // ISO 1502 thread ring gauge M10x1.5-6H, measured with two balls:
+        // pitch diameter 9.026 with +180 / 0 um.
+        Genommen{"ThreadRingM10x1_5_6H", 1, 2, "10", "1.5", "6H", 4,
+                 {{14, "M10x1.5-6H"},
+                  {15, "9.0257"},
+                  {4, "180.00"},
+                  {5, "0.00"},
+                  {16, "1.5000"},
+                  {27, "1"},
+                  {18, "60.00"}}},
         // ISO 1938 plain ring gauge 25 H7, an inner size: 25 with +21 / 0 um.
-        Genommen{"PlainRing25H7", 5, "25", "", "H7", 2,
+        Genommen{"PlainRing25H7", 5, 1, "25", "", "H7", 2,
                  {{14, "25 H7"}, {3, "25.0000"}, {4, "21.00"}, {5, "0.00"}}}),
     [](const ::testing::TestParamInfo<Genommen>& info) { return std::string(info.param.name); });
 
@@ -331,11 +344,10 @@ TEST_F(Lehrenauswahl, ThreadGaugeTakenIsTheCoresTask) {
   EXPECT_DOUBLE_EQ(kalk::akt.massb, 1.5);
   EXPECT_DOUBLE_EQ(kalk::akt.flankenwinkel, 60.0);
   EXPECT_STREQ(kalk::amp.satzname, "M10x1.5-6g");
-  // The wire row shows the core's wire, the one chosen for pitch 1.5 (the
-  // best size 0.866 mm, or the series' nearest).
+  // The wire row shows the core's wire, the best size for pitch 1.5 of the
+  // metric series.
   EXPECT_EQ(parameter_row(*kit, 20), core_field(20));
-  EXPECT_GT(kalk::akt.draht, 0.7);
-  EXPECT_LT(kalk::akt.draht, 1.0);
+  EXPECT_DOUBLE_EQ(kalk::akt.draht, 0.866);
 }
 
 // OK without a calculated gauge takes nothing: the window stays open and
