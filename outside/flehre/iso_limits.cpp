@@ -361,6 +361,11 @@ constexpr PitchDiameterRow pitch_diameter_rows[] = {
 };
 // clang-format on
 
+// The major and minor diameter tables have a row for every pitch of the
+// deviations' table.
+static_assert(std::size(major_rows) == std::size(deviation_rows));
+static_assert(std::size(minor_rows) == std::size(deviation_rows));
+
 // The first grade of each tolerance column.
 constexpr int first_major_grade = 4;     // Td: 4, 6, 8
 constexpr int first_minor_grade = 4;     // TD1: 4 to 8
@@ -564,13 +569,14 @@ ThreadCheck thread_limits(double nominal, double pitch, const ThreadClass& cls, 
     return ThreadCheck::no_class;
   const bool internal = pitch_pos->internal;
 
-  // Every metric pitch has its crest row.
+  // The crest diameter's row of the pitch (every metric pitch has one).
+  const MajorRow* major = pitch_row(major_rows, pitch);
+  const MinorRow* minor = pitch_row(minor_rows, pitch);
+  if (!major || !minor) return ThreadCheck::pitch;
   const int pitch_tol = internal ? grade_value(row->TD2, first_internal_grade, cls.pitch_grade)
                                  : grade_value(row->td2, first_external_grade, cls.pitch_grade);
-  const int crest_tol =
-      internal
-          ? grade_value(pitch_row(minor_rows, pitch)->td1, first_minor_grade, cls.crest_grade)
-          : grade_value(pitch_row(major_rows, pitch)->td, first_major_grade, cls.crest_grade, 2);
+  const int crest_tol = internal ? grade_value(minor->td1, first_minor_grade, cls.crest_grade)
+                                 : grade_value(major->td, first_major_grade, cls.crest_grade, 2);
   double pitch_dev = 0, crest_dev = 0;
   if (pitch_tol == 0 || crest_tol == 0 || !thread_deviation(*pitch_pos, *deviations, &pitch_dev) ||
       !thread_deviation(*crest_pos, *deviations, &crest_dev))
