@@ -413,6 +413,13 @@ function abfrage_text(abfrage, par, text)
   return ohne_blanks(VarAbfrage.value)
 end
 
+-- A text handed to a query code that takes it as it stands (a name, a
+-- title, a path).
+function abfrage_setzen(abfrage, par, text)
+  VarAbfrage.value = text
+  return Fnl_AskParam2Text(abfrage, VarAbfrage, par)
+end
+
 -- The go/no-go value files written for the series just evaluated, and the
 -- record window's list of the gauge's values loaded from them.
 function gutaus_liste()
@@ -424,9 +431,8 @@ end
 -- then the values with a decimal comma.
 function gutaus_export()
   if FileEinAusLesen(FRec, 7, Gutauspfad, 0, Gutaustitel) ~= 1 then return end
-  abfrage_text(54, 0, abfrage_text(98, 0))
-  VarAbfrage.value = Gutauspfad.value
-  Fnl_AskParam2Text(53, VarAbfrage, 0)
+  abfrage_setzen(54, 0, abfrage_text(98, 0))
+  abfrage_setzen(53, 0, Gutauspfad.value)
 end
 
 -- A series of gauges measured one after the other (with the result log on):

@@ -166,13 +166,13 @@ function kopf_speichern()
     return
   end
   abfrage_text(55, 1, tostring(math.floor(monate)))
-  for k = 1, 5 do abfrage_text(57, k, ohne_blanks(_ENV["EdtKopfKurz" .. k].content):sub(1, 14)) end
-  abfrage_text(40, 1, ohne_blanks(EdtKopfUnsicherheit.content):sub(1, 19))
+  for k = 1, 5 do abfrage_setzen(57, k, ohne_blanks(_ENV["EdtKopfKurz" .. k].content):sub(1, 14)) end
+  abfrage_setzen(40, 1, ohne_blanks(EdtKopfUnsicherheit.content):sub(1, 19))
   -- The core hands out no order text: only one typed here is stored.
-  if auftrag_getippt then abfrage_text(60, 0, ohne_blanks(EdtKopfAuftrag.content)) end
+  if auftrag_getippt then abfrage_setzen(60, 0, ohne_blanks(EdtKopfAuftrag.content)) end
   auftrag_getippt = false
   local k = math.max(PopKopfFrei.activeitem, 1)
-  abfrage_text(38, k - 1, ohne_blanks(EdtKopfFrei.content):sub(1, 39))
+  abfrage_setzen(38, k - 1, ohne_blanks(EdtKopfFrei.content):sub(1, 39))
   kopf_zeigen()
 end
 -- The calibration date: today's, or the date typed.
@@ -180,7 +180,7 @@ function kalibrierdatum(heute)
   if heute then
     SttKopfDatum.text = abfrage_text(62, 0)
   else
-    abfrage_text(62, 1, ohne_blanks(EdtKopfDatum.content))
+    abfrage_setzen(62, 1, ohne_blanks(EdtKopfDatum.content))
     SttKopfDatum.text = ohne_blanks(EdtKopfDatum.content)
   end
 end
