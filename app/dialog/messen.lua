@@ -87,7 +87,7 @@ function messbildschirme()
     statictext "SttMeasHinweis2" { xleft = 320, ytop = 414, width = 430, height = 22, text = "" },
     statictext "SttMeasHinweis3" { xleft = 320, ytop = 438, width = 430, height = 22, text = "" },
     statictext "SttMeasPosition" { xleft = 320, ytop = 344, width = 170, height = 22, text = "" },
-    statictext "SttMeasKommentar" { xleft = 320, ytop = 367, width = 430, height = 22, text = "" },
+    statictext "SttMeasKommentar" { xleft = 320, ytop = 367, width = 170, height = 22, text = "" },
     statictext "SttMeasMittel" { xleft = 320, ytop = 272, width = 170, height = 22, text = "" },
     statictext "SttMeasStreuung" { xleft = 320, ytop = 296, width = 170, height = 22, text = "" },
     -- The take key: one reading of the series, beside the reading.

@@ -252,14 +252,15 @@ function optionsfenster()
         statictext "SttSerieStand" { xleft = 220, ytop = 44, width = 290, height = 22, text = "" } },
       tasten(10, 140, { { "PushSerieStart", "", function(self) serie_starten() end },
                         { "PushSerieEnde", "", schliesst("FSerie") } }))),
-    bedienfenster("FMessreihe", "", 150, 100, 560, 200, verbinde(
+    bedienfenster("FMessreihe", "", 150, 100, 600, 200, verbinde(
       { statictext "SttMessreihe1" { xleft = 10, ytop = 10, width = 200, height = 22, text = "" },
         edittext "EdtMessreihe" { xleft = 220, ytop = 10, width = 80, height = 22, content = "1" },
         statictext "SttMessreiheStand" { xleft = 310, ytop = 10, width = 240, height = 22, text = "" } },
-      tasten(10, 140, { { "PushMessreihePruefen", "", function(self) messreihe_pruefen() end },
-                        { "PushMessreiheSchreiben", "", function(self) messreihe_schreiben(true) end },
-                        { "PushMessreiheLeeren", "", function(self) messreihe_schreiben(false) end },
-                        { "PushMessreiheEnde", "", schliesst("FMessreihe") } }))),
+      teile(10, 140, 135, 28, 0, 4, {
+        { P, "PushMessreihePruefen", "", { on_select = function(self) messreihe_pruefen() end } },
+        { P, "PushMessreiheSchreiben", "", { on_select = function(self) messreihe_schreiben(true) end } },
+        { P, "PushMessreiheLeeren", "", { on_select = function(self) messreihe_schreiben(false) end } },
+        { P, "PushMessreiheEnde", "", { on_select = schliesst("FMessreihe") } } }))),
     bedienfenster("FNullpunkt", "", 120, 80, 620, 400, {
       pushbutton "PushNullAnzeige" { xleft = 10, ytop = 10, width = 250, height = 28, text = "",
                                      on_select = function(self) Fnv_SetParam(33, 0) end },
