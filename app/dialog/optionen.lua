@@ -270,41 +270,35 @@ function optionsfenster()
       edittext "EdtNullWert" { xleft = 270, ytop = 52, width = 120, height = 22, content = "" },
       pushbutton "PushNullSetzen" { xleft = 400, ytop = 48, width = 120, height = 28, text = "",
                                     on_select = function(self) anzeige_setzen() end },
-      gruppe("GboxNeigung", "", 10, 90, 600, 240, {
+      gruppe("GboxNeigung", "", 10, 90, 600, 240, verbinde({
         statictext "SttNeigung" { xleft = 10, ytop = 10, width = 580, height = 22, text = "" },
-        pushbutton "PushNeigung1" { xleft = 10, ytop = 40, width = 180, height = 28, text = "",
-                                    on_select = function(self) neigungspunkt(1) end },
-        statictext "SttNeigungP1" { xleft = 200, ytop = 43, width = 380, height = 22, text = "" },
-        pushbutton "PushNeigung2" { xleft = 10, ytop = 74, width = 180, height = 28, text = "",
-                                    on_select = function(self) neigungspunkt(2) end },
-        statictext "SttNeigungP2" { xleft = 200, ytop = 77, width = 380, height = 22, text = "" },
-        pushbutton "PushNeigungWinkel" { xleft = 10, ytop = 108, width = 180, height = 28, text = "",
-                                         on_select = function(self) neigung_abfrage(47) end },
-        statictext "SttNeigungWinkel" { xleft = 200, ytop = 111, width = 380, height = 22, text = "" },
+      }, (function()
+        local reihen = {}
+        for k, z in ipairs({ { "PushNeigung1", "SttNeigungP1", function(self) neigungspunkt(1) end },
+                             { "PushNeigung2", "SttNeigungP2", function(self) neigungspunkt(2) end },
+                             { "PushNeigungWinkel", "SttNeigungWinkel", function(self) neigung_abfrage(47) end } }) do
+          local y = 40 + 34 * (k - 1)
+          reihen[#reihen + 1] = pushbutton (z[1]) { xleft = 10, ytop = y, width = 180, height = 28, text = "",
+                                                    on_select = z[3] }
+          reihen[#reihen + 1] = statictext (z[2]) { xleft = 200, ytop = y + 3, width = 380, height = 22, text = "" }
+        end
+        return reihen
+      end)(), {
         pushbutton "PushNeigungUeb" { xleft = 10, ytop = 150, width = 180, height = 28, text = "",
                                       on_select = function(self) neigung_abfrage(48) end },
         pushbutton "PushNeigungEin" { xleft = 200, ytop = 150, width = 180, height = 28, text = "",
                                       on_select = function(self) neigung_abfrage(49) end },
         pushbutton "PushNeigungAus" { xleft = 390, ytop = 150, width = 180, height = 28, text = "",
                                       on_select = function(self) neigung_loeschen() end },
-      }),
+      })),
       pushbutton "PushNullEnde" { xleft = 10, ytop = 345, width = 120, height = 28, text = "",
                                   on_select = schliesst("FNullpunkt") },
     }),
-    bedienfenster("FDruck", "", 120, 60, 620, 480, {
-      statictext "SttDruck1" { xleft = 10, ytop = 10, width = 300, height = 22, text = "" },
-      edittext "EdtDruck1" { xleft = 320, ytop = 10, width = 80, height = 22, content = "" },
-      statictext "SttDruck2" { xleft = 10, ytop = 40, width = 300, height = 22, text = "" },
-      edittext "EdtDruck2" { xleft = 320, ytop = 40, width = 80, height = 22, content = "" },
-      statictext "SttDruck3" { xleft = 10, ytop = 70, width = 300, height = 22, text = "" },
-      edittext "EdtDruck3" { xleft = 320, ytop = 70, width = 80, height = 22, content = "" },
-      statictext "SttDruck4" { xleft = 10, ytop = 100, width = 300, height = 22, text = "" },
-      edittext "EdtDruck4" { xleft = 320, ytop = 100, width = 80, height = 22, content = "" },
-      checkbox "CbDruckKomma" { xleft = 10, ytop = 134, width = 390, height = 22, text = "" },
-      checkbox "CbDruckSort" { xleft = 10, ytop = 162, width = 390, height = 22, text = "" },
-      checkbox "CbDruckKopf" { xleft = 10, ytop = 190, width = 390, height = 22, text = "" },
-      checkbox "CbDruckFuss" { xleft = 10, ytop = 218, width = 390, height = 22, text = "" },
-      checkbox "CbDruckDritt" { xleft = 10, ytop = 246, width = 390, height = 22, text = "" },
+    bedienfenster("FDruck", "", 120, 60, 620, 480, verbinde(
+      zeilen(10, 10, 300, 80, { { "SttDruck1", "", E, "EdtDruck1" }, { "SttDruck2", "", E, "EdtDruck2" },
+                                { "SttDruck3", "", E, "EdtDruck3" }, { "SttDruck4", "", E, "EdtDruck4" } }, 30),
+      teile(10, 134, 390, 22, 28, 1, { { C, "CbDruckKomma" }, { C, "CbDruckSort" }, { C, "CbDruckKopf" },
+                                       { C, "CbDruckFuss" }, { C, "CbDruckDritt" } }), {
       pushbutton "PushDruckOK" { xleft = 10, ytop = 280, width = 120, height = 28, text = "",
                                  on_select = function(self) druck_speichern() end },
       gruppe("GboxDruckCsv", "", 10, 320, 600, 76, {
@@ -317,7 +311,7 @@ function optionsfenster()
       }),
       pushbutton "PushDruckEnde" { xleft = 10, ytop = 410, width = 120, height = 28, text = "",
                                    on_select = schliesst("FDruck") },
-    }),
+    })),
     bedienfenster("FKalibrierschein", "", 100, 30, 640, 600, verbinde({
       statictext "SttKopfKennung0" { xleft = 10, ytop = 10, width = 200, height = 22, text = "" },
       statictext "SttKopfKennung" { xleft = 220, ytop = 10, width = 400, height = 22, text = "" },
