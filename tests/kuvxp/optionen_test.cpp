@@ -6,6 +6,7 @@
 // anew, so the window shows what the core took.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -155,6 +156,30 @@ TEST_F(Optionen, MeasuringMenuOpensParametersAndShortDisplay) {
     kit->run_until_idle();
     EXPECT_FALSE(sichtbar(fenster)) << fenster;
   }
+}
+
+// The display set to a typed value shows that value as the core formats
+// it; a text that is no number is refused. The inclination's two points show
+// their X and Z values, the angle of two points at one height is none (" - "),
+// and the clear key empties the lines.
+TEST_F(Optionen, DisplayValueAndInclinationPoints) {
+  klick("Mi_FNullpunkt");
+  tippen("EdtNullWert", "5");
+  klick("PushNullSetzen");
+  EXPECT_EQ(std::atof(inhalt("EdtNullWert").c_str()), 5.0) << inhalt("EdtNullWert");
+  EXPECT_NE(inhalt("EdtNullWert"), "5");
+  tippen("EdtNullWert", "abc");
+  klick("PushNullSetzen");
+  EXPECT_EQ(kit->text("Messagebox1", AT_text), kit->text("FalscherWert", AT_value));
+  klick("PushNeigung1");
+  klick("PushNeigung2");
+  EXPECT_NE(text("SttNeigungP1").find(" / "), std::string::npos) << text("SttNeigungP1");
+  EXPECT_NE(text("SttNeigungP2").find(" / "), std::string::npos) << text("SttNeigungP2");
+  klick("PushNeigungWinkel");
+  EXPECT_EQ(text("SttNeigungWinkel"), "-");
+  klick("PushNeigungAus");
+  EXPECT_EQ(text("SttNeigungP1"), "");
+  EXPECT_EQ(text("SttNeigungWinkel"), "");
 }
 
 // A program folder whose options switch the result log on (a series needs
