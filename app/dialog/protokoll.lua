@@ -45,7 +45,7 @@ function bildschirm.FRec()
         menubar "MBarRec" {
           menu "MDaso4P" { text = "Protokoll",
             menuitem "MDaso4P_1" { text = "Drucken", on_select = function() ISPrintOutRecord(1) end },
-            menuitem "MDaso4P_2" { text = "Angaben", on_select = zeigt("FRecOpt") },
+            menuitem "MDaso4P_2" { text = "Angaben", on_select = oeffnet("FRecOpt") },
           },
           menu "MDaso5P" { text = "Sprache",
             menuitem "MDaso5P_1" { text = "Deutsch", on_select = function() sprache(1) end },
@@ -237,6 +237,26 @@ local function exportfenster(art, titel, mitkomplett)
     { "Pb" .. n .. "_CRet", "Zurueck", schliesst("F" .. n) } })))
 end
 
+-- The record details: each checkbox a line of the result page's head, the
+-- core's page-head switch of that line (2 the gauge's designation, 4 the
+-- setting standard, 5 the measurement uncertainty, 7 the protocol number,
+-- 8 the valid-until date, 10 the maker, 11 the belonging part, 12 the last
+-- calibration), shown as the core holds it and switched at once.
+local kopfzeilen = { Cb_Bezeichnung = 2, Cb_Einstellnormal = 4, Cb_Messunsicherheit_2 = 5, Cb_ReportNo = 7,
+                     Cb_ValidUntil = 8, Cb_Hersteller = 10, Cb_zugehoerig = 11, Cb_LetzteKalibrierung = 12 }
+local kopfschalter = { abfrage = 36, befehl_aus = 41, befehl_ein = 42 }
+function kopfzeile(name)
+  return { on_select = function(self)
+    Fnv_SetParam(self.active and kopfschalter.befehl_ein or kopfschalter.befehl_aus, kopfzeilen[name])
+  end }
+end
+fensteroeffner.FRecOpt = function()
+  for name, zeile in pairs(kopfzeilen) do
+    _ENV[name].active = Fnl_AskParam2Text(kopfschalter.abfrage, VarAbfrage, zeile) ~= 0
+  end
+  FRecOpt.visible = true
+end
+
 -- The quality-system screen shows the point values of the task.
 fensteroeffner.FQsys = function()
   GNQsysBlock()
@@ -252,11 +272,15 @@ function protokollfenster()
   return {
     fenster("FRecOpt", 120, 80, 520, 340, verbinde(
       teile(10, 10, 230, 24, 30, 2, {
-        { C, "Cb_ReportNo", "Protokollnummer" }, { C, "Cb_ValidUntil", "Gueltig bis" },
-        { C, "Cb_Hersteller", "Hersteller" }, { C, "Cb_zugehoerig", "zugehoerig" },
-        { C, "Cb_Bezeichnung", "Bezeichnung" }, { C, "Cb_Einstellnormal", "Einstellnormal" },
-        { C, "Cb_Temperatur", "Temperatur" }, { C, "Cb_Messunsicherheit_2", "Messunsicherheit" },
-        { C, "Cb_LetzteKalibrierung", "Letzte Kalibrierung" },
+        { C, "Cb_ReportNo", "Protokollnummer", kopfzeile("Cb_ReportNo") },
+        { C, "Cb_ValidUntil", "Gueltig bis", kopfzeile("Cb_ValidUntil") },
+        { C, "Cb_Hersteller", "Hersteller", kopfzeile("Cb_Hersteller") },
+        { C, "Cb_zugehoerig", "zugehoerig", kopfzeile("Cb_zugehoerig") },
+        { C, "Cb_Bezeichnung", "Bezeichnung", kopfzeile("Cb_Bezeichnung") },
+        { C, "Cb_Einstellnormal", "Einstellnormal", kopfzeile("Cb_Einstellnormal") },
+        { C, "Cb_Temperatur", "Temperatur" },
+        { C, "Cb_Messunsicherheit_2", "Messunsicherheit", kopfzeile("Cb_Messunsicherheit_2") },
+        { C, "Cb_LetzteKalibrierung", "Letzte Kalibrierung", kopfzeile("Cb_LetzteKalibrierung") },
       }),
       tasten(10, 280, { { "PushRecOpt_OK", "OK", schliesst("FRecOpt") } }))),
     exportfenster("Word", "Word"),

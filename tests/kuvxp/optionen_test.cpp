@@ -123,6 +123,23 @@ TEST_F(Optionen, OfficeSwitchesAreTheCoresPair) {
   EXPECT_TRUE(aktiv("CbExcel_C1"));
 }
 
+// The record details switch the lines of the result page's head: a line
+// switched on shows checked when the window opens again, and off again.
+TEST_F(Optionen, RecordDetailsSwitchThePageHeadLines) {
+  klick("Mi_FRecOpt");
+  ASSERT_FALSE(aktiv("Cb_ReportNo"));
+  klick("Cb_ReportNo");
+  klick("Cb_ValidUntil");
+  neu_oeffnen("FRecOpt");
+  EXPECT_TRUE(aktiv("Cb_ReportNo"));
+  EXPECT_TRUE(aktiv("Cb_ValidUntil"));
+  EXPECT_FALSE(aktiv("Cb_Hersteller"));
+  klick("Cb_ReportNo");
+  neu_oeffnen("FRecOpt");
+  EXPECT_FALSE(aktiv("Cb_ReportNo"));
+  EXPECT_TRUE(aktiv("Cb_ValidUntil"));
+}
+
 // The series export file of a series number: a missing file is made marked
 // empty, the check says so, and the empty key writes the six blanks.
 TEST_F(Optionen, SeriesExportFileIsCheckedAndMarkedEmpty) {

@@ -125,7 +125,6 @@ const std::map<int, std::string> codes_internal = reasons({
     {{27, 59}, "the out-of-tolerance flag of the last evaluation; the result page shows the verdict"},
     {{14, 91}, "picture names of the original's method pictures; the program shows its own"},
     {{23}, "temperature correction on; the temperature screen asks Fnb_MitTemperaturkorrektur"},
-    {{36}, "result-page line switches, read by the core's result overview"},
     {{44}, "the simulated counter's step factor, for the machine maker's demonstration"},
     {{61}, "the fixed instrument designation, which the core writes into the records itself"},
     {{65, 104, 169},
@@ -182,7 +181,6 @@ const std::map<int, std::string> commands_pending = reasons({
     {{1, 40}, "setting-standard table and mode: the setting-standard and parameter screens"},
     {{32}, "the second axis's display: the measuring window"},
     {{34}, "the Japanese font switch of kuvxp2.ini: the language menu"},
-    {{41, 42}, "the result page's line switches: the result page"},
     {{53}, "the laser check's switch: the laser window"},
 });
 
@@ -514,7 +512,7 @@ TEST(Einstellbefehle, EveryCommandIsCalledOrListed) {
     }
   EXPECT_EQ(joined(uncalled), "");
   EXPECT_EQ(joined(listed_but_called), "");
-  for (int c : {33, 39, 48, 51, 52, 57, 58, 59, 60}) EXPECT_TRUE(called.count(c)) << c;
+  for (int c : {33, 39, 41, 42, 48, 51, 52, 57, 58, 59, 60}) EXPECT_TRUE(called.count(c)) << c;
 }
 
 // The reading of the rules finds a call's code and a table's field, and
