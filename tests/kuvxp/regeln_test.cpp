@@ -123,7 +123,7 @@ const std::map<int, std::string> codes_internal = reasons({
      "a state of the run or of the taper measuring window; the measuring keys and prompts come "
      "from Fnv_InitMesstasten and Fnv_Kommentar, the taper window from its own exports"},
     {{27, 59}, "the out-of-tolerance flag of the last evaluation; the result page shows the verdict"},
-    {{14, 91}, "picture names of the original's method pictures; the program shows its own"},
+    {{14, 91}, "names of bitmap files the program does not ship; its own method pictures show the method"},
     {{23}, "temperature correction on; the temperature screen asks Fnb_MitTemperaturkorrektur"},
     {{44}, "the simulated counter's step factor, for the machine maker's demonstration"},
     {{61}, "the fixed instrument designation, which the core writes into the records itself"},
@@ -148,7 +148,7 @@ const std::map<int, std::string> codes_internal = reasons({
      "themselves"},
     {{877}, "IBR channel 4; the encoder source of the instrument change reads it (code 87)"},
     {{107, 115, 121},
-     "settings whose meaning the original dialog gave them; no screen of this program uses one"},
+     "settings with no meaning in the core; no screen of the program gives them one"},
 });
 
 // Operator settings that have no place on a screen yet, with the screen
@@ -171,7 +171,7 @@ const std::map<int, std::string> commands_internal = reasons({
      "counter and probe channels beyond the five of the channel screen, the probe offset and the "
      "card's axis modes: set up from the instrument type at start"},
     {{35, 45, 56}, "axis and X entry offsets of the off-line entry and the service adjustment"},
-    {{37}, "toggles of the original dialog's keys; the screens set each switch by its own command"},
+    {{37}, "toggles of switches; the screens set each switch by its own command"},
     {{43, 44}, "the result table's and the method option's values, set by the parameter screen's "
                "callbacks through the core"},
     {{49, 50}, "the bar display's values, set by the measuring run"},
