@@ -356,6 +356,8 @@ function laserfenster()
       { P, "PushLaserKorrRef", "Referenz laden", { on_select = function(self) laserkorrektur_datei(3) end } },
       { P, "PushLaserKorrBericht", "Bericht", { on_select = function(self) laserkorrektur_datei(4) end } },
       { P, "PushLaserKorrNeu", "Neu", { on_select = function(self) Fnl_LaserCheck2(5, 1, LaserPfad) end } },
+      -- The settings of the correction values' laser check.
+      { P, "PushLaserKorrEinst", "", { on_select = oeffnet("FLaserCheck") } },
     }),
     tasten(420, 380, { { "PushLaserEnde", "Schliessen", function(self)
       FLaser.visible = false

@@ -209,10 +209,54 @@ fensteroeffner.FMittelwert = function()
   FMittelwert.visible = true
 end
 
+-- The laser check of the correction values (the laser window's series):
+-- its range start, end and step, its texts of the report, the readings
+-- that make a position stable and their allowed spread, and the check on
+-- or off; the series caption of the next series. Each item is the core's
+-- item of code 96: read with its number, stored with its number + 20.
+local laserpruefung = {
+  { "EdtLcAnfang", 1, zahl = true }, { "EdtLcEnde", 2, zahl = true }, { "EdtLcSchritt", 3, zahl = true },
+  { "EdtLcLaser", 5 }, { "EdtLcNummer", 6 }, { "EdtLcGeraet", 7 }, { "EdtLcGeraetNr", 8 }, { "EdtLcPruefer", 9 },
+}
+local laserpruefwerte = { { "EdtLcAnzahl", abfrage = 152 }, { "EdtLcGrenze", abfrage = 153 } }
+local laserpruefschalter = { abfrage_aus = 144, befehl = 53 }
+function laserpruefung_zeigen()
+  for _, f in ipairs(laserpruefung) do _ENV[f[1]].content = abfrage_text(96, f[2]) end
+  SttLcDateiname.text = abfrage_text(96, 4)
+  for _, f in ipairs(laserpruefwerte) do _ENV[f[1]].content = abfrage_text(f.abfrage, 0, "-1") end
+  CbLcPruefung.active = Fnl_AskParam2Text(laserpruefschalter.abfrage_aus, VarAbfrage, 0) == 0
+  VarAbfrage.value = ""
+  Fnl_AskParam2Text(101, VarAbfrage, 0)
+  SttLcReihe.text = ohne_blanks(VarAbfrage.value)
+  FLaserCheck.visible = true
+end
+fensteroeffner.FLaserCheck = laserpruefung_zeigen
+-- Stores what the fields hold; a number that is none gets the message and
+-- nothing of the range is stored. The window then shows what the core took.
+function laserpruefung_speichern()
+  for _, f in ipairs(laserpruefung) do
+    if f.zahl and not getippte_zahl(_ENV[f[1]].content) then
+      meldung(FalscherWert, FLaserCheck.title)
+      laserpruefung_zeigen()
+      return
+    end
+  end
+  for _, f in ipairs(laserpruefung) do
+    local t = ohne_blanks(_ENV[f[1]].content)
+    if f.zahl then abfrage_text(96, f[2] + 20, (t:gsub(",", "."))) else abfrage_setzen(96, f[2] + 20, t:sub(1, 39)) end
+  end
+  for _, f in ipairs(laserpruefwerte) do
+    abfrage_text(f.abfrage, 0, (ohne_blanks(_ENV[f[1]].content):gsub(",", ".")))
+  end
+  Fnv_SetParam(laserpruefschalter.befehl, CbLcPruefung.active and 1 or 0)
+  laserpruefung_zeigen()
+end
+
 extern "Fnv_SetIdentifikation" "void(integer, string*, string*, string*)"
 
 -- The option windows' menu items take their windows' titles.
-local optionsfenster_namen = { "FSerie", "FMessreihe", "FNullpunkt", "FDruck", "FKalibrierschein", "FMittelwert" }
+local optionsfenster_namen = { "FSerie", "FMessreihe", "FNullpunkt", "FDruck", "FKalibrierschein", "FMittelwert",
+                               "FLaserCheck" }
 function optionen_menutitel()
   for _, n in ipairs(optionsfenster_namen) do _ENV["Mi_" .. n].text = _ENV[n].title end
   MDaso1_Aktpar.text = FAktpar.title
@@ -338,6 +382,19 @@ function optionsfenster()
       edittext "EdtKopfFrei" { xleft = 310, ytop = 334, width = 310, height = 22, content = "" },
     }, tasten(10, 540, { { "PushKopfOK", "", function(self) kopf_speichern() end },
                          { "PushKopfEnde", "", schliesst("FKalibrierschein") } }))),
+    bedienfenster("FLaserCheck", "", 100, 40, 640, 560, verbinde(
+      zeilen(10, 10, 250, 160, { { "SttLcAnfang", "", E, "EdtLcAnfang" }, { "SttLcEnde", "", E, "EdtLcEnde" },
+                                 { "SttLcSchritt", "", E, "EdtLcSchritt" }, { "SttLcAnzahl", "", E, "EdtLcAnzahl" },
+                                 { "SttLcGrenze", "", E, "EdtLcGrenze" } }, 30),
+      zeilen(10, 170, 250, 360, { { "SttLcLaser", "", E, "EdtLcLaser" }, { "SttLcNummer", "", E, "EdtLcNummer" },
+                                  { "SttLcGeraet", "", E, "EdtLcGeraet" }, { "SttLcGeraetNr", "", E, "EdtLcGeraetNr" },
+                                  { "SttLcPruefer", "", E, "EdtLcPruefer" } }, 30),
+      { statictext "SttLcDatei" { xleft = 10, ytop = 330, width = 250, height = 22, text = "" },
+        statictext "SttLcDateiname" { xleft = 270, ytop = 330, width = 360, height = 22, text = "" },
+        checkbox "CbLcPruefung" { xleft = 10, ytop = 364, width = 400, height = 22, text = "" },
+        statictext "SttLcReihe" { xleft = 420, ytop = 364, width = 200, height = 22, text = "" } },
+      tasten(10, 500, { { "PushLcOK", "", function(self) laserpruefung_speichern() end },
+                        { "PushLcEnde", "", schliesst("FLaserCheck") } }))),
     bedienfenster("FMittelwert", "", 150, 100, 560, 240, verbinde({
       statictext "SttMittelPunkt" { xleft = 10, ytop = 10, width = 200, height = 22, text = "" },
       popup "PopMittelPunkt" { xleft = 220, ytop = 10, width = 80, height = 24, items = punkte, activeitem = 1 },

@@ -123,6 +123,27 @@ TEST_F(Optionen, OfficeSwitchesAreTheCoresPair) {
   EXPECT_TRUE(aktiv("CbExcel_C1"));
 }
 
+// The laser check's range and texts typed and stored show again (the step
+// as the core derives it), and so do the stable readings and their limit.
+TEST_F(Optionen, LaserCheckSettingsAreKept) {
+  klick("Mi_FLaserCheck");
+  tippen("EdtLcAnfang", "10");
+  tippen("EdtLcEnde", "210");
+  tippen("EdtLcSchritt", "4");
+  tippen("EdtLcPruefer", "M. Muster");
+  tippen("EdtLcAnzahl", "40");
+  tippen("EdtLcGrenze", "0.0002");
+  klick("PushLcOK");
+  neu_oeffnen("FLaserCheck");
+  EXPECT_EQ(std::atof(inhalt("EdtLcAnfang").c_str()), 10.0);
+  EXPECT_EQ(std::atof(inhalt("EdtLcEnde").c_str()), 210.0);
+  EXPECT_EQ(std::atof(inhalt("EdtLcSchritt").c_str()), 4.0);
+  EXPECT_EQ(inhalt("EdtLcPruefer"), "M. Muster");
+  EXPECT_EQ(inhalt("EdtLcAnzahl"), "40");
+  EXPECT_EQ(std::atof(inhalt("EdtLcGrenze").c_str()), 0.0002);
+  EXPECT_FALSE(aktiv("CbLcPruefung"));  // the laser is not the measuring system
+}
+
 // The record details switch the lines of the result page's head: a line
 // switched on shows checked when the window opens again, and off again.
 TEST_F(Optionen, RecordDetailsSwitchThePageHeadLines) {

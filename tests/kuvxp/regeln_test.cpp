@@ -139,6 +139,7 @@ const std::map<int, std::string> codes_internal = reasons({
      "is on"},
     {{81}, "the two-card counter values of machine type 13, set up with the machine's options"},
     {{90}, "the task's comment text, written with the parameter record by the core"},
+    {{100}, "whether the position passed the laser check's start; the correction values' series checks its positions itself"},
     {{102}, "the number of series of the stored series file, read by the core's series evaluation"},
     {{105}, "thermal-expansion lines, which the core writes into the records itself"},
     {{110}, "the measuring force as text; the force screens show it through their own exports"},
@@ -160,7 +161,6 @@ const std::map<int, std::string> codes_pending = reasons({
      "the gauge-block set, reference-set and setting-standard screens"},
     {{95, 109, 112, 113, 114, 163, 165, 167, 189},
      "probe display and IBR probe settings: the probe and dial-gauge screens"},
-    {{96, 100, 101, 144, 152, 153}, "the laser check's settings: the laser window"},
 });
 
 // Settings commands no rule calls, with the reason.
@@ -181,7 +181,6 @@ const std::map<int, std::string> commands_pending = reasons({
     {{1, 40}, "setting-standard table and mode: the setting-standard and parameter screens"},
     {{32}, "the second axis's display: the measuring window"},
     {{34}, "the Japanese font switch of kuvxp2.ini: the language menu"},
-    {{53}, "the laser check's switch: the laser window"},
 });
 
 // Whether a character belongs to a Lua name.
