@@ -623,6 +623,7 @@ const Eintrag zweite_gruppe[] = {
     {15, 777, 58, true, Ziel::text, "PushLcOK"},
     {15, 778, 58, true, Ziel::text, "PushLcEnde"},
     {15, 779, 58, true, Ziel::text, "PushLaserKorrEinst"},
+    {15, 780, 58, true, Ziel::text, "SttFSet5_M"},
     {0, 0, 0, false, Ziel::schliessen},
 };
 // Die Tabellen, beim Laden gebaut und nie geändert, für die Zustandsprüfung gemerkt.

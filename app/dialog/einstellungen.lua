@@ -324,22 +324,37 @@ local function endmasstemperatur(text)
   return ohne_blanks(VarEndmasstemperatur.value)
 end
 local function fahrenheit_gezeigt() return Fnl_AskParam2Text(24, VarAbfrage, 0) ~= 0 end
+-- The scale temperature typed for the scales X1 and X3 (a text the core
+-- cannot take keeps the held one), in the unit shown.
+local skalentemperatur = { abfrage = 20 }
+local function massstabtemperatur(text)
+  return abfrage_text(skalentemperatur.abfrage, 0, text)
+end
 fensteroeffner.FSet5 = function()
   EdtFSet5_1.content = endmasstemperatur("")
+  EdtFSet5_M.content = massstabtemperatur("")
   SttFSet5_E.text = fahrenheit_gezeigt() and RdbnFSet1_51.text or RdbnFSet1_52.text
+  SttFSet5_ME.text = SttFSet5_E.text
   FSet5.visible = true
 end
 -- A temperature that is no number or lies outside 1 to 35 degrees Celsius
 -- gets the message and the field shows the held one again.
 function endmasstemperatur_speichern()
-  local t = getippte_zahl(EdtFSet5_1.content)
-  if t and fahrenheit_gezeigt() then t = (t - 32) * 5 / 9 end
-  if not t or t < 1 or t > 35 then
-    EdtFSet5_1.content = endmasstemperatur("")
+  local falsch = false
+  for _, f in ipairs({ { EdtFSet5_1, endmasstemperatur }, { EdtFSet5_M, massstabtemperatur } }) do
+    local t = getippte_zahl(f[1].content)
+    if t and fahrenheit_gezeigt() then t = (t - 32) * 5 / 9 end
+    if not t or t < 1 or t > 35 then
+      f[1].content = f[2]("")
+      falsch = true
+    else
+      f[1].content = f[2]((ohne_blanks(f[1].content):gsub(",", ".")))
+    end
+  end
+  if falsch then
     meldung(FalscherWert, FSet5.title)
     return
   end
-  EdtFSet5_1.content = endmasstemperatur((ohne_blanks(EdtFSet5_1.content):gsub(",", ".")))
   FSet5.visible = false
 end
 
@@ -507,6 +522,9 @@ function einstellfenster()
       zeilen(10, 10, 500, 10, { { "SttFSet5_1", "Endmasse" } }),
       zeilen(10, 50, 300, 100, { { "SttFSet5_2", "Temperatur", edittext, "EdtFSet5_1" } }),
       { statictext "SttFSet5_E" { xleft = 430, ytop = 50, width = 60, height = 22, text = "" } },
+      -- The scales' temperature, typed where no instrument reads it.
+      zeilen(10, 90, 300, 100, { { "SttFSet5_M", "", edittext, "EdtFSet5_M" } }),
+      { statictext "SttFSet5_ME" { xleft = 430, ytop = 90, width = 60, height = 22, text = "" } },
       tasten(10, 140, { { "PushFSet5_OK", "OK", function(self) endmasstemperatur_speichern() end } }))),
     -- The laser interferometer's name, the key that looks for the device
     -- and the keys that store the name or leave it.

@@ -144,6 +144,21 @@ TEST_F(Optionen, LaserCheckSettingsAreKept) {
   EXPECT_FALSE(aktiv("CbLcPruefung"));  // the laser is not the measuring system
 }
 
+// The scales' temperature typed on the temperature window is kept; one
+// outside 1 to 35 degrees is refused and the held one shows again.
+TEST_F(Optionen, ScaleTemperatureTypedIsKept) {
+  klick("Mi_FSet5");
+  tippen("EdtFSet5_M", "22.5");
+  klick("PushFSet5_OK");
+  EXPECT_FALSE(sichtbar("FSet5"));
+  klick("Mi_FSet5");
+  EXPECT_EQ(std::atof(inhalt("EdtFSet5_M").c_str()), 22.5) << inhalt("EdtFSet5_M");
+  tippen("EdtFSet5_M", "40");
+  klick("PushFSet5_OK");
+  EXPECT_TRUE(sichtbar("FSet5"));
+  EXPECT_EQ(std::atof(inhalt("EdtFSet5_M").c_str()), 22.5) << inhalt("EdtFSet5_M");
+}
+
 // The record details switch the lines of the result page's head: a line
 // switched on shows checked when the window opens again, and off again.
 TEST_F(Optionen, RecordDetailsSwitchThePageHeadLines) {

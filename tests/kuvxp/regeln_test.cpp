@@ -155,7 +155,7 @@ const std::map<int, std::string> codes_internal = reasons({
 // Operator settings that have no place on a screen yet, with the screen
 // they belong to.
 const std::map<int, std::string> codes_pending = reasons({
-    {{20, 32}, "typed scale temperatures and readings per point: the measuring-parameter screen"},
+    {{32}, "readings per point of the sizes and threads: the measuring-parameter screen"},
     {{31, 99, 123, 124, 125, 126, 127, 128, 129, 130, 156, 157, 158, 160, 161, 162, 170, 171, 172,
       173, 174, 175, 177, 178, 179, 190, 191, 192, 193, 194, 195, 93, 94, 88},
      "the gauge-block set, reference-set and setting-standard screens"},
