@@ -251,14 +251,18 @@ std::vector<std::string> lines_of(const std::string& text) {
 // side's value, then the go value (as the switch to the no-go side kept it,
 // with a leading blank) followed by the no-go value, and its export key
 // writes them with the gauge's identifier, the task's date and the count,
-// each value with a decimal comma.
+// each value with a decimal comma. The point comments of a transferred
+// task (mscomment.txt: the number of points, then a comment per point) show
+// in the measuring window at their point.
 TEST_F(Session, LimitGaugeGoAndNoGoValuesInTheRecordWindow) {
   machine("setting_standard=20.0\nworkpiece=20.004\n");
+  std::ofstream("mscomment.txt") << "1\nBohrung oben\n";
   sim::session::Plan plan;
   plan.work = sim::session::Work::plain_ring;
   plan.no_go_side = true;
   sim::session::Outcome out = sim::session::run(plan);
   ASSERT_TRUE(out.ok()) << "stopped at " << out.failed << ": " << out.message;
+  EXPECT_EQ(out.point_comment, "Bohrung oben");
   EXPECT_EQ(lines_of(out.go_values), (std::vector<std::string>{"20.00400"}));
   EXPECT_EQ(lines_of(out.go_no_go_values), (std::vector<std::string>{" 20.00400", "20.00400"}));
   const std::vector<std::string> exported = lines_of(out.go_no_go_export);

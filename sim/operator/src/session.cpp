@@ -655,6 +655,8 @@ class Operator {
   // Takes readings of one point until the task moves on to the next point
   // or ends.
   bool take_point(int point) {
+    if (point == 1 && out_.point_comment.empty())
+      out_.point_comment = trimmed(kit_->text("SttMeasKommentar", AT_text));
     for (int n = 0; n < readings_max; ++n) {
       if (!visible("FMeas") || kit_->integer("Aufgabenpunkt", AT_value) != point) return true;
       kit_->fire_timer("TimMeas");
