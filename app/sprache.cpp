@@ -624,6 +624,8 @@ const Eintrag zweite_gruppe[] = {
     {15, 778, 58, true, Ziel::text, "PushLcEnde"},
     {15, 779, 58, true, Ziel::text, "PushLaserKorrEinst"},
     {15, 780, 58, true, Ziel::text, "SttFSet5_M"},
+    {15, 781, 58, true, Ziel::text, "MDaso5_Japan1"},
+    {15, 782, 58, true, Ziel::text, "MDaso5_Japan0"},
     {0, 0, 0, false, Ziel::schliessen},
 };
 // Die Tabellen, beim Laden gebaut und nie geändert, für die Zustandsprüfung gemerkt.

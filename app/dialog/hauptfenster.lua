@@ -10,6 +10,14 @@ function menutitel()
   optionen_menutitel()
 end
 
+-- The font switch of kuvxp2.ini written by the core; the program and the
+-- printing library read it at their start.
+local schriftschalter = { befehl = 34 }
+function japanische_schrift(ein)
+  Fnv_SetParam(schriftschalter.befehl, ein)
+  meldung(NeustartHinweis, FKuv.title)
+end
+
 -- A language chosen from the menu: apply it, then the menu headers.
 function sprache(index)
   if GNLanguage(index) == 0 then
@@ -186,6 +194,10 @@ function bildschirm.FKuv()
         menuitem "MDaso5_1" { text = "Deutsch", on_select = function() sprache(1) end },
         menuitem "MDaso5_2" { text = "English", on_select = function() sprache(2) end },
         menuitem "MDaso5_3" { text = "Francais", on_select = function() sprache(3) end },
+        -- The Japanese font of the dialog and the prints, on or off from
+        -- the next start of the program.
+        menuitem "MDaso5_Japan1" { text = "Japan", on_select = function() japanische_schrift(1) end },
+        menuitem "MDaso5_Japan0" { text = "Japan", on_select = function() japanische_schrift(0) end },
       },
       table.unpack(weitere_menues()),
     },

@@ -235,6 +235,17 @@ TEST_F(Optionen, DisplayValueAndInclinationPoints) {
   EXPECT_EQ(text("SttNeigungWinkel"), "");
 }
 
+// The language menu's font items write the font switch file kuvxp2.ini
+// (the switch line, a line end and one blank) and tell that it counts from
+// the next start.
+TEST_F(Optionen, JapaneseFontItemsWriteTheFontSwitch) {
+  klick("MDaso5_Japan1");
+  EXPECT_EQ(kuvtest::read_file("kuvxp2.ini"), "JAPAN=1\r\n ");
+  EXPECT_EQ(kit->text("Messagebox1", AT_text), kit->text("NeustartHinweis", AT_value));
+  klick("MDaso5_Japan0");
+  EXPECT_EQ(kuvtest::read_file("kuvxp2.ini"), "JAPAN=0\r\n ");
+}
+
 // A program folder whose options switch the result log on (a series needs
 // it) and name the export of code 122 (the identifier and the date).
 class OptionenMitOptionen : public kuvtest::ProgramTest {

@@ -180,7 +180,6 @@ const std::map<int, std::string> commands_internal = reasons({
 const std::map<int, std::string> commands_pending = reasons({
     {{1, 40}, "setting-standard table and mode: the setting-standard and parameter screens"},
     {{32}, "the second axis's display: the measuring window"},
-    {{34}, "the Japanese font switch of kuvxp2.ini: the language menu"},
 });
 
 // Whether a character belongs to a Lua name.
