@@ -335,19 +335,23 @@ TEST(StateFile, KillWhileCopyingLeavesNoCutCopy) {
 // When no copy can be kept (here a folder stands where the copy would go),
 // the operator is told and the save at the end leaves the refused file.
 TEST(StateFile, RefusedFileWithoutACopyIsNotSavedOver) {
+  std::string ordner = kuvtest::fresh_folder("daten");
+  kuvtest::write_file(pfad("path_all.dat"), "daten\r\n");
   std::string b = fixture();
   b.resize(6000);
-  kuvtest::write_file(pfad("kuv_v6.dat"), b);
-  ::mkdir(pfad("kuv_v6.dat.bad").c_str(), 0755);
+  kuvtest::write_file(ordner + "/kuv_xp.dat", b);
+  ::mkdir((ordner + "/kuv_xp.dat.bad").c_str(), 0755);
   plat::clear_message_box_log();
   fnv_Startparameter();
   auto boxen = plat::message_box_log();
   ASSERT_EQ(boxen.size(), 1u);
   EXPECT_NE(boxen[0].text.find("No copy of it could be kept"), std::string::npos) << boxen[0].text;
-  EXPECT_EQ(fnl_KuvDaten(0), -1);
-  EXPECT_EQ(kuvtest::read_file(pfad("kuv_v6.dat")), b);
+  // The save goes to the working folder's file instead.
+  EXPECT_EQ(fnl_KuvDaten(0), 0);
+  EXPECT_EQ(kuvtest::read_file(ordner + "/kuv_xp.dat"), b);
+  EXPECT_EQ(kuvtest::read_file(pfad("kuv_v6.dat")).size(), GROESSE);
   EXPECT_NE(kuvtest::read_file(pfad("akuvdaten.log")).find("nicht ueberschrieben"), std::string::npos);
-  ::rmdir(pfad("kuv_v6.dat.bad").c_str());
+  ::rmdir((ordner + "/kuv_xp.dat.bad").c_str());
 }
 
 TEST(StateFile, CompleteFileIsNotReported) {
