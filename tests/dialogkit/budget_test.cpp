@@ -45,20 +45,36 @@ struct Runaway {
   const char* logged;  // after "budget.lua:6: "
 };
 
-class RuleBudget : public ::testing::TestWithParam<Runaway> {};
+// The processor time of the test's thread, which runs the rules.
+std::chrono::nanoseconds thread_time() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec);
+}
 
-TEST_P(RuleBudget, StopsTheRuleAndLogsItsLine) {
-  write_dialog(GetParam().body);
+// Runs the runaway rule: it must end within the time given (of the wall
+// clock, or of the thread's processor time), with its line in the log, and
+// the next rule must run.
+template <typename Clock>
+void expect_stopped(const Runaway& r, Clock now, std::chrono::milliseconds within) {
+  write_dialog(r.body);
   Driver d(false);
   ASSERT_TRUE(d.load("budget.lua", {}));
   ASSERT_TRUE(d.start());
-  auto start = std::chrono::steady_clock::now();
+  auto start = now();
   EXPECT_TRUE(d.click("PushRegel"));
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(60));
-  EXPECT_TRUE(log_has(d, std::string("budget.lua:6: ") + GetParam().logged))
+  EXPECT_LT(now() - start, within);
+  EXPECT_TRUE(log_has(d, std::string("budget.lua:6: ") + r.logged))
       << (d.log().empty() ? "" : d.log().back());
   EXPECT_TRUE(d.click("PushDanach"));
   EXPECT_EQ(d.integer("Danach", AT_value), 1000000) << (d.log().empty() ? "" : d.log().back());
+}
+
+class RuleBudget : public ::testing::TestWithParam<Runaway> {};
+
+TEST_P(RuleBudget, StopsTheRuleAndLogsItsLine) {
+  expect_stopped(GetParam(), [] { return std::chrono::steady_clock::now(); },
+                 std::chrono::milliseconds(60000));
 }
 
 const char runs_too_long[] = "the rule runs too long and is ended";
@@ -98,13 +114,6 @@ INSTANTIATE_TEST_SUITE_P(
                 "the rule uses too much memory and is ended"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// The processor time of the test's thread, which runs the rules.
-std::chrono::nanoseconds thread_time() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec);
-}
-
 // Library functions that loop in C without running Lua code, and finalizers
 // of one round: each case ends within one rule's budget (3 s of the
 // thread's time, with some room for the kit's own work) with the kit's
@@ -112,17 +121,7 @@ std::chrono::nanoseconds thread_time() {
 class BoundedInC : public ::testing::TestWithParam<Runaway> {};
 
 TEST_P(BoundedInC, EndsWithinTheBudget) {
-  write_dialog(GetParam().body);
-  Driver d(false);
-  ASSERT_TRUE(d.load("budget.lua", {}));
-  ASSERT_TRUE(d.start());
-  auto start = thread_time();
-  EXPECT_TRUE(d.click("PushRegel"));
-  EXPECT_LT(thread_time() - start, std::chrono::milliseconds(4000));
-  EXPECT_TRUE(log_has(d, std::string("budget.lua:6: ") + GetParam().logged))
-      << (d.log().empty() ? "" : d.log().back());
-  EXPECT_TRUE(d.click("PushDanach"));
-  EXPECT_EQ(d.integer("Danach", AT_value), 1000000) << (d.log().empty() ? "" : d.log().back());
+  expect_stopped(GetParam(), thread_time, std::chrono::milliseconds(4000));
 }
 
 const char pattern_too_long[] = "the rule's pattern takes too long and is ended";
