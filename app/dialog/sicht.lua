@@ -14,6 +14,7 @@
 --   einstellungen.lua  settings screens
 --   konfiguration.lua  configuration screens and set windows
 --   endmassauswahl.lua the gauge-block selection of a setting standard
+--   optionen.lua       series, zero and inclination, print, header, mean
 --
 -- Positions are dialog units at a screen factor of 1 (1024 x 768); the
 -- start configuration scales every object by the screen factor.
@@ -31,10 +32,12 @@ include("messmittel.lua")
 include("einstellungen.lua")
 include("konfiguration.lua")
 include("endmassauswahl.lua")
+include("optionen.lua")
 
 -- All windows of the screens above.
 function neue_fenster()
-  return verbinde(meldungen(), satzfenster_ab(), einstellfenster(), konfigurationsfenster(), protokollfenster())
+  return verbinde(meldungen(), satzfenster_ab(), einstellfenster(), konfigurationsfenster(), protokollfenster(),
+                 optionsfenster())
 end
 
 dialog "KUVXP" {
