@@ -539,6 +539,8 @@ const Eintrag zweite_gruppe[] = {
     {15, 647, 30, true, Ziel::titel, "W_GggSteigung"},
     {15, 648, 30, true, Ziel::titel, "W_Mb_A"},
     {15, 649, 30, true, Ziel::titel, "W_Mb_T"},
+    {15, 760, 44, true, Ziel::titel, "GboxFConf1_Tab"},
+    {15, 761, 34, true, Ziel::titel, "GboxFConf1_Listen"},
     {0, 0, 0, false, Ziel::schliessen},
 };
 // Die Tabellen, beim Laden gebaut und nie geändert, für die Zustandsprüfung gemerkt.

@@ -40,7 +40,7 @@ function bildschirm.FRec()
         menubar "MBarRec" {
           menu "MDaso4P" { text = "Protokoll",
             menuitem "MDaso4P_1" { text = "Drucken", on_select = function() ISPrintOutRecord(1) end },
-            menuitem "MDaso4P_2" { text = "Angaben", on_select = zeigt("FRecOpt") },
+            menuitem "MDaso4P_2" { text = "Angaben", on_select = oeffnet("FRecOpt") },
           },
           menu "MDaso5P" { text = "Sprache",
             menuitem "MDaso5P_1" { text = "Deutsch", on_select = function() sprache(1) end },
@@ -190,6 +190,24 @@ local function exportfenster(art, titel, mitkomplett)
     { "Pb" .. n .. "_CRet", "Zurueck", schliesst("F" .. n) } })))
 end
 
+-- The record's head lines that a check box of the record details switches:
+-- the line switch of the core (0..19) each box stands for.
+local kopfzeilenschalter = { Cb_Einstellnormal = 4 }
+
+-- A check box of the record details (by its name) switches its head line
+-- of the record.
+function kopfzeile_schalten(box)
+  Fnv_SetParam(_ENV[box].active and 42 or 41, kopfzeilenschalter[box])
+end
+
+-- The record details open showing the head lines the core writes.
+fensteroeffner.FRecOpt = function()
+  for box, schalter in pairs(kopfzeilenschalter) do
+    _ENV[box].active = Fnl_AskParam2Text(36, VarAbfrage, schalter) ~= 0
+  end
+  FRecOpt.visible = true
+end
+
 -- The quality-system screen shows the point values of the task.
 fensteroeffner.FQsys = function()
   GNQsysBlock()
@@ -207,7 +225,8 @@ function protokollfenster()
       teile(10, 10, 230, 24, 30, 2, {
         { C, "Cb_ReportNo", "Protokollnummer" }, { C, "Cb_ValidUntil", "Gueltig bis" },
         { C, "Cb_Hersteller", "Hersteller" }, { C, "Cb_zugehoerig", "zugehoerig" },
-        { C, "Cb_Bezeichnung", "Bezeichnung" }, { C, "Cb_Einstellnormal", "Einstellnormal" },
+        { C, "Cb_Bezeichnung", "Bezeichnung" },
+        { C, "Cb_Einstellnormal", "Einstellnormal", { on_select = function(self) kopfzeile_schalten("Cb_Einstellnormal") end } },
         { C, "Cb_Temperatur", "Temperatur" }, { C, "Cb_Messunsicherheit_2", "Messunsicherheit" },
         { C, "Cb_LetzteKalibrierung", "Letzte Kalibrierung" },
       }),

@@ -82,6 +82,7 @@ struct Outcome {
   int block_statistics = 0;      // the block session: values the gauge-block display showed
   bool back_to_set = false;      // the result page offered the way back to the set's positions
   std::vector<PointTemperatures> temperatures;  // each point completed, in order
+  std::string standard_preselected;  // the setting standard's row as the method offered it
   bool ok() const { return failed.empty(); }
 };
 
