@@ -179,11 +179,20 @@ TEST_F(Sortimente, SettingStandardTableOneIsEditedOnItsScreen) {
 TEST_F(Sortimente, FullSettingStandardTablesTellTheOperator) {
   kalk::normal1[0] = 100;
   for (int k = 1; k <= 100; ++k) kalk::normal1[k] = k;
-  kalk::normal2[0] = 10;
-  for (int k = 1; k <= 10; ++k) kalk::normal2[k] = 10.0 * k;
   ASSERT_TRUE(kit->click("MDaso3_3"));
   kit->run_until_idle();
   ASSERT_TRUE(kit->integer("FConf1", AT_visible));
+  // Table 2 filled on its fields: ten standards.
+  ASSERT_TRUE(kit->type("EdtFConf1_1", "10"));
+  ASSERT_TRUE(kit->click("PushFConf1_P"));
+  kit->run_until_idle();
+  for (int k = 1; k <= 10; ++k) {
+    ASSERT_TRUE(kit->type("EdtFConf1_" + std::to_string(k + 1), std::to_string(10 * k)));
+    ASSERT_TRUE(kit->click("PushFConf1_P"));
+    kit->run_until_idle();
+  }
+  ASSERT_TRUE(kit->click("PushFConf1_OK"));
+  kit->run_until_idle();
   const std::string falsch = "Der eingegebene Wert ist nicht g\xFCltig; der alte Wert bleibt.";
   plat::clear_message_box_log();
   ASSERT_TRUE(kit->type("EdtFConf1_Wert_J", "150"));
