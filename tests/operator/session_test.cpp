@@ -399,6 +399,25 @@ TEST_F(Session, DemoRunsTenTimesInOneFolder) {
   }
 }
 
+// Demo runs with ever other setting standards fill table 2 of the setting
+// standards (ten rows): the run whose standard has no row left ends with
+// the program's message, not silently.
+TEST_F(Session, DemoWithAFullTableEndsWithTheProgramsMessage) {
+  auto run_with = [](int size) {
+    return demo("setting_standard=" + std::to_string(size) + "\nworkpiece=" +
+                std::to_string(size + 0.2508) + "\nnoise=0\n");
+  };
+  // The shipped table holds two standards (14 and 50 mm): eight more fill it.
+  for (int size = 21; size <= 28; ++size) ASSERT_EQ(run_with(size).status, 0) << size;
+  const Demo full = run_with(29);
+  EXPECT_NE(full.status, 0);
+  EXPECT_NE(full.err.find("stopped at measuring system: The value typed cannot be taken"),
+            std::string::npos)
+      << full.err;
+  // A standard the table holds is taken again.
+  EXPECT_EQ(run_with(22).status, 0);
+}
+
 TEST_F(Session, DemoAt23DegreesGivesThePitchDiameterOf20Degrees) {
   const std::string sizes = "setting_standard=10.0\nworkpiece=10.2508\nnoise=0\n";
   const Demo at20 = demo(sizes + "temperature=20\n");
