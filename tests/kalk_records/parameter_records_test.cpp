@@ -136,6 +136,35 @@ TEST_F(ParameterRecord, PointWithoutResultIsStoredAsTheMark) {
             std::string::npos);
 }
 
+// A taper's point line of a point without a result shows the mark for each
+// of its three values, none of them kept from an earlier point; so does the
+// single point of the single-point mode.
+TEST_F(ParameterRecord, TaperPointWithoutResultShowsTheMarkInEachValue) {
+  amp.mv = 7;
+  amp.uv = 0;
+  glob.kegelverfahren = 2;
+  akt.punkte = 2;
+  messpunkt[1][1] = 20.1;
+  messpunkt[1][0] = 20.0;
+  messerg[1].tabellenergebnis = 0.002;
+  messpunkt[2][1] = 0.0;
+  messpunkt[2][0] = 19.75;  // kept from before: no value of the point
+  messerg[2].tabellenergebnis = 0.0;
+  std::memset(lauf.ohneergebnis, 0, sizeof lauf.ohneergebnis);
+  lauf.ohneergebnis[2] = 1;
+  ASSERT_EQ(write("tp.db"), 7);
+  const std::string file = read_bytes("tp.db");
+  EXPECT_NE(file.find("\r\n   20.10000   20.00000    0.00200\r\n          -          -          -\r\n"),
+            std::string::npos)
+      << file;
+  EXPECT_EQ(file.find("19.75"), std::string::npos) << file;
+  lauf.einzelpunktmodus = 1;
+  akt.mstelle = 2;
+  ASSERT_EQ(write("ep.db"), 7);
+  EXPECT_NE(read_bytes("ep.db").find("\r\nnnn.nnn\r\n          -\r\n"), std::string::npos)
+      << read_bytes("ep.db");
+}
+
 TEST_F(ParameterRecord, RecordThatCannotBeCreatedLeavesNothing) {
   // A record that cannot be created leaves no file and no temporary file.
   amp.mv = 1;
