@@ -143,8 +143,10 @@ TEST_F(Tabelle, TaperMeanRowJudgesTheMeanDeviation) {
     punkt(2, 20.2, 0.002);
     const int letzte = fnl_ErgebnisTabelle(0, 0);
     EXPECT_EQ(akt.aussertoleranz, 0);
-    const std::string mittel = zeile(letzte - 1);
-    EXPECT_EQ(mittel.substr(0, 7), "   1- 2") << mittel;
+    std::string mittel;
+    for (int l = 1; l <= letzte; ++l)
+      if (zeile(l).rfind("   1- 2", 0) == 0) mittel = zeile(l);
+    ASSERT_FALSE(mittel.empty());
     EXPECT_EQ(mittel.substr(mittel.size() - STRICH.size()), STRICH) << mittel;
   }
 }

@@ -308,6 +308,23 @@ TEST_F(Messlauf, DialGaugeTaskFromStartToPrintedRecord) {
   EXPECT_EQ(kuvtest::read_file(pdf).substr(0, 5), "%PDF-");
 }
 
+// A dial-gauge task whose error term fe has no limit would find every point
+// out of tolerance: the task start's set-up check stops it with its message,
+// and once the limit is typed the task starts.
+TEST_F(Messlauf, DialGaugeTaskWithoutItsLimitIsStoppedAtTheStart) {
+  choose_dial_gauge_method("0");
+  ASSERT_TRUE(kit->click("MDaso1_2"));
+  kit->run_until_idle();
+  EXPECT_EQ(kuvtest::trimmed(kit->text("SttMessbedFehler", AT_text)),
+            "Grenzwert des Pruefmittels fehlt");
+  EXPECT_EQ(kit->integer("FMeas", AT_visible), 0);
+  choose_dial_gauge_method("3");
+  ASSERT_TRUE(kit->click("MDaso1_2"));
+  kit->run_until_idle();
+  EXPECT_EQ(kuvtest::trimmed(kit->text("SttMessbedFehler", AT_text)), "");
+  EXPECT_EQ(kit->integer("FMeas", AT_visible), 1);
+}
+
 // The laser acceptance run from its menu item: the settings typed reach the
 // core, which shows them as it keeps them; armed, the run latches the
 // counter card at every step while the slide passes the targets, the
