@@ -212,6 +212,8 @@ TEST_F(Messlauf, DialGaugeTaskFromStartToPrintedRecord) {
   char fe[32];
   std::snprintf(fe, sizeof fe, " %.1f ", (hi - lo) * 1000.0);
   EXPECT_NE(page.find(fe), std::string::npos) << page;
+  // fe lies within the limit typed: the page's verdict says so.
+  EXPECT_NE(page.find("Innerhalb der Toleranz"), std::string::npos) << page;
 
   // The chart key of the result page shows the series of this run: the
   // position axis runs in four steps from the first position to the last,
