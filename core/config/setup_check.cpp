@@ -76,7 +76,7 @@ void bereich(int& e) {
 }
 
 // The error number of an instrument task whose error term has no limit.
-constexpr int FEHLER_MESSMITTELGRENZE = 20;
+constexpr int fehler_messmittelgrenze = 20;
 
 // The limits the out-of-tolerance test of each error term reads (fe, fu,
 // fges, ft, fw, fmax, fme): the fu and fges series reads both of its
@@ -207,7 +207,7 @@ int methode(int e) {
         lauf.pruefmittelmass = serie.startpos[0];
         lauf.pruefmittelmass2 = serie.startpos[1];
       }
-      if (e == 0 && messmittelgrenze_fehlt()) e = FEHLER_MESSMITTELGRENZE;
+      if (e == 0 && messmittelgrenze_fehlt()) e = fehler_messmittelgrenze;
       break;
     }
     case 12: {
