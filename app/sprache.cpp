@@ -626,6 +626,8 @@ const Eintrag zweite_gruppe[] = {
     {15, 780, 58, true, Ziel::text, "SttFSet5_M"},
     {15, 781, 58, true, Ziel::text, "MDaso5_Japan1"},
     {15, 782, 58, true, Ziel::text, "MDaso5_Japan0"},
+    {15, 800, 44, true, Ziel::titel, "GboxFConf1_Tab"},
+    {15, 801, 34, true, Ziel::titel, "GboxFConf1_Listen"},
     {0, 0, 0, false, Ziel::schliessen},
 };
 // Die Tabellen, beim Laden gebaut und nie geändert, für die Zustandsprüfung gemerkt.
