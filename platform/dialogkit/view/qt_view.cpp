@@ -38,6 +38,7 @@
 #include "platform/codepage.h"
 #include "platform/filedialog.h"
 #include "platform/msgbox.h"
+#include "platform/numbers.h"
 #include "platform/paths.h"
 #include "view.h"
 
@@ -799,7 +800,10 @@ View* make_view() {
   static int argc = 1;
   static char name[] = "kuvxp";
   static char* argv[] = {name, nullptr};
-  if (!QCoreApplication::instance()) new QApplication(argc, argv);
+  if (!QCoreApplication::instance()) {
+    new QApplication(argc, argv);
+    plat::keep_c_numbers();  // the application took the numbers' locale
+  }
   static QtView* view = new QtView;
   return view;
 }

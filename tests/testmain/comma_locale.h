@@ -1,0 +1,29 @@
+// A locale of the C library whose decimal sign is a comma (German,
+// "de_DE.UTF-8"), made by localedef from the system's locale sources into a
+// folder of the test, for the programs a test starts with LOCPATH there.
+#pragma once
+#include <string>
+
+namespace kuvtest {
+
+struct CommaLocale {
+  std::string folder;   // the folder LOCPATH names (host path)
+  std::string name;     // the locale's name for LANG and LC_ALL
+  std::string missing;  // why no locale could be made; empty when it was
+
+  bool ok() const { return missing.empty(); }
+  // The environment settings of a shell command that runs a program in the
+  // locale: "LOCPATH='...' LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8".
+  std::string environment() const;
+};
+
+// Makes the comma locale in a fresh folder below the test folder and checks
+// that its decimal sign is ",". Without localedef or the German locale
+// sources (the Debian package "locales"), missing says so.
+CommaLocale make_comma_locale();
+
+// The environment settings of a shell command for the C library's own
+// locale with UTF-8 characters ("LANG=C.UTF-8 LC_ALL=C.UTF-8").
+std::string c_locale_environment();
+
+}  // namespace kuvtest
