@@ -27,11 +27,14 @@ namespace {
 // the file the copy leaves its result file in.
 constexpr const char* child_marker = "KUV_LOCALE_CHILD";
 
-// The lines of a text file.
+// The lines of a text file, without their line ends.
 std::vector<std::string> lines_of(const std::string& text) {
   std::vector<std::string> lines;
   std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(line);
+  }
   return lines;
 }
 
