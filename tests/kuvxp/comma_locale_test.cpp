@@ -5,7 +5,6 @@
 // measured point to the quality system. The numbers of the process and the
 // result file are those of the C locale in both.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -23,10 +22,6 @@
 
 namespace {
 
-// Set for the copy of the test program that runs in the locale under test:
-// the file the copy leaves its result file in.
-constexpr const char* child_marker = "KUV_LOCALE_CHILD";
-
 // The lines of a text file, without their line ends.
 std::vector<std::string> lines_of(const std::string& text) {
   std::vector<std::string> lines;
@@ -41,16 +36,9 @@ std::vector<std::string> lines_of(const std::string& text) {
 // Runs the copy of this test program in the locale of the environment
 // settings; answers its result file ("" when it left none) and its output.
 std::string run_copy(const std::string& name, const std::string& locale, std::string& output) {
-  char self[4096];
-  const ssize_t n = ::readlink("/proc/self/exe", self, sizeof self - 1);
-  if (n <= 0) return "";
-  self[n] = '\0';
   const std::string result = kuvtest::test_folder() + "/" + name + ".dat";
-  const std::string log = kuvtest::test_folder() + "/" + name + ".log";
-  const std::string command = "env " + locale + " " + child_marker + "='" + result + "' '" + self +
-                              "' --gtest_filter=LocaleCopy.* >'" + log + "' 2>&1";
-  const int status = std::system(command.c_str());
-  output = "status " + std::to_string(status) + "\n" + kuvtest::read_file(log);
+  const int status = kuvtest::run_locale_copy("LocaleCopy.*", locale, result, output);
+  output = "status " + std::to_string(status) + "\n" + output;
   if (status != 0 || !kuvtest::exists(result)) return "";
   return kuvtest::read_file(result);
 }
@@ -80,18 +68,12 @@ TEST(CommaLocale, ProgramKeepsTheNumbersAndTheResultFileOfTheCLocale) {
 class LocaleCopy : public kuvtest::ProgramTest {};
 
 TEST_F(LocaleCopy, ProgramStartsAndWritesTheResultFile) {
-  const char* copy_to = std::getenv(child_marker);
+  const char* copy_to = std::getenv(kuvtest::locale_copy_marker);
   if (!copy_to) GTEST_SKIP() << "runs only as the copy of the comma-locale test";
   kit = kuvtest::start_program(1.0);
   ASSERT_TRUE(kit);
   // The process's numbers after the program's start: the C form.
-  char text[32];
-  std::snprintf(text, sizeof text, "%.3f", 9.026);
-  EXPECT_STREQ(text, "9.026");
-  EXPECT_EQ(std::strtod("9.026", nullptr), 9.026);
-  double scanned = 0.0;
-  EXPECT_EQ(std::sscanf("8.95", "%lf", &scanned), 1);
-  EXPECT_EQ(scanned, 8.95);
+  EXPECT_EQ(kuvtest::number_form_fault(), "");
 
   std::filesystem::create_directories(plat::host_path("c:\\KUV_NT"));
   kalk::amp.mv = 1;

@@ -4,6 +4,9 @@
 #include <langinfo.h>
 #include <locale.h>
 
+#include <unistd.h>
+
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -60,5 +63,35 @@ CommaLocale make_comma_locale() {
 }
 
 std::string c_locale_environment() { return "LANG=C.UTF-8 LC_ALL=C.UTF-8"; }
+
+int run_locale_copy(const std::string& filter, const std::string& environment, const std::string& value,
+                    std::string& output) {
+  char self[4096];
+  const ssize_t n = ::readlink("/proc/self/exe", self, sizeof self - 1);
+  if (n <= 0) {
+    output = "the test program's own file is unknown";
+    return -1;
+  }
+  self[n] = '\0';
+  const std::string log = fresh_folder("locale-copy") + "/output.txt";
+  const std::string command = "env " + environment + " " + locale_copy_marker + "='" + value + "' '" + self +
+                              "' '--gtest_filter=" + filter + "' >'" + log + "' 2>&1";
+  const int status = std::system(command.c_str());
+  output = read_file(log);
+  return status;
+}
+
+std::string number_form_fault() {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.3f", 9.026);
+  double scanned = 0.0;
+  const int fields = std::sscanf("8.95", "%lf", &scanned);
+  const double read = std::strtod("9.026", nullptr);
+  if (std::strcmp(text, "9.026") == 0 && fields == 1 && scanned == 8.95 && read == 9.026) return "";
+  char seen[128];
+  std::snprintf(seen, sizeof seen, "9.026 written as \"%s\", \"8.95\" scanned as %.4f, \"9.026\" read as %.4f",
+                text, scanned, read);
+  return seen;
+}
 
 }  // namespace kuvtest
