@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QWidget>
 
@@ -92,6 +93,23 @@ TEST_F(ScreenTest, WidgetsFollowTheModel) {
   EXPECT_EQ(kit->text("SttGruss", AT_text), "Me\xDF");
   EXPECT_NE(DM_GetToolkitData(kit->id("SttGruss"), DM_TOOLKIT_WINDOW_HANDLE), nullptr);
   EXPECT_EQ(DM_GetToolkitData(kit->id("SttGruss"), DM_TOOLKIT_WINDOW_HANDLE), widget_of("FHaupt"));
+}
+
+// The widgets of a list and a popup list follow their items, and showing
+// them reads only what the lists hold: the kit's log stays without a line
+// of a list read past its items.
+TEST_F(ScreenTest, ListsAreShownWithoutAReadPastTheirItems) {
+  kit->clear_log();
+  char eins[] = "eins", zwei[] = "zwei";
+  DM_Content items[2] = {{eins, 0, 1, 0}, {zwei, 0, 1, 0}};
+  for (const char* list : {"LstPunkte", "PopEinheit"}) {
+    ASSERT_EQ(DM_SetContent(kit->id(list), 0, nullptr, items, 2, 0), 1) << list;
+    kit->run_until_idle();
+  }
+  auto* list = qobject_cast<QListWidget*>(widget_of("LstPunkte"));
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->count(), 2);
+  for (const std::string& line : kit->log()) EXPECT_EQ(line.find("the list has"), std::string::npos) << line;
 }
 
 // A menu's header and a menu item follow their text, visibility and

@@ -651,7 +651,9 @@ class QtView : public QObject, public View {
       w->setPalette(pal);
       w->setAutoFillBackground(true);
     }
-    QString text = to_screen(m.text(o, AT_text));
+    // A list's texts are its items, shown below; the others have one text.
+    const bool list = o.kind == Kind::ListBox || o.kind == Kind::PopupList;
+    QString text = list ? QString() : to_screen(m.text(o, AT_text));
     switch (o.kind) {
       case Kind::Window:
         w->setWindowTitle(to_screen(m.text(o, AT_title)));
