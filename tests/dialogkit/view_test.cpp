@@ -13,6 +13,8 @@
 #include <QWidget>
 
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "fixture.h"
 #include "kit_fixture.h"
@@ -112,8 +114,8 @@ TEST_F(ScreenTest, ListsAreShownWithoutAReadPastTheirItems) {
   for (const std::string& line : kit->log()) EXPECT_EQ(line.find("the list has"), std::string::npos) << line;
 }
 
-// A menu's header and a menu item follow their text, visibility and
-// sensitivity as the model changes them at run time.
+// A menu's header (its text or title) and a menu item follow their text,
+// visibility and sensitivity as the model changes them at run time.
 TEST_F(ScreenTest, MenuHeadersAndItemsFollowTheModel) {
   EXPECT_EQ(kit->shown("MDatei").text, "Datei");
   DM_Value t{};
@@ -122,6 +124,15 @@ TEST_F(ScreenTest, MenuHeadersAndItemsFollowTheModel) {
   t.value.string = header;
   ASSERT_EQ(DM_SetValue(kit->id("MDatei"), AT_text, 0, &t, 0), 1);
   EXPECT_EQ(kit->shown("MDatei").text, "Fen\xC3\xBCster");
+  // A menu's title is its header: the language texts set it so.
+  char title[] = "Ablage";
+  t.value.string = title;
+  kit->clear_log();
+  ASSERT_EQ(DM_SetValue(kit->id("MDatei"), AT_title, 0, &t, 0), 1);
+  EXPECT_EQ(kit->shown("MDatei").text, "Ablage");
+  EXPECT_EQ(kit->text("MDatei", AT_title), "Ablage");
+  EXPECT_EQ(kit->text("MDatei", AT_text), "Ablage");
+  EXPECT_EQ(kit->log(), std::vector<std::string>{});
   char item[] = "Second window";
   t.value.string = item;
   ASSERT_EQ(DM_SetValue(kit->id("MItemZweit"), AT_text, 0, &t, 0), 1);

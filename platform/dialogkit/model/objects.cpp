@@ -207,9 +207,11 @@ const Binding* Model::binding(const std::string& name) const {
   return it == bindings_.end() ? nullptr : &it->second;
 }
 
-// Sets one attribute: checks the class, the type, the index and the value,
-// logs why a set is refused, and tells the view.
+// Sets one attribute (a menu's .title is its header, its .text): checks the
+// class, the type, the index and the value, logs why a set is refused, and
+// tells the view.
 bool Model::set(Object& o, const AttrInfo& attr, int index, const Value& v) {
+  if (o.kind == Kind::Menu && attr.code == AT_title) return set(o, *attr_by_code(AT_text), index, v);
   if (!has_attr(o.kind, attr) || attr.read_only) {
     log_line("set: object %s (%s) has no settable attribute .%s", describe(o), class_info(o.kind).word, attr.name);
     return false;
@@ -320,10 +322,11 @@ bool Model::set(Object& o, const AttrInfo& attr, int index, const Value& v) {
   return true;
 }
 
-// Gets one attribute into out, with the attribute's own type code; a text
-// points into the model's storage. An attribute never set comes from the
+// Gets one attribute into out (a menu's .title is its .text), with the
+// attribute's own type code; a text points into the model's storage. An attribute never set comes from the
 // class's default object of the dialog, else from the table's default.
 bool Model::get(Object& o, const AttrInfo& attr, int index, Value& out) {
+  if (o.kind == Kind::Menu && attr.code == AT_title) return get(o, *attr_by_code(AT_text), index, out);
   if (!has_attr(o.kind, attr)) {
     log_line("get: object %s (%s) has no attribute .%s", describe(o), class_info(o.kind).word, attr.name);
     return false;
