@@ -335,6 +335,25 @@ TEST_F(Session, TemperaturesAwayFrom20DegreesGiveTheResultAt20) {
   }
 }
 
+// The dialog kit's log of a whole session holds no menu title refused by
+// the kit and no list item read at index 0: the language texts set menus'
+// titles, and the screens read lists by their items only.
+TEST_F(Session, KitLogHoldsNoRefusedMenuTitleAndNoListReadAtIndexZero) {
+  ASSERT_TRUE(sim::machine::load(std::string(KUV_DIALOG_SOURCE) + "/simmachine.ini"));
+  sim::session::Plan plan;
+  plan.further_roads = true;
+  const sim::session::Outcome out = sim::session::run(plan);
+  ASSERT_TRUE(out.ok()) << "stopped at " << out.failed << ": " << out.message;
+  const std::string file = kuvtest::test_folder() + "/idm.log";
+  if (!kuvtest::exists(file)) return;  // nothing logged at all
+  std::istringstream log(kuvtest::read_file(file));
+  for (std::string line; std::getline(log, line);) {
+    const bool menu_title = line.find("(MENU") != std::string::npos && line.find(".title") != std::string::npos;
+    EXPECT_FALSE(menu_title) << line;
+    EXPECT_EQ(line.find("get: .text[0] of"), std::string::npos) << line;
+  }
+}
+
 // The size over the wires of a thread plug gauge of the sessions' thread
 // with the given pitch diameter (mm), roughly.
 double over_wires(double d2) { return d2 + wire * 3.0 - pitch / 2.0 * std::sqrt(3.0); }
