@@ -196,6 +196,8 @@ dialog "KUVXP" {
   -- The gauge library's texts for the gauge data list and the country word
   -- of the GOST norm names in the current language.
   variable "VarLehrentext" { type = "string", value = "" },
+  -- The working record through which a gauge taken reaches the core.
+  variable "VarArbeitssatz" { type = "string", value = "temp\\aktpar.db" },
   variable "VarGostwort" { type = "string", value = "GOST" },
   bildschirm.FLehrenwahl(),
 
