@@ -236,6 +236,45 @@ TEST_F(Session, PlainRingGauge) {
   EXPECT_NE(out.protocol.find("R-4711"), std::string::npos) << out.protocol;
 }
 
+// The lines of a text, without their line ends.
+std::vector<std::string> lines_of(const std::string& text) {
+  std::vector<std::string> out;
+  std::istringstream in(text);
+  std::string line;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (!line.empty()) out.push_back(line);
+  }
+  return out;
+}
+
+// A limit gauge measured on its go side and then, through the result
+// page's footer key, on its no-go side: the record window lists the go
+// side's value, then the go value (as the switch to the no-go side kept it,
+// with a leading blank) followed by the no-go value, and its export key
+// writes them with the gauge's identifier, the task's date and the count,
+// each value with a decimal comma. The point comments of a transferred
+// task (mscomment.txt: the number of points, then a comment per point) show
+// in the measuring window at their point.
+TEST_F(Session, LimitGaugeGoAndNoGoValuesInTheRecordWindow) {
+  machine("setting_standard=20.0\nworkpiece=20.004\n");
+  std::ofstream("mscomment.txt") << "1\nBohrung oben\n";
+  sim::session::Plan plan;
+  plan.work = sim::session::Work::plain_ring;
+  plan.no_go_side = true;
+  sim::session::Outcome out = sim::session::run(plan);
+  ASSERT_TRUE(out.ok()) << "stopped at " << out.failed << ": " << out.message;
+  EXPECT_EQ(out.point_comment, "Bohrung oben");
+  EXPECT_EQ(lines_of(out.go_values), (std::vector<std::string>{"20.00400"}));
+  EXPECT_EQ(lines_of(out.go_no_go_values), (std::vector<std::string>{" 20.00400", "20.00400"}));
+  const std::vector<std::string> exported = lines_of(out.go_no_go_export);
+  ASSERT_EQ(exported.size(), 3u) << out.go_no_go_export;
+  EXPECT_EQ(exported[0].rfind("R-4711; ", 0), 0u) << exported[0];
+  EXPECT_EQ(exported[0].substr(exported[0].size() - 4), "; 2;") << exported[0];
+  EXPECT_EQ(exported[1], " 20,00400");
+  EXPECT_EQ(exported[2], "20,00400");
+}
+
 // A set of five gauge blocks, each compared with the reference block of its
 // size: every block's result is its simulated size.
 TEST_F(Session, GaugeBlockSetOfFiveBlocks) {

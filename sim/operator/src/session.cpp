@@ -317,6 +317,8 @@ class Operator {
         {"result", &Operator::result},
         {"record saved", &Operator::save},
         {"printed", &Operator::print},
+        {"no-go side", &Operator::no_go_side},
+        {"go/no-go values exported", &Operator::export_go_no_go},
         {"record reopened", &Operator::reopen},
         {"reopened record printed", &Operator::print_reopened},
         {"parameter record stored", &Operator::store_parameters},
@@ -330,6 +332,7 @@ class Operator {
                            name == "parameter record stored" || name == "parameter record loaded" ||
                            name == "next part";
       if (further && !plan_.further_roads) continue;
+      if ((name == "no-go side" || name == "go/no-go values exported") && !plan_.no_go_side) continue;
       if (!(this->*s.step)()) {
         out_.failed = s.name;
         return;
@@ -652,6 +655,8 @@ class Operator {
   // Takes readings of one point until the task moves on to the next point
   // or ends.
   bool take_point(int point) {
+    if (point == 1 && out_.point_comment.empty())
+      out_.point_comment = trimmed(kit_->text("SttMeasKommentar", AT_text));
     for (int n = 0; n < readings_max; ++n) {
       if (!visible("FMeas") || kit_->integer("Aufgabenpunkt", AT_value) != point) return true;
       kit_->fire_timer("TimMeas");
@@ -869,6 +874,28 @@ class Operator {
     plat::set_file_dialog_policy([chosen](const plat::FileDialogRequest&) {
       return plat::FileDialogAnswer{true, chosen};
     });
+  }
+
+  // The no-go side of the limit gauge: the record window lists the go
+  // side's values; the result page's footer key leads to the no-go side,
+  // whose parameters the parameter screen shows, and its task is measured
+  // like the go side's. True when the list then shows more than before.
+  bool no_go_side() {
+    out_.go_values = kit_->text("EdtSp_Nottel_Liste", AT_content);
+    if (!visible("FNext") || !kit_->click("PushNextA7")) return false;
+    kit_->run_until_idle();
+    if (visible("FNext") || !visible("FMessbed")) return false;
+    if (!task(recipe(plan_.work).points, false)) return false;
+    out_.go_no_go_values = kit_->text("EdtSp_Nottel_Liste", AT_content);
+    return out_.go_no_go_values.size() > out_.go_values.size();
+  }
+
+  // Exports the go/no-go values with the record window's key to the file
+  // the operator names; true when the file was written.
+  bool export_go_no_go() {
+    if (!visible("FRec") || !stored_as("PushNottelExport", plan_.go_no_go_file)) return false;
+    out_.go_no_go_export = file_text(plan_.go_no_go_file);
+    return !out_.go_no_go_export.empty();
   }
 
   // Reopens the saved record from the main menu; true when the load window
