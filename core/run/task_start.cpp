@@ -284,6 +284,9 @@ extern "C" int fnb_Messaufgabe(intptr_t* title, char** line1, char** line2, intp
   // option decides; a question that is on is asked again at every task.
   if (glob.spezialfrage < 0) glob.spezialfrage = frage_ausser_toleranz;
   if (glob.spezialfrage > 0) glob.spezialfrage = 1;
+  // The largest deviation belongs to this task: the result table finds it
+  // anew from the task's own points.
+  akt.groesstabweichung = 0.0;
   signalwarnungen_neue_aufgabe();
 
   if (glob.zaehlertyp == 0) {

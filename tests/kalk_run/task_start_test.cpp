@@ -216,6 +216,22 @@ TEST_F(TaskStart, ReferenceTitleAndPointCount) {
   EXPECT_EQ(kalk::akt.mstelle, 1);
 }
 
+// The largest deviation belongs to the task: a task started after another
+// gauge's, or after a restart that loaded the last task's value from the
+// state file, starts from none, whether the earlier results stay valid or not.
+TEST_F(TaskStart, LargestDeviationStartsAtNoneForEveryTask) {
+  options("UNIT=1\r\n");
+  intptr_t title = 0, picture = 0;
+  char *l1 = nullptr, *l2 = nullptr;
+  int32_t online = 0;
+  for (int ausgewertet : {0, 1}) {
+    kalk::akt.ausgewertet = ausgewertet;
+    kalk::akt.groesstabweichung = -0.0889;  // the task before
+    fnb_Messaufgabe(&title, &l1, &l2, &picture, &online);
+    EXPECT_EQ(kalk::akt.groesstabweichung, 0.0) << "results kept: " << ausgewertet;
+  }
+}
+
 // The task's title, the outer setting standard and the chosen entry of the
 // second standard list of method 1.
 TEST_F(TaskStart, MethodOneTitleVariantTakesOverTheChosenStandard) {

@@ -53,8 +53,10 @@ const AttrInfo attributes[] = {
     {AT_sensitive, "sensitive", AttrType::Boolean, shown | menus, false, false, 1},
     {AT_active, "active", AttrType::Boolean,
      bit(Kind::RadioButton) | bit(Kind::CheckBox) | bit(Kind::Timer) | bit(Kind::MenuItem), false, false, 0},
+    // A menu's title is its header in the menu bar, the same text as its .text.
     {AT_title, "title", AttrType::String,
-     bit(Kind::Dialog) | bit(Kind::Window) | bit(Kind::GroupBox) | bit(Kind::MessageBox), false, false, 0},
+     bit(Kind::Dialog) | bit(Kind::Window) | bit(Kind::GroupBox) | bit(Kind::MessageBox) | bit(Kind::Menu), false,
+     false, 0},
     {AT_bgc, "bgc", AttrType::Color, shown, false, false, 0},
     {AT_xleft, "xleft", AttrType::Integer, shown, false, false, 0},
     {AT_width, "width", AttrType::Integer, shown, false, false, 0},

@@ -4,6 +4,7 @@
 // timers, hooks and the kit's log. The view and the rules work on it.
 #pragma once
 #include <cstdint>
+#include <cstdio>
 #include <deque>
 #include <map>
 #include <memory>
@@ -242,6 +243,9 @@ class Model {
   std::map<std::string, Binding> bindings_;
   std::deque<QueuedEvent> queue_;
   std::vector<std::string> log_;
+  std::FILE* log_file_ = nullptr;  // "idm.log", open from its first line to the shutdown
+  std::string log_file_path_;      // the host path it was opened at
+  void close_log();
   DM_ID next_id_ = 0x10000;
   bool stopped_ = false;
   DM_HookFunc hooks_[4] = {};

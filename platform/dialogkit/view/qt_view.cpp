@@ -38,6 +38,7 @@
 #include "platform/codepage.h"
 #include "platform/filedialog.h"
 #include "platform/msgbox.h"
+#include "platform/numbers.h"
 #include "platform/paths.h"
 #include "view.h"
 
@@ -650,7 +651,9 @@ class QtView : public QObject, public View {
       w->setPalette(pal);
       w->setAutoFillBackground(true);
     }
-    QString text = to_screen(m.text(o, AT_text));
+    // A list's texts are its items, shown below; the others have one text.
+    const bool list = o.kind == Kind::ListBox || o.kind == Kind::PopupList;
+    QString text = list ? QString() : to_screen(m.text(o, AT_text));
     switch (o.kind) {
       case Kind::Window:
         w->setWindowTitle(to_screen(m.text(o, AT_title)));
@@ -799,7 +802,10 @@ View* make_view() {
   static int argc = 1;
   static char name[] = "kuvxp";
   static char* argv[] = {name, nullptr};
-  if (!QCoreApplication::instance()) new QApplication(argc, argv);
+  if (!QCoreApplication::instance()) {
+    new QApplication(argc, argv);
+    plat::keep_c_numbers();  // the application took the numbers' locale
+  }
   static QtView* view = new QtView;
   return view;
 }

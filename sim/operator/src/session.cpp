@@ -1005,6 +1005,11 @@ class Operator {
     if (visible("FNext") || !visible("FMessbed")) return false;
     const Recipe r = recipe(plan_.work);
     if (plan_.work == Work::block_set) return true;
+    if (plan_.next_workpiece > 0.0) {
+      sim::machine::Setup m = sim::machine::setup();
+      m.workpiece = plan_.next_workpiece;
+      sim::machine::apply(m);
+    }
     if (!task(r.points, false)) return false;
     out_.next_protocol = kit_->text("EdtFRec", AT_content);
     return !out_.next_protocol.empty();

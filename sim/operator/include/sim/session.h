@@ -45,6 +45,10 @@ struct Plan {
   // saved record reopened in the load window and printed from there, the
   // parameter record stored and loaded again, and the next part measured.
   bool further_roads = false;
+  // The size the probe touches on the next part of the further roads (mm,
+  // the set-up file's workpiece=): another gauge on the machine; 0 keeps the
+  // gauge of the first part.
+  double next_workpiece = 0.0;
   // Point 0 (the setting standard) taken by a reversal search instead of
   // the take key.
   bool reversal_search = false;
