@@ -539,6 +539,7 @@ const Eintrag zweite_gruppe[] = {
     {15, 647, 30, true, Ziel::titel, "W_GggSteigung"},
     {15, 648, 30, true, Ziel::titel, "W_Mb_A"},
     {15, 649, 30, true, Ziel::titel, "W_Mb_T"},
+    {15, 650, 80, true, Ziel::wert, "MesswerteVerwerfen"},
     {0, 0, 0, false, Ziel::schliessen},
 };
 // Die Tabellen, beim Laden gebaut und nie geändert, für die Zustandsprüfung gemerkt.

@@ -8,10 +8,10 @@ local T, P, R, C, E, L, O = statictext, pushbutton, radiobutton, checkbox, editt
 -- (below the window's menu bar).
 function protokollobjekte()
   return groupbox "GboxFRecTexte" { xleft = 10, ytop = 24, width = 580, height = 380, title = "",
-    edittext "EdtFRec_SAP" { xleft = 5, ytop = 5, width = 570, height = 40, multiline = true, maxchars = 800 },
-    edittext "EdtFRec_K" { xleft = 5, ytop = 50, width = 570, height = 60, multiline = true, maxchars = 800 },
-    edittext "EdtFRec" { xleft = 5, ytop = 115, width = 570, height = 170, multiline = true, maxchars = 60000 },
-    edittext "EdtFRec_F" { xleft = 5, ytop = 290, width = 570, height = 50, multiline = true, maxchars = 800 },
+    edittext "EdtFRec_SAP" { xleft = 5, ytop = 5, width = 570, height = 40, multiline = true, font = FontProtokoll, maxchars = 800 },
+    edittext "EdtFRec_K" { xleft = 5, ytop = 50, width = 570, height = 60, multiline = true, font = FontProtokoll, maxchars = 800 },
+    edittext "EdtFRec" { xleft = 5, ytop = 115, width = 570, height = 170, multiline = true, font = FontProtokoll, maxchars = 60000 },
+    edittext "EdtFRec_F" { xleft = 5, ytop = 290, width = 570, height = 50, multiline = true, font = FontProtokoll, maxchars = 800 },
     edittext "EdtSp_Nottel_Liste" { xleft = 5, ytop = 375, width = 570, height = 1, multiline = true,
                                     maxchars = 10000, visible = false },
     -- Open the header texts (the window's foot row stores and prints).
@@ -56,7 +56,7 @@ end
 function bildschirm.FRec2()
   return window "FRec2" { xleft = 60, ytop = 60, width = 600, height = 460, title = "", visible = false,
     on_close = function(self) self.visible = false end,
-    edittext "EdtFRec2" { xleft = 10, ytop = 10, width = 580, height = 400, multiline = true, maxchars = 200 },
+    edittext "EdtFRec2" { xleft = 10, ytop = 10, width = 580, height = 400, multiline = true, font = FontProtokoll, maxchars = 200 },
     pushbutton "PushFRec2Laden" { xleft = 10, ytop = 420, width = 140, height = 28, text = "Laden ...",
       on_select = function(self) protokoll_laden() end },
     -- Only a record loaded here is written back, to the file it came from,

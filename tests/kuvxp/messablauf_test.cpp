@@ -855,4 +855,44 @@ TEST_F(Messablauf, TemperatureAlarmAsksBeforeThePointCounts) {
   plat::set_message_box_policy({});
 }
 
+// The end key and the window's close during a point whose readings are
+// partly taken ask first: No keeps the task and its readings, Yes ends it.
+// Without readings of the point the task ends without a question.
+TEST_F(Messablauf, EndDuringAPointAsksBeforeTheReadingsAreLost) {
+  start();
+  kalk::amp.mv = 1;
+  kalk::akt.mstelle = 1;
+  kalk::akt.messungenpropunkt = 3;
+  sim::machine::place(0, 10.0);
+  int answer = plat::IDNO;
+  plat::set_message_box_policy([&](const char*, const char*, unsigned) { return answer; });
+  ASSERT_TRUE(kit->click("MDaso1_2"));
+  ASSERT_TRUE(kit->fire_timer("TimMeas"));
+  ASSERT_TRUE(kit->click("PushMeasNehmen"));
+  ASSERT_EQ(kit->integer("LstbMeas2", AT_sensitive), 1);  // one reading in the list
+  const std::vector<std::string> taken = kit->items("LstbMeas2");
+  for (const char* how : {"key", "close"}) {
+    SCOPED_TRACE(how);
+    plat::clear_message_box_log();
+    ASSERT_TRUE(std::string(how) == "key" ? kit->click("PushMeasEnde") : kit->close("FMeas"));
+    auto boxes = plat::message_box_log();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].text.find("Messwerte des Punkts"), std::string::npos) << boxes[0].text;
+    EXPECT_EQ(kit->integer("FMeas", AT_visible), 1);
+    EXPECT_EQ(kit->integer("TimMeas", AT_active), 1);
+    EXPECT_EQ(kit->items("LstbMeas2"), taken);
+  }
+  answer = plat::IDYES;
+  ASSERT_TRUE(kit->click("PushMeasEnde"));
+  EXPECT_EQ(kit->integer("FMeas", AT_visible), 0);
+  EXPECT_EQ(kit->integer("TimMeas", AT_active), 0);
+  // A new task without readings ends at once.
+  ASSERT_TRUE(kit->click("MDaso1_2"));
+  plat::clear_message_box_log();
+  ASSERT_TRUE(kit->click("PushMeasEnde"));
+  EXPECT_TRUE(plat::message_box_log().empty());
+  EXPECT_EQ(kit->integer("FMeas", AT_visible), 0);
+  plat::set_message_box_policy({});
+}
+
 }  // namespace

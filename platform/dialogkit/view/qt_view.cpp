@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -132,6 +133,17 @@ QPixmap picture_of(DM_ID id) {
   return QPixmap(QString::fromStdString(plat::host_path(t->file.c_str())));
 }
 
+// The screen font of a font resource: its family at its size (points); the
+// family "Monospace" is the screen's fixed-pitch face, whose columns line up
+// as a printed record's.
+QFont font_of(const Object& f) {
+  QFont font(QString::fromStdString(f.file));
+  if (f.file == "Monospace") font.setStyleHint(QFont::TypeWriter);
+  font.setFixedPitch(f.file == "Monospace");
+  if (f.font_size > 0) font.setPointSize(f.font_size);
+  return font;
+}
+
 // A top-level window: closing it is the operator's close of the window.
 class WindowWidget : public QWidget {
  public:
@@ -173,11 +185,7 @@ class CanvasWidget : public QWidget {
       if (pen.widthF() < 1) pen.setWidthF(1);
       pen.setStyle(item.context.line_style == FG_LINE_solid ? Qt::SolidLine : Qt::DotLine);
       p.setPen(pen);
-      if (Object* f = Model::get().find(item.context.font); f && f->kind == Kind::Font) {
-        QFont font(QString::fromStdString(f->file));
-        if (f->font_size > 0) font.setPointSize(f->font_size);
-        p.setFont(font);
-      }
+      if (Object* f = Model::get().find(item.context.font); f && f->kind == Kind::Font) p.setFont(font_of(*f));
       switch (item.type) {
         case DrawItem::Line:
           p.drawLine(QPointF(item.x1 * sx, item.y1 * sy), QPointF(item.x2 * sx, item.y2 * sy));
@@ -244,9 +252,15 @@ class QtView : public QObject, public View {
 
   // The model changed: the widget follows (see View for each call).
   void changed(Object& o, DM_Attribute attribute) override {
-    (void)attribute;
-    if (QWidget* w = widget(o.id)) sync(o, w);
+    QWidget* w = widget(o.id);
+    if (w) sync(o, w);
     if (QAction* a = action(o.id)) sync_action(o, a);
+    // A window the program shows comes to the front, also when it was shown
+    // already and lay under others.
+    if (w && w->isWindow() && attribute == AT_visible && w->isVisible()) {
+      w->raise();
+      w->activateWindow();
+    }
   }
   void content_changed(Object& o) override {
     if (QWidget* w = widget(o.id)) sync(o, w);
@@ -384,6 +398,17 @@ class QtView : public QObject, public View {
     return w->grab().save(QString::fromStdString(png_path), "PNG");
   }
 
+  // The display's own picture of the whole screen: on X the root window's
+  // contents as the server holds them, so a window that is mapped but not
+  // painted, or covered by another, shows as it is.
+  bool grab_screen(const std::string& png_path) override {
+    QScreen* s = QGuiApplication::primaryScreen();
+    if (!s) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    QPixmap shot = s->grabWindow(0);
+    return !shot.isNull() && shot.save(QString::fromStdString(png_path), "PNG");
+  }
+
   bool shown(Object& o, Shown& out) override {
     out = Shown();
     if (QAction* a = action(o.id)) {
@@ -401,6 +426,10 @@ class QtView : public QObject, public View {
     out.y = g.y();
     out.width = g.width();
     out.height = g.height();
+    QPoint on_screen = w->mapToGlobal(QPoint(0, 0));
+    out.screen_x = on_screen.x();
+    out.screen_y = on_screen.y();
+    out.fixed_pitch = QFontInfo(w->font()).fixedPitch();
     QString text;
     int room_w = g.width(), room_h = g.height();
     QStyle* style = w->style();
@@ -650,6 +679,8 @@ class QtView : public QObject, public View {
       w->setPalette(pal);
       w->setAutoFillBackground(true);
     }
+    if (Object* f = Model::get().find(m.object_value(o, AT_font)); f && f->kind == Kind::Font)
+      w->setFont(font_of(*f));
     QString text = to_screen(m.text(o, AT_text));
     switch (o.kind) {
       case Kind::Window:
