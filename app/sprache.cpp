@@ -93,6 +93,7 @@ const Eintrag erste_gruppe[] = {
     {1, 0, 0, false, Ziel::oeffnen},
     {1, 1, 55, true, Ziel::programm, nullptr, 0, "", puffer(programmtexte.haupttitel)},
     {1, 21, 15, false, Ziel::programm, nullptr, 0, "", puffer(programmtexte.protokolltitel[1])},
+    {1, 24, 70, true, Ziel::wert, "MesswerteVerwerfen"},
     {1, 50, 16, true, Ziel::programm, nullptr, 0, "", puffer(programmtexte.wiederholtext[1])},
     {1, 53, 15, true, Ziel::text, "MDaso4_2", 0, " ..."},
     {1, 63, 12, true, Ziel::text, "PushMeasAusw", 0, "  - F9"},
@@ -539,7 +540,6 @@ const Eintrag zweite_gruppe[] = {
     {15, 647, 30, true, Ziel::titel, "W_GggSteigung"},
     {15, 648, 30, true, Ziel::titel, "W_Mb_A"},
     {15, 649, 30, true, Ziel::titel, "W_Mb_T"},
-    {15, 650, 80, true, Ziel::wert, "MesswerteVerwerfen"},
     {0, 0, 0, false, Ziel::schliessen},
 };
 // Die Tabellen, beim Laden gebaut und nie geändert, für die Zustandsprüfung gemerkt.

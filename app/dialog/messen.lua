@@ -224,6 +224,7 @@ function messbildschirme()
   o[#o + 1] = variable "Aufgabenpunkt" { type = "integer", value = 0 }
   o[#o + 1] = variable "Toleranzart" { type = "integer", value = 0 }
   o[#o + 1] = variable "Protokollpfad" { type = "string", value = "" }
+  o[#o + 1] = variable "Speicherpfad" { type = "string", value = "" }
   o[#o + 1] = variable "Ladepfad" { type = "string", value = "" }
   o[#o + 1] = variable "Seitenpfad" { type = "string", value = "" }
   o[#o + 1] = variable "Protokollname" { type = "string", value = "" }

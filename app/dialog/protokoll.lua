@@ -85,9 +85,12 @@ function bildschirm.FKopftexte()
   return window "FKopftexte" (kopf)
 end
 
--- Stores the current record with its charts at a path the operator chooses.
+-- Stores the current record with its charts at a path the operator chooses
+-- (a name without extension becomes a record ".prn" the load dialog lists).
+-- The dialog proposes the record stored last, never the working file the
+-- protocol was built in.
 function protokoll_speichern()
-  if FileEinAusLesen(FRec, 2, Protokollpfad, 0, Protokollname) == 1 then ISRecord(3, Protokollpfad) end
+  if FileEinAusLesen(FRec, 2, Speicherpfad, 0, Protokollname) == 1 then ISRecord(3, Speicherpfad) end
 end
 
 -- A stored record chosen by the operator, shown in the load window with its

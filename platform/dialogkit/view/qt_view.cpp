@@ -247,7 +247,8 @@ class QtView : public QObject, public View {
     QObject::connect(&pump_timer_, &QTimer::timeout, [this] { pump(); });
     qApp->installEventFilter(this);
     QString platform = QGuiApplication::platformName();
-    if (platform != "offscreen" && platform != "minimal") install_screen_dialogs();
+    screen_stacks_ = platform != "offscreen" && platform != "minimal";
+    if (screen_stacks_) install_screen_dialogs();
   }
 
   // The model changed: the widget follows (see View for each call).
@@ -257,7 +258,7 @@ class QtView : public QObject, public View {
     if (QAction* a = action(o.id)) sync_action(o, a);
     // A window the program shows comes to the front, also when it was shown
     // already and lay under others.
-    if (w && w->isWindow() && attribute == AT_visible && w->isVisible()) {
+    if (screen_stacks_ && w && w->isWindow() && attribute == AT_visible && w->isVisible()) {
       w->raise();
       w->activateWindow();
     }
@@ -811,6 +812,7 @@ class QtView : public QObject, public View {
   std::map<DM_ID, QPointer<QAction>> actions_;
   QTimer pump_timer_;
   QEventLoop* loop_ = nullptr;
+  bool screen_stacks_ = false;  // a real screen: its windows lie over one another
 };
 
 // Whether a screen can be opened: Qt is told a platform or a display is there.
