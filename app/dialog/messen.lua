@@ -203,6 +203,7 @@ function messbildschirme()
   }
   o[#o + 1] = variable "Messergebnis" { type = "integer", value = 0 }
   o[#o + 1] = variable "MesswerteVerwerfen" { type = "string", value = "" }
+  o[#o + 1] = variable "ProtokollLeer" { type = "string", value = "" }
   o[#o + 1] = variable "Mittelwerttext" { type = "string", value = "" }
   o[#o + 1] = variable "Streuungstext" { type = "string", value = "" }
   o[#o + 1] = variable "Ausgleich" { type = "integer", value = 0 }

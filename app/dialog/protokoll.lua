@@ -100,6 +100,11 @@ function protokoll_laden()
     ISRecord(6, Ladepfad)
     ISRecHead(0, Protokollname.value)
     FRec2.visible = true
+    -- A record that is missing or holds no text shows an empty window: the
+    -- operator is told which file it was.
+    if not (EdtFRec2.content or ""):match("%S") then
+      meldungen_zeigen({ ProtokollLeer.value .. " " .. Ladepfad.value }, FRec2.title)
+    end
   end
 end
 

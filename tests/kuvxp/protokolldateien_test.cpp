@@ -378,4 +378,33 @@ TEST_F(Protokolldateien, RecordTextsAreSetInAFixedPitchFace) {
   EXPECT_FALSE(kit->shown("PushRecoASp").fixed_pitch);
 }
 
+// A record file that is missing or empty opens the load window with a
+// message naming the file, not an empty window without a word.
+TEST_F(Protokolldateien, MissingOrEmptyRecordIsTold) {
+  kuvtest::write_file(kuvtest::test_folder() + "/leer.prn", "");
+  for (const char* name : {"leer.prn", "fehlt.prn"}) {
+    SCOPED_TRACE(name);
+    const std::string chosen = plat::windows_path(kuvtest::test_folder() + "/" + name);
+    plat::set_file_dialog_policy(
+        [&](const plat::FileDialogRequest&) { return plat::FileDialogAnswer{true, chosen}; });
+    plat::clear_message_box_log();
+    ASSERT_TRUE(kit->click("MDaso4_0"));
+    kit->run_until_idle();
+    auto boxes = plat::message_box_log();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].text.find("Das Protokoll fehlt, ist leer"), std::string::npos) << boxes[0].text;
+    EXPECT_NE(boxes[0].text.find(name), std::string::npos) << boxes[0].text;
+  }
+  // A record with text opens without a message.
+  kuvtest::write_file(kuvtest::test_folder() + "/voll.prn", "Protokoll\n");
+  const std::string chosen = plat::windows_path(kuvtest::test_folder() + "/voll.prn");
+  plat::set_file_dialog_policy(
+      [&](const plat::FileDialogRequest&) { return plat::FileDialogAnswer{true, chosen}; });
+  plat::clear_message_box_log();
+  ASSERT_TRUE(kit->click("MDaso4_0"));
+  kit->run_until_idle();
+  EXPECT_TRUE(plat::message_box_log().empty());
+  EXPECT_EQ(kit->text("EdtFRec2", AT_content), "Protokoll\n");
+}
+
 }  // namespace
