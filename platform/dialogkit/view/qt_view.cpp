@@ -144,6 +144,65 @@ QFont font_of(const Object& f) {
   return font;
 }
 
+// Keeps every menu of a menu bar in reach: when the menus do not fit the
+// width of their window (a small screen, longer texts of another
+// language), the bar's face is set smaller, down to a legible size, rather
+// than folding menus into an overflow button or past the window's edge.
+class MenuBarFit : public QObject {
+ public:
+  explicit MenuBarFit(QMenuBar* bar) : QObject(bar), bar_(bar) {
+    bar->installEventFilter(this);
+    if (bar->parentWidget()) bar->parentWidget()->installEventFilter(this);
+  }
+
+  // Sets the largest face, from the screen's own size down, with which the
+  // menus fit.
+  void fit() {
+    if (fitting_) return;
+    fitting_ = true;
+    QWidget* window = bar_->parentWidget();
+    const int room = window ? window->width() : bar_->width();
+    QFont font = QApplication::font(bar_);
+    const int largest = font.pointSize() > 0 ? font.pointSize() : 9;
+    for (int size = largest; size >= smallest_point_size; --size) {
+      font.setPointSize(size);
+      bar_->setFont(font);
+      if (needed_width(font) <= room) break;
+    }
+    // The bar spans its window, the whole width its menus may take.
+    if (window) bar_->setGeometry(0, bar_->y(), room, bar_->sizeHint().height());
+    fitting_ = false;
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    const QEvent::Type t = event->type();
+    if ((watched == bar_ && (t == QEvent::ActionChanged || t == QEvent::ActionAdded)) ||
+        (watched != bar_ && t == QEvent::Resize))
+      QTimer::singleShot(0, this, [this] { fit(); });
+    return false;
+  }
+
+ private:
+  static constexpr int smallest_point_size = 6;
+
+  // The width the bar's visible menus take at a face, with the style's
+  // margins around each title and at the ends.
+  int needed_width(const QFont& font) const {
+    const QFontMetrics fm(font);
+    QStyle* style = bar_->style();
+    const int item_margin = style->pixelMetric(QStyle::PM_MenuBarItemSpacing, nullptr, bar_) +
+                            2 * style->pixelMetric(QStyle::PM_MenuBarHMargin, nullptr, bar_) + 12;
+    int width = 2 * style->pixelMetric(QStyle::PM_MenuBarPanelWidth, nullptr, bar_);
+    for (QAction* a : bar_->actions())
+      if (a->isVisible()) width += fm.horizontalAdvance(a->text()) + item_margin;
+    return width;
+  }
+
+  QMenuBar* bar_;
+  bool fitting_ = false;
+};
+
 // A top-level window: closing it is the operator's close of the window.
 class WindowWidget : public QWidget {
  public:
@@ -416,6 +475,18 @@ class QtView : public QObject, public View {
       out.has_widget = true;
       out.visible = a->isVisible();
       out.text = a->text().toStdString();
+      // A menu's header: its place in the bar (empty when the bar has no
+      // room for it), the bar's width as its room.
+      for (QObject* holder : a->associatedObjects())
+        if (auto* bar = qobject_cast<QMenuBar*>(holder)) {
+          const QRect r = bar->actionGeometry(a);
+          out.x = r.x();
+          out.y = r.y();
+          out.width = r.width();
+          out.height = r.height();
+          out.room_width = bar->width();
+          out.room_height = bar->height();
+        }
       return true;
     }
     QWidget* w = widget(o.id);
@@ -613,6 +684,7 @@ class QtView : public QObject, public View {
       case Kind::MenuBar: {
         auto* bar = new QMenuBar(parent);
         bar->setNativeMenuBar(false);
+        new MenuBarFit(bar);
         w = bar;
         for (Object* menu : o.children) {
           if (menu->kind != Kind::Menu) continue;
