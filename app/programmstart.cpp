@@ -261,9 +261,9 @@ void ISSprache0() {
   // Sprache im Menü (in beiden Sprachen gesagt, da keine gilt).
   if (ISSpracheAnwenden("lng\\last.lng") != 0 || !SprachdateiVollstaendig("lng\\last.lng"))
     plat::message_box(
-        "Die Sprachdatei lng\\last.lng fehlt oder ist unvollst\xE4ndig: bitte im Men\xFC eine Sprache "
-        "w\xE4hlen.\nThe language file lng\\last.lng is missing or incomplete: please choose a "
-        "language in the menu.",
+        "Die Sprachdatei lng\\last.lng fehlt oder ist unvollst\xE4ndig: bitte im Men\xFC eine "
+        "Sprache w\xE4hlen.\nThe language file lng\\last.lng is missing or incomplete: please "
+        "choose a language in the menu.",
         "DASO-MS", plat::MB_ICONWARNING);
   ISStartKonfiguration();
   ISTexteTyp14("lng\\last.lng", shell.instrumenttyp);

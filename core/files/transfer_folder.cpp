@@ -73,7 +73,8 @@ void nicht_geschrieben(const char* datei) {
       }
     }
     if (!fehlt.empty())
-      text += "\nDer Ordner " + fehlt + " fehlt: bitte anlegen und die Office-Dokumente hineinlegen.";
+      text +=
+          "\nDer Ordner " + fehlt + " fehlt: bitte anlegen und die Office-Dokumente hineinlegen.";
   }
   plat::message_box(text.c_str(), meldungstitel, plat::MB_OK | plat::MB_ICONWARNING);
 }

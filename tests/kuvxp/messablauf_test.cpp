@@ -109,6 +109,18 @@ class Messablauf : public kuvtest::ProgramTest {
     kern_aufrufe.fnl_UmkehrpunktAnzeige = reversal_display;
     kern_aufrufe.fnl_LaserAbnahme = laser_acceptance;
   }
+  // A task of method 1 at point 1 with three readings a point, the slide
+  // at 10 mm: the first reading taken with the take key.
+  void first_reading_of_point_one() {
+    start();
+    kalk::amp.mv = 1;
+    kalk::akt.mstelle = 1;
+    kalk::akt.messungenpropunkt = 3;
+    sim::machine::place(0, 10.0);
+    ASSERT_TRUE(kit->click("MDaso1_2"));
+    ASSERT_TRUE(kit->fire_timer("TimMeas"));
+    ASSERT_TRUE(kit->click("PushMeasNehmen"));
+  }
   // The ten live cells as one text.
   std::string cells(const char* suffix = "") {
     std::string s;
@@ -170,14 +182,7 @@ TEST_F(Messablauf, TaskFromTheMainWindowShowsLiveValuesThatFollowTheSlide) {
 }
 
 TEST_F(Messablauf, MeasuringKeyTakesPointsOfTheSlide) {
-  start();
-  kalk::amp.mv = 1;
-  kalk::akt.mstelle = 1;
-  kalk::akt.messungenpropunkt = 3;
-  sim::machine::place(0, 10.0);
-  ASSERT_TRUE(kit->click("MDaso1_2"));
-  ASSERT_TRUE(kit->fire_timer("TimMeas"));
-  ASSERT_TRUE(kit->click("PushMeasNehmen"));
+  ASSERT_NO_FATAL_FAILURE(first_reading_of_point_one());
   sim::machine::place(0, 10.002);
   ASSERT_TRUE(kit->fire_timer("TimMeas"));
   ASSERT_TRUE(kit->click("PushMeasNehmen"));
@@ -859,16 +864,9 @@ TEST_F(Messablauf, TemperatureAlarmAsksBeforeThePointCounts) {
 // partly taken ask first: No keeps the task and its readings, Yes ends it.
 // Without readings of the point the task ends without a question.
 TEST_F(Messablauf, EndDuringAPointAsksBeforeTheReadingsAreLost) {
-  start();
-  kalk::amp.mv = 1;
-  kalk::akt.mstelle = 1;
-  kalk::akt.messungenpropunkt = 3;
-  sim::machine::place(0, 10.0);
   int answer = plat::IDNO;
   plat::set_message_box_policy([&](const char*, const char*, unsigned) { return answer; });
-  ASSERT_TRUE(kit->click("MDaso1_2"));
-  ASSERT_TRUE(kit->fire_timer("TimMeas"));
-  ASSERT_TRUE(kit->click("PushMeasNehmen"));
+  ASSERT_NO_FATAL_FAILURE(first_reading_of_point_one());
   ASSERT_EQ(kit->integer("LstbMeas2", AT_sensitive), 1);  // one reading in the list
   const std::vector<std::string> taken = kit->items("LstbMeas2");
   for (const char* how : {"key", "close"}) {

@@ -6,7 +6,6 @@
 // black, one left under another shows the other. Skipped where no X server
 // can start.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -29,22 +28,6 @@
 #include "sim/session.h"
 
 namespace {
-
-constexpr const char* child_marker = "KUV_DIALOGKIT_X_CHILD";
-
-// Runs a command and returns what it printed; status gets its exit status.
-std::string run_command(const std::string& command, int& status) {
-  std::string out;
-  FILE* p = ::popen(command.c_str(), "r");
-  if (!p) {
-    status = -1;
-    return out;
-  }
-  char buf[512];
-  while (std::fgets(buf, sizeof buf, p)) out += buf;
-  status = ::pclose(p);
-  return out;
-}
 
 // How a window's place on the display compares with its own picture.
 struct Likeness {
@@ -81,24 +64,11 @@ Likeness compare(const sim::session::DisplayShot& d) {
 }  // namespace
 
 TEST(XServer, WholeTaskPaintsEveryWindowOnTheDisplay) {
-  if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
-  char self[4096];
-  ssize_t n = ::readlink("/proc/self/exe", self, sizeof self - 1);
-  ASSERT_GT(n, 0);
-  self[n] = '\0';
-  std::string command = "timeout 600 xvfb-run -a -s '-screen 0 1280x1024x24' env -u KUV_SCREEN QT_QPA_PLATFORM=xcb " +
-                        std::string(child_marker) + "=1 '" + self +
-                        "' --gtest_filter=XServerChild.* --gtest_brief=1 2>&1";
-  int status = 0;
-  std::string out = run_command(command, status);
-  if (status != 0 && (out.find("xvfb-run: error") != std::string::npos ||
-                      out.find("could not connect to display") != std::string::npos ||
-                      out.find("Xvfb failed") != std::string::npos ||
-                      out.find("cannot open display") != std::string::npos))
-    GTEST_SKIP() << "no X server can start here: " << out.substr(0, 300);
-  EXPECT_EQ(status, 0) << out;
-  EXPECT_NE(out.find("PASSED"), std::string::npos) << out;
-  EXPECT_EQ(out.find("SKIPPED"), std::string::npos) << out;
+  const kuvtest::XServerRun run = kuvtest::run_under_x_server("XServerChild.*");
+  if (!run.skipped.empty()) GTEST_SKIP() << run.skipped;
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_NE(run.output.find("PASSED"), std::string::npos) << run.output;
+  EXPECT_EQ(run.output.find("SKIPPED"), std::string::npos) << run.output;
 }
 
 // The thread task on the X server: the gauge window with its result box
@@ -106,7 +76,7 @@ TEST(XServer, WholeTaskPaintsEveryWindowOnTheDisplay) {
 // and the reopened record each show on the display as their widgets render
 // them, on top of the windows shown before.
 TEST(XServerChild, WholeTaskPaintsEveryWindowOnTheDisplay) {
-  if (!std::getenv(child_marker)) GTEST_SKIP() << "runs only inside the X server test";
+  if (!std::getenv(kuvtest::x_child_marker)) GTEST_SKIP() << "runs only inside the X server test";
   ASSERT_TRUE(sim::session::install_program(KUV_DIALOG_SOURCE, kuvtest::test_folder()));
   ::setenv("KUV_PRINT_FILE", "protokoll.pdf", 1);
   ASSERT_TRUE(sim::machine::load(std::string(KUV_DIALOG_SOURCE) + "/simmachine.ini"));
