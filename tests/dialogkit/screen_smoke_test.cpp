@@ -16,7 +16,8 @@ TEST(XServer, RealWindowOpensUnderXvfb) {
 }
 
 TEST(XServerChild, OpensTheTestDialogInARealWindow) {
-  if (!std::getenv(kuvtest::x_child_marker)) GTEST_SKIP() << "runs only inside the X server smoke test";
+  if (!std::getenv(kuvtest::x_child_marker))
+    GTEST_SKIP() << "runs only inside the X server smoke test";
   kuvtest::write_file(kuvtest::test_folder() + "/testdialog.lua",
                       kuvtest::read_file(kittest::source_file("testdialog.lua")));
   dialogkit::test::Driver kit(true);

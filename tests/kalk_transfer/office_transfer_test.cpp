@@ -108,8 +108,9 @@ TEST_F(OfficeTransfer, NoStartWhenATransferFileCannotBeWritten) {
   EXPECT_EQ(anfrage(word_uebergabe, 0).ergebnis, -1);
   ASSERT_EQ(plat::message_box_log().size(), 1u);
   EXPECT_NE(plat::message_box_log()[0].text.find("export.txt"), std::string::npos);
-  EXPECT_NE(plat::message_box_log()[0].text.find("Der Ordner C:\\DASO_MS_Transfer\\DASO-Word fehlt"),
-            std::string::npos)
+  EXPECT_NE(
+      plat::message_box_log()[0].text.find("Der Ordner C:\\DASO_MS_Transfer\\DASO-Word fehlt"),
+      std::string::npos)
       << plat::message_box_log()[0].text;
   EXPECT_EQ(argumente("word stand-in.sh", 300), "-");
 }

@@ -237,7 +237,8 @@ struct LetzteSprache {
   bool message;
 };
 
-class LetzteSprachdatei : public kuvtest::ProgramTest, public ::testing::WithParamInterface<LetzteSprache> {};
+class LetzteSprachdatei : public kuvtest::ProgramTest,
+                          public ::testing::WithParamInterface<LetzteSprache> {};
 
 TEST_P(LetzteSprachdatei, StartTellsOfAMissingOrDamagedFile) {
   const std::string last = kuvtest::test_folder() + "/lng/last.lng";
@@ -260,9 +261,10 @@ TEST_P(LetzteSprachdatei, StartTellsOfAMissingOrDamagedFile) {
   EXPECT_EQ(told, GetParam().message ? 1 : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Start, LetzteSprachdatei,
-                         ::testing::Values(LetzteSprache{"Missing", 0, true}, LetzteSprache{"Random", 1, true},
-                                           LetzteSprache{"Cut", 2, true}, LetzteSprache{"Whole", 3, false}),
-                         [](const ::testing::TestParamInfo<LetzteSprache>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Start, LetzteSprachdatei,
+    ::testing::Values(LetzteSprache{"Missing", 0, true}, LetzteSprache{"Random", 1, true},
+                      LetzteSprache{"Cut", 2, true}, LetzteSprache{"Whole", 3, false}),
+    [](const ::testing::TestParamInfo<LetzteSprache>& info) { return info.param.name; });
 
 }  // namespace

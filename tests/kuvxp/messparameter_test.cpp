@@ -171,7 +171,8 @@ TEST_F(Messparameter, TextFieldsTakeNoMoreThanTheCoreKeeps) {
     std::string field;
     for (int k = 1; k <= 14 && field.empty(); ++k) {
       const std::string f = "EdtMb_" + std::to_string(k);
-      if (kit->integer(f, AT_visible) && kalk::feldcode[kit->integer(f, AT_userdata)] == code) field = f;
+      if (kit->integer(f, AT_visible) && kalk::feldcode[kit->integer(f, AT_userdata)] == code)
+        field = f;
     }
     ASSERT_FALSE(field.empty());
     EXPECT_EQ(kit->integer(field, AT_maxchars), kept);

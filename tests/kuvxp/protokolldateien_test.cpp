@@ -341,8 +341,9 @@ TEST_F(Protokolldateien, HeaderTextsWindowShowsItsSixFiles) {
 TEST_F(Protokolldateien, RecordStoredWithoutExtensionIsListedByTheLoadDialog) {
   std::filesystem::create_directories(kuvtest::test_folder() + "/prot");
   const std::string typed = plat::windows_path(kuvtest::test_folder() + "/prot/rec1");
-  plat::set_file_dialog_policy(
-      [&](const plat::FileDialogRequest&) { return plat::FileDialogAnswer{true, typed}; });
+  plat::set_file_dialog_policy([&](const plat::FileDialogRequest&) {
+    return plat::FileDialogAnswer{true, typed};
+  });
   char working[] = "temp\\kuvprot.pkf";
   DM_Value v{};
   v.type = DT_string;
@@ -363,14 +364,16 @@ TEST_F(Protokolldateien, RecordStoredWithoutExtensionIsListedByTheLoadDialog) {
   // The next store proposes the record stored last.
   ASSERT_TRUE(kit->click("PushRecoASp"));
   calls = plat::file_dialog_log();
-  EXPECT_NE(calls.back().request.file.find("rec1.prn"), std::string::npos) << calls.back().request.file;
+  EXPECT_NE(calls.back().request.file.find("rec1.prn"), std::string::npos)
+      << calls.back().request.file;
 }
 
 // The record's texts on the result page, in the record window and in the
 // load window are set in a fixed-pitch face, so that their columns line up
 // as in the print; the prompts beside them are not.
 TEST_F(Protokolldateien, RecordTextsAreSetInAFixedPitchFace) {
-  for (const char* edit : {"EdtFNext", "EdtFRec_SAP", "EdtFRec_K", "EdtFRec", "EdtFRec_F", "EdtFRec2"}) {
+  for (const char* edit :
+       {"EdtFNext", "EdtFRec_SAP", "EdtFRec_K", "EdtFRec", "EdtFRec_F", "EdtFRec2"}) {
     const dialogkit::test::ShownObject s = kit->shown(edit);
     ASSERT_TRUE(s.has_widget) << edit;
     EXPECT_TRUE(s.fixed_pitch) << edit;
@@ -385,21 +388,24 @@ TEST_F(Protokolldateien, MissingOrEmptyRecordIsTold) {
   for (const char* name : {"leer.prn", "fehlt.prn"}) {
     SCOPED_TRACE(name);
     const std::string chosen = plat::windows_path(kuvtest::test_folder() + "/" + name);
-    plat::set_file_dialog_policy(
-        [&](const plat::FileDialogRequest&) { return plat::FileDialogAnswer{true, chosen}; });
+    plat::set_file_dialog_policy([&](const plat::FileDialogRequest&) {
+      return plat::FileDialogAnswer{true, chosen};
+    });
     plat::clear_message_box_log();
     ASSERT_TRUE(kit->click("MDaso4_0"));
     kit->run_until_idle();
     auto boxes = plat::message_box_log();
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_NE(boxes[0].text.find("Das Protokoll fehlt, ist leer"), std::string::npos) << boxes[0].text;
+    EXPECT_NE(boxes[0].text.find("Das Protokoll fehlt, ist leer"), std::string::npos)
+        << boxes[0].text;
     EXPECT_NE(boxes[0].text.find(name), std::string::npos) << boxes[0].text;
   }
   // A record with text opens without a message.
   kuvtest::write_file(kuvtest::test_folder() + "/voll.prn", "Protokoll\n");
   const std::string chosen = plat::windows_path(kuvtest::test_folder() + "/voll.prn");
-  plat::set_file_dialog_policy(
-      [&](const plat::FileDialogRequest&) { return plat::FileDialogAnswer{true, chosen}; });
+  plat::set_file_dialog_policy([&](const plat::FileDialogRequest&) {
+    return plat::FileDialogAnswer{true, chosen};
+  });
   plat::clear_message_box_log();
   ASSERT_TRUE(kit->click("MDaso4_0"));
   kit->run_until_idle();

@@ -358,7 +358,8 @@ TEST_F(Dialogs, SaveAddsTheExtensionOfTheKind) {
   const struct {
     int kind;
     const char* extension;
-  } cases[] = {{1, "set"}, {2, "prn"}, {3, "prk"}, {9, "rset"}, {16, "pb"}, {17, "pb"}, {25, "mpos"}};
+  } cases[] = {{1, "set"}, {2, "prn"}, {3, "prk"},  {9, "rset"},
+               {16, "pb"}, {17, "pb"}, {25, "mpos"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.kind);
     EXPECT_EQ(show(c.kind, 0).default_extension, c.extension);

@@ -103,8 +103,8 @@ XServerRun run_under_x_server(const std::string& filter, const std::string& scre
   char buf[512];
   while (std::fgets(buf, sizeof buf, p)) r.output += buf;
   r.status = ::pclose(p);
-  for (const char* sign : {"xvfb-run: error", "could not connect to display", "Xvfb failed",
-                           "cannot open display"})
+  for (const char* sign :
+       {"xvfb-run: error", "could not connect to display", "Xvfb failed", "cannot open display"})
     if (r.status != 0 && r.output.find(sign) != std::string::npos)
       r.skipped = "no X server can start here: " + r.output.substr(0, 300);
   return r;

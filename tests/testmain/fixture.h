@@ -48,6 +48,7 @@ struct XServerRun {
 // Runs this test program again under xvfb-run on Qt's X11 platform (screen
 // "WIDTHxHEIGHTxDEPTH"), with the X child marker set, for the cases of the
 // filter; skipped says why when xvfb-run is missing or no X server starts.
-XServerRun run_under_x_server(const std::string& filter, const std::string& screen = "1280x1024x24");
+XServerRun run_under_x_server(const std::string& filter,
+                              const std::string& screen = "1280x1024x24");
 
 }  // namespace kuvtest

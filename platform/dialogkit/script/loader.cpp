@@ -140,8 +140,8 @@ bool lua_to_value(lua_State* L, int index, AttrType type, Value& out) {
                : type == AttrType::Font ? DT_font
                                         : DT_object;
     out.id = to_object(L, index);
-  } else if (t == LUA_TNIL && (type == AttrType::Object || type == AttrType::Color || type == AttrType::Tile ||
-                                type == AttrType::Font)) {
+  } else if (t == LUA_TNIL && (type == AttrType::Object || type == AttrType::Color ||
+                               type == AttrType::Tile || type == AttrType::Font)) {
     out.type = type_code(type);
     out.id = 0;
   } else {

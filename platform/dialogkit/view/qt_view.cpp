@@ -244,7 +244,8 @@ class CanvasWidget : public QWidget {
       if (pen.widthF() < 1) pen.setWidthF(1);
       pen.setStyle(item.context.line_style == FG_LINE_solid ? Qt::SolidLine : Qt::DotLine);
       p.setPen(pen);
-      if (Object* f = Model::get().find(item.context.font); f && f->kind == Kind::Font) p.setFont(font_of(*f));
+      if (Object* f = Model::get().find(item.context.font); f && f->kind == Kind::Font)
+        p.setFont(font_of(*f));
       switch (item.type) {
         case DrawItem::Line:
           p.drawLine(QPointF(item.x1 * sx, item.y1 * sy), QPointF(item.x2 * sx, item.y2 * sy));
