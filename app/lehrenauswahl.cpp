@@ -209,6 +209,15 @@ void rechnung_abgewiesen(int fehler, double nennmass, double steigung) {
       text_formatieren(meldung, sizeof meldung,
                        "Pitch %g mm is no pitch of the metric thread system (error 3).", steigung);
       break;
+    case 4:
+      text_formatieren(meldung, sizeof meldung,
+                       "Pitch %g mm is not defined for nominal size %g mm (error 4).", steigung,
+                       nennmass);
+      break;
+    case 5:
+      text_formatieren(meldung, sizeof meldung,
+                       "The tolerance class is not defined for this pitch (error 5).");
+      break;
     default:
       text_formatieren(meldung, sizeof meldung,
                        "The gauge library refused the calculation (error %d).", fehler);

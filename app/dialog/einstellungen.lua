@@ -24,14 +24,18 @@ seriellarten = { "Temperaturgeraet", "Messgeraet 2", "Messgeraet 3", "-" }
 
 -- The counter card's channels: the commands that switch channel k on and
 -- off and the query code that tells its state (above 1: on).
-local kanalbefehle = { { 15, 16, 9 }, { 9, 10, 5 }, { 11, 12, 6 }, { 17, 18, 10 }, { 19, 20, 11 } }
+local kanalbefehle = {
+  { befehl_ein = 15, befehl_aus = 16, abfrage = 9 }, { befehl_ein = 9, befehl_aus = 10, abfrage = 5 },
+  { befehl_ein = 11, befehl_aus = 12, abfrage = 6 }, { befehl_ein = 17, befehl_aus = 18, abfrage = 10 },
+  { befehl_ein = 19, befehl_aus = 20, abfrage = 11 },
+}
 function kanal_schalten(k, ein)
-  Fnv_SetParam(ein and kanalbefehle[k][1] or kanalbefehle[k][2], 0)
+  Fnv_SetParam(ein and kanalbefehle[k].befehl_ein or kanalbefehle[k].befehl_aus, 0)
 end
 -- Opens the channels with the state the core holds; the state buttons show
 -- whether the task runs on-line or off-line.
 function kanaele_zeigen()
-  for k = 1, 5 do _ENV["CbEin4_Kanal" .. k].active = Fnl_AskParam2Text(kanalbefehle[k][3], VarAbfrage, 0) > 1 end
+  for k = 1, 5 do _ENV["CbEin4_Kanal" .. k].active = Fnl_AskParam2Text(kanalbefehle[k].abfrage, VarAbfrage, 0) > 1 end
   local offline = Fnb_FlagOffline(VarSonderfall) ~= 0
   RdbnEin4_1.active = not offline
   RdbnEin4_2.active = offline
@@ -64,9 +68,10 @@ end
 -- probe) and is handed over only when the operator changed it, since the
 -- core reads it as a pair with the instrument's sub-type.
 local geraetelisten = {
-  { "PopInst_Modell", 67, 1 }, { "PopInst7", 97, 1 }, { "PopInst_Variante", 68, 1 },
-  { "PopInst_Taster", 69, 1 }, { "PopInst_Stativ", 86, 1 }, { "PopInst_Y", 87, 1 },
-  { "PopInst_Z", 70, 1, werte = { 1, 2, 4, 5 }, nur_geaendert = true },
+  { "PopInst_Modell", abfrage = 67, erster = 1 }, { "PopInst7", abfrage = 97, erster = 1 },
+  { "PopInst_Variante", abfrage = 68, erster = 1 }, { "PopInst_Taster", abfrage = 69, erster = 1 },
+  { "PopInst_Stativ", abfrage = 86, erster = 1 }, { "PopInst_Y", abfrage = 87, erster = 1 },
+  { "PopInst_Z", abfrage = 70, erster = 1, werte = { 1, 2, 4, 5 }, nur_geaendert = true },
 }
 -- The item of a list that shows the value the core holds (0 for none),
 -- and the value an item stands for.
@@ -78,12 +83,12 @@ local function geraeteeintrag(l, wert)
     return 0
   end
   local liste = _ENV[l[1]]
-  if wert >= l[3] and wert - l[3] + 1 <= liste.itemcount then return wert - l[3] + 1 end
+  if wert >= l.erster and wert - l.erster + 1 <= liste.itemcount then return wert - l.erster + 1 end
   return 0
 end
 local function geraetewert(l, eintrag)
   if l.werte then return l.werte[eintrag] end
-  return eintrag + l[3] - 1
+  return eintrag + l.erster - 1
 end
 -- The items shown when the instrument change opened.
 local geraete_gezeigt = {}
@@ -104,7 +109,7 @@ end
 function geraetewechsel_zeigen()
   for _, l in ipairs(geraetelisten) do
     local liste = _ENV[l[1]]
-    liste.activeitem = geraeteeintrag(l, Fnl_AskParam2Text(l[2], VarAbfrage, 0))
+    liste.activeitem = geraeteeintrag(l, Fnl_AskParam2Text(l.abfrage, VarAbfrage, 0))
     geraete_gezeigt[l[1]] = liste.activeitem
   end
   geraetewahl_pruefen()
@@ -117,7 +122,7 @@ function geraetewechsel()
     local liste = _ENV[l[1]]
     local eintrag = liste.activeitem
     if eintrag >= 1 and not (l.nur_geaendert and eintrag == geraete_gezeigt[l[1]]) then
-      Fnl_AskParam2Text(l[2], VarAbfrage, geraetewert(l, eintrag))
+      Fnl_AskParam2Text(l.abfrage, VarAbfrage, geraetewert(l, eintrag))
     end
   end
   FInst.visible = false
@@ -319,22 +324,37 @@ local function endmasstemperatur(text)
   return ohne_blanks(VarEndmasstemperatur.value)
 end
 local function fahrenheit_gezeigt() return Fnl_AskParam2Text(24, VarAbfrage, 0) ~= 0 end
+-- The scale temperature typed for the scales X1 and X3 (a text the core
+-- cannot take keeps the held one), in the unit shown.
+local skalentemperatur = { abfrage = 20 }
+local function massstabtemperatur(text)
+  return abfrage_text(skalentemperatur.abfrage, 0, text)
+end
 fensteroeffner.FSet5 = function()
   EdtFSet5_1.content = endmasstemperatur("")
+  EdtFSet5_M.content = massstabtemperatur("")
   SttFSet5_E.text = fahrenheit_gezeigt() and RdbnFSet1_51.text or RdbnFSet1_52.text
+  SttFSet5_ME.text = SttFSet5_E.text
   FSet5.visible = true
 end
 -- A temperature that is no number or lies outside 1 to 35 degrees Celsius
 -- gets the message and the field shows the held one again.
 function endmasstemperatur_speichern()
-  local t = getippte_zahl(EdtFSet5_1.content)
-  if t and fahrenheit_gezeigt() then t = (t - 32) * 5 / 9 end
-  if not t or t < 1 or t > 35 then
-    EdtFSet5_1.content = endmasstemperatur("")
+  local falsch = false
+  for _, f in ipairs({ { EdtFSet5_1, endmasstemperatur }, { EdtFSet5_M, massstabtemperatur } }) do
+    local t = getippte_zahl(f[1].content)
+    if t and fahrenheit_gezeigt() then t = (t - 32) * 5 / 9 end
+    if not t or t < 1 or t > 35 then
+      f[1].content = f[2]("")
+      falsch = true
+    else
+      f[1].content = f[2]((ohne_blanks(f[1].content):gsub(",", ".")))
+    end
+  end
+  if falsch then
     meldung(FalscherWert, FSet5.title)
     return
   end
-  EdtFSet5_1.content = endmasstemperatur((ohne_blanks(EdtFSet5_1.content):gsub(",", ".")))
   FSet5.visible = false
 end
 
@@ -502,6 +522,9 @@ function einstellfenster()
       zeilen(10, 10, 500, 10, { { "SttFSet5_1", "Endmasse" } }),
       zeilen(10, 50, 300, 100, { { "SttFSet5_2", "Temperatur", edittext, "EdtFSet5_1" } }),
       { statictext "SttFSet5_E" { xleft = 430, ytop = 50, width = 60, height = 22, text = "" } },
+      -- The scales' temperature, typed where no instrument reads it.
+      zeilen(10, 90, 300, 100, { { "SttFSet5_M", "", edittext, "EdtFSet5_M" } }),
+      { statictext "SttFSet5_ME" { xleft = 430, ytop = 90, width = 60, height = 22, text = "" } },
       tasten(10, 140, { { "PushFSet5_OK", "OK", function(self) endmasstemperatur_speichern() end } }))),
     -- The laser interferometer's name, the key that looks for the device
     -- and the keys that store the name or leave it.

@@ -7,6 +7,15 @@ function menutitel()
   MDaso2.text = FGage.title
   MDaso3.text = PushReferenzKonf.text
   MDaso4.text = FRec.title
+  optionen_menutitel()
+end
+
+-- The font switch of kuvxp2.ini written by the core; the program and the
+-- printing library read it at their start.
+local schriftschalter = { befehl = 34 }
+function japanische_schrift(ein)
+  Fnv_SetParam(schriftschalter.befehl, ein)
+  meldung(NeustartHinweis, FKuv.title)
 end
 
 -- A language chosen from the menu: apply it, then the menu headers.
@@ -52,6 +61,7 @@ local function weitere_menues()
       menuitem "MFensterZu" { text = "Fenster schliessen", on_select = function() ISCleanWindow() end },
     },
     menu "MDaso6" (fenstermenue),
+    optionsmenue(),
   }
 end
 
@@ -135,6 +145,10 @@ function bildschirm.FKuv()
         menuitem "MDaso1_8" { text = "Messverfahren", on_select = zeigt("FMessbed") },
         menuitem "MDaso1_5" { text = "Weiter", sensitive = false, on_select = zeigt("FNext") },
         menuitem "MDaso1_5CSV" { text = "CSV-Werte", on_select = zeigt("FCsv") },
+        -- The task's method list and its current page list; the short
+        -- display beside the main window with the series' points.
+        menuitem "MDaso1_Aktpar" { text = "Messparameter", on_select = function() aktpar_zeigen() end },
+        menuitem "MDaso1_Kurz" { text = "Kurzanzeige", on_select = function() kurzanzeige_zeigen() end },
       },
       menu "MDaso2" { text = "Lehre",
         menuitem "MDaso2_1" { text = "Lehre waehlen", on_select = function() FGage.visible = true end },
@@ -180,6 +194,10 @@ function bildschirm.FKuv()
         menuitem "MDaso5_1" { text = "Deutsch", on_select = function() sprache(1) end },
         menuitem "MDaso5_2" { text = "English", on_select = function() sprache(2) end },
         menuitem "MDaso5_3" { text = "Francais", on_select = function() sprache(3) end },
+        -- The Japanese font of the dialog and the prints, on or off from
+        -- the next start of the program.
+        menuitem "MDaso5_Japan1" { text = "Japan", on_select = function() japanische_schrift(1) end },
+        menuitem "MDaso5_Japan0" { text = "Japan", on_select = function() japanische_schrift(0) end },
       },
       table.unpack(weitere_menues()),
     },
@@ -240,10 +258,28 @@ function bildschirm.FKuv()
   }
 end
 
+-- The measuring parameters' window from the measuring menu: the method
+-- list and the page lines the core holds.
+function aktpar_zeigen()
+  ISFillLb(LstbAuswahl, 0, 1)
+  FAktpar.visible = true
+end
+-- The short display beside the main window, opened from the measuring
+-- menu with the points of the series under way; while it shows, its list
+-- follows the measuring window's.
+function kurzanzeige_zeigen()
+  ISFillLb(LstbMeas2_K, 0, 1)
+  FConf_Kurzanzeige.visible = true
+end
+function kurzanzeige_folgen()
+  if FConf_Kurzanzeige.visible then ISFillLb(LstbMeas2_K, 0, 1) end
+end
+
 -- The short display beside the main window: value, yoke, reversal and
 -- force groups and its own point list.
 function bildschirm.FConf_Kurzanzeige()
   return window "FConf_Kurzanzeige" { xleft = 700, ytop = 340, width = 300, height = 370, title = "DASO-MS", visible = false,
+    on_close = function(self) self.visible = false end,
     groupbox "GboxDemoKurz_Geschw" { xleft = 10, ytop = 10, width = 280, height = 100, title = "" },
     statictext "Stt_Kurzanzeige_oben" { xleft = 10, ytop = 115, width = 180, height = 20, text = "" },
     pushbutton "PushMeasAusw_K" { xleft = 190, ytop = 112, width = 100, height = 26, text = "",

@@ -243,11 +243,25 @@ function bildschirm.FLehrenwahl()
         {
           checkbox "Cb_Soll7_G" { xleft = 560, ytop = 10, width = 170, height = 22, text = "Gut" },
           listbox "LstbGageDaten" { xleft = 560, ytop = 40, width = 170, height = 150 },
-          -- The gauge chosen is kept by the gauge library.
+          -- The gauge taken: the gauge library writes the gauge calculated
+          -- last as the working record, the core loads it, and the
+          -- parameter screen of its method shows what the core now holds
+          -- (nominal size, deviations, pitch, designation). Without a
+          -- calculated gauge, or one the machine cannot measure, nothing is
+          -- taken and the window says so.
           pushbutton "PushBezngOK" { xleft = 560, ytop = 200, width = 120, height = 28, text = "OK",
                                      on_select = function(self)
             Flv_LehreSpeichernIS(1)
+            local mv = ISVonGage(1, VarArbeitssatz)
+            if mv <= 0 then
+              SttGageFehler.text = "No calculated gauge to take: calculate the gauge first."
+              return
+            end
             FLehrenwahl.visible = false
+            verfahren_waehlen(mv)
+            Fnb_MesysGeaendert()
+            FMessbed.visible = false
+            FMessbed.visible = true
           end },
         })),
     }) do w[#w + 1] = v end

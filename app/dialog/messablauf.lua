@@ -91,6 +91,7 @@ end
 function reihe_leeren()
   Fnl_MessAktionen(4, 0, Mittelwerttext, Streuungstext, Ausgleich)
   ISFillLb(LstbMeas2, 0, 1)
+  kurzanzeige_folgen()
   hinweis_zeigen()
 end
 -- A series with its readings complete: evaluated, then cleared for the
@@ -116,6 +117,8 @@ function hinweis_zeigen()
   SttMeasHinweis3.text = Hinweis3.value
   SttMeasPunkt.text = Punkttext.value
   SttMeasPosition.text = Positionstext.value
+  -- The comment that a transferred task gives the current point.
+  SttMeasKommentar.text = ohne_blanks(abfrage_text(85, 0))
   if Hinweisbild.value >= 1 and Hinweisbild.value <= 19 then ISHauptfenster(Hinweisbild.value, 0) end
   Fnv_InitMesstasten(Taste1, Taste2, Taste3, Taste4, Tastenehmen, Tasterkalibriert)
   PushMeasMax.sensitive = Taste1.value ~= 0
@@ -209,6 +212,7 @@ function messaktion(typ, index)
   SttMeasMittel.text = Mittelwerttext.value
   SttMeasStreuung.text = Streuungstext.value
   ISFillLb(LstbMeas2, 0, 1)
+  kurzanzeige_folgen()
   -- A gauge block's reading refreshes the running statistics of the
   -- gauge-block display (its eight values).
   if Fnl_AskMessverfahren(Toleranzart) == 14 then GNStarteAktion(0) end
@@ -230,6 +234,9 @@ function ergebnis_zeigen()
   -- of the evaluation.
   Fnb_AuswertenMessreihe(6, 0)
   Fnv_ErgebnisUebersicht()
+  -- The gauge's go/no-go values: the go side's, or after the switch to
+  -- the no-go side both sides', listed in the record window.
+  gutaus_liste()
   -- The special question of the tolerance (question.txt): a yes shows its
   -- lines on the result page.
   Fragetext.value = ""
@@ -370,6 +377,10 @@ end
 -- for the next part's identifier.
 function naechstes_objekt(quelle, gewertet, starten)
   Fnv_NextMessobjekt(quelle, gewertet)
+  -- The next object begins on its go side; in a series it takes the
+  -- series' next identifier.
+  Fnv_SetParam(52, 0)
+  serie_weiter()
   FNext.visible = false
   FRec.visible = false
   if starten then
@@ -395,6 +406,7 @@ extern "Fnv_InitKegelMessfenster" "void(integer*, integer*, integer*)"
 extern "Fnv_TesaNeukalib" "integer(integer)"
 extern "Fnv_NextMessobjekt" "void(integer, integer)"
 extern "Fnv_ZurAusschussseite" "void()"
+extern "Fnv_SetParam" "void(integer, integer)"
 extern "Fnb_AusschussNachfrage" "integer(integer)"
 extern "Fnb_StarteLaser" "integer(integer)"
 extern "Fdcp_PbGesamtauswertung" "string(integer)"
@@ -408,3 +420,53 @@ extern "Fnl_ChartRichtung" "integer(string*)"
 extern "Fnv_MwKegelY" "void(integer, string*)"
 extern "Fnb_TesaBalken" "integer(integer*, integer*, integer*, integer*, integer*, integer*, integer*)"
 extern "Fnb_ChartLegende" "integer(string*, string*, string*, string*)"
+
+-- The answer of a copying query code with room for its longest text (200
+-- characters), without its blanks.
+function abfrage_text(abfrage, par, text)
+  VarAbfrage.value = (text or "") .. string.rep(" ", 200 - #(text or ""))
+  Fnl_AskParam2Text(abfrage, VarAbfrage, par)
+  return ohne_blanks(VarAbfrage.value)
+end
+
+-- A text handed to a query code that takes it as it stands (a name, a
+-- title, a path).
+function abfrage_setzen(abfrage, par, text)
+  VarAbfrage.value = text
+  return Fnl_AskParam2Text(abfrage, VarAbfrage, par)
+end
+
+-- The go/no-go value files written for the series just evaluated, and the
+-- record window's list of the gauge's values loaded from them.
+function gutaus_liste()
+  abfrage_text(52, 0)
+  GNISRecord(2, Kopfdateiname)
+end
+-- The go/no-go values exported to a file the operator names: a first line
+-- with the gauge's identifier, the task's date and the number of values,
+-- then the values with a decimal comma.
+function gutaus_export()
+  if FileEinAusLesen(FRec, 7, Gutauspfad, 0, Gutaustitel) ~= 1 then return end
+  abfrage_setzen(54, 0, abfrage_text(98, 0))
+  abfrage_setzen(53, 0, Gutauspfad.value)
+end
+
+-- A series of gauges measured one after the other (with the result log on):
+-- the series list names their identifiers; the start reads it and the first
+-- identifier becomes the task's, each next object takes the next one.
+function serie_starten()
+  SttSerieStand.text = ""
+  if Fnl_AskParam2Text(103, VarAbfrage, 0) == 0 then
+    meldung(KeineSerie, FSerie.title)
+    return
+  end
+  serie_weiter()
+end
+function serie_weiter()
+  Serienkennung.value = ""
+  if Fnl_AskParam2Text(103, Serienkennung, 1) == 0 then return end
+  local kennung = ohne_blanks(Serienkennung.value)
+  SttSerieStand.text = kennung
+  Fnv_SetIdentifikation(0, VarFenster1, VarFenster2, VarFenster3)
+  Fnv_SetIdentifikation(1, VarFenster1, Serienkennung, VarFenster3)
+end

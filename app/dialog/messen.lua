@@ -87,6 +87,7 @@ function messbildschirme()
     statictext "SttMeasHinweis2" { xleft = 320, ytop = 414, width = 430, height = 22, text = "" },
     statictext "SttMeasHinweis3" { xleft = 320, ytop = 438, width = 430, height = 22, text = "" },
     statictext "SttMeasPosition" { xleft = 320, ytop = 344, width = 170, height = 22, text = "" },
+    statictext "SttMeasKommentar" { xleft = 320, ytop = 367, width = 170, height = 22, text = "" },
     statictext "SttMeasMittel" { xleft = 320, ytop = 272, width = 170, height = 22, text = "" },
     statictext "SttMeasStreuung" { xleft = 320, ytop = 296, width = 170, height = 22, text = "" },
     -- The take key: one reading of the series, beside the reading.
@@ -172,6 +173,9 @@ function messbildschirme()
     pushbutton "PushNextA7" { xleft = 270, ytop = 320, width = 120, height = 28, text = "",
       on_select = function(self) ausschussseite() end },
     groupbox "GboxNextA5" { xleft = 400, ytop = 320, width = 190, height = 60, title = "", visible = false },
+    -- The task's point results into a series export file.
+    pushbutton "PushNextAReihe" { xleft = 10, ytop = 354, width = 120, height = 28, text = "",
+      on_select = oeffnet("FMessreihe") },
     table.unpack(verbinde(
       teile(10, 390, 110, 28, 34, 5, {
         { P, "PushNextA1", "Weiter", { on_select = function(self) naechstes_objekt(4, 1, true) end } },
@@ -348,12 +352,16 @@ function laserfenster()
       { P, "PushLaserStarten", "Starten", { on_select = function(self) laser_starten() end } },
       { P, "PushLaserEinzel", "Einzelwert", { on_select = function(self) SttLaserWert.text = laserschritt(13, "") end } },
       { P, "PushLaserHalt", "Halt", { on_select = function(self) laserschritt(5, "") end } },
+      -- The laser's comparison with the machine's measuring system.
+      { P, "PushLaserVergleich", "", { on_select = function(self) Fnl_AskParam2Text(50, VarAbfrage, 0) end } },
     }),
     teile(10, 300, 125, 28, 34, 4, {
       { P, "PushLaserKorrStart", "Messreihe", { on_select = function(self) Fnl_LaserCheck2(1, 1, LaserPfad) end } },
       { P, "PushLaserKorrRef", "Referenz laden", { on_select = function(self) laserkorrektur_datei(3) end } },
       { P, "PushLaserKorrBericht", "Bericht", { on_select = function(self) laserkorrektur_datei(4) end } },
       { P, "PushLaserKorrNeu", "Neu", { on_select = function(self) Fnl_LaserCheck2(5, 1, LaserPfad) end } },
+      -- The settings of the correction values' laser check.
+      { P, "PushLaserKorrEinst", "", { on_select = oeffnet("FLaserCheck") } },
     }),
     tasten(420, 380, { { "PushLaserEnde", "Schliessen", function(self)
       FLaser.visible = false

@@ -7,13 +7,18 @@ local T, P, R, C, E, L, O = statictext, pushbutton, radiobutton, checkbox, editt
 -- The edit objects of the record window: instrument head, head, body, foot
 -- (below the window's menu bar).
 function protokollobjekte()
-  return groupbox "GboxFRecTexte" { xleft = 10, ytop = 24, width = 580, height = 380, title = "",
+  return groupbox "GboxFRecTexte" { xleft = 10, ytop = 24, width = 580, height = 496, title = "",
     edittext "EdtFRec_SAP" { xleft = 5, ytop = 5, width = 570, height = 40, multiline = true, font = FontProtokoll, maxchars = 800 },
     edittext "EdtFRec_K" { xleft = 5, ytop = 50, width = 570, height = 60, multiline = true, font = FontProtokoll, maxchars = 800 },
     edittext "EdtFRec" { xleft = 5, ytop = 115, width = 570, height = 170, multiline = true, font = FontProtokoll, maxchars = 60000 },
     edittext "EdtFRec_F" { xleft = 5, ytop = 290, width = 570, height = 50, multiline = true, font = FontProtokoll, maxchars = 800 },
-    edittext "EdtSp_Nottel_Liste" { xleft = 5, ytop = 375, width = 570, height = 1, multiline = true,
-                                    maxchars = 10000, visible = false },
+    -- The gauge's go/no-go values (the go side's, then the no-go side's),
+    -- with the key that exports them.
+    statictext "SttNottel" { xleft = 5, ytop = 380, width = 300, height = 22, text = "" },
+    pushbutton "PushNottelExport" { xleft = 435, ytop = 376, width = 140, height = 26, text = "",
+      on_select = function(self) gutaus_export() end },
+    edittext "EdtSp_Nottel_Liste" { xleft = 5, ytop = 406, width = 570, height = 84, multiline = true,
+                                    maxchars = 10000 },
     -- Open the header texts (the window's foot row stores and prints).
     pushbutton "PushFRecKopftexte" { xleft = 5, ytop = 345, width = 140, height = 26, text = "Kopftexte",
       on_select = function(self)
@@ -24,11 +29,11 @@ function protokollobjekte()
 end
 
 function bildschirm.FRec()
-  return window "FRec" { xleft = 100, ytop = 100, width = 600, height = 450, title = "Protokoll", visible = false,
+  return window "FRec" { xleft = 100, ytop = 40, width = 600, height = 566, title = "Protokoll", visible = false,
     on_close = function(self) self.visible = false end,
     protokollobjekte(),
     table.unpack(verbinde(
-      teile(10, 412, 105, 28, 0, 5, {
+      teile(10, 528, 105, 28, 0, 5, {
         { P, "PushRecoAKopf", "Kopf", { on_select = function(self) GNISRecord(0, Kopfdateiname) end } },
         { P, "PushRecoAFuss", "Fuss", { on_select = function(self) GNISRecord(1, Kopfdateiname) end } },
         -- Store the record with its charts at a chosen path, print it.
@@ -40,7 +45,7 @@ function bildschirm.FRec()
         menubar "MBarRec" {
           menu "MDaso4P" { text = "Protokoll",
             menuitem "MDaso4P_1" { text = "Drucken", on_select = function() ISPrintOutRecord(1) end },
-            menuitem "MDaso4P_2" { text = "Angaben", on_select = zeigt("FRecOpt") },
+            menuitem "MDaso4P_2" { text = "Angaben", on_select = oeffnet("FRecOpt") },
           },
           menu "MDaso5P" { text = "Sprache",
             menuitem "MDaso5P_1" { text = "Deutsch", on_select = function() sprache(1) end },
@@ -118,6 +123,21 @@ function geladenes_sichern(neu)
 end
 extern "Fdv_PrintRecord" "integer(string)"
 
+-- The transfer record of the outside database (the record that
+-- pm_file.ini names, else brelwcal.db) loaded like a parameter record; the
+-- parameter screen then shows its values.
+function transfersatz_laden()
+  Parameterpfad.value = abfrage_text(183, 0)
+  local mv = ISVonGage(1, Parameterpfad)
+  if mv <= 0 then
+    meldung(FalscherWert, FStore_DBEING.title)
+    return
+  end
+  FStore_DBEING.visible = false
+  verfahren_waehlen(mv)
+  FMessbed.visible = true
+end
+
 -- Loads the header texts into their fields.
 function kopftexte_laden()
   for index = 4, 9 do GNISRecord(index, Kopfdateiname) end
@@ -127,20 +147,41 @@ end
 -- program, the folder and the document, the transfer code, and the kinds of
 -- the file dialog for the program and the document.
 office = {
-  Word = { programm = 131, ordner = 132, datei = 134, export = 133, programmart = 16, dateiart = 17 },
-  Excel = { programm = 137, ordner = 138, datei = 140, export = 139, programmart = 18, dateiart = 19 },
+  Word = { abfrage_programm = 131, abfrage_ordner = 132, abfrage_datei = 134, abfrage_export = 133,
+           programmart = 16, dateiart = 17 },
+  Excel = { abfrage_programm = 137, abfrage_ordner = 138, abfrage_datei = 140, abfrage_export = 139,
+            programmart = 18, dateiart = 19 },
   -- The template is opened by the spreadsheet program.
-  ZVD = { programm = 137, ordner = 148, datei = 149, export = 150, programmart = 18, dateiart = 20 },
+  ZVD = { abfrage_programm = 137, abfrage_ordner = 148, abfrage_datei = 149, abfrage_export = 150,
+          programmart = 18, dateiart = 20 },
 }
+-- The office switches of the transfer: with the head (1) and with the
+-- chart (2), the same for every office program.
+local officeschalter = { { abfrage = 135 }, { abfrage = 136 } }
+-- An office window opens with the settings the core holds.
+for art, _ in pairs(office) do
+  fensteroeffner["F" .. art] = function()
+    office_zeigen(art)
+    _ENV["F" .. art].visible = true
+  end
+end
 
 -- The settings of an office transfer shown in its window.
 function office_zeigen(art)
   local o = office[art]
-  for _, z in ipairs({ { "_C2", o.datei }, { "_C3", o.programm }, { "_C4", o.ordner } }) do
+  for _, z in ipairs({ { "_C2", o.abfrage_datei }, { "_C3", o.abfrage_programm }, { "_C4", o.abfrage_ordner } }) do
     Officetext.value = string.rep(" ", 260)
     Fnl_AskParam2Text(z[2], Officetext, 0)
     _ENV["St" .. art .. z[1]].text = Officetext.value
   end
+  if art ~= "ZVD" then
+    for k, sch in ipairs(officeschalter) do
+      _ENV["Cb" .. art .. "_C" .. k].active = Fnl_AskParam2Text(sch.abfrage, VarAbfrage, 0) ~= 0
+    end
+  end
+end
+function office_schalter(k, ein)
+  Fnl_AskParam2Text(officeschalter[k].abfrage, VarAbfrage, ein and 2 or 1)
 end
 
 -- The document the office program opens, chosen by the operator: its
@@ -153,9 +194,9 @@ function office_datei(art)
   local name = string.match(Officetitel.value, "^%s*(.-)%s*$")
   if ordner == "" or name == "" then return end
   Officetext.value = ordner
-  Fnl_AskParam2Text(o.ordner, Officetext, 1)
+  Fnl_AskParam2Text(o.abfrage_ordner, Officetext, 1)
   Officetext.value = name
-  Fnl_AskParam2Text(o.datei, Officetext, 1)
+  Fnl_AskParam2Text(o.abfrage_datei, Officetext, 1)
   office_zeigen(art)
 end
 
@@ -163,7 +204,7 @@ end
 -- the transfer file written first (ohne_datei 0) or without (1).
 function vorlage_oeffnen(ohne_datei)
   Officetext.value = string.rep(" ", 260)
-  Fnl_AskParam2Text(office.ZVD.export, Officetext, ohne_datei)
+  Fnl_AskParam2Text(office.ZVD.abfrage_export, Officetext, ohne_datei)
 end
 
 -- The office program chosen by the operator.
@@ -171,7 +212,7 @@ function office_programm(art)
   local o = office[art]
   if FileEinAusLesen(_ENV["F" .. art], o.programmart, Officepfad, 1, Officetitel) ~= 1 then return end
   Officetext.value = Officepfad.value
-  Fnl_AskParam2Text(o.programm, Officetext, 1)
+  Fnl_AskParam2Text(o.abfrage_programm, Officetext, 1)
   office_zeigen(art)
 end
 
@@ -182,10 +223,16 @@ local function exportfenster(art, titel, mitkomplett)
     { "St" .. n .. "_C0", titel }, { "St" .. n .. "_C2", "Datei" }, { "St" .. n .. "_C3", "Vorlage" },
     { "St" .. n .. "_C4", "Ordner" }, { "St" .. n .. "_C8", "Ziel" } })
   kinder = verbinde(kinder, teile(10, 160, 200, 24, 30, 2, {
-    { C, "Cb" .. n .. "_C1", "Kopf" }, { C, "Cb" .. n .. "_C2", "Grafik" } }))
+    { C, "Cb" .. n .. "_C1", "Kopf", { on_select = function(self) office_schalter(1, self.active) end } },
+    { C, "Cb" .. n .. "_C2", "Grafik", { on_select = function(self) office_schalter(2, self.active) end } } }))
   if mitkomplett then
     kinder = verbinde(kinder, zeilen(10, 220, 220, 10, { { "StExcel_C5", "Tabelle" } }),
-                      teile(10, 250, 200, 24, 0, 1, { { C, "Cb_Excelkomplett", "komplett" } }))
+                      teile(10, 250, 200, 24, 0, 1, { { C, "Cb_Excelkomplett", "komplett" } }),
+                      -- The spreadsheet started by the command line of excel.ini, with
+                      -- the export name or start file the options give.
+                      { pushbutton "PbExcel_Start" { xleft = 240, ytop = 248, width = 140, height = 28, text = "",
+                          on_select = function(self) StExcel_Start.text = abfrage_text(122, 1) end },
+                        statictext "StExcel_Start" { xleft = 390, ytop = 251, width = 220, height = 22, text = "" } })
   end
   local o = office[art]
   return fenster("F" .. n, 100, 60, 620, 360, verbinde(kinder, tasten(10, 300, {
@@ -193,9 +240,29 @@ local function exportfenster(art, titel, mitkomplett)
     { "Pb" .. n .. "_C2", "Vorlage", function(self) office_programm(art) end },
     { "Pb" .. n .. "_C8", "Export", function(self)
       Officetext.value = string.rep(" ", 260)
-      Fnl_AskParam2Text(o.export, Officetext, 0)
+      Fnl_AskParam2Text(o.abfrage_export, Officetext, 0)
     end },
     { "Pb" .. n .. "_CRet", "Zurueck", schliesst("F" .. n) } })))
+end
+
+-- The record details: each checkbox a line of the result page's head, the
+-- core's page-head switch of that line (2 the gauge's designation, 4 the
+-- setting standard, 5 the measurement uncertainty, 7 the protocol number,
+-- 8 the valid-until date, 10 the maker, 11 the belonging part, 12 the last
+-- calibration), shown as the core holds it and switched at once.
+local kopfzeilen = { Cb_Bezeichnung = 2, Cb_Einstellnormal = 4, Cb_Messunsicherheit_2 = 5, Cb_ReportNo = 7,
+                     Cb_ValidUntil = 8, Cb_Hersteller = 10, Cb_zugehoerig = 11, Cb_LetzteKalibrierung = 12 }
+local kopfschalter = { abfrage = 36, befehl_aus = 41, befehl_ein = 42 }
+function kopfzeile(name)
+  return { on_select = function(self)
+    Fnv_SetParam(self.active and kopfschalter.befehl_ein or kopfschalter.befehl_aus, kopfzeilen[name])
+  end }
+end
+fensteroeffner.FRecOpt = function()
+  for name, zeile in pairs(kopfzeilen) do
+    _ENV[name].active = Fnl_AskParam2Text(kopfschalter.abfrage, VarAbfrage, zeile) ~= 0
+  end
+  FRecOpt.visible = true
 end
 
 -- The quality-system screen shows the point values of the task.
@@ -213,11 +280,15 @@ function protokollfenster()
   return {
     fenster("FRecOpt", 120, 80, 520, 340, verbinde(
       teile(10, 10, 230, 24, 30, 2, {
-        { C, "Cb_ReportNo", "Protokollnummer" }, { C, "Cb_ValidUntil", "Gueltig bis" },
-        { C, "Cb_Hersteller", "Hersteller" }, { C, "Cb_zugehoerig", "zugehoerig" },
-        { C, "Cb_Bezeichnung", "Bezeichnung" }, { C, "Cb_Einstellnormal", "Einstellnormal" },
-        { C, "Cb_Temperatur", "Temperatur" }, { C, "Cb_Messunsicherheit_2", "Messunsicherheit" },
-        { C, "Cb_LetzteKalibrierung", "Letzte Kalibrierung" },
+        { C, "Cb_ReportNo", "Protokollnummer", kopfzeile("Cb_ReportNo") },
+        { C, "Cb_ValidUntil", "Gueltig bis", kopfzeile("Cb_ValidUntil") },
+        { C, "Cb_Hersteller", "Hersteller", kopfzeile("Cb_Hersteller") },
+        { C, "Cb_zugehoerig", "zugehoerig", kopfzeile("Cb_zugehoerig") },
+        { C, "Cb_Bezeichnung", "Bezeichnung", kopfzeile("Cb_Bezeichnung") },
+        { C, "Cb_Einstellnormal", "Einstellnormal", kopfzeile("Cb_Einstellnormal") },
+        { C, "Cb_Temperatur", "Temperatur" },
+        { C, "Cb_Messunsicherheit_2", "Messunsicherheit", kopfzeile("Cb_Messunsicherheit_2") },
+        { C, "Cb_LetzteKalibrierung", "Letzte Kalibrierung", kopfzeile("Cb_LetzteKalibrierung") },
       }),
       tasten(10, 280, { { "PushRecOpt_OK", "OK", schliesst("FRecOpt") } }))),
     exportfenster("Word", "Word"),
@@ -248,7 +319,9 @@ function protokollfenster()
     fenster("FStore_PRK", 150, 100, 420, 160, tasten(10, 100, { { "PushPRK_Ende", "OK", schliesst("FStore_PRK") } })),
     fenster("FStore_PRN", 150, 100, 420, 160, tasten(10, 100, { { "PushPRN_Ende", "OK", schliesst("FStore_PRN") } })),
     fenster("FStore_DBEING", 150, 100, 420, 160,
-            tasten(10, 100, { { "PushDBEING_Ende", "OK", schliesst("FStore_DBEING") } })),
+            verbinde(tasten(10, 100, { { "PushDBEING_Ende", "OK", schliesst("FStore_DBEING") } }), {
+              pushbutton "PushDBEING_Laden" { xleft = 140, ytop = 100, width = 270, height = 28, text = "",
+                                              on_select = function(self) transfersatz_laden() end } })),
     fenster("FStore_L", 150, 100, 420, 160, tasten(10, 100, { { "PushStoreL_Ende", "OK", schliesst("FStore_L") } })),
     fenster("FWarnung", 200, 150, 420, 160, tasten(10, 100, { { "PushWarnung_OK", "OK", schliesst("FWarnung") },
                                                            { "PbStartOK2", "Abbruch", schliesst("FWarnung") } })),

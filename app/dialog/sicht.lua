@@ -13,6 +13,7 @@
 --   messmittel.lua     measuring means, gauge-block sets, CSV values
 --   einstellungen.lua  settings screens
 --   konfiguration.lua  configuration screens and set windows
+--   optionen.lua       series, zero and inclination, print, header, mean
 --
 -- Positions are dialog units at a screen factor of 1 (1024 x 768); the
 -- start configuration scales every object by the screen factor.
@@ -29,10 +30,12 @@ include("parameter.lua")
 include("messmittel.lua")
 include("einstellungen.lua")
 include("konfiguration.lua")
+include("optionen.lua")
 
 -- All windows of the screens above.
 function neue_fenster()
-  return verbinde(meldungen(), satzfenster_ab(), einstellfenster(), konfigurationsfenster(), protokollfenster())
+  return verbinde(meldungen(), satzfenster_ab(), einstellfenster(), konfigurationsfenster(), protokollfenster(),
+                 optionsfenster())
 end
 
 dialog "KUVXP" {
@@ -199,6 +202,8 @@ dialog "KUVXP" {
   -- The gauge library's texts for the gauge data list and the country word
   -- of the GOST norm names in the current language.
   variable "VarLehrentext" { type = "string", value = "" },
+  -- The working record through which a gauge taken reaches the core.
+  variable "VarArbeitssatz" { type = "string", value = "temp\\aktpar.db" },
   variable "VarGostwort" { type = "string", value = "GOST" },
   bildschirm.FLehrenwahl(),
 

@@ -2,14 +2,17 @@
 // start values, the gauge types it knows with their plug and ring kinds, the
 // tolerance-field lists per gauge type and kind, the limit sizes (see
 // iso_limits.cpp) and the small caption helpers the dialog's rules call.
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
+#include <string>
 
 #include "common/gauge_types.h"
 #include "flehre/flehre.h"
 #include "iso_limits.h"
+#include "platform/paths.h"
 #include "platform/text.h"
 
 namespace {
@@ -39,6 +42,8 @@ constexpr const char* thread_descriptions[] = {"Go thread", "No-go thread"};
 constexpr double error_field = -1.0;  // unknown gauge type or tolerance field
 constexpr double error_size = -2.0;   // size outside the tables
 constexpr double error_pitch = -3.0;  // pitch not one of the metric system
+constexpr double error_undefined_pitch = -4.0;  // the standard defines no such pitch for the size
+constexpr double error_undefined_class = -5.0;  // nor the class's grade or position for the pitch
 
 // The program's gauge-selection record, kept from its start.
 unsigned char* selection_record = nullptr;
@@ -54,6 +59,30 @@ char plain_texts[2][plain_field_count][6];
 char pitch_text[16];
 // Whether the last calculation gave micrometres in millimetres.
 bool micrometres_as_mm = false;
+
+// The gauge calculated last, as the program takes it for its measurement:
+// the size its method measures (plain: the size; thread: the pitch
+// diameter) with its deviations, the nominal size, pitch and number of
+// starts of a thread, and its designation. Not valid after a refused
+// calculation or once another gauge type or kind is chosen.
+struct KeptGauge {
+  bool valid = false;
+  int type = 0;
+  int32_t kind = 0;
+  bool thread = false, ring = false;
+  double nominal = 0, size = 0, upper_um = 0, lower_um = 0, pitch = 0, starts = 1;
+  char designation[32] = "";
+};
+KeptGauge kept;
+
+// The program's working record, which its core loads as the parameters of
+// the gauge taken, and its folder (both relative to the working folder).
+constexpr const char* working_record = "temp\\aktpar.db";
+constexpr const char* working_folder = "temp";
+// The method codes of the record: plain plug (outer size), plain ring
+// (inner size), thread plug over three wires, thread ring with two balls.
+constexpr int code_plain_plug = 1, code_plain_ring = 3, code_thread_plug = 5, code_thread_ring = 6;
+constexpr double flank_angle = 60.0;  // metric threads
 
 int32_t record_field(size_t offset) {
   int32_t v = 0;
@@ -122,13 +151,17 @@ void thread_values(const char* field, double nominal, double pitch, double* valu
     return;
   }
   double p = pitch > 0 ? pitch : outside::coarse_pitch(nominal);
-  if (p <= 0 || !outside::standard_pitch(p)) {
-    values[0] = p <= 0 ? error_size : error_pitch;
-    return;
-  }
-  if (!outside::thread_limits(nominal, p, c, &t)) {
+  if (p <= 0) {
     values[0] = error_size;
     return;
+  }
+  switch (outside::thread_limits(nominal, p, c, &t)) {
+    case outside::ThreadCheck::ok: break;
+    case outside::ThreadCheck::size: values[0] = error_size; return;
+    case outside::ThreadCheck::pitch: values[0] = error_pitch; return;
+    case outside::ThreadCheck::undefined_pitch: values[0] = error_undefined_pitch; return;
+    case outside::ThreadCheck::undefined_class: values[0] = error_undefined_class; return;
+    case outside::ThreadCheck::no_class: values[0] = error_field; return;
   }
   values[0] = nominal;
   values[1] = t.pitch_tolerance_um;
@@ -145,14 +178,91 @@ void thread_values(const char* field, double nominal, double pitch, double* valu
 // The value elements given in micrometres.
 constexpr int micrometre_elements[] = {1, 3, 4, 8, 9};
 
+// A number as fixed-point text with a point whatever the process's locale:
+// right-aligned in `width` with `decimals` decimals (0 to 9). A value that is
+// no number or beyond any gauge's size (a billion) is written as 0.
+std::string fixed_text(double value, int width, int decimals) {
+  if (!(std::fabs(value) <= 1e9)) value = 0.0;
+  long long scale = 1;
+  for (int i = 0; i < decimals; ++i) scale *= 10;
+  const long long scaled = std::llround(std::fabs(value) * static_cast<double>(scale));
+  std::string text = value < 0 && scaled != 0 ? "-" : "";
+  text += std::to_string(scaled / scale);
+  if (decimals > 0) {
+    std::string fraction = std::to_string(scaled % scale);
+    text += '.' + std::string(static_cast<size_t>(decimals) - fraction.size(), '0') + fraction;
+  }
+  if (static_cast<int>(text.size()) < width)
+    text.insert(0, static_cast<size_t>(width) - text.size(), ' ');
+  return text;
+}
+
+// A size as short text ("1.5", "10", "0.35"): up to four decimals, without
+// trailing zeros.
+std::string short_text(double value) {
+  std::string text = fixed_text(value, 0, 4);
+  while (text.back() == '0') text.pop_back();
+  if (text.back() == '.') text.pop_back();
+  return text;
+}
+
+// Keeps a gauge calculated with its values (in micrometres, before any
+// conversion): type, kind and family, the field's text, the nominal size and
+// the number of starts the program handed (element 24 for threads).
+void keep_gauge(const GaugeType& g, int kind, const char* field, const double* values) {
+  KeptGauge k;
+  k.valid = true;
+  k.type = g.type;
+  k.kind = kind;
+  k.thread = g.family == Family::thread;
+  k.ring = ring_kind(g, kind);
+  k.nominal = values[0];
+  k.size = k.thread ? values[2] : values[0];
+  k.upper_um = values[3];
+  k.lower_um = values[4];
+  k.pitch = k.thread ? values[7] : 0.0;
+  k.starts = k.thread && values[24] >= 1.0 ? std::floor(values[24]) : 1.0;
+  std::string name = k.thread
+                         ? "M" + short_text(k.nominal) + "x" + short_text(k.pitch) + "-" + field
+                         : short_text(k.nominal) + " " + field;
+  plat::copy_text(k.designation, name.c_str());
+  kept = k;
+}
+
+// The working record of the kept gauge: lines 1 to 15 of the parameter
+// record, the gauge number and the test object left empty for the operator,
+// the designation, the method of the gauge's kind, nominal size with
+// deviations (limit code 1), and for threads the pitch diameter, pitch,
+// flank angle and number of starts.
+std::string working_record_text(const KeptGauge& k) {
+  const int code = k.thread ? (k.ring ? code_thread_ring : code_thread_plug)
+                            : (k.ring ? code_plain_ring : code_plain_plug);
+  auto line = [](const std::string& text) { return text + "\n"; };
+  auto size = [&](double v) { return line(fixed_text(v, 11, 5)); };
+  std::string r = line("") + line("") + line(k.designation);
+  r += line(fixed_text(code, 2, 0)) + line(fixed_text(1, 2, 0));
+  r += line(fixed_text(0, 6, 2));  // no expansion coefficient: the core keeps its own
+  r += size(k.upper_um / 1000.0) + size(k.lower_um / 1000.0);
+  r += size(k.nominal);                            // 9: nominal size
+  r += size(k.thread ? k.pitch * k.starts : 0.0);  // 10: lead
+  r += size(k.thread ? k.size : 0.0);              // 11: pitch diameter
+  r += size(k.thread ? k.pitch : 0.0);             // 12: pitch
+  r += size(k.thread ? flank_angle : 0.0);         // 13: flank angle
+  r += size(k.starts);                             // 14: number of starts
+  r += line(fixed_text(0, 2, 0));
+  return r;
+}
+
 }  // namespace
 
 extern "C" {
 
 // Keeps the record's address and sets its start values: gauge kind 1 for
-// mode -2 (the start table of the second machine line), else 0.
+// mode -2 (the start table of the second machine line), else 0. No gauge
+// is calculated yet.
 void flv_SetIni1(void* record, int mode) {
   selection_record = static_cast<unsigned char*>(record);
+  kept = KeptGauge{};
   set_record_field(kind_offset, mode == -2 ? 1 : 0);
   set_record_field(second_row_offset, 0);
 }
@@ -165,6 +275,9 @@ int flv_LanguageLehre(const char*, char*) { return 0; }
 // fields or internal classes for a ring), 1 the descriptions.
 char** flcpp_StandardListeNo(int type, int, int, int kind, int) {
   list[0] = nullptr;
+  // Another gauge type or kind chosen: the gauge calculated before is no
+  // longer the one on the screen.
+  if (kept.type != type || kept.kind != record_field(kind_offset)) kept.valid = false;
   const GaugeType* g = gauge_type(type);
   if (!g) return list;
   if (kind == 2) {
@@ -189,6 +302,7 @@ void flv_LehreNo(int type, int kind, int, int field, int, int, int, double* valu
   const char* text = g ? field_text(*g, kind, field) : nullptr;
   if (!text) {
     values[0] = error_field;
+    kept.valid = false;
     return;
   }
   if (g->family == Family::plain) {
@@ -198,8 +312,10 @@ void flv_LehreNo(int type, int kind, int, int field, int, int, int, double* valu
   }
   if (values[0] < 0) {
     for (int i = 1; i < 10; ++i) values[i] = 0.0;
+    kept.valid = false;
     return;
   }
+  keep_gauge(*g, kind, text, values);
   // The tolerance in the second row.
   set_record_field(second_row_offset, 1);
   if (micrometres_as_mm)
@@ -282,7 +398,22 @@ void flv_AufbiegungRL(int, double* value) {
 
 const char* fls_Zahnradbezeichnung(int kind) { return kind == 2 ? "Internal gear" : "External gear"; }
 
-void flv_LehreSpeichernIS(int) {}
+// Takes the gauge calculated last (action 1): writes it as the program's
+// working record "temp\aktpar.db" (through a temporary file), which the
+// program then loads into its core. Without a gauge calculated and still
+// chosen, the working record is removed, so that no earlier gauge is taken.
+// Other actions do nothing.
+void flv_LehreSpeichernIS(int action) {
+  if (action != 1) return;
+  if (!kept.valid) {
+    plat::remove_file(working_record);
+    return;
+  }
+  const std::string text = working_record_text(kept);
+  if (!plat::folder_exists(working_folder)) plat::make_folder(working_folder);
+  if (!plat::write_file_replacing(working_record, {{text.data(), text.size()}}))
+    plat::remove_file(working_record);
+}
 
 // Accuracy class of a list position: the position itself, 0 to 3.
 int fli_Amiklasse_neu(int position) { return position < 0 ? 0 : position > 3 ? 3 : position; }

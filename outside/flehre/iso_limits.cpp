@@ -1,7 +1,7 @@
-// Limit sizes of plain and thread gauges from the ISO rules, held as tables
-// of the rules and their rounding (not as tables of results).
+// Limit sizes of plain and thread gauges from the ISO rules.
 //
-// Plain sizes (system of limits and fits, sizes above 0 up to 500 mm): the
+// Plain sizes (system of limits and fits, sizes above 0 up to 500 mm) are
+// held as the rules and their rounding (not as tables of results): the
 // standard tolerance unit i = 0.45 * D^(1/3) + 0.001 * D (um, D the
 // geometric mean of the size range in mm, 1 and 3 for the first range);
 // grade n is a multiple of i (7 i for grade 5 up to 100 i for grade 11),
@@ -13,15 +13,11 @@
 // rounded as the standard rounds them; where its tables give another value
 // than the rounded formula, the table's value is taken.
 //
-// Metric threads (ISO general-purpose metric screw threads): fundamental
-// deviations es = -(50 + 11 P) for e, -(30 + 11 P) for f, -(15 + 11 P) for
-// g and G (um, P in mm); tolerances of the major diameter Td(6) = 180 P^(2/3)
-// - 3.15 / sqrt(P), of the pitch diameter Td2(6) = 90 P^0.4 d^0.1 (d the
-// geometric mean of the diameter range), of the minor diameter TD1(6) =
-// 433 P - 190 P^1.22 (P < 1) or 230 P^0.7; the other grades by their factors
-// on the rounded grade 6 (internal grade 6: a step of 1.25 on the rounded
-// grade 5). Every value is taken to the rounded series of preferred
-// numbers, as the thread tables list them.
+// Metric threads (general-purpose metric screw threads) are held as the
+// standard's tables themselves: the fundamental deviations by pitch, the
+// major- and minor-diameter tolerances by pitch and the pitch-diameter
+// tolerances by diameter range and pitch. A size and pitch that the tables
+// do not list, or a grade they give no value for, is not calculated.
 #include "iso_limits.h"
 
 #include <cctype>
@@ -95,6 +91,16 @@ constexpr TableValue deviation_table_values[] = {
     {'e', 11, -125}, {'f', 0, -6}, {'g', 0, -2}, {'m', 0, 2},
     {'n', 0, 4},     {'n', 7, 23}, {'p', 0, 6},
 };
+// Upper deviations ES of hole fields that the standard sets apart from its
+// special rule: position (lower case), grade, range, value.
+struct HoleValue {
+  char position;
+  int grade, range;
+  double upper_um;
+};
+constexpr HoleValue hole_table_values[] = {
+    {'m', 6, 10, -9},  // M6 over 250 up to 315 mm: -9 / -41
+};
 
 // Index of the size range that holds the size; -1 outside.
 int size_range(double nominal) {
@@ -151,6 +157,13 @@ double tolerance_of(int range, int grade) {
   return round_by(computed, tolerance_rounding);
 }
 
+// The standard's own ES of a hole field, or null.
+const HoleValue* hole_value(char position, int grade, int range) {
+  for (const HoleValue& h : hole_table_values)
+    if (h.position == position && h.grade == grade && h.range == range) return &h;
+  return nullptr;
+}
+
 // Fundamental deviation of a shaft position (e f g h k m n p) in the size
 // range for a grade: es for e to h, ei for k to p (micrometres).
 double shaft_deviation(char position, int range, int grade) {
@@ -179,9 +192,193 @@ double shaft_deviation(char position, int range, int grade) {
 
 // ------------------------------------------------------------ metric threads
 
-// The pitches of the metric thread system (mm).
-constexpr double pitches[] = {0.2, 0.25, 0.3, 0.35, 0.4, 0.45, 0.5, 0.6, 0.7, 0.75, 0.8, 1.0, 1.25,
-                              1.5, 1.75, 2.0, 2.5,  3.0, 3.5,  4.0, 4.5, 5.0, 5.5,  6.0, 8.0};
+// The tolerance tables of ISO 965-1 for general-purpose metric threads, in
+// micrometres, as the standard lists them (where they depart from its
+// formulas, the tables hold). 0 in a grade's column: the standard gives no
+// value there, the class is not defined for that pitch.
+
+// Fundamental deviations by pitch: the magnitudes of es of the external
+// positions e, f and g and of EI of the internal position G (that of g);
+// h and H have none. The rows are the pitches of the metric system.
+struct DeviationRow {
+  double pitch;
+  int e, f, g;
+};
+// clang-format off
+constexpr DeviationRow deviation_rows[] = {
+    {0.2,    0,   0,  17},
+    {0.25,   0,   0,  18},
+    {0.3,    0,   0,  18},
+    {0.35,   0,  34,  19},
+    {0.4,    0,  34,  19},
+    {0.45,   0,  35,  20},
+    {0.5,   50,  36,  20},
+    {0.6,   53,  36,  21},
+    {0.7,   56,  38,  22},
+    {0.75,  56,  38,  22},
+    {0.8,   60,  38,  24},
+    {1.0,   60,  40,  26},
+    {1.25,  63,  42,  28},
+    {1.5,   67,  45,  32},
+    {1.75,  71,  48,  34},
+    {2.0,   71,  52,  38},
+    {2.5,   80,  58,  42},
+    {3.0,   85,  63,  48},
+    {3.5,   90,  70,  53},
+    {4.0,   95,  75,  60},
+    {4.5,  100,  80,  63},
+    {5.0,  106,  85,  71},
+    {5.5,  112,  90,  75},
+    {6.0,  118,  95,  80},
+    {8.0,  140, 118, 100},
+};
+
+// Tolerance of the major diameter of external threads, Td, by pitch:
+// grades 4, 6 and 8.
+struct MajorRow {
+  double pitch;
+  int td[3];
+};
+constexpr MajorRow major_rows[] = {
+    {0.2,  { 36,  56,    0}},
+    {0.25, { 42,  67,    0}},
+    {0.3,  { 48,  75,    0}},
+    {0.35, { 53,  85,    0}},
+    {0.4,  { 60,  95,    0}},
+    {0.45, { 63, 100,    0}},
+    {0.5,  { 67, 106,    0}},
+    {0.6,  { 80, 125,    0}},
+    {0.7,  { 90, 140,    0}},
+    {0.75, { 90, 140,    0}},
+    {0.8,  { 95, 150,  236}},
+    {1.0,  {112, 180,  280}},
+    {1.25, {132, 212,  335}},
+    {1.5,  {150, 236,  375}},
+    {1.75, {170, 265,  425}},
+    {2.0,  {180, 280,  450}},
+    {2.5,  {212, 335,  530}},
+    {3.0,  {236, 375,  600}},
+    {3.5,  {265, 425,  670}},
+    {4.0,  {300, 475,  750}},
+    {4.5,  {315, 500,  800}},
+    {5.0,  {335, 530,  850}},
+    {5.5,  {355, 560,  900}},
+    {6.0,  {375, 600,  950}},
+    {8.0,  {450, 710, 1180}},
+};
+
+// Tolerance of the minor diameter of internal threads, TD1, by pitch:
+// grades 4 to 8.
+struct MinorRow {
+  double pitch;
+  int td1[5];
+};
+constexpr MinorRow minor_rows[] = {
+    {0.2,  { 38,   0,    0,    0,    0}},
+    {0.25, { 45,  56,    0,    0,    0}},
+    {0.3,  { 53,  67,   85,    0,    0}},
+    {0.35, { 63,  80,  100,    0,    0}},
+    {0.4,  { 71,  90,  112,    0,    0}},
+    {0.45, { 80, 100,  125,    0,    0}},
+    {0.5,  { 90, 112,  140,  180,    0}},
+    {0.6,  {100, 125,  160,  200,    0}},
+    {0.7,  {112, 140,  180,  224,    0}},
+    {0.75, {118, 150,  190,  236,    0}},
+    {0.8,  {125, 160,  200,  250,  315}},
+    {1.0,  {150, 190,  236,  300,  375}},
+    {1.25, {170, 212,  265,  335,  425}},
+    {1.5,  {190, 236,  300,  375,  475}},
+    {1.75, {212, 265,  335,  425,  530}},
+    {2.0,  {236, 300,  375,  475,  600}},
+    {2.5,  {280, 355,  450,  560,  710}},
+    {3.0,  {315, 400,  500,  630,  800}},
+    {3.5,  {355, 450,  560,  710,  900}},
+    {4.0,  {375, 475,  600,  750,  950}},
+    {4.5,  {425, 530,  670,  850, 1060}},
+    {5.0,  {450, 560,  710,  900, 1120}},
+    {5.5,  {475, 600,  750,  950, 1180}},
+    {6.0,  {500, 630,  800, 1000, 1250}},
+    {8.0,  {630, 800, 1000, 1250, 1600}},
+};
+
+// Tolerance of the pitch diameter by basic major diameter range (above the
+// first value up to the second, mm) and pitch: external threads Td2 of the
+// grades 3 to 9, internal threads TD2 of the grades 4 to 8. A pitch the
+// table does not list for a range is not defined for sizes of that range.
+struct PitchDiameterRow {
+  double over, up_to, pitch;
+  int td2[7];  // external, grades 3 to 9
+  int TD2[5];  // internal, grades 4 to 8
+};
+constexpr PitchDiameterRow pitch_diameter_rows[] = {
+    {0.99,  1.4, 0.2,  { 24,  30,  38,  48,   0,   0,   0}, { 40,   0,   0,   0,   0}},
+    {0.99,  1.4, 0.25, { 26,  34,  42,  53,   0,   0,   0}, { 45,  56,   0,   0,   0}},
+    {0.99,  1.4, 0.3,  { 28,  36,  45,  56,   0,   0,   0}, { 48,  60,  75,   0,   0}},
+    {1.4,   2.8, 0.2,  { 25,  32,  40,  50,   0,   0,   0}, { 42,   0,   0,   0,   0}},
+    {1.4,   2.8, 0.25, { 28,  36,  45,  56,   0,   0,   0}, { 48,  60,   0,   0,   0}},
+    {1.4,   2.8, 0.35, { 32,  40,  50,  63,  80,   0,   0}, { 53,  67,  85,   0,   0}},
+    {1.4,   2.8, 0.4,  { 34,  42,  53,  67,  85,   0,   0}, { 56,  71,  90,   0,   0}},
+    {1.4,   2.8, 0.45, { 36,  45,  56,  71,  90,   0,   0}, { 60,  75,  95,   0,   0}},
+    {2.8,   5.6, 0.35, { 34,  42,  53,  67,  85,   0,   0}, { 56,  71,  90,   0,   0}},
+    {2.8,   5.6, 0.5,  { 38,  48,  60,  75,  95,   0,   0}, { 63,  80, 100, 125,   0}},
+    {2.8,   5.6, 0.6,  { 42,  53,  67,  85, 106,   0,   0}, { 71,  90, 112, 140,   0}},
+    {2.8,   5.6, 0.7,  { 45,  56,  71,  90, 112,   0,   0}, { 75,  95, 118, 150,   0}},
+    {2.8,   5.6, 0.75, { 45,  56,  71,  90, 112,   0,   0}, { 75,  95, 118, 150,   0}},
+    {2.8,   5.6, 0.8,  { 48,  60,  75,  95, 118, 150, 190}, { 80, 100, 125, 160, 200}},
+    {5.6,  11.2, 0.75, { 50,  63,  80, 100, 125,   0,   0}, { 85, 106, 132, 170,   0}},
+    {5.6,  11.2, 1.0,  { 56,  71,  90, 112, 140, 180, 224}, { 95, 118, 150, 190, 236}},
+    {5.6,  11.2, 1.25, { 60,  75,  95, 118, 150, 190, 236}, {100, 125, 160, 200, 250}},
+    {5.6,  11.2, 1.5,  { 67,  85, 106, 132, 170, 212, 265}, {112, 140, 180, 224, 280}},
+    {11.2, 22.4, 1.0,  { 60,  75,  95, 118, 150, 190, 236}, {100, 125, 160, 200, 250}},
+    {11.2, 22.4, 1.25, { 67,  85, 106, 132, 170, 212, 265}, {112, 140, 180, 224, 280}},
+    {11.2, 22.4, 1.5,  { 71,  90, 112, 140, 180, 224, 280}, {118, 150, 190, 236, 300}},
+    {11.2, 22.4, 1.75, { 75,  95, 118, 150, 190, 236, 300}, {125, 160, 200, 250, 315}},
+    {11.2, 22.4, 2.0,  { 80, 100, 125, 160, 200, 250, 315}, {132, 170, 212, 265, 335}},
+    {11.2, 22.4, 2.5,  { 85, 106, 132, 170, 212, 265, 335}, {140, 180, 224, 280, 355}},
+    {22.4,   45, 1.0,  { 63,  80, 100, 125, 160, 200, 250}, {106, 132, 170, 212, 265}},
+    {22.4,   45, 1.5,  { 75,  95, 118, 150, 190, 236, 300}, {125, 160, 200, 250, 315}},
+    {22.4,   45, 2.0,  { 85, 106, 132, 170, 212, 265, 335}, {140, 180, 224, 280, 355}},
+    {22.4,   45, 3.0,  {100, 125, 160, 200, 250, 315, 400}, {170, 212, 265, 335, 425}},
+    {22.4,   45, 3.5,  {106, 132, 170, 212, 265, 335, 425}, {180, 224, 280, 355, 450}},
+    {22.4,   45, 4.0,  {112, 140, 180, 224, 280, 355, 450}, {190, 236, 300, 375, 475}},
+    {22.4,   45, 4.5,  {118, 150, 190, 236, 300, 375, 475}, {200, 250, 315, 400, 500}},
+    {45,     90, 1.5,  { 80, 100, 125, 160, 200, 250, 315}, {132, 170, 212, 265, 335}},
+    {45,     90, 2.0,  { 90, 112, 140, 180, 224, 280, 355}, {150, 190, 236, 300, 375}},
+    {45,     90, 3.0,  {106, 132, 170, 212, 265, 335, 425}, {180, 224, 280, 355, 450}},
+    {45,     90, 4.0,  {118, 150, 190, 236, 300, 375, 475}, {200, 250, 315, 400, 500}},
+    {45,     90, 5.0,  {125, 160, 200, 250, 315, 400, 500}, {212, 265, 335, 425, 530}},
+    {45,     90, 5.5,  {132, 170, 212, 265, 335, 425, 530}, {224, 280, 355, 450, 560}},
+    {45,     90, 6.0,  {140, 180, 224, 280, 355, 450, 560}, {236, 300, 375, 475, 600}},
+    {90,    180, 2.0,  { 95, 118, 150, 190, 236, 300, 375}, {160, 200, 250, 315, 400}},
+    {90,    180, 3.0,  {112, 140, 180, 224, 280, 355, 450}, {190, 236, 300, 375, 475}},
+    {90,    180, 4.0,  {125, 160, 200, 250, 315, 400, 500}, {212, 265, 335, 425, 530}},
+    {90,    180, 6.0,  {150, 190, 236, 300, 375, 475, 600}, {250, 315, 400, 500, 630}},
+    {90,    180, 8.0,  {170, 212, 265, 335, 425, 530, 670}, {280, 355, 450, 560, 710}},
+    {180,   355, 3.0,  {125, 160, 200, 250, 315, 400, 500}, {212, 265, 335, 425, 530}},
+    {180,   355, 4.0,  {140, 180, 224, 280, 355, 450, 560}, {236, 300, 375, 475, 600}},
+    {180,   355, 6.0,  {160, 200, 250, 315, 400, 500, 630}, {265, 335, 425, 530, 670}},
+    {180,   355, 8.0,  {180, 224, 280, 355, 450, 560, 710}, {300, 375, 475, 600, 750}},
+};
+// clang-format on
+
+// The major and minor diameter tables have a row for every pitch of the
+// deviations' table.
+static_assert(std::size(major_rows) == std::size(deviation_rows));
+static_assert(std::size(minor_rows) == std::size(deviation_rows));
+
+// The first grade of each tolerance column.
+constexpr int first_major_grade = 4;     // Td: 4, 6, 8
+constexpr int first_minor_grade = 4;     // TD1: 4 to 8
+constexpr int first_external_grade = 3;  // Td2: 3 to 9
+constexpr int first_internal_grade = 4;  // TD2: 4 to 8
+
+// The smallest and largest nominal size of the tables (above, up to).
+constexpr double smallest_thread = 0.99, largest_thread = 355.0;
+
+// The basic profile: pitch diameter d - 3/8 sqrt(3) P, minor diameter of
+// the nut D - 5/8 sqrt(3) P.
+constexpr double pitch_diameter_factor = 0.649519052838329;
+constexpr double minor_diameter_factor = 1.082531754730548;
 
 // Coarse pitches of the metric threads: nominal size, pitch (mm).
 constexpr double coarse_pitches[][2] = {
@@ -192,62 +389,42 @@ constexpr double coarse_pitches[][2] = {
     {30, 3.5},   {33, 3.5},   {36, 4.0},   {39, 4.0},  {42, 4.5},   {45, 4.5},   {48, 5.0},
     {52, 5.0},   {56, 5.5},   {60, 5.5},   {64, 6.0},  {68, 6.0}};
 
-// Diameter ranges of the pitch-diameter tolerance (mm): above the first up
-// to the second.
-constexpr double diameter_ranges[][2] = {{0.99, 1.4}, {1.4, 2.8},   {2.8, 5.6},
-                                         {5.6, 11.2}, {11.2, 22.4}, {22.4, 45},
-                                         {45, 90},    {90, 180},    {180, 355}};
-
-// The thread positions: letter, whether internal, and the fundamental
-// deviation's constant a in -(a + 11 P) (external) or +(a + 11 P) (internal);
-// a < 0: the deviation is 0.
+// The thread positions: letter, whether internal, and the column of its
+// fundamental deviation (null: the deviation is 0).
 struct ThreadPosition {
   char letter;
   bool internal;
-  double constant;
+  int DeviationRow::*column;
 };
 constexpr ThreadPosition thread_positions[] = {
-    {'e', false, 50}, {'f', false, 30}, {'g', false, 15},
-    {'h', false, -1}, {'G', true, 15},  {'H', true, -1},
+    {'e', false, &DeviationRow::e}, {'f', false, &DeviationRow::f}, {'g', false, &DeviationRow::g},
+    {'h', false, nullptr},          {'G', true, &DeviationRow::g},  {'H', true, nullptr},
 };
 
-// Tolerance factors on grade 6 of the grades 3 to 9 (0: no such grade):
-// pitch diameter external and internal, major diameter external, minor
-// diameter internal.
-struct GradeFactors {
-  double pitch_external, pitch_internal, major_external, minor_internal;
-};
-constexpr GradeFactors thread_grades[] = {
-    {0.5, 0, 0, 0},       {0.63, 0.85, 0.63, 0.63}, {0.8, 1.06, 0, 0.8}, {1.0, 1.32, 1.0, 1.0},
-    {1.25, 1.7, 0, 1.25}, {1.6, 2.12, 1.6, 1.6},    {2.0, 0, 0, 0},
-};
-constexpr int first_thread_grade = 3;
+bool same(double a, double b) { return std::fabs(a - b) < 1e-9; }
 
-// The rounded series of preferred numbers of one decade (10 to 100), as the
-// thread tables round below 100 um, and the series above it.
-constexpr double rounded_series_low[] = {10, 10.5, 11, 12, 12.5, 13, 14, 15, 16, 17, 18, 19, 20, 21,
-                                         22, 24,   25, 26, 28,   30, 32, 34, 36, 38, 40, 42, 45, 48,
-                                         50, 53,   56, 60, 63,   67, 71, 75, 80, 85, 90, 95, 100};
-constexpr double rounded_series_high[] = {100, 106, 112, 118, 125, 132, 140, 150, 160, 170, 180,
-                                          190, 200, 212, 224, 236, 250, 265, 280, 300, 315, 335,
-                                          355, 375, 400, 425, 450, 475, 500, 530, 560, 600, 630,
-                                          670, 710, 750, 800, 850, 900, 950, 1000};
+// The row of a pitch table for the pitch, or null.
+template <class Row, size_t N>
+const Row* pitch_row(const Row (&table)[N], double pitch) {
+  for (const Row& r : table)
+    if (same(r.pitch, pitch)) return &r;
+  return nullptr;
+}
 
-// The value of the rounded series nearest to x (x > 0) on a log scale:
-// below 100 the rounded decade, from 100 the finer one, by decade.
-double rounded(double x) {
-  if (!(x > 0)) return 0;
-  double decade = 1;
-  while (x * decade < 10) decade *= 10;
-  while (x * decade >= 1000) decade /= 10;
-  double scaled = x * decade;
-  const double* series = scaled < 100 ? rounded_series_low : rounded_series_high;
-  size_t count = scaled < 100 ? std::size(rounded_series_low) : std::size(rounded_series_high);
-  double best = series[0];
-  for (size_t k = 0; k < count; ++k)
-    if (std::fabs(std::log(series[k] / scaled)) < std::fabs(std::log(best / scaled)))
-      best = series[k];
-  return best / decade;
+// The pitch-diameter row of the size's range and the pitch, or null.
+const PitchDiameterRow* pitch_diameter_row(double nominal, double pitch) {
+  for (const PitchDiameterRow& r : pitch_diameter_rows)
+    if (nominal > r.over && nominal <= r.up_to + 1e-9 && same(r.pitch, pitch)) return &r;
+  return nullptr;
+}
+
+// The value of a grade in a column of N grades from `first`; 0 for a grade
+// outside the column or one the standard gives no value.
+template <size_t N>
+int grade_value(const int (&column)[N], int first, int grade, int step = 1) {
+  int k = grade - first;
+  if (k < 0 || k % step != 0 || k / step >= static_cast<int>(N)) return 0;
+  return column[k / step];
 }
 
 const ThreadPosition* thread_position(char letter) {
@@ -256,27 +433,18 @@ const ThreadPosition* thread_position(char letter) {
   return nullptr;
 }
 
-// The factor of a grade in one column of the grade table; 0 for none.
-double grade_factor(int grade, double GradeFactors::*column) {
-  if (grade < first_thread_grade ||
-      grade >= first_thread_grade + static_cast<int>(std::size(thread_grades)))
-    return 0;
-  return thread_grades[grade - first_thread_grade].*column;
-}
-
-// Geometric mean of the diameter range that holds the size; 0 outside.
-double diameter_mean(double nominal) {
-  for (const auto& r : diameter_ranges)
-    if (nominal > r[0] && nominal <= r[1] + 1e-9) return std::sqrt(r[0] * r[1]);
-  return 0;
-}
-
 // Fundamental deviation of a thread position for the pitch (micrometres):
-// es of an external, EI of an internal thread.
-double thread_deviation(const ThreadPosition& p, double pitch) {
-  if (p.constant < 0) return 0;
-  double magnitude = rounded(p.constant + 11.0 * pitch);
-  return p.internal ? magnitude : -magnitude;
+// es of an external, EI of an internal thread; false where the standard
+// gives none (e below 0.5 mm, f below 0.35 mm).
+bool thread_deviation(const ThreadPosition& p, const DeviationRow& row, double* um) {
+  if (!p.column) {
+    *um = 0;
+    return true;
+  }
+  int magnitude = row.*p.column;
+  if (magnitude == 0) return false;
+  *um = p.internal ? magnitude : -magnitude;
+  return true;
 }
 
 }  // namespace
@@ -359,7 +527,9 @@ bool plain_limits(double nominal, const PlainField& field, PlainLimits* out) {
       // grade and the one below (not below 3 mm); above, K and N (over
       // 3 mm) have ES = 0, M and P ES = -ei.
       int special_up_to = position == 'p' ? 7 : 8;
-      if (grade <= special_up_to) {
+      if (const HoleValue* h = hole_value(position, grade, range)) {
+        upper = h->upper_um;
+      } else if (grade <= special_up_to) {
         double step = range == 0 ? 0 : it - tolerance_of(range, grade - 1);
         upper = -shaft + step;
       } else if ((position == 'k' || position == 'n') && range > 0) {
@@ -384,46 +554,38 @@ double coarse_pitch(double nominal) {
   return 0.0;
 }
 
-bool standard_pitch(double pitch) {
-  for (double p : pitches)
-    if (std::fabs(p - pitch) < 1e-9) return true;
-  return false;
-}
+bool standard_pitch(double pitch) { return pitch_row(deviation_rows, pitch) != nullptr; }
 
-bool thread_limits(double nominal, double pitch, const ThreadClass& cls, ThreadLimits* out) {
+ThreadCheck thread_limits(double nominal, double pitch, const ThreadClass& cls, ThreadLimits* out) {
   if (pitch <= 0.0) pitch = coarse_pitch(nominal);
-  double mean = diameter_mean(nominal);
+  if (!(nominal > smallest_thread && nominal <= largest_thread + 1e-9)) return ThreadCheck::size;
+  const DeviationRow* deviations = pitch_row(deviation_rows, pitch);
+  if (!deviations) return ThreadCheck::pitch;
+  const PitchDiameterRow* row = pitch_diameter_row(nominal, pitch);
+  if (!row) return ThreadCheck::undefined_pitch;
   const ThreadPosition* pitch_pos = thread_position(cls.pitch_position);
   const ThreadPosition* crest_pos = thread_position(cls.crest_position);
-  if (!out || !standard_pitch(pitch) || mean == 0.0 || !pitch_pos || !crest_pos ||
-      pitch_pos->internal != crest_pos->internal)
-    return false;
-  bool internal = pitch_pos->internal;
-  double pitch_factor = grade_factor(
-      cls.pitch_grade, internal ? &GradeFactors::pitch_internal : &GradeFactors::pitch_external);
-  double crest_factor = grade_factor(
-      cls.crest_grade, internal ? &GradeFactors::minor_internal : &GradeFactors::major_external);
-  if (pitch_factor == 0 || crest_factor == 0) return false;
+  if (!out || !pitch_pos || !crest_pos || pitch_pos->internal != crest_pos->internal)
+    return ThreadCheck::no_class;
+  const bool internal = pitch_pos->internal;
 
-  // Grade 6 from the formulas, rounded; the other grades from it, rounded.
-  double td2_6 = rounded(90.0 * std::pow(pitch, 0.4) * std::pow(mean, 0.1));
-  double crest_6 = internal ? rounded(pitch < 1.0 ? 433.0 * pitch - 190.0 * std::pow(pitch, 1.22)
-                                                  : 230.0 * std::pow(pitch, 0.7))
-                            : rounded(180.0 * std::pow(pitch, 2.0 / 3.0) - 3.15 / std::sqrt(pitch));
-  // The internal grade 6 lies a step of 1.25 above the rounded grade 5, as
-  // the internal thread tables give it.
-  double pitch_tol =
-      internal && cls.pitch_grade == 6
-          ? rounded(1.25 * rounded(td2_6 * grade_factor(5, &GradeFactors::pitch_internal)))
-          : rounded(td2_6 * pitch_factor);
-  double crest_tol = rounded(crest_6 * crest_factor);
-  double pitch_dev = thread_deviation(*pitch_pos, pitch);
-  double crest_dev = thread_deviation(*crest_pos, pitch);
+  // The crest diameter's row of the pitch (every metric pitch has one).
+  const MajorRow* major = pitch_row(major_rows, pitch);
+  const MinorRow* minor = pitch_row(minor_rows, pitch);
+  if (!major || !minor) return ThreadCheck::pitch;
+  const int pitch_tol = internal ? grade_value(row->TD2, first_internal_grade, cls.pitch_grade)
+                                 : grade_value(row->td2, first_external_grade, cls.pitch_grade);
+  const int crest_tol = internal ? grade_value(minor->td1, first_minor_grade, cls.crest_grade)
+                                 : grade_value(major->td, first_major_grade, cls.crest_grade, 2);
+  double pitch_dev = 0, crest_dev = 0;
+  if (pitch_tol == 0 || crest_tol == 0 || !thread_deviation(*pitch_pos, *deviations, &pitch_dev) ||
+      !thread_deviation(*crest_pos, *deviations, &crest_dev))
+    return ThreadCheck::undefined_class;
 
   ThreadLimits t;
   t.pitch = pitch;
-  t.basic_pitch_diameter = nominal - 0.649519 * pitch;
-  t.basic_crest_diameter = internal ? nominal - 1.082532 * pitch : nominal;
+  t.basic_pitch_diameter = nominal - pitch_diameter_factor * pitch;
+  t.basic_crest_diameter = internal ? nominal - minor_diameter_factor * pitch : nominal;
   t.pitch_tolerance_um = pitch_tol;
   t.crest_tolerance_um = crest_tol;
   if (internal) {  // EI fixed, the tolerance above it
@@ -443,7 +605,7 @@ bool thread_limits(double nominal, double pitch, const ThreadClass& cls, ThreadL
   t.crest_min = t.basic_crest_diameter + t.crest_lower_um / 1000.0;
   t.major_min = internal ? nominal + crest_dev / 1000.0 : t.crest_min;
   *out = t;
-  return true;
+  return ThreadCheck::ok;
 }
 
 }  // namespace outside

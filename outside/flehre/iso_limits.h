@@ -52,10 +52,22 @@ bool plain_limits(double nominal, const PlainField& field, PlainLimits* out);
 double coarse_pitch(double nominal);
 // Whether the pitch is one of the pitches of the metric thread system.
 bool standard_pitch(double pitch);
+
+// What the thread tables say of a thread: limits given, or why not.
+enum class ThreadCheck {
+  ok,
+  size,             // the nominal size lies outside the tables (0.99 to 355 mm)
+  pitch,            // the pitch is none of the metric system
+  undefined_pitch,  // the tables define no such pitch for the size's range
+  undefined_class,  // the tables define the class's grade or position not for the pitch
+  no_class,         // the class mixes internal and external positions, or none such
+};
 // Limits of a metric thread of the nominal size (0.99 to 355 mm) and pitch
-// (0 takes the coarse pitch): external positions e f g h, internal G H;
-// pitch-diameter grades 3 to 9 (internal 4 to 8), crest grades 4, 6, 8
-// (internal 4 to 8). False outside.
-bool thread_limits(double nominal, double pitch, const ThreadClass& cls, ThreadLimits* out);
+// (0 takes the coarse pitch) from the tables of the standard: external
+// positions e f g h, internal G H; pitch-diameter grades 3 to 9 (internal 4
+// to 8), crest grades 4, 6, 8 (internal 4 to 8). Only a size and pitch the
+// tables hold, and only the grades they give for it, are calculated; out is
+// written only for ThreadCheck::ok.
+ThreadCheck thread_limits(double nominal, double pitch, const ThreadClass& cls, ThreadLimits* out);
 
 }  // namespace outside

@@ -4,8 +4,11 @@
 // a thread length that is no number is refused with a message.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/auswahl.h"
@@ -13,6 +16,7 @@
 #include "app/shell.h"
 #include "fixture.h"
 #include "iso/iso.h"
+#include "kalk/records.h"
 #include "kuvxp_fixture.h"
 #include "platform/msgbox.h"
 #include "platform/text.h"
@@ -211,6 +215,188 @@ TEST_F(Lehrenauswahl, CalculationShowsTheGaugeDataAndTheCoarsePitch) {
     ASSERT_GE(data.size(), c.data.size()) << c.size;
     for (size_t k = 0; k < c.data.size(); ++k) EXPECT_EQ(data[k], c.data[k]) << c.size;
   }
+}
+
+// What the parameter screen shows in the row of a field code: the content
+// of the row's value field, or the item its list shows; "(no row)" when no
+// row of the screen has the code. The row's position is the value field's
+// user data, or the list's line in the box's raster.
+std::string parameter_row(dialogkit::test::Driver& kit, int code) {
+  for (int k = 1; k <= 14; ++k) {
+    const std::string f = "EdtMb_" + std::to_string(k);
+    if (kit.integer(f, AT_visible) && kalk::feldcode[kit.integer(f, AT_userdata)] == code)
+      return kuvtest::trimmed(kit.text(f, AT_content));
+  }
+  const int raster = kit.integer("Rasterkonstante", AT_value);
+  for (int k = 1; k <= 8 && raster > 0; ++k) {
+    const std::string l = "PopbMb" + std::to_string(k);
+    if (!kit.integer(l, AT_visible) || kalk::feldcode[kit.integer(l, AT_ytop) / raster] != code)
+      continue;
+    const std::vector<std::string> items = kit.items(l);
+    const int a = kit.integer(l, AT_activeitem);
+    return a >= 1 && a <= static_cast<int>(items.size()) ? kuvtest::trimmed(items[a - 1]) : "";
+  }
+  return "(no row)";
+}
+
+// The text the core holds for a field code, as its parameter table gives it.
+std::string core_field(int code) { return kuvtest::trimmed(kalk::parfeld[code].wert); }
+
+// One gauge chosen, calculated and taken, and what the parameter screen of
+// its method then shows, row by row (field code and the text shown).
+struct Genommen {
+  const char* name;
+  int category;  // position in PopbNormkategorie
+  int kind;      // position in PopbNominLart
+  const char* size;
+  const char* pitch;  // typed into the pitch field ("" for plain gauges)
+  const char* field;  // the tolerance field chosen by its text
+  int method;
+  std::vector<std::pair<int, std::string>> rows;
+};
+void PrintTo(const Genommen& c, std::ostream* os) { *os << c.name; }
+
+class LehreGenommen : public Lehrenauswahl, public ::testing::WithParamInterface<Genommen> {};
+
+// The operator chooses the gauge, calculates it and presses OK: the
+// parameter screen of the gauge's method shows the nominal size, the
+// deviations, the pitch and the designation the box showed, each row as the
+// core holds it, and the core's task is the gauge's.
+TEST_P(LehreGenommen, ParameterScreenShowsWhatTheBoxShowed) {
+  const Genommen& c = GetParam();
+  ASSERT_TRUE(kit->choose("PopbNormkategorie", c.category));
+  kit->run_until_idle();
+  ASSERT_TRUE(kit->choose("PopbNominNorm", 1));
+  kit->run_until_idle();
+  ASSERT_TRUE(kit->choose("PopbNominLart", c.kind));
+  kit->run_until_idle();
+  ASSERT_TRUE(kit->type("EdtGageNominal", c.size));
+  ASSERT_TRUE(kit->type("EdtGewindelaenge", c.pitch));
+  kit->run_until_idle();
+  const std::vector<std::string> felder = kit->items("PopbTfeld");
+  auto at = std::find(felder.begin(), felder.end(), c.field);
+  ASSERT_NE(at, felder.end()) << c.field;
+  ASSERT_TRUE(kit->choose("PopbTfeld", static_cast<int>(at - felder.begin()) + 1));
+  ASSERT_TRUE(kit->click("PushGageCalc"));
+  kit->run_until_idle();
+  ASSERT_EQ(shown(*kit, "SttGageFehler"), "");
+  ASSERT_TRUE(kit->click("PushBezngOK"));
+  kit->run_until_idle();
+  EXPECT_EQ(shown(*kit, "SttGageFehler"), "");
+  EXPECT_FALSE(kit->integer("FLehrenwahl", AT_visible));
+  EXPECT_TRUE(kit->integer("FMessbed", AT_visible));
+  EXPECT_EQ(kit->integer("PopVerfahren", AT_activeitem), c.method);
+  EXPECT_EQ(kalk::amp.mv, c.method);
+  EXPECT_EQ(kalk::akt.parameterquelle, 2);
+  for (const auto& [code, text] : c.rows) {
+    EXPECT_EQ(parameter_row(*kit, code), text) << "field " << code;
+    EXPECT_EQ(core_field(code), text) << "field " << code;
+  }
+  EXPECT_TRUE(kuvtest::call_errors(*kit).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Iso, LehreGenommen,
+    ::testing::Values(
+        // ISO 1502 thread plug gauge M10x1.5-6g, measured over three wires:
+        // pitch diameter 9.026 with -32 / -164 um, pitch 1.5, one start,
+        // 60 degrees; the best wire of the series follows the pitch.
+        Genommen{"ThreadPlugM10x1_5_6g", 1, 1, "10", "1.5", "6g", 3,
+                 {{14, "M10x1.5-6g"},
+                  {15, "9.0257"},
+                  {4, "-32.00"},
+                  {5, "-164.00"},
+                  {16, "1.5000"},
+                  {27, "1"},
+                  {18, "60.00"}}},
+        // ISO 1502 thread ring gauge M10x1.5-6H, measured with two balls:
+        // pitch diameter 9.026 with +180 / 0 um.
+        Genommen{"ThreadRingM10x1_5_6H", 1, 2, "10", "1.5", "6H", 4,
+                 {{14, "M10x1.5-6H"},
+                  {15, "9.0257"},
+                  {4, "180.00"},
+                  {5, "0.00"},
+                  {16, "1.5000"},
+                  {27, "1"},
+                  {18, "60.00"}}},
+        // ISO 1938 plain ring gauge 25 H7, an inner size: 25 with +21 / 0 um.
+        Genommen{"PlainRing25H7", 5, 1, "25", "", "H7", 2,
+                 {{14, "25 H7"}, {3, "25.0000"}, {4, "21.00"}, {5, "0.00"}}}),
+    [](const ::testing::TestParamInfo<Genommen>& info) { return std::string(info.param.name); });
+
+// The thread taken is the core's task: pitch diameter, deviations, pitch and
+// designation, and the wire the core chose for the pitch shows in its row.
+TEST_F(Lehrenauswahl, ThreadGaugeTakenIsTheCoresTask) {
+  ASSERT_TRUE(kit->click("PushGageNormen"));
+  ASSERT_TRUE(kit->choose("PopbNominNorm", 1));
+  ASSERT_TRUE(kit->type("EdtGageNominal", "10"));
+  ASSERT_TRUE(kit->type("EdtGewindelaenge", ""));
+  kit->run_until_idle();
+  ASSERT_TRUE(kit->choose("PopbTfeld", 1));
+  ASSERT_TRUE(kit->click("PushGageCalc"));
+  kit->run_until_idle();
+  ASSERT_EQ(shown(*kit, "SttTitelGage"), "M10x1.5-6g");
+  ASSERT_TRUE(kit->click("PushBezngOK"));
+  kit->run_until_idle();
+  EXPECT_NEAR(kalk::akt.massa, 9.02572, 1e-9);
+  EXPECT_DOUBLE_EQ(kalk::akt.abmass_oben, -0.032);
+  EXPECT_DOUBLE_EQ(kalk::akt.abmass_unten, -0.164);
+  EXPECT_DOUBLE_EQ(kalk::akt.massb, 1.5);
+  EXPECT_DOUBLE_EQ(kalk::akt.flankenwinkel, 60.0);
+  EXPECT_STREQ(kalk::amp.satzname, "M10x1.5-6g");
+  // The wire row shows the core's wire, the best size for pitch 1.5 of the
+  // metric series.
+  EXPECT_EQ(parameter_row(*kit, 20), core_field(20));
+  EXPECT_DOUBLE_EQ(kalk::akt.draht, 0.866);
+}
+
+// OK without a calculated gauge takes nothing: the window stays open and
+// says so, the core's method and parameters stay, and no working record of
+// an earlier gauge is loaded.
+TEST_F(Lehrenauswahl, OkWithoutACalculatedGaugeTakesNothing) {
+  const int method = kalk::amp.mv;
+  const double size = kalk::akt.massa;
+  ASSERT_TRUE(kit->click("PushBezngOK"));
+  kit->run_until_idle();
+  EXPECT_NE(shown(*kit, "SttGageFehler").find("calculate the gauge first"), std::string::npos);
+  EXPECT_TRUE(kit->integer("FLehrenwahl", AT_visible));
+  EXPECT_EQ(kalk::amp.mv, method);
+  EXPECT_EQ(kalk::akt.massa, size);
+  // A calculation the library refuses takes no gauge either, though one was
+  // calculated before.
+  ASSERT_TRUE(kit->click("PushGageNormen"));
+  ASSERT_TRUE(kit->choose("PopbNominNorm", 1));
+  ASSERT_TRUE(kit->type("EdtGageNominal", "10"));
+  ASSERT_TRUE(kit->type("EdtGewindelaenge", "1.5"));
+  ASSERT_TRUE(kit->choose("PopbTfeld", 1));
+  ASSERT_TRUE(kit->click("PushGageCalc"));
+  kit->run_until_idle();
+  ASSERT_EQ(shown(*kit, "SttGageFehler"), "");
+  ASSERT_TRUE(kit->type("EdtGewindelaenge", "6"));
+  ASSERT_TRUE(kit->type("EdtGageNominal", "1"));
+  ASSERT_TRUE(kit->click("PushGageCalc"));
+  kit->run_until_idle();
+  ASSERT_NE(shown(*kit, "SttGageFehler"), "");
+  ASSERT_TRUE(kit->click("PushBezngOK"));
+  kit->run_until_idle();
+  EXPECT_TRUE(kit->integer("FLehrenwahl", AT_visible));
+  EXPECT_EQ(kalk::amp.mv, method);
+}
+
+// A size and pitch the thread tables do not define is refused with a
+// message and no values, never calculated into negative diameters.
+TEST_F(Lehrenauswahl, ThreadTheTablesDoNotDefineIsRefusedWithAMessage) {
+  ASSERT_TRUE(kit->click("PushGageNormen"));
+  ASSERT_TRUE(kit->choose("PopbNominNorm", 1));
+  ASSERT_TRUE(kit->type("EdtGageNominal", "1"));
+  ASSERT_TRUE(kit->type("EdtGewindelaenge", "6"));
+  ASSERT_TRUE(kit->choose("PopbTfeld", 1));
+  ASSERT_TRUE(kit->click("PushGageCalc"));
+  kit->run_until_idle();
+  EXPECT_EQ(shown(*kit, "SttGageFehler"),
+            "Pitch 6 mm is not defined for nominal size 1 mm (error 4).");
+  for (int k = 1; k <= 10; ++k) EXPECT_EQ(shown(*kit, "SttBwert" + std::to_string(k)), "") << k;
+  EXPECT_EQ(shown(*kit, "SttTitelGage"), "");
 }
 
 // The GOST norm names of the thread gauges take the word of the language

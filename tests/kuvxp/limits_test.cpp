@@ -7,6 +7,7 @@
 
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <ostream>
 #include <string>
 
@@ -127,7 +128,11 @@ INSTANTIATE_TEST_SUITE_P(
                       PlainCase{"Bore25P7", iso286, ring, "P7", 25, -14, -35},
                       PlainCase{"Bore100P7", iso286, ring, "P7", 100, -24, -59},
                       PlainCase{"Bore40P9", iso286, ring, "P9", 40, -26, -88},
-                      PlainCase{"Bore2P7", iso286, ring, "P7", 2, -6, -16}),
+                      PlainCase{"Bore2P7", iso286, ring, "P7", 2, -6, -16},
+                      // The standard's footnote: M6 over 250 up to 315 mm.
+                      PlainCase{"Bore300M6", iso286, ring, "M6", 300, -9, -41},
+                      PlainCase{"Bore200M6", iso286, ring, "M6", 200, -8, -37},
+                      PlainCase{"Bore350M6", iso286, ring, "M6", 350, -10, -46}),
     [](const ::testing::TestParamInfo<PlainCase>& info) { return std::string(info.param.name); });
 
 // The standard tolerances of every grade and size range against the table.
@@ -200,6 +205,134 @@ INSTANTIATE_TEST_SUITE_P(
         ThreadCase{"M16x1_5_6H_Fine", iso965, 3, "6H", 16, 1.5, 15.026, 190, 0, 14.676, 14.376},
         ThreadCase{"M10x1_25_6H_Fine", iso1502, 1, "6H", 10, 1.25, 9.188, 160, 0, 8.912, 8.647}),
     [](const ::testing::TestParamInfo<ThreadCase>& info) { return std::string(info.param.name); });
+
+// The tables of ISO 965-1 where they depart from its formulas, and the
+// limits of common coarse threads, from the standard's tables (ISO 965-1,
+// and the limits of ISO 965-2 built from them).
+INSTANTIATE_TEST_SUITE_P(
+    Iso965Tables, Gewinde,
+    ::testing::Values(
+        // Td2 75 and es -20 at pitch 0.5 (the formulas give 80 and -21).
+        ThreadCase{"M3_6g", iso965, 0, "6g", 3, 0, 2.675, -20, -95, 2.980, 2.874},
+        // Td 475 at pitch 4 (the formula gives 450).
+        ThreadCase{"M36_6g", iso965, 0, "6g", 36, 0, 33.402, -60, -284, 35.940, 35.465},
+        ThreadCase{"M39_6g", iso1502, 0, "6g", 39, 0, 36.402, -60, -284, 38.940, 38.465},
+        // TD1 450 at pitch 2.5 (the formula gives 425).
+        ThreadCase{"M18_6H", iso965, 3, "6H", 18, 0, 16.376, 224, 0, 15.744, 15.294},
+        ThreadCase{"M20_6H", iso965, 3, "6H", 20, 0, 18.376, 224, 0, 17.744, 17.294},
+        ThreadCase{"M22_6H", iso1502, 1, "6H", 22, 0, 20.376, 224, 0, 19.744, 19.294},
+        // TD2 100 at M3 (the formulas give 106).
+        ThreadCase{"M3_6H", iso965, 3, "6H", 3, 0, 2.675, 100, 0, 2.599, 2.459},
+        // The deviations of g and G at the pitches 0.5, 0.6, 0.75 and 8.
+        ThreadCase{"M3_5_6g", iso965, 0, "6g", 3.5, 0, 3.110, -21, -106, 3.479, 3.354},
+        ThreadCase{"M4_5_6g", iso965, 0, "6g", 4.5, 0, 4.013, -22, -112, 4.478, 4.338},
+        ThreadCase{"M100x8_6g", iso965, 0, "6g", 100, 8, 94.804, -100, -435, 99.900, 99.190},
+        ThreadCase{"M3_6G", iso965, 3, "6G", 3, 0, 2.675, 120, 20, 2.61874, 2.47874},
+        ThreadCase{"M3_5_6G", iso965, 3, "6G", 3.5, 0, 3.110, 133, 21, 3.03148, 2.87148},
+        ThreadCase{"M4_5_6G", iso965, 3, "6G", 4.5, 0, 4.013, 140, 22, 3.90010, 3.71010},
+        ThreadCase{"M100x8_6G", iso965, 3, "6G", 100, 8, 94.804, 550, 100, 92.43975, 91.43975},
+        // Internal grades 4 and 7 (the formulas give one step more).
+        ThreadCase{"M16_4H", iso965, 3, "4H", 16, 0, 14.701, 132, 0, 14.071, 13.835},
+        ThreadCase{"M3_7H", iso965, 3, "7H", 3, 0, 2.675, 125, 0, 2.639, 2.459},
+        ThreadCase{"M48_7H", iso965, 3, "7H", 48, 0, 44.752, 425, 0, 43.487, 42.587},
+        // Common coarse threads.
+        ThreadCase{"M4_6g", iso965, 0, "6g", 4, 0, 3.545, -22, -112, 3.978, 3.838},
+        ThreadCase{"M5_6g", iso965, 0, "6g", 5, 0, 4.480, -24, -119, 4.976, 4.826},
+        ThreadCase{"M16_6g", iso965, 0, "6g", 16, 0, 14.701, -38, -198, 15.962, 15.682},
+        ThreadCase{"M24_6g", iso965, 0, "6g", 24, 0, 22.051, -48, -248, 23.952, 23.577},
+        ThreadCase{"M30_6g", iso965, 0, "6g", 30, 0, 27.727, -53, -265, 29.947, 29.522},
+        ThreadCase{"M48_6g", iso965, 0, "6g", 48, 0, 44.752, -71, -321, 47.929, 47.399},
+        ThreadCase{"M8_6H", iso965, 3, "6H", 8, 0, 7.188, 160, 0, 6.912, 6.647},
+        ThreadCase{"M12_6H", iso965, 3, "6H", 12, 0, 10.863, 200, 0, 10.441, 10.106},
+        ThreadCase{"M24_6H", iso965, 3, "6H", 24, 0, 22.051, 265, 0, 21.252, 20.752},
+        ThreadCase{"M36_6H", iso965, 3, "6H", 36, 0, 33.402, 300, 0, 32.270, 31.670},
+        ThreadCase{"M64_6H", iso965, 3, "6H", 64, 0, 60.103, 375, 0, 58.305, 57.505}),
+    [](const ::testing::TestParamInfo<ThreadCase>& info) { return std::string(info.param.name); });
+
+// A size and pitch the thread tables do not define, and a class they do not
+// define for the pitch, are refused with their error numbers and no values.
+TEST_F(Lehrenbibliothek, ThreadsTheTablesDoNotDefineAreRefused) {
+  struct Refused {
+    const char* name;
+    int kind;
+    const char* cls;
+    double size, pitch, error;
+  };
+  const Refused cases[] = {
+      {"M1x6 external", 0, "6g", 1, 6, -4},  {"M1x6 internal", 1, "6H", 1, 6, -4},
+      {"M10x0.5", 0, "6g", 10, 0.5, -4},     {"M300x2", 0, "6g", 300, 2, -4},
+      {"M3-8g", 0, "8g", 3, 0, -5},          {"M3x0.35-6e", 0, "6e", 3, 0.35, -5},
+      {"M1x0.2-5H", 1, "5H", 1, 0.2, -5},    {"M1x0.2-6f", 0, "6f", 1, 0.2, -5},
+  };
+  for (const Refused& r : cases) {
+    double v[25] = {};
+    calculate(v, iso1502, r.kind, r.cls, r.size, r.pitch);
+    EXPECT_EQ(v[0], r.error) << r.name;
+    for (int i = 1; i < 10; ++i) EXPECT_EQ(v[i], 0.0) << r.name << " " << i;
+    EXPECT_EQ(second_row(), 0) << r.name;
+  }
+}
+
+// The gauge taken is written as the program's working record: the lines of
+// the parameter record (designation, method, limit code, deviations in mm,
+// nominal size, lead, pitch diameter, pitch, flank angle, starts) as the
+// record format gives them. Without a calculated gauge the record goes.
+TEST_F(Lehrenbibliothek, GaugeTakenIsWrittenAsTheWorkingRecord) {
+  auto working_record = [] {
+    std::ifstream f("temp/aktpar.db", std::ios::binary);
+    return f ? std::string(std::istreambuf_iterator<char>(f), {}) : std::string("(none)");
+  };
+  double v[25] = {};
+  v[24] = 1;
+  calculate(v, iso1502, 0, "6g", 10, 1.5);
+  flv_LehreSpeichernIS(1);
+  EXPECT_EQ(working_record(),
+            "\n"
+            "\n"
+            "M10x1.5-6g\n"
+            " 5\n"
+            " 1\n"
+            "  0.00\n"
+            "   -0.03200\n"
+            "   -0.16400\n"
+            "   10.00000\n"
+            "    1.50000\n"
+            "    9.02572\n"
+            "    1.50000\n"
+            "   60.00000\n"
+            "    1.00000\n"
+            " 0\n");
+  // A plain ring, with micrometres shown in millimetres: the record holds
+  // millimetres all the same.
+  double w[25] = {};
+  w[22] = 1.0;
+  calculate(w, iso286, ring, "H7", 25);
+  flv_LehreSpeichernIS(1);
+  EXPECT_EQ(working_record(),
+            "\n"
+            "\n"
+            "25 H7\n"
+            " 3\n"
+            " 1\n"
+            "  0.00\n"
+            "    0.02100\n"
+            "    0.00000\n"
+            "   25.00000\n"
+            "    0.00000\n"
+            "    0.00000\n"
+            "    0.00000\n"
+            "    0.00000\n"
+            "    1.00000\n"
+            " 0\n");
+  // Other actions leave the record; a refused calculation takes the gauge
+  // back, and the record is removed.
+  flv_LehreSpeichernIS(0);
+  EXPECT_NE(working_record(), "(none)");
+  calculate(w, iso1502, 0, "6g", 1, 6);
+  ASSERT_EQ(w[0], -4.0);
+  flv_LehreSpeichernIS(1);
+  EXPECT_EQ(working_record(), "(none)");
+}
 
 TEST_F(Lehrenbibliothek, ThreadDetails) {
   double v[25] = {};

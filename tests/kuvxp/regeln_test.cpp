@@ -1,11 +1,17 @@
 // The rules of the loaded dialog, generated from the dialog itself: every
 // push button and menu item has a select rule of its own, and every function
 // of the binding table is called by a rule of the dialog files or by the
-// program's own code. The few keys still without a job and the functions no
-// rule calls are listed here with the reason.
+// program's own code; every query code of the core's query entry and every
+// settings command is called by a rule or listed as internal, with the
+// reason. The few keys still without a job, the functions no rule calls and
+// the codes and commands no rule calls are listed here with the reason.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
+#include <cstdlib>
+#include <cstring>
+#include <initializer_list>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -80,6 +86,142 @@ const std::map<std::string, std::string> called_by_program = {
      "builds and tests record and parameter file names from a folder and a name; the screens name "
      "their files in the file dialog"},
 };
+
+// The codes of the core's query entry: 0 to 195 but those without a row,
+// and 877.
+std::vector<int> query_codes() {
+  const std::set<int> without_row = {22, 25, 28, 29, 63, 92, 180, 181, 182};
+  std::vector<int> codes;
+  for (int c = 0; c <= 195; ++c)
+    if (!without_row.count(c)) codes.push_back(c);
+  codes.push_back(877);
+  return codes;
+}
+
+// A reason for each of several codes or commands.
+std::map<int, std::string> reasons(
+    std::initializer_list<std::pair<std::initializer_list<int>, const char*>> groups) {
+  std::map<int, std::string> out;
+  for (const auto& [numbers, reason] : groups)
+    for (int n : numbers) out[n] = reason;
+  return out;
+}
+
+// Query codes no rule calls, with the reason: the program or the printing
+// library calls them, they are internal to the core's run or serve outside
+// systems, or they read what the options file sets.
+const std::map<int, std::string> codes_internal = reasons({
+    {{41, 42, 116}, "the printing library asks them for its print and chart fonts"},
+    {{73}, "the measuring-means screen's callback asks it for the instrument's procedure"},
+    {{2, 3, 13, 43, 51, 89, 106, 108, 119, 164, 168, 184},
+     "an option of kuvxp.ini (or a state the options set at start); set in the options file"},
+    {{4, 64}, "answers 1 always; nothing to ask"},
+    {{0, 1, 12, 35, 77, 84, 111, 120, 159},
+     "the task's method or the machine type; the start configuration and the parameter screen's "
+     "callbacks arrange the screens from the core's own exports"},
+    {{26, 45, 74, 75, 76, 78, 82, 83, 176},
+     "a state of the run or of the taper measuring window; the measuring keys and prompts come "
+     "from Fnv_InitMesstasten and Fnv_Kommentar, the taper window from its own exports"},
+    {{27, 59}, "the out-of-tolerance flag of the last evaluation; the result page shows the verdict"},
+    {{14, 91}, "names of bitmap files the program does not ship; its own method pictures show the method"},
+    {{23}, "temperature correction on; the temperature screen asks Fnb_MitTemperaturkorrektur"},
+    {{44}, "the simulated counter's step factor, for the machine maker's demonstration"},
+    {{61}, "the fixed instrument designation, which the core writes into the records itself"},
+    {{65, 104, 169},
+     "readings of the laser, the temperature channels and the air sensor; the live display and "
+     "the temperature display of the measuring window show them through their own exports"},
+    {{66, 151, 155}, "captions and unit texts; the screens take theirs from the language files"},
+    {{71, 72},
+     "the off-line X entry; the diagnostics window's off-line entry takes it through "
+     "Fnb_MwOfflineXZ"},
+    {{79, 80},
+     "sends the last point on the output port; the core sends each point itself when point output "
+     "is on"},
+    {{81}, "the two-card counter values of machine type 13, set up with the machine's options"},
+    {{90}, "the task's comment text, written with the parameter record by the core"},
+    {{100}, "whether the position passed the laser check's start; the correction values' series checks its positions itself"},
+    {{102}, "the number of series of the stored series file, read by the core's series evaluation"},
+    {{105}, "thermal-expansion lines, which the core writes into the records itself"},
+    {{110}, "the measuring force as text; the force screens show it through their own exports"},
+    {{145}, "the stand's probing step and kind; the stand's jog keys drive it"},
+    {{185, 186},
+     "entry counts of the instrument configuration's tables; its screens read their tables "
+     "themselves"},
+    {{877}, "IBR channel 4; the encoder source of the instrument change reads it (code 87)"},
+    {{107, 115, 121},
+     "settings with no meaning in the core; no screen of the program gives them one"},
+});
+
+// Operator settings that have no place on a screen yet, with the screen
+// they belong to.
+const std::map<int, std::string> codes_pending = reasons({
+    {{32}, "readings per point of the sizes and threads: the measuring-parameter screen"},
+    {{31, 99, 123, 124, 125, 126, 127, 128, 129, 130, 156, 157, 158, 160, 161, 162, 170, 171, 172,
+      173, 174, 175, 177, 178, 179, 190, 191, 192, 193, 194, 195, 93, 94, 88},
+     "the gauge-block set, reference-set and setting-standard screens"},
+    {{95, 109, 112, 113, 114, 163, 165, 167, 189},
+     "probe display and IBR probe settings: the probe and dial-gauge screens"},
+});
+
+// Settings commands no rule calls, with the reason.
+const std::map<int, std::string> commands_internal = reasons({
+    {{3, 4}, "the configuration switch of the set-up check, kept on by the machine's set-up"},
+    {{5, 6, 7, 8}, "the simulated counter's movement, for the machine maker's demonstration"},
+    {{13, 14, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 46},
+     "counter and probe channels beyond the five of the channel screen, the probe offset and the "
+     "card's axis modes: set up from the instrument type at start"},
+    {{35, 45, 56}, "axis and X entry offsets of the off-line entry and the service adjustment"},
+    {{37}, "toggles of switches; the screens set each switch by its own command"},
+    {{43, 44}, "the result table's and the method option's values, set by the parameter screen's "
+               "callbacks through the core"},
+    {{49, 50}, "the bar display's values, set by the measuring run"},
+    {{54, 55}, "the laser check of the measuring run writes its statistics file with them"},
+});
+const std::map<int, std::string> commands_pending = reasons({
+    {{1, 40}, "setting-standard table and mode: the setting-standard and parameter screens"},
+    {{32}, "the second axis's display: the measuring window"},
+});
+
+// Whether a character belongs to a Lua name.
+bool name_char(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+
+// The numbers that the rules name as query codes (commands false) or as
+// settings commands (true): the first argument of a call of
+// Fnl_AskParam2Text or of a function whose name holds "abfrage" (of
+// Fnv_SetParam), and the value of a table field whose name begins with
+// "abfrage" ("befehl"): "abfrage = 9", "befehl_ein = 15".
+std::set<int> numbers_named(const std::string& text, bool commands) {
+  std::set<int> out;
+  const std::string stem = commands ? "befehl" : "abfrage";
+  auto number_at = [&text](size_t at, int& n) {
+    while (at < text.size() && text[at] == ' ') ++at;
+    if (at >= text.size() || !std::isdigit(static_cast<unsigned char>(text[at]))) return false;
+    n = std::atoi(text.c_str() + at);
+    return true;
+  };
+  size_t at = 0;
+  while (at < text.size()) {
+    if (!name_char(text[at])) {
+      ++at;
+      continue;
+    }
+    size_t end = at;
+    while (end < text.size() && name_char(text[end])) ++end;
+    const std::string word = text.substr(at, end - at);
+    at = end;
+    size_t next = end;
+    while (next < text.size() && text[next] == ' ') ++next;
+    if (next >= text.size()) break;
+    const bool call = commands ? word == "Fnv_SetParam"
+                               : word == "Fnl_AskParam2Text" || word.find("abfrage") != std::string::npos;
+    int n = 0;
+    if (call && text[next] == '(' && number_at(next + 1, n)) out.insert(n);
+    const bool field = word.rfind(stem, 0) == 0 && text[next] == '=' &&
+                       (next + 1 >= text.size() || text[next + 1] != '=');
+    if (field && number_at(next + 1, n)) out.insert(n);
+  }
+  return out;
+}
 
 // The text of every dialog file of the program, comments left out.
 std::string rules_text() {
@@ -326,6 +468,59 @@ TEST_F(Regeln, FunctionsListedApartStandInTheTable) {
     if (name == "TextAufruf") continue;
     EXPECT_TRUE(bound.count(name)) << name << ": " << reason;
   }
+}
+
+
+// Every query code of the core's query entry is called by a rule, or is
+// listed as internal or as a setting still without its screen, with the
+// reason; a code listed is one of the entry's and no rule calls it.
+TEST(Abfragecodes, EveryCodeIsCalledOrListed) {
+  const std::set<int> called = numbers_named(rules_text(), false);
+  const std::vector<int> codes = query_codes();
+  std::vector<std::string> uncalled, listed_but_called, unknown;
+  for (int c : codes)
+    if (!called.count(c) && !codes_internal.count(c) && !codes_pending.count(c))
+      uncalled.push_back(std::to_string(c));
+  for (const auto* list : {&codes_internal, &codes_pending})
+    for (const auto& [c, reason] : *list) {
+      if (called.count(c)) listed_but_called.push_back(std::to_string(c) + " (" + reason + ")");
+      if (std::find(codes.begin(), codes.end(), c) == codes.end()) unknown.push_back(std::to_string(c));
+    }
+  EXPECT_EQ(joined(uncalled), "");
+  EXPECT_EQ(joined(listed_but_called), "");
+  EXPECT_EQ(joined(unknown), "");
+  // The operator's settings the screens give a place.
+  for (int c : {7, 15, 16, 17, 18, 19, 33, 38, 39, 40, 46, 47, 48, 49, 50, 55, 56, 57, 58, 62, 117,
+                118, 122, 135, 136, 141, 142, 143, 183, 187, 188, 52, 53, 54, 85, 103, 146, 147})
+    EXPECT_TRUE(called.count(c)) << c;
+}
+
+// Every settings command 1 to 60 is called by a rule or listed with the
+// reason; a command listed is not called.
+TEST(Einstellbefehle, EveryCommandIsCalledOrListed) {
+  const std::set<int> called = numbers_named(rules_text(), true);
+  std::vector<std::string> uncalled, listed_but_called;
+  for (int c = 1; c <= 60; ++c)
+    if (!called.count(c) && !commands_internal.count(c) && !commands_pending.count(c))
+      uncalled.push_back(std::to_string(c));
+  for (const auto* list : {&commands_internal, &commands_pending})
+    for (const auto& [c, reason] : *list) {
+      if (called.count(c)) listed_but_called.push_back(std::to_string(c) + " (" + reason + ")");
+      EXPECT_TRUE(c >= 1 && c <= 60) << c;
+    }
+  EXPECT_EQ(joined(uncalled), "");
+  EXPECT_EQ(joined(listed_but_called), "");
+  for (int c : {33, 39, 41, 42, 48, 51, 52, 57, 58, 59, 60}) EXPECT_TRUE(called.count(c)) << c;
+}
+
+// The reading of the rules finds a call's code and a table's field, and
+// neither a code in a comparison nor a number of another call.
+TEST(Abfragecodes, RulesAreReadForCallsAndFields) {
+  const std::string text =
+      "Fnl_AskParam2Text(12, V, 0) abfrage_text( 13, 0) x.abfrage == 14 { abfrage = 15 }"
+      " { abfrage_datei = 16, befehl_ein = 3 } Fnv_SetParam(4, 0) GNISRecord(17, V) befehl == 5";
+  EXPECT_EQ(numbers_named(text, false), (std::set<int>{12, 13, 15, 16}));
+  EXPECT_EQ(numbers_named(text, true), (std::set<int>{3, 4}));
 }
 
 }  // namespace

@@ -317,6 +317,8 @@ class Operator {
         {"result", &Operator::result},
         {"record saved", &Operator::save},
         {"printed", &Operator::print},
+        {"no-go side", &Operator::no_go_side},
+        {"go/no-go values exported", &Operator::export_go_no_go},
         {"record reopened", &Operator::reopen},
         {"reopened record printed", &Operator::print_reopened},
         {"parameter record stored", &Operator::store_parameters},
@@ -330,6 +332,7 @@ class Operator {
                            name == "parameter record stored" || name == "parameter record loaded" ||
                            name == "next part";
       if (further && !plan_.further_roads) continue;
+      if ((name == "no-go side" || name == "go/no-go values exported") && !plan_.no_go_side) continue;
       if (!(this->*s.step)()) {
         out_.failed = s.name;
         return;
@@ -395,44 +398,86 @@ class Operator {
     return clicked && std::filesystem::exists(file);
   }
 
-  // The setting standard's engraved size as a new entry of both setting-
-  // standard tables on their screen: table 2 in the table's fields (the
-  // count one more, the new row typed, each checked, then stored), table 1
-  // in its list (typed, added, stored). Notes the entry of each table.
+  // The setting standard's engraved size in both setting-standard tables on
+  // their screen: the entry of a table that already holds a standard of its
+  // size, else a new entry. Table 2 in the table's fields (the count one
+  // more, the new row typed, each checked, then stored), table 1 in its list
+  // (typed, added, stored). Where the screen refuses the new entry (a full
+  // table), the session stops with the program's message. Notes the entry
+  // of each table.
   bool setting_standards() {
     const double size = standard_size();
     char text[32];
     std::snprintf(text, sizeof text, "%.4f", size);
+    plat::clear_message_box_log();
     if (!kit_->click("MDaso3_3")) return false;
     kit_->run_until_idle();
-    int n = std::atoi(trimmed(kit_->text("EdtFConf1_1", AT_content)).c_str());
-    if (n < 0 || n >= 10) return false;
-    const std::string row = "EdtFConf1_" + std::to_string(n + 2);
-    for (const auto& [field, value] :
-         {std::pair<std::string, std::string>{"EdtFConf1_1", std::to_string(n + 1)},
-          std::pair<std::string, std::string>{row, text}}) {
-      if (!kit_->type(field, value) || !kit_->click("PushFConf1_P")) return false;
+    standard_entry_[0] = standard_entry_[1] = 0;
+    const int n = std::atoi(trimmed(kit_->text("EdtFConf1_1", AT_content)).c_str());
+    if (n < 0 || n > 10) return false;
+    for (int k = 1; k <= n && standard_entry_[1] == 0; ++k)
+      if (shows_size(kit_->text("EdtFConf1_" + std::to_string(k + 1), AT_content), size))
+        standard_entry_[1] = k;
+    if (standard_entry_[1] == 0) {
+      // A full table has no row for it: the count typed is refused.
+      const std::string row = "EdtFConf1_" + std::to_string(n + 2);
+      for (const auto& [field, value] :
+           {std::pair<std::string, std::string>{"EdtFConf1_1", std::to_string(n + 1)},
+            std::pair<std::string, std::string>{row, text}}) {
+        if (!kit_->type(field, value) || !kit_->click("PushFConf1_P")) return refused();
+        kit_->run_until_idle();
+        if (!plat::message_box_log().empty()) return refused();
+      }
+      if (!kit_->click("PushFConf1_OK")) return false;
       kit_->run_until_idle();
+      standard_entry_[1] = n + 1;
     }
-    if (!kit_->click("PushFConf1_OK")) return false;
-    kit_->run_until_idle();
-    standard_entry_[1] = n + 1;
-    if (!kit_->type("EdtFConf1_Wert_J", text) || !kit_->click("PushFConf1_H_J")) return false;
-    kit_->run_until_idle();
-    // Table 1 keeps its sizes ascending: the entry is the new size's line.
-    const std::vector<std::string> lines = kit_->items("LstbFConf1_J");
-    for (size_t k = 0; k < lines.size(); ++k)
-      if (std::fabs(std::atof(lines[k].c_str()) - size) < 0.00005)
-        standard_entry_[0] = static_cast<int>(k) + 1;
+    // Table 1 keeps its sizes ascending: the entry is the size's line.
+    auto entry_in_list = [&]() {
+      const std::vector<std::string> lines = kit_->items("LstbFConf1_J");
+      for (size_t k = 0; k < lines.size(); ++k)
+        if (shows_size(lines[k], size)) return static_cast<int>(k) + 1;
+      return 0;
+    };
+    standard_entry_[0] = entry_in_list();
+    if (standard_entry_[0] == 0) {
+      if (!kit_->type("EdtFConf1_Wert_J", text) || !kit_->click("PushFConf1_H_J")) return false;
+      kit_->run_until_idle();
+      if (!plat::message_box_log().empty()) return refused();
+      standard_entry_[0] = entry_in_list();
+    }
     if (!kit_->click("PushFConf1_OK_J")) return false;
     kit_->run_until_idle();
     return standard_entry_[0] > 0 && !visible("FConf1");
   }
 
+  // The setting-standard screen refused the new standard: the session notes
+  // the message the program showed and stops.
+  bool refused() {
+    const std::vector<plat::MessageBoxCall> shown = plat::message_box_log();
+    out_.message = shown.empty() ? std::string() : trimmed(shown.back().text);
+    return false;
+  }
+
+  // The record details from the windows menu: the record names the setting
+  // standard (its head line switched on).
+  bool record_details() {
+    if (!kit_->click("Mi_FRecOpt")) return false;
+    kit_->run_until_idle();
+    if (!visible("FRecOpt")) return false;
+    if (kit_->integer("Cb_Einstellnormal", AT_active) == 0) {
+      if (!kit_->click("Cb_Einstellnormal")) return false;
+      kit_->run_until_idle();
+    }
+    if (!kit_->click("PushRecOpt_OK")) return false;
+    kit_->run_until_idle();
+    return kit_->integer("Cb_Einstellnormal", AT_active) != 0 && !visible("FRecOpt");
+  }
+
   // Chooses the setting standard in the row list of setting-standard table
   // 1 or 2, whichever the method shows: the list whose line of the table's
-  // new entry shows the standard's size. A method without either row needs
-  // none.
+  // entry shows the standard's size. Notes the line the list showed chosen
+  // before. A method without either row needs none.
   bool choose_standard() {
     for (int k = 1; k <= 8; ++k) {
       std::string list = "PopbMb" + std::to_string(k);
@@ -442,8 +487,13 @@ class Operator {
         if (entry < 1 || entry > static_cast<int>(lines.size()) ||
             !shows_size(lines[entry - 1], standard_size()))
           continue;
-        if (!kit_->choose(list, entry)) return false;
-        kit_->run_until_idle();
+        const int shown = kit_->integer(list, AT_activeitem);
+        out_.standard_preselected =
+            shown >= 1 && shown <= static_cast<int>(lines.size()) ? trimmed(lines[shown - 1]) : "";
+        if (shown != entry) {
+          if (!kit_->choose(list, entry)) return false;
+          kit_->run_until_idle();
+        }
         break;
       }
     }
@@ -595,7 +645,7 @@ class Operator {
         return false;
       kit_->run_until_idle();
     }
-    return !visible("FInst") && setting_standards();
+    return !visible("FInst") && setting_standards() && record_details();
   }
 
   // Opens the measuring-parameter screen from the menu, chooses the method
@@ -668,6 +718,8 @@ class Operator {
   // Takes readings of one point until the task moves on to the next point
   // or ends.
   bool take_point(int point) {
+    if (point == 1 && out_.point_comment.empty())
+      out_.point_comment = trimmed(kit_->text("SttMeasKommentar", AT_text));
     for (int n = 0; n < readings_max; ++n) {
       if (!visible("FMeas") || kit_->integer("Aufgabenpunkt", AT_value) != point) return true;
       kit_->fire_timer("TimMeas");
@@ -885,6 +937,28 @@ class Operator {
     plat::set_file_dialog_policy([chosen](const plat::FileDialogRequest&) {
       return plat::FileDialogAnswer{true, chosen};
     });
+  }
+
+  // The no-go side of the limit gauge: the record window lists the go
+  // side's values; the result page's footer key leads to the no-go side,
+  // whose parameters the parameter screen shows, and its task is measured
+  // like the go side's. True when the list then shows more than before.
+  bool no_go_side() {
+    out_.go_values = kit_->text("EdtSp_Nottel_Liste", AT_content);
+    if (!visible("FNext") || !kit_->click("PushNextA7")) return false;
+    kit_->run_until_idle();
+    if (visible("FNext") || !visible("FMessbed")) return false;
+    if (!task(recipe(plan_.work).points, false)) return false;
+    out_.go_no_go_values = kit_->text("EdtSp_Nottel_Liste", AT_content);
+    return out_.go_no_go_values.size() > out_.go_values.size();
+  }
+
+  // Exports the go/no-go values with the record window's key to the file
+  // the operator names; true when the file was written.
+  bool export_go_no_go() {
+    if (!visible("FRec") || !stored_as("PushNottelExport", plan_.go_no_go_file)) return false;
+    out_.go_no_go_export = file_text(plan_.go_no_go_file);
+    return !out_.go_no_go_export.empty();
   }
 
   // Goes back from the record window to the result page under it, then

@@ -42,9 +42,12 @@ char** flcpp_StandardListeNo(int type, int second, int third, int kind, int size
  * kind is the gauge kind (plug or ring of the type); field (the fourth
  * argument) the 1-based tolerance field of flcpp_StandardListeNo (kind 2);
  * first the nominal size in mm; pitch a thread's pitch, 0 the coarse pitch.
- * values[22] 1: micrometres are given in millimetres. A negative values[0]
- * is the error number (then no other value is given): -1 unknown type or
- * field, -2 size outside the tables, -3 no pitch of the metric system. A
+ * values[22] 1: micrometres are given in millimetres; values[24] of a thread
+ * the number of starts. A negative values[0] is the error number (then no
+ * other value is given): -1 unknown type or field, -2 size outside the
+ * tables, -3 no pitch of the metric system, -4 a pitch the thread tables do
+ * not define for the size, -5 a tolerance class they do not define for the
+ * pitch. A
  * calculation with values sets field 408 of the selection record to 1 (the
  * box shows the tolerance row), any other to 0. The other arguments are
  * passed through by the program. */
@@ -64,6 +67,14 @@ const char* flcp_Regelgewinde(double nominal);
 int fll_TolSteigung(int type, double pitch, char** text);
 void flv_AufbiegungRL(int mode, double* value);
 const char* fls_Zahnradbezeichnung(int kind);
+/* Takes the gauge calculated last (action 1, the selection's OK key): writes
+ * it as the program's working record "temp\aktpar.db" in the working folder
+ * (parameter record lines 1 to 15: the designation in line 3, the method of
+ * the gauge's kind in line 4 (1 plain plug, 3 plain ring, 5 thread plug, 6
+ * thread ring), limit code 1, the deviations in mm in lines 7 and 8, the
+ * nominal size in line 9 and for threads the pitch diameter, pitch, flank
+ * angle and starts in lines 11 to 14), for the program to load into its
+ * core. Without a calculated gauge still chosen the record is removed. */
 void flv_LehreSpeichernIS(int action);
 int fli_Amiklasse_neu(int position);
 

@@ -53,6 +53,12 @@ struct Plan {
   bool reversal_search = false;
   // The parameter record file the operator stores, in the program folder.
   std::string parameter_file = "teil.db";
+  // After the record is printed, the no-go side of the limit gauge: the
+  // result page's footer key leads to it, it is measured like the go side,
+  // and the go/no-go values of the record window are exported to the file
+  // named here (in the program folder).
+  bool no_go_side = false;
+  std::string go_no_go_file = "gutaus.txt";
 };
 
 // The temperature display of the measuring window as it stood when a
@@ -95,6 +101,11 @@ struct Outcome {
   int block_statistics = 0;      // the block session: values the gauge-block display showed
   bool back_to_set = false;      // the result page offered the way back to the set's positions
   std::vector<PointTemperatures> temperatures;  // each point completed, in order
+  std::string standard_preselected;  // the setting standard's row as the method offered it
+  std::string point_comment;     // the measuring window's comment of point 1 (a transferred task's)
+  std::string go_values;         // the record window's go/no-go list after the go side
+  std::string go_no_go_values;   // the list after the no-go side
+  std::string go_no_go_export;   // the file the list's export key wrote
   bool ok() const { return failed.empty(); }
 };
 

@@ -1,0 +1,298 @@
+// The option screens worked as an operator works them: the print and number
+// settings, the calibration certificate, the office switches of a transfer
+// window, the series export file, the series of gauges from the series
+// list, the spreadsheet start key and the windows the measuring menu opens.
+// Each setting typed or chosen is shown again when its window is opened
+// anew, so the window shows what the core took.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "app/objektzugriff.h"
+#include "fixture.h"
+#include "kuvxp_fixture.h"
+#include "platform/paths.h"
+
+namespace {
+
+using kuvtest::trimmed;
+
+class Optionen : public kuvtest::RunningProgramTest {
+ protected:
+  void klick(const std::string& taste) {
+    ASSERT_TRUE(kit->click(taste)) << taste;
+    kit->run_until_idle();
+  }
+  void tippen(const std::string& feld, const std::string& text) {
+    ASSERT_TRUE(kit->type(feld, text)) << feld;
+  }
+  std::string inhalt(const std::string& feld) { return trimmed(kit->text(feld, AT_content)); }
+  std::string text(const std::string& objekt) { return trimmed(kit->text(objekt, AT_text)); }
+  bool aktiv(const std::string& objekt) { return kit->integer(objekt, AT_active) != 0; }
+  bool sichtbar(const std::string& objekt) { return kit->integer(objekt, AT_visible) != 0; }
+  // Closes a window with its frame and opens it again from its menu item.
+  void neu_oeffnen(const std::string& fenster) {
+    ASSERT_TRUE(kit->close(fenster)) << fenster;
+    kit->run_until_idle();
+    klick("Mi_" + fenster);
+    ASSERT_TRUE(sichtbar(fenster)) << fenster;
+  }
+};
+
+// Font sizes, margin, decimals and the switches typed and stored show again
+// when the window opens anew; the switches go off again the same way.
+TEST_F(Optionen, PrintAndNumberSettingsAreKept) {
+  klick("Mi_FDruck");
+  ASSERT_TRUE(sichtbar("FDruck"));
+  tippen("EdtDruck1", "12");
+  tippen("EdtDruck2", "14");
+  tippen("EdtDruck3", "3");
+  tippen("EdtDruck4", "3");
+  for (const char* schalter : {"CbDruckKomma", "CbDruckSort", "CbDruckKopf", "CbDruckFuss"})
+    if (!aktiv(schalter)) klick(schalter);
+  klick("PushDruckOK");
+  neu_oeffnen("FDruck");
+  EXPECT_EQ(inhalt("EdtDruck1"), "12");
+  EXPECT_EQ(inhalt("EdtDruck2"), "14");
+  EXPECT_EQ(inhalt("EdtDruck3"), "3");
+  EXPECT_EQ(inhalt("EdtDruck4"), "3");
+  for (const char* schalter : {"CbDruckKomma", "CbDruckSort", "CbDruckKopf", "CbDruckFuss"})
+    EXPECT_TRUE(aktiv(schalter)) << schalter;
+  EXPECT_FALSE(aktiv("CbDruckDritt"));
+  klick("CbDruckKomma");
+  klick("PushDruckOK");
+  neu_oeffnen("FDruck");
+  EXPECT_FALSE(aktiv("CbDruckKomma"));
+  EXPECT_TRUE(aktiv("CbDruckSort"));
+}
+
+// A size the core does not take (90, a margin of 16) is not stored: the
+// message shows and the fields show the sizes held before.
+TEST_F(Optionen, SizesOutOfRangeAreRefused) {
+  klick("Mi_FDruck");
+  const std::string schrift = inhalt("EdtDruck1"), rand = inhalt("EdtDruck3");
+  tippen("EdtDruck1", "90");
+  tippen("EdtDruck3", "16");
+  klick("PushDruckOK");
+  EXPECT_EQ(inhalt("EdtDruck1"), schrift);
+  EXPECT_EQ(inhalt("EdtDruck3"), rand);
+  EXPECT_EQ(kit->text("Messagebox1", AT_text), kit->text("FalscherWert", AT_value));
+}
+
+// The calibration certificate's months, short texts, uncertainty and a free
+// text typed and stored show again; the months give a valid-until date and
+// the calibration date of today is shown.
+TEST_F(Optionen, CalibrationCertificateTextsAreKept) {
+  klick("Mi_FKalibrierschein");
+  tippen("EdtKopfMonate", "36");
+  tippen("EdtKopfKurz1", "Pruefer A");
+  tippen("EdtKopfKurz5", "Labor 2");
+  tippen("EdtKopfUnsicherheit", "0.5 um");
+  ASSERT_TRUE(kit->choose("PopKopfFrei", 3));
+  kit->run_until_idle();
+  tippen("EdtKopfFrei", "Frei drei");
+  klick("PushKopfOK");
+  klick("PushKopfHeute");
+  EXPECT_FALSE(text("SttKopfDatum").empty());
+  neu_oeffnen("FKalibrierschein");
+  EXPECT_EQ(inhalt("EdtKopfMonate"), "36");
+  EXPECT_EQ(inhalt("EdtKopfKurz1"), "Pruefer A");
+  EXPECT_EQ(inhalt("EdtKopfKurz5"), "Labor 2");
+  EXPECT_EQ(inhalt("EdtKopfUnsicherheit"), "0.5 um");
+  EXPECT_FALSE(text("SttKopfBis").empty());
+  ASSERT_TRUE(kit->choose("PopKopfFrei", 3));
+  kit->run_until_idle();
+  EXPECT_EQ(inhalt("EdtKopfFrei"), "Frei drei");
+  ASSERT_TRUE(kit->choose("PopKopfFrei", 2));
+  kit->run_until_idle();
+  EXPECT_NE(inhalt("EdtKopfFrei"), "Frei drei");
+}
+
+// The office switches chosen on the Word window show on the Excel window
+// too (one pair for every office program) and when the window opens anew.
+TEST_F(Optionen, OfficeSwitchesAreTheCoresPair) {
+  klick("Mi_FWord");
+  ASSERT_FALSE(aktiv("CbWord_C1"));
+  klick("CbWord_C1");
+  neu_oeffnen("FWord");
+  EXPECT_TRUE(aktiv("CbWord_C1"));
+  EXPECT_FALSE(aktiv("CbWord_C2"));
+  klick("Mi_FExcel");
+  EXPECT_TRUE(aktiv("CbExcel_C1"));
+}
+
+// The laser check's range and texts typed and stored show again (the step
+// as the core derives it), and so do the stable readings and their limit.
+TEST_F(Optionen, LaserCheckSettingsAreKept) {
+  klick("Mi_FLaserCheck");
+  tippen("EdtLcAnfang", "10");
+  tippen("EdtLcEnde", "210");
+  tippen("EdtLcSchritt", "4");
+  tippen("EdtLcPruefer", "M. Muster");
+  tippen("EdtLcAnzahl", "40");
+  tippen("EdtLcGrenze", "0.0002");
+  klick("PushLcOK");
+  neu_oeffnen("FLaserCheck");
+  EXPECT_EQ(std::atof(inhalt("EdtLcAnfang").c_str()), 10.0);
+  EXPECT_EQ(std::atof(inhalt("EdtLcEnde").c_str()), 210.0);
+  EXPECT_EQ(std::atof(inhalt("EdtLcSchritt").c_str()), 4.0);
+  EXPECT_EQ(inhalt("EdtLcPruefer"), "M. Muster");
+  EXPECT_EQ(inhalt("EdtLcAnzahl"), "40");
+  EXPECT_EQ(std::atof(inhalt("EdtLcGrenze").c_str()), 0.0002);
+  EXPECT_FALSE(aktiv("CbLcPruefung"));  // the laser is not the measuring system
+}
+
+// The scales' temperature typed on the temperature window is kept; one
+// outside 1 to 35 degrees is refused and the held one shows again.
+TEST_F(Optionen, ScaleTemperatureTypedIsKept) {
+  klick("Mi_FSet5");
+  tippen("EdtFSet5_M", "22.5");
+  klick("PushFSet5_OK");
+  EXPECT_FALSE(sichtbar("FSet5"));
+  klick("Mi_FSet5");
+  EXPECT_EQ(std::atof(inhalt("EdtFSet5_M").c_str()), 22.5) << inhalt("EdtFSet5_M");
+  tippen("EdtFSet5_M", "40");
+  klick("PushFSet5_OK");
+  EXPECT_TRUE(sichtbar("FSet5"));
+  EXPECT_EQ(std::atof(inhalt("EdtFSet5_M").c_str()), 22.5) << inhalt("EdtFSet5_M");
+}
+
+// The record details switch the lines of the result page's head: a line
+// switched on shows checked when the window opens again, and off again.
+TEST_F(Optionen, RecordDetailsSwitchThePageHeadLines) {
+  klick("Mi_FRecOpt");
+  ASSERT_FALSE(aktiv("Cb_ReportNo"));
+  klick("Cb_ReportNo");
+  klick("Cb_ValidUntil");
+  neu_oeffnen("FRecOpt");
+  EXPECT_TRUE(aktiv("Cb_ReportNo"));
+  EXPECT_TRUE(aktiv("Cb_ValidUntil"));
+  EXPECT_FALSE(aktiv("Cb_Hersteller"));
+  klick("Cb_ReportNo");
+  neu_oeffnen("FRecOpt");
+  EXPECT_FALSE(aktiv("Cb_ReportNo"));
+  EXPECT_TRUE(aktiv("Cb_ValidUntil"));
+}
+
+// The series export file of a series number: a missing file is made marked
+// empty, the check says so, and the empty key writes the six blanks.
+TEST_F(Optionen, SeriesExportFileIsCheckedAndMarkedEmpty) {
+  namespace fs = std::filesystem;
+  fs::create_directories("drive_c/DASO_MS_Transfer/Export");
+  const char* datei = "drive_c/DASO_MS_Transfer/Export/mr_3.txt";
+  kuvtest::write_file(datei, "1,234\n");
+  klick("Mi_FMessreihe");
+  tippen("EdtMessreihe", "3");
+  klick("PushMessreihePruefen");
+  EXPECT_EQ(text("SttMessreiheStand"), trimmed(kit->text("MessreiheBelegt", AT_value)));
+  klick("PushMessreiheLeeren");
+  EXPECT_EQ(kuvtest::read_file(datei), "      \r\n");
+  EXPECT_EQ(text("SttMessreiheStand"), trimmed(kit->text("MessreiheLeer", AT_value)));
+  fs::remove(datei);
+  klick("PushMessreihePruefen");
+  EXPECT_EQ(text("SttMessreiheStand"), trimmed(kit->text("MessreiheLeer", AT_value)));
+  EXPECT_TRUE(fs::exists(datei));
+}
+
+// The windows the measuring menu opens: the parameters' window and the
+// short display, each shown by its menu item and closed by its frame.
+TEST_F(Optionen, MeasuringMenuOpensParametersAndShortDisplay) {
+  for (const auto& [eintrag, fenster] :
+       {std::pair<const char*, const char*>{"MDaso1_Aktpar", "FAktpar"},
+        std::pair<const char*, const char*>{"MDaso1_Kurz", "FConf_Kurzanzeige"}}) {
+    klick(eintrag);
+    EXPECT_TRUE(sichtbar(fenster)) << fenster;
+    EXPECT_FALSE(text(eintrag).empty()) << eintrag;
+    ASSERT_TRUE(kit->close(fenster));
+    kit->run_until_idle();
+    EXPECT_FALSE(sichtbar(fenster)) << fenster;
+  }
+}
+
+// The display set to a typed value shows that value as the core formats
+// it; a text that is no number is refused. The inclination's two points show
+// their X and Z values, the angle of two points at one height is none (" - "),
+// and the clear key empties the lines.
+TEST_F(Optionen, DisplayValueAndInclinationPoints) {
+  klick("Mi_FNullpunkt");
+  tippen("EdtNullWert", "5");
+  klick("PushNullSetzen");
+  EXPECT_EQ(std::atof(inhalt("EdtNullWert").c_str()), 5.0) << inhalt("EdtNullWert");
+  EXPECT_NE(inhalt("EdtNullWert"), "5");
+  tippen("EdtNullWert", "abc");
+  klick("PushNullSetzen");
+  EXPECT_EQ(kit->text("Messagebox1", AT_text), kit->text("FalscherWert", AT_value));
+  klick("PushNeigung1");
+  klick("PushNeigung2");
+  EXPECT_NE(text("SttNeigungP1").find(" / "), std::string::npos) << text("SttNeigungP1");
+  EXPECT_NE(text("SttNeigungP2").find(" / "), std::string::npos) << text("SttNeigungP2");
+  klick("PushNeigungWinkel");
+  EXPECT_EQ(text("SttNeigungWinkel"), "-");
+  klick("PushNeigungAus");
+  EXPECT_EQ(text("SttNeigungP1"), "");
+  EXPECT_EQ(text("SttNeigungWinkel"), "");
+}
+
+// The language menu's font items write the font switch file kuvxp2.ini
+// (the switch line, a line end and one blank) and tell that it counts from
+// the next start.
+TEST_F(Optionen, JapaneseFontItemsWriteTheFontSwitch) {
+  klick("MDaso5_Japan1");
+  EXPECT_EQ(kuvtest::read_file("kuvxp2.ini"), "JAPAN=1\r\n ");
+  EXPECT_EQ(kit->text("Messagebox1", AT_text), kit->text("NeustartHinweis", AT_value));
+  klick("MDaso5_Japan0");
+  EXPECT_EQ(kuvtest::read_file("kuvxp2.ini"), "JAPAN=0\r\n ");
+}
+
+// A program folder whose options switch the result log on (a series needs
+// it) and name the export of code 122 (the identifier and the date).
+class OptionenMitOptionen : public kuvtest::ProgramTest {
+ protected:
+  void SetUp() override {
+    ProgramTest::SetUp();
+    kuvtest::write_file("kuvxp.ini", "TESTMODUL=1\r\nPELTRIX=1\r\n");
+    std::filesystem::create_directories("dbw");
+    kuvtest::write_file("dbw/serie.txt", "2\nA-1\nB-2\n");
+    // The core takes the result log's option with its state file: the
+    // program runs once and ends, which writes the state file.
+    kit = kuvtest::start_program(1.0);
+    ASSERT_TRUE(kit);
+    ASSERT_TRUE(kit->click("MDaso4_1"));
+    kit->run_until_idle();
+    kit.reset();
+    kit = kuvtest::start_program(1.0);
+    ASSERT_TRUE(kit);
+  }
+};
+
+// The series started on its window takes the list's first identifier; the
+// next object from the result page takes the next one.
+TEST_F(OptionenMitOptionen, SeriesGivesTheIdentifiersInTurn) {
+  ASSERT_TRUE(kit->click("Mi_FSerie"));
+  kit->run_until_idle();
+  ASSERT_TRUE(kit->click("PushSerieStart"));
+  kit->run_until_idle();
+  EXPECT_EQ(trimmed(kit->text("SttSerieStand", AT_text)), "A-1");
+  SetzeVisible("FNext", 1, 0);
+  ASSERT_TRUE(kit->click("PushNextA6"));
+  kit->run_until_idle();
+  EXPECT_EQ(trimmed(kit->text("SttSerieStand", AT_text)), "B-2");
+  EXPECT_NE(kuvtest::read_file("dbw/verlauf.txt").find("Anzahl=2\r\nA-1\r\nB-2\r\n"), std::string::npos)
+      << kuvtest::read_file("dbw/verlauf.txt");
+}
+
+// The spreadsheet's start key shows the export name the options ask for:
+// the identifier (none yet) and today's six-digit date code.
+TEST_F(OptionenMitOptionen, SpreadsheetStartKeyShowsTheExportName) {
+  ASSERT_TRUE(kit->click("Mi_FExcel"));
+  kit->run_until_idle();
+  ASSERT_TRUE(kit->click("PbExcel_Start"));
+  kit->run_until_idle();
+  const std::string name = trimmed(kit->text("StExcel_Start", AT_text));
+  ASSERT_EQ(name.size(), 7u) << name;
+  EXPECT_EQ(name[0], '_');
+}
+
+}  // namespace
