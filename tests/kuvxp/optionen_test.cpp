@@ -246,7 +246,7 @@ TEST_F(Optionen, JapaneseFontItemsWriteTheFontSwitch) {
   EXPECT_EQ(kuvtest::read_file("kuvxp2.ini"), "JAPAN=0\r\n ");
 }
 
-// A program folder whose options switch the result log on (a series needs
+// A fresh program folder whose options switch the result log on (a series needs
 // it) and name the export of code 122 (the identifier and the date).
 class OptionenMitOptionen : public kuvtest::ProgramTest {
  protected:
@@ -255,13 +255,8 @@ class OptionenMitOptionen : public kuvtest::ProgramTest {
     kuvtest::write_file("kuvxp.ini", "TESTMODUL=1\r\nPELTRIX=1\r\n");
     std::filesystem::create_directories("dbw");
     kuvtest::write_file("dbw/serie.txt", "2\nA-1\nB-2\n");
-    // The core takes the result log's option with its state file: the
-    // program runs once and ends, which writes the state file.
-    kit = kuvtest::start_program(1.0);
-    ASSERT_TRUE(kit);
-    ASSERT_TRUE(kit->click("MDaso4_1"));
-    kit->run_until_idle();
-    kit.reset();
+    // A fresh program folder: no state file yet, and the options count.
+    ASSERT_FALSE(std::filesystem::exists("kuv_v6.dat"));
     kit = kuvtest::start_program(1.0);
     ASSERT_TRUE(kit);
   }
