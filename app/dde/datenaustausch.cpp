@@ -103,8 +103,13 @@ int initiate(const DM_Message& m) {
   if (dde::atom_name(namen->low, anwendung, sizeof anwendung) == 0 || z.client_zustand != 0) return 0;
   int art = DDEPartnerart(anwendung);
   if (art == 0) return 0;
+  // Ein offener Auftrag gehört seinem Partner, bis der Bediener ihn beendet
+  // hat: solange öffnet kein INITIATE ein Gespräch, mit und ohne offenes
+  // Gespräch (auch wenn der Partner den Bus verlassen hat), und die
+  // Partnerart des Auftrags bleibt. Nur das Ende-Thema wirkt noch.
+  const bool auftrag_offen = z.auftrag == auftrag_laeuft;
   // Ein offenes Gespräch behält die Partnerart, mit der es geöffnet wurde.
-  if (!z.gespraech) partnerart_setzen(art);
+  if (!z.gespraech && !auftrag_offen) partnerart_setzen(art);
   *z.externmodus = -1;
   ISStartoption();
   char thema[dde::max_atom_text + 1];
@@ -114,9 +119,9 @@ int initiate(const DM_Message& m) {
       DDETerminateMessen();
       break;
     }
-  // Ein zweiter Partner wird nur neben einem Gespräch der Art 4 und nur
-  // ohne laufenden Auftrag angenommen.
-  if (z.gespraech && (art != 4 || z.partnerart != 4 || z.auftrag == auftrag_laeuft)) return 0;
+  if (auftrag_offen) return 0;
+  // Ein zweiter Partner wird nur neben einem Gespräch der Art 4 angenommen.
+  if (z.gespraech && (art != 4 || z.partnerart != 4)) return 0;
   bool messthema = false;
   for (const char* t : messthemen) messthema = messthema || anfangsstueck(thema, t);
   if (!messthema) return 0;

@@ -75,6 +75,35 @@ void bereich(int& e) {
   if (akt.ausgewertet != amp.mv) par.reihenfortsetzung = 0;
 }
 
+// The error number of an instrument task whose error term has no limit.
+constexpr int fehler_messmittelgrenze = 20;
+
+// The limits the out-of-tolerance test of each error term reads (fe, fu,
+// fges, ft, fw, fmax, fme): the fu and fges series reads both of its
+// limits; a second entry of nullptr means none.
+struct Termgrenzen {
+  double serie_t::*erste;
+  double serie_t::*zweite;
+};
+constexpr Termgrenzen termgrenzen[7] = {
+    {&serie_t::grenze_fe, nullptr},
+    {&serie_t::grenze_fu, &serie_t::grenze_fges},
+    {&serie_t::grenze_fu, &serie_t::grenze_fges},
+    {&serie_t::grenze_ft, nullptr},
+    {&serie_t::grenze_fw, nullptr},
+    {&serie_t::grenze_fmax, nullptr},
+    {&serie_t::grenze_fme, nullptr},
+};
+
+// True when a limit the current error term's out-of-tolerance test reads
+// was never given (0 or less): every point would lie outside it.
+bool messmittelgrenze_fehlt() {
+  const int t = serie.fehlerart;
+  if (t < 0 || t > 6) return false;
+  const Termgrenzen& g = termgrenzen[t];
+  return serie.*g.erste <= 0.0 || (g.zweite && serie.*g.zweite <= 0.0);
+}
+
 int methode(int e) {
   const int mv = amp.mv, uv = amp.uv;
   const double N = akt.nennmass, MIN = anwendungsmin, MAX = anwendungsmax, TOL = anwendungstol;
@@ -171,6 +200,14 @@ int methode(int e) {
         if (R + TOL < X2) e = 7;
       }
       bereich(e);
+      // A dial gauge's reference sizes are the starts of its two position
+      // series, so that the points the prompt names, the readings and the
+      // positions of the lists and records are the same.
+      if (mv == 9) {
+        lauf.pruefmittelmass = serie.startpos[0];
+        lauf.pruefmittelmass2 = serie.startpos[1];
+      }
+      if (e == 0 && messmittelgrenze_fehlt()) e = fehler_messmittelgrenze;
       break;
     }
     case 12: {

@@ -4,12 +4,17 @@
 // Each position is the value of one key of the core's fixed key list. The
 // file is read by the system's ini-line rule in the core's variant: lines in
 // pieces of 80 characters, only the first 42 count and lose their blanks,
-// keys matched without regard to case, the last matching line wins.
+// keys matched without regard to case, the last matching line wins. Every
+// value is checked against its range as it is read (a value outside gets its
+// default, logged in "akuvoptionen.log").
 #include <cstdio>
+#include <cstring>
 
+#include "files/read_checks.h"
 #include "kalk/kalk.h"
 #include "kalk/records.h"
 #include "kalk/zustand.h"
+#include "platform/text.h"
 #include "platform/textfile.h"
 #include "service/ini_line.h"
 
@@ -22,6 +27,32 @@ constexpr const char* OPTIONSDATEI = "kuvxp.ini";
 constexpr const char* optionslog = "akuvoptionen.log";
 // Longest device wait of option 6, in hundredths of a second (5 s).
 constexpr int32_t hoechste_wartezeit = 500;
+// Any option without a range of its own stays within this, so that no use
+// of it in the core's arithmetic can overflow.
+constexpr int32_t optionsgrenze = 1000000;
+
+// The options with a range of their own: times, counts that multiply, ports
+// and line settings. A value outside the range gets the default (the wait of
+// option 6 goes to the nearer end), and the replacement is logged.
+struct Optionsbereich {
+  int n;
+  int32_t min, max, vorgabe;
+  bool klemmen;
+};
+const Optionsbereich optionsbereiche[] = {
+    // "Wait=": hundredths of a second after each axis reading and each
+    // character sent; beyond a few seconds it is a typing slip that would
+    // stall every reading for hours.
+    {6, 0, hoechste_wartezeit, 0, true},
+    {27, 0, 1000, 0, false},     // "Latch_Delay=", hundredths of a second
+    {40, 0, 100000, 0, false},   // "Delay_AE1IH_Ref=", the serial reading's wait
+    {61, 0, 1000, 0, false},     // "SPEED=": five samples per reading for each
+    {71, 0, 500, 0, false},      // "Wait_vudde250=", hundredths of a second
+    {74, 0, 921600, 0, false},   // "BAUDRATE=", 0 is 9600
+    {75, 0, 8, 0, false},        // "DATABITS=", 0 is 8
+    {94, 0, 100, 0, false},      // "USB_Start_Rate="
+    {102, 0, 255, 0, false},     // "Almemokanal=", the data-logger port
+};
 
 // The key list: position n (1..104) holds the value of key n. Positions 58,
 // 67 and 78 hold no key. "LogFile" has no equals sign.
@@ -56,6 +87,21 @@ const char* const schluessel[OPTIONEN + 1] = {
 int32_t optionen[OPTIONEN + 1];
 int geladen = 0;
 
+// Checks every position read against its range (its own, else the general
+// bound), with the log line of each replacement.
+void optionen_pruefen() {
+  for (int n = 1; n <= OPTIONEN; ++n) {
+    if (!schluessel[n]) continue;
+    char name[48];
+    plat::copy_text(name, schluessel[n]);
+    if (size_t l = std::strlen(name); l > 0 && name[l - 1] == '=') name[l - 1] = '\0';
+    Ganzfeld feld{name, -optionsgrenze, optionsgrenze, 0};
+    for (const Optionsbereich& b : optionsbereiche)
+      if (b.n == n) feld = Ganzfeld{name, b.min, b.max, b.vorgabe, b.klemmen};
+    ganzzahl_pruefen(optionslog, OPTIONSDATEI, feld, optionen[n]);
+  }
+}
+
 bool datei_lesbar(const char* name) {
   FILE* f = plat::open_file(name, "r");
   if (!f) return false;
@@ -87,20 +133,13 @@ extern "C" void fnv_OptionenLesen(void) {
   for (int n = 1; n <= OPTIONEN; ++n)
     if (schluessel[n]) optionen[n] = service::ini_int(OPTIONSDATEI, schluessel[n], regel, 0);
 
+  optionen_pruefen();
   if (optionen[45] == 2 && !datei_lesbar("lms_prot.txt")) optionen[45] = 0;
   if (optionen[56] < 2) optionen[56] = 2;
   if (optionen[56] > 20) optionen[56] = 20;
   if (optionen[28] == 232 && (optionen[4] == 4 || optionen[4] == 6 || optionen[4] > 8))
     optionen[28] = 0;
   if (optionen[28] == 0) optionen[28] = 220;
-  // "Wait=" is the device wait in hundredths of a second after each axis
-  // reading and each character sent: beyond a few seconds it is a typing
-  // slip that would stall every reading for hours.
-  if (optionen[6] < 0 || optionen[6] > hoechste_wartezeit) {
-    plat::append_log(optionslog, "%s: Wait=%d ausserhalb 0..%d, ersetzt durch %d\n", OPTIONSDATEI,
-                     optionen[6], hoechste_wartezeit, optionen[6] < 0 ? 0 : hoechste_wartezeit);
-    optionen[6] = optionen[6] < 0 ? 0 : hoechste_wartezeit;
-  }
   asioslog = optionen[86] != 0 ? 1 : 0;
   mv16variante = optionen[100] == 0 ? 1 : 0;
 }

@@ -699,7 +699,9 @@ bool satz_schreiben(FILE* f) {
   const bool einzelpunkt = lauf.einzelpunktmodus != 0;
   if (einzelpunkt && akt.mstelle > 0) {
     gut = gut && std::fprintf(f, "%s\n", punktmarke) > 0;
-    gut = gut && wert(f, messpunkt[begrenzt(akt.mstelle, messpunkte)][1], 11, 5);
+    const int p = begrenzt(akt.mstelle, messpunkte);
+    gut = gut && (fnb_PunktOhneErgebnis(p) ? std::fprintf(f, "%11s\n", ohne_ergebnis_marke) > 0
+                                           : wert(f, messpunkt[p][1], 11, 5));
   }
   if (fnl_OptionWert(43) == 0 && !einzelpunkt) {
     gut = gut && std::fprintf(f, "%s\n", blockmarke) > 0;
@@ -709,8 +711,10 @@ bool satz_schreiben(FILE* f) {
         char a[48], b[48], c[48];
         double w1 = messpunkt[p][1], w0 = messpunkt[p][0], w2 = messerg[p].tabellenergebnis;
         sprint2d(a, &w1, 11, 5), sprint2d(b, &w0, 11, 5), sprint2d(c, &w2, 11, 5);
+        // A point without a result shows the mark in each of its values.
         if (fnb_PunktOhneErgebnis(p)) {
           std::snprintf(a, sizeof a, "%11s", ohne_ergebnis_marke);
+          std::snprintf(b, sizeof b, "%11s", ohne_ergebnis_marke);
           std::snprintf(c, sizeof c, "%11s", ohne_ergebnis_marke);
         }
         gut = std::fprintf(f, "%s%s%s\n", a, b, c) > 0;

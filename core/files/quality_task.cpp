@@ -9,6 +9,7 @@
 
 #include "config/parameter_internal.h"
 #include "files/instrument_internal.h"
+#include "files/read_checks.h"
 #include "files/records_files_internal.h"
 #include "kalk/kalk.h"
 #include "kalk/records.h"
@@ -119,14 +120,41 @@ static_assert(offsetof(PmueSatz, messmittelart) == 1120 && offsetof(PmueSatz, me
 static_assert(offsetof(PmueSatz, zweitkennung) == 1128 && offsetof(PmueSatz, satzname) == 1170);
 static_assert(offsetof(PmueSatz, kennung) == 1195 && offsetof(PmueSatz, bediener) == 1237);
 
+// The log of the task fields that were replaced.
+constexpr const char* aufgabenlog = "akuvaufgabe.log";
+
+// The integer fields of the record besides the method and sub-method (a
+// task outside those is refused whole): each is checked as the record is
+// read, and a value outside its range gets the default, logged.
+struct Aufgabenfeld {
+  int32_t PmueSatz::*feld;
+  Ganzfeld bereich;
+};
+const Aufgabenfeld aufgabenfelder[] = {
+    {&PmueSatz::zahnradart, {"zahnradart", 0, 2, 0}},
+    {&PmueSatz::innenmessung, {"innenmessung", 0, 1, 0}},
+    {&PmueSatz::einheit, {"einheit", 0, 7, 1}},  // 0..3 millimetres, 4..7 inches
+    {&PmueSatz::kegelflag1, {"kegelflag1", 0, 1, 1}},
+    {&PmueSatz::toleranzart, {"toleranzart", 0, 4, 0}},
+    {&PmueSatz::punkte, {"punkte", 0, PUNKTSAETZE - 1, 0}},
+    {&PmueSatz::positionen, {"positionen", 0, aufgabenpositionen, 0, true}},  // cut to the record's
+    {&PmueSatz::wegsteuerung, {"wegsteuerung", 0, 1, 0}},
+    {&PmueSatz::ergebniscode, {"ergebniscode", -999, 999, 0}},
+    {&PmueSatz::kegelverfahren, {"kegelverfahren", 0, 6, 0}},
+    {&PmueSatz::kegelverhaeltnis, {"kegelverhaeltnis", 0, 3, 0}},
+    {&PmueSatz::kegelflag2, {"kegelflag2", 0, 1, 0}},
+    {&PmueSatz::messmittelart, {"messmittelart", 0, 20, 0}},
+    {&PmueSatz::messmitteltyp, {"messmitteltyp", 0, 17, 0}},
+};
+
 // Copies a text field of the record into a field of the core, bounded by
 // both sizes (a field without its terminating zero is cut at its end).
 template <size_t N, size_t M> void text_uebernehmen(char (&ziel)[N], const char (&feld)[M]) {
   plat::copy_text_n(ziel, N, feld, M);
 }
 
-// Reads the task file into the zeroed record; false when it is missing or
-// shorter than the record.
+// Reads the task file into the zeroed record, with the range checks of its
+// integer fields; false when it is missing or shorter than the record.
 bool aufgabe_lesen(PmueSatz& satz) {
   std::memset(&satz, 0, sizeof satz);
   FILE* f = plat::open_file(aufgabendatei, "rb");
@@ -137,7 +165,11 @@ bool aufgabe_lesen(PmueSatz& satz) {
   if (!f) return false;
   const size_t n = std::fread(&satz, 1, sizeof satz, f);
   std::fclose(f);
-  return n == sizeof satz;
+  if (n != sizeof satz) return false;
+  if (satz.mv < 1 || satz.mv > 19 || satz.uv < 0 || satz.uv > 2) return true;  // refused whole
+  for (const Aufgabenfeld& a : aufgabenfelder)
+    ganzzahl_pruefen(aufgabenlog, aufgabendatei, a.bereich, satz.*a.feld);
+  return true;
 }
 
 // The unit of the task: above 3 inches with 6 decimals (the code minus 4 is

@@ -70,6 +70,10 @@ double gerundet(double v, int decimals) {
 
 bool winkel_fuer_kegel() { return kegelverfahren_der_aufgabe() > 0 && seriell.winkelanzeige; }
 
+// Taper methods 2, 3, 5 and 6: a point's table result is the taper's
+// deviation, shown in the third column and judged against no reference.
+bool kegelabweichung(int kv) { return kv == 2 || kv == 3 || kv == 5 || kv == 6; }
+
 // The third column or a value as an angle text when the taper is shown as
 // angles, else as a length.
 const char* ergebnis_text(char* text, double v, int width) {
@@ -333,13 +337,14 @@ extern "C" double fnd_AusserToleranz(int point, double value) {
   if (punkt && ohne_ergebnis(point)) return 0.0;  // no verdict from a point without a result
   double r = (mv == 3 || mv == 4 || mv == 8 || mv == 16) ? akt.massa : akt.massc;
   double v = value;
+  // Taper methods 2, 3, 5 and 6 judge the taper's deviation (the table
+  // result, or the mean of the table results) against no reference.
+  const bool abweichung = kegelabweichung(kv);
+  if (abweichung) r = 0.0;
   if (punkt) {
     v = messpunkt[point][1];
     if (mv == 5) r = (messerg[point].gaenge - messerg[point - 1].gaenge) * akt.massb;
-    if (kv == 2 || kv == 3 || kv == 5 || kv == 6) {
-      v = messerg[point].tabellenergebnis;
-      r = 0.0;
-    }
+    if (abweichung) v = messerg[point].tabellenergebnis;
   }
   r = gerundet(r, 5);
   const double d = gerundet(v - r, 5);
@@ -375,7 +380,7 @@ void zeile_ohne_ergebnis(Zeile& z, int flag, int p) {
   }
   z += kv > 0 ? STRICH11 : STRICH;
   if (!(flag != 0 && satzpunkt_ohne_spalten(p))) {
-    const bool kegelergebnis = kv == 2 || kv == 3 || kv == 5 || kv == 6;
+    const bool kegelergebnis = kegelabweichung(kv);
     z += (mv < 7 || mv > 11) && mv != 16 ? "  " : kegelergebnis ? "  " : "    ";
     z += kegelergebnis ? STRICH11 : STRICH;
     if (!(mv == 7 && (kv == 0 || kv == 1))) {
@@ -421,7 +426,7 @@ int punktzeilen(int zeile, int flag, Summen& s) {
       z += "   ";
       z += feldtrenner;
     }
-    const bool kegelergebnis = kv == 2 || kv == 3 || kv == 5 || kv == 6;
+    const bool kegelergebnis = kegelabweichung(kv);
     // The value column shows the point's result (for tapers its diameter);
     // the taper's deviation stands in the third column.
     const double v = messpunkt[p][1];
@@ -506,7 +511,9 @@ int mittelzeile(int zeile, const Summen& s) {
   z += ergebnis_text(t, dritte, 10);
   if ((mv < 9 || mv > 12) && akt.mitabweichung) {
     z += " ";
-    toleranzspalte(z, fnd_AusserToleranz(-1, akt.tabellenmittel));
+    // Taper methods 2, 3, 5 and 6 judge the mean of their deviations, as
+    // each point's row judges its own; the others the mean value.
+    toleranzspalte(z, fnd_AusserToleranz(-1, kegelabweichung(kv) ? dritte : akt.tabellenmittel));
   }
   return schreibe_zeile(zeile, z.text);
 }

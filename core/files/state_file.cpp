@@ -8,8 +8,10 @@
 // usable one the file is "kuv_v6.dat" in the working folder. A file is
 // loaded only when it is complete: an empty, short or too long file (of
 // another program or version, or cut off) is refused as a whole and the
-// defaults stay; it is kept as a copy "<file>.bad" and the operator is told,
-// since the save at the end would overwrite it.
+// defaults stay; it is kept as a copy "<file>.bad" (written whole through a
+// temporary file) and the operator is told, since the save at the end would
+// overwrite it; a refused file of which no copy could be kept is not saved
+// over.
 // Saving writes a temporary file and renames it into place, so a failed
 // save leaves the old file whole.
 //
@@ -25,6 +27,7 @@
 #include <vector>
 
 #include "../run/device_calls.h"
+#include "files/read_checks.h"
 #include "files/state_file.h"
 #include "kalk/kalk.h"
 #include "kalk/records.h"
@@ -239,6 +242,13 @@ const Feldbereich bereiche[] = {
     GANZ(akt.messkraftnr, 0, 10, 0),
     GANZ(akt.ausgewertet, 0, 19, 0),
     ZAHL(akt.gangzahl, 1, 100, 1),
+    GANZ(akt.kegelflag1, 0, 1, 1),
+    GANZ(akt.kegelflag2, 0, 1, 0),
+    GANZ(akt.fahrenheit, 0, 1, 0),
+    GANZ(akt.lbf, 0, 1, 0),
+    GANZ(akt.mitabweichung, 0, 1, 1),
+    GANZ(akt.aussertoleranz, 0, 3, 0),
+    GANZ(akt.serienzaehler, 0, 1000000, 0),
     // Measuring parameters (block 44).
     GANZ(amp.uv, 0, 2, 0),
     GANZ(amp.kegelzaehler, 0, 99, 0),
@@ -252,6 +262,13 @@ const Feldbereich bereiche[] = {
     GANZ(amp.tprobeindex, 0, 30, 0),
     GANZ(amp.stiftwiederholungen, 1, 100, 5),
     GANZ(amp.aufbiegungsart, 0, 1, 1),
+    GANZ(amp.geraetetyp[0], 0, 99, 4),
+    GANZ(amp.geraetetyp[1], 0, 99, 4),
+    GANZ(amp.satzauswertung, 0, 7, 1),
+    GANZ(amp.gradwahl, 0, 2, 2),
+    GANZ(amp.dezimalkomma, 0, 1, 0),
+    GANZ(amp.encoderport, 0, 255, 0),
+    GANZ(amp.gruppenart, 0, 3, 0),
     // Series and range record (block 16): up to 401 positions per column.
     GANZ(serie.fehlerart, 0, 6, 0),
     GANZ(serie.fwanzahl, 0, 3, 1),
@@ -269,6 +286,26 @@ const Feldbereich bereiche[] = {
     GANZ(messsystem.yquelle, 0, 3, 0),
     // Instrument settings (block 41), configuration (block 34).
     GANZ(geraet.aufbiegungsmodus, 0, 1, 0),
+    // The counter-channel flags 1..8 (flag 6 is the taper-angle switch).
+    GANZ(geraet.zaehlkanal[0], 0, 1, 1),
+    GANZ(geraet.zaehlkanal[1], 0, 1, 1),
+    GANZ(geraet.zaehlkanal[2], 0, 1, 1),
+    GANZ(geraet.zaehlkanal[3], 0, 1, 1),
+    GANZ(geraet.zaehlkanal[4], 0, 1, 1),
+    GANZ(geraet.kegelgrenzwinkel, 0, 1, 0),
+    GANZ(geraet.zaehlkanal78[0], 0, 1, 0),
+    GANZ(geraet.zaehlkanal78[1], 0, 1, 0),
+    // Scale index 1..4 and count direction (2 reverses) per counter axis.
+    GANZ(geraet.massstabindex[0], 1, 4, 4),
+    GANZ(geraet.massstabindex[1], 1, 4, 3),
+    GANZ(geraet.massstabindex[2], 1, 4, 4),
+    GANZ(geraet.zaehlrichtung[0], 0, 2, 2),
+    GANZ(geraet.zaehlrichtung[1], 0, 2, 1),
+    GANZ(geraet.zaehlrichtung[2], 0, 2, 1),
+    GANZ(geraet.druckschrift, 1, 200, 20),
+    GANZ(geraet.grafikschrift, 1, 200, 20),
+    GANZ(geraet.tastersimschritt, 0, 1000000, 0),
+    GANZ(tempeinst.vorhanden, 0, 1, 0),
     GANZ(konf.kontaktkugelwahl[0], 0, 5, 0),
     GANZ(konf.kontaktkugelwahl[1], 0, 5, 0),
     GANZ(konf.taststiftwahl, 0, 1, 0),
@@ -334,7 +371,7 @@ const Feldbereich bereiche[] = {
     ZAHL(korrtab[4][0], 0, KORRBREITE - 3, 21),
     ZAHL(korrtab[5][0], 0, KORRBREITE - 3, 0),
     // Spacing and start of the axis correction tables: they place every
-    // axis reading in its table.
+    // axis reading in its table (a spacing below 1 mm: korrekturwerte_pruefen).
     ZAHL(korrtab[0][1], 0, 201, 5),
     ZAHL(korrtab[1][1], 0, 201, 5),
     ZAHL(korrtab[2][1], 0, 201, 5),
@@ -400,13 +437,11 @@ int bereiche_pruefen(const Feldbereich* tabelle, size_t zeilen) {
     bool gut = true;
     switch (b.art) {
       case Feldbereich::GANZ: {
-        int32_t& v = *static_cast<int32_t*>(b.feld);
-        gut = v >= b.min && v <= b.max;
-        if (!gut) {
-          std::snprintf(wert, sizeof wert, "%d", v);
-          v = static_cast<int32_t>(b.vorgabe);
-        }
-        break;
+        const Ganzfeld feld{b.name, static_cast<int32_t>(b.min), static_cast<int32_t>(b.max),
+                            static_cast<int32_t>(b.vorgabe)};
+        if (!ganzzahl_pruefen(prueflog, zustandspfad, feld, *static_cast<int32_t*>(b.feld)))
+          ++ersetzt;
+        continue;
       }
       case Feldbereich::ZAHL: {
         double& v = *static_cast<double*>(b.feld);
@@ -444,13 +479,23 @@ int bereiche_pruefen(const Feldbereich* tabelle, size_t zeilen) {
   return ersetzt;
 }
 
-// The correction values of the axis tables (elements 3 and on): each must
-// be a number within what the import takes (+-50 um); others become 0, one
-// log line per table. Returns the number of replacements.
+// The spacing of the axis tables (at least 1 mm in a table with values) and
+// their correction values (elements 3 and on): each value must be a number
+// within what the import takes (+-50 um); others become 0, one log line per
+// table. Returns the number of replacements.
 int korrekturwerte_pruefen() {
   constexpr double grenze = 50.0;
   int ersetzt = 0;
   for (int t = 0; t < 6; ++t) {
+    // A spacing below the editor's least (1 mm) would switch the table off
+    // without a word; only a table without values may have none (0).
+    double& abstand = korrtab[t][1];
+    if (abstand < 1.0 && !(abstand == 0.0 && korrtab[t][0] < 1.0)) {
+      plat::append_log(prueflog, "%s: korrtab[%d][1]=%g ausserhalb 1..201, ersetzt durch 5\n",
+                       zustandspfad, t, abstand);
+      abstand = 5.0;
+      ++ersetzt;
+    }
     int n = 0;
     for (int i = 3; i < KORRBREITE; ++i) {
       double& v = korrtab[t][i];
@@ -546,8 +591,11 @@ enum class Lesen {
 
 // The file that was read (or refused) last.
 char gelesene_datei[sizeof zustandspfad];
+// A refused file of which no copy could be kept: the save at the end does
+// not write over it, so nothing of it is lost ("" when there is none).
+char ungesichert[sizeof zustandspfad];
 // Noted with its value at load, for the reset between test cases.
-const bool zustand_gemerkt = kalk::zustand().keep(zustandspfad, gelesene_datei);
+const bool zustand_gemerkt = kalk::zustand().keep(zustandspfad, gelesene_datei, ungesichert);
 
 // Reads the whole state file from the path, else from "kuv_v6.dat" in the
 // working folder (also when the file at the path is empty, as a run that
@@ -590,29 +638,58 @@ Lesen datei_lesen(const char* pfad) {
   return Lesen::genommen;
 }
 
+// Largest refused file that is copied (a state file is 65,288 bytes).
+constexpr long long kopie_hoechstens = 64LL << 20;
+
+// Copies a refused file whole to a temporary file beside the copy and
+// renames that into place, so that a copy is either whole or not there (an
+// older copy stays whole until the new one replaces it). False when no
+// whole copy could be written.
+bool kopie_schreiben(const char* datei, const char* kopie) {
+  const long long groesse = plat::file_size(datei);
+  if (groesse < 0 || groesse > kopie_hoechstens) return false;
+  std::vector<unsigned char> bild(static_cast<size_t>(groesse));
+  FILE* f = plat::open_file(datei, "rb");
+  if (!f) return false;
+  const size_t gelesen = bild.empty() ? 0 : std::fread(bild.data(), 1, bild.size(), f);
+  std::fclose(f);
+  if (gelesen != bild.size()) return false;
+  return plat::write_file_replacing(kopie, {{bild.data(), bild.size()}});
+}
+
 // A state file that was refused is kept as a copy beside it
 // ("kuv_xp.dat.bad"), since the save at the end of the program overwrites
-// it; the operator is told at start by a message box, and the log notes it.
+// it; when no copy can be kept, the save leaves the refused file as it is.
+// The operator is told at start by a message box, and the log notes it.
 void beschaedigt_melden(const char* grund) {
   char kopie[sizeof gelesene_datei + 8];
   plat::copy_text(kopie, gelesene_datei);
   plat::append_text(kopie, ".bad");
-  const bool gesichert = plat::copy_file(gelesene_datei, kopie, true);
+  const bool gesichert = kopie_schreiben(gelesene_datei, kopie);
+  if (!gesichert) plat::copy_text(ungesichert, gelesene_datei);
   plat::append_log(prueflog, "%s: %s%s%s\n", gelesene_datei, grund,
-                   gesichert ? ", gesichert als " : ", nicht gesichert", gesichert ? kopie : "");
-  char text[3 * sizeof kopie + 160];
+                   gesichert ? ", gesichert als " : ", nicht gesichert und nicht ueberschrieben",
+                   gesichert ? kopie : "");
+  char text[3 * sizeof kopie + 200];
   if (gesichert)
     std::snprintf(text, sizeof text, "The state file %s %s.\nIt was kept as %s.", gelesene_datei,
                   grund, kopie);
   else
-    std::snprintf(text, sizeof text, "The state file %s %s.\nNo copy of it could be kept.",
+    std::snprintf(text, sizeof text,
+                  "The state file %s %s.\nNo copy of it could be kept, so it is left as it is "
+                  "and the settings are not saved over it.",
                   gelesene_datei, grund);
   plat::message_box(text, "Warning", plat::MB_OK | plat::MB_ICONWARNING);
 }
 
 // Writes the image to a temporary file beside the target and renames it into
-// place. Returns false (and leaves the target as it was) on any failure.
+// place. Returns false (and leaves the target as it was) on any failure, and
+// when the target is a refused file of which no copy could be kept.
 bool datei_schreiben(const char* pfad, const std::vector<unsigned char>& bild) {
+  if (ungesichert[0] && std::strcmp(pfad, ungesichert) == 0) {
+    plat::append_log(prueflog, "%s: ohne Sicherungskopie, nicht ueberschrieben\n", pfad);
+    return false;
+  }
   return plat::write_file_replacing(pfad, {{bild.data(), bild.size()}});
 }
 

@@ -7,6 +7,7 @@
 
 #include "config/parameter_internal.h"
 #include "config/value_texts.h"
+#include "kalk/evaluation.h"
 #include "kalk/kalk.h"
 #include "kalk/parameters.h"
 #include "kalk/records.h"
@@ -40,6 +41,10 @@ extern "C" int fnl_IlvanH(int a, intptr_t* ident, intptr_t* text1, intptr_t* tex
   if (option < 1 || !par.ilvanneu || amp.mv > 4 || (option == 1 && amp.mv != 3)) return 0;
   int noetig = option == 2 ? 2 : 4;
   if (akt.punkte < noetig) return 1;
+  // A point without a result gives no value: no verdict is drawn, nothing
+  // is written, and the evaluation waits as for a missing point.
+  for (int p = 1; p <= noetig; ++p)
+    if (fnb_PunktOhneErgebnis(p)) return 1;
   double w1, w2;
   if (noetig == 4) {
     w1 = std::max(messpunkt[1][1], messpunkt[2][1]);

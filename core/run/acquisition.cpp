@@ -12,6 +12,7 @@
 #include "../config/query_internal.h"
 #include "config/parameter_internal.h"
 #include "config/query_internal.h"
+#include "kalk/evaluation.h"
 #include "kalk/kalk.h"
 #include "kalk/zustand.h"
 #include "laser2/laser2.h"
@@ -318,14 +319,16 @@ extern "C" double fnd_IBRMesswert(void) {
 }
 
 // Sends the mean result of the points 1..20 measured so far that the point
-// selection of the settings commands chose, on the serial channel, signed
-// and formatted with the result decimals. Result 0.
+// selection of the settings commands chose and that have a result, on the
+// serial channel, signed and formatted with the result decimals (0 when no
+// such point exists). Result 0.
 extern "C" int fni_MittelwertSenden(int channel) {
   achswert[channel >= 0 && channel < 4 ? channel : 0] = KEIN_WERT;
   double summe = 0.0;
   int anzahl = 0;
   for (int p = 1; p <= PUNKTE_GESENDET && p <= akt.punkte; ++p) {
-    if (!abfrage.punktauswahl[p]) continue;
+    // A point without a result has no value to average.
+    if (!abfrage.punktauswahl[p] || fnb_PunktOhneErgebnis(p)) continue;
     summe += messpunkt[p][1];
     ++anzahl;
   }

@@ -632,14 +632,21 @@ extern "C" int fni_Kegelrichtung(int n) {
   return (messerg[b].anzeige[1] - z1) * (messpunkt[b][1] - messpunkt[1][1]) < 0.0 ? -1 : 1;
 }
 
-// Deviations of points 1..n relative to the smallest one (taper method 1).
+// Deviations of points 1..n relative to the smallest one (taper method 1);
+// a point without a result has no deviation and takes no part.
 extern "C" void fnv_RelativAbweichungen(int n) {
   if (n < 1) return;
   if (n > punkte_max) n = punkte_max;
   const double e = innenmessung ? -1.0 : 1.0;
-  double m = e * messerg[1].abweichung;
-  for (int i = 2; i <= n; ++i) m = std::fmin(m, e * messerg[i].abweichung);
-  for (int i = 1; i <= n; ++i) messerg[i].relativ = messerg[i].abweichung - m * e;
+  bool gefunden = false;
+  double m = 0.0;
+  for (int i = 1; i <= n; ++i) {
+    if (lauf.ohneergebnis[i]) continue;
+    m = gefunden ? std::fmin(m, e * messerg[i].abweichung) : e * messerg[i].abweichung;
+    gefunden = true;
+  }
+  for (int i = 1; i <= n; ++i)
+    if (!lauf.ohneergebnis[i]) messerg[i].relativ = messerg[i].abweichung - m * e;
 }
 
 extern "C" int fnb_PunktOhneErgebnis(int a) {

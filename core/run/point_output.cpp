@@ -8,6 +8,7 @@
 #include "config/parameter_internal.h"
 #include "config/setup_internal.h"
 #include "kalk/configuration.h"
+#include "kalk/evaluation.h"
 #include "kalk/kalk.h"
 #include "kalk/records.h"
 #include "kalk/setup.h"
@@ -85,17 +86,22 @@ void datensatz_senden(const char* datei) {
   }
   if (einrichtung.testmodus) plat::append_log(testlog, "_____\n  dbdateieinzelmessstellen:\n");
   const int n = akt.mstelle < PUNKTSAETZE ? akt.mstelle : PUNKTSAETZE - 1;
-  for (int i = 1; i <= n; ++i) fnv_V24OutWert(messpunkt[i][1], 0);
+  // A point without a result has no value: nothing is sent for it.
+  for (int i = 1; i <= n; ++i)
+    if (!fnb_PunktOhneErgebnis(i)) fnv_V24OutWert(messpunkt[i][1], 0);
   if (einrichtung.testmodus) plat::append_log(testlog, "______\n");
 }
 
 }  // namespace kalk
 
 // Sends the last measuring point (with option 11 the current axis value less
-// the task's reference value) over the output port; 0.
+// the task's reference value) over the output port; a last point without a
+// result sends nothing. Result 0.
 extern "C" int fnl_V24OutLetzteMessstelle(void) {
   const int n = akt.mstelle >= 0 && akt.mstelle < PUNKTSAETZE ? akt.mstelle : 0;
   const bool kopp = fnl_OptionWert(11) != 0;
+  // The last point without a result has no value to send.
+  if (!kopp && fnb_PunktOhneErgebnis(n)) return 0;
   const double wert = kopp ? achswert[4] - lauf.bezugsmass : messpunkt[n][1];
   char text[letzter_punkt_bytes + 1];
   werttext(text, sizeof text - 4, wert);

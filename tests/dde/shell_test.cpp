@@ -4,6 +4,8 @@
 // executes. The core's calls are recorded by a stand-in of the test.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -304,6 +306,76 @@ TEST_F(Shell, PartnerLeavingDuringItsJobEndsOnlyTheConversation) {
   EXPECT_EQ(ddetest::run_turning({DDEPARTNER, "--app", "CALVIN", "--job", ""}, out), 0) << out;
   EXPECT_NE(out.find("initiate accepted"), std::string::npos) << out;
 }
+
+// A job that is open belongs to its partner: until the operator has ended
+// it, a second partner (another connection to the bus) gets no conversation
+// and starts no job over it, whether the first partner is still in its
+// conversation or has left the bus; the job keeps its kind and its task.
+struct OpenJob {
+  const char* name;
+  bool first_leaves;
+  const char* second;  // the second partner's application
+};
+
+class JobOpen : public Shell, public ::testing::WithParamInterface<OpenJob> {};
+
+TEST_P(JobOpen, BelongsToItsPartnerUntilTheOperatorEndsIt) {
+  const OpenJob& c = GetParam();
+  plat::clear_message_box_log();
+  auto first = std::make_unique<ddetest::RawPartner>();
+  QList<QVariant> r = first->call("de.kuv.dde.MESYS3", "Initiate", {QString("MESYS3"), QString("MESSEN")});
+  ASSERT_EQ(r.size(), 3);
+  ASSERT_TRUE(r[0].toBool());
+  first->call("de.kuv.dde.MESYS3", "Execute", {QVariant(r[1].toUInt()), QString("[auftrag]")});
+  ASSERT_TRUE(turn_until([&] { return events().find("1004=") != std::string::npos; })) << events();
+  if (c.first_leaves) {
+    first.reset();
+    ASSERT_TRUE(turn_until([] { return dde_zustand().gespraech == 0; }));
+  }
+  const auto reads = std::count_if(g_core_calls.begin(), g_core_calls.end(),
+                                   [](const std::string& s) { return s.rfind("PmueFileLesen", 0) == 0; });
+  const std::string bus = std::string("de.kuv.dde.") + c.second;
+  {
+    ddetest::RawPartner second;
+    std::string error;
+    QList<QVariant> s2 = second.call(bus, "Initiate", {QString(c.second), QString("MESSEN")}, &error);
+    EXPECT_TRUE(s2.empty() || !s2[0].toBool()) << "a second partner got a conversation";
+    uint handle = s2.size() > 1 ? s2[1].toUInt() : 1;
+    second.call(bus, "Execute", {QVariant(handle), QString("[zweiter]")}, &error);
+    turn_until([] { return false; }, 300);
+  }
+  kit->run_until_idle();
+  EXPECT_EQ(events(), "1004=12,1,Fehler  12;");
+  EXPECT_EQ(std::count_if(g_core_calls.begin(), g_core_calls.end(),
+                          [](const std::string& s) { return s.rfind("PmueFileLesen", 0) == 0; }),
+            reads);
+  EXPECT_FALSE(called("ZuMesys 2"));
+  EXPECT_EQ(dde_zustand().auftrag, -2);
+  EXPECT_EQ(dde_zustand().partnerart, 1);
+  EXPECT_EQ(shell.dde_partnerart, 1);
+  EXPECT_STREQ(dde_zustand().auftragstext, "[auftrag]");
+  // The operator ends the job: the first partner's result file.
+  EXPECT_EQ(DDEMessen(window, 1, nullptr), 1);
+  EXPECT_TRUE(called("ZuMesys 0"));
+  EXPECT_EQ(dde_zustand().auftrag, -1);
+  if (!c.first_leaves) {
+    first.reset();
+    ASSERT_TRUE(turn_until([] { return called("KuvDaten 0"); }));
+    return;
+  }
+  // Then the next partner is answered.
+  ddetest::RawPartner next;
+  QList<QVariant> n = next.call(bus, "Initiate", {QString(c.second), QString("MESSEN")});
+  ASSERT_EQ(n.size(), 3);
+  EXPECT_TRUE(n[0].toBool());
+}
+
+INSTANTIATE_TEST_SUITE_P(Partners, JobOpen,
+                         ::testing::Values(OpenJob{"FirstLeftSecondQualitySystem", true, "MESYS3"},
+                                           OpenJob{"FirstLeftSecondCalvin", true, "CALVIN"},
+                                           OpenJob{"FirstLeftSecondProdv", true, "PRODV"},
+                                           OpenJob{"FirstStaysSecondProdv", false, "PRODV"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // While a conversation is open it keeps the kind it was opened with: a
 // second partner of kind 4 is refused beside another kind, and beside kind 4

@@ -4,6 +4,8 @@
 // the text buffers the kit hands to the program's functions.
 #include <gtest/gtest.h>
 
+#include <time.h>
+
 #include <chrono>
 #include <cstring>
 #include <string>
@@ -30,7 +32,7 @@ void write_dialog(const std::string& body) {
           body +
           " end },\n"
           "    pushbutton \"PushDanach\" { xleft = 0, ytop = 20, width = 10, height = 10,\n"
-          "      on_select = function(self) Danach.value = #string.rep(\"x\", 1000000) end },\n"
+          "      on_select = function(self) collectgarbage() Danach.value = #string.rep(\"x\", 1000000) end },\n"
           "  },\n"
           "}\n"
           "extern \"Lang\" \"void(string*)\"\n"
@@ -43,20 +45,36 @@ struct Runaway {
   const char* logged;  // after "budget.lua:6: "
 };
 
-class RuleBudget : public ::testing::TestWithParam<Runaway> {};
+// The processor time of the test's thread, which runs the rules.
+std::chrono::nanoseconds thread_time() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec);
+}
 
-TEST_P(RuleBudget, StopsTheRuleAndLogsItsLine) {
-  write_dialog(GetParam().body);
+// Runs the runaway rule: it must end within the time given (of the wall
+// clock, or of the thread's processor time), with its line in the log, and
+// the next rule must run.
+template <typename Clock>
+void expect_stopped(const Runaway& r, Clock now, std::chrono::milliseconds within) {
+  write_dialog(r.body);
   Driver d(false);
   ASSERT_TRUE(d.load("budget.lua", {}));
   ASSERT_TRUE(d.start());
-  auto start = std::chrono::steady_clock::now();
+  auto start = now();
   EXPECT_TRUE(d.click("PushRegel"));
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(60));
-  EXPECT_TRUE(log_has(d, std::string("budget.lua:6: ") + GetParam().logged))
+  EXPECT_LT(now() - start, within);
+  EXPECT_TRUE(log_has(d, std::string("budget.lua:6: ") + r.logged))
       << (d.log().empty() ? "" : d.log().back());
   EXPECT_TRUE(d.click("PushDanach"));
   EXPECT_EQ(d.integer("Danach", AT_value), 1000000) << (d.log().empty() ? "" : d.log().back());
+}
+
+class RuleBudget : public ::testing::TestWithParam<Runaway> {};
+
+TEST_P(RuleBudget, StopsTheRuleAndLogsItsLine) {
+  expect_stopped(GetParam(), [] { return std::chrono::steady_clock::now(); },
+                 std::chrono::milliseconds(60000));
 }
 
 const char runs_too_long[] = "the rule runs too long and is ended";
@@ -96,6 +114,63 @@ INSTANTIATE_TEST_SUITE_P(
                 "the rule uses too much memory and is ended"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Library functions that loop in C without running Lua code, and finalizers
+// of one round: each case ends within one rule's budget (3 s of the
+// thread's time, with some room for the kit's own work) with the kit's
+// message, and the next rule runs.
+class BoundedInC : public ::testing::TestWithParam<Runaway> {};
+
+TEST_P(BoundedInC, EndsWithinTheBudget) {
+  expect_stopped(GetParam(), thread_time, std::chrono::milliseconds(4000));
+}
+
+const char pattern_too_long[] = "the rule's pattern takes too long and is ended";
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, BoundedInC,
+    ::testing::Values(
+        Runaway{"RepOfEmptyString", "string.rep('', 1 << 62)", runs_too_long},
+        Runaway{"RepOfEmptyStringAndSeparator", "string.rep('', 1 << 62, '')", runs_too_long},
+        Runaway{"MoveOfNils", "table.move({}, 1, 1 << 62, 2)", runs_too_long},
+        Runaway{"MoveOfNilsToAnotherTable", "table.move({}, 1, 1 << 62, 1, {})", runs_too_long},
+        Runaway{"InsertIntoLongTable",
+                "table.insert(setmetatable({}, {__len = function() return 1 << 62 end}), 1, 0)",
+                runs_too_long},
+        Runaway{"FindOnNumberSubject",
+                "string.find(1234567890123456789, string.rep('%d*', 30) .. 'x')", pattern_too_long},
+        Runaway{"GsubOnNumberSubject",
+                "string.gsub(1234567890123456789, string.rep('%d*', 30) .. 'x', '')",
+                pattern_too_long},
+        Runaway{"HundredLoopingFinalizers",
+                "for i = 1, 100 do setmetatable({}, {__gc = function() while true do end end}) end "
+                "collectgarbage()",
+                runs_too_long}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A finalizer that loops and makes the next looping one before: its round
+// is ended, and the table it made is never finalized, so the rules after it
+// run at once.
+TEST(FinalizerChain, EndsWithItsRound) {
+  write_dialog(
+      "local function f() setmetatable({}, {__gc = f}) while true do end end "
+      "setmetatable({}, {__gc = f}) collectgarbage() collectgarbage()");
+  Driver d(false);
+  ASSERT_TRUE(d.load("budget.lua", {}));
+  ASSERT_TRUE(d.start());
+  EXPECT_TRUE(d.click("PushRegel"));
+  auto count = [&d] {
+    int n = 0;
+    for (const std::string& line : d.log()) n += line.find("finalizer:") != std::string::npos;
+    return n;
+  };
+  EXPECT_EQ(count(), 1);
+  auto start = thread_time();
+  for (int i = 0; i < 5; ++i) EXPECT_TRUE(d.click("PushDanach"));
+  EXPECT_LT(thread_time() - start, std::chrono::milliseconds(1500));
+  EXPECT_EQ(count(), 1) << d.log().back();
+  EXPECT_EQ(d.integer("Danach", AT_value), 1000000);
+}
+
 // Rules within their budget: what they leave in Danach.
 struct Outcome {
   const char* name;
@@ -129,6 +204,12 @@ INSTANTIATE_TEST_SUITE_P(
                 "collectgarbage() collectgarbage() "
                 "Danach.value = type(getmetatable(PushDanach)) == 'string' and 7 or 0",
                 7},
+        Outcome{"OrdinaryLibraryCalls",
+                "local t = table.move({1, 2, 3}, 1, 3, 2) table.insert(t, 1, 9) table.remove(t) "
+                "table.sort(t) "
+                "Danach.value = #string.rep('ab', 3, ',') * 1000 + #table.concat(t) * 100 + "
+                "select('#', table.unpack(t)) * 10 + #(''):rep(5)",
+                8000 + 400 + 40},
         Outcome{"OrdinaryPatterns",
                 "local a, b = string.find('  Wert 12  ', '^%s*(.-)%s*$') "
                 "local w = ('Wert 12'):match('(%d+)') "

@@ -146,6 +146,35 @@ INSTANTIATE_TEST_SUITE_P(
                    "teil.lua:1: attempt to call a nil value"}),
     [](const ::testing::TestParamInfo<BadInclude>& i) { return std::string(i.param.name); });
 
+// A chain of nested includes deeper than the kit takes is refused with the
+// file and line of the include that goes too deep, not by Lua's C stack.
+TEST_F(KitInclude, DeepChainOfIncludesIsRefusedWithItsLine) {
+  for (int i = 1; i <= 300; ++i)
+    kuvtest::write_file(folder_ + "/teile/k" + std::to_string(i) + ".lua",
+                        i < 300 ? "include(\"teile/k" + std::to_string(i + 1) + ".lua\")\n"
+                                : std::string("return 1\n"));
+  kuvtest::write_file(folder_ + "/haupt.lua", main_text("teile/k1.lua", "teile/k1.lua"));
+  plat::clear_message_box_log();
+  {
+    Driver d(false);
+    d.clear_log();
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(d.load("haupt.dll", {}));
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(log_has(d, "dialog file refused: teile/k32.lua:1: include of teile/k33.lua "
+                           "refused: more than 32 nested includes"))
+        << (d.log().empty() ? "" : d.log().back());
+    EXPECT_FALSE(log_has(d, "stack overflow"));
+  }
+  // The kit goes on: a dialog of a few includes loads afterwards.
+  for (int i = 1; i <= 3; ++i)
+    kuvtest::write_file(folder_ + "/teile/k" + std::to_string(i) + ".lua",
+                        i < 3 ? "include(\"teile/k" + std::to_string(i + 1) + ".lua\")\n"
+                              : std::string(screen_file));
+  Driver d(false);
+  EXPECT_TRUE(d.load("haupt.dll", {})) << (d.log().empty() ? "" : d.log().back());
+}
+
 // A label the included file declares twice is refused with its line there.
 TEST_F(KitInclude, DeclarationErrorOfAnIncludedFileNamesItsLine) {
   kuvtest::write_file(folder_ + "/teil.lua",

@@ -31,6 +31,7 @@ const char* const language_file =
     "54;45;\"Messbedingung 1\"\n"
     "60;45;\"Messbedingung 7\"\n"
     "71;45;\"Messbedingung 18\"\n"
+    "75;45;\"Messbedingung 20\"\n"
     "#8\n"
     "28;18;\"acht\"\n"
     "#11 Referenzmarke\n"
@@ -111,6 +112,9 @@ TEST_F(PrintTexts, ErrorTexts) {
   // Numbers outside the table leave the caller's text alone.
   EXPECT_EQ(messbed(0), "unveraendert");
   EXPECT_EQ(messbed(19), "unveraendert");
+  // 20: an instrument task's error term without its limit.
+  EXPECT_EQ(messbed(20), padded("Messbedingung 20", 45));
+  EXPECT_EQ(messbed(21), "unveraendert");
   char buf[64] = "";
   char* p = buf;
   fdv_FehlerTextMessm(3, &p);

@@ -3,6 +3,7 @@
 // the fix-ups after reading. Each test runs in a fresh process and folder.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 #include "fixture.h"
@@ -70,6 +71,41 @@ TEST(Options, DeviceWaitIsBoundedAndTheReplacementLogged) {
   EXPECT_NE(log.find("Wait=6618880"), std::string::npos) << log;
   EXPECT_NE(log.find("Wait=-4"), std::string::npos) << log;
   EXPECT_EQ(log.find("Wait=500 "), std::string::npos) << log;
+}
+
+// Every option is checked as it is read: the options that multiply, wait or
+// name a port have ranges of their own, every other one a general bound; a
+// value outside gets the default and a log line.
+TEST(Options, ValuesOutsideTheirRangeGetTheDefaultAndAreLogged) {
+  struct Case {
+    const char* line;
+    int position;
+    int kept;
+    const char* logged;  // nullptr: nothing logged
+  };
+  const Case cases[] = {
+      {"SPEED=1241513984", 61, 0, "kuvxp.ini: SPEED=1241513984 ausserhalb 0..1000, ersetzt durch 0"},
+      {"SPEED=-3", 61, 0, "SPEED=-3 ausserhalb"},
+      {"SPEED=40", 61, 40, nullptr},
+      {"Latch_Delay=2147483647", 27, 0, "Latch_Delay=2147483647 ausserhalb 0..1000"},
+      {"Wait_vudde250=-1", 71, 0, "Wait_vudde250=-1 ausserhalb 0..500"},
+      {"Almemokanal=70000", 102, 0, "Almemokanal=70000 ausserhalb 0..255"},
+      {"Z_END1=-2147483648", 49, 0, "Z_END1=-2147483648 ausserhalb -1000000..1000000"},
+      {"TESTNO=1000000", 63, 1000000, nullptr},
+  };
+  for (const Case& c : cases) {
+    ini(std::string(c.line) + "\r\n");
+    std::remove((kuvtest::test_folder() + "/akuvoptionen.log").c_str());
+    fnv_OptionenLesen();
+    EXPECT_EQ(fnl_OptionWert(c.position), c.kept) << c.line;
+    const std::string log = kuvtest::exists(kuvtest::test_folder() + "/akuvoptionen.log")
+                                ? kuvtest::read_file(kuvtest::test_folder() + "/akuvoptionen.log")
+                                : std::string();
+    if (c.logged)
+      EXPECT_NE(log.find(c.logged), std::string::npos) << log;
+    else
+      EXPECT_EQ(log, "") << c.line;
+  }
 }
 
 TEST(Options, LogFileDirectlyFollowedByTheDigit) {

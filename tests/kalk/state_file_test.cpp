@@ -2,8 +2,13 @@
 // a file built by hand from the block table, the save-load round trip, and
 // the refusal of short files, the path file and failed writes.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
+#include <cstdio>
 
 #include <cstdint>
 #include <cstring>
@@ -291,6 +296,63 @@ const RefusedCase refused_cases[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Size, RefusedStateFile, ::testing::ValuesIn(refused_cases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The copy of a refused file is written whole or not at all: a start that
+// is killed while it writes the copy (here by the file-size limit, at the
+// same byte every time) leaves the older copy whole and the refused file as
+// it was.
+TEST(StateFile, KillWhileCopyingLeavesNoCutCopy) {
+  std::string b = fixture();
+  b.resize(70000, 'x');
+  kuvtest::write_file(pfad("kuv_v6.dat"), b);
+  const std::string alt = "an older copy, whole\n";
+  kuvtest::write_file(pfad("kuv_v6.dat.bad"), alt);
+  std::fflush(nullptr);
+  const pid_t kind = ::fork();
+  ASSERT_GE(kind, 0);
+  if (kind == 0) {
+    rlimit ohne_kern{0, 0};
+    ::setrlimit(RLIMIT_CORE, &ohne_kern);
+    rlimit grenze{20000, 20000};
+    ::setrlimit(RLIMIT_FSIZE, &grenze);
+    ::signal(SIGXFSZ, SIG_DFL);
+    fnv_Startparameter();
+    ::_exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(kind, &status, 0), kind);
+  ASSERT_TRUE(WIFSIGNALED(status)) << status;
+  EXPECT_EQ(WTERMSIG(status), SIGXFSZ);
+  EXPECT_EQ(kuvtest::read_file(pfad("kuv_v6.dat.bad")), alt);
+  EXPECT_EQ(kuvtest::read_file(pfad("kuv_v6.dat")), b);
+  // The next start keeps the copy whole.
+  plat::remove_file("kuv_v6.dat.bad.tmp");
+  plat::clear_message_box_log();
+  fnv_Startparameter();
+  EXPECT_EQ(kuvtest::read_file(pfad("kuv_v6.dat.bad")), b);
+}
+
+// When no copy can be kept (here a folder stands where the copy would go),
+// the operator is told and the save at the end leaves the refused file.
+TEST(StateFile, RefusedFileWithoutACopyIsNotSavedOver) {
+  std::string ordner = kuvtest::fresh_folder("daten");
+  kuvtest::write_file(pfad("path_all.dat"), "daten\r\n");
+  std::string b = fixture();
+  b.resize(6000);
+  kuvtest::write_file(ordner + "/kuv_xp.dat", b);
+  ::mkdir((ordner + "/kuv_xp.dat.bad").c_str(), 0755);
+  plat::clear_message_box_log();
+  fnv_Startparameter();
+  auto boxen = plat::message_box_log();
+  ASSERT_EQ(boxen.size(), 1u);
+  EXPECT_NE(boxen[0].text.find("No copy of it could be kept"), std::string::npos) << boxen[0].text;
+  // The save goes to the working folder's file instead.
+  EXPECT_EQ(fnl_KuvDaten(0), 0);
+  EXPECT_EQ(kuvtest::read_file(ordner + "/kuv_xp.dat"), b);
+  EXPECT_EQ(kuvtest::read_file(pfad("kuv_v6.dat")).size(), GROESSE);
+  EXPECT_NE(kuvtest::read_file(pfad("akuvdaten.log")).find("nicht ueberschrieben"), std::string::npos);
+  ::rmdir((ordner + "/kuv_xp.dat.bad").c_str());
+}
 
 TEST(StateFile, CompleteFileIsNotReported) {
   kuvtest::write_file(pfad("kuv_v6.dat"), fixture());

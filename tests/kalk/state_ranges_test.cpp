@@ -25,7 +25,14 @@ namespace {
 
 // Block offsets of the file's layout.
 constexpr size_t B4 = 5592, B14 = 6896, B15 = 8024, B28 = 19412, B29 = 19788, B31 = 19976;
-constexpr size_t B32 = 20096, B44 = 55376;
+constexpr size_t B32 = 20096, B41 = 25712, B42 = 27544, B44 = 55376;
+
+// The answer of a query code that reads a counter-channel flag.
+double query(int code) {
+  char puffer[64] = "";
+  char* text = puffer;
+  return fnl_AskParam2Text(code, &text, 0);
+}
 
 const double NOT_A_NUMBER = std::numeric_limits<double>::quiet_NaN();
 
@@ -72,6 +79,28 @@ const RangeCase cases[] = {
      [] { return std::atoi(kalk::endmasssatznamen[0]); }, 1, "endmasssatznamen[0]=7"},
     {"BallSetsInUseZero", B15 + 17 * 30, Kind::Text, 0, "0",
      [] { return std::atoi(kalk::kugelsatznamen[0]); }, 4, "kugelsatznamen[0]=0"},
+    // Integers that the core adds to or subtracts from: each loads its
+    // default, and the codes that read it answer without overflow.
+    {"FirstTaperFlagIntMin", B14 + 840, Kind::Int, INT_MIN, nullptr,
+     [] { return kalk::akt.kegelflag1; }, 1, "akt.kegelflag1=-2147483648"},
+    {"CounterFlagOneIntMaxCodeNine", B41 + 68, Kind::Int, INT_MAX, nullptr, [] { return query(9); },
+     2, "geraet.zaehlkanal[0]=2147483647"},
+    {"CounterFlagTwoIntMaxCodeFive", B41 + 72, Kind::Int, INT_MAX, nullptr, [] { return query(5); },
+     2, "geraet.zaehlkanal[1]=2147483647"},
+    {"CounterFlagThreeIntMaxCodeSix", B41 + 76, Kind::Int, INT_MAX, nullptr,
+     [] { return query(6); }, 2, "geraet.zaehlkanal[2]=2147483647"},
+    {"ScaleIndexIntMin", B41 + 152, Kind::Int, INT_MIN, nullptr,
+     [] { return kalk::geraet.massstabindex[1]; }, 3, "geraet.massstabindex[1]=-2147483648"},
+    {"CountDirectionIntMax", B41 + 164, Kind::Int, INT_MAX, nullptr,
+     [] { return kalk::geraet.zaehlrichtung[1]; }, 1, "geraet.zaehlrichtung[1]=2147483647"},
+    // A correction spacing below the editor's least switches the table off:
+    // it is replaced and logged.
+    {"CorrectionSpacingZero", B42 + 8, Kind::Double, 0.0, nullptr,
+     [] { return kalk::korrtab[0][1]; }, 5, "korrtab[0][1]=0 ausserhalb 1..201"},
+    {"CorrectionSpacingBelowOne", B42 + 504 * 8 + 8, Kind::Double, 0.5, nullptr,
+     [] { return kalk::korrtab[1][1]; }, 5, "korrtab[1][1]=0.5 ausserhalb 1..201"},
+    {"CorrectionSpacingOneStays", B42 + 8, Kind::Double, 1.0, nullptr,
+     [] { return kalk::korrtab[0][1]; }, 1, nullptr},
 };
 
 void PrintTo(const RangeCase& c, std::ostream* os) { *os << c.name; }

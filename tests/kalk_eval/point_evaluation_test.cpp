@@ -562,6 +562,13 @@ TEST_F(EvalPoint, TaperDirectionAndRelativeDeviations) {
   EXPECT_NEAR(messerg[1].relativ, 0.002, 1e-12);
   EXPECT_NEAR(messerg[2].relativ, 0.0, 1e-12);
   EXPECT_NEAR(messerg[3].relativ, 0.003, 1e-12);
+  // A point without a result (its deviation stored as 0) is not the
+  // smallest deviation.
+  messerg[2].abweichung = 0.0;
+  lauf.ohneergebnis[2] = 1;
+  fnv_RelativAbweichungen(3);
+  EXPECT_NEAR(messerg[1].relativ, 0.0, 1e-12);
+  EXPECT_NEAR(messerg[3].relativ, 0.001, 1e-12);
 }
 
 }  // namespace

@@ -46,6 +46,11 @@ void gueltig(int mv, int uv) {
   kalk::serie.bereichsanfang = 0;
   kalk::serie.bereichsende = 10;
   kalk::serie.mindestschritt = 0.5;
+  kalk::serie.fehlerart = 0;
+  for (double* g : {&kalk::serie.grenze_fe, &kalk::serie.grenze_fu, &kalk::serie.grenze_fges,
+                    &kalk::serie.grenze_ft, &kalk::serie.grenze_fw, &kalk::serie.grenze_fme,
+                    &kalk::serie.grenze_fmax})
+    *g = 0.003;
   // Spur gear of 20 teeth, module 2, over balls of 3.5 mm.
   kalk::bericht.zaehnezahl = 20;
   kalk::bericht.zahnradwinkel = 20;
@@ -118,6 +123,29 @@ TEST(SetupCheck, OneCasePerErrorNumber) {
          akt.abmass_unten = 0.01;
        }, 18},
       {"method 6", 6, 0, [] {}, 19},
+      // An instrument task's error term whose limit was never given: every
+      // point would lie outside it.
+      {"dial gauge fe without its limit", 9, 0, [] { kalk::serie.grenze_fe = 0; }, 20},
+      {"dial gauge fges without its limit", 9, 0, [] {
+         kalk::serie.fehlerart = 2;
+         kalk::serie.grenze_fges = 0;
+       }, 20},
+      {"dial gauge fu without its limit", 9, 0, [] {
+         kalk::serie.fehlerart = 1;
+         kalk::serie.grenze_fu = 0;
+       }, 20},
+      {"dial gauge fw with its limit, fe without", 9, 0, [] {
+         kalk::serie.fehlerart = 4;
+         kalk::serie.grenze_fe = 0;
+       }, 0},
+      {"fme without its limit", 11, 0, [] {
+         kalk::serie.fehlerart = 6;
+         kalk::serie.grenze_fme = 0;
+       }, 20},
+      {"range error comes first", 9, 0, [] {
+         kalk::serie.grenze_fe = 0;
+         kalk::serie.bereichsende = 0;
+       }, 3},
   };
   for (const Fall& f : faelle) {
     gueltig(f.mv, f.uv);
@@ -177,6 +205,27 @@ TEST(SetupCheck, RangeSpacingNeverZero) {
   EXPECT_EQ(fnl_CheckMessbed(&hw), 0);
   EXPECT_EQ(kalk::serie.startpos[0], 2);
   EXPECT_EQ(kalk::serie.startpos[1], 0);  // beyond the end: the start
+}
+
+// The reference sizes of a dial-gauge task are the starts of its two
+// position series, whatever was typed before; other instrument methods keep
+// theirs.
+TEST(SetupCheck, DialGaugeReferenceSizesAreTheSeriesStarts) {
+  gueltig(9, 0);
+  kalk::serie.bereichsanfang = 0.2;
+  kalk::serie.bereichsende = 1.0;
+  kalk::serie.mindestschritt = 0.01;
+  kalk::messsystem.startoffset[0] = 0;
+  kalk::messsystem.startoffset[1] = 0.3;
+  kalk::lauf.pruefmittelmass = 0.5;
+  int hw = 0;
+  EXPECT_EQ(fnl_CheckMessbed(&hw), 0);
+  EXPECT_DOUBLE_EQ(kalk::lauf.pruefmittelmass, 0.2);
+  EXPECT_DOUBLE_EQ(kalk::lauf.pruefmittelmass2, 0.5);
+  gueltig(11, 0);
+  kalk::lauf.pruefmittelmass = 12.5;
+  EXPECT_EQ(fnl_CheckMessbed(&hw), 0);
+  EXPECT_DOUBLE_EQ(kalk::lauf.pruefmittelmass, 12.5);
 }
 
 TEST(SetupCheck, PreparedValues) {

@@ -197,6 +197,20 @@ TEST_F(TwoPoint, FourPointsOutsideGiveTwo) {
   EXPECT_STREQ(text_at(t[3]), "1");
 }
 
+// A point without a result gives no value: no verdict is drawn from it,
+// nothing is logged, and the evaluation answers as before its points.
+TEST_F(TwoPoint, PointWithoutAResultGivesNoVerdict) {
+  paramtest::optionen("TUXA_KAL=2\r\n");
+  kalk::akt.punkte = 2;
+  kalk::messpunkt[1][1] = 10.005;
+  kalk::messpunkt[2][1] = 0.0;  // what a point without a result holds
+  kalk::lauf.ohneergebnis[2] = 1;
+  EXPECT_EQ(call(1), 1);
+  EXPECT_FALSE(kuvtest::exists(kuvtest::test_folder() + "/tuxa_kal.txt"));
+  EXPECT_EQ(kalk::par.ilvanneu, 1);
+  EXPECT_EQ(t[3], 0);
+}
+
 TEST(SmallExports, ParameterHandOver) {
   intptr_t p = 0, out = 0;
   char* q = nullptr;

@@ -120,21 +120,50 @@ TEST_F(ParameterRecord, WrittenThreadRecordReadsBackUnchanged) {
   EXPECT_DOUBLE_EQ(akt.gangzahl, 2.0);
 }
 
-// A point whose geometry gave no result is stored as the no-result mark.
-TEST_F(ParameterRecord, PointWithoutResultIsStoredAsTheMark) {
-  amp.mv = 1;
+// A point whose geometry gave no result is stored as the no-result mark: a
+// plain point as one mark, a taper's point line with the mark for each of
+// its three values (none of them kept from an earlier point), and the single
+// point of the single-point mode as one mark.
+struct MarkCase {
+  const char* name;
+  int mv, kegelverfahren, einzelpunkt;
+  const char* block;  // what the record holds from the block mark on
+};
+
+class PointWithoutResult : public ParameterRecord, public ::testing::WithParamInterface<MarkCase> {};
+
+TEST_P(PointWithoutResult, IsStoredAsTheMark) {
+  const MarkCase& c = GetParam();
+  amp.mv = c.mv;
   amp.uv = 0;
-  glob.kegelverfahren = 0;
+  glob.kegelverfahren = c.kegelverfahren;
+  lauf.einzelpunktmodus = c.einzelpunkt;
   akt.punkte = 2;
+  akt.mstelle = 2;
   messpunkt[1][1] = 10.85;
+  messpunkt[1][0] = 10.8;
+  messerg[1].tabellenergebnis = 0.002;
   messpunkt[2][1] = 0.0;
+  messpunkt[2][0] = 19.75;  // kept from before: no value of the point
+  messerg[2].tabellenergebnis = 0.0;
   std::memset(lauf.ohneergebnis, 0, sizeof lauf.ohneergebnis);
   lauf.ohneergebnis[2] = 1;
-  ASSERT_EQ(write("nr.db"), 1);
+  ASSERT_EQ(write("nr.db"), c.mv);
   lauf.ohneergebnis[2] = 0;
-  EXPECT_NE(read_bytes("nr.db").find("\r\nnnnnnnnn.nnn\r\n   10.85000\r\n          -\r\n"),
-            std::string::npos);
+  const std::string file = read_bytes("nr.db");
+  EXPECT_NE(file.find(c.block), std::string::npos) << file;
+  EXPECT_EQ(file.find("19.75"), std::string::npos) << file;
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, PointWithoutResult,
+    ::testing::Values(
+        MarkCase{"PlainPoint", 1, 0, 0, "\r\nnnnnnnnn.nnn\r\n   10.85000\r\n          -\r\n"},
+        MarkCase{"TaperPointLine", 7, 2, 0,
+                 "\r\nnnnnnnnn.nnn\r\n   10.85000   10.80000    0.00200\r\n"
+                 "          -          -          -\r\n"},
+        MarkCase{"SinglePoint", 7, 2, 1, "\r\nnnn.nnn\r\n          -\r\n"}),
+    [](const ::testing::TestParamInfo<MarkCase>& i) { return std::string(i.param.name); });
 
 TEST_F(ParameterRecord, RecordThatCannotBeCreatedLeavesNothing) {
   // A record that cannot be created leaves no file and no temporary file.

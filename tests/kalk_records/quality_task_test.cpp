@@ -7,6 +7,7 @@
 #include <climits>
 #include <cstring>
 #include <filesystem>
+#include <ostream>
 #include <string>
 
 #include "config/parameter_internal.h"
@@ -196,6 +197,66 @@ TEST_F(QualityTask, MethodOrSubMethodOutsideTheCoresIsRefused) {
     fnv_ZuMesys(0);
   }
 }
+
+// Every integer field of the task besides the method is checked as the
+// task is read: a value outside its range loads as the field's default with
+// a line in the task log, and the result file and the parameter lists that
+// use it work with the default (without overflow).
+struct TaskField {
+  const char* name;
+  size_t offset;
+  int32_t mv;
+  int32_t value;
+  int32_t taken;  // what the core holds after reading
+  const char* logged;
+};
+void PrintTo(const TaskField& c, std::ostream* os) { *os << c.name; }
+
+class TaskFieldRange : public QualityTask, public ::testing::WithParamInterface<TaskField> {};
+
+TEST_P(TaskFieldRange, OutsideItsRangeLoadsTheDefaultAndIsLogged) {
+  const TaskField& c = GetParam();
+  TaskBytes t = plain_task();
+  t.i(1064, c.mv).i(c.offset, c.value);
+  write_bytes(task_file, t.bytes());
+  fnl_PmueFileLesen(1);
+  EXPECT_EQ(amp.mv, c.mv);
+  const std::string field = c.name;
+  int32_t taken = field == "innenmessung"     ? innenmessung
+                  : field == "kegelflag1"     ? akt.kegelflag1
+                  : field == "toleranzart"    ? glob.toleranzart
+                  : field == "punkte"         ? aufgabenpunkte
+                  : field == "einheit"        ? mesyseinheit
+                  : field == "messmitteltyp"  ? glob.messmittelvorgabe
+                  : field == "kegelverfahren" ? glob.kegelverfahren
+                  : field == "zahnradart"     ? bericht.zahnradart
+                                              : INT_MIN;
+  EXPECT_EQ(taken, c.taken);
+  const std::string log = read_bytes("akuvaufgabe.log");
+  EXPECT_NE(log.find(c.logged), std::string::npos) << log;
+  // What reads the fields afterwards: the result file and the list of the
+  // taper-thread switch.
+  fnv_ZuMesys(0);
+  EXPECT_FALSE(read_bytes(result_file).empty());
+  feldcode[0] = 32;
+  const int wahl = fni_MessparListeOn(0);
+  EXPECT_TRUE(wahl == 1 || wahl == 2) << wahl;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, TaskFieldRange,
+    ::testing::Values(
+        TaskField{"innenmessung", 1076, 7, INT_MAX, 0,
+                  "mesysbrel.dat: innenmessung=2147483647 ausserhalb 0..1, ersetzt durch 0"},
+        TaskField{"kegelflag1", 1084, 1, INT_MIN, 1,
+                  "kegelflag1=-2147483648 ausserhalb 0..1, ersetzt durch 1"},
+        TaskField{"toleranzart", 1088, 1, INT_MAX, 0, "toleranzart=2147483647 ausserhalb 0..4"},
+        TaskField{"punkte", 1092, 1, -5, 0, "punkte=-5 ausserhalb 0..200"},
+        TaskField{"einheit", 1080, 1, INT_MIN, 1, "einheit=-2147483648 ausserhalb 0..7, ersetzt durch 1"},
+        TaskField{"messmitteltyp", 1124, 1, INT_MAX, 0, "messmitteltyp=2147483647 ausserhalb 0..17"},
+        TaskField{"kegelverfahren", 1108, 7, INT_MIN, 0, "kegelverfahren=-2147483648 ausserhalb 0..6"},
+        TaskField{"zahnradart", 1072, 12, INT_MAX, 0, "zahnradart=2147483647 ausserhalb 0..2"}),
+    [](const ::testing::TestParamInfo<TaskField>& i) { return std::string(i.param.name); });
 
 TEST_F(QualityTask, ChangeIsReportedOnceAfterARecordWasHandled) {
   write_bytes(task_file, plain_task().bytes());

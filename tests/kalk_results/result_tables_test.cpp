@@ -127,6 +127,30 @@ TEST_F(Tabelle, MeanRowAndATableWithoutPoints) {
   EXPECT_EQ(akt.tabellenmittel, 0.0);
 }
 
+// Taper methods 2, 3, 5 and 6 judge a point by its deviation (the table
+// result); the mean row judges the mean of those deviations alike, not the
+// mean diameter against a check size these tasks leave at 0.
+TEST_F(Tabelle, TaperMeanRowJudgesTheMeanDeviation) {
+  konf.mittelzeile = 1;
+  amp.mv = 7;
+  amp.uv = 1;
+  akt.massc = 0.0;
+  for (int kv : {2, 3, 5, 6}) {
+    SCOPED_TRACE(kv);
+    glob.kegelverfahren = kv;
+    akt.aussertoleranz = 0;
+    punkt(1, 20.1, 0.001);
+    punkt(2, 20.2, 0.002);
+    const int letzte = fnl_ErgebnisTabelle(0, 0);
+    EXPECT_EQ(akt.aussertoleranz, 0);
+    std::string mittel;
+    for (int l = 1; l <= letzte; ++l)
+      if (zeile(l).rfind("   1- 2", 0) == 0) mittel = zeile(l);
+    ASSERT_FALSE(mittel.empty());
+    EXPECT_EQ(mittel.substr(mittel.size() - STRICH.size()), STRICH) << mittel;
+  }
+}
+
 TEST_F(Tabelle, LargestChainOfAPitchGaugeFirstRunWinsATie) {
   amp.mv = 5;
   akt.massb = 1.0;

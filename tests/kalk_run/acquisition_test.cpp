@@ -323,4 +323,19 @@ TEST_F(Ik220Devices, MeanOfTheSelectedPointsIsSentSigned) {
   kalk::messpunkt[1][1] = kalk::messpunkt[3][1] = kalk::messpunkt[5][1] = 0.0;
 }
 
+// A selected point without a result has no value: the mean is taken over
+// the points with a result only.
+TEST_F(Ik220Devices, SelectedPointWithoutAResultIsNotInTheMean) {
+  kalk::akt.punkte = 3;
+  kalk::akt.nachkommastellen = 4;
+  for (int p = 1; p <= 3; ++p) kalk::abfrage.punktauswahl[p] = 1;
+  kalk::messpunkt[1][1] = 10.001;
+  kalk::messpunkt[2][1] = 0.0;  // what a point without a result holds
+  kalk::messpunkt[3][1] = 10.003;
+  kalk::lauf.ohneergebnis[2] = 1;
+  EXPECT_EQ(fni_MittelwertSenden(1), 0);
+  EXPECT_NEAR(kalk::lauf.gesendetermittelwert, 10.002, 1e-12);
+  EXPECT_EQ(runtest::device_answers().sent, "+   10.0020");
+}
+
 }  // namespace

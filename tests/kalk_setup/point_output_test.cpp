@@ -135,6 +135,25 @@ TEST_F(PointOutput, RecordGoesOutLineByLineThenItsPoints) {
       "_____\r\n  dbdateieinzelmessstellen:\r\nmp:     1.0000 \r\nmp:     2.0000 \r\n______\r\n");
 }
 
+// A point without a result has no value to send: the record's points skip
+// it, and a last point without a result sends nothing.
+TEST_F(PointOutput, PointWithoutAResultIsNotSent) {
+  kuvtest::write_file(in_folder("rec.db"), "kopf\r\n");
+  plat::copy_text(kalk::amp.dat, "rec.db");
+  kalk::einrichtung.dateiausgabe = 1;
+  kalk::akt.mstelle = 3;
+  kalk::messpunkt[1][1] = 1.0;
+  kalk::messpunkt[2][1] = 0.0;  // what a point without a result holds
+  kalk::messpunkt[3][1] = 3.0;
+  kalk::lauf.ohneergebnis[2] = 1;
+  kalk::datensatz_senden();
+  EXPECT_EQ(sent(), "kopf\r    1.0000\r    3.0000\r");
+  device_answers().sent.clear();
+  kalk::akt.mstelle = 2;
+  fnl_V24OutLetzteMessstelle();
+  EXPECT_EQ(sent(), "");
+}
+
 TEST_F(PointOutput, RecordOutputNeedsItsSwitch) {
   kuvtest::write_file(in_folder("rec.db"), "kopf\r\n");
   plat::copy_text(kalk::amp.dat, "rec.db");

@@ -69,21 +69,6 @@ class Messlauf : public kuvtest::ProgramTest {
     kit = kuvtest::start_program(1.0);
     ASSERT_TRUE(kit);
     kuvtest::counter_card_machine();
-    // The instrument's reference as the operator types it on the instrument
-    // window of the measuring-means screen: kind 0 (a dial gauge) and the
-    // first position as its reference size.
-    ASSERT_TRUE(kit->click("MDaso1_3"));
-    kit->run_until_idle();
-    ASSERT_TRUE(kit->click("PushRecPruefmittel"));
-    kit->run_until_idle();
-    ASSERT_TRUE(kit->type("EdtPmArt", "0"));
-    ASSERT_TRUE(kit->type("EdtPmMass", "0.2"));
-    ASSERT_TRUE(kit->click("PushPmUebernehmen"));
-    kit->run_until_idle();
-    ASSERT_TRUE(kit->click("PushPmEnde"));
-    kit->run_until_idle();
-    ASSERT_TRUE(kit->click("PushRecAb"));
-    kit->run_until_idle();
   }
   // The parameter field whose row reads `caption`, empty when none shows.
   std::string field_of(const std::string& caption) {
@@ -98,11 +83,13 @@ class Messlauf : public kuvtest::ProgramTest {
   // The dial-gauge method chosen by its name on the parameter screen, the
   // gauge named, and the series of the task: the deviation term fe over
   // five positions of 0.2 mm. The range runs from the first position to
-  // the last (the parameter screen); the start at the first position, the
-  // step of 0.2 mm, one reading per point and the charts on are typed on
-  // the measuring-means task display, so that the set-up check at the task
-  // start lays the same five positions.
-  void choose_dial_gauge_method() {
+  // the last and fe may span 3 micrometres (the parameter screen); the
+  // start at the first position, the step of 0.2 mm, one reading per point
+  // and the charts on are typed on the measuring-means task display, so
+  // that the set-up check at the task start lays the same five positions.
+  // No reference size of the instrument is typed: the task's positions are
+  // its reference. `fe` is the limit typed.
+  void choose_dial_gauge_method(const char* fe = "3") {
     ASSERT_TRUE(kit->click("MDaso1_8"));
     kit->run_until_idle();
     ASSERT_TRUE(kit->choose("PopVerfahren", 9));
@@ -114,7 +101,8 @@ class Messlauf : public kuvtest::ProgramTest {
       const char* caption;
       const char* value;
     } range[] = {
-        {"Messbereich Anfang", "0.2"}, {"Messbereich Ende", "1.0"}, {"kleinster Schritt", "0.01"}};
+        {"Messbereich Anfang", "0.2"}, {"Messbereich Ende", "1.0"}, {"kleinster Schritt", "0.01"},
+        {"fe", fe}};
     for (const auto& r : range) {
       const std::string field = field_of(r.caption);
       ASSERT_FALSE(field.empty()) << r.caption;
@@ -224,6 +212,8 @@ TEST_F(Messlauf, DialGaugeTaskFromStartToPrintedRecord) {
   char fe[32];
   std::snprintf(fe, sizeof fe, " %.1f ", (hi - lo) * 1000.0);
   EXPECT_NE(page.find(fe), std::string::npos) << page;
+  // fe lies within the limit typed: the page's verdict says so.
+  EXPECT_NE(page.find("Innerhalb der Toleranz"), std::string::npos) << page;
 
   // The chart key of the result page shows the series of this run: the
   // position axis runs in four steps from the first position to the last,
@@ -318,6 +308,23 @@ TEST_F(Messlauf, DialGaugeTaskFromStartToPrintedRecord) {
   ASSERT_TRUE(kit->click("PushRecoADru"));
   kit->run_until_idle();
   EXPECT_EQ(kuvtest::read_file(pdf).substr(0, 5), "%PDF-");
+}
+
+// A dial-gauge task whose error term fe has no limit would find every point
+// out of tolerance: the task start's set-up check stops it with its message,
+// and once the limit is typed the task starts.
+TEST_F(Messlauf, DialGaugeTaskWithoutItsLimitIsStoppedAtTheStart) {
+  choose_dial_gauge_method("0");
+  ASSERT_TRUE(kit->click("MDaso1_2"));
+  kit->run_until_idle();
+  EXPECT_EQ(kuvtest::trimmed(kit->text("SttMessbedFehler", AT_text)),
+            "Grenzwert des Pruefmittels fehlt");
+  EXPECT_EQ(kit->integer("FMeas", AT_visible), 0);
+  choose_dial_gauge_method("3");
+  ASSERT_TRUE(kit->click("MDaso1_2"));
+  kit->run_until_idle();
+  EXPECT_EQ(kuvtest::trimmed(kit->text("SttMessbedFehler", AT_text)), "");
+  EXPECT_EQ(kit->integer("FMeas", AT_visible), 1);
 }
 
 // The laser acceptance run from its menu item: the settings typed reach the

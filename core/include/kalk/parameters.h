@@ -23,8 +23,11 @@ void fnv_ParameterfelderFuellen(void);
  * stored and labels changed. */
 int fnl_MessparEditfeld(int index, char** text);
 /* How the last field edit took the typed text: 0 taken, 1 not a number, 2
- * a number outside the field's range; with 1 and 2 the old value stays and
- * the text handed back shows it. */
+ * a number outside the field's range. With 1 the old value stays and the
+ * text handed back shows it; with 2 the field's rule decides: most fields
+ * keep the old value, while a deviation field (upper or lower deviation, a
+ * limit of the measuring instrument) beyond its limit becomes 0 and the text
+ * handed back shows 0.00. */
 int fni_EingabeAbgelehnt(void);
 double fnd_EingabeZahl(char* text, int decimalMode);
 void fnv_NennmassHolen(void);

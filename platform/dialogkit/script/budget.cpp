@@ -1,7 +1,9 @@
 // The budget of the rules: instructions and time per rule, the Lua state's
 // memory cap, string patterns whose backtracking could outlast the budget,
-// and finalizers that run as protected calls of their own instead of inside
-// the collector (where Lua runs no hooks, so nothing could stop them).
+// library functions that loop in C (string.rep, table.move and their kin)
+// charged by their arguments, and finalizers that run as protected calls
+// instead of inside the collector (where Lua runs no hooks, so nothing
+// could stop them), the finalizers of one round under one budget.
 //
 // A rule that breaks a bound is stopped for good: from the break on, the
 // hook raises the error again at every instruction, so that no pcall or
@@ -15,6 +17,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <unordered_set>
 #include <vector>
 
 #include "../model/model.h"
@@ -206,32 +209,163 @@ double pattern_steps(size_t n, const char* p, size_t len) {
 
 // string.find, match, gmatch and gsub: the original (upvalue 1) when the
 // pattern's estimate stays within the bound, else the rule is stopped.
-int bounded_pattern(lua_State* L) {
-  bool plain = lua_toboolean(L, lua_upvalueindex(2)) && lua_toboolean(L, 4);  // find's plain flag
-  if (!plain && lua_type(L, 1) == LUA_TSTRING && lua_type(L, 2) == LUA_TSTRING) {
-    size_t n = 0, len = 0;
-    lua_tolstring(L, 1, &n);
-    const char* p = lua_tolstring(L, 2, &len);
-    if (pattern_steps(n, p, len) > pattern_steps_max) {
-      if (!current.active) return luaL_error(L, "%s", pattern_too_long);
-      note_break(L, pattern_too_long, 1);
-      raise_break(L);
-    }
-  }
+// Calls the original function (upvalue 1) with the arguments as they stand
+// and answers what it answers.
+int call_original(lua_State* L) {
   lua_pushvalue(L, lua_upvalueindex(1));
   lua_insert(L, 1);
   lua_call(L, lua_gettop(L) - 1, LUA_MULTRET);
   return lua_gettop(L);
 }
 
+// Charges the running rule for work that a library function does in C
+// without running Lua code (one unit per element moved, copy made or
+// character scanned, as one instruction each). Work beyond what is left of
+// the budget stops the rule before the function starts; level is the stack
+// level whose line is reported.
+void charge(lua_State* L, double units, int level) {
+  if (!current.active) return;
+  if (current.broken) raise_break(L);
+  double left = double(instruction_checks_max - current.checks) * instruction_check;
+  if (units > left || Clock::now() - current.start - current.outside > rule_time) {
+    note_break(L, too_long, level);
+    raise_break(L);
+  }
+  current.checks += static_cast<int>(units / instruction_check);
+}
+
+// The length of a string argument (a number counts as its text), 0 for
+// any other value.
+size_t text_length(lua_State* L, int index) {
+  int t = lua_type(L, index);
+  if (t != LUA_TSTRING && t != LUA_TNUMBER) return 0;
+  size_t n = 0;
+  lua_tolstring(L, index, &n);
+  return n;
+}
+
+// string.find, match, gmatch and gsub: the original (upvalue 1) when the
+// pattern's estimate stays within the bound, else the rule is stopped. A
+// number subject or pattern is taken as its text first, as Lua takes it;
+// the scan of the subject is charged to the rule.
+int bounded_pattern(lua_State* L) {
+  bool plain = lua_toboolean(L, lua_upvalueindex(2)) && lua_toboolean(L, 4);  // find's plain flag
+  for (int i : {1, 2})
+    if (lua_type(L, i) == LUA_TNUMBER) lua_tolstring(L, i, nullptr);
+  if (lua_type(L, 1) == LUA_TSTRING && lua_type(L, 2) == LUA_TSTRING) {
+    size_t n = 0, len = 0;
+    lua_tolstring(L, 1, &n);
+    const char* p = lua_tolstring(L, 2, &len);
+    if (!plain && pattern_steps(n, p, len) > pattern_steps_max) {
+      if (!current.active) return luaL_error(L, "%s", pattern_too_long);
+      note_break(L, pattern_too_long, 1);
+      raise_break(L);
+    }
+    charge(L, double(n), 1);
+  }
+  return call_original(L);
+}
+
+// string.rep(s, n, sep): the result's length is bounded by the memory cap
+// and the n copies are charged to the rule, also when s and sep are empty
+// (then nothing is allocated, but Lua still makes every copy).
+int bounded_rep(lua_State* L) {
+  int is_integer = 0;
+  lua_Integer n = lua_tointegerx(L, 2, &is_integer);
+  if (current.active && is_integer && n > 0) {
+    double units = double(text_length(L, 1)) + double(text_length(L, 3));
+    if (units > 0 && double(n) * units > double(memory_cap)) {
+      note_break(L, too_much_memory, 1);
+      raise_break(L);
+    }
+    charge(L, double(n), 1);
+  }
+  return call_original(L);
+}
+
+// The length of table argument 1 as the table functions take it (its __len
+// runs when it has one), 0 when it is no table.
+double table_length(lua_State* L) {
+  if (lua_type(L, 1) != LUA_TTABLE) return 0;
+  if (luaL_getmetafield(L, 1, "__len") == LUA_TNIL) return double(lua_rawlen(L, 1));
+  lua_pop(L, 1);
+  int is_integer = 0;
+  lua_len(L, 1);
+  lua_Integer n = lua_tointegerx(L, -1, &is_integer);
+  lua_pop(L, 1);
+  return is_integer && n > 0 ? double(n) : 0;
+}
+
+// An integer argument, or the default when it is absent (nil); false when
+// it is something else (the original then raises its own error).
+bool integer_argument(lua_State* L, int index, double fallback, double& value) {
+  if (lua_isnoneornil(L, index)) {
+    value = fallback;
+    return true;
+  }
+  int is_integer = 0;
+  lua_Integer v = lua_tointegerx(L, index, &is_integer);
+  value = double(v);
+  return is_integer != 0;
+}
+
+// table.move(a, f, e, t, a2): the e - f + 1 elements moved are charged,
+// nils too (moving them allocates nothing).
+int bounded_move(lua_State* L) {
+  double f = 0, e = 0;
+  if (integer_argument(L, 2, 0, f) && integer_argument(L, 3, 0, e) && e >= f)
+    charge(L, e - f + 1, 1);
+  return call_original(L);
+}
+
+// table.concat(t, sep, i, j) and table.unpack(t, i, j): the elements i..j
+// are charged.
+int bounded_range(lua_State* L) {
+  const int first = lua_toboolean(L, lua_upvalueindex(2)) ? 3 : 2;  // concat has sep first
+  double i = 0, j = 0;
+  bool integers = integer_argument(L, first, 1, i);
+  if (integers && lua_isnoneornil(L, first + 1)) j = table_length(L);
+  else integers = integers && integer_argument(L, first + 1, 0, j);
+  if (integers && j >= i) charge(L, j - i + 1, 1);
+  return call_original(L);
+}
+
+// table.insert, table.remove and table.sort: the elements of the table
+// (moved or compared) are charged.
+int bounded_table(lua_State* L) {
+  charge(L, table_length(L), 1);
+  return call_original(L);
+}
+
+// string.upper, lower, reverse and utf8.len: the characters of the subject
+// are charged.
+int bounded_scan(lua_State* L) {
+  charge(L, double(text_length(L, 1)), 1);
+  return call_original(L);
+}
+
+// The round of finalizers running now (0: none; a table made then is the
+// round's), and the rounds that broke their budget: the tables they made
+// are never finalized, so that a finalizer that loops and makes the next
+// one cannot stall every later rule.
+long finalizer_round = 0;
+long finalizer_rounds = 0;
+std::unordered_set<long> broken_rounds;
+
 // The sentinel of a table with a finalizer is collected with it (it lives
 // only in a weak-keyed table under the table): it queues the table, which
-// it still holds, for run_finalizers. Nothing of the rules runs here.
+// it still holds, with the round that made it, for run_finalizers. Nothing
+// of the rules runs here.
 int sentinel_gc(lua_State* L) {
   if (lua_getiuservalue(L, 1, 1) != LUA_TTABLE) return 0;
+  long made_in = 0;
+  std::memcpy(&made_in, lua_touserdata(L, 1), sizeof made_in);
   if (lua_getfield(L, LUA_REGISTRYINDEX, pending_key) != LUA_TTABLE) return 0;
+  auto n = static_cast<lua_Integer>(lua_rawlen(L, -1));
   lua_pushvalue(L, -2);
-  lua_rawseti(L, -2, static_cast<lua_Integer>(lua_rawlen(L, -2)) + 1);
+  lua_rawseti(L, -2, n + 1);
+  lua_pushinteger(L, made_in);
+  lua_rawseti(L, -2, n + 2);
   return 0;
 }
 
@@ -268,7 +402,8 @@ int deferred_setmetatable(lua_State* L) {
   lua_rawset(L, 2);
   lua_getfield(L, LUA_REGISTRYINDEX, sentinels_key);
   lua_pushvalue(L, 1);
-  lua_newuserdatauv(L, 1, 1);
+  void* sentinel = lua_newuserdatauv(L, sizeof finalizer_round, 1);
+  std::memcpy(sentinel, &finalizer_round, sizeof finalizer_round);
   lua_pushvalue(L, 1);
   lua_setiuservalue(L, -2, 1);
   luaL_setmetatable(L, sentinel_meta);
@@ -296,6 +431,18 @@ void install_budget(lua_State* L) {
   int s = lua_gettop(L);
   wrap(L, s, "find", bounded_pattern, true);
   for (const char* name : {"match", "gmatch", "gsub"}) wrap(L, s, name, bounded_pattern, false);
+  wrap(L, s, "rep", bounded_rep, false);
+  for (const char* name : {"upper", "lower", "reverse"}) wrap(L, s, name, bounded_scan, false);
+  lua_pop(L, 1);
+  lua_getglobal(L, "utf8");
+  wrap(L, lua_gettop(L), "len", bounded_scan, false);
+  lua_pop(L, 1);
+  lua_getglobal(L, "table");
+  int t = lua_gettop(L);
+  wrap(L, t, "move", bounded_move, false);
+  wrap(L, t, "concat", bounded_range, true);
+  wrap(L, t, "unpack", bounded_range, false);
+  for (const char* name : {"insert", "remove", "sort"}) wrap(L, t, name, bounded_table, false);
   lua_pop(L, 1);
   lua_pushglobaltable(L);
   wrap(L, lua_gettop(L), "setmetatable", deferred_setmetatable, false);
@@ -349,6 +496,7 @@ OutsideBudget::~OutsideBudget() {
 }
 
 void run_finalizers(lua_State* L) {
+  if (finalizer_round != 0) return;  // a rule run from a finalizer's call
   int top = lua_gettop(L);
   if (lua_getfield(L, LUA_REGISTRYINDEX, pending_key) != LUA_TTABLE || lua_rawlen(L, -1) == 0) {
     lua_settop(L, top);
@@ -359,20 +507,31 @@ void run_finalizers(lua_State* L) {
   lua_setfield(L, LUA_REGISTRYINDEX, pending_key);
   int list = lua_gettop(L);
   lua_Integer n = static_cast<lua_Integer>(lua_rawlen(L, list));
-  for (lua_Integer i = 1; i <= n; ++i) {
+  // The whole round runs under one budget; once a finalizer has broken it,
+  // the round's other finalizers do not run.
+  const long round = ++finalizer_rounds;
+  RuleBudget budget;
+  for (lua_Integer i = 1; i + 1 <= n && budget.broken("", LUA_OK).empty(); i += 2) {
     lua_settop(L, list);
     lua_rawgeti(L, list, i);
+    lua_rawgeti(L, list, i + 1);
+    const long made_in = static_cast<long>(lua_tointeger(L, -1));
+    lua_pop(L, 1);
+    if (broken_rounds.count(made_in) != 0) continue;
     if (!lua_getmetatable(L, -1)) continue;
     lua_pushliteral(L, "__gc");
     if (lua_rawget(L, -2) != LUA_TFUNCTION) continue;
     lua_pushvalue(L, list + 1);
-    RuleBudget budget;
-    if (lua_pcall(L, 1, 0, 0) != LUA_OK) {
+    finalizer_round = round;
+    int rc = lua_pcall(L, 1, 0, 0);
+    finalizer_round = 0;
+    if (rc != LUA_OK) {
       std::string why = budget.broken("", LUA_ERRRUN);
       if (why.empty()) why = lua_tostring(L, -1) ? lua_tostring(L, -1) : "(error object)";
       log_line("finalizer: %s", why.substr(0, why.find('\n')).c_str());
     }
   }
+  if (!budget.broken("", LUA_OK).empty()) broken_rounds.insert(round);
   lua_settop(L, top);
 }
 

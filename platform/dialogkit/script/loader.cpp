@@ -612,6 +612,12 @@ void begin_includes(lua_State* L, const std::string& main_path) {
   lua_setfield(L, LUA_REGISTRYINDEX, included_key);
 }
 
+// Includes nested deeper than this are refused: each level holds a call of
+// the C stack, and Lua's own limit would end the dialog with no file named.
+constexpr int include_depth_max = 32;
+// The includes running now, the innermost last.
+int include_depth = 0;
+
 // include(name): runs a further dialog file of the program folder once and
 // answers its first result (true when it answers none).
 int kit_include(lua_State* L) {
@@ -621,6 +627,9 @@ int kit_include(lua_State* L) {
   std::string fault = include_name_fault(name);
   if (!fault.empty())
     return luaL_error(L, "include of %s refused: %s", name.c_str(), fault.c_str());
+  if (include_depth >= include_depth_max)
+    return luaL_error(L, "include of %s refused: more than %d nested includes", name.c_str(),
+                      include_depth_max);
   lua_getfield(L, LUA_REGISTRYINDEX, folder_key);
   std::string folder = lua_isstring(L, -1) ? lua_tostring(L, -1) : ".";
   lua_pop(L, 1);
@@ -639,7 +648,12 @@ int kit_include(lua_State* L) {
   lua_setfield(L, included, path.c_str());
   if (luaL_loadbuffer(L, source.data(), source.size(), ("@" + name).c_str()) != LUA_OK)
     return lua_error(L);  // the message holds the file and line already
-  lua_call(L, 0, 1);
+  // A protected call, so that the depth goes back also when the file fails;
+  // its error goes on as it came.
+  ++include_depth;
+  const int rc = lua_pcall(L, 0, 1, 0);
+  --include_depth;
+  if (rc != LUA_OK) return lua_error(L);
   if (lua_isnil(L, -1)) {
     lua_pop(L, 1);
     lua_pushboolean(L, 1);

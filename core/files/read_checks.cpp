@@ -1,0 +1,18 @@
+// Range checks of the integers the core reads from files of the outside,
+// with their log lines (see read_checks.h).
+#include "files/read_checks.h"
+
+#include "platform/textfile.h"
+
+namespace kalk {
+
+bool ganzzahl_pruefen(const char* log, const char* datei, const Ganzfeld& feld, int32_t& wert) {
+  if (wert >= feld.min && wert <= feld.max) return true;
+  const int32_t neu = !feld.klemmen ? feld.vorgabe : wert < feld.min ? feld.min : feld.max;
+  plat::append_log(log, "%s: %s=%d ausserhalb %d..%d, ersetzt durch %d\n", datei, feld.name, wert,
+                   feld.min, feld.max, neu);
+  wert = neu;
+  return false;
+}
+
+}  // namespace kalk
