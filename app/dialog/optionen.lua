@@ -253,64 +253,56 @@ function laserpruefung_speichern()
 end
 
 -- The probe's settings: the probe operating mode, the contact direction,
--- the measuring direction of the force check (which loads display
--- parameters 1, 2, 4 and 5 from the check table's row of the force step),
--- the five display parameters (the third the probe factor, 0.99 to 1.01),
--- the IBR probe's polling divider and the probe's reading.
+-- the measuring direction of the force check, the five display
+-- parameters, the IBR probe's polling divider and the probe's reading.
+-- Display parameters 1, 2, 4 and 5 are the check table's set of the
+-- measuring direction at the force step (the measuring-force list keeps
+-- them), shown as the core holds them; the third, the probe factor (0.99
+-- to 1.01), is typed here.
 local tasterrichtungen = { { "PopTastAntast", abfrage = 165 }, { "PopTastRichtung", abfrage = 113 } }
 local tasterfaktor = { parameter = 3, abfrage = 112 }
-local tasterparameter = { abfrage = 114, setzen = 5 }
+local tasterparameter = { abfrage = 114 }
 local ibr_teiler = { abfrage = 163 }
 local tasterbetrieb = { abfrage = 95 }
--- Display parameters typed since the window showed them: only these go to
--- the core (its text of a parameter holds no decimals).
-local tasterparameter_getippt = {}
+-- The display parameters from the table, as the core holds them.
+local function tasterparameter_zeigen()
+  for k = 1, 5 do
+    if k ~= tasterfaktor.parameter then
+      _ENV["SttTastParWert" .. k].text = abfrage_text(tasterparameter.abfrage, k, "0")
+    end
+  end
+end
 function taster_zeigen()
   CbTastBetrieb.active = Fnl_AskParam2Text(tasterbetrieb.abfrage, VarAbfrage, 0) == 2
   for _, r in ipairs(tasterrichtungen) do
     _ENV[r[1]].activeitem = Fnl_AskParam2Text(r.abfrage, VarAbfrage, 0) == 1 and 1 or 2
   end
-  for k = 1, 5 do
-    if k == tasterfaktor.parameter then
-      EdtTastPar3.content = abfrage_text(tasterfaktor.abfrage, 0)
-    else
-      _ENV["EdtTastPar" .. k].content = abfrage_text(tasterparameter.abfrage, k, "0")
-    end
-  end
-  tasterparameter_getippt = {}
+  tasterparameter_zeigen()
+  EdtTastPar3.content = abfrage_text(tasterfaktor.abfrage, 0)
   EdtTastTeiler.content = tostring(Fnl_AskParam2Text(ibr_teiler.abfrage, VarAbfrage, 0))
   FTastereinst.visible = true
 end
 fensteroeffner.FTastereinst = taster_zeigen
--- A direction chosen goes to the core at once (the measuring direction
--- loads its parameters, which the fields then show).
+-- A direction chosen goes to the core at once; the parameters of the
+-- measuring direction then show.
 function tasterrichtung(k)
   local r = tasterrichtungen[k]
   local eintrag = _ENV[r[1]].activeitem
   if eintrag < 1 then return end
   Fnl_AskParam2Text(r.abfrage, VarAbfrage, eintrag)
-  if r.abfrage == 113 then
-    for n = 1, 5 do
-      if n ~= tasterfaktor.parameter then
-        _ENV["EdtTastPar" .. n].content = abfrage_text(tasterparameter.abfrage, n, "0")
-        tasterparameter_getippt[n] = nil
-      end
-    end
-  end
+  tasterparameter_zeigen()
 end
--- Stores the mode, the typed parameters and the divider; a text that is
--- no number gets the message; the window then shows what the core took.
+-- Stores the mode, the probe factor and the divider; a factor or divider
+-- that the core does not take gets the message; the window then shows
+-- what the core holds.
 function taster_speichern()
   local falsch = false
   Fnl_AskParam2Text(tasterbetrieb.abfrage, VarAbfrage, CbTastBetrieb.active and 2 or 1)
-  for k = 1, 5 do
-    local feld = _ENV["EdtTastPar" .. k]
-    local t = ohne_blanks(feld.content):gsub(",", ".")
-    if k == tasterfaktor.parameter then
-      if getippte_zahl(t) then abfrage_text(tasterfaktor.abfrage, 2, t) else falsch = true end
-    elseif tasterparameter_getippt[k] then
-      if getippte_zahl(t) then abfrage_text(tasterparameter.abfrage, k + tasterparameter.setzen, t) else falsch = true end
-    end
+  local faktor = getippte_zahl(EdtTastPar3.content)
+  if faktor and faktor >= 0.99 and faktor <= 1.01 then
+    abfrage_text(tasterfaktor.abfrage, 2, (ohne_blanks(EdtTastPar3.content):gsub(",", ".")))
+  else
+    falsch = true
   end
   local teiler = getippte_zahl(EdtTastTeiler.content)
   if teiler and teiler == math.floor(teiler) and teiler >= 1 and teiler <= 99 then
@@ -482,8 +474,11 @@ function optionsfenster()
         for k = 1, 5 do
           local y = 104 + 30 * (k - 1)
           o[#o + 1] = statictext ("SttTastPar" .. k) { xleft = 10, ytop = y, width = 250, height = 22, text = "" }
-          o[#o + 1] = edittext ("EdtTastPar" .. k) { xleft = 270, ytop = y, width = 140, height = 22, content = "",
-                                                    on_change = function(self) tasterparameter_getippt[k] = true end }
+          if k == tasterfaktor.parameter then
+            o[#o + 1] = edittext ("EdtTastPar" .. k) { xleft = 270, ytop = y, width = 140, height = 22, content = "" }
+          else
+            o[#o + 1] = statictext ("SttTastParWert" .. k) { xleft = 270, ytop = y, width = 140, height = 22, text = "" }
+          end
         end
         return o
       end)(),

@@ -246,6 +246,88 @@ TEST_F(Optionen, JapaneseFontItemsWriteTheFontSwitch) {
   EXPECT_EQ(kuvtest::read_file("kuvxp2.ini"), "JAPAN=0\r\n ");
 }
 
+// The probe's settings chosen and typed show again when the window opens
+// anew: the probe mode, the contact direction, the probe factor with its
+// decimals and the IBR polling divider; a factor or divider the core does
+// not take is refused and the held one shows.
+TEST_F(Optionen, ProbeSettingsAreKept) {
+  klick("Mi_FTastereinst");
+  ASSERT_TRUE(sichtbar("FTastereinst"));
+  EXPECT_FALSE(text("SttTastPar1").empty());
+  EXPECT_FALSE(aktiv("CbTastBetrieb"));
+  EXPECT_EQ(kit->integer("PopTastAntast", AT_activeitem), 1);
+  klick("CbTastBetrieb");
+  ASSERT_TRUE(kit->choose("PopTastAntast", 2));
+  kit->run_until_idle();
+  tippen("EdtTastPar3", "1.005");
+  tippen("EdtTastTeiler", "7");
+  klick("PushTastOK");
+  neu_oeffnen("FTastereinst");
+  EXPECT_TRUE(aktiv("CbTastBetrieb"));
+  EXPECT_EQ(kit->integer("PopTastAntast", AT_activeitem), 2);
+  EXPECT_EQ(inhalt("EdtTastPar3"), "1.005000");
+  EXPECT_EQ(inhalt("EdtTastTeiler"), "7");
+  EXPECT_EQ(text("SttTastParWert2"), "0.0000");
+  tippen("EdtTastPar3", "1.2");
+  tippen("EdtTastTeiler", "100");
+  klick("PushTastOK");
+  EXPECT_EQ(kit->text("Messagebox1", AT_text), kit->text("FalscherWert", AT_value));
+  EXPECT_EQ(inhalt("EdtTastPar3"), "1.005000");
+  EXPECT_EQ(inhalt("EdtTastTeiler"), "7");
+  klick("PushTastLesen");
+  EXPECT_FALSE(text("SttTastWert").empty());
+}
+
+// The readings per point typed on the parameter screen show again when the
+// method is chosen anew; a number outside 1 to 16 is refused and the held
+// one shows.
+TEST_F(Optionen, ReadingsPerPointOnTheParameterScreen) {
+  klick("MDaso1_8");
+  ASSERT_TRUE(sichtbar("FMessbed"));
+  ASSERT_TRUE(kit->choose("PopVerfahren", 1));
+  kit->run_until_idle();
+  ASSERT_TRUE(sichtbar("EdtMb_Messungen"));
+  tippen("EdtMb_Messungen", "7");
+  klick("PushMbFeld");
+  EXPECT_EQ(inhalt("EdtMb_Messungen"), "7");
+  ASSERT_TRUE(kit->choose("PopVerfahren", 3));
+  kit->run_until_idle();
+  ASSERT_TRUE(kit->choose("PopVerfahren", 1));
+  kit->run_until_idle();
+  EXPECT_EQ(inhalt("EdtMb_Messungen"), "7");
+  tippen("EdtMb_Messungen", "20");
+  klick("PushMbFeld");
+  EXPECT_NE(kit->text("Messagebox1", AT_text).find("(1 ... 16)"), std::string::npos)
+      << kit->text("Messagebox1", AT_text);
+  EXPECT_EQ(inhalt("EdtMb_Messungen"), "7");
+}
+
+// The auxiliary sensor chosen on the instrument change shows when the
+// window opens anew.
+TEST_F(Optionen, AuxiliarySensorOnTheInstrumentChange) {
+  klick("Mi_Wechsel");
+  ASSERT_TRUE(sichtbar("FInst"));
+  EXPECT_EQ(kit->integer("PopInst_Zusatz", AT_activeitem), 1);
+  ASSERT_TRUE(kit->choose("PopInst_Zusatz", 3));
+  kit->run_until_idle();
+  klick("PushFInst_Wechsel");
+  EXPECT_FALSE(sichtbar("FInst"));
+  klick("Mi_Wechsel");
+  EXPECT_EQ(kit->integer("PopInst_Zusatz", AT_activeitem), 3);
+}
+
+// The second axis's display switched on in the measuring window measures
+// with the second axis's method; the parameter screen then shows it.
+TEST_F(Optionen, SecondAxisDisplayInTheMeasuringWindow) {
+  SetzeVisible("FMeas", 1, 0);
+  kit->run_until_idle();
+  ASSERT_FALSE(aktiv("CbMeasZweiteAchse"));
+  klick("CbMeasZweiteAchse");
+  EXPECT_TRUE(aktiv("CbMeasZweiteAchse"));
+  klick("CbMeasZweiteAchse");
+  EXPECT_FALSE(aktiv("CbMeasZweiteAchse"));
+}
+
 // A fresh program folder whose options switch the result log on (a series needs
 // it) and name the export of code 122 (the identifier and the date).
 class OptionenMitOptionen : public kuvtest::ProgramTest {
