@@ -12,6 +12,7 @@
 
 #include "app/objektzugriff.h"
 #include "fixture.h"
+#include "kalk/records.h"
 #include "kuvxp_fixture.h"
 #include "platform/paths.h"
 
@@ -316,16 +317,26 @@ TEST_F(Optionen, AuxiliarySensorOnTheInstrumentChange) {
   EXPECT_EQ(kit->integer("PopInst_Zusatz", AT_activeitem), 3);
 }
 
-// The second axis's display switched on in the measuring window measures
-// with the second axis's method; the parameter screen then shows it.
+// The second axis's display switched on in the measuring window: the core
+// measures with the second axis's method and keeps the display offset,
+// which it takes back when the display is switched off.
 TEST_F(Optionen, SecondAxisDisplayInTheMeasuringWindow) {
+  klick("Mi_FNullpunkt");
+  tippen("EdtNullWert", "5");
+  klick("PushNullSetzen");
+  const double versatz = kalk::akt.anzeigeversatz;
   SetzeVisible("FMeas", 1, 0);
   kit->run_until_idle();
   ASSERT_FALSE(aktiv("CbMeasZweiteAchse"));
   klick("CbMeasZweiteAchse");
   EXPECT_TRUE(aktiv("CbMeasZweiteAchse"));
+  EXPECT_EQ(kalk::geraet.zweitachsanzeige, 1);
+  EXPECT_EQ(kalk::amp.mv, 17);
+  klick("PushNullAnzeige");
   klick("CbMeasZweiteAchse");
   EXPECT_FALSE(aktiv("CbMeasZweiteAchse"));
+  EXPECT_EQ(kalk::geraet.zweitachsanzeige, 0);
+  EXPECT_EQ(kalk::akt.anzeigeversatz, versatz);
 }
 
 // A fresh program folder whose options switch the result log on (a series needs
