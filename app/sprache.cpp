@@ -636,6 +636,8 @@ const Eintrag zweite_gruppe[] = {
     {15, 790, 58, true, Ziel::text, "StFInstZusatz"},
     {15, 791, 58, true, Ziel::text, "SttMb_Messungen"},
     {15, 792, 58, true, Ziel::text, "CbMeasZweiteAchse"},
+    {15, 800, 44, true, Ziel::titel, "GboxFConf1_Tab"},
+    {15, 801, 34, true, Ziel::titel, "GboxFConf1_Listen"},
     {0, 0, 0, false, Ziel::schliessen},
 };
 // Die Tabellen, beim Laden gebaut und nie geändert, für die Zustandsprüfung gemerkt.

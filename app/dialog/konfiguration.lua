@@ -93,7 +93,7 @@ local function tabellenfelder(t)
   local hoehe = 5 + 22 * t.zeilen + 25
   local g = { xleft = teile(10, xr), ytop = teile(30, yr), width = teile(breite, klein(xr)),
               height = teile(hoehe, klein(yr)),
-              xraster = 1, yraster = 1, title = "" }
+              xraster = 1, yraster = 1, title = t.titel or "" }
   local zuletzt = nil
   local function feld(name, x, y, nummer)
     return edittext (name) { xleft = x, ytop = y, width = 90, height = 20, content = "", userdata = nummer,
@@ -490,6 +490,36 @@ function normale1(aktion, eintrag)
   GNRingNormale(aktion, eintrag, VarNormWert, VarNormName, VarNormZweit)
 end
 
+-- The typed size added to setting-standard table 1. A size the table does
+-- not take (none, not above 0, too large, or the table full with its 100
+-- standards) is told, and the table stays as it was.
+function normal1_hinzu()
+  local vorher = LstbFConf1_J.itemcount
+  VarNormWert.value = EdtFConf1_Wert_J.content
+  VarNormName.value = ""
+  VarNormZweit.value = "0"
+  normale1(24, 0)
+  if LstbFConf1_J.itemcount == vorher then
+    meldung(FalscherWert, FConf1.title)
+    return
+  end
+  PushFConf1_GggJ.sensitive = true
+  EdtFConf1_Wert_J.content = ""
+end
+
+-- A field of setting-standard table 2 checked by the core: a count the
+-- table has no rows for (it holds ten standards at most) or a size it does
+-- not take is told; the field shows what the core kept.
+function normal2_pruefen(n)
+  local feld = _ENV["EdtFConf1_" .. n]
+  local getippt = getippte_zahl(feld.content)
+  ISElKontakt(2, 2, n, VarNormaleinheit)
+  local gezeigt = getippte_zahl(feld.content) or 0
+  if getippt == nil or math.abs(gezeigt - getippt) > (n == 1 and 0 or 0.00005) then
+    meldung(FalscherWert, FConf1.title)
+  end
+end
+
 -- Opens the setting standards: table 2 in the fields, table 1 in its list.
 function einstellnormale_zeigen()
   tabelle_oeffnen(FConf1, function()
@@ -519,13 +549,20 @@ function bildschirm.FConf1()
     statictext "SttFConf1_3" { xleft = 1, ytop = 0, width = 30, height = 2, text = "" },
     -- The setting standards and the lists of the measuring-means tables.
     on_close = function(self) self.visible = false end,
+    -- Each table is named as the methods use it: the fields hold
+    -- setting-standard table 2, the reference standards (the set-up check's
+    -- "Bezugsnormal") of the ring and probe methods; the list holds table
+    -- 1, the setting standards of the plug methods (thread plugs over
+    -- wires, outer sizes).
     tabellenfelder { stamm = "FConf1", wert = "EdtFConf1_", einheit = "SttFConfm1_", zeile = "SttFConf1_",
+      titel = "Bezugsnormale: Ring- und Tasterverfahren",
       knopf1 = "RdbnC1_1_J", knopf2 = "RdbnC1_2_J", zeilen = 10, variable = "VarNormaleinheit", raster = { 10, 16 },
       aufruf = function(a, f) ISElKontakt(2, a, f, VarNormaleinheit) end,
-      pruefen = function(n) ISElKontakt(2, 2, n, VarNormaleinheit) end },
+      pruefen = normal2_pruefen },
     -- The lists of the measuring-means tables, beside the table (in the
     -- window's raster; the group's own raster is 1).
-    groupbox "GboxFConf1_Listen" { xleft = 51, ytop = 2, width = 28, height = 28, xraster = 1, yraster = 1, title = "",
+    groupbox "GboxFConf1_Listen" { xleft = 51, ytop = 2, width = 28, height = 28, xraster = 1, yraster = 1,
+      title = "Einstellnormale: Dornverfahren",
       listbox "LstbFConf1_J" { xleft = 5, ytop = 5, width = 186, height = 70 },
       -- Stores table 1 with the sizes just added and keeps the screen; its
       -- editor makes the key insensitive again after every other action.
@@ -548,14 +585,7 @@ function bildschirm.FConf1()
     -- added, the entry chosen deleted, the table stored.
     { edittext "EdtFConf1_Wert_J" { xleft = 455, ytop = 47, width = 85, height = 22, content = "" } },
     teile(5, 47, 80, 24, 0, 5, {
-      { P, "PushFConf1_H_J", "Hinzu", { on_select = function(self)
-        VarNormWert.value = EdtFConf1_Wert_J.content
-        VarNormName.value = ""
-        VarNormZweit.value = "0"
-        normale1(24, 0)
-        PushFConf1_GggJ.sensitive = true
-        EdtFConf1_Wert_J.content = ""
-      end } },
+      { P, "PushFConf1_H_J", "Hinzu", { on_select = function(self) normal1_hinzu() end } },
       { P, "PushFConf1_Ggg_J", "Loeschen", { on_select = function(self) normale1(25, LstbFConf1_J.activeitem) end } },
       { P, "PushFConf1_OK_J", "Speichern", { on_select = function(self)
         normale1(26, 0)

@@ -233,6 +233,21 @@ void satznamen_vorbelegen() {
   namen_vorbelegen(referenzsatznamen[0], 28, 2, {"1-1030-0600", "1-1030-0700", "no"});
 }
 
+// The chosen setting standard after a store: the one the operator added,
+// else the one chosen before, else the first. Storing a table never turns
+// the choice to another standard that happens to stand first while the
+// operator's standard is still there.
+int normalwahl_nach_speichern(const double* tabelle, int plaetze, double neu, double gewaehlt) {
+  const double n = tabelle[0];
+  const int anzahl = n >= 1.0 ? (n > plaetze ? plaetze : static_cast<int>(n)) : 0;
+  for (double gesucht : {neu, gewaehlt}) {
+    if (!(gesucht > 0.0)) continue;
+    for (int i = anzahl; i >= 1; --i)
+      if (tabelle[i] == gesucht) return i;
+  }
+  return anzahl >= 1 ? 1 : 0;
+}
+
 }  // namespace kalk
 
 namespace {
@@ -733,6 +748,11 @@ extern "C" int fnl_KonfEinstellnormal(int action, int line, int* count, char** u
       break;
     case 1: {
       int n = ed.anzahl < 2 ? 2 : ed.anzahl > 10 ? 10 : ed.anzahl;
+      // The standard added is the first of the rows beyond the table's
+      // former count.
+      double neu = 0.0;
+      for (int i = n; i >= 1; --i)
+        if (i > normal2[0] && ed.wert[i] > 0.0) neu = ed.wert[i];
       normal2[0] = n;
       for (int i = 1; i <= 10; ++i) {
         normal2[i] = i <= n ? ed.wert[i] : 0.0;
@@ -740,8 +760,9 @@ extern "C" int fnl_KonfEinstellnormal(int action, int line, int* count, char** u
       }
       for (int i = 0; i <= 10; ++i) einstellnormale[i] = normal2[i];
       normal2einheit = ed.einheit;
-      akt.referenznormal = normal2[1];
-      akt.referenznormalnr = 1;
+      const int wahl = normalwahl_nach_speichern(normal2, 10, neu, akt.referenznormal);
+      akt.referenznormal = normal2[wahl];
+      akt.referenznormalnr = wahl;
       lauf.einstellmass_innen = akt.referenznormal;
       break;
     }

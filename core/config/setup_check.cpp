@@ -149,7 +149,9 @@ int methode(int e) {
       if (uv == 0) S = 0;
       if (uv == 0 || e > 0) break;
       if (S > MAX || S - TOL > akt.massa) e = 4;
-      if (S + TOL < akt.massa) e = 5;
+      // The comparison needs a setting standard: none chosen is one too
+      // small, as a reference standard of size 0 is for the other methods.
+      if (S <= 0 || S + TOL < akt.massa) e = 5;
       break;
     }
     case 4:

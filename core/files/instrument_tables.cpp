@@ -74,6 +74,7 @@ struct Arbeitskopie {
   char name[normale + 1][14] = {};
   int anzahl = 0;
   int einheit = 0;
+  double eingefuegt = 0.0;  // the value inserted last, 0 for none
 };
 Arbeitskopie ak;
 
@@ -181,18 +182,28 @@ void speichern() {
   }
   for (int i = 1; i <= n; ++i)
     if (char* name = namensfeld(t, i)) plat::copy_text(name, 14, ak.name[i]);
-  // The table's choice becomes its first entry; results of another choice
-  // are no longer valid. A T-probe or accessory-kit table sets its own
-  // choice, not that of setting-standard table 1.
-  const double erster = ak.wert[1];
+  // The table's choice: a T-probe or accessory-kit table takes its first
+  // entry; a setting-standard table the standard inserted last, else the
+  // standard chosen before, else its first. Results of another choice are
+  // no longer valid. A T-probe or accessory-kit table sets its own choice,
+  // not that of setting-standard table 1.
   int32_t* wahl = &konf.normal1nr;
   double* wahlwert = &konf.normal1wahl;
   if (t == Tabelle::normal2) wahl = &akt.referenznormalnr, wahlwert = &akt.referenznormal;
   if (t == Tabelle::tprobe) wahl = &amp.tprobeindex, wahlwert = &amp.tprobe_d;
   if (t == Tabelle::zubehoer) wahl = &amp.zubehoerwahl, wahlwert = &amp.zubehoer[0];
-  if (*wahl != 1 || *wahlwert != erster) akt.ausgewertet = 0;
-  *wahl = 1;
-  *wahlwert = erster;
+  int nr = 1;
+  if (t == Tabelle::normal1 || t == Tabelle::normal2)
+    nr = normalwahl_nach_speichern(t == Tabelle::normal1 ? normal1 : normal2, normale,
+                                   ak.eingefuegt, *wahlwert);
+  const double gewaehlt = ak.wert[nr];
+  if (*wahl != nr || *wahlwert != gewaehlt) akt.ausgewertet = 0;
+  *wahl = nr;
+  *wahlwert = gewaehlt;
+  ak.eingefuegt = 0.0;
+  // The chosen reference standard is the inner setting-standard size the
+  // run measures against.
+  if (t == Tabelle::normal2) lauf.einstellmass_innen = akt.referenznormal;
   if (t == Tabelle::tprobe) amp.tprobe_h = ak.zweit[1];
   if (t == Tabelle::zubehoer) amp.zubehoer[1] = ak.zweit[1], amp.zubehoer[2] = ak.dritt[1];
 }
@@ -214,6 +225,7 @@ void einfuegen(double v, double zweit, double dritt, const char* name) {
   ak.dritt[i + 1] = dritt;
   plat::copy_text(ak.name[i + 1], name ? name : "");
   ++ak.anzahl;
+  ak.eingefuegt = v;
 }
 
 // Deletes entry a; nothing outside 1..count.

@@ -256,17 +256,24 @@ extern "C" int fni_MesselementZeile(void) {
 }
 
 // The reference line (switch 4): the setting standard or the task's
-// reference with its identification.
+// reference with its identification. The setting standard is the one the
+// task measured against: for the thread over wires the one of its list
+// (setting-standard table 1), for the other methods of the line the
+// reference standard of setting-standard table 2.
 extern "C" int fni_BezugZeile(void) {
   if (!messsystem.kopfschalter[4]) return 0;
   const int mv = amp.mv, uv = amp.uv;
   double mass = 0.0;
   const char* kennung = "";
-  if (mv == 2 || mv == 4 || mv == 19 || ((mv == 1 || mv == 3) && uv > 0) ||
-      (mv == 14 && amp.satzart == 4)) {
+  if (mv == 3 && uv > 0) {
     mass = akt.einstellmass;
     int nr = konf.normal1nr;
     if (konf.einstellnormalliste == 1 && nr >= 0 && nr <= 100) kennung = konf.normal1namen[nr];
+  } else if (mv == 2 || mv == 4 || mv == 19 || (mv == 1 && uv > 0) ||
+             (mv == 14 && amp.satzart == 4)) {
+    mass = akt.referenznormal;
+    int nr = akt.referenznormalnr;
+    if (nr >= 1 && nr <= 100) kennung = konf.normal2namen[nr - 1];
   } else if ((mv == 1 && uv == 0) || (mv == 14 && amp.satzart == 3)) {
     if (amp.referenzsatz <= 0) return 0;
     mass = akt.referenznormal;

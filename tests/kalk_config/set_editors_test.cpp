@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "config/configuration_internal.h"
 #include "kalk/configuration.h"
@@ -99,6 +100,39 @@ TEST(SettingStandards, LimitByMachineType) {
   EXPECT_EQ(einstellnormale[1], 700.0);
   EXPECT_EQ(akt.referenznormal, 700.0);
   EXPECT_EQ(akt.referenznormalnr, 1);
+}
+
+// Storing the setting standards: a standard added in a row beyond the
+// former count becomes the chosen reference standard; with none added the
+// standard chosen before stays chosen where it now stands, else the first.
+TEST(SettingStandards, StoreKeepsTheOperatorsStandard) {
+  char* u = nullptr;
+  int anzahl = 0;
+  const struct {
+    const char* fall;
+    std::vector<const char*> zeilen;  // count, then the sizes
+    double gewaehlt;                  // the reference standard before
+    double danach;
+    int nr;
+  } faelle[] = {
+      {"added", {"3", "14", "50", "25"}, 14.0, 25.0, 3},
+      {"kept", {"2", "50", "14"}, 14.0, 14.0, 2},
+      {"gone", {"2", "16", "50"}, 14.0, 16.0, 1},
+  };
+  for (const auto& f : faelle) {
+    normal2[0] = 2, normal2[1] = 14.0, normal2[2] = 50.0;
+    akt.referenznormal = f.gewaehlt;
+    akt.referenznormalnr = 1;
+    fnl_KonfEinstellnormal(0, 0, &anzahl, &u);
+    for (size_t k = 0; k < f.zeilen.size(); ++k) {
+      tippe(static_cast<int>(k) + 1, f.zeilen[k]);
+      fnl_KonfEinstellnormal(2, static_cast<int>(k) + 1, &anzahl, &u);
+    }
+    fnl_KonfEinstellnormal(1, 0, &anzahl, &u);
+    EXPECT_EQ(akt.referenznormal, f.danach) << f.fall;
+    EXPECT_EQ(akt.referenznormalnr, f.nr) << f.fall;
+    EXPECT_EQ(lauf.einstellmass_innen, f.danach) << f.fall;
+  }
 }
 
 TEST(AccessorySets, DefaultsAndLoad) {

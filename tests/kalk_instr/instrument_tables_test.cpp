@@ -70,8 +70,9 @@ TEST_F(Tables, SettingStandardInsertGoesBehindEqualValues) {
   EXPECT_EQ(geraet.normal1ist[3], 5.5);
   EXPECT_STREQ(konf.normal1namen[3], "NEU");
   EXPECT_STREQ(konf.normal1namen[4], "C");
-  EXPECT_EQ(konf.normal1nr, 1);
-  EXPECT_EQ(konf.normal1wahl, 2.0);
+  // The standard inserted is the table's choice.
+  EXPECT_EQ(konf.normal1nr, 3);
+  EXPECT_EQ(konf.normal1wahl, 5.0);
 }
 
 TEST_F(Tables, StoringAnUnchangedTableWithTheSameChoiceKeepsTheResults) {

@@ -153,21 +153,35 @@ TEST_F(Seite, CsvModeWithDecimalComma) {
 
 // The reference line: size, unit, then " / IdNo=" and the identification;
 // in CSV mode the separator takes the place of the blank before the slash.
+// It names the setting standard the task measured against: the ring
+// (method 2) its reference standard of setting-standard table 2, the thread
+// over wires (method 3, comparison) its setting standard of table 1.
 TEST_F(Seite, ReferenceLineKeepsTheSlashInCsvMode) {
   messsystem.kopfschalter[4] = 1;
-  amp.mv = 2;
-  amp.uv = 0;
   akt.einstellmass = 10.0;
   konf.einstellnormalliste = 1;
   konf.normal1nr = 1;
   std::strcpy(konf.normal1namen[1], "N-5");
-  for (int modus : {0, 1}) {
-    glob.csvmodus = modus;
-    fnv_ErgebnisUebersicht();                             // sets the separator of the mode
-    const char* zeilenpuffer = fnv_KopfZeile("", "", 0);  // the core's head line
-    ASSERT_EQ(fni_BezugZeile(), 1);
-    const std::string z = zeilenpuffer;
-    EXPECT_NE(z.find(modus ? "mm  ;/ IdNo=N-5" : "mm   / IdNo=N-5"), std::string::npos) << z;
+  akt.referenznormal = 25.0;
+  akt.referenznormalnr = 2;
+  std::strcpy(konf.normal2namen[1], "R-25");
+  const struct {
+    int mv, uv;
+    const char* text;
+    const char* csv;
+  } faelle[] = {{2, 0, "25.0000 mm   / IdNo=R-25", ";25.0000;mm  ;/ IdNo=R-25"},
+                {3, 1, "10.0000 mm   / IdNo=N-5", ";10.0000;mm  ;/ IdNo=N-5"}};
+  for (const auto& f : faelle) {
+    amp.mv = f.mv;
+    amp.uv = f.uv;
+    for (int modus : {0, 1}) {
+      glob.csvmodus = modus;
+      fnv_ErgebnisUebersicht();                             // sets the separator of the mode
+      const char* zeilenpuffer = fnv_KopfZeile("", "", 0);  // the core's head line
+      ASSERT_EQ(fni_BezugZeile(), 1);
+      const std::string z = zeilenpuffer;
+      EXPECT_NE(z.find(modus ? f.csv : f.text), std::string::npos) << f.mv << ": " << z;
+    }
   }
 }
 

@@ -173,6 +173,49 @@ TEST_F(Sortimente, SettingStandardTableOneIsEditedOnItsScreen) {
   EXPECT_FALSE(kit->integer("FConf1", AT_visible));
 }
 
+// A full setting-standard table on its screen: the standard typed into the
+// list of table 1 (100 standards) or a row beyond the ten of table 2 is
+// refused with the program's message, and the tables stay as they were.
+TEST_F(Sortimente, FullSettingStandardTablesTellTheOperator) {
+  kalk::normal1[0] = 100;
+  for (int k = 1; k <= 100; ++k) kalk::normal1[k] = k;
+  ASSERT_TRUE(kit->click("MDaso3_3"));
+  kit->run_until_idle();
+  ASSERT_TRUE(kit->integer("FConf1", AT_visible));
+  // Table 2 filled on its fields: ten standards.
+  ASSERT_TRUE(kit->type("EdtFConf1_1", "10"));
+  ASSERT_TRUE(kit->click("PushFConf1_P"));
+  kit->run_until_idle();
+  for (int k = 1; k <= 10; ++k) {
+    ASSERT_TRUE(kit->type("EdtFConf1_" + std::to_string(k + 1), std::to_string(10 * k)));
+    ASSERT_TRUE(kit->click("PushFConf1_P"));
+    kit->run_until_idle();
+  }
+  ASSERT_TRUE(kit->click("PushFConf1_OK"));
+  kit->run_until_idle();
+  const std::string falsch = "Der eingegebene Wert ist nicht g\xFCltig; der alte Wert bleibt.";
+  plat::clear_message_box_log();
+  ASSERT_TRUE(kit->type("EdtFConf1_Wert_J", "150"));
+  ASSERT_TRUE(kit->click("PushFConf1_H_J"));
+  kit->run_until_idle();
+  ASSERT_EQ(plat::message_box_log().size(), 1u);
+  EXPECT_EQ(plat::message_box_log()[0].text, falsch);
+  EXPECT_EQ(kit->items("LstbFConf1_J").size(), 100u);
+  plat::clear_message_box_log();
+  ASSERT_TRUE(kit->type("EdtFConf1_1", "11"));
+  ASSERT_TRUE(kit->click("PushFConf1_P"));
+  kit->run_until_idle();
+  ASSERT_EQ(plat::message_box_log().size(), 1u);
+  EXPECT_EQ(plat::message_box_log()[0].text, falsch);
+  EXPECT_EQ(std::atoi(kit->text("EdtFConf1_1", AT_content).c_str()), 10);
+  // A count the table takes is no refusal.
+  plat::clear_message_box_log();
+  ASSERT_TRUE(kit->type("EdtFConf1_1", "9"));
+  ASSERT_TRUE(kit->click("PushFConf1_P"));
+  kit->run_until_idle();
+  EXPECT_TRUE(plat::message_box_log().empty());
+}
+
 // The set positions from the configuration menu: blocks and reference
 // blocks typed go into the set and the reference set.
 TEST_F(Sortimente, SetPositionsTakeBlocksAndReferenceBlocks) {

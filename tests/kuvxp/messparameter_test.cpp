@@ -336,6 +336,52 @@ TEST_F(Messparameter, WrongSetUpShowsTheCheckErrorText) {
   EXPECT_EQ(trimmed(kit->text("SttMessbedFehler", AT_text)), "Durchmesser zu klein");
 }
 
+// The labels of the rows the screen shows.
+std::vector<std::string> zeilentexte(dialogkit::test::Driver& kit) {
+  std::vector<std::string> texte;
+  for (int k = 1; k <= 20; ++k) {
+    const std::string z = "SttMb_" + std::to_string(k);
+    if (kit.integer(z, AT_visible)) texte.push_back(trimmed(kit.text(z, AT_text)));
+  }
+  return texte;
+}
+
+// The method over three wires: the absolute measurement (first button) sets
+// the zero without a standard, the comparison measurement (second button)
+// measures against the setting standard its row offers.
+TEST_F(Messparameter, ComparisonOverWiresIsTheSubMethodWithTheSettingStandard) {
+  verfahren("3");
+  EXPECT_EQ(trimmed(kit->text("RdbnMeasMode1", AT_text)), "Absolutmessung");
+  EXPECT_EQ(trimmed(kit->text("RdbnMeasMode2", AT_text)), "Vergleichsmessung");
+  const auto mit_normal = [&] {
+    const std::vector<std::string> t = zeilentexte(*kit);
+    return std::find(t.begin(), t.end(), "Einstellnormal") != t.end();
+  };
+  ASSERT_TRUE(kit->click("RdbnMeasMode1"));
+  kit->run_until_idle();
+  EXPECT_FALSE(mit_normal());
+  ASSERT_TRUE(kit->click("RdbnMeasMode2"));
+  kit->run_until_idle();
+  EXPECT_TRUE(mit_normal());
+}
+
+// The comparison over wires with no setting standard in its list: the
+// check stops the task start with its message, and no task starts.
+TEST_F(Messparameter, ComparisonWithoutASettingStandardStopsTheTaskStart) {
+  verfahren("3");
+  ASSERT_TRUE(kit->click("RdbnMeasMode2"));
+  kit->run_until_idle();
+  for (const auto& [feld, text] : std::vector<std::pair<const char*, const char*>>{
+           {"EdtMb_1", "G-0815"}, {"EdtMb_5", "9.026"}, {"EdtMb_8", "1.5"}})
+    ASSERT_TRUE(kit->type(feld, text));
+  ASSERT_TRUE(kit->click("PushMbFeld"));
+  kit->run_until_idle();
+  ASSERT_TRUE(kit->click("MDaso1_2"));
+  kit->run_until_idle();
+  EXPECT_EQ(trimmed(kit->text("SttMessbedFehler", AT_text)), "Einstellnormal zu klein");
+  EXPECT_FALSE(kit->integer("FMeas", AT_visible));
+}
+
 TEST_F(Messparameter, UnitLabelsOfAnEarlierMethodAreHidden) {
   SetzeVisible("SttMbm_15", 1, 0);
   SetzeVisible("SttMbm_16", 1, 0);

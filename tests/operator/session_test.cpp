@@ -234,6 +234,22 @@ TEST_F(Session, PlainRingGauge) {
   EXPECT_NE(out.protocol.find("R-4711"), std::string::npos) << out.protocol;
 }
 
+// A plain ring gauge 20 H7 measured against a setting ring of 25 mm that the
+// operator adds on the setting-standard screen: the method's row offers the
+// ring added, the result is measured against it and the record names it.
+TEST_F(Session, RingMeasuredAgainstTheSettingRingAdded) {
+  machine("setting_standard=25.0\nworkpiece=20.004\n");
+  sim::session::Outcome out = run(sim::session::Work::plain_ring, "ring-25");
+  ASSERT_TRUE(out.ok()) << "stopped at " << out.failed << ": " << out.message;
+  EXPECT_EQ(out.standard_preselected.rfind("25.0000", 0), 0u) << out.standard_preselected;
+  EXPECT_NEAR(out.result_mm, 20.004, 0.00001);
+  const size_t at = out.protocol.find("Setting standard");
+  ASSERT_NE(at, std::string::npos) << out.protocol;
+  const std::string line = out.protocol.substr(at, out.protocol.find('\n', at) - at);
+  EXPECT_NE(line.find("25.0000"), std::string::npos) << line;
+  EXPECT_NE(line.find("IdNo="), std::string::npos) << line;
+}
+
 // The lines of a text, without their line ends.
 std::vector<std::string> lines_of(const std::string& text) {
   std::vector<std::string> out;
@@ -408,6 +424,37 @@ TEST_F(Session, DemoWithACounterFaultEndsWithoutAVerdict) {
   EXPECT_NE(d.err.find("No reading from the measuring system"), std::string::npos) << d.err;
   EXPECT_NE(d.err.find("amplitude"), std::string::npos) << d.err;
   EXPECT_TRUE(std::isnan(demo_result(d))) << d.err;
+}
+
+// The demo run again and again in one program folder, as a newcomer runs
+// the README's command: every run measures, taking the setting standard the
+// tables already hold.
+TEST_F(Session, DemoRunsTenTimesInOneFolder) {
+  const std::string setup = "setting_standard=10.0\nworkpiece=10.2508\nnoise=0\n";
+  for (int k = 1; k <= 10; ++k) {
+    const Demo d = demo(setup);
+    ASSERT_EQ(d.status, 0) << "run " << k << ": " << d.err;
+    EXPECT_FALSE(std::isnan(demo_result(d))) << "run " << k << ": " << d.err;
+  }
+}
+
+// Demo runs with ever other setting standards fill table 2 of the setting
+// standards (ten rows): the run whose standard has no row left ends with
+// the program's message, not silently.
+TEST_F(Session, DemoWithAFullTableEndsWithTheProgramsMessage) {
+  auto run_with = [](int size) {
+    return demo("setting_standard=" + std::to_string(size) + "\nworkpiece=" +
+                std::to_string(size + 0.2508) + "\nnoise=0\n");
+  };
+  // The shipped table holds two standards (14 and 50 mm): eight more fill it.
+  for (int size = 21; size <= 28; ++size) ASSERT_EQ(run_with(size).status, 0) << size;
+  const Demo full = run_with(29);
+  EXPECT_NE(full.status, 0);
+  EXPECT_NE(full.err.find("stopped at measuring system: The value typed cannot be taken"),
+            std::string::npos)
+      << full.err;
+  // A standard the table holds is taken again.
+  EXPECT_EQ(run_with(22).status, 0);
 }
 
 TEST_F(Session, DemoAt23DegreesGivesThePitchDiameterOf20Degrees) {

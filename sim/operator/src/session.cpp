@@ -398,44 +398,86 @@ class Operator {
     return clicked && std::filesystem::exists(file);
   }
 
-  // The setting standard's engraved size as a new entry of both setting-
-  // standard tables on their screen: table 2 in the table's fields (the
-  // count one more, the new row typed, each checked, then stored), table 1
-  // in its list (typed, added, stored). Notes the entry of each table.
+  // The setting standard's engraved size in both setting-standard tables on
+  // their screen: the entry of a table that already holds a standard of its
+  // size, else a new entry. Table 2 in the table's fields (the count one
+  // more, the new row typed, each checked, then stored), table 1 in its list
+  // (typed, added, stored). Where the screen refuses the new entry (a full
+  // table), the session stops with the program's message. Notes the entry
+  // of each table.
   bool setting_standards() {
     const double size = standard_size();
     char text[32];
     std::snprintf(text, sizeof text, "%.4f", size);
+    plat::clear_message_box_log();
     if (!kit_->click("MDaso3_3")) return false;
     kit_->run_until_idle();
-    int n = std::atoi(trimmed(kit_->text("EdtFConf1_1", AT_content)).c_str());
-    if (n < 0 || n >= 10) return false;
-    const std::string row = "EdtFConf1_" + std::to_string(n + 2);
-    for (const auto& [field, value] :
-         {std::pair<std::string, std::string>{"EdtFConf1_1", std::to_string(n + 1)},
-          std::pair<std::string, std::string>{row, text}}) {
-      if (!kit_->type(field, value) || !kit_->click("PushFConf1_P")) return false;
+    standard_entry_[0] = standard_entry_[1] = 0;
+    const int n = std::atoi(trimmed(kit_->text("EdtFConf1_1", AT_content)).c_str());
+    if (n < 0 || n > 10) return false;
+    for (int k = 1; k <= n && standard_entry_[1] == 0; ++k)
+      if (shows_size(kit_->text("EdtFConf1_" + std::to_string(k + 1), AT_content), size))
+        standard_entry_[1] = k;
+    if (standard_entry_[1] == 0) {
+      // A full table has no row for it: the count typed is refused.
+      const std::string row = "EdtFConf1_" + std::to_string(n + 2);
+      for (const auto& [field, value] :
+           {std::pair<std::string, std::string>{"EdtFConf1_1", std::to_string(n + 1)},
+            std::pair<std::string, std::string>{row, text}}) {
+        if (!kit_->type(field, value) || !kit_->click("PushFConf1_P")) return refused();
+        kit_->run_until_idle();
+        if (!plat::message_box_log().empty()) return refused();
+      }
+      if (!kit_->click("PushFConf1_OK")) return false;
       kit_->run_until_idle();
+      standard_entry_[1] = n + 1;
     }
-    if (!kit_->click("PushFConf1_OK")) return false;
-    kit_->run_until_idle();
-    standard_entry_[1] = n + 1;
-    if (!kit_->type("EdtFConf1_Wert_J", text) || !kit_->click("PushFConf1_H_J")) return false;
-    kit_->run_until_idle();
-    // Table 1 keeps its sizes ascending: the entry is the new size's line.
-    const std::vector<std::string> lines = kit_->items("LstbFConf1_J");
-    for (size_t k = 0; k < lines.size(); ++k)
-      if (std::fabs(std::atof(lines[k].c_str()) - size) < 0.00005)
-        standard_entry_[0] = static_cast<int>(k) + 1;
+    // Table 1 keeps its sizes ascending: the entry is the size's line.
+    auto entry_in_list = [&]() {
+      const std::vector<std::string> lines = kit_->items("LstbFConf1_J");
+      for (size_t k = 0; k < lines.size(); ++k)
+        if (shows_size(lines[k], size)) return static_cast<int>(k) + 1;
+      return 0;
+    };
+    standard_entry_[0] = entry_in_list();
+    if (standard_entry_[0] == 0) {
+      if (!kit_->type("EdtFConf1_Wert_J", text) || !kit_->click("PushFConf1_H_J")) return false;
+      kit_->run_until_idle();
+      if (!plat::message_box_log().empty()) return refused();
+      standard_entry_[0] = entry_in_list();
+    }
     if (!kit_->click("PushFConf1_OK_J")) return false;
     kit_->run_until_idle();
     return standard_entry_[0] > 0 && !visible("FConf1");
   }
 
+  // The setting-standard screen refused the new standard: the session notes
+  // the message the program showed and stops.
+  bool refused() {
+    const std::vector<plat::MessageBoxCall> shown = plat::message_box_log();
+    out_.message = shown.empty() ? std::string() : trimmed(shown.back().text);
+    return false;
+  }
+
+  // The record details from the windows menu: the record names the setting
+  // standard (its head line switched on).
+  bool record_details() {
+    if (!kit_->click("Mi_FRecOpt")) return false;
+    kit_->run_until_idle();
+    if (!visible("FRecOpt")) return false;
+    if (kit_->integer("Cb_Einstellnormal", AT_active) == 0) {
+      if (!kit_->click("Cb_Einstellnormal")) return false;
+      kit_->run_until_idle();
+    }
+    if (!kit_->click("PushRecOpt_OK")) return false;
+    kit_->run_until_idle();
+    return kit_->integer("Cb_Einstellnormal", AT_active) != 0 && !visible("FRecOpt");
+  }
+
   // Chooses the setting standard in the row list of setting-standard table
   // 1 or 2, whichever the method shows: the list whose line of the table's
-  // new entry shows the standard's size. A method without either row needs
-  // none.
+  // entry shows the standard's size. Notes the line the list showed chosen
+  // before. A method without either row needs none.
   bool choose_standard() {
     for (int k = 1; k <= 8; ++k) {
       std::string list = "PopbMb" + std::to_string(k);
@@ -445,8 +487,13 @@ class Operator {
         if (entry < 1 || entry > static_cast<int>(lines.size()) ||
             !shows_size(lines[entry - 1], standard_size()))
           continue;
-        if (!kit_->choose(list, entry)) return false;
-        kit_->run_until_idle();
+        const int shown = kit_->integer(list, AT_activeitem);
+        out_.standard_preselected =
+            shown >= 1 && shown <= static_cast<int>(lines.size()) ? trimmed(lines[shown - 1]) : "";
+        if (shown != entry) {
+          if (!kit_->choose(list, entry)) return false;
+          kit_->run_until_idle();
+        }
         break;
       }
     }
@@ -582,7 +629,7 @@ class Operator {
         return false;
       kit_->run_until_idle();
     }
-    return !visible("FInst") && setting_standards();
+    return !visible("FInst") && setting_standards() && record_details();
   }
 
   // Opens the measuring-parameter screen from the menu, chooses the method

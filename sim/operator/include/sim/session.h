@@ -88,6 +88,7 @@ struct Outcome {
   int block_statistics = 0;      // the block session: values the gauge-block display showed
   bool back_to_set = false;      // the result page offered the way back to the set's positions
   std::vector<PointTemperatures> temperatures;  // each point completed, in order
+  std::string standard_preselected;  // the setting standard's row as the method offered it
   std::string point_comment;     // the measuring window's comment of point 1 (a transferred task's)
   std::string go_values;         // the record window's go/no-go list after the go side
   std::string go_no_go_values;   // the list after the no-go side
