@@ -339,6 +339,19 @@ TEST_F(Optionen, SecondAxisDisplayInTheMeasuringWindow) {
   EXPECT_EQ(kalk::akt.anzeigeversatz, versatz);
 }
 
+// The setting standards show the unit of table 1 beside its list as the
+// core holds it (millimetres or inches).
+TEST_F(Optionen, SettingStandardsShowTheUnitOfTableOne) {
+  klick("MDaso3_3");
+  ASSERT_TRUE(sichtbar("FConf1"));
+  EXPECT_EQ(text("SttFConf1_Einheit_J"), "mm");
+  ASSERT_TRUE(kit->close("FConf1"));
+  kit->run_until_idle();
+  kalk::konf.normal1einheit = 1;
+  klick("MDaso3_3");
+  EXPECT_EQ(text("SttFConf1_Einheit_J"), "in.");
+}
+
 // A fresh program folder whose options switch the result log on (a series needs
 // it) and name the export of code 122 (the identifier and the date).
 class OptionenMitOptionen : public kuvtest::ProgramTest {

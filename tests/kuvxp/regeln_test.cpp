@@ -130,7 +130,7 @@ const std::map<int, std::string> codes_internal = reasons({
     {{65, 104, 169},
      "readings of the laser, the temperature channels and the air sensor; the live display and "
      "the temperature display of the measuring window show them through their own exports"},
-    {{66, 151, 155}, "captions and unit texts; the screens take theirs from the language files"},
+    {{66, 151}, "captions and unit texts; the screens take theirs from the language files"},
     {{71, 72},
      "the off-line X entry; the diagnostics window's off-line entry takes it through "
      "Fnb_MwOfflineXZ"},
@@ -158,7 +158,7 @@ const std::map<int, std::string> codes_internal = reasons({
 // Operator settings that have no place on a screen yet, with the screen
 // they belong to.
 const std::map<int, std::string> codes_pending = reasons({
-    {{31, 99, 123, 124, 125, 126, 127, 128, 129, 130, 156, 157, 158, 160, 161, 162, 170, 171, 172,
+    {{99, 123, 124, 125, 126, 127, 128, 129, 130, 156, 157, 158, 160, 161, 162, 170, 171, 172,
       173, 174, 175, 177, 178, 179, 190, 191, 192, 193, 194, 195, 93, 94, 88},
      "the gauge-block set, reference-set and setting-standard screens"},
 });
@@ -178,7 +178,7 @@ const std::map<int, std::string> commands_internal = reasons({
     {{54, 55}, "the laser check of the measuring run writes its statistics file with them"},
 });
 const std::map<int, std::string> commands_pending = reasons({
-    {{1, 40}, "setting-standard table and mode: the setting-standard and parameter screens"},
+    {{40}, "setting-standard mode: the parameter screen"},
 });
 
 // Whether a character belongs to a Lua name.
