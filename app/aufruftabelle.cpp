@@ -4,6 +4,7 @@
 // Shell unter ihrem eigenen Namen.
 #include "app/auswahl.h"
 #include "app/datenaustausch.h"
+#include "app/endmassauswahl.h"
 #include "app/nachbarn.h"
 #include "app/shell.h"
 #include "app/zustand.h"
@@ -157,6 +158,16 @@ DM_FuncMap Aufruftabelle[aufruftabelle_anzahl] = {
     {"Fnv_Dantrel", fn(&fnv_Dantrel)},
     {"Fnb_MitTemperaturkorrektur", fn(&fnb_MitTemperaturkorrektur)},
     {"Fnv_EndmassOK", fn(&fnv_EndmassOK)},
+    // Die Endmaßauswahl: die Exporte mit Feldern von Texten über die
+    // Stellvertreter der Shell, die übrigen unmittelbar.
+    {"Fnl_IniEndmassAuswahl", fn(&kern_IniEndmassAuswahl)},
+    {"Fnv_EndmassListe", fn(&kern_EndmassListe)},
+    {"Fnl_EndmassHinzufuegen", fn(&kern_EndmassHinzufuegen)},
+    {"Fnl_EndmassEntfernen", fn(&kern_EndmassEntfernen)},
+    {"Fnl_EndmassEdit", fn(&kern_EndmassEdit)},
+    {"Fnd_MassUeberDraehte", fn(&fnd_MassUeberDraehte)},
+    {"Fnv_EndmassText", fn(&kern_EndmassText)},
+    {"Fncp_SortimentZeile", fn(&fncp_SortimentZeile)},
     {"Fnv_SetIdentifikation", fn(&fnv_SetIdentifikation)},
     {"Fnv_KonfSinustisch", fn(&fnv_KonfSinustisch)},
     {"Fnv_Kontrolldatei", fn(&fnv_Kontrolldatei)},

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/numbers.h"
+
 namespace {
 
 // Größe eines Bildes in Bildpunkten (doppelte Auflösung der Taste).
@@ -273,6 +275,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   QGuiApplication app(argc, argv);
+  plat::keep_c_numbers();
   const std::vector<Bild> bilder = {
       {1, aussenmass},   {3, gewinde_drei_draehte}, {5, steigung}, {6, anzeige},     {7, kegel},
       {8, kegelgewinde}, {9, messmittel},           {10, messuhr}, {11, feinzeiger}, {12, zahnrad},

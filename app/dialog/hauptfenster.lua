@@ -7,6 +7,10 @@ function menutitel()
   MDaso2.text = FGage.title
   MDaso3.text = PushReferenzKonf.text
   MDaso4.text = FRec.title
+  -- The gauge-block selection of a setting standard, named as the gauge
+  -- blocks, and its window's captions.
+  MDaso2_Endmass.text = MDaso3_8.text
+  endmassauswahl_beschriften()
   optionen_menutitel()
 end
 
@@ -157,6 +161,7 @@ function bildschirm.FKuv()
           on_select = function() kanaele_setzen({ nil, nil, nil, Fnl_AskParam2Text(10, VarAbfrage, 0) <= 1, nil }) end },
         menuitem "MDaso2_2D" { text = "Anzeige", on_select = zeigt("FAnzmm") },
         menuitem "MDaso2_2R" { text = "Referenz...", on_select = zeigt("FReferenz") },
+        menuitem "MDaso2_Endmass" { text = "Endmasse", on_select = function() endmassauswahl_oeffnen() end },
         menuitem "MDaso2_4" { text = "Temperatur", on_select = oeffnet("FSet1") },
         menuitem "MDaso2_5" { text = "Einstellungen", on_select = oeffnet("FEin6") },
       },

@@ -13,6 +13,7 @@
 --   messmittel.lua     measuring means, gauge-block sets, CSV values
 --   einstellungen.lua  settings screens
 --   konfiguration.lua  configuration screens and set windows
+--   endmassauswahl.lua the gauge-block selection of a setting standard
 --   optionen.lua       series, zero and inclination, print, header, mean
 --
 -- Positions are dialog units at a screen factor of 1 (1024 x 768); the
@@ -30,6 +31,7 @@ include("parameter.lua")
 include("messmittel.lua")
 include("einstellungen.lua")
 include("konfiguration.lua")
+include("endmassauswahl.lua")
 include("optionen.lua")
 
 -- All windows of the screens above.
@@ -67,6 +69,9 @@ dialog "KUVXP" {
   tile "B_Verfahren10" { file = "verfahren_10.png" },
   tile "B_Verfahren11" { file = "verfahren_11.png" },
   tile "B_Verfahren12" { file = "verfahren_12.png" },
+  -- Records are shown in a fixed-pitch face, as they are printed, so that
+  -- their columns line up.
+  font "FontProtokoll" { family = "Monospace", size = 9 },
 
   variable "Breite" { type = "integer", value = 4 },
   variable "GCD" { type = "integer", value = 0 },
@@ -241,6 +246,23 @@ dialog "KUVXP" {
   -- Values taken from a CSV file: the file's sections, the rows of the
   -- section chosen and which rows are taken.
   bildschirm.FCsv(),
+  -- The gauge-block selection of a setting standard: the target and the
+  -- assortment names, the total and the six stacked blocks as the core
+  -- hands them back, the confirmed text and the assortment's switch.
+  variable "VarEmZiel" { type = "string", value = "" },
+  variable "VarEmSatz1" { type = "string", value = "" },
+  variable "VarEmSatz2" { type = "string", value = "" },
+  variable "VarEmSatz3" { type = "string", value = "" },
+  variable "VarEmSumme" { type = "string", value = "" },
+  variable "VarEmBlock1" { type = "string", value = "" },
+  variable "VarEmBlock2" { type = "string", value = "" },
+  variable "VarEmBlock3" { type = "string", value = "" },
+  variable "VarEmBlock4" { type = "string", value = "" },
+  variable "VarEmBlock5" { type = "string", value = "" },
+  variable "VarEmBlock6" { type = "string", value = "" },
+  variable "VarEmBestaetigt" { type = "string", value = "" },
+  variable "VarEmAus" { type = "integer", value = 0 },
+  bildschirm.FEndmassAuswahl(),
   -- End of the choice and parameter screens.
 
   table.unpack(verbinde(messbildschirme(), neue_fenster())),

@@ -395,9 +395,7 @@ int referenz_pruefen(char** p, char** q) {
 int ergebnistexte(int index, char** p, char** q, char** r, char** t) {
   int b = slot1(index);
   if (amp.satzart != 1 || b < 0) return 0;
-  const double* m = satzwerte.messwert[b];
-  if (amp.satzauswertung <= 4 && !(m[6] > 0.0)) return 0;
-  if (amp.satzauswertung >= 5 && !(m[1] > 0.0)) return 0;
+  if (!satzergebnis_vorhanden(b)) return 0;
   const double* e = satzwerte.ergebnis[b];
   char text[64];
   double w = e[7];
@@ -438,9 +436,20 @@ bool satz_hat_messwerte() {
 }
 
 // ------------------------------------------------------- evaluations ----
+bool satzergebnis_vorhanden(int i) {
+  if (i < 0 || i >= SATZSLOTS) return false;
+  const double* m = satzwerte.messwert[i];
+  return amp.satzauswertung <= 4 ? m[6] > 0.0 : m[1] > 0.0;
+}
+
 fuenfpunkt_t fuenfpunkt(int i) {
   fuenfpunkt_t f{};
+  f.grad = -1;
+  if (!satzergebnis_vorhanden(i)) return f;
   const double* r = satzwerte.messwert[i];
+  for (int k = 0; k < 7; ++k)
+    if (!(r[k] > zaehlgrenze)) return f;
+  f.vorhanden = true;
   double n = satz.nennmass[i], ref = satz.referenz[i];
   f.halbdrift = (ref - r[6]) / 2.0;
   f.mittenlaenge = (r[0] + r[5]) / 2.0 + f.halbdrift;

@@ -42,6 +42,7 @@ namespace {
 constexpr const char* gutdatei = "gutaus.tmp";
 constexpr const char* wordordner = "C:\\DASO_MS_Transfer\\DASO-Word\\";
 constexpr const char* leerspalte = "        -";
+constexpr const char* keinwert = "-";  // a value not measured
 
 // Decimals never below 0.
 int dez(int d) { return d < 0 ? 0 : d; }
@@ -81,6 +82,14 @@ class Zeile {
     fni_WertTextV(t, &w, breite, dez(d), einheit);
     return text(t);
   }
+  // A value the readings do not give: the no-result mark right-aligned in
+  // the column's width; KC as a column of TC or TS (";" in CSV mode).
+  Zeile& K(int breite) {
+    char t[96];
+    std::snprintf(t, sizeof t, "%*s", breite < 1 ? 1 : breite > 60 ? 60 : breite, keinwert);
+    return text(t);
+  }
+  Zeile& KC(int breite) { return K(breite).text(glob.csvmodus ? ";" : ""); }
 
  private:
   char* puffer_;
@@ -189,11 +198,17 @@ int satzliste(char** s) {
       } else {
         double wert = satz.satztyp == 1 ? st.mittel + n : satzwerte.messwert[i][0];
         if (amp.satzart == 1) wert = satzwerte.ergebnis[i][7];
-        z.T(wert, w + 1, d).text(" ").text(einheit(akt.zoll));
-        if (wert > n + satz.oben[i] || wert < n + satz.unten[i] ||
-            // Result element 4 is in um, the third limit in mm.
-            (amp.satzart == 1 && satzwerte.ergebnis[i][4] > satzwerte.abbild[4][i] * 1000.0))
-          z.text(" *");
+        if (amp.satzart == 1 && !satzergebnis_vorhanden(i)) {
+          // The measured size of a gauge block whose results are not
+          // available is none, and no mark is drawn from it.
+          z.K(w + 1);
+        } else {
+          z.T(wert, w + 1, d).text(" ").text(einheit(akt.zoll));
+          if (wert > n + satz.oben[i] || wert < n + satz.unten[i] ||
+              // Result element 4 is in um, the third limit in mm.
+              (amp.satzart == 1 && satzwerte.ergebnis[i][4] > satzwerte.abbild[4][i] * 1000.0))
+            z.text(" *");
+        }
       }
     }
     const double* zw = zweitwerte.messwert[i];
@@ -247,9 +262,14 @@ int blockzeile(int index) {
   z.nummer(i + 1, glob.csvmodus != 0).text(feldtrenner).TS(n, w + 1, d);
   if (amp.satzart == 1) {
     fuenfpunkt_t f = fuenfpunkt(i);
-    z.TC((satz.referenz[i] - n) * 1000.0, w - 1, d - 3).TC(f.variation, w - 2, d - 3);
-    z.TC(f.groesste, w - 1, d - 3).TC(f.referenzdifferenz, w - 1, d - 3);
-    z.TC(f.mittenabweichung, w - 1, d - 3).TS(f.mittenlaenge, w + 4, d);
+    z.TC((satz.referenz[i] - n) * 1000.0, w - 1, d - 3);
+    if (f.vorhanden) {
+      z.TC(f.variation, w - 2, d - 3).TC(f.groesste, w - 1, d - 3);
+      z.TC(f.referenzdifferenz, w - 1, d - 3).TC(f.mittenabweichung, w - 1, d - 3);
+      z.TS(f.mittenlaenge, w + 4, d);
+    } else {
+      z.KC(w - 2).KC(w - 1).KC(w - 1).KC(w - 1).KC(w + 4);
+    }
     char grad[16];
     if (f.grad >= 0) std::snprintf(grad, sizeof grad, "%5d", f.grad);
     z.text(f.grad >= 0 ? grad : "    -");
@@ -275,12 +295,22 @@ int fuenfpunktzeile(int index) {
   const double ref = satz.referenz[i];
   Zeile z(satzzeile, sizeof satzzeile);
   z.nummer(i + 1, false).text(feldtrenner).TS(satz.nennmass[i], w + 1, d);
+  // Each difference to the reference only from a reading that was taken.
+  auto gezaehlt = [&](int k) { return r[k] > zaehlgrenze; };
+  auto differenz = [&](bool da, double wert, int breite) -> Zeile& {
+    return da ? z.T(wert, breite, d - 3) : z.K(breite);
+  };
   double drift = (r[6] - ref) * 1000.0, m1 = (r[0] - ref) * 1000.0, m6 = (r[5] - ref) * 1000.0;
   z.T(0.0, w - 3, d - 3).text(feldtrenner);
-  z.T(drift, w - 4, d - 3).text(feldtrenner).T(drift / 2.0, w - 4, d - 3).text(feldtrenner);
-  z.T(m1, w - 3, d - 3).text(feldtrenner).T(m6, w - 4, d - 3).text(feldtrenner);
-  z.T((m1 + m6) / 2.0, w - 4, d - 3);
-  for (int k = 1; k <= 4; ++k) z.text(feldtrenner).T((r[k] - ref) * 1000.0, w - 4, d - 3);
+  differenz(gezaehlt(6), drift, w - 4).text(feldtrenner);
+  differenz(gezaehlt(6), drift / 2.0, w - 4).text(feldtrenner);
+  differenz(gezaehlt(0), m1, w - 3).text(feldtrenner);
+  differenz(gezaehlt(5), m6, w - 4).text(feldtrenner);
+  differenz(gezaehlt(0) && gezaehlt(5), (m1 + m6) / 2.0, w - 4);
+  for (int k = 1; k <= 4; ++k) {
+    z.text(feldtrenner);
+    differenz(gezaehlt(k), (r[k] - ref) * 1000.0, w - 4);
+  }
   satzzeile_fertig();
   return i;
 }
@@ -302,8 +332,12 @@ void datensatzzeile(int index) {
   if (hat_messwert(i)) {
     if (glob.satzmodus == 5) {
       fuenfpunkt_t f = fuenfpunkt(i);
-      z.T(f.variation, w + 2, d - 3).T(f.groesste, w - 1, d - 3);
-      z.T(f.mittenabweichung, w - 1, d - 3).T(f.mittenlaenge, w + 6, d);
+      if (f.vorhanden) {
+        z.T(f.variation, w + 2, d - 3).T(f.groesste, w - 1, d - 3);
+        z.T(f.mittenabweichung, w - 1, d - 3).T(f.mittenlaenge, w + 6, d);
+      } else {
+        z.K(w + 2).K(w - 1).K(w - 1).K(w + 6);
+      }
     } else if (glob.satzmodus == 1) {
       z.text("  -> ");
       for (int k = 0; k < messwertanzahl(i); ++k)
@@ -430,13 +464,24 @@ void daten_schreiben() {
       fuenfpunkt_t p = fuenfpunkt(i);
       const double* r = satzwerte.messwert[i];
       const double n = satz.nennmass[i], ref = satz.referenz[i];
+      // A column whose readings were not taken holds the no-result mark.
+      auto spalte = [f](bool da, double wert) {
+        if (da) std::fprintf(f, "%.2lf; ", wert + klein);
+        else std::fprintf(f, "%s; ", keinwert);
+      };
+      auto gezaehlt = [r](int k) { return r[k] > zaehlgrenze; };
       double drift = (r[6] - ref) * 1000.0, m1 = (r[0] - ref) * 1000.0, m6 = (r[5] - ref) * 1000.0;
       std::fprintf(f, "%.4lf; %.2lf; %.2lf; ", n + klein, (ref - n) * 1000.0 + klein, 0.0);
-      std::fprintf(f, "%.2lf; %.2lf; %.2lf; %.2lf; %.2lf; ", drift + klein, drift / 2.0 + klein,
-                   m1 + klein, m6 + klein, (m1 + m6) / 2.0 + klein);
-      for (int k = 1; k <= 4; ++k) std::fprintf(f, "%.2lf; ", (r[k] - ref) * 1000.0 + klein);
-      std::fprintf(f, "%.2lf; %.2lf; %.2lf; %.2lf; %.5lf;", p.variation + klein, p.groesste + klein,
-                   p.referenzdifferenz + klein, p.mittenabweichung + klein, p.mittenlaenge + klein);
+      spalte(gezaehlt(6), drift);
+      spalte(gezaehlt(6), drift / 2.0);
+      spalte(gezaehlt(0), m1);
+      spalte(gezaehlt(5), m6);
+      spalte(gezaehlt(0) && gezaehlt(5), (m1 + m6) / 2.0);
+      for (int k = 1; k <= 4; ++k) spalte(gezaehlt(k), (r[k] - ref) * 1000.0);
+      for (double wert : {p.variation, p.groesste, p.referenzdifferenz, p.mittenabweichung})
+        spalte(p.vorhanden, wert);
+      if (p.vorhanden) std::fprintf(f, "%.5lf;", p.mittenlaenge + klein);
+      else std::fprintf(f, "%s;", keinwert);
       if (p.grad >= 0) std::fprintf(f, "%d\n", p.grad);
       else std::fputs("  -\n", f);
     }

@@ -56,7 +56,9 @@ const satzansicht_t* satzansicht() {
 // centre length and the variation, the largest and the smallest deviation
 // of centre and corners; other sets: the mean of the readings and the
 // spread max - min, max - N and min - N. The permitted span is the block's
-// third limit. false beyond the set's blocks.
+// third limit. A block without readings, or a gauge block whose evaluation
+// lacks readings, is marked so and its values stay 0. false beyond the
+// set's blocks.
 bool satzblock(int i, satzblock_t* block) {
   if (!block || i < 1 || i > satz.anzahl || i > SATZSLOTS) return false;
   const int b = i - 1;
@@ -66,9 +68,13 @@ bool satzblock(int i, satzblock_t* block) {
   s.tol_unten = satz.unten[b];
   s.tol_oben = satz.oben[b];
   s.spanne_zul = satz.dritt[b];
+  s.ohne_messwerte = hat_messwert(b) ? 0 : 1;
+  s.ohne_auswertung = s.ohne_messwerte;
   if (hat_messwert(b)) {
-    if (amp.satzart == 1) {
-      const fuenfpunkt_t f = fuenfpunkt(b);
+    const fuenfpunkt_t f = amp.satzart == 1 ? fuenfpunkt(b) : fuenfpunkt_t{};
+    if (amp.satzart == 1 && !f.vorhanden) {
+      s.ohne_auswertung = 1;
+    } else if (amp.satzart == 1) {
       double hoch = f.mittenabweichung, tief = f.mittenabweichung;
       for (double e : f.ecke) {
         if (e > hoch) hoch = e;

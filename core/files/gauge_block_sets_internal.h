@@ -77,8 +77,17 @@ int stiftzeile(int index);
 int gutwerte_schreiben();
 void bueroberichte_schreiben();
 
-// Evaluations of one block (0-based i).
+// Whether the results of gauge block i (0-based) are available: by the
+// task's evaluation kind its closing reading 7 (kinds up to 4) or its
+// reading 2 (kinds 5 and above) is above 0.
+bool satzergebnis_vorhanden(int i);
+
+// Evaluations of one block (0-based i). The five-point evaluation is made
+// only when the block's results are available and each of the readings 1
+// to 7 it takes counts; otherwise `vorhanden` is false, every value is 0
+// and there is no grade.
 struct fuenfpunkt_t {
+  bool vorhanden;
   double halbdrift, mittenlaenge, mittenabweichung, ecke[4];
   double groesste, variation, referenzdifferenz;
   int grad;  // -1 none

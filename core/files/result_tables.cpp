@@ -640,19 +640,27 @@ int satzzeilen(int zeile) {
       fnv_WertTextSemikolon(t, &v, width, decimals < 0 ? 0 : decimals, akt.zoll);
       z += t;
     };
+    // A value the block's readings do not give: the no-result mark in the
+    // column's width.
+    auto keine = [&](int width) {
+      std::snprintf(t, sizeof t, "%*s%s", width, ohne_ergebnis_marke, csv() ? ";" : "");
+      z += t;
+    };
+    const bool ausgewertet = !b.ohne_auswertung;
     if (amp.satzauswertung == 1) {
       std::snprintf(t, sizeof t, csv() ? "'%3d" : "%3d", i);
       z += t;
       z += feldtrenner;
       zahl(b.soll, 10, nachkomma);
       zahl((b.referenz - b.soll) * 1000, 8, nachkomma - 3);
-      zahl(erg[4], 7, nachkomma - 3);
-      zahl(erg[5], 8, nachkomma - 3);
-      zahl(erg[1] - erg[0], 8, nachkomma - 3);
-      zahl((erg[7] - b.soll) * 1000, 8, nachkomma - 3);
-      zahl(erg[7], 13, nachkomma);
-      int grad = amp.gradwahl == 1 ? fii_Accuracygrade(1, b.soll, erg[4], erg[5])
-                                   : fii_Orderkategorie(1, b.soll, erg[4], erg[5]);
+      ausgewertet ? zahl(erg[4], 7, nachkomma - 3) : keine(7);
+      ausgewertet ? zahl(erg[5], 8, nachkomma - 3) : keine(8);
+      !b.ohne_messwerte ? zahl(erg[1] - erg[0], 8, nachkomma - 3) : keine(8);
+      ausgewertet ? zahl((erg[7] - b.soll) * 1000, 8, nachkomma - 3) : keine(8);
+      ausgewertet ? zahl(erg[7], 13, nachkomma) : keine(13);
+      int grad = !ausgewertet        ? -1
+                 : amp.gradwahl == 1 ? fii_Accuracygrade(1, b.soll, erg[4], erg[5])
+                                     : fii_Orderkategorie(1, b.soll, erg[4], erg[5]);
       if (grad < 0) {
         z += "    -";
       } else {
@@ -672,11 +680,17 @@ int satzzeilen(int zeile) {
       std::snprintf(t, sizeof t, "%-9.9s", oben);
       z += t;
       zahl(b.referenz, 9, nachkomma);
-      zahl(b.mittel, 13, nachkomma);
-      zahl((b.mittel - b.soll) * 1000, 8, nachkomma - 3);
-      for (double sp : b.spanne) zahl(sp * 1000, 6, nachkomma - 3);
-      if (b.mittel < b.soll + b.tol_unten || b.mittel > b.soll + b.tol_oben ||
-          b.spanne[0] > b.spanne_zul)
+      if (ausgewertet) {
+        zahl(b.mittel, 13, nachkomma);
+        zahl((b.mittel - b.soll) * 1000, 8, nachkomma - 3);
+        for (double sp : b.spanne) zahl(sp * 1000, 6, nachkomma - 3);
+      } else {
+        keine(13);
+        keine(8);
+        for (int k = 0; k < 3; ++k) keine(6);
+      }
+      if (ausgewertet && (b.mittel < b.soll + b.tol_unten || b.mittel > b.soll + b.tol_oben ||
+                          b.spanne[0] > b.spanne_zul))
         z += "   *";
     }
     zeile = schreibe_zeile(zeile, z.text);

@@ -126,6 +126,11 @@ struct satzblock_t {
   double mittel;            // mean size
   double spanne[3];         // span values
   double spanne_zul;        // permitted span
+  // 1: the block has no reading; its mean and spans are none.
+  int32_t ohne_messwerte;
+  // 1: the block's evaluation lacks readings it needs; its evaluated
+  // values (mean, spans, results) are none and no grade is drawn.
+  int32_t ohne_auswertung;
 };
 // The open set, nullptr when none is open.
 const satzansicht_t* satzansicht();

@@ -18,6 +18,7 @@
 
 #include "bus_object.h"
 #include "platform/dde.h"
+#include "platform/numbers.h"
 #include "platform/text.h"
 
 namespace plat::dde {
@@ -340,6 +341,7 @@ bool start() {
       static int argc = 1;
       new QCoreApplication(argc, argv);
     }
+    plat::keep_c_numbers();  // the application took the numbers' locale
   }
   if (!bus().isConnected()) return false;
   g_object = new BusObject;

@@ -20,6 +20,7 @@
 
 #include "platform/codepage.h"
 #include "platform/graphics.h"
+#include "platform/numbers.h"
 
 namespace plat {
 
@@ -46,6 +47,7 @@ void ensure_application() {
   static char name[] = "kuvxp";
   static char* argv[] = {name, nullptr};
   new QApplication(argc, argv);
+  plat::keep_c_numbers();  // the application took the numbers' locale
 }
 
 QColor qcolor(uint32_t c) { return QColor(c & 0xFF, c >> 8 & 0xFF, c >> 16 & 0xFF); }

@@ -1,12 +1,17 @@
 // The data-exchange layer on a private session bus: the partner tool and
 // dbus-send reach the kit's top-level hook as Windows DDE messages, and
-// messages from outside an open conversation, or too long, are refused.
+// messages from outside an open conversation, or too long, are refused; the
+// layer's application keeps the numbers in the C form under a comma locale.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "comma_locale.h"
 #include "dialogkit/dialogkit.h"
 #include "platform/dde.h"
 #include "platform/dde_kit.h"
@@ -285,6 +290,38 @@ TEST(PartnerTool, LoadsNeitherTheKitNorWidgets) {
   for (const char* name :
        {"libdialogkit", "liblua", "libffi", "libQt6Widgets", "libplatform_dde_kit"})
     EXPECT_EQ(libraries.find(name), std::string::npos) << name << " in\n" << libraries;
+}
+
+}  // namespace
+
+namespace {
+
+// The layer makes Qt's application, which takes the environment's locale: on
+// a desktop with a decimal comma the numbers of the process still keep the C
+// form, with the core application the layer makes alone and with the widget
+// application it makes for the dialog kit. The test runs a copy of itself in
+// the German locale for each.
+TEST(CommaLocale, ApplicationOfTheLayerKeepsTheCNumberForm) {
+  const kuvtest::CommaLocale comma = kuvtest::make_comma_locale();
+  if (!comma.ok()) GTEST_SKIP() << comma.missing;
+  for (const char* application : {"core", "widgets"}) {
+    std::string output;
+    EXPECT_EQ(kuvtest::run_locale_copy("LocaleCopy.*", comma.environment(), application, output), 0)
+        << application << "\n"
+        << output;
+  }
+}
+
+// The copy: the layer started in the locale of the environment, with the
+// application the marker names.
+TEST(LocaleCopy, LayerStartsAndTheNumbersKeepTheCForm) {
+  const char* application = std::getenv(kuvtest::locale_copy_marker);
+  if (!application) GTEST_SKIP() << "runs only as the copy of the comma-locale test";
+  if (std::string(application) == "widgets") dde::use_dialog_kit();
+  dde::start();
+  ASSERT_NE(QCoreApplication::instance(), nullptr);
+  EXPECT_EQ(kuvtest::number_form_fault(), "");
+  dde::stop();
 }
 
 }  // namespace

@@ -1,13 +1,15 @@
 // The kit without a screen: path names, attributes by code and their
 // checks, list contents, default objects, the loader's refusals, rules that
 // call bound functions with every argument type, queued events, timers,
-// canvases, the message box, records, hooks and the command line.
+// canvases, the message box, records, hooks, the command line and the log file.
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <ostream>
+#include <string>
 
 #include "fixture.h"
 #include "kit_fixture.h"
@@ -141,6 +143,36 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCall{"ListItemOutOfRange", "LstPunkte", AT_text, 9, true, "3 items"},
                       BadCall{"ReadOnlyLabel", "SttGruss", AT_label, 0, true, "label"}),
     [](const ::testing::TestParamInfo<BadCall>& i) { return std::string(i.param.name); });
+
+// How many of the process's open files are the named file.
+int open_count(const std::string& path) {
+  int n = 0;
+  const std::string want = std::filesystem::canonical(path).string();
+  for (const auto& fd : std::filesystem::directory_iterator("/proc/self/fd")) {
+    std::error_code e;
+    const std::filesystem::path target = std::filesystem::read_symlink(fd.path(), e);
+    n += !e && target.string() == want;
+  }
+  return n;
+}
+
+// The kit's log file "idm.log" in the working folder: opened at its first
+// line and kept open (not opened anew for every line), each line written at
+// once with the Windows line end; the kit's shutdown closes it.
+TEST_F(KitTest, LogFileIsOpenedOnceAndHoldsEveryLine) {
+  const std::string file = kuvtest::test_folder() + "/idm.log";
+  std::remove(file.c_str());
+  DM_Value v = integer_value(3);
+  DM_ID id = DM_PathToID(0, "PushRechne");
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(DM_SetValue(id, AT_maxchars, 0, &v, 0), 0);
+  ASSERT_TRUE(kuvtest::exists(file));
+  EXPECT_EQ(open_count(file), 1);
+  const std::string text = kuvtest::read_file(file);
+  const std::string line = "set: object PushRechne (PUSHBUTTON) has no settable attribute .maxchars\r\n";
+  EXPECT_EQ(text, line + line + line) << text;
+  kit.reset();
+  EXPECT_EQ(open_count(file), 0);
+}
 
 TEST_F(KitTest, ValueRecordsHoldPointersAndIdsWhole) {
   static_assert(sizeof(DM_ID) == sizeof(void*));

@@ -8,10 +8,13 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QWidget>
 
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "fixture.h"
 #include "kit_fixture.h"
@@ -94,8 +97,25 @@ TEST_F(ScreenTest, WidgetsFollowTheModel) {
   EXPECT_EQ(DM_GetToolkitData(kit->id("SttGruss"), DM_TOOLKIT_WINDOW_HANDLE), widget_of("FHaupt"));
 }
 
-// A menu's header and a menu item follow their text, visibility and
-// sensitivity as the model changes them at run time.
+// The widgets of a list and a popup list follow their items, and showing
+// them reads only what the lists hold: the kit's log stays without a line
+// of a list read past its items.
+TEST_F(ScreenTest, ListsAreShownWithoutAReadPastTheirItems) {
+  kit->clear_log();
+  char eins[] = "eins", zwei[] = "zwei";
+  DM_Content items[2] = {{eins, 0, 1, 0}, {zwei, 0, 1, 0}};
+  for (const char* list : {"LstPunkte", "PopEinheit"}) {
+    ASSERT_EQ(DM_SetContent(kit->id(list), 0, nullptr, items, 2, 0), 1) << list;
+    kit->run_until_idle();
+  }
+  auto* list = qobject_cast<QListWidget*>(widget_of("LstPunkte"));
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->count(), 2);
+  for (const std::string& line : kit->log()) EXPECT_EQ(line.find("the list has"), std::string::npos) << line;
+}
+
+// A menu's header (its text or title) and a menu item follow their text,
+// visibility and sensitivity as the model changes them at run time.
 TEST_F(ScreenTest, MenuHeadersAndItemsFollowTheModel) {
   EXPECT_EQ(kit->shown("MDatei").text, "Datei");
   DM_Value t{};
@@ -104,6 +124,15 @@ TEST_F(ScreenTest, MenuHeadersAndItemsFollowTheModel) {
   t.value.string = header;
   ASSERT_EQ(DM_SetValue(kit->id("MDatei"), AT_text, 0, &t, 0), 1);
   EXPECT_EQ(kit->shown("MDatei").text, "Fen\xC3\xBCster");
+  // A menu's title is its header: the language texts set it so.
+  char title[] = "Ablage";
+  t.value.string = title;
+  kit->clear_log();
+  ASSERT_EQ(DM_SetValue(kit->id("MDatei"), AT_title, 0, &t, 0), 1);
+  EXPECT_EQ(kit->shown("MDatei").text, "Ablage");
+  EXPECT_EQ(kit->text("MDatei", AT_title), "Ablage");
+  EXPECT_EQ(kit->text("MDatei", AT_text), "Ablage");
+  EXPECT_EQ(kit->log(), std::vector<std::string>{});
   char item[] = "Second window";
   t.value.string = item;
   ASSERT_EQ(DM_SetValue(kit->id("MItemZweit"), AT_text, 0, &t, 0), 1);

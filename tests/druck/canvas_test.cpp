@@ -1,10 +1,15 @@
 // The drawing layer on a paint device of the caller's: the text and the
 // anisotropic mapping modes place lines where GDI would, text lands on the
-// page, and the face table maps the record fonts to installed faces.
+// page, and the face table maps the record fonts to installed faces; the
+// layer's application keeps the numbers in the C form under a comma locale.
 #include <gtest/gtest.h>
 
 #include <QImage>
 
+#include <cstdlib>
+#include <string>
+
+#include "comma_locale.h"
 #include "platform/graphics.h"
 
 namespace {
@@ -86,6 +91,32 @@ TEST(Canvas, SymbolTextIsGreek) {
 TEST(Canvas, MissingOrForeignFileIsNoMetafile) {
   EXPECT_FALSE(plat::is_metafile("/nonexistent/x.wmf"));
   EXPECT_FALSE(plat::is_metafile("/etc/hostname"));
+}
+
+}  // namespace
+
+namespace {
+
+// The drawing layer makes Qt's application for its fonts and printers, which
+// takes the environment's locale: on a desktop with a decimal comma the
+// numbers of the process still keep the C form. The test runs a copy of
+// itself in the German locale.
+TEST(CommaLocale, ApplicationOfTheDrawingLayerKeepsTheCNumberForm) {
+  const kuvtest::CommaLocale comma = kuvtest::make_comma_locale();
+  if (!comma.ok()) GTEST_SKIP() << comma.missing;
+  std::string output;
+  EXPECT_EQ(kuvtest::run_locale_copy("LocaleCopy.*", comma.environment(), "1", output), 0) << output;
+}
+
+// The copy: a device context opened in the locale of the environment.
+TEST(LocaleCopy, CanvasOpensAndTheNumbersKeepTheCForm) {
+  if (!std::getenv(kuvtest::locale_copy_marker)) GTEST_SKIP() << "runs only as the copy of the comma-locale test";
+  QImage image(40, 30, QImage::Format_RGB32);
+  {
+    auto dc = plat::open_device_canvas(&image);
+    ASSERT_TRUE(dc);
+  }
+  EXPECT_EQ(kuvtest::number_form_fault(), "");
 }
 
 }  // namespace

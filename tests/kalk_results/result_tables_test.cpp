@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "kalk/configuration.h"
 #include "results_fixture.h"
 
 namespace {
@@ -233,7 +234,8 @@ TEST_F(Tabelle, GaugeBlockSetPageRowsByBlock) {
   amp.satzart = 1;
   amp.satzauswertung = 2;
   satz.bloecke = 1;
-  ergebnistest::testbloecke = {{10.0, 10.0001, -0.00012, 0.00012, 10.0003, {0.0001, 0.0002, 0.0003}, 0.001}};
+  ergebnistest::testbloecke = {
+      {10.0, 10.0001, -0.00012, 0.00012, 10.0003, {0.0001, 0.0002, 0.0003}, 0.001, 0, 0}};
   EXPECT_EQ(fnl_ErgebnisTabelle(10, 0), 12);
   EXPECT_EQ(zeile(11), " 1   10.0000   -0.1/0.1        10.0001      10.0003     0.3   0.1   0.2   0.3   *");
 }
@@ -246,7 +248,8 @@ TEST_F(Tabelle, GaugeBlockSetEvaluationOneHeadsAreTheSectionTenTexts) {
   satz.zustand = 3;
   satz.bloecke = 1;
   ergebnistest::testsatz = &satz;
-  ergebnistest::testbloecke = {{10.0, 10.0001, -0.00012, 0.00012, 10.0003, {0.0001, 0.0002, 0.0003}, 0.001}};
+  ergebnistest::testbloecke = {
+      {10.0, 10.0001, -0.00012, 0.00012, 10.0003, {0.0001, 0.0002, 0.0003}, 0.001, 0, 0}};
   amp.mv = 14;
   amp.satzart = 1;
   amp.satzauswertung = 1;
@@ -258,6 +261,32 @@ TEST_F(Tabelle, GaugeBlockSetEvaluationOneHeadsAreTheSectionTenTexts) {
   bool koeffizientenkopf = false;
   for (int i = 4; i <= letzte; ++i) koeffizientenkopf = koeffizientenkopf || zeile(i) == "    abweichung  Oa   Oe";
   EXPECT_TRUE(koeffizientenkopf);
+}
+
+// A gauge block whose evaluation lacks readings (two readings, no corners
+// and no closing reading): the row shows the no-result mark for every
+// evaluated value, draws no grade and no out-of-limit mark; the sizes and,
+// with evaluation 1, the centre against the reference stay.
+TEST_F(Tabelle, GaugeBlockWithoutEvaluationShowsTheMarkAndNoGrade) {
+  kalk::satzansicht_t satz{};
+  satz.zustand = 3;
+  satz.bloecke = 1;
+  ergebnistest::testsatz = &satz;
+  ergebnistest::testbloecke = {
+      {10.0, 10.0001, -0.00012, 0.00012, 0.0, {0.0, 0.0, 0.0}, 0.001, 0, 1}};
+  amp.mv = 14;
+  amp.satzart = 1;
+  amp.satzauswertung = 2;
+  EXPECT_EQ(fnl_ErgebnisTabelle(10, 0), 12);
+  EXPECT_EQ(zeile(11),
+            " 1   10.0000   -0.1/0.1        10.0001            -       -     -     -     -");
+  amp.satzauswertung = 1;
+  // Results the statistics wrote from the two readings: reference and
+  // centre 0.5 um apart; variation, deviations and centre length not computed.
+  for (int k = 0; k < 8; ++k) fnv_EndmassErgebnisSetzen(1, k, 0.0);
+  fnv_EndmassErgebnisSetzen(1, 1, 0.5);
+  fnl_ErgebnisTabelle(10, 0);
+  EXPECT_EQ(zeile(11), "  1    10.0000     0.1      -       -     0.5       -            -    -");
 }
 
 TEST_F(Tabelle, InstrumentTableRowsAndErrorTerms) {

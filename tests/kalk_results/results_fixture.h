@@ -112,7 +112,6 @@ class Ergebnis : public ::testing::Test {
     std::memset(kalk::messsystem.kopfschalter, 0, sizeof kalk::messsystem.kopfschalter);
     std::strcpy(kalk::feldtrenner, " ");
     kalk::zeilenvorsatz[0] = 0;
-    kalk::akt.groesstabweichung = 0;
     kalk::akt.aussertoleranz = 0;
     kalk::lauf.startordner[0] = 0;
     testsatz = nullptr;

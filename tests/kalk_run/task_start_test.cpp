@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "config/configuration_internal.h"
 #include "run_fixture.h"
 
 namespace {
@@ -216,6 +217,22 @@ TEST_F(TaskStart, ReferenceTitleAndPointCount) {
   EXPECT_EQ(kalk::akt.mstelle, 1);
 }
 
+// The largest deviation belongs to the task: a task started after another
+// gauge's, or after a restart that loaded the last task's value from the
+// state file, starts from none, whether the earlier results stay valid or not.
+TEST_F(TaskStart, LargestDeviationStartsAtNoneForEveryTask) {
+  options("UNIT=1\r\n");
+  intptr_t title = 0, picture = 0;
+  char *l1 = nullptr, *l2 = nullptr;
+  int32_t online = 0;
+  for (int ausgewertet : {0, 1}) {
+    kalk::akt.ausgewertet = ausgewertet;
+    kalk::akt.groesstabweichung = -0.0889;  // the task before
+    fnb_Messaufgabe(&title, &l1, &l2, &picture, &online);
+    EXPECT_EQ(kalk::akt.groesstabweichung, 0.0) << "results kept: " << ausgewertet;
+  }
+}
+
 // The task's title, the outer setting standard and the chosen entry of the
 // second standard list of method 1.
 TEST_F(TaskStart, MethodOneTitleVariantTakesOverTheChosenStandard) {
@@ -237,6 +254,27 @@ TEST_F(TaskStart, MethodOneTitleVariantTakesOverTheChosenStandard) {
   fnb_Messaufgabe(&title, &l1, &l2, &picture, &online);
   EXPECT_STREQ(reinterpret_cast<const char*>(title), "Einstellring aus Liste");
   EXPECT_DOUBLE_EQ(kalk::akt.einstellmass, 40.0);
+}
+
+// The task title of a gauge-block set names the set kind in the language
+// applied, as the set-kind list does: the English "Gauge block set", not a
+// fixed German word.
+TEST_F(TaskStart, GaugeBlockSetTitleNamesTheSetKindInTheLanguage) {
+  std::strcpy(kalk::endmasssatztext2, "Gauge block set");
+  kalk::amp.mv = 14;
+  kalk::amp.uv = 0;
+  const struct {
+    int satzart;
+    std::string name;
+  } cases[] = {{1, "Gauge block set"},
+               {2, kalk::kerntext(1, 269)},
+               {3, kalk::kerntext(1, 195)},
+               {4, kalk::kerntext(1, 130)}};
+  for (const auto& c : cases) {
+    kalk::amp.satzart = c.satzart;
+    fnv_MessaufgabeText(0);
+    EXPECT_EQ(std::string(kalk::lauf.aufgabentitel), c.name) << c.satzart;
+  }
 }
 
 // Method 16 over positions (both set-up switches, sub-method 0) reads no

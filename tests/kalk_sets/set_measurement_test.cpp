@@ -215,3 +215,66 @@ TEST_F(FiveBlocks, InInchDisplayDatenTxtIsLeftEmpty) {
 }
 
 }  // namespace
+
+namespace {
+
+// A gauge block of 1 mm measured with two readings only (the reference
+// block as point 0 and the centre), as a set session with two readings per
+// block takes it: the corner and closing readings were not taken, so the
+// five-point evaluation has no result; each line shows the no-result mark
+// where it would show an evaluated value, and no grade.
+class TwoReadings : public SetsTest {
+ protected:
+  void SetUp() override {
+    SetsTest::SetUp();
+    amp.gradwahl = 1;
+    a(43);
+    a(13);
+    basissatz.anzahl = 0;
+    a(2, 0, "1", "0.2", "-0.2", "0.1");
+    a(21, 0, "1", "0", "-");
+    ASSERT_EQ(a(17), 1);
+    ASSERT_EQ(a(51, 1), 1);
+    a(52, 1);
+    messpunkt[1][1] = 1.0005;
+    a(9, 1);
+    messpunkt[2][1] = 1.0005;
+    a(9, 2);
+  }
+  Aufruf a;
+};
+
+TEST_F(TwoReadings, FivePointEvaluationHasNoResultAndNoGrade) {
+  const fuenfpunkt_t f = fuenfpunkt(0);
+  EXPECT_FALSE(f.vorhanden);
+  EXPECT_EQ(f.grad, -1);
+  EXPECT_EQ(f.mittenlaenge, 0.0);
+  EXPECT_EQ(a(30, 1), 0);  // result texts not available
+}
+
+TEST_F(TwoReadings, LinesShowTheMarkForValuesNotMeasured) {
+  EXPECT_EQ(a(11, 0), 0);
+  EXPECT_STREQ(satzzeile,
+               "  1     1.0000     0.0      -       -       -       -            -    -");
+  EXPECT_EQ(a(31, 0), 0);
+  EXPECT_STREQ(satzzeile,
+               "  1     1.0000   0.0     -     -    0.5     -     -   0.5     -     -     -");
+  glob.satzmodus = 5;
+  a(41, 0);
+  EXPECT_STREQ(satzzeile,
+               "  1   1.00000    0.20   -0.20          -       -       -              -");
+  // The set list shows no measured size and no mark drawn from one.
+  EXPECT_EQ(a(7), 1);
+  EXPECT_EQ(seite(1), "    1.0000 mm        0.20      -0.20      0.10           -");
+}
+
+TEST_F(TwoReadings, DatenTxtHoldsTheMarkForValuesNotMeasured) {
+  plat::make_folder("drive_c");
+  plat::make_folder("drive_c\\DASO_MS_Transfer");
+  plat::make_folder("drive_c\\DASO_MS_Transfer\\DASO-Word");
+  a(60);
+  EXPECT_EQ(read_file(test_folder() + "/drive_c/DASO_MS_Transfer/DASO-Word/daten.txt"),
+            "1.0000; 0.00; 0.00; -; -; 0.50; -; -; 0.50; -; -; -; -; -; -; -; -;  -\r\n");
+}
+
+}  // namespace

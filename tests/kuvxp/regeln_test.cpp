@@ -72,9 +72,11 @@ const std::map<std::string, std::string> called_by_program = {
     {"Fli_Amiklasse_neu", "accuracy classes of a list no screen of the gauge selection shows"},
     {"Fti_HoleText", "captions of the text library that the language files give the screens"},
     {"Fni_ParameterTransfer", "the binding's hand-over test of texts and numbers; no screen"},
-    // No screen calls these.
-    {"Fnv_EndmassOK",
-     "confirms the gauge-block stack of the selection list, whose functions are not bound"},
+    // Helpers of the gauge-block selection: the core builds the selection
+    // window's texts with them, which the window shows.
+    {"Fnd_MassUeberDraehte", "the target size over three wires that the selection's start offers"},
+    {"Fnv_EndmassText", "the size texts of the total and the stacked blocks"},
+    {"Fncp_SortimentZeile", "the assortment lines of the selection list"},
     // No screen places these.
     {"ShowKopp",
      "minimises (1) and restores (2) the program's frame window; no screen has a key or menu item "

@@ -15,10 +15,12 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "comma_locale.h"
 #include "fixture.h"
 #include "sim/machine.h"
 #include "sim/session.h"
@@ -234,6 +236,42 @@ TEST_F(Session, PlainRingGauge) {
   EXPECT_NE(out.protocol.find("R-4711"), std::string::npos) << out.protocol;
 }
 
+// The row of block n in a set's record text, split into its words; empty
+// when the text has none.
+std::vector<std::string> block_row(const std::string& text, int n) {
+  char start[16];
+  std::snprintf(start, sizeof start, "\n%4d ", n);
+  const size_t at = text.find(start);
+  if (at == std::string::npos) return {};
+  std::string row = text.substr(at + 1, text.find('\n', at + 1) - at - 1);
+  if (!row.empty() && row.back() == '\r') row.pop_back();
+  return words(row);
+}
+
+// The set's record row of block n (the block session takes two readings
+// per block, the reference block and the block's centre, with the
+// reference typed without deviation): its number, nominal size, reference
+// deviation and the difference of centre and reference are measured; the
+// variation, the largest deviation, the centre deviation and length need
+// the corner and closing readings that were not taken, so they show the
+// no-result mark, and no grade is drawn.
+void expect_block_row(const std::string& text, int n, const sim::session::Block& b) {
+  const std::vector<std::string> w = block_row(text, n);
+  SCOPED_TRACE("block " + std::to_string(n));
+  ASSERT_EQ(w.size(), 9u) << text;
+  char nominal[32];
+  std::snprintf(nominal, sizeof nominal, "%.4f", b.nominal);
+  EXPECT_EQ(w[0], std::to_string(n));
+  EXPECT_EQ(w[1], nominal);
+  EXPECT_EQ(w[2], "0.0");                                     // reference size - nominal, um
+  EXPECT_EQ(w[3], "-");                                       // variation
+  EXPECT_EQ(w[4], "-");                                       // largest deviation
+  EXPECT_NEAR(std::atof(w[5].c_str()), b.deviation_um, 0.1);  // centre - reference, um
+  EXPECT_EQ(w[6], "-");                                       // centre deviation
+  EXPECT_EQ(w[7], "-");                                       // centre length
+  EXPECT_EQ(w[8], "-");                                       // grade
+}
+
 // A plain ring gauge 20 H7 measured against a setting ring of 25 mm that the
 // operator adds on the setting-standard screen: the method's row offers the
 // ring added, the result is measured against it and the record names it.
@@ -303,6 +341,14 @@ TEST_F(Session, GaugeBlockSetOfFiveBlocks) {
         << "block " << k + 1;
   }
   EXPECT_NE(out.protocol.find("E-0005"), std::string::npos) << out.protocol;
+  // Every column of the set's record, as the record window shows it and as
+  // the saved record (the text the print reads) holds it.
+  std::ifstream record("protokoll.prk", std::ios::binary);
+  const std::string saved((std::istreambuf_iterator<char>(record)),
+                          std::istreambuf_iterator<char>());
+  for (const std::string* text : {static_cast<const std::string*>(&out.protocol), &saved})
+    for (size_t k = 0; k < sim::session::blocks.size(); ++k)
+      expect_block_row(*text, static_cast<int>(k) + 1, sim::session::blocks[k]);
   // Each block's readings showed their running statistics.
   EXPECT_GE(out.block_statistics, static_cast<int>(sim::session::blocks.size()));
   EXPECT_TRUE(out.back_to_set);
@@ -386,6 +432,122 @@ TEST_F(Session, TemperaturesAwayFrom20DegreesGiveTheResultAt20) {
     EXPECT_EQ(line.rfind(air, 0), 0u) << line;
     EXPECT_NE(out.protocol.find("Reference temp.:     20"), std::string::npos) << out.protocol;
   }
+}
+
+// The dialog kit's log of a whole session holds no menu title refused by
+// the kit and no list item read at index 0: the language texts set menus'
+// titles, and the screens read lists by their items only.
+TEST_F(Session, KitLogHoldsNoRefusedMenuTitleAndNoListReadAtIndexZero) {
+  ASSERT_TRUE(sim::machine::load(std::string(KUV_DIALOG_SOURCE) + "/simmachine.ini"));
+  sim::session::Plan plan;
+  plan.further_roads = true;
+  const sim::session::Outcome out = sim::session::run(plan);
+  ASSERT_TRUE(out.ok()) << "stopped at " << out.failed << ": " << out.message;
+  const std::string file = kuvtest::test_folder() + "/idm.log";
+  if (!kuvtest::exists(file)) return;  // nothing logged at all
+  std::istringstream log(kuvtest::read_file(file));
+  for (std::string line; std::getline(log, line);) {
+    const bool menu_title = line.find("(MENU") != std::string::npos && line.find(".title") != std::string::npos;
+    EXPECT_FALSE(menu_title) << line;
+    EXPECT_EQ(line.find("get: .text[0] of"), std::string::npos) << line;
+  }
+}
+
+// The size over the wires of a thread plug gauge of the sessions' thread
+// with the given pitch diameter (mm), roughly.
+double over_wires(double d2) { return d2 + wire * 3.0 - pitch / 2.0 * std::sqrt(3.0); }
+
+// What a protocol shows of the largest deviation: the deviation of the row
+// of point 1 and the value of the closing line "Largest deviation:".
+struct Deviations {
+  std::string row, largest;
+};
+Deviations deviations(const std::string& protocol) {
+  Deviations d;
+  std::istringstream in(protocol);
+  for (std::string line; std::getline(in, line);) {
+    const std::vector<std::string> w = words(line);
+    if (w.size() == 5 && w[0] == "1") d.row = w[3];
+    const size_t at = line.find("Largest deviation:");
+    if (at != std::string::npos) {
+      const std::vector<std::string> v = words(line.substr(at + 18));
+      if (!v.empty()) d.largest = v[0];
+    }
+  }
+  return d;
+}
+
+// Two gauges measured one after the other, the second as the next part of
+// the same program run, and a third after the program was ended and started
+// again in its folder (which reads its state file): each closing line shows
+// the largest deviation of its own task, never the one of a gauge before.
+TEST_F(Session, LargestDeviationIsTheTasksOwnAfterAnotherGaugeAndARestart) {
+  machine("setting_standard=10.0\nnoise=0\nworkpiece=" + std::to_string(over_wires(8.937)) + "\n");
+  sim::session::Plan plan;
+  plan.further_roads = true;
+  plan.next_workpiece = over_wires(8.995);
+  const sim::session::Outcome two = sim::session::run(plan);
+  ASSERT_TRUE(two.ok()) << "stopped at " << two.failed << ": " << two.message;
+  const Deviations first = deviations(two.protocol), second = deviations(two.next_protocol);
+  ASSERT_NE(first.row, "") << two.protocol;
+  ASSERT_NE(second.row, "") << two.next_protocol;
+  ASSERT_NE(first.row, second.row);  // two gauges
+  EXPECT_EQ(first.largest, first.row) << two.protocol;
+  EXPECT_EQ(second.largest, second.row) << two.next_protocol;
+
+  machine("setting_standard=10.0\nnoise=0\nworkpiece=" + std::to_string(over_wires(9.010)) + "\n");
+  const sim::session::Outcome restarted = run(sim::session::Work::thread_plug, "restart");
+  ASSERT_TRUE(restarted.ok()) << "stopped at " << restarted.failed << ": " << restarted.message;
+  const Deviations third = deviations(restarted.protocol);
+  ASSERT_NE(third.row, "") << restarted.protocol;
+  ASSERT_NE(third.row, second.row);
+  EXPECT_EQ(third.largest, third.row) << restarted.protocol;
+}
+
+// The demo program (kuvdemo with the shipped set-up) run as a program of its
+// own in a fresh program folder, in the locale the environment settings
+// name: its exit status, its protocol and messages, and its record.
+struct DemoProgram {
+  int status = -1;
+  std::string out, err, record;
+};
+DemoProgram demo_program(const std::string& name, const std::string& locale) {
+  DemoProgram d;
+  const std::string folder = kuvtest::fresh_folder(name);
+  if (!sim::session::install_program(KUV_DIALOG_SOURCE, folder)) return d;
+  const std::string command = "cd '" + folder + "' && env " + locale + " KUV_HOME='" + folder +
+                              "' KUV_DRIVE_C='" + folder + "/drive_c' QT_QPA_PLATFORM=offscreen KUV_PRINT_FILE='" +
+                              folder + "/protokoll.pdf' '" + KUV_DEMO + "' '" + KUV_DIALOG_SOURCE +
+                              "/simmachine.ini' >out.txt 2>err.txt";
+  d.status = std::system(command.c_str());
+  d.out = kuvtest::read_file(folder + "/out.txt");
+  d.err = kuvtest::read_file(folder + "/err.txt");
+  if (kuvtest::exists(folder + "/protokoll.prk")) d.record = kuvtest::read_file(folder + "/protokoll.prk");
+  return d;
+}
+
+// A text with its dates ("12/16/2026") written as "DATE": two runs may lie
+// on either side of midnight.
+std::string without_dates(const std::string& text) {
+  static const std::regex date("[0-9]{1,2}[./][0-9]{1,2}[./][0-9]{2,4}");
+  return std::regex_replace(text, date, "DATE");
+}
+
+// On a desktop whose locale writes numbers with a decimal comma the demo
+// reads the typed sizes, measures and writes its protocol and record as in
+// the C locale: the numbers of the program never follow the system's locale.
+TEST_F(Session, DemoUnderACommaLocaleGivesTheProtocolAndRecordOfTheCLocale) {
+  const kuvtest::CommaLocale comma = kuvtest::make_comma_locale();
+  if (!comma.ok()) GTEST_SKIP() << comma.missing;
+  const DemoProgram c = demo_program("c", kuvtest::c_locale_environment());
+  ASSERT_EQ(c.status, 0) << c.err;
+  ASSERT_NE(c.out.find("Pitch dia.:          9.0260 mm"), std::string::npos) << c.out;
+  const DemoProgram de = demo_program("de", comma.environment());
+  EXPECT_EQ(de.status, 0) << de.err;
+  EXPECT_EQ(without_dates(de.out), without_dates(c.out));
+  EXPECT_FALSE(de.record.empty());
+  EXPECT_EQ(without_dates(de.record), without_dates(c.record));
+  EXPECT_EQ(de.err.find("no result"), std::string::npos) << de.err;
 }
 
 // The demo run (kuvdemo SETUP) in the program folder: its exit status,

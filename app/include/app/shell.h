@@ -62,7 +62,7 @@ constexpr int ereignis_auftrag = 1001;
 constexpr int ereignis_start = 1003;
 
 // Anzahl der Einträge der Aufruftabelle.
-constexpr unsigned aufruftabelle_anzahl = 173;
+constexpr unsigned aufruftabelle_anzahl = 181;
 extern DM_FuncMap Aufruftabelle[aufruftabelle_anzahl];
 
 // Der Satz von TextAufruf: drei Textzeiger.
@@ -87,6 +87,8 @@ int ShowKopp(int typ);
 
 int GNLanguage(int index);
 int ISSpracheAnwenden(const char* pfad);
+// Ob die Sprachdatei alle Abschnitte bis zum letzten (15) hat.
+bool SprachdateiVollstaendig(const char* pfad);
 int ISChangeTxtPbWdh(int index);
 int ISTexteTyp14(const char* pfad, int instrumenttyp);
 

@@ -5,6 +5,7 @@
 #include "dialogkit/dialogkit.h"
 #include "platform/dde.h"
 #include "platform/dde_kit.h"
+#include "platform/numbers.h"
 
 namespace plat::dde {
 
@@ -31,6 +32,7 @@ void make_widget_application() {
   static char* argv[] = {name, option, platform, nullptr};
   static int argc = screen ? 1 : 3;
   new QApplication(argc, argv);
+  plat::keep_c_numbers();  // the application took the numbers' locale
 }
 
 }  // namespace

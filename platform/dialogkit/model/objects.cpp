@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "model.h"
+#include "platform/paths.h"
 #include "platform/textfile.h"
 
 namespace dialogkit {
@@ -24,6 +25,7 @@ bool type_fits(AttrType type, uint8_t given) {
     case AttrType::Object: return given == DT_object;
     case AttrType::Color: return given == DT_color || given == DT_object;
     case AttrType::Tile: return given == DT_tile || given == DT_object;
+    case AttrType::Font: return given == DT_font || given == DT_object;
   }
   return false;
 }
@@ -50,11 +52,34 @@ void log_line(const char* format, ...) {
   Model::get().log(line);
 }
 
-// Appends a line to "idm.log" in the working folder and to the in-memory copy.
+// Appends a line to "idm.log" in the working folder and to the in-memory
+// copy. The file is opened once and stays open (again only when the working
+// folder has changed, closed at the kit's shutdown); each line goes out at
+// once, with the Windows line ends of a text file.
 void Model::log(const std::string& line) {
-  plat::append_log("idm.log", "%s\n", line.c_str());
+  const std::string path = plat::host_path("idm.log");
+  if (log_file_ && path != log_file_path_) close_log();
+  if (!log_file_ && !path.empty()) {
+    log_file_ = plat::open_host_file(path.c_str(), "ab");
+    log_file_path_ = path;
+  }
+  if (log_file_) {
+    for (char c : line) {
+      if (c == '\n') std::fputc('\r', log_file_);
+      std::fputc(c, log_file_);
+    }
+    std::fputs("\r\n", log_file_);
+    std::fflush(log_file_);
+  }
   if (log_.size() >= log_keep) log_.erase(log_.begin());
   log_.push_back(line);
+}
+
+// Closes the kit's log file; the next line opens it again.
+void Model::close_log() {
+  if (log_file_) std::fclose(log_file_);
+  log_file_ = nullptr;
+  log_file_path_.clear();
 }
 
 // The object of an id, nullptr for an invalid or dropped id.
@@ -162,6 +187,7 @@ void Model::drop_dialog(Object& dialog) {
 // Drops every dialog, binding, queued event and hook.
 void Model::clear() {
   if (view) view->forget_all();
+  close_log();
   objects_.clear();
   dialogs_.clear();
   bindings_.clear();
@@ -182,9 +208,11 @@ const Binding* Model::binding(const std::string& name) const {
   return it == bindings_.end() ? nullptr : &it->second;
 }
 
-// Sets one attribute: checks the class, the type, the index and the value,
-// logs why a set is refused, and tells the view.
+// Sets one attribute (a menu's .title is its header, its .text): checks the
+// class, the type, the index and the value, logs why a set is refused, and
+// tells the view.
 bool Model::set(Object& o, const AttrInfo& attr, int index, const Value& v) {
+  if (o.kind == Kind::Menu && attr.code == AT_title) return set(o, *attr_by_code(AT_text), index, v);
   if (!has_attr(o.kind, attr) || attr.read_only) {
     log_line("set: object %s (%s) has no settable attribute .%s", describe(o), class_info(o.kind).word, attr.name);
     return false;
@@ -195,9 +223,11 @@ bool Model::set(Object& o, const AttrInfo& attr, int index, const Value& v) {
     log_line("set: .%s of %s takes another type than %d", attr.name, describe(o), v.type);
     return false;
   }
-  if ((type == AttrType::Color || type == AttrType::Tile) && v.id != 0) {
+  if ((type == AttrType::Color || type == AttrType::Tile || type == AttrType::Font) && v.id != 0) {
     Object* r = find(v.id);
-    Kind want = type == AttrType::Color ? Kind::Color : Kind::Tile;
+    Kind want = type == AttrType::Color  ? Kind::Color
+                : type == AttrType::Font ? Kind::Font
+                                         : Kind::Tile;
     if (!r || r->kind != want) {
       log_line("set: .%s of %s: %s is not a %s resource", attr.name, describe(o), r ? describe(*r) : "(invalid)",
                class_info(want).word);
@@ -295,10 +325,11 @@ bool Model::set(Object& o, const AttrInfo& attr, int index, const Value& v) {
   return true;
 }
 
-// Gets one attribute into out, with the attribute's own type code; a text
-// points into the model's storage. An attribute never set comes from the
+// Gets one attribute into out (a menu's .title is its .text), with the
+// attribute's own type code; a text points into the model's storage. An attribute never set comes from the
 // class's default object of the dialog, else from the table's default.
 bool Model::get(Object& o, const AttrInfo& attr, int index, Value& out) {
+  if (o.kind == Kind::Menu && attr.code == AT_title) return get(o, *attr_by_code(AT_text), index, out);
   if (!has_attr(o.kind, attr)) {
     log_line("get: object %s (%s) has no attribute .%s", describe(o), class_info(o.kind).word, attr.name);
     return false;
