@@ -62,10 +62,11 @@ const Kopfdatei kopfdateien[] = {
 // Der Diagrammteil des zuletzt geladenen Protokolls, mit dem Namen der
 // Datei, aus der er stammt: ein Neuschreiben hängt ihn nur an dieselbe Datei
 // an, nie an ein anderes Protokoll.
+// Der Teil hinter dem Text bleibt Byte für Byte, wie die Datei ihn hält,
+// auch beschädigt.
 struct GeladenerTeil {
   std::string datei;
-  std::string grafik1;
-  std::string grafik2;
+  std::string diagrammteil;
   bool vorhanden = false;
 };
 GeladenerTeil geladen;
@@ -137,10 +138,23 @@ void protokoll_laden(const char* name, const char* objekt, bool merken, bool erg
   // die ganze Datei zum Text; Nullbytes darin (Kopf, Text) beendeten den
   // Text im Editierobjekt. Sie werden als Leerzeichen gezeigt, damit kein
   // Zeichen verloren geht, und der Bediener erfährt es.
+  // Ein Diagrammteil, der nicht zum Format passt (kein Platz für die Länge
+  // M, ein erstes Diagramm der Länge 0, ein erstes Diagramm über das
+  // Dateiende), ist ebenso beschädigt; er bleibt für das Neuschreiben, wie
+  // er ist.
   const bool kopf_defekt = !d.grafikform && d.text.size() >= druck::markenlaenge &&
                            druck::ist_grafikmarke(d.text.data());
   const bool nullbytes = d.text.find('\0') != std::string::npos;
-  if (kopf_defekt || nullbytes) {
+  const char* schaden = nullptr;
+  if (kopf_defekt) schaden = "its text is cut short";
+  else if (d.schaden == druck::Diagrammschaden::laenge_fehlt)
+    schaden = "its chart part is cut short";
+  else if (d.schaden == druck::Diagrammschaden::erstes_leer)
+    schaden = "its first chart has the length 0";
+  else if (d.schaden == druck::Diagrammschaden::erstes_zu_lang)
+    schaden = "its first chart runs past the end of the file";
+  else if (nullbytes) schaden = "its text holds zero bytes";
+  if (schaden) {
     for (char& c : d.text)
       if (c == 0) c = ' ';
     if (merken) beschaedigt = {name ? name : ""};
@@ -148,17 +162,14 @@ void protokoll_laden(const char* name, const char* objekt, bool merken, bool erg
     text_formatieren(meldung, sizeof meldung,
                      "The record \"%.200s\" is damaged (%s). It is shown as far as it can be read; "
                      "saving keeps the file as it was in \"%.200s.bad\".",
-                     name ? name : "",
-                     kopf_defekt ? "its text is cut short" : "its text holds zero bytes",
-                     name ? name : "");
+                     name ? name : "", schaden, name ? name : "");
     plat::message_box(meldung, "DASO-MS", plat::MB_ICONWARNING);
   }
   if (merken) {
     geladen = GeladenerTeil{};
-    if (d.grafikform && !d.grafik1.empty()) {
+    if (d.grafikform) {
       geladen.datei = name ? name : "";
-      geladen.grafik1 = d.grafik1;
-      geladen.grafik2 = d.grafik2;
+      geladen.diagrammteil = d.diagrammteil;
       geladen.vorhanden = true;
     }
   }
@@ -253,8 +264,8 @@ void ISRecord(int kanal, char** pfad) {
         beschaedigt = BeschaedigtesProtokoll{};
       }
       if (geladen.vorhanden && geladen.datei == text_von(pfad)) {
-        d.grafik1 = geladen.grafik1;
-        d.grafik2 = geladen.grafik2;
+        d.grafikform = true;
+        d.diagrammteil = geladen.diagrammteil;
       }
       druck::protokoll_schreiben(text_von(pfad), d);
       geladen = GeladenerTeil{};

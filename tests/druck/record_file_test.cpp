@@ -89,6 +89,55 @@ TEST(RecordFile, ChartLengthBeyondFileKeepsWhatIsThere) {
   EXPECT_TRUE(d.grafik2.empty());
 }
 
+// Chart-form files whose chart part does not match the format: each is
+// named damaged, keeps every byte behind its text, and goes back unchanged.
+struct DamagedChartCase {
+  const char* name;
+  std::string chart_part;  // the bytes behind the text
+  druck::Diagrammschaden damage;
+};
+
+class DamagedChartPart : public ::testing::TestWithParam<DamagedChartCase> {};
+
+TEST_P(DamagedChartPart, IsNamedAndWrittenBackWhole) {
+  const std::string bytes = marker + le32(115) + record_text + GetParam().chart_part;
+  druck::Protokolldatei d = druck::protokoll_zerlegen(bytes);
+  EXPECT_TRUE(d.grafikform);
+  EXPECT_EQ(d.text, record_text);
+  EXPECT_EQ(d.schaden, GetParam().damage);
+  EXPECT_EQ(d.diagrammteil, GetParam().chart_part);
+  EXPECT_EQ(druck::protokoll_zusammensetzen(d), bytes);
+  // Only the text changed: the chart part follows it unchanged.
+  d.text = "neu\n";
+  EXPECT_EQ(druck::protokoll_zusammensetzen(d), marker + le32(4) + "neu\n" + GetParam().chart_part);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DamagedChartPart,
+    ::testing::Values(
+        DamagedChartCase{"FirstChartOfLengthZeroAndASecond", le32(0) + metafile_two,
+                         druck::Diagrammschaden::erstes_leer},
+        DamagedChartCase{"FirstChartOfLengthZeroAlone", le32(0),
+                         druck::Diagrammschaden::erstes_leer},
+        DamagedChartCase{"ThreeBytesAfterTheText", std::string("\x01\x00\x09", 3),
+                         druck::Diagrammschaden::laenge_fehlt},
+        DamagedChartCase{"NothingAfterTheText", "", druck::Diagrammschaden::laenge_fehlt},
+        DamagedChartCase{"FirstChartLongerThanTheFile",
+                         le32(unsigned(metafile_one.size() + metafile_two.size() + 1)) +
+                             metafile_one + metafile_two,
+                         druck::Diagrammschaden::erstes_zu_lang}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RecordFile, SoundChartPartIsNotDamaged) {
+  for (const std::string& part :
+       {le32(unsigned(metafile_one.size())) + metafile_one,
+        le32(unsigned(metafile_one.size())) + metafile_one + metafile_two}) {
+    druck::Protokolldatei d = druck::protokoll_zerlegen(marker + le32(115) + record_text + part);
+    EXPECT_EQ(d.schaden, druck::Diagrammschaden::keiner);
+    EXPECT_EQ(d.diagrammteil, part);
+  }
+}
+
 TEST(RecordFile, MissingFileIsNotRead) {
   druck::Protokolldatei d;
   EXPECT_FALSE(druck::protokoll_lesen("fehlt.prk", d));

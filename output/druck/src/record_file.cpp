@@ -56,22 +56,37 @@ Protokolldatei protokoll_zerlegen(const std::string& bytes) {
   d.grafikform = true;
   d.text = bytes.substr(pos, n);
   pos += n;
-  if (bytes.size() - pos < 4) return d;
+  d.diagrammteil = bytes.substr(pos);
+  if (bytes.size() - pos < 4) {
+    d.schaden = Diagrammschaden::laenge_fehlt;
+    return d;
+  }
   size_t m = laenge_lesen(bytes.data() + pos);
   pos += 4;
-  if (m > bytes.size() - pos) m = bytes.size() - pos;
+  if (m == 0) d.schaden = Diagrammschaden::erstes_leer;
+  if (m > bytes.size() - pos) {
+    d.schaden = Diagrammschaden::erstes_zu_lang;
+    m = bytes.size() - pos;
+  }
   d.grafik1 = bytes.substr(pos, m);
   d.grafik2 = bytes.substr(pos + m);
   return d;
 }
 
-// Joins the parts; the chart form only with a first chart.
+// Joins the parts; a chart part that was read goes back unchanged, so a
+// damaged one loses no byte; otherwise the chart form only with a first
+// chart.
 std::string protokoll_zusammensetzen(const Protokolldatei& d) {
-  if (d.grafik1.empty()) return d.text;
+  const bool wie_gelesen = d.grafikform;
+  if (d.grafik1.empty() && !wie_gelesen) return d.text;
   std::string out(markenlaenge, '\0');
   grafikmarke_schreiben(out.data());
   laenge_anhaengen(out, d.text.size());
   out += d.text;
+  if (wie_gelesen) {
+    out += d.diagrammteil;
+    return out;
+  }
   laenge_anhaengen(out, d.grafik1.size());
   out += d.grafik1;
   out += d.grafik2;

@@ -12,12 +12,21 @@
 
 namespace druck {
 
+// What is wrong with the chart part of a chart-form file (everything behind
+// its text): fewer than the 4 bytes of M, a first metafile of length 0, or a
+// first metafile longer than the rest of the file.
+enum class Diagrammschaden { keiner, laenge_fehlt, erstes_leer, erstes_zu_lang };
+
 // A record file's contents.
 struct Protokolldatei {
   std::string text;     // the record text (lines end with a line feed)
   std::string grafik1;  // the first chart's metafile; empty: plain form
   std::string grafik2;  // the second chart's metafile, only with a first one
   bool grafikform = false;  // read: the file was in the chart form
+  // Read in the chart form: every byte behind the text as the file holds
+  // it (M and both metafiles), and what is wrong with it.
+  std::string diagrammteil;
+  Diagrammschaden schaden = Diagrammschaden::keiner;
 };
 
 constexpr size_t markenlaenge = 7;
@@ -30,11 +39,14 @@ bool ist_grafikmarke(const char* marke);
 
 // Splits the bytes of a record file into its parts. A chart-form header whose
 // text length goes beyond the file makes the whole file record text; a first
-// metafile length beyond the file keeps what the file holds.
+// metafile length beyond the file keeps what the file holds. A damaged chart
+// part is kept whole in diagrammteil and named in schaden.
 Protokolldatei protokoll_zerlegen(const std::string& bytes);
 
-// The bytes of a record file: the chart form when a first chart is there,
-// else the plain form.
+// The bytes of a record file: with grafikform (a file read in the chart
+// form) the marker, N, the text and diagrammteil unchanged, sound or
+// damaged; otherwise the chart form when a first chart is there, else the
+// plain form.
 std::string protokoll_zusammensetzen(const Protokolldatei& datei);
 
 // Reads the record file of the Windows name; false when it cannot be opened.
