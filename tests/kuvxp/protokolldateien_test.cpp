@@ -1,6 +1,7 @@
 // Record files through the program's dialog: storing head, body and foot
 // with both charts, loading them back with their charts, rewriting them,
-// printing them to PDF, the plain form, a damaged header, charts that stay
+// printing them to PDF, the plain form, a damaged header or chart part loaded
+// and saved back through the record window, charts that stay
 // with their own record, the copy of the protocol, header texts with their
 // limits, the record window's title and long paths.
 #include <gtest/gtest.h>
@@ -192,6 +193,69 @@ TEST_F(Protokolldateien, DamagedRecordLoadsWholeAndSavingKeepsIt) {
   on_channel(6, "kaputt.prk");
   EXPECT_TRUE(plat::message_box_log().empty());
 }
+
+// A small Windows metafile written by hand: the 18-byte header (type 1,
+// header of 9 words, version 0x300, 12 words in all, no objects, largest
+// record 3 words) and the end record.
+std::string small_metafile() {
+  return std::string("\x01\x00\x09\x00\x00\x03\x0c\x00\x00\x00\x00\x00\x03\x00\x00\x00\x00\x00",
+                     18) +
+         std::string("\x03\x00\x00\x00\x00\x00", 6);
+}
+
+// Chart-form records whose chart part does not match the format, as the
+// operator loads them in the record window and saves them back with
+// "Sichern": the chart part behind the text.
+struct DamagedChartCase {
+  const char* name;
+  std::string chart_part;
+};
+
+class DamagedChart : public Protokolldateien,
+                     public ::testing::WithParamInterface<DamagedChartCase> {};
+
+std::string damaged_chart_name(const ::testing::TestParamInfo<DamagedChartCase>& info) {
+  return info.param.name;
+}
+
+// Each is told with a message naming the file; saving keeps the file's
+// bytes as "<file>.bad" and writes the record back without losing a byte.
+TEST_P(DamagedChart, IsToldAndSichernKeepsEveryByte) {
+  std::filesystem::create_directories(kuvtest::test_folder() + "/prot");
+  const std::string text = std::string(588, 'T') + "\n";
+  const std::string bytes = marker() + le(uint32_t(text.size())) + text + GetParam().chart_part;
+  kuvtest::write_file(kuvtest::test_folder() + "/prot/kaputt.prk", bytes);
+  const std::string chosen = plat::windows_path(kuvtest::test_folder() + "/prot/kaputt.prk");
+  plat::set_file_dialog_policy(
+      [&](const plat::FileDialogRequest&) { return plat::FileDialogAnswer{true, chosen}; });
+  plat::clear_message_box_log();
+  SetzeVisible("FRec2", 1, 0);
+  ASSERT_TRUE(kit->click("PushFRec2Laden"));
+  kit->run_until_idle();
+  EXPECT_EQ(kit->text("EdtFRec2", AT_content), text);
+  auto boxes = plat::message_box_log();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_NE(boxes[0].text.find("is damaged"), std::string::npos) << boxes[0].text;
+  EXPECT_NE(boxes[0].text.find("kaputt.prk"), std::string::npos) << boxes[0].text;
+  ASSERT_TRUE(kit->click("PushFRec2Sichern"));
+  kit->run_until_idle();
+  EXPECT_EQ(file("prot/kaputt.prk.bad"), bytes);
+  EXPECT_FALSE(std::filesystem::exists(kuvtest::test_folder() + "/prot/kaputt.prk.bad.tmp"));
+  EXPECT_EQ(file("prot/kaputt.prk"), bytes) << "saving back never shrinks the record";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, DamagedChart,
+    ::testing::Values(
+        // M = 0, and a second chart behind it.
+        DamagedChartCase{"FirstChartOfLengthZeroAndASecond", le(0) + small_metafile()},
+        // Three bytes where the 4 bytes of M belong.
+        DamagedChartCase{"ThreeBytesAfterTheText", std::string("\x18\x00\x00", 3)},
+        // M beyond the end of the file, with what looks like a second chart.
+        DamagedChartCase{"FirstChartLongerThanTheFile",
+                         le(uint32_t(3 * small_metafile().size())) + small_metafile() +
+                             small_metafile()}),
+    damaged_chart_name);
 
 // A rewrite attaches the chart part only to the record it came from.
 TEST_F(Protokolldateien, ChartsStayWithTheirRecord) {
