@@ -97,6 +97,8 @@ struct DamagedChartCase {
   druck::Diagrammschaden damage;
 };
 
+void PrintTo(const DamagedChartCase& c, std::ostream* os) { *os << c.name; }
+
 class DamagedChartPart : public ::testing::TestWithParam<DamagedChartCase> {};
 
 TEST_P(DamagedChartPart, IsNamedAndWrittenBackWhole) {

@@ -211,6 +211,8 @@ struct DamagedChartCase {
   std::string chart_part;
 };
 
+void PrintTo(const DamagedChartCase& c, std::ostream* os) { *os << c.name; }
+
 class DamagedChart : public Protokolldateien,
                      public ::testing::WithParamInterface<DamagedChartCase> {};
 
