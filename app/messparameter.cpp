@@ -74,6 +74,22 @@ const parfeld_t* satz_an(int i) {
   return satz(*feldcode_zeiger[i]);
 }
 
+// Die Zeichen, die der Kern von einem getippten Text behält, je Feldcode:
+// die Kennungen (Codes 1 und 2) 41, die Bezeichnung (Code 14) 24. Das Feld
+// nimmt nicht mehr an, als behalten wird; die übrigen Felder begrenzt der
+// Kern nicht (0).
+struct Textlaenge {
+  int code;
+  int zeichen;
+};
+constexpr Textlaenge textlaengen[] = {{1, 41}, {2, 41}, {14, 24}};
+
+int behaltene_zeichen(int code) {
+  for (const Textlaenge& t : textlaengen)
+    if (t.code == code) return t.zeichen;
+  return 0;
+}
+
 // Ein Text aus einem festen Feld des Kerns, bis zu seiner Breite.
 template <size_t N>
 void feldtext(char (&ziel)[N + 1], const char (&feld)[N]) {
@@ -201,6 +217,7 @@ int GNMeasCond(int verfahren, int unterverfahren) {
       SetzeWidth(name, mit_einheit ? 12 : 35);
       // Die Listenposition, mit der die Regeln das Feld beim Kern ändern.
       SetzeUserdata(name, i, 0);
+      SetzeMaxchars(name, behaltene_zeichen(*feldcode_zeiger[i]));
       SetzeYtop(nummeriert(name, sizeof name, parameterwertknoepfe, e + 1), y);
     } else if (s->art == 1) {
       SetzeYtop(nummeriert(name, sizeof name, parameterlisten, p + 1), y);

@@ -256,7 +256,15 @@ int TextAufruf(DM_ID satz, int index) {
 // Texte für Typ 14, Einheiten und Lehrenbibliothek.
 void ISSprache0() {
   protokolle_loeschen();
-  ISSpracheAnwenden("lng\\last.lng");
+  // Eine fehlende, abgeschnittene oder fremde Sprachdatei lässt Texte des
+  // Programms ohne Sprache stehen: der Bediener erfährt es und wählt eine
+  // Sprache im Menü (in beiden Sprachen gesagt, da keine gilt).
+  if (ISSpracheAnwenden("lng\\last.lng") != 0 || !SprachdateiVollstaendig("lng\\last.lng"))
+    plat::message_box(
+        "Die Sprachdatei lng\\last.lng fehlt oder ist unvollst\xE4ndig: bitte im Men\xFC eine "
+        "Sprache w\xE4hlen.\nThe language file lng\\last.lng is missing or incomplete: please "
+        "choose a language in the menu.",
+        "DASO-MS", plat::MB_ICONWARNING);
   ISStartKonfiguration();
   ISTexteTyp14("lng\\last.lng", shell.instrumenttyp);
   ISEinheitenTexte();

@@ -93,6 +93,8 @@ const Eintrag erste_gruppe[] = {
     {1, 0, 0, false, Ziel::oeffnen},
     {1, 1, 55, true, Ziel::programm, nullptr, 0, "", puffer(programmtexte.haupttitel)},
     {1, 21, 15, false, Ziel::programm, nullptr, 0, "", puffer(programmtexte.protokolltitel[1])},
+    {1, 24, 70, true, Ziel::wert, "MesswerteVerwerfen"},
+    {1, 26, 70, true, Ziel::wert, "ProtokollLeer"},
     {1, 50, 16, true, Ziel::programm, nullptr, 0, "", puffer(programmtexte.wiederholtext[1])},
     {1, 53, 15, true, Ziel::text, "MDaso4_2", 0, " ..."},
     {1, 63, 12, true, Ziel::text, "PushMeasAusw", 0, "  - F9"},
@@ -895,6 +897,15 @@ int GNLanguage(int index) {
   if (index < 0 || index >= static_cast<int>(std::size(sprachdateien))) return -1;
   if (!ganz_kopieren(letzte_sprache, sprachdateien[index])) return -1;
   return ISSpracheAnwenden(letzte_sprache);
+}
+
+// Ob die Sprachdatei alle Abschnitte bis zum letzten (15) hat: eine
+// abgeschnittene oder fremde Datei hat ihn nicht.
+bool SprachdateiVollstaendig(const char* pfad) {
+  schliessen();
+  const bool ganz = abschnitt(pfad, 1) && abschnitt(pfad, 15);
+  schliessen();
+  return ganz;
 }
 
 // Wendet eine Sprachdatei an; 0, oder -1 ohne Abschnitt 1 (dann bleibt alles).

@@ -131,6 +131,22 @@ extern "Fnv_Kommentar" "void(string*, string*, string*, string*, integer*, strin
 extern "Fnv_InitMesstasten" "void(integer*, integer*, integer*, integer*, integer*, integer*)"
 -- The end of a task ends an outside system's job with it: the shell
 -- writes the result and acknowledges the partner's job.
+-- The operator's end of a task (the end key, the window's close): the
+-- readings taken of the point under way are lost with it, so the operator
+-- is asked first and a no keeps the task running.
+function messaufgabe_abbrechen()
+  if AufgabeLaeuft.value ~= 0 and punkt_hat_messwerte() and not frage(MesswerteVerwerfen.value, FMeas.title) then
+    return
+  end
+  messaufgabe_beenden()
+end
+-- Whether the list of the point under way holds readings.
+function punkt_hat_messwerte()
+  for k = 1, LstbMeas2.itemcount do
+    if (LstbMeas2:get("content", k) or ""):match("%S") then return true end
+  end
+  return false
+end
 function messaufgabe_beenden()
   if Umkehrsuche.value ~= 0 then umkehrsuche(Umkehrsuche.value) end
   TimMeas.active = false

@@ -104,7 +104,7 @@ function messbildschirme()
     pushbutton "PushMeasDiagramm" { xleft = 610, ytop = 470, width = 140, height = 28, text = "Diagramm",
       on_select = function(self) diagramm_zeigen() end },
     pushbutton "PushMeasEnde" { xleft = 460, ytop = 470, width = 140, height = 28, text = "Ende",
-      on_select = function(self) messaufgabe_beenden() end },
+      on_select = function(self) messaufgabe_abbrechen() end },
   })
   -- The keys and displays beside the live values.
   dazu(verbinde(
@@ -138,7 +138,7 @@ function messbildschirme()
       }, { visible = false }),
     }))
   m.xleft, m.ytop, m.width, m.height, m.title, m.visible = 20, 40, 760, 600, "Messen", false
-  m.on_close = function(self) messaufgabe_beenden() end
+  m.on_close = function(self) messaufgabe_abbrechen() end
   o[#o + 1] = window "FMeas" (m)
   -- The chart window: the heading canvas and the chart of the result.
   local diagramm = { xleft = 40, ytop = 40, width = 700, height = 560, title = "", visible = false,
@@ -162,7 +162,8 @@ function messbildschirme()
   -- outside system.
   o[#o + 1] = window "FNext" { xleft = 60, ytop = 60, width = 600, height = 520, title = "", visible = false,
     on_close = function(self) self.visible = false end,
-    edittext "EdtFNext" { xleft = 10, ytop = 10, width = 580, height = 300, multiline = true, maxchars = 200 },
+    edittext "EdtFNext" { xleft = 10, ytop = 10, width = 580, height = 300, multiline = true, font = FontProtokoll,
+                          maxchars = 200 },
     -- The next object measured with the record it came from, the next
     -- object with the results kept, and the footer's way to the no-go side.
     pushbutton "PushNextA2" { xleft = 10, ytop = 320, width = 120, height = 28, text = "",
@@ -205,6 +206,8 @@ function messbildschirme()
       })),
   }
   o[#o + 1] = variable "Messergebnis" { type = "integer", value = 0 }
+  o[#o + 1] = variable "MesswerteVerwerfen" { type = "string", value = "" }
+  o[#o + 1] = variable "ProtokollLeer" { type = "string", value = "" }
   o[#o + 1] = variable "Mittelwerttext" { type = "string", value = "" }
   o[#o + 1] = variable "Streuungstext" { type = "string", value = "" }
   o[#o + 1] = variable "Ausgleich" { type = "integer", value = 0 }
@@ -226,6 +229,7 @@ function messbildschirme()
   o[#o + 1] = variable "Aufgabenpunkt" { type = "integer", value = 0 }
   o[#o + 1] = variable "Toleranzart" { type = "integer", value = 0 }
   o[#o + 1] = variable "Protokollpfad" { type = "string", value = "" }
+  o[#o + 1] = variable "Speicherpfad" { type = "string", value = "" }
   o[#o + 1] = variable "Ladepfad" { type = "string", value = "" }
   o[#o + 1] = variable "Seitenpfad" { type = "string", value = "" }
   o[#o + 1] = variable "Protokollname" { type = "string", value = "" }

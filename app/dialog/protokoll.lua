@@ -8,10 +8,10 @@ local T, P, R, C, E, L, O = statictext, pushbutton, radiobutton, checkbox, editt
 -- (below the window's menu bar).
 function protokollobjekte()
   return groupbox "GboxFRecTexte" { xleft = 10, ytop = 24, width = 580, height = 496, title = "",
-    edittext "EdtFRec_SAP" { xleft = 5, ytop = 5, width = 570, height = 40, multiline = true, maxchars = 800 },
-    edittext "EdtFRec_K" { xleft = 5, ytop = 50, width = 570, height = 60, multiline = true, maxchars = 800 },
-    edittext "EdtFRec" { xleft = 5, ytop = 115, width = 570, height = 170, multiline = true, maxchars = 60000 },
-    edittext "EdtFRec_F" { xleft = 5, ytop = 290, width = 570, height = 50, multiline = true, maxchars = 800 },
+    edittext "EdtFRec_SAP" { xleft = 5, ytop = 5, width = 570, height = 40, multiline = true, font = FontProtokoll, maxchars = 800 },
+    edittext "EdtFRec_K" { xleft = 5, ytop = 50, width = 570, height = 60, multiline = true, font = FontProtokoll, maxchars = 800 },
+    edittext "EdtFRec" { xleft = 5, ytop = 115, width = 570, height = 170, multiline = true, font = FontProtokoll, maxchars = 60000 },
+    edittext "EdtFRec_F" { xleft = 5, ytop = 290, width = 570, height = 50, multiline = true, font = FontProtokoll, maxchars = 800 },
     -- The gauge's go/no-go values (the go side's, then the no-go side's),
     -- with the key that exports them.
     statictext "SttNottel" { xleft = 5, ytop = 380, width = 300, height = 22, text = "" },
@@ -61,7 +61,7 @@ end
 function bildschirm.FRec2()
   return window "FRec2" { xleft = 60, ytop = 60, width = 600, height = 460, title = "", visible = false,
     on_close = function(self) self.visible = false end,
-    edittext "EdtFRec2" { xleft = 10, ytop = 10, width = 580, height = 400, multiline = true, maxchars = 200 },
+    edittext "EdtFRec2" { xleft = 10, ytop = 10, width = 580, height = 400, multiline = true, font = FontProtokoll, maxchars = 200 },
     pushbutton "PushFRec2Laden" { xleft = 10, ytop = 420, width = 140, height = 28, text = "Laden ...",
       on_select = function(self) protokoll_laden() end },
     -- Only a record loaded here is written back, to the file it came from,
@@ -90,9 +90,12 @@ function bildschirm.FKopftexte()
   return window "FKopftexte" (kopf)
 end
 
--- Stores the current record with its charts at a path the operator chooses.
+-- Stores the current record with its charts at a path the operator chooses
+-- (a name without extension becomes a record ".prn" the load dialog lists).
+-- The dialog proposes the record stored last, never the working file the
+-- protocol was built in.
 function protokoll_speichern()
-  if FileEinAusLesen(FRec, 2, Protokollpfad, 0, Protokollname) == 1 then ISRecord(3, Protokollpfad) end
+  if FileEinAusLesen(FRec, 2, Speicherpfad, 0, Protokollname) == 1 then ISRecord(3, Speicherpfad) end
 end
 
 -- A stored record chosen by the operator, shown in the load window with its
@@ -102,6 +105,11 @@ function protokoll_laden()
     ISRecord(6, Ladepfad)
     ISRecHead(0, Protokollname.value)
     FRec2.visible = true
+    -- A record that is missing or holds no text shows an empty window: the
+    -- operator is told which file it was.
+    if not (EdtFRec2.content or ""):match("%S") then
+      meldungen_zeigen({ ProtokollLeer.value .. " " .. Ladepfad.value }, FRec2.title)
+    end
   end
 end
 

@@ -69,6 +69,9 @@ dialog "KUVXP" {
   tile "B_Verfahren10" { file = "verfahren_10.png" },
   tile "B_Verfahren11" { file = "verfahren_11.png" },
   tile "B_Verfahren12" { file = "verfahren_12.png" },
+  -- Records are shown in a fixed-pitch face, as they are printed, so that
+  -- their columns line up.
+  font "FontProtokoll" { family = "Monospace", size = 9 },
 
   variable "Breite" { type = "integer", value = 4 },
   variable "GCD" { type = "integer", value = 0 },

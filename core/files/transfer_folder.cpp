@@ -52,10 +52,30 @@ bool im_transferordner(const std::string& pfad) {
   return true;
 }
 
-// Tells the operator that a transfer file could not be written.
+// Tells the operator that a transfer file could not be written, and, when
+// its folder is missing (as on a fresh installation), which folder to
+// create: the transfer folder holds the office documents the operator puts
+// there, so the program does not make it on its own.
 void nicht_geschrieben(const char* datei) {
   std::string text = "Transferdatei kann nicht geschrieben werden: ";
   text += datei;
+  const std::string pfad = datei;
+  const size_t schnitt = pfad.find_last_of('\\');
+  if (schnitt != std::string::npos) {
+    // The outermost missing folder is the one to create first.
+    std::string fehlt;
+    for (size_t ende = pfad.find('\\', 3); ende != std::string::npos && ende <= schnitt;
+         ende = pfad.find('\\', ende + 1)) {
+      const std::string ordner = pfad.substr(0, ende);
+      if (!plat::folder_exists(ordner.c_str())) {
+        fehlt = ordner;
+        break;
+      }
+    }
+    if (!fehlt.empty())
+      text +=
+          "\nDer Ordner " + fehlt + " fehlt: bitte anlegen und die Office-Dokumente hineinlegen.";
+  }
   plat::message_box(text.c_str(), meldungstitel, plat::MB_OK | plat::MB_ICONWARNING);
 }
 

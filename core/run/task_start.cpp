@@ -10,6 +10,7 @@
 #include "../config/parameter_internal.h"
 #include "../files/instrument_internal.h"
 #include "../files/records_files_internal.h"
+#include "config/configuration_internal.h"
 #include "config/parameter_internal.h"
 #include "files/instrument_internal.h"
 #include "files/records_files_internal.h"
@@ -146,13 +147,17 @@ void bezug_nach_verfahren() {
   }
 }
 
-// Title texts by method: the language slots the title is built from.
-struct Titel {
-  int mv;
-  const char* text;  // fixed text, or nullptr
-};
-const Titel endmasstitel[] = {{1, "Endma\xDF" "satz"}, {2, "Pr\xFC" "fstifte"},
-                              {3, "Stufenma\xDF" "e"}, {4, "Stufenma\xDF" "e innen"}};
+// The name of a gauge-block set kind (1 to 4) in the task title: the
+// language's text, as the set-kind list shows it.
+const char* satzartname(int satzart) {
+  switch (satzart) {
+    case 1: return endmasssatztext2;
+    case 2: return kerntext(1, 269);
+    case 3: return kerntext(1, 195);
+    case 4: return kerntext(1, 130);
+    default: return nullptr;
+  }
+}
 
 void titel_anhaengen(char* titel, const char* text) { plat::append_text(titel, TITEL, text); }
 
@@ -466,8 +471,7 @@ extern "C" void fnv_MessaufgabeText(int variant) {
     case 11: titel_anhaengen(titel, messmittelaufgabe[uv >= 0 && uv <= 1 ? 5 + uv : 6]); break;
     case 12: titel_anhaengen(titel, variantentext[innenmessung ? 7 : 6]); break;
     case 14:
-      for (const Titel& t : endmasstitel)
-        if (t.mv == amp.satzart) titel_anhaengen(titel, t.text);
+      if (const char* name = satzartname(amp.satzart)) titel_anhaengen(titel, name);
       break;
     case 17: case 19: titel_anhaengen(titel, a(21)); break;
     default: break;

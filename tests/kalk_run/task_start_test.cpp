@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "config/configuration_internal.h"
 #include "run_fixture.h"
 
 namespace {
@@ -253,6 +254,27 @@ TEST_F(TaskStart, MethodOneTitleVariantTakesOverTheChosenStandard) {
   fnb_Messaufgabe(&title, &l1, &l2, &picture, &online);
   EXPECT_STREQ(reinterpret_cast<const char*>(title), "Einstellring aus Liste");
   EXPECT_DOUBLE_EQ(kalk::akt.einstellmass, 40.0);
+}
+
+// The task title of a gauge-block set names the set kind in the language
+// applied, as the set-kind list does: the English "Gauge block set", not a
+// fixed German word.
+TEST_F(TaskStart, GaugeBlockSetTitleNamesTheSetKindInTheLanguage) {
+  std::strcpy(kalk::endmasssatztext2, "Gauge block set");
+  kalk::amp.mv = 14;
+  kalk::amp.uv = 0;
+  const struct {
+    int satzart;
+    std::string name;
+  } cases[] = {{1, "Gauge block set"},
+               {2, kalk::kerntext(1, 269)},
+               {3, kalk::kerntext(1, 195)},
+               {4, kalk::kerntext(1, 130)}};
+  for (const auto& c : cases) {
+    kalk::amp.satzart = c.satzart;
+    fnv_MessaufgabeText(0);
+    EXPECT_EQ(std::string(kalk::lauf.aufgabentitel), c.name) << c.satzart;
+  }
 }
 
 // Method 16 over positions (both set-up switches, sub-method 0) reads no

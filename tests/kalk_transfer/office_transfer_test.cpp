@@ -108,13 +108,22 @@ TEST_F(OfficeTransfer, NoStartWhenATransferFileCannotBeWritten) {
   EXPECT_EQ(anfrage(word_uebergabe, 0).ergebnis, -1);
   ASSERT_EQ(plat::message_box_log().size(), 1u);
   EXPECT_NE(plat::message_box_log()[0].text.find("export.txt"), std::string::npos);
+  EXPECT_NE(
+      plat::message_box_log()[0].text.find("Der Ordner C:\\DASO_MS_Transfer\\DASO-Word fehlt"),
+      std::string::npos)
+      << plat::message_box_log()[0].text;
   EXPECT_EQ(argumente("word stand-in.sh", 300), "-");
 }
 
+// A fresh installation has no transfer folder: the message names the file
+// and the folder the operator must create.
 TEST_F(OfficeTransfer, NoStartWithoutTheTransferFolder) {
   std::filesystem::remove_all(laufwerk_c("DASO_MS_Transfer"));
   EXPECT_EQ(anfrage(tabellen_uebergabe, 1).ergebnis, -1);
-  EXPECT_EQ(plat::message_box_log().size(), 1u);
+  ASSERT_EQ(plat::message_box_log().size(), 1u);
+  const std::string text = plat::message_box_log()[0].text;
+  EXPECT_NE(text.find("C:\\DASO_MS_Transfer\\init.txt"), std::string::npos) << text;
+  EXPECT_NE(text.find("Der Ordner C:\\DASO_MS_Transfer fehlt"), std::string::npos) << text;
   EXPECT_EQ(argumente("calc stand-in.sh", 300), "-");
 }
 

@@ -16,6 +16,7 @@
 #include "app/shell.h"
 #include "fixture.h"
 #include "kuvxp_fixture.h"
+#include "platform/msgbox.h"
 
 namespace {
 
@@ -222,5 +223,48 @@ INSTANTIATE_TEST_SUITE_P(Ausgeliefert, Sprachdateien, ::testing::Values("deutsch
                            std::string name = info.param;
                            return name.substr(0, name.find('.'));
                          });
+
+}  // namespace
+
+namespace {
+
+// A last language file that is missing, random bytes or cut before its last
+// section starts the program with a message that says so, in both
+// languages; a whole file starts it without one.
+struct LetzteSprache {
+  const char* name;
+  int content;  // 0 missing, 1 random bytes, 2 cut after section 2, 3 whole
+  bool message;
+};
+
+class LetzteSprachdatei : public kuvtest::ProgramTest,
+                          public ::testing::WithParamInterface<LetzteSprache> {};
+
+TEST_P(LetzteSprachdatei, StartTellsOfAMissingOrDamagedFile) {
+  const std::string last = kuvtest::test_folder() + "/lng/last.lng";
+  const std::string whole = kuvtest::read_file(kuvtest::test_folder() + "/lng/deutsch.lng");
+  switch (GetParam().content) {
+    case 0: std::remove(last.c_str()); break;
+    case 1: kuvtest::write_file(last, std::string("\x13\xF7zq;;\"#\x01 9\r\nxx\r\n", 15)); break;
+    case 2: kuvtest::write_file(last, whole.substr(0, whole.find("\n#3") + 1)); break;
+    default: break;
+  }
+  plat::clear_message_box_log();
+  kit = kuvtest::start_program(1.0);
+  ASSERT_TRUE(kit);
+  int told = 0;
+  for (const plat::MessageBoxCall& b : plat::message_box_log())
+    if (b.text.find("lng\\last.lng") != std::string::npos) {
+      ++told;
+      EXPECT_NE(b.text.find("The language file"), std::string::npos) << b.text;
+    }
+  EXPECT_EQ(told, GetParam().message ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Start, LetzteSprachdatei,
+    ::testing::Values(LetzteSprache{"Missing", 0, true}, LetzteSprache{"Random", 1, true},
+                      LetzteSprache{"Cut", 2, true}, LetzteSprache{"Whole", 3, false}),
+    [](const ::testing::TestParamInfo<LetzteSprache>& info) { return info.param.name; });
 
 }  // namespace

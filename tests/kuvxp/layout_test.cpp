@@ -371,6 +371,36 @@ TEST_F(Bildaufbau, MainWindowShowsNoCaptionWithoutItsValue) {
   }
 }
 
+// Every menu of the main window's bar stands in the bar, whole, in both
+// languages at 800 x 600 and 1024 x 768, also after a switch of the
+// language while the program runs: none runs off the window or folds into
+// an overflow button.
+TEST_P(Bildaufbau, EveryMenuOfTheMainWindowStaysInReach) {
+  const LayoutCase& c = GetParam();
+  kuvtest::install_program(c.language);
+  kit = kuvtest::start_program(std::min(c.width / 1024.0, c.height / 768.0));
+  ASSERT_TRUE(kit);
+  if (!kit->screen()) GTEST_SKIP() << "no offscreen screen";
+  for (const char* item : {"", "MDaso5_2", "MDaso5_1"}) {
+    SCOPED_TRACE(item);
+    if (*item) {
+      ASSERT_TRUE(kit->click(item));
+      kit->run_until_idle();
+    }
+    kit->run_for(50);
+    int menus = 0;
+    for (int i = 1; i <= kit->integer("MBarKuv", AT_childcount); ++i) {
+      const std::string menu = kit->object_label("MBarKuv", AT_child, i);
+      const dialogkit::test::ShownObject m = kit->shown(menu);
+      if (!m.visible) continue;
+      ++menus;
+      EXPECT_GT(m.width, 0) << menu << " " << m.text;
+      EXPECT_LE(m.x + m.width, m.room_width) << menu << " " << m.text;
+    }
+    EXPECT_GT(menus, 5);
+  }
+}
+
 class Sprachwechsel : public kuvtest::ProgramTest {};
 
 // German at start, English and back through the language menu: every shown

@@ -109,6 +109,18 @@ class Messablauf : public kuvtest::ProgramTest {
     kern_aufrufe.fnl_UmkehrpunktAnzeige = reversal_display;
     kern_aufrufe.fnl_LaserAbnahme = laser_acceptance;
   }
+  // A task of method 1 at point 1 with three readings a point, the slide
+  // at 10 mm: the first reading taken with the take key.
+  void first_reading_of_point_one() {
+    start();
+    kalk::amp.mv = 1;
+    kalk::akt.mstelle = 1;
+    kalk::akt.messungenpropunkt = 3;
+    sim::machine::place(0, 10.0);
+    ASSERT_TRUE(kit->click("MDaso1_2"));
+    ASSERT_TRUE(kit->fire_timer("TimMeas"));
+    ASSERT_TRUE(kit->click("PushMeasNehmen"));
+  }
   // The ten live cells as one text.
   std::string cells(const char* suffix = "") {
     std::string s;
@@ -170,14 +182,7 @@ TEST_F(Messablauf, TaskFromTheMainWindowShowsLiveValuesThatFollowTheSlide) {
 }
 
 TEST_F(Messablauf, MeasuringKeyTakesPointsOfTheSlide) {
-  start();
-  kalk::amp.mv = 1;
-  kalk::akt.mstelle = 1;
-  kalk::akt.messungenpropunkt = 3;
-  sim::machine::place(0, 10.0);
-  ASSERT_TRUE(kit->click("MDaso1_2"));
-  ASSERT_TRUE(kit->fire_timer("TimMeas"));
-  ASSERT_TRUE(kit->click("PushMeasNehmen"));
+  ASSERT_NO_FATAL_FAILURE(first_reading_of_point_one());
   sim::machine::place(0, 10.002);
   ASSERT_TRUE(kit->fire_timer("TimMeas"));
   ASSERT_TRUE(kit->click("PushMeasNehmen"));
@@ -852,6 +857,39 @@ TEST_F(Messablauf, TemperatureAlarmAsksBeforeThePointCounts) {
   answer = plat::IDYES;
   ASSERT_TRUE(kit->click("PushMeasNehmen"));
   EXPECT_EQ(kalk::akt.mstelle, 1);
+  plat::set_message_box_policy({});
+}
+
+// The end key and the window's close during a point whose readings are
+// partly taken ask first: No keeps the task and its readings, Yes ends it.
+// Without readings of the point the task ends without a question.
+TEST_F(Messablauf, EndDuringAPointAsksBeforeTheReadingsAreLost) {
+  int answer = plat::IDNO;
+  plat::set_message_box_policy([&](const char*, const char*, unsigned) { return answer; });
+  ASSERT_NO_FATAL_FAILURE(first_reading_of_point_one());
+  ASSERT_EQ(kit->integer("LstbMeas2", AT_sensitive), 1);  // one reading in the list
+  const std::vector<std::string> taken = kit->items("LstbMeas2");
+  for (const char* how : {"key", "close"}) {
+    SCOPED_TRACE(how);
+    plat::clear_message_box_log();
+    ASSERT_TRUE(std::string(how) == "key" ? kit->click("PushMeasEnde") : kit->close("FMeas"));
+    auto boxes = plat::message_box_log();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].text.find("Messwerte des Punkts"), std::string::npos) << boxes[0].text;
+    EXPECT_EQ(kit->integer("FMeas", AT_visible), 1);
+    EXPECT_EQ(kit->integer("TimMeas", AT_active), 1);
+    EXPECT_EQ(kit->items("LstbMeas2"), taken);
+  }
+  answer = plat::IDYES;
+  ASSERT_TRUE(kit->click("PushMeasEnde"));
+  EXPECT_EQ(kit->integer("FMeas", AT_visible), 0);
+  EXPECT_EQ(kit->integer("TimMeas", AT_active), 0);
+  // A new task without readings ends at once.
+  ASSERT_TRUE(kit->click("MDaso1_2"));
+  plat::clear_message_box_log();
+  ASSERT_TRUE(kit->click("PushMeasEnde"));
+  EXPECT_TRUE(plat::message_box_log().empty());
+  EXPECT_EQ(kit->integer("FMeas", AT_visible), 0);
   plat::set_message_box_policy({});
 }
 

@@ -160,6 +160,32 @@ TEST_F(Messparameter, EveryTypedFieldReachesTheCoreWhicheverKeyFollows) {
   EXPECT_NE(boxes[0].text.find("\"1e308\""), std::string::npos) << boxes[0].text;
 }
 
+// The identifier and the designation take no more characters than the core
+// keeps (41 and 24): what the field shows after "Apply" is what was typed
+// into it, and the core holds the same.
+TEST_F(Messparameter, TextFieldsTakeNoMoreThanTheCoreKeeps) {
+  verfahren("3");
+  const std::string long_text(60, 'K');
+  for (auto [code, kept] : {std::pair{2, 41}, std::pair{14, 24}}) {
+    SCOPED_TRACE(code);
+    std::string field;
+    for (int k = 1; k <= 14 && field.empty(); ++k) {
+      const std::string f = "EdtMb_" + std::to_string(k);
+      if (kit->integer(f, AT_visible) && kalk::feldcode[kit->integer(f, AT_userdata)] == code)
+        field = f;
+    }
+    ASSERT_FALSE(field.empty());
+    EXPECT_EQ(kit->integer(field, AT_maxchars), kept);
+    ASSERT_TRUE(kit->type(field, long_text));
+    EXPECT_EQ(kit->text(field, AT_content), std::string(kept, 'K'));
+    ASSERT_TRUE(kit->click("PushMbFeld"));
+    kit->run_until_idle();
+    EXPECT_EQ(trimmed(kit->text(field, AT_content)), std::string(kept, 'K'));
+    EXPECT_EQ(trimmed(kalk::parfeld[code].wert), std::string(kept, 'K'));
+  }
+  EXPECT_EQ(trimmed(kalk::amp.kennung), std::string(41, 'K'));
+}
+
 // The method is chosen by its name; the list shows the method that
 // applies. The number of points of the task is typed on the screen.
 TEST_F(Messparameter, MethodByNameAndTheNumberOfPoints) {

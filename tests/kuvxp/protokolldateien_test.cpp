@@ -334,4 +334,83 @@ TEST_F(Protokolldateien, HeaderTextsWindowShowsItsSixFiles) {
   for (int i = 1; i < 6; ++i) EXPECT_EQ(kit->text(objects[i], AT_content), std::string(10, 'a' + i)) << objects[i];
 }
 
+// A record the operator names "rec1" in the store dialog is written as
+// "rec1.prn", which the load dialog's filter lists; the store dialog
+// proposes no working file of the protocol (the task's "temp\\kuvprot.pkf"),
+// and the next store proposes the record stored last.
+TEST_F(Protokolldateien, RecordStoredWithoutExtensionIsListedByTheLoadDialog) {
+  std::filesystem::create_directories(kuvtest::test_folder() + "/prot");
+  const std::string typed = plat::windows_path(kuvtest::test_folder() + "/prot/rec1");
+  plat::set_file_dialog_policy([&](const plat::FileDialogRequest&) {
+    return plat::FileDialogAnswer{true, typed};
+  });
+  char working[] = "temp\\kuvprot.pkf";
+  DM_Value v{};
+  v.type = DT_string;
+  v.value.string = working;
+  ASSERT_TRUE(DM_SetValue(kit->id("Protokollpfad"), AT_value, 0, &v, 0));
+  SetzeVisible("FRec", 1, 0);
+  ASSERT_TRUE(kit->click("PushRecoASp"));
+  EXPECT_EQ(file("prot/rec1.prn"), head + body + foot);
+  auto calls = plat::file_dialog_log();
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(calls[0].request.file.find("kuvprot"), std::string::npos) << calls[0].request.file;
+  // The load dialog's filter takes the file written.
+  ASSERT_TRUE(kit->click("MDaso4_0"));
+  calls = plat::file_dialog_log();
+  ASSERT_GE(calls.size(), 2u);
+  ASSERT_FALSE(calls.back().request.filters.empty());
+  EXPECT_EQ(calls.back().request.filters[0].second, "*.prn");
+  // The next store proposes the record stored last.
+  ASSERT_TRUE(kit->click("PushRecoASp"));
+  calls = plat::file_dialog_log();
+  EXPECT_NE(calls.back().request.file.find("rec1.prn"), std::string::npos)
+      << calls.back().request.file;
+}
+
+// The record's texts on the result page, in the record window and in the
+// load window are set in a fixed-pitch face, so that their columns line up
+// as in the print; the prompts beside them are not.
+TEST_F(Protokolldateien, RecordTextsAreSetInAFixedPitchFace) {
+  for (const char* edit :
+       {"EdtFNext", "EdtFRec_SAP", "EdtFRec_K", "EdtFRec", "EdtFRec_F", "EdtFRec2"}) {
+    const dialogkit::test::ShownObject s = kit->shown(edit);
+    ASSERT_TRUE(s.has_widget) << edit;
+    EXPECT_TRUE(s.fixed_pitch) << edit;
+  }
+  EXPECT_FALSE(kit->shown("PushRecoASp").fixed_pitch);
+}
+
+// A record file that is missing or empty opens the load window with a
+// message naming the file, not an empty window without a word.
+TEST_F(Protokolldateien, MissingOrEmptyRecordIsTold) {
+  kuvtest::write_file(kuvtest::test_folder() + "/leer.prn", "");
+  for (const char* name : {"leer.prn", "fehlt.prn"}) {
+    SCOPED_TRACE(name);
+    const std::string chosen = plat::windows_path(kuvtest::test_folder() + "/" + name);
+    plat::set_file_dialog_policy([&](const plat::FileDialogRequest&) {
+      return plat::FileDialogAnswer{true, chosen};
+    });
+    plat::clear_message_box_log();
+    ASSERT_TRUE(kit->click("MDaso4_0"));
+    kit->run_until_idle();
+    auto boxes = plat::message_box_log();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].text.find("Das Protokoll fehlt, ist leer"), std::string::npos)
+        << boxes[0].text;
+    EXPECT_NE(boxes[0].text.find(name), std::string::npos) << boxes[0].text;
+  }
+  // A record with text opens without a message.
+  kuvtest::write_file(kuvtest::test_folder() + "/voll.prn", "Protokoll\n");
+  const std::string chosen = plat::windows_path(kuvtest::test_folder() + "/voll.prn");
+  plat::set_file_dialog_policy([&](const plat::FileDialogRequest&) {
+    return plat::FileDialogAnswer{true, chosen};
+  });
+  plat::clear_message_box_log();
+  ASSERT_TRUE(kit->click("MDaso4_0"));
+  kit->run_until_idle();
+  EXPECT_TRUE(plat::message_box_log().empty());
+  EXPECT_EQ(kit->text("EdtFRec2", AT_content), "Protokoll\n");
+}
+
 }  // namespace

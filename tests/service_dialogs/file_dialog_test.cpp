@@ -91,7 +91,7 @@ TEST_F(Dialogs, WithoutPathDatKindTwoStartsInProtAndRemembersTheChosenFolder) {
   EXPECT_EQ(r.file, "start.x");
   EXPECT_EQ(r.file_title, " ");
   EXPECT_FALSE(r.has_title);
-  EXPECT_EQ(r.default_extension, "pb");
+  EXPECT_EQ(r.default_extension, "prn");
   EXPECT_FALSE(r.save);
   EXPECT_EQ(r.flags, plat::OFN_FILEMUSTEXIST | plat::OFN_HIDEREADONLY);
   EXPECT_STREQ(path_, "D:\\rec\\a.prn");
@@ -349,6 +349,26 @@ TEST(FileDialogLayer, DefaultExtensionAndBufferSizes) {
   EXPECT_EQ(log[0].request.filters[1].first, "Two (*.b)");
   EXPECT_EQ(log[0].request.filters[1].second, "*.b");
   plat::set_file_dialog_policy(nullptr);
+}
+
+// A name typed without an extension gets the kind's own, so that the open
+// dialog of the kind lists what its save wrote: a record "rec1" becomes
+// "rec1.prn", not "rec1.pb"; kinds of several extensions keep "pb".
+TEST_F(Dialogs, SaveAddsTheExtensionOfTheKind) {
+  const struct {
+    int kind;
+    const char* extension;
+  } cases[] = {{1, "set"}, {2, "prn"}, {3, "prk"},  {9, "rset"},
+               {16, "pb"}, {17, "pb"}, {25, "mpos"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.kind);
+    EXPECT_EQ(show(c.kind, 0).default_extension, c.extension);
+  }
+  answer({"D:\\rec\\rec1"});
+  int result = 0;
+  show(2, 0, &result);
+  ASSERT_NE(result, 0);
+  EXPECT_STREQ(path_, "D:\\rec\\rec1.prn");
 }
 
 }  // namespace

@@ -3,7 +3,10 @@
 #include "fixture.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -73,6 +76,38 @@ std::string fresh_folder(const std::string& name) {
   std::string path = g_folder + "/" + name;
   ::mkdir(path.c_str(), 0755);
   return path;
+}
+
+// Runs the test program itself again under xvfb-run (see fixture.h).
+XServerRun run_under_x_server(const std::string& filter, const std::string& screen) {
+  XServerRun r;
+  if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) {
+    r.skipped = "xvfb-run is not installed";
+    return r;
+  }
+  char self[4096];
+  const ssize_t n = ::readlink("/proc/self/exe", self, sizeof self - 1);
+  if (n <= 0) {
+    r.skipped = "the test program's own path is unknown";
+    return r;
+  }
+  self[n] = '\0';
+  const std::string command = "timeout 600 xvfb-run -a -s '-screen 0 " + screen +
+                              "' env -u KUV_SCREEN QT_QPA_PLATFORM=xcb " + x_child_marker + "=1 '" +
+                              self + "' --gtest_filter=" + filter + " --gtest_brief=1 2>&1";
+  FILE* p = ::popen(command.c_str(), "r");
+  if (!p) {
+    r.status = -1;
+    return r;
+  }
+  char buf[512];
+  while (std::fgets(buf, sizeof buf, p)) r.output += buf;
+  r.status = ::pclose(p);
+  for (const char* sign :
+       {"xvfb-run: error", "could not connect to display", "Xvfb failed", "cannot open display"})
+    if (r.status != 0 && r.output.find(sign) != std::string::npos)
+      r.skipped = "no X server can start here: " + r.output.substr(0, 300);
+  return r;
 }
 
 }  // namespace kuvtest

@@ -33,4 +33,22 @@ std::string call_text(const std::string& name, std::initializer_list<long long> 
 //   const bool reset = kuvtest::reset_after_each_case(sim::machine::reset);
 bool reset_after_each_case(void (*reset)());
 
+// The name of the environment variable a test program sets for the copy of
+// itself it runs under an X server.
+constexpr const char* x_child_marker = "KUV_DIALOGKIT_X_CHILD";
+
+// What the copy of the test program run under an X server printed: its
+// exit status, its output, and why it could not run (empty when it ran).
+struct XServerRun {
+  int status = 0;
+  std::string output;
+  std::string skipped;
+};
+
+// Runs this test program again under xvfb-run on Qt's X11 platform (screen
+// "WIDTHxHEIGHTxDEPTH"), with the X child marker set, for the cases of the
+// filter; skipped says why when xvfb-run is missing or no X server starts.
+XServerRun run_under_x_server(const std::string& filter,
+                              const std::string& screen = "1280x1024x24");
+
 }  // namespace kuvtest

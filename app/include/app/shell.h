@@ -87,6 +87,8 @@ int ShowKopp(int typ);
 
 int GNLanguage(int index);
 int ISSpracheAnwenden(const char* pfad);
+// Ob die Sprachdatei alle Abschnitte bis zum letzten (15) hat.
+bool SprachdateiVollstaendig(const char* pfad);
 int ISChangeTxtPbWdh(int index);
 int ISTexteTyp14(const char* pfad, int instrumenttyp);
 

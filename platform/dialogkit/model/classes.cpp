@@ -58,6 +58,9 @@ const AttrInfo attributes[] = {
      bit(Kind::Dialog) | bit(Kind::Window) | bit(Kind::GroupBox) | bit(Kind::MessageBox) | bit(Kind::Menu), false,
      false, 0},
     {AT_bgc, "bgc", AttrType::Color, shown, false, false, 0},
+    {AT_font, "font", AttrType::Font,
+     bit(Kind::StaticText) | bit(Kind::EditText) | bit(Kind::ListBox) | bit(Kind::PushButton),
+     false, false, 0},
     {AT_xleft, "xleft", AttrType::Integer, shown, false, false, 0},
     {AT_width, "width", AttrType::Integer, shown, false, false, 0},
     {AT_ytop, "ytop", AttrType::Integer, shown, false, false, 0},
@@ -140,6 +143,7 @@ uint8_t type_code(AttrType type) {
     case AttrType::Object: return DT_object;
     case AttrType::Color: return DT_color;
     case AttrType::Tile: return DT_tile;
+    case AttrType::Font: return DT_font;
   }
   return DT_void;
 }

@@ -36,7 +36,7 @@ const ClassInfo& class_info(Kind kind);
 const ClassInfo* class_by_word(const std::string& word);
 const ClassInfo* class_by_lua_name(const std::string& name);
 
-enum class AttrType { Boolean, Integer, String, Enum, Object, Color, Tile };
+enum class AttrType { Boolean, Integer, String, Enum, Object, Color, Tile, Font };
 
 // One row per attribute: code, name in the dialog file, type, the classes
 // that have it, vector (takes an index), read only, and its default.
@@ -133,11 +133,14 @@ struct Binding {
 // place (pixels, in its parent widget; a window's at 0,0), whether it is
 // shown, its text as the screen has it (UTF-8; a window's or group's title,
 // a menu's or item's text), the extent of that text at the widget's font
-// and the room the widget gives its text.
+// and the room the widget gives its text; its place on the screen (the
+// top left corner of its widget in screen pixels).
 struct Shown {
   bool has_widget = false;
   bool visible = false;
   int x = 0, y = 0, width = 0, height = 0;
+  int screen_x = 0, screen_y = 0;
+  bool fixed_pitch = false;  // its text is set in a fixed-pitch face
   std::string text;
   int text_width = 0, text_height = 0;
   int room_width = 0, room_height = 0;
@@ -170,6 +173,9 @@ class View {
   // autorepeat events come as the screen sends them.
   virtual bool key(Object& object, int virtual_key, bool press, bool autorepeat) = 0;
   virtual bool grab(Object& window, const std::string& png_path) = 0;
+  // The whole screen as the display shows it (on X the root window), into a
+  // PNG file; false when it cannot be read.
+  virtual bool grab_screen(const std::string& png_path) = 0;
   // What the screen shows of an object; false when it has no widget.
   virtual bool shown(Object& object, Shown& out) = 0;
 };

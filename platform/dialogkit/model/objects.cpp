@@ -25,6 +25,7 @@ bool type_fits(AttrType type, uint8_t given) {
     case AttrType::Object: return given == DT_object;
     case AttrType::Color: return given == DT_color || given == DT_object;
     case AttrType::Tile: return given == DT_tile || given == DT_object;
+    case AttrType::Font: return given == DT_font || given == DT_object;
   }
   return false;
 }
@@ -222,9 +223,11 @@ bool Model::set(Object& o, const AttrInfo& attr, int index, const Value& v) {
     log_line("set: .%s of %s takes another type than %d", attr.name, describe(o), v.type);
     return false;
   }
-  if ((type == AttrType::Color || type == AttrType::Tile) && v.id != 0) {
+  if ((type == AttrType::Color || type == AttrType::Tile || type == AttrType::Font) && v.id != 0) {
     Object* r = find(v.id);
-    Kind want = type == AttrType::Color ? Kind::Color : Kind::Tile;
+    Kind want = type == AttrType::Color  ? Kind::Color
+                : type == AttrType::Font ? Kind::Font
+                                         : Kind::Tile;
     if (!r || r->kind != want) {
       log_line("set: .%s of %s: %s is not a %s resource", attr.name, describe(o), r ? describe(*r) : "(invalid)",
                class_info(want).word);

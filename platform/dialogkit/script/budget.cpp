@@ -38,6 +38,7 @@ constexpr int instruction_check = 1000;         // instructions between two chec
 constexpr int instruction_checks_max = 100000;  // checks before the rule is ended
 constexpr Clock::duration rule_time = std::chrono::seconds(3);
 constexpr size_t memory_cap = size_t(256) << 20;  // bytes of the Lua state
+constexpr double copy_bytes_per_unit = 16;        // bytes string.rep copies per instruction charged
 // Backtracking steps a pattern may take at most, by the estimate below.
 constexpr double pattern_steps_max = 1e8;
 
@@ -267,8 +268,11 @@ int bounded_pattern(lua_State* L) {
 }
 
 // string.rep(s, n, sep): the result's length is bounded by the memory cap
-// and the n copies are charged to the rule, also when s and sep are empty
-// (then nothing is allocated, but Lua still makes every copy).
+// and the copies are charged to the rule. Copies of empty pieces allocate
+// nothing, so only the charge bounds them: one unit per copy. Other copies
+// are bounded by the memory cap already and are charged by the bytes they
+// make, copy_bytes_per_unit to one unit, so that a rule that grows its
+// memory meets the memory cap rather than the instruction budget.
 int bounded_rep(lua_State* L) {
   int is_integer = 0;
   lua_Integer n = lua_tointegerx(L, 2, &is_integer);
@@ -278,7 +282,7 @@ int bounded_rep(lua_State* L) {
       note_break(L, too_much_memory, 1);
       raise_break(L);
     }
-    charge(L, double(n), 1);
+    charge(L, units > 0 ? double(n) * units / copy_bytes_per_unit : double(n), 1);
   }
   return call_original(L);
 }

@@ -113,7 +113,8 @@ void push_value(lua_State* L, const Value& v) {
     case DT_string: lua_pushlstring(L, v.text.data(), v.text.size()); break;
     case DT_object:
     case DT_color:
-    case DT_tile: push_object(L, v.id); break;
+    case DT_tile:
+    case DT_font: push_object(L, v.id); break;
     default: lua_pushnil(L); break;
   }
 }
@@ -134,9 +135,13 @@ bool lua_to_value(lua_State* L, int index, AttrType type, Value& out) {
     out.type = DT_string;
     out.text.assign(s, n);
   } else if (t == LUA_TUSERDATA && to_object(L, index)) {
-    out.type = type == AttrType::Color ? DT_color : type == AttrType::Tile ? DT_tile : DT_object;
+    out.type = type == AttrType::Color  ? DT_color
+               : type == AttrType::Tile ? DT_tile
+               : type == AttrType::Font ? DT_font
+                                        : DT_object;
     out.id = to_object(L, index);
-  } else if (t == LUA_TNIL && (type == AttrType::Object || type == AttrType::Color || type == AttrType::Tile)) {
+  } else if (t == LUA_TNIL && (type == AttrType::Object || type == AttrType::Color ||
+                               type == AttrType::Tile || type == AttrType::Font)) {
     out.type = type_code(type);
     out.id = 0;
   } else {

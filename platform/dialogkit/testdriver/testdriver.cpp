@@ -278,6 +278,9 @@ ShownObject Driver::shown(const std::string& label) const {
   s.y = v.y;
   s.width = v.width;
   s.height = v.height;
+  s.screen_x = v.screen_x;
+  s.screen_y = v.screen_y;
+  s.fixed_pitch = v.fixed_pitch;
   s.text = v.text;
   s.text_width = v.text_width;
   s.text_height = v.text_height;
@@ -293,6 +296,14 @@ bool Driver::grab(const std::string& label, const std::string& png_path) {
   if (!o || !m.view) return false;
   run_until_idle();
   return m.view->grab(*o, png_path);
+}
+
+// Takes the whole screen as the display shows it.
+bool Driver::grab_screen(const std::string& png_path) {
+  Model& m = Model::get();
+  if (!m.view) return false;
+  run_until_idle();
+  return m.view->grab_screen(png_path);
 }
 
 std::vector<std::string> Driver::log() const { return Model::get().log_lines(); }

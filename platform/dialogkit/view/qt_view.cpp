@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -133,6 +134,76 @@ QPixmap picture_of(DM_ID id) {
   return QPixmap(QString::fromStdString(plat::host_path(t->file.c_str())));
 }
 
+// The screen font of a font resource: its family at its size (points); the
+// family "Monospace" is the screen's fixed-pitch face, whose columns line up
+// as a printed record's.
+QFont font_of(const Object& f) {
+  QFont font(QString::fromStdString(f.file));
+  if (f.file == "Monospace") font.setStyleHint(QFont::TypeWriter);
+  font.setFixedPitch(f.file == "Monospace");
+  if (f.font_size > 0) font.setPointSize(f.font_size);
+  return font;
+}
+
+// Keeps every menu of a menu bar in reach: when the menus do not fit the
+// width of their window (a small screen, longer texts of another
+// language), the bar's face is set smaller, down to a legible size, rather
+// than folding menus into an overflow button or past the window's edge.
+class MenuBarFit : public QObject {
+ public:
+  explicit MenuBarFit(QMenuBar* bar) : QObject(bar), bar_(bar) {
+    bar->installEventFilter(this);
+    if (bar->parentWidget()) bar->parentWidget()->installEventFilter(this);
+  }
+
+  // Sets the largest face, from the screen's own size down, with which the
+  // menus fit.
+  void fit() {
+    if (fitting_) return;
+    fitting_ = true;
+    QWidget* window = bar_->parentWidget();
+    const int room = window ? window->width() : bar_->width();
+    QFont font = QApplication::font(bar_);
+    const int largest = font.pointSize() > 0 ? font.pointSize() : 9;
+    for (int size = largest; size >= smallest_point_size; --size) {
+      font.setPointSize(size);
+      bar_->setFont(font);
+      if (needed_width(font) <= room) break;
+    }
+    // The bar spans its window, the whole width its menus may take.
+    if (window) bar_->setGeometry(0, bar_->y(), room, bar_->sizeHint().height());
+    fitting_ = false;
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    const QEvent::Type t = event->type();
+    if ((watched == bar_ && (t == QEvent::ActionChanged || t == QEvent::ActionAdded)) ||
+        (watched != bar_ && t == QEvent::Resize))
+      QTimer::singleShot(0, this, [this] { fit(); });
+    return false;
+  }
+
+ private:
+  static constexpr int smallest_point_size = 6;
+
+  // The width the bar's visible menus take at a face, with the style's
+  // margins around each title and at the ends.
+  int needed_width(const QFont& font) const {
+    const QFontMetrics fm(font);
+    QStyle* style = bar_->style();
+    const int item_margin = style->pixelMetric(QStyle::PM_MenuBarItemSpacing, nullptr, bar_) +
+                            2 * style->pixelMetric(QStyle::PM_MenuBarHMargin, nullptr, bar_) + 12;
+    int width = 2 * style->pixelMetric(QStyle::PM_MenuBarPanelWidth, nullptr, bar_);
+    for (QAction* a : bar_->actions())
+      if (a->isVisible()) width += fm.horizontalAdvance(a->text()) + item_margin;
+    return width;
+  }
+
+  QMenuBar* bar_;
+  bool fitting_ = false;
+};
+
 // A top-level window: closing it is the operator's close of the window.
 class WindowWidget : public QWidget {
  public:
@@ -174,11 +245,8 @@ class CanvasWidget : public QWidget {
       if (pen.widthF() < 1) pen.setWidthF(1);
       pen.setStyle(item.context.line_style == FG_LINE_solid ? Qt::SolidLine : Qt::DotLine);
       p.setPen(pen);
-      if (Object* f = Model::get().find(item.context.font); f && f->kind == Kind::Font) {
-        QFont font(QString::fromStdString(f->file));
-        if (f->font_size > 0) font.setPointSize(f->font_size);
-        p.setFont(font);
-      }
+      if (Object* f = Model::get().find(item.context.font); f && f->kind == Kind::Font)
+        p.setFont(font_of(*f));
       switch (item.type) {
         case DrawItem::Line:
           p.drawLine(QPointF(item.x1 * sx, item.y1 * sy), QPointF(item.x2 * sx, item.y2 * sy));
@@ -240,14 +308,21 @@ class QtView : public QObject, public View {
     QObject::connect(&pump_timer_, &QTimer::timeout, [this] { pump(); });
     qApp->installEventFilter(this);
     QString platform = QGuiApplication::platformName();
-    if (platform != "offscreen" && platform != "minimal") install_screen_dialogs();
+    screen_stacks_ = platform != "offscreen" && platform != "minimal";
+    if (screen_stacks_) install_screen_dialogs();
   }
 
   // The model changed: the widget follows (see View for each call).
   void changed(Object& o, DM_Attribute attribute) override {
-    (void)attribute;
-    if (QWidget* w = widget(o.id)) sync(o, w);
+    QWidget* w = widget(o.id);
+    if (w) sync(o, w);
     if (QAction* a = action(o.id)) sync_action(o, a);
+    // A window the program shows comes to the front, also when it was shown
+    // already and lay under others.
+    if (screen_stacks_ && w && w->isWindow() && attribute == AT_visible && w->isVisible()) {
+      w->raise();
+      w->activateWindow();
+    }
   }
   void content_changed(Object& o) override {
     if (QWidget* w = widget(o.id)) sync(o, w);
@@ -385,12 +460,35 @@ class QtView : public QObject, public View {
     return w->grab().save(QString::fromStdString(png_path), "PNG");
   }
 
+  // The display's own picture of the whole screen: on X the root window's
+  // contents as the server holds them, so a window that is mapped but not
+  // painted, or covered by another, shows as it is.
+  bool grab_screen(const std::string& png_path) override {
+    QScreen* s = QGuiApplication::primaryScreen();
+    if (!s) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    QPixmap shot = s->grabWindow(0);
+    return !shot.isNull() && shot.save(QString::fromStdString(png_path), "PNG");
+  }
+
   bool shown(Object& o, Shown& out) override {
     out = Shown();
     if (QAction* a = action(o.id)) {
       out.has_widget = true;
       out.visible = a->isVisible();
       out.text = a->text().toStdString();
+      // A menu's header: its place in the bar (empty when the bar has no
+      // room for it), the bar's width as its room.
+      for (QObject* holder : a->associatedObjects())
+        if (auto* bar = qobject_cast<QMenuBar*>(holder)) {
+          const QRect r = bar->actionGeometry(a);
+          out.x = r.x();
+          out.y = r.y();
+          out.width = r.width();
+          out.height = r.height();
+          out.room_width = bar->width();
+          out.room_height = bar->height();
+        }
       return true;
     }
     QWidget* w = widget(o.id);
@@ -402,6 +500,10 @@ class QtView : public QObject, public View {
     out.y = g.y();
     out.width = g.width();
     out.height = g.height();
+    QPoint on_screen = w->mapToGlobal(QPoint(0, 0));
+    out.screen_x = on_screen.x();
+    out.screen_y = on_screen.y();
+    out.fixed_pitch = QFontInfo(w->font()).fixedPitch();
     QString text;
     int room_w = g.width(), room_h = g.height();
     QStyle* style = w->style();
@@ -584,6 +686,7 @@ class QtView : public QObject, public View {
       case Kind::MenuBar: {
         auto* bar = new QMenuBar(parent);
         bar->setNativeMenuBar(false);
+        new MenuBarFit(bar);
         w = bar;
         for (Object* menu : o.children) {
           if (menu->kind != Kind::Menu) continue;
@@ -651,6 +754,8 @@ class QtView : public QObject, public View {
       w->setPalette(pal);
       w->setAutoFillBackground(true);
     }
+    if (Object* f = Model::get().find(m.object_value(o, AT_font)); f && f->kind == Kind::Font)
+      w->setFont(font_of(*f));
     // A list's texts are its items, shown below; the others have one text.
     const bool list = o.kind == Kind::ListBox || o.kind == Kind::PopupList;
     QString text = list ? QString() : to_screen(m.text(o, AT_text));
@@ -783,6 +888,7 @@ class QtView : public QObject, public View {
   std::map<DM_ID, QPointer<QAction>> actions_;
   QTimer pump_timer_;
   QEventLoop* loop_ = nullptr;
+  bool screen_stacks_ = false;  // a real screen: its windows lie over one another
 };
 
 // Whether a screen can be opened: Qt is told a platform or a display is there.

@@ -157,6 +157,20 @@ void filter_bauen(const Art& art, char* filter, size_t kapazitaet) {
   std::memcpy(filter + b + 1, art.muster, m);
 }
 
+// The extension a save adds to a name typed without one: the kind's own,
+// from its pattern ("*.prn" gives "prn"), so that the open dialog of the
+// kind lists what the save wrote; a pattern with more than one extension or
+// a wildcard in it keeps the general "pb".
+void endung_der_art(const Art& art, char* endung, size_t kapazitaet) {
+  const char* m = art.muster;
+  plat::copy_text(endung, kapazitaet, standardendung);
+  if (m[0] != '*' || m[1] != '.') return;
+  const char* e = m + 2;
+  const size_t n = std::strlen(e);
+  if (n == 0 || n >= kapazitaet || std::strpbrk(e, "*?;. ") != nullptr) return;
+  plat::copy_text(endung, kapazitaet, e);
+}
+
 }  // namespace
 
 extern "C" int FilebOpen(void* fenster, char** pfad, int oeffnen, int artnummer, char** titel) {
@@ -192,7 +206,9 @@ extern "C" int FilebOpen(void* fenster, char** pfad, int oeffnen, int artnummer,
   dialog.file_title_capacity = sizeof dateititel;
   dialog.initial_folder = startordner;
   dialog.title = nullptr;
-  dialog.default_extension = standardendung;
+  char endung[16];
+  endung_der_art(art, endung, sizeof endung);
+  dialog.default_extension = endung;
   int ergebnis;
   if (oeffnen != 0) {
     dialog.flags = plat::OFN_FILEMUSTEXIST | plat::OFN_HIDEREADONLY;

@@ -537,7 +537,23 @@ class Operator {
     if (plan_.screenshot_folder.empty() || !kit_->screen()) return;
     std::filesystem::create_directories(plan_.screenshot_folder);
     std::string path = plan_.screenshot_folder + "/" + name + ".png";
-    if (kit_->grab(window, path)) out_.screenshots.push_back(path);
+    // The display first: the window's own picture renders its widgets,
+    // which must not stand in for a paint the screen never got.
+    DisplayShot d;
+    d.screen_png = plan_.screenshot_folder + "/" + name + "-screen.png";
+    const bool on_display = plan_.display_screenshots && kit_->grab_screen(d.screen_png);
+    if (!kit_->grab(window, path)) return;
+    out_.screenshots.push_back(path);
+    if (!on_display) return;
+    d.name = name;
+    d.window = window;
+    d.window_png = path;
+    const dialogkit::test::ShownObject w = kit_->shown(window);
+    d.x = w.screen_x;
+    d.y = w.screen_y;
+    d.width = w.width;
+    d.height = w.height;
+    out_.display_shots.push_back(d);
   }
 
   // Chooses the item of a list object whose text is the given one.
@@ -945,9 +961,15 @@ class Operator {
     return !out_.go_no_go_export.empty();
   }
 
-  // Reopens the saved record from the main menu; true when the load window
+  // Goes back from the record window to the result page under it, then
+  // reopens the saved record from the main menu; true when the load window
   // shows its text.
   bool reopen() {
+    // The record window goes back ("Back"); the result page under it shows.
+    if (!kit_->click("PushRecoAZurueck")) return false;
+    kit_->run_until_idle();
+    if (visible("FRec") || !visible("FNext")) return false;
+    shot("FNext", "result-page");
     answer_file_dialog(plan_.record_file);
     const bool clicked = kit_->click("MDaso4_0");
     if (clicked) kit_->run_until_idle();
@@ -1012,6 +1034,7 @@ class Operator {
     }
     if (!task(r.points, false)) return false;
     out_.next_protocol = kit_->text("EdtFRec", AT_content);
+    shot("FRec", "next-record");
     return !out_.next_protocol.empty();
   }
 

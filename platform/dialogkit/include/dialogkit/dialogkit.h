@@ -64,6 +64,7 @@ enum {
   AT_active = 10,
   AT_title = 13,
   AT_bgc = 16,
+  AT_font = 17,
   AT_xleft = 21,
   AT_width = 23,
   AT_ytop = 25,

@@ -37,6 +37,9 @@ struct Plan {
   std::string record_file = "protokoll.prk";
   // Folder for screenshots of the main screens; empty: none.
   std::string screenshot_folder;
+  // Each screenshot is also taken from the display as it shows the whole
+  // screen (on X the root window), beside the window's own picture.
+  bool display_screenshots = false;
   // The operator sets up the machine's counter card as the X measuring
   // system before measuring; false: the program measures with what its
   // program folder holds.
@@ -70,6 +73,15 @@ struct PointTemperatures {
   std::string scale, object;
 };
 
+// One screenshot taken from the display: the window's own picture (what
+// its widgets render), the whole screen as the display shows it, and where
+// the window stands on the screen (pixels).
+struct DisplayShot {
+  std::string name, window;
+  std::string window_png, screen_png;
+  int x = 0, y = 0, width = 0, height = 0;
+};
+
 // What the session saw. `reached` names the steps done, in order; `failed`
 // the step where the road broke (empty when it went through).
 struct Outcome {
@@ -85,6 +97,7 @@ struct Outcome {
   double lower_mm = 0.0;
   bool within_limits = false;  // the go/no-go verdict of the result
   std::vector<std::string> screenshots;
+  std::vector<DisplayShot> display_shots;  // with the plan's display_screenshots
   std::string reopened;       // the text of the reopened record (load window)
   std::string next_protocol;  // the protocol of the next part
   std::string reversal_caption;  // the reversal key's caption while its search ran

@@ -43,6 +43,8 @@ struct ShownObject {
   bool has_widget = false;                  // false: no screen, or the object has no widget
   bool visible = false;                     // shown, or would be with its window shown
   int x = 0, y = 0, width = 0, height = 0;  // pixels in its parent widget
+  int screen_x = 0, screen_y = 0;           // its top left corner on the screen (pixels)
+  bool fixed_pitch = false;                 // its text is set in a fixed-pitch face
   std::string text;                         // the text on the screen, UTF-8
   int text_width = 0, text_height = 0;      // its extent at the widget's font
   int room_width = 0, room_height = 0;      // the room the widget gives it
@@ -95,6 +97,10 @@ class Driver {
   ShownObject shown(const std::string& label) const;
   // Grabs a window into a PNG file (host path); false without a screen.
   bool grab(const std::string& label, const std::string& png_path);
+  // Takes the whole screen as the display shows it (on X the root window,
+  // whatever the kit's widgets hold) into a PNG file; false without a
+  // screen or when the display cannot be read.
+  bool grab_screen(const std::string& png_path);
 
   // The labels of the dialog's objects of a class (its dialog-file word,
   // "pushbutton", "menuitem"), in the order they were declared.
