@@ -811,7 +811,8 @@ void tabelle_anwenden() {
     for (int g = 0; g < 3; ++g)
       for (int i = 0; i < satz.anzahl[g] && objekt < 26; ++i, ++objekt)
         if (satz.objekt[objekt])
-          SetzeAttr(satz.objekt[objekt], t, 0, tabellen_attribut(satz.objekt[objekt], satz.attribut[g]));
+          SetzeAttr(satz.objekt[objekt], t, 0,
+                    tabellen_attribut(satz.objekt[objekt], satz.attribut[g]));
   }
 }
 

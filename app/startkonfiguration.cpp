@@ -177,8 +177,9 @@ int kinderzahl(DM_ID objekt, const char* name) {
 // Menüpunkte und die Ressourcen (Texte, Farben, Variablen, ...) haben keine
 // und werden weder skaliert noch durchlaufen.
 bool hat_lage(DM_ID objekt) {
-  static const char* const ohne_lage[] = {"MENUBAR", "MENU",   "MENUITEM", "MESSAGEBOX", "TIMER", "MESSAGE",
-                                          "VARIABLE", "RECORD", "COLOR",    "TILE",       "FONT",  "ICON"};
+  static const char* const ohne_lage[] = {"MENUBAR", "MENU",    "MENUITEM", "MESSAGEBOX",
+                                          "TIMER",   "MESSAGE", "VARIABLE", "RECORD",
+                                          "COLOR",   "TILE",    "FONT",     "ICON"};
   DM_Value v{};
   v.type = DT_string;
   if (!DM_GetValue(objekt, AT_class, 0, &v, 0) || !v.value.string) return false;

@@ -115,11 +115,13 @@ TEST_F(KitTest, EveryObjectAnswersItsClassWordQuietly) {
     const char* path;
     const char* word;
   } cases[] = {
-      {"TESTDLG", "DIALOG"},        {"FHaupt", "WINDOW"},      {"MBar", "MENUBAR"},
-      {"MDatei", "MENU"},           {"MItemZweit", "MENUITEM"}, {"SttGruss", "STATICTEXT"},
-      {"GbAuswahl", "GROUPBOX"},    {"PopEinheit", "POPUP"},   {"MsgGruss", "MESSAGE"},
-      {"Messagebox1", "MESSAGEBOX"}, {"Gestartet", "VARIABLE"}, {"Weiss", "COLOR"},
-      {"TimTakt", "TIMER"},         {"TESTDLG.WINDOW", "WINDOW"},
+      {"TESTDLG", "DIALOG"},      {"FHaupt", "WINDOW"},
+      {"MBar", "MENUBAR"},        {"MDatei", "MENU"},
+      {"MItemZweit", "MENUITEM"}, {"SttGruss", "STATICTEXT"},
+      {"GbAuswahl", "GROUPBOX"},  {"PopEinheit", "POPUP"},
+      {"MsgGruss", "MESSAGE"},    {"Messagebox1", "MESSAGEBOX"},
+      {"Gestartet", "VARIABLE"},  {"Weiss", "COLOR"},
+      {"TimTakt", "TIMER"},       {"TESTDLG.WINDOW", "WINDOW"},
   };
   kit->clear_log();
   for (const auto& c : cases) {

@@ -166,12 +166,13 @@ std::set<std::string> language_texts(const std::string& file) {
     size_t open = line.find('"');
     size_t close = line.rfind('"');
     if (open == std::string::npos || close <= open) continue;
-    std::string text =
-        kuvtest::trimmed(plat::convert_text(1252, plat::CP_UTF8, line.substr(open + 1, close - open - 1)));
+    std::string text = kuvtest::trimmed(
+        plat::convert_text(1252, plat::CP_UTF8, line.substr(open + 1, close - open - 1)));
     entries[{section, std::atoi(line.c_str())}] = text;
     out.insert(text);
   }
-  const std::string p = entries[{6, 21}], t = entries[{1, 317}], a = entries[{6, 76}], b = entries[{6, 77}];
+  const std::string p = entries[{6, 21}], t = entries[{1, 317}], a = entries[{6, 76}],
+                    b = entries[{6, 77}];
   for (const std::string& item :
        {p + "1 - " + t, p + "2 - ISO, 3 " + b, p + "2 - ISO, 2 " + b, p + "2 - ISO, 1 " + a,
         p + "3 - ISO, 3 " + b, p + "3 - ISO, 2 " + b, p + "3 - ISO, 1 " + a})

@@ -454,10 +454,8 @@ TEST_F(Session, KitLogHoldsNoLineAfterTheOperatorSessions) {
   };
   const std::string file = kuvtest::test_folder() + "/idm.log";
   for (const auto& c : sessions) {
-    if (c.machine)
-      machine(c.machine);
-    else
-      ASSERT_TRUE(sim::machine::load(std::string(KUV_DIALOG_SOURCE) + "/simmachine.ini"));
+    if (c.machine) machine(c.machine);
+    else ASSERT_TRUE(sim::machine::load(std::string(KUV_DIALOG_SOURCE) + "/simmachine.ini"));
     sim::session::Plan plan;
     plan.work = c.work;
     plan.further_roads = c.further_roads;
