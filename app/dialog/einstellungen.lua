@@ -72,6 +72,9 @@ local geraetelisten = {
   { "PopInst_Variante", abfrage = 68, erster = 1 }, { "PopInst_Taster", abfrage = 69, erster = 1 },
   { "PopInst_Stativ", abfrage = 86, erster = 1 }, { "PopInst_Y", abfrage = 87, erster = 1 },
   { "PopInst_Z", abfrage = 70, erster = 1, werte = { 1, 2, 4, 5 }, nur_geaendert = true },
+  -- The auxiliary sensor's kind (0 none): handed over only when changed,
+  -- since the core puts the measuring system on line when it takes none.
+  { "PopInst_Zusatz", abfrage = 167, erster = 1, nur_geaendert = true },
 }
 -- The item of a list that shows the value the core holds (0 for none),
 -- and the value an item stands for.
@@ -604,6 +607,8 @@ function einstellfenster()
         pushbutton "PushInst_Encoder" { xleft = 10, ytop = 284, width = 220, height = 28, text = "Suchen",
                                         on_select = function(self) encoderbox_suchen() end },
         statictext "SttInst_Encoder" { xleft = 240, ytop = 287, width = 60, height = 22, text = "-" },
+        statictext "StFInstZusatz" { xleft = 10, ytop = 320, width = 220, height = 22, text = "" },
+        popup "PopInst_Zusatz" { xleft = 240, ytop = 320, width = 300, height = 24, items = { "-", "1", "2", "3", "4" } },
       },
       -- Texts of the language's instrument header that this screen does not show.
       verborgene_texte({ { "StFInst4", "Seriennummer" }, { "StFInst7", "Kalibriert" },

@@ -483,11 +483,19 @@ local function sortiertaste(stamm)
                                            { on_select = function(self) satz_sortieren() end } } })
 end
 
+-- The table switch of the setting standards: table 1, table 2 (the one the
+-- measuring-means configuration works on when no screen chose), and the
+-- unit (0 mm, 1 inch) of the table chosen.
+local normaltabelle = { befehl_tabelle1 = 2, befehl_tabelle2 = 1, abfrage_einheit = 31 }
 -- An action on setting-standard table 1 (21 load, 24 insert, 25 delete,
--- 26 store): the table switch chooses table 1 first.
+-- 26 store): the table switch chooses table 1 first; the unit of table 1
+-- then shows beside its list, and the switch goes back to table 2.
 function normale1(aktion, eintrag)
-  Fnv_SetParam(2, 0)
+  Fnv_SetParam(normaltabelle.befehl_tabelle1, 0)
   GNRingNormale(aktion, eintrag, VarNormWert, VarNormName, VarNormZweit)
+  local zoll = Fnl_AskParam2Text(normaltabelle.abfrage_einheit, VarAbfrage, 0) == 1
+  SttFConf1_Einheit_J.text = abfrage_text(155, zoll and 2 or 1)
+  Fnv_SetParam(normaltabelle.befehl_tabelle2, 0)
 end
 
 -- The typed size added to setting-standard table 1. A size the table does
@@ -571,6 +579,8 @@ function bildschirm.FConf1()
           normale1(26, 0)
           self.sensitive = false
         end },
+      -- The unit of table 1 as the core holds it.
+      statictext "SttFConf1_Einheit_J" { xleft = 150, ytop = 83, width = 41, height = 20, text = "" },
     },
     gruppe("GboxFConf1_J", "", 1, 30, 78, 6, verbinde(
     teile(5, 3, 170, 20, 0, 3, { { T, "SttFConf1_1_J", "Einstellnormale" }, { T, "SttFConf1_3_J", "" },

@@ -8,6 +8,9 @@
 
 local T, P, R, C, E, L, O = statictext, pushbutton, radiobutton, checkbox, edittext, listbox, popup
 
+-- The settings command of the second axis's display.
+local zweitachse = { befehl = 32 }
+
 function messbildschirme()
   local o = {
     color "Hellgrau" { rgb = 0xE8E8E8 },
@@ -55,6 +58,11 @@ function messbildschirme()
     statictext "SttZplusOnline" { xleft = 400, ytop = 130, width = 160, height = 24, text = "" },
     statictext "SttZplusOnline2" { xleft = 570, ytop = 130, width = 160, height = 24, text = "" },
     statictext "SttAnzeigeY" { xleft = 280, ytop = 130, width = 110, height = 24, text = "Y" },
+    -- The second axis's display: on, the core keeps the display offset and
+    -- measures with the second axis's method; off, it takes the offset
+    -- back. The core starts with it off.
+    checkbox "CbMeasZweiteAchse" { xleft = 20, ytop = 130, width = 250, height = 24, text = "",
+      on_select = function(self) Fnv_SetParam(zweitachse.befehl, self.active and 1 or 0) end },
   })
   local joch = zellen("y", 20)
   joch.xleft, joch.ytop, joch.width, joch.height, joch.title = 10, 160, 270, 60, "Y"

@@ -252,11 +252,77 @@ function laserpruefung_speichern()
   laserpruefung_zeigen()
 end
 
+-- The probe's settings: the probe operating mode, the contact direction,
+-- the measuring direction of the force check, the five display
+-- parameters, the IBR probe's polling divider and the probe's reading.
+-- Display parameters 1, 2, 4 and 5 are the check table's set of the
+-- measuring direction at the force step (the measuring-force list keeps
+-- them), shown as the core holds them; the third, the probe factor (0.99
+-- to 1.01), is typed here.
+local tasterrichtungen = { { "PopTastAntast", abfrage = 165 }, { "PopTastRichtung", abfrage = 113 } }
+local tasterfaktor = { parameter = 3, abfrage = 112 }
+local tasterparameter = { abfrage = 114 }
+local ibr_teiler = { abfrage = 163 }
+local tasterbetrieb = { abfrage = 95 }
+-- The display parameters from the table, as the core holds them.
+local function tasterparameter_zeigen()
+  for k = 1, 5 do
+    if k ~= tasterfaktor.parameter then
+      _ENV["SttTastParWert" .. k].text = abfrage_text(tasterparameter.abfrage, k, "0")
+    end
+  end
+end
+function taster_zeigen()
+  CbTastBetrieb.active = Fnl_AskParam2Text(tasterbetrieb.abfrage, VarAbfrage, 0) == 2
+  for _, r in ipairs(tasterrichtungen) do
+    _ENV[r[1]].activeitem = Fnl_AskParam2Text(r.abfrage, VarAbfrage, 0) == 1 and 1 or 2
+  end
+  tasterparameter_zeigen()
+  EdtTastPar3.content = abfrage_text(tasterfaktor.abfrage, 0)
+  EdtTastTeiler.content = tostring(Fnl_AskParam2Text(ibr_teiler.abfrage, VarAbfrage, 0))
+  FTastereinst.visible = true
+end
+fensteroeffner.FTastereinst = taster_zeigen
+-- A direction chosen goes to the core at once; the parameters of the
+-- measuring direction then show.
+function tasterrichtung(k)
+  local r = tasterrichtungen[k]
+  local eintrag = _ENV[r[1]].activeitem
+  if eintrag < 1 then return end
+  Fnl_AskParam2Text(r.abfrage, VarAbfrage, eintrag)
+  tasterparameter_zeigen()
+end
+-- Stores the mode, the probe factor and the divider; a factor or divider
+-- that the core does not take gets the message; the window then shows
+-- what the core holds.
+function taster_speichern()
+  local falsch = false
+  Fnl_AskParam2Text(tasterbetrieb.abfrage, VarAbfrage, CbTastBetrieb.active and 2 or 1)
+  local faktor = getippte_zahl(EdtTastPar3.content)
+  if faktor and faktor >= 0.99 and faktor <= 1.01 then
+    abfrage_text(tasterfaktor.abfrage, 2, (ohne_blanks(EdtTastPar3.content):gsub(",", ".")))
+  else
+    falsch = true
+  end
+  local teiler = getippte_zahl(EdtTastTeiler.content)
+  if teiler and teiler == math.floor(teiler) and teiler >= 1 and teiler <= 99 then
+    abfrage_text(ibr_teiler.abfrage, 1, tostring(math.floor(teiler)))
+  else
+    falsch = true
+  end
+  if falsch then meldung(FalscherWert, FTastereinst.title) end
+  taster_zeigen()
+end
+-- The probe's reading now.
+function taster_lesen()
+  SttTastWert.text = abfrage_text(109, 0)
+end
+
 extern "Fnv_SetIdentifikation" "void(integer, string*, string*, string*)"
 
 -- The option windows' menu items take their windows' titles.
 local optionsfenster_namen = { "FSerie", "FMessreihe", "FNullpunkt", "FDruck", "FKalibrierschein", "FMittelwert",
-                               "FLaserCheck" }
+                               "FLaserCheck", "FTastereinst" }
 function optionen_menutitel()
   for _, n in ipairs(optionsfenster_namen) do _ENV["Mi_" .. n].text = _ENV[n].title end
   MDaso1_Aktpar.text = FAktpar.title
@@ -395,6 +461,33 @@ function optionsfenster()
         statictext "SttLcReihe" { xleft = 420, ytop = 364, width = 200, height = 22, text = "" } },
       tasten(10, 500, { { "PushLcOK", "", function(self) laserpruefung_speichern() end },
                         { "PushLcEnde", "", schliesst("FLaserCheck") } }))),
+    bedienfenster("FTastereinst", "", 150, 60, 560, 420, verbinde(
+      { checkbox "CbTastBetrieb" { xleft = 10, ytop = 10, width = 400, height = 22, text = "" } },
+      zeilen(10, 40, 250, 0, { { "SttTastAntast", "" }, { "SttTastRichtung", "" } }, 30),
+      (function()
+        local o = {}
+        for k, r in ipairs(tasterrichtungen) do
+          o[#o + 1] = popup (r[1]) { xleft = 270, ytop = 40 + 30 * (k - 1), width = 100, height = 24,
+                                     items = { "+1", "-1" }, activeitem = 1,
+                                     on_select = function(self) tasterrichtung(k) end }
+        end
+        for k = 1, 5 do
+          local y = 104 + 30 * (k - 1)
+          o[#o + 1] = statictext ("SttTastPar" .. k) { xleft = 10, ytop = y, width = 250, height = 22, text = "" }
+          if k == tasterfaktor.parameter then
+            o[#o + 1] = edittext ("EdtTastPar" .. k) { xleft = 270, ytop = y, width = 140, height = 22, content = "" }
+          else
+            o[#o + 1] = statictext ("SttTastParWert" .. k) { xleft = 270, ytop = y, width = 140, height = 22, text = "" }
+          end
+        end
+        return o
+      end)(),
+      zeilen(10, 260, 250, 80, { { "SttTastTeiler", "", E, "EdtTastTeiler" } }),
+      { pushbutton "PushTastLesen" { xleft = 10, ytop = 290, width = 250, height = 28, text = "",
+                                     on_select = function(self) taster_lesen() end },
+        statictext "SttTastWert" { xleft = 270, ytop = 293, width = 200, height = 22, text = "" } },
+      tasten(10, 360, { { "PushTastOK", "", function(self) taster_speichern() end },
+                        { "PushTastEnde", "", schliesst("FTastereinst") } }))),
     bedienfenster("FMittelwert", "", 150, 100, 560, 240, verbinde({
       statictext "SttMittelPunkt" { xleft = 10, ytop = 10, width = 200, height = 22, text = "" },
       popup "PopMittelPunkt" { xleft = 220, ytop = 10, width = 80, height = 24, items = punkte, activeitem = 1 },

@@ -86,6 +86,9 @@ function bildschirm.FAktpar()
                         { "PushAktpar_Ende", "Schliessen", schliesst("FAktpar") } }))) }
 end
 
+-- The readings per point of the sizes and threads.
+local messungen = { abfrage = 32 }
+
 function bildschirm.FMessbed()
   return window "FMessbed" ((function()
     local w = { xleft = 50, ytop = 20, width = 920, height = 740, title = "Messbedingungen", visible = false,
@@ -96,6 +99,7 @@ function bildschirm.FMessbed()
     -- whichever key follows, the screen shows what the core holds.
     local getippt = {}
     local punkte_getippt = false
+    local messungen_getippt = false
     -- The rows stand in the box's raster (8 across, 1 down, set by the
     -- start configuration, which scales it with the screen as the box
     -- stands in a frame): captions from 1, fields from 31, units from 58,
@@ -154,6 +158,32 @@ function bildschirm.FMessbed()
       Fnl_Voreinstellungen(0, VarVorgabetext, VarPunkte, VarZweitpunkte)
       EdtMb_Punkte.content = (VarPunkte.value:gsub("^%s+", ""))
       punkte_getippt = false
+      messungen_zeigen()
+    end
+    -- The readings per point of the sizes and threads as the core holds
+    -- them ("-1" asks without changing); the instrument methods keep
+    -- theirs on their own screen, and the field goes.
+    function messungen_zeigen()
+      VarAbfrage.value = "-1" .. string.rep(" ", 198)
+      local n = Fnl_AskParam2Text(messungen.abfrage, VarAbfrage, 0)
+      EdtMb_Messungen.content = ohne_blanks(VarAbfrage.value)
+      EdtMb_Messungen.visible = n ~= 0
+      SttMb_Messungen.visible = n ~= 0
+      messungen_getippt = false
+    end
+    -- A typed number of readings (1 to 16) goes to the core; any other
+    -- text is told and the held number shown.
+    local function messungen_uebernehmen(meldungen)
+      if not messungen_getippt then return end
+      local text = ohne_blanks(EdtMb_Messungen.content)
+      local n = getippte_zahl(text)
+      if n and n == math.floor(n) and n >= 1 and n <= 16 then
+        VarAbfrage.value = tostring(math.floor(n)) .. string.rep(" ", 198)
+        Fnl_AskParam2Text(messungen.abfrage, VarAbfrage, 0)
+      else
+        meldungen[#meldungen + 1] = SttMb_Messungen.text .. ": \"" .. text .. "\" (1 ... 16)"
+      end
+      messungen_zeigen()
     end
     -- A typed number of points goes to the core with the second count the
     -- core holds; a refused number is told and the held one shown.
@@ -219,6 +249,7 @@ function bildschirm.FMessbed()
         Fnl_AskParam3Text(1, VarKennung, VarBediener, VarVerfahrenstext)
       end
       punkte_uebernehmen(meldungen)
+      messungen_uebernehmen(meldungen)
       meldungen_zeigen(meldungen, FMessbed.title)
       return #meldungen == 0
     end
@@ -314,7 +345,7 @@ function bildschirm.FMessbed()
           end },
         statictext "SttFLoad_Text" { xleft = 566, ytop = 4, width = 64, height = 22, text = "" },
       },
-      canvas "CvAuswahlMV" { xleft = 10, ytop = 600, width = 600, height = 60, canvasfunc = "CF_AuswahlMV" },
+      canvas "CvAuswahlMV" { xleft = 10, ytop = 600, width = 440, height = 60, canvasfunc = "CF_AuswahlMV" },
       -- The method by its name; the list's item k is method k.
       statictext "SttVerfahren" { xleft = 10, ytop = 5, width = 150, height = 24, text = "Messverfahren" },
       popup "PopVerfahren" { xleft = 165, ytop = 5, width = 475, height = 24, items = verfahrensnamen,
@@ -326,6 +357,10 @@ function bildschirm.FMessbed()
       statictext "SttMb_Punkte" { xleft = 650, ytop = 5, width = 60, height = 24, text = "Punkte" },
       edittext "EdtMb_Punkte" { xleft = 712, ytop = 5, width = 50, height = 24, content = "",
         on_change = function(self) punkte_getippt = true end },
+      -- The readings per point.
+      statictext "SttMb_Messungen" { xleft = 460, ytop = 604, width = 110, height = 24, text = "Messungen" },
+      edittext "EdtMb_Messungen" { xleft = 574, ytop = 604, width = 60, height = 24, content = "",
+        on_change = function(self) messungen_getippt = true end },
       pushbutton "PushMessbedPruefen" { xleft = 650, ytop = 680, width = 160, height = 28, text = "Pruefen",
         on_select = function(self)
           parameter_uebernehmen()

@@ -98,7 +98,9 @@ extern "C" int fnl_Mahr828Messkraft(int action, char** t1, char** t2, char** t3,
 // 6..10 check and write parameter 1..5 (a refused value becomes the working
 // one, or 0 for parameter 4). A written value is kept under its own number
 // and under the parameter it stands for, so that reading gives it back.
-// Returns the text "%8.0lf" of the value in the core's work line.
+// Returns the text of the value in the core's work line, parameter 3 (the
+// probe factor, 0.9 to 1.1) with six decimals, the others with four, so
+// that the screen shows the value as it is kept.
 extern "C" char* fncp_TasterParameter(int number, double value) {
   double* p = amp.tasteranzeige;
   if (number >= 1 && number <= 5) {
@@ -118,7 +120,8 @@ extern "C" char* fncp_TasterParameter(int number, double value) {
   } else {
     value = 0.0;
   }
-  std::snprintf(zeilenpuffer, sizeof zeilenpuffer, "%8.0lf", value);
+  const bool faktor = number == 3 || number == 8;
+  std::snprintf(zeilenpuffer, sizeof zeilenpuffer, faktor ? "%11.6lf" : "%11.4lf", value);
   return zeilenpuffer;
 }
 

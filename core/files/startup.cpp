@@ -76,6 +76,9 @@ extern "C" void fnv_AktVorbelegung(void) {
   amp.satzauswertung = 1;
   amp.gradwahl = 2;
   amp.ibrteiler = 1;
+  // The contact direction of a fresh installation is +1 (a state file read
+  // keeps +1 and takes any other value as -1).
+  amp.antastrichtung = 1;
   amp.stiftwiederholungen = 5;
   amp.aufbiegungsart = 1;
   amp.dezimalkomma = 0;

@@ -753,10 +753,12 @@ int laden() {
       akt.temperaturkorrektur = 1;
       messsystem.loggerport = logger;
     }
-    glob.serienmodus = fnl_OptionWert(80);
     if (fnl_OptionWert(13) != 0) fnv_XmlTest();
   }
 
+  // The series mode is the options file's, whether or not a state file was
+  // read: a fresh program folder takes its result log and series list too.
+  glob.serienmodus = fnl_OptionWert(80);
   fni_IniMesshardware();
   fehlerkoepfe_waehlen(messsystem.fehlersatz);
   fnv_FehlerspaltenSetzen(messsystem.fehlersatz);

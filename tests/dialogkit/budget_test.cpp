@@ -110,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
         Runaway{"HugeStringInPcallLoop", "while true do pcall(string.rep, 'x', 1 << 30) end",
                 "the rule uses too much memory and is ended"},
         Runaway{"GrowingTable",
-                "local t = {} for i = 1, 1e9 do t[i] = string.rep('x', 1 << 26) .. i end",
+                "local s, t = 'x', {} for i = 1, 1e9 do s = s .. s t[i] = s end",
                 "the rule uses too much memory and is ended"}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -1,6 +1,7 @@
 // Start-up: the shared tables handed to the shell, the defaults of a fresh
 // installation, the header files, the remembered start folder and the
-// option tests.
+// option tests; the result log's option and the contact direction without
+// a state file.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -114,3 +115,29 @@ TEST(Startup, XmlTestCallRunsWithTheOption) {
 }
 
 }  // namespace
+
+// The result log's option counts from the first start: a program folder
+// without a state file takes it as one with a state file does.
+TEST(Startup, ResultLogOptionCountsWithoutAStateFile) {
+  kuvtest::write_file(pfad("kuvxp.ini"), "TESTMODUL=1\r\n");
+  ASSERT_FALSE(kuvtest::exists(pfad("kuv_v6.dat")));
+  fnv_Startparameter();
+  char puffer[201] = "";
+  char* text = puffer;
+  EXPECT_EQ(fnl_AskParam2Text(3, &text, 0), 1);
+  ASSERT_EQ(fnl_KuvDaten(0), 0);  // a state file, and the option still counts
+  fnv_Startparameter();
+  EXPECT_EQ(fnl_AskParam2Text(3, &text, 0), 1);
+}
+
+// A fresh installation probes in the +1 contact direction, and a state file
+// written then brings it back.
+TEST(Startup, FreshInstallationProbesInThePlusDirection) {
+  fnv_Startparameter();
+  char puffer[201] = "";
+  char* text = puffer;
+  EXPECT_EQ(fnl_AskParam2Text(165, &text, 0), 1);
+  ASSERT_EQ(fnl_KuvDaten(0), 0);
+  fnv_Startparameter();
+  EXPECT_EQ(fnl_AskParam2Text(165, &text, 0), 1);
+}

@@ -107,24 +107,28 @@ TEST_F(ForceInstrument, RowsAndSetsOutsideTheTableAreRefused) {
   EXPECT_EQ(amp.messkraftpruefung[10][8], vorher);
 }
 
+// The parameters' texts hold their decimals: the probe factor six, the
+// others four, so a refused value shows the one kept.
 TEST_F(ForceInstrument, ProbeDisplayParameters) {
   amp.tasteranzeige[1] = 0.0;
   amp.tasteranzeige[2] = 10.0;
   fncp_TasterParameter(1, 0);
   fncp_TasterParameter(2, 0);
-  EXPECT_STREQ(fncp_TasterParameter(9, 0.1), "       0");
-  EXPECT_STREQ(fncp_TasterParameter(9, 5), "       5");
+  EXPECT_STREQ(fncp_TasterParameter(9, 0.1), "     0.0000");
+  EXPECT_STREQ(fncp_TasterParameter(9, 5), "     5.0000");
   EXPECT_EQ(amp.tasteranzeige[4], 5.0);
-  EXPECT_STREQ(fncp_TasterParameter(9, 9.5), "       0");
-  EXPECT_STREQ(fncp_TasterParameter(8, 1.05), "       1");
+  EXPECT_STREQ(fncp_TasterParameter(9, 9.5), "     0.0000");
+  EXPECT_STREQ(fncp_TasterParameter(8, 1.05), "   1.050000");
+  EXPECT_STREQ(fncp_TasterParameter(10, 0.25), "     0.2500");
   // Read back from where it was written.
   amp.tasteranzeige[3] = 0.0;
   fncp_TasterParameter(8, 1.02);
   EXPECT_EQ(amp.tasteranzeige[3], 1.02);
   EXPECT_EQ(amp.tasteranzeige[8], 1.02);
-  EXPECT_STREQ(fncp_TasterParameter(8, 2.0), "       1");  // refused: the working 1.02
-  EXPECT_STREQ(fncp_TasterParameter(6, 400000.0), "       0");
-  EXPECT_STREQ(fncp_TasterParameter(12, 3.0), "       0");
+  EXPECT_STREQ(fncp_TasterParameter(3, 0), "   1.020000");
+  EXPECT_STREQ(fncp_TasterParameter(8, 2.0), "   1.020000");  // refused: the working 1.02
+  EXPECT_STREQ(fncp_TasterParameter(6, 400000.0), "     0.0000");
+  EXPECT_STREQ(fncp_TasterParameter(12, 3.0), "     0.0000");
 }
 
 // The second form reads the stored record, limits the typed values into the

@@ -12,6 +12,7 @@
 
 #include "app/objektzugriff.h"
 #include "fixture.h"
+#include "kalk/records.h"
 #include "kuvxp_fixture.h"
 #include "platform/paths.h"
 
@@ -246,7 +247,112 @@ TEST_F(Optionen, JapaneseFontItemsWriteTheFontSwitch) {
   EXPECT_EQ(kuvtest::read_file("kuvxp2.ini"), "JAPAN=0\r\n ");
 }
 
-// A program folder whose options switch the result log on (a series needs
+// The probe's settings chosen and typed show again when the window opens
+// anew: the probe mode, the contact direction, the probe factor with its
+// decimals and the IBR polling divider; a factor or divider the core does
+// not take is refused and the held one shows.
+TEST_F(Optionen, ProbeSettingsAreKept) {
+  klick("Mi_FTastereinst");
+  ASSERT_TRUE(sichtbar("FTastereinst"));
+  EXPECT_FALSE(text("SttTastPar1").empty());
+  EXPECT_FALSE(aktiv("CbTastBetrieb"));
+  EXPECT_EQ(kit->integer("PopTastAntast", AT_activeitem), 1);
+  klick("CbTastBetrieb");
+  ASSERT_TRUE(kit->choose("PopTastAntast", 2));
+  kit->run_until_idle();
+  tippen("EdtTastPar3", "1.005");
+  tippen("EdtTastTeiler", "7");
+  klick("PushTastOK");
+  neu_oeffnen("FTastereinst");
+  EXPECT_TRUE(aktiv("CbTastBetrieb"));
+  EXPECT_EQ(kit->integer("PopTastAntast", AT_activeitem), 2);
+  EXPECT_EQ(inhalt("EdtTastPar3"), "1.005000");
+  EXPECT_EQ(inhalt("EdtTastTeiler"), "7");
+  EXPECT_EQ(text("SttTastParWert2"), "0.0000");
+  tippen("EdtTastPar3", "1.2");
+  tippen("EdtTastTeiler", "100");
+  klick("PushTastOK");
+  EXPECT_EQ(kit->text("Messagebox1", AT_text), kit->text("FalscherWert", AT_value));
+  EXPECT_EQ(inhalt("EdtTastPar3"), "1.005000");
+  EXPECT_EQ(inhalt("EdtTastTeiler"), "7");
+  klick("PushTastLesen");
+  EXPECT_FALSE(text("SttTastWert").empty());
+}
+
+// The readings per point typed on the parameter screen show again when the
+// method is chosen anew; a number outside 1 to 16 is refused and the held
+// one shows.
+TEST_F(Optionen, ReadingsPerPointOnTheParameterScreen) {
+  klick("MDaso1_8");
+  ASSERT_TRUE(sichtbar("FMessbed"));
+  ASSERT_TRUE(kit->choose("PopVerfahren", 1));
+  kit->run_until_idle();
+  ASSERT_TRUE(sichtbar("EdtMb_Messungen"));
+  tippen("EdtMb_Messungen", "7");
+  klick("PushMbFeld");
+  EXPECT_EQ(inhalt("EdtMb_Messungen"), "7");
+  ASSERT_TRUE(kit->choose("PopVerfahren", 3));
+  kit->run_until_idle();
+  ASSERT_TRUE(kit->choose("PopVerfahren", 1));
+  kit->run_until_idle();
+  EXPECT_EQ(inhalt("EdtMb_Messungen"), "7");
+  tippen("EdtMb_Messungen", "20");
+  klick("PushMbFeld");
+  EXPECT_NE(kit->text("Messagebox1", AT_text).find("(1 ... 16)"), std::string::npos)
+      << kit->text("Messagebox1", AT_text);
+  EXPECT_EQ(inhalt("EdtMb_Messungen"), "7");
+}
+
+// The auxiliary sensor chosen on the instrument change shows when the
+// window opens anew.
+TEST_F(Optionen, AuxiliarySensorOnTheInstrumentChange) {
+  klick("Mi_Wechsel");
+  ASSERT_TRUE(sichtbar("FInst"));
+  EXPECT_EQ(kit->integer("PopInst_Zusatz", AT_activeitem), 1);
+  ASSERT_TRUE(kit->choose("PopInst_Zusatz", 3));
+  kit->run_until_idle();
+  klick("PushFInst_Wechsel");
+  EXPECT_FALSE(sichtbar("FInst"));
+  klick("Mi_Wechsel");
+  EXPECT_EQ(kit->integer("PopInst_Zusatz", AT_activeitem), 3);
+}
+
+// The second axis's display switched on in the measuring window: the core
+// measures with the second axis's method and keeps the display offset,
+// which it takes back when the display is switched off.
+TEST_F(Optionen, SecondAxisDisplayInTheMeasuringWindow) {
+  klick("Mi_FNullpunkt");
+  tippen("EdtNullWert", "5");
+  klick("PushNullSetzen");
+  const double versatz = kalk::akt.anzeigeversatz;
+  SetzeVisible("FMeas", 1, 0);
+  kit->run_until_idle();
+  ASSERT_FALSE(aktiv("CbMeasZweiteAchse"));
+  klick("CbMeasZweiteAchse");
+  EXPECT_TRUE(aktiv("CbMeasZweiteAchse"));
+  EXPECT_EQ(kalk::geraet.zweitachsanzeige, 1);
+  EXPECT_EQ(kalk::amp.mv, 17);
+  klick("PushNullAnzeige");
+  klick("CbMeasZweiteAchse");
+  EXPECT_FALSE(aktiv("CbMeasZweiteAchse"));
+  EXPECT_EQ(kalk::geraet.zweitachsanzeige, 0);
+  EXPECT_EQ(kalk::akt.anzeigeversatz, versatz);
+}
+
+// The setting standards show the unit of table 1 beside its list as the
+// core holds it (millimetres or inches).
+TEST_F(Optionen, SettingStandardsShowTheUnitOfTableOne) {
+  klick("MDaso3_3");
+  ASSERT_TRUE(sichtbar("FConf1"));
+  EXPECT_EQ(text("SttFConf1_Einheit_J"), "mm");
+  ASSERT_TRUE(kit->close("FConf1"));
+  kit->run_until_idle();
+  kalk::konf.normal1einheit = 1;
+  klick("MDaso3_3");
+  EXPECT_EQ(text("SttFConf1_Einheit_J"), "in.");
+}
+
+// A fresh program folder whose options switch the result log on (a series needs
 // it) and name the export of code 122 (the identifier and the date).
 class OptionenMitOptionen : public kuvtest::ProgramTest {
  protected:
@@ -255,13 +361,8 @@ class OptionenMitOptionen : public kuvtest::ProgramTest {
     kuvtest::write_file("kuvxp.ini", "TESTMODUL=1\r\nPELTRIX=1\r\n");
     std::filesystem::create_directories("dbw");
     kuvtest::write_file("dbw/serie.txt", "2\nA-1\nB-2\n");
-    // The core takes the result log's option with its state file: the
-    // program runs once and ends, which writes the state file.
-    kit = kuvtest::start_program(1.0);
-    ASSERT_TRUE(kit);
-    ASSERT_TRUE(kit->click("MDaso4_1"));
-    kit->run_until_idle();
-    kit.reset();
+    // A fresh program folder: no state file yet, and the options count.
+    ASSERT_FALSE(std::filesystem::exists("kuv_v6.dat"));
     kit = kuvtest::start_program(1.0);
     ASSERT_TRUE(kit);
   }

@@ -132,7 +132,7 @@ const std::map<int, std::string> codes_internal = reasons({
     {{65, 104, 169},
      "readings of the laser, the temperature channels and the air sensor; the live display and "
      "the temperature display of the measuring window show them through their own exports"},
-    {{66, 151, 155}, "captions and unit texts; the screens take theirs from the language files"},
+    {{66, 151}, "captions and unit texts; the screens take theirs from the language files"},
     {{71, 72},
      "the off-line X entry; the diagnostics window's off-line entry takes it through "
      "Fnb_MwOfflineXZ"},
@@ -152,17 +152,17 @@ const std::map<int, std::string> codes_internal = reasons({
     {{877}, "IBR channel 4; the encoder source of the instrument change reads it (code 87)"},
     {{107, 115, 121},
      "settings with no meaning in the core; no screen of the program gives them one"},
+    {{189},
+     "the first result-page choice: kept for the result overview, which reads no choice; no "
+     "screen gives it a meaning"},
 });
 
 // Operator settings that have no place on a screen yet, with the screen
 // they belong to.
 const std::map<int, std::string> codes_pending = reasons({
-    {{32}, "readings per point of the sizes and threads: the measuring-parameter screen"},
-    {{31, 99, 123, 124, 125, 126, 127, 128, 129, 130, 156, 157, 158, 160, 161, 162, 170, 171, 172,
+    {{99, 123, 124, 125, 126, 127, 128, 129, 130, 156, 157, 158, 160, 161, 162, 170, 171, 172,
       173, 174, 175, 177, 178, 179, 190, 191, 192, 193, 194, 195, 93, 94, 88},
      "the gauge-block set, reference-set and setting-standard screens"},
-    {{95, 109, 112, 113, 114, 163, 165, 167, 189},
-     "probe display and IBR probe settings: the probe and dial-gauge screens"},
 });
 
 // Settings commands no rule calls, with the reason.
@@ -180,8 +180,7 @@ const std::map<int, std::string> commands_internal = reasons({
     {{54, 55}, "the laser check of the measuring run writes its statistics file with them"},
 });
 const std::map<int, std::string> commands_pending = reasons({
-    {{1, 40}, "setting-standard table and mode: the setting-standard and parameter screens"},
-    {{32}, "the second axis's display: the measuring window"},
+    {{40}, "setting-standard mode: the parameter screen"},
 });
 
 // Whether a character belongs to a Lua name.
@@ -493,7 +492,8 @@ TEST(Abfragecodes, EveryCodeIsCalledOrListed) {
   EXPECT_EQ(joined(unknown), "");
   // The operator's settings the screens give a place.
   for (int c : {7, 15, 16, 17, 18, 19, 33, 38, 39, 40, 46, 47, 48, 49, 50, 55, 56, 57, 58, 62, 117,
-                118, 122, 135, 136, 141, 142, 143, 183, 187, 188, 52, 53, 54, 85, 103, 146, 147})
+                118, 122, 135, 136, 141, 142, 143, 183, 187, 188, 52, 53, 54, 85, 103, 146, 147, 32, 95,
+                109, 112, 113, 114, 163, 165, 167})
     EXPECT_TRUE(called.count(c)) << c;
 }
 
@@ -512,7 +512,7 @@ TEST(Einstellbefehle, EveryCommandIsCalledOrListed) {
     }
   EXPECT_EQ(joined(uncalled), "");
   EXPECT_EQ(joined(listed_but_called), "");
-  for (int c : {33, 39, 41, 42, 48, 51, 52, 57, 58, 59, 60}) EXPECT_TRUE(called.count(c)) << c;
+  for (int c : {32, 33, 39, 41, 42, 48, 51, 52, 57, 58, 59, 60}) EXPECT_TRUE(called.count(c)) << c;
 }
 
 // The reading of the rules finds a call's code and a table's field, and

@@ -62,8 +62,9 @@ int fnb_ChartLegende(char** t1, char** t2, char** t3, char** t4);
  * Returns 0. */
 int fnl_Mahr828Messkraft(int action, char** t1, char** t2, char** t3, char** t4, int row,
                          int set);
-/* Probe display parameters: 1..5 read, 6..10 write. The text "%8.0lf" of the
- * value, in the core's work line. */
+/* Probe display parameters: 1..5 read, 6..10 write. The text of the value
+ * ("%11.6lf" for the probe factor, parameter 3, else "%11.4lf"), in the
+ * core's work line. */
 char* fncp_TasterParameter(int number, double value);
 
 /* Stand jog (returns 0) and the two readings of a contact reversal. */
