@@ -92,18 +92,13 @@ TEST_F(Sprachanwendung, CoreBoxesFollowTheLanguage) {
     ASSERT_TRUE(kit->click(f.menu));
     kit->run_until_idle();
     plat::clear_message_box_log();
-    ASSERT_TRUE(kit->click("Mi_FWord"));
-    kit->run_until_idle();
-    ASSERT_TRUE(kit->click("PbWord_C8"));
-    kit->run_until_idle();
-    ASSERT_TRUE(kit->click("PbWord_CRet"));
-    kit->run_until_idle();
-    ASSERT_TRUE(kit->click("Mi_Diagnose"));
-    kit->run_until_idle();
-    ASSERT_TRUE(kit->click("PushSchwLeeren"));
-    kit->run_until_idle();
-    ASSERT_TRUE(kit->click("PushDiagEnde"));
-    kit->run_until_idle();
+    // The Word window's export, then the diagnostics window's emptying of
+    // the vibration file.
+    for (const char* taste : {"Mi_FWord", "PbWord_C8", "PbWord_CRet", "Mi_Diagnose", "PushSchwLeeren",
+                              "PushDiagEnde"}) {
+      ASSERT_TRUE(kit->click(taste)) << taste;
+      kit->run_until_idle();
+    }
     const std::vector<plat::MessageBoxCall> boxen = plat::message_box_log();
     ASSERT_EQ(boxen.size(), 2u);
     EXPECT_EQ(boxen[0].text.rfind(f.transfer, 0), 0u) << boxen[0].text;
