@@ -109,7 +109,8 @@ bool einer_von(int typ, std::initializer_list<int> typen) {
 }  // namespace
 
 // Setzt die Ergebnisbox zurück: die Box, ihre Werte, Einheiten, alle
-// Beschriftungen und Vorzeichen verborgen, ohne senkrechten Rollbalken.
+// Beschriftungen und Vorzeichen verborgen. Die Box ist ein Gruppenrahmen
+// und hat keinen senkrechten Rollbalken, der auszuschalten wäre.
 void ErgebnisboxZuruecksetzen() {
   SetzeVisible("Ergebnis", 0, 0);
   for (int n = ergebniswerte.erste; n <= rueckgesetzte_werte; ++n) {
@@ -120,7 +121,6 @@ void ErgebnisboxZuruecksetzen() {
     SetzeVisible(Name(ergebnisbeschriftungen, n), 0, 0);
   for (int n = ergebnisvorzeichen.erste; n <= ergebnisvorzeichen.letzte; ++n)
     SetzeVisible(Name(ergebnisvorzeichen, n), 0, 0);
-  SetzeVsbVisible("Ergebnis", 0);
   SetzeVisible("PopbGesamtbez", 0, 0);
 }
 

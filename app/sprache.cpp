@@ -800,6 +800,13 @@ void ausfuehren(const Eintrag& e, const char* pfad) {
   }
 }
 
+// Das Attribut, in das die Tabelle einen Text eines Objekts schreibt: das
+// ihrer Gruppe; der Ersatztext "Stfrei" ist eine Meldung und hat nur seinen
+// Text, er nimmt jeden Text der Tabelle als .text.
+int tabellen_attribut(const char* objekt, int gruppen_attribut) {
+  return std::strcmp(objekt, "Stfrei") == 0 ? AT_text : gruppen_attribut;
+}
+
 // Die Tabelle der Sprachbibliothek: Satz r erhält Eintrag r + 1 des
 // Abschnitts 1 mit seiner Breite, auf jedes seiner Objekte mit dem Attribut
 // seiner Gruppe.
@@ -813,7 +820,9 @@ void tabelle_anwenden() {
     int objekt = 0;
     for (int g = 0; g < 3; ++g)
       for (int i = 0; i < satz.anzahl[g] && objekt < 26; ++i, ++objekt)
-        if (satz.objekt[objekt]) SetzeAttr(satz.objekt[objekt], t, 0, satz.attribut[g]);
+        if (satz.objekt[objekt])
+          SetzeAttr(satz.objekt[objekt], t, 0,
+                    tabellen_attribut(satz.objekt[objekt], satz.attribut[g]));
   }
 }
 

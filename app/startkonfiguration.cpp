@@ -173,10 +173,24 @@ int kinderzahl(DM_ID objekt, const char* name) {
   return HoleChildcount(name) == 0 ? 0 : zahl(objekt, AT_childcount);
 }
 
+// Ob ein Objekt eine Lage auf dem Bildschirm hat: Menüleisten, Menüs,
+// Menüpunkte und die Ressourcen (Texte, Farben, Variablen, ...) haben keine
+// und werden weder skaliert noch durchlaufen.
+bool hat_lage(DM_ID objekt) {
+  static const char* const ohne_lage[] = {"MENUBAR", "MENU",    "MENUITEM", "MESSAGEBOX",
+                                          "TIMER",   "MESSAGE", "VARIABLE", "RECORD",
+                                          "COLOR",   "TILE",    "FONT",     "ICON"};
+  DM_Value v{};
+  v.type = DT_string;
+  if (!DM_GetValue(objekt, AT_class, 0, &v, 0) || !v.value.string) return false;
+  return !ist(v.value.string, ohne_lage, std::size(ohne_lage));
+}
+
+// Das Kind eines Objekts mit einer Lage auf dem Bildschirm, 0 für eines ohne.
 DM_ID kind(DM_ID objekt, int index) {
   DM_Value v{};
   v.type = DT_object;
-  return DM_GetValue(objekt, AT_child, index, &v, 0) ? v.value.id : 0;
+  return DM_GetValue(objekt, AT_child, index, &v, 0) && hat_lage(v.value.id) ? v.value.id : 0;
 }
 
 void skaliere(DM_ID o, bool lage = true) {

@@ -14,6 +14,13 @@ verfahrensnamen = {
   "19 Abstand zur Ebene",
 }
 
+-- The methods of the thread measured over wires, items 1 to 7 of Pop_EmMv;
+-- the language sets their texts.
+drahtverfahren = {
+  "Verfahren1 - T", "Verfahren2 - ISO, 3 Draehte", "Verfahren2 - ISO, 2 Draehte", "Verfahren2 - ISO, 1 Draht",
+  "Verfahren3 - ISO, 3 Draehte", "Verfahren3 - ISO, 2 Draehte", "Verfahren3 - ISO, 1 Draht",
+}
+
 -- A method chosen by its number: the core says which method applies and
 -- its sub-method, the rows are built, the list shows the method that
 -- applies, and the number of points is shown.
@@ -72,7 +79,8 @@ extern "Fnl_Voreinstellungen" "integer(integer, string*, string*, string*)"
 function bildschirm.FAktpar()
   return window "FAktpar" { xleft = 100, ytop = 100, width = 600, height = 400, title = "Messparameter", visible = false,
     on_close = function(self) self.visible = false end, table.unpack(verbinde(
-      zeilen(10, 10, 200, 360, { { "SttMessverfahren", "Messverfahren", popup, "Pop_EmMv" } }),
+      zeilen(10, 10, 200, 360, { { "SttMessverfahren", "Messverfahren" } }),
+      { popup "Pop_EmMv" { xleft = 220, ytop = 10, width = 360, height = 22, items = drahtverfahren } },
       { listbox "LstbAuswahl" { xleft = 10, ytop = 50, width = 570, height = 280 } },
       tasten(10, 340, { { "PushAktpar_Messbed", "Parameter", zeigt("FMessbed") },
                         { "PushAktpar_Ende", "Schliessen", schliesst("FAktpar") } }))) }

@@ -107,6 +107,33 @@ TEST_F(KitTest, SetAndGetOneAttributeByCode) {
   EXPECT_EQ(got.value.integer, 0);
 }
 
+// Every object answers its class word, the word of default-object paths,
+// and asking it writes nothing into the kit's log: a caller walking the
+// child order tells the objects with a place from menus and resources.
+TEST_F(KitTest, EveryObjectAnswersItsClassWordQuietly) {
+  const struct {
+    const char* path;
+    const char* word;
+  } cases[] = {
+      {"TESTDLG", "DIALOG"},      {"FHaupt", "WINDOW"},
+      {"MBar", "MENUBAR"},        {"MDatei", "MENU"},
+      {"MItemZweit", "MENUITEM"}, {"SttGruss", "STATICTEXT"},
+      {"GbAuswahl", "GROUPBOX"},  {"PopEinheit", "POPUP"},
+      {"MsgGruss", "MESSAGE"},    {"Messagebox1", "MESSAGEBOX"},
+      {"Gestartet", "VARIABLE"},  {"Weiss", "COLOR"},
+      {"TimTakt", "TIMER"},       {"TESTDLG.WINDOW", "WINDOW"},
+  };
+  kit->clear_log();
+  for (const auto& c : cases) {
+    DM_Value v{};
+    v.type = DT_integer;
+    ASSERT_EQ(DM_GetValue(DM_PathToID(0, c.path), AT_class, 0, &v, 0), 1) << c.path;
+    EXPECT_EQ(v.type, DT_string) << c.path;
+    EXPECT_STREQ(v.value.string, c.word) << c.path;
+  }
+  EXPECT_TRUE(kit->log().empty()) << kit->log().front();
+}
+
 struct BadCall {
   const char* name;
   const char* path;
@@ -141,7 +168,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCall{"UnknownCode", "PushRechne", 9999, 0, false, "unknown attribute"},
                       BadCall{"InvalidObject", "GibtEsNicht", AT_visible, 0, false, "invalid object"},
                       BadCall{"ListItemOutOfRange", "LstPunkte", AT_text, 9, true, "3 items"},
-                      BadCall{"ReadOnlyLabel", "SttGruss", AT_label, 0, true, "label"}),
+                      BadCall{"ReadOnlyLabel", "SttGruss", AT_label, 0, true, "label"},
+                      BadCall{"ReadOnlyClass", "SttGruss", AT_class, 0, true, "class"}),
     [](const ::testing::TestParamInfo<BadCall>& i) { return std::string(i.param.name); });
 
 // How many of the process's open files are the named file.

@@ -150,19 +150,33 @@ std::vector<std::string> layout_findings(dialogkit::test::Driver& kit, const std
   return out;
 }
 
-// The texts of a language file (UTF-8, without the blanks around them).
+// The texts of a language file (UTF-8, without the blanks around them),
+// and the items of the method list over wires the program composes of
+// them: the method prefix P (section 6, entry 21) with the method's number,
+// the short text T (section 1, entry 317), the wire A and the wires B
+// (section 6, entries 76 and 77).
 std::set<std::string> language_texts(const std::string& file) {
   std::set<std::string> out;
   std::istringstream in(kuvtest::read_file(file));
   std::string line;
+  int section = 0;
+  std::map<std::pair<int, int>, std::string> entries;
   while (std::getline(in, line)) {
+    if (line.size() > 1 && line[0] == '#') section = std::atoi(line.c_str() + 1);
     size_t open = line.find('"');
     size_t close = line.rfind('"');
     if (open == std::string::npos || close <= open) continue;
-    std::string text =
-        plat::convert_text(1252, plat::CP_UTF8, line.substr(open + 1, close - open - 1));
-    out.insert(kuvtest::trimmed(text));
+    std::string text = kuvtest::trimmed(
+        plat::convert_text(1252, plat::CP_UTF8, line.substr(open + 1, close - open - 1)));
+    entries[{section, std::atoi(line.c_str())}] = text;
+    out.insert(text);
   }
+  const std::string p = entries[{6, 21}], t = entries[{1, 317}], a = entries[{6, 76}],
+                    b = entries[{6, 77}];
+  for (const std::string& item :
+       {p + "1 - " + t, p + "2 - ISO, 3 " + b, p + "2 - ISO, 2 " + b, p + "2 - ISO, 1 " + a,
+        p + "3 - ISO, 3 " + b, p + "3 - ISO, 2 " + b, p + "3 - ISO, 1 " + a})
+    out.insert(item);
   // The go and no-go captions come from the text library in its language.
   if (char** gutaus = Text_gonogo(5))
     for (int i = 0; i < 2; ++i)

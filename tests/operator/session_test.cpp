@@ -434,22 +434,43 @@ TEST_F(Session, TemperaturesAwayFrom20DegreesGiveTheResultAt20) {
   }
 }
 
-// The dialog kit's log of a whole session holds no menu title refused by
-// the kit and no list item read at index 0: the language texts set menus'
-// titles, and the screens read lists by their items only.
-TEST_F(Session, KitLogHoldsNoRefusedMenuTitleAndNoListReadAtIndexZero) {
-  ASSERT_TRUE(sim::machine::load(std::string(KUV_DIALOG_SOURCE) + "/simmachine.ini"));
-  sim::session::Plan plan;
-  plan.further_roads = true;
-  const sim::session::Outcome out = sim::session::run(plan);
-  ASSERT_TRUE(out.ok()) << "stopped at " << out.failed << ": " << out.message;
+// The dialog kit's log after the operator's sessions of the three kinds of
+// gauge (the thread plug gauge with the further roads, the plain ring gauge,
+// the gauge-block set) holds no line at all: the kit logs only what it
+// refuses (an attribute an object does not have, an item a list does not
+// hold, a rule that breaks), and the program and its dialog file ask
+// nothing of the kind. Each session's lines are read and the log removed
+// before the next one, so a line names the session that wrote it.
+TEST_F(Session, KitLogHoldsNoLineAfterTheOperatorSessions) {
+  const struct {
+    const char* name;
+    sim::session::Work work;
+    const char* machine;  // set-up file; nullptr: the shipped one
+    bool further_roads;
+  } sessions[] = {
+      {"thread", sim::session::Work::thread_plug, nullptr, true},
+      {"ring", sim::session::Work::plain_ring, "setting_standard=20.0\nworkpiece=20.004\n", false},
+      {"blocks", sim::session::Work::block_set, "setting_standard=10.0\nworkpiece=10.001\n", false},
+  };
   const std::string file = kuvtest::test_folder() + "/idm.log";
-  if (!kuvtest::exists(file)) return;  // nothing logged at all
-  std::istringstream log(kuvtest::read_file(file));
-  for (std::string line; std::getline(log, line);) {
-    const bool menu_title = line.find("(MENU") != std::string::npos && line.find(".title") != std::string::npos;
-    EXPECT_FALSE(menu_title) << line;
-    EXPECT_EQ(line.find("get: .text[0] of"), std::string::npos) << line;
+  for (const auto& c : sessions) {
+    if (c.machine) machine(c.machine);
+    else ASSERT_TRUE(sim::machine::load(std::string(KUV_DIALOG_SOURCE) + "/simmachine.ini"));
+    sim::session::Plan plan;
+    plan.work = c.work;
+    plan.further_roads = c.further_roads;
+    const sim::session::Outcome out = sim::session::run(plan);
+    ASSERT_TRUE(out.ok()) << c.name << " stopped at " << out.failed << ": " << out.message;
+    if (!kuvtest::exists(file)) continue;  // nothing logged
+    std::istringstream log(kuvtest::read_file(file));
+    int lines = 0;
+    std::string first;  // the first ten lines, for the message
+    for (std::string line; std::getline(log, line);) {
+      if (line.empty() || line == "\r") continue;
+      if (++lines <= 10) first += line + "\n";
+    }
+    EXPECT_EQ(lines, 0) << c.name << " session, the first lines of idm.log:\n" << first;
+    fs::remove(file);
   }
 }
 

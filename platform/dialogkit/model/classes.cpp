@@ -86,6 +86,7 @@ const AttrInfo attributes[] = {
     {AT_yraster, "yraster", AttrType::Integer, bit(Kind::Dialog) | bit(Kind::Window) | bit(Kind::GroupBox), false,
      false, 1},
     {AT_label, "label", AttrType::String, all, false, true, 0},
+    {AT_class, "class", AttrType::String, all, false, true, 0},
     {AT_child, "child", AttrType::Object, all, true, true, 0},
     {AT_childcount, "childcount", AttrType::Integer, all, false, true, 0},
     {AT_userdata, "userdata", AttrType::Integer, all, false, false, 0},

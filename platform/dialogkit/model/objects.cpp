@@ -350,6 +350,10 @@ bool Model::get(Object& o, const AttrInfo& attr, int index, Value& out) {
       out.text = o.label;
       out.stable = o.label.c_str();
       return true;
+    case AT_class:
+      out.text = class_info(o.kind).word;
+      out.stable = class_info(o.kind).word;
+      return true;
     case AT_child:
       if (index < 1 || static_cast<size_t>(index) > o.children.size()) {
         log_line("get: .child[%d] of %s: it has %zu children", index, describe(o), o.children.size());

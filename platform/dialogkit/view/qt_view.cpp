@@ -47,6 +47,10 @@ namespace dialogkit {
 
 namespace {
 
+// Round trips to the window system before the display's picture is taken:
+// map and raise, then the paints the exposures ask for, then one to spare.
+constexpr int display_sync_rounds = 3;
+
 // Qt keys and their Windows virtual keys, one row per key; keypad keys are
 // told apart by Qt's keypad modifier.
 struct KeyRow {
@@ -466,7 +470,11 @@ class QtView : public QObject, public View {
   bool grab_screen(const std::string& png_path) override {
     QScreen* s = QGuiApplication::primaryScreen();
     if (!s) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    // Each round waits until the server has done every request sent so far
+    // and the events it answered with are handled: the first maps and
+    // raises, the exposures answered with paints, the next puts the paints
+    // on the screen. A loaded machine gets no shot of a state half done.
+    for (int round = 0; round < display_sync_rounds; ++round) QGuiApplication::sync();
     QPixmap shot = s->grabWindow(0);
     return !shot.isNull() && shot.save(QString::fromStdString(png_path), "PNG");
   }

@@ -84,6 +84,9 @@ enum {
   AT_xraster = 102,
   AT_yraster = 103,
   AT_label = 109,
+  /* Read only, every object: the class word of its class ("WINDOW",
+   * "MENUITEM", "MESSAGE"), as in default-object paths. */
+  AT_class = 110,
   AT_child = 115,
   AT_childcount = 118,
   AT_userdata = 124,
