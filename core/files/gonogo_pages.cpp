@@ -13,6 +13,7 @@
 #include "files/result_calls.h"
 #include "files/results_internal.h"
 #include "kalk/kalk.h"
+#include "kalk/records.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
 #include "platform/text.h"
@@ -41,9 +42,11 @@ void keine_ausschusswerte(double c, double a) {
   akt.massc = c;
   akt.massa = a;
   char text[128];
-  std::snprintf(text, sizeof text, "%s: keine Ausschusswerte (keine \xFC" "bernommenen Werte, kein Begleitdatensatz)",
-                ergebnistext(4, 53));
-  plat::message_box(text, "Ausschussseite", plat::MB_OK | plat::MB_ICONWARNING);
+  std::snprintf(text, sizeof text, "%s: %s", ergebnistext(4, 53), sprachtext(13, 30));
+  // The box is titled with the page's name in the language, German before
+  // any language file is read.
+  const char* titel = *ergebnistext(4, 53) ? ergebnistext(4, 53) : "Ausschussseite";
+  plat::message_box(text, titel, plat::MB_OK | plat::MB_ICONWARNING);
 }
 
 // The companion record's method check and load; true when it was loaded.

@@ -88,6 +88,14 @@ Einzeltext einzeltexte[] = {
     {10, 11, 1, "       (mm)        (\xB5m)       (mm)         (mm)     Mitte  Spanne  fu   fo       "},
     {11, 2, 1, " Nr.   Sollma\xDF    Toleranz     Mittenma\xDF-      Abweichung       au\xDF" "er Tol."},
     {11, 2, 2, "                                 abweichung     vom Mittenma\xDF"},
+    // The texts of the core's own boxes: the office transfer, the deletion
+    // of the vibration readings and the no-go side without values.
+    {13, 25, 1, "Transferdatei kann nicht geschrieben werden"},
+    {13, 26, 1, "Der Ordner"},
+    {13, 27, 1, "fehlt: bitte anlegen und die Office-Dokumente hineinlegen."},
+    {13, 28, 1, "Dokument liegt nicht im Transferordner"},
+    {13, 29, 1, "Datei wirklich l\xF6schen?"},
+    {13, 30, 1, "keine Ausschusswerte (keine \xFC" "bernommenen Werte, kein Begleitdatensatz)"},
 };
 
 char* einzel(int abschnitt, int nummer, int zeile) {
@@ -224,7 +232,9 @@ const Schluessel schluesselliste[] = {
     {13, 15, 58, TSEMI, 6}, {13, 16, 58, TSEMI, 7}, {13, 17, 58, TSEMI, 8},
     {13, 18, 58, TSEMI, 9}, {13, 19, 76, TSEMI, 14}, {13, 20, 76, TSEMI, 15},
     {13, 21, 81, TSEMI, 21}, {13, 22, 81, TSEMI, 22}, {13, 23, 81, TSEMI, 23},
-    {13, 24, 81, TSEMI, 24},
+    {13, 24, 81, TSEMI, 24}, {13, 25, 50, EINZEL, 0}, {13, 26, 20, EINZEL, 0},
+    {13, 27, 76, EINZEL, 0}, {13, 28, 50, EINZEL, 0}, {13, 29, 40, EINZEL, 0},
+    {13, 30, 76, EINZEL, 0},
 };
 
 // Sections read by the core, in file order (section 12 is not the core's).

@@ -57,7 +57,8 @@ bool im_transferordner(const std::string& pfad) {
 // create: the transfer folder holds the office documents the operator puts
 // there, so the program does not make it on its own.
 void nicht_geschrieben(const char* datei) {
-  std::string text = "Transferdatei kann nicht geschrieben werden: ";
+  std::string text = sprachtext(13, 25);
+  text += ": ";
   text += datei;
   const std::string pfad = datei;
   const size_t schnitt = pfad.find_last_of('\\');
@@ -73,8 +74,7 @@ void nicht_geschrieben(const char* datei) {
       }
     }
     if (!fehlt.empty())
-      text +=
-          "\nDer Ordner " + fehlt + " fehlt: bitte anlegen und die Office-Dokumente hineinlegen.";
+      text += std::string("\n") + sprachtext(13, 26) + " " + fehlt + " " + sprachtext(13, 27);
   }
   plat::message_box(text.c_str(), meldungstitel, plat::MB_OK | plat::MB_ICONWARNING);
 }
@@ -86,7 +86,7 @@ int uebergabe(const std::string& programm, const std::string& ordner, const std:
               bool wordtransfer, bool satzberichte) {
   const std::string dokument = ordner + "\\" + datei;
   if (!im_transferordner(dokument)) {
-    std::string text = "Dokument liegt nicht im Transferordner: " + dokument;
+    std::string text = std::string(sprachtext(13, 28)) + ": " + dokument;
     plat::message_box(text.c_str(), meldungstitel, plat::MB_OK | plat::MB_ICONWARNING);
     return -1;
   }

@@ -12,6 +12,7 @@
 #include "kalk/configuration.h"
 #include "kalk/kalk.h"
 #include "kalk/parameters.h"
+#include "kalk/records.h"
 #include "kalk/zustand.h"
 #include "platform/clock.h"
 #include "platform/msgbox.h"
@@ -229,7 +230,7 @@ extern "C" int fnv_Schwingungstest(int action, int /*ignored*/, char** text) {
       }
       break;
     case 6:
-      if (plat::message_box("Datei wirklich l\xF6schen?", schwingungstitel, plat::MB_OKCANCEL) ==
+      if (plat::message_box(sprachtext(13, 29), schwingungstitel, plat::MB_OKCANCEL) ==
           plat::IDOK) {
         plat::make_folder("temp");
         if (FILE* f = plat::open_file(schwingungsdatei, "w")) std::fclose(f);

@@ -76,6 +76,17 @@ TEST_F(Ausschuss, NeitherValuesNorCompanionRecordIsReportedNotMeasuredAgainstZer
   EXPECT_EQ(plat::message_box_log().size(), 1u);
 }
 
+// The box says so in the language read: the page's name as its title and
+// the text of the language file after it.
+TEST_F(Ausschuss, NoValuesBoxTakesTheLanguageTexts) {
+  sprache(4, 53, "No-go side");
+  sprache(13, 30, "no no-go values");
+  fnv_ZurAusschussseite();
+  ASSERT_EQ(plat::message_box_log().size(), 1u);
+  EXPECT_EQ(plat::message_box_log()[0].text, "No-go side: no no-go values");
+  EXPECT_EQ(plat::message_box_log()[0].title, "No-go side");
+}
+
 struct Begleitfall {
   const char* name;
   int mv;

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <regex>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "fixture.h"
 #include "kuvxp_fixture.h"
 #include "platform/msgbox.h"
+#include "platform/paths.h"
 
 namespace {
 
@@ -67,6 +69,41 @@ TEST_F(Sprachanwendung, GermanToEnglishAndBack) {
   ASSERT_EQ(methods.size(), 19u);
   EXPECT_EQ(methods[2].rfind("3 Gewindelehrdorn ", 0), 0u) << methods[2];
   EXPECT_EQ(methods[2].find("ueber"), std::string::npos) << methods[2];
+}
+
+// The core's own boxes follow the language too: in English the office
+// transfer without its folder and the deletion of the vibration readings
+// ask in English, and in German again in German.
+TEST_F(Sprachanwendung, CoreBoxesFollowTheLanguage) {
+  kit = kuvtest::start_program(1.0);
+  ASSERT_TRUE(kit);
+  std::filesystem::remove_all(plat::host_path("C:\\DASO_MS_Transfer"));
+  struct Fall {
+    const char* menu;
+    const char* transfer;
+    const char* loeschen;
+  };
+  const Fall faelle[] = {
+      {"MDaso5_2", "Transfer file cannot be written: ", "Really delete the file?"},
+      {"MDaso5_1", "Transferdatei kann nicht geschrieben werden: ", "Datei wirklich l\xF6schen?"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.menu);
+    ASSERT_TRUE(kit->click(f.menu));
+    kit->run_until_idle();
+    plat::clear_message_box_log();
+    // The Word window's export, then the diagnostics window's emptying of
+    // the vibration file.
+    for (const char* taste : {"Mi_FWord", "PbWord_C8", "PbWord_CRet", "Mi_Diagnose", "PushSchwLeeren",
+                              "PushDiagEnde"}) {
+      ASSERT_TRUE(kit->click(taste)) << taste;
+      kit->run_until_idle();
+    }
+    const std::vector<plat::MessageBoxCall> boxen = plat::message_box_log();
+    ASSERT_EQ(boxen.size(), 2u);
+    EXPECT_EQ(boxen[0].text.rfind(f.transfer, 0), 0u) << boxen[0].text;
+    EXPECT_EQ(boxen[1].text, f.loeschen);
+  }
 }
 
 TEST_F(Sprachanwendung, MissingLanguageFileKeepsTheLastCopy) {
