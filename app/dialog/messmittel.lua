@@ -438,7 +438,9 @@ function bildschirm.FRecMM()
       statictext "SttFwAnfahrtMM" { xleft = 85, ytop = 220, width = 40, height = 24, text = "" },
       getipptes_feld("EdtFwUeberweg", 130, 220, 70),
       statictext "SttFwUeberwegMM" { xleft = 205, ytop = 220, width = 40, height = 24, text = "" },
-      statictext "SttImg_3" { xleft = 250, ytop = 220, width = 60, height = 24, text = "" },
+      -- The unit of the positions, which the two distances show beside
+      -- them already: hidden.
+      statictext "SttImg_3" { xleft = 250, ytop = 220, width = 60, height = 24, text = "", visible = false },
       -- The task's range.
       statictext "SttRecBereich1" { xleft = 10, ytop = 250, width = 210, height = 24, text = "" },
       statictext "SttRecBereich2" { xleft = 225, ytop = 250, width = 210, height = 24, text = "" },
