@@ -106,7 +106,7 @@ const Eintrag erste_gruppe[] = {
     {1, 77, 8, true, Ziel::text, "PushMeasAusw_K", 0, "  - F9"},
     {1, 81, 20, true, Ziel::text, "PushSetBKomplett"},
     {1, 120, 12, true, Ziel::text, "PopInst7", 1},
-    {1, 125, 22, true, Ziel::text, "SttMeasTempObjekt"},
+    {1, 125, 20, true, Ziel::text, "SttMeasTempObjekt"},
     {1, 135, 24, true, Ziel::text, "MDaso1_4", 0, " ..."},
     {1, 140, 18, false, Ziel::programm, nullptr, 0, "", puffer(programmtexte.protokolltitel[0])},
     {1, 148, 10, true, Ziel::lesen},
@@ -119,7 +119,7 @@ const Eintrag erste_gruppe[] = {
      "SttFConf4_3 SttFConf4_4 SttFConf4_5 SttFConf4_6 SttFConf4_7"},
     {1, 202, 20, false, Ziel::programm, nullptr, 0, "", puffer(programmtexte.text_202)},
     {1, 203, 20, true, Ziel::text, "MDaso4_0", 0, " ..."},
-    {1, 204, 20, true, Ziel::text, "SttMeasTempSkala"},
+    {1, 204, 18, true, Ziel::text, "SttMeasTempSkala"},
     {1, 229, 20, false, Ziel::programm, nullptr, 0, "", puffer(programmtexte.text_229)},
     {1, 257, 10, true, Ziel::nummeriert,
      "SttFConf1_3 SttFConf1_4 SttFConf1_5 SttFConf1_6 SttFConf1_7 SttFConf1_8 SttFConf1_9 "

@@ -70,6 +70,11 @@ const Caption captions[] = {
     {"FConf1", "SttFConf1_2", "EdtFConf1_1"},
     {"FConf1", "SttFConf1_3", "EdtFConf1_2"},
     {"FConf1", "SttFConf1_4", "EdtFConf1_3"},
+    // The measuring-means display: the travel distances and the unit.
+    {"FRecMM", "SttRec8", "EdtFwAnfahrt"},
+    {"FRecMM", "SttRec4", "EdtFwUeberweg"},
+    {"FRecMM", "SttRec9", ""},
+    {"FRecMM", "SttImg_3", ""},
 };
 
 // The pictures that hold no drawing: the program's placeholder tile.
@@ -96,12 +101,13 @@ std::string said(Driver& kit, const std::string& label) {
   return trimmed(t);
 }
 
-// Every object of a window below it, depth first.
-void collect(Driver& kit, const std::string& label, std::vector<std::string>& out) {
+// Every object of a window below it, depth first, with its parent.
+void collect(Driver& kit, const std::string& label,
+             std::vector<std::pair<std::string, std::string>>& out) {
   for (int i = 1; i <= kit.integer(label, AT_childcount); ++i) {
     const std::string child = kit.object_label(label, AT_child, i);
     if (child.empty()) continue;
-    out.push_back(child);
+    out.push_back({child, label});
     collect(kit, child, out);
   }
 }
@@ -109,15 +115,19 @@ void collect(Driver& kit, const std::string& label, std::vector<std::string>& ou
 // What is wrong with what a shown window shows, one line per finding.
 std::vector<std::string> findings(Driver& kit, const std::string& window) {
   std::vector<std::string> out;
-  std::vector<std::string> all;
+  std::vector<std::pair<std::string, std::string>> all;
   collect(kit, window, all);
-  for (const std::string& o : all) {
+  for (const auto& [o, parent] : all) {
     if (!shows(kit, o)) continue;
     const dialogkit::test::ShownObject s = kit.shown(o);
     const std::string where = window + "." + o;
     if (s.kind == "PUSHBUTTON" || s.kind == "RADIOBUTTON" || s.kind == "CHECKBOX") {
       const std::string picture = kit.object_label(o, AT_picture);
       if (trimmed(s.text).empty() && picture.empty()) out.push_back(where + ": a key without text");
+      // Blanks after the text push it off the key's face, which then shows
+      // none of it.
+      if (s.text.size() > trimmed(s.text).size() + 2)
+        out.push_back(where + ": \"" + s.text + "\" padded off the key");
       if (placeholder_tiles.count(picture)) out.push_back(where + ": the placeholder picture");
     }
     if (s.kind == "IMAGE") {
@@ -126,9 +136,18 @@ std::vector<std::string> findings(Driver& kit, const std::string& window) {
         out.push_back(where + ": a picture without its drawing");
     }
     if (s.kind == "GROUPBOX" && trimmed(kit.text(o, AT_title)).empty()) {
+      // A group holds what stands in it: its children, or the objects of
+      // its parent it frames.
       bool holds = false;
       for (int i = 1; i <= kit.integer(o, AT_childcount); ++i)
         holds = holds || shows(kit, kit.object_label(o, AT_child, i));
+      for (int i = 1; !holds && i <= kit.integer(parent, AT_childcount); ++i) {
+        const std::string other = kit.object_label(parent, AT_child, i);
+        if (other == o || !shows(kit, other)) continue;
+        const dialogkit::test::ShownObject b = kit.shown(other);
+        holds = b.x >= s.x && b.y >= s.y && b.x + b.width <= s.x + s.width &&
+                b.y + b.height <= s.y + s.height;
+      }
       if (!holds) out.push_back(where + ": an empty group");
     }
     if (!s.text.empty() && s.text_width > s.room_width)
@@ -228,6 +247,25 @@ TEST_P(Screens, EveryCaptionWithItsValueAndEveryKeyWithItsText) {
   EXPECT_EQ(plat::convert_text(plat::CP_ACP, plat::CP_UTF8, measuring_title), l.method_title);
   const std::string protocol = plat::convert_text(plat::CP_ACP, plat::CP_UTF8, out.protocol);
   EXPECT_NE(protocol.find(l.method_title), std::string::npos) << protocol;
+}
+
+// The measuring-means display of a dial-gauge task, with the positions the
+// operator laid.
+TEST_P(Screens, MeasuringMeansDisplayShowsEachValueWithItsCaption) {
+  std::map<std::string, std::vector<std::string>> seen;
+  std::string title;
+  sim::session::Plan plan;
+  plan.language_item = GetParam().item;
+  plan.at_screen = [&](Driver& kit, const std::string& window, const std::string& name) {
+    if (name == "start") return;
+    if (window == "FRecMM") title = trimmed(kit.text("FRecMM", AT_title));
+    seen[window] = findings(kit, window);
+  };
+  const sim::session::MeansOutcome o = sim::session::run_measuring_means(plan, {"30", "5"});
+  ASSERT_EQ(o.failed, "");
+  ASSERT_TRUE(seen.count("FRecMM"));
+  EXPECT_FALSE(title.empty());
+  EXPECT_EQ(seen["FRecMM"], std::vector<std::string>{}) << joined(seen["FRecMM"]);
 }
 
 INSTANTIATE_TEST_SUITE_P(
