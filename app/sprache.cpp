@@ -162,6 +162,7 @@ const Eintrag zweite_gruppe[] = {
     {4, 7, 16, true, Ziel::text, "PushSetBEnde"},
     {4, 9, 45, true, Ziel::wert, "TextCancel"},
     {4, 10, 45, true, Ziel::wert, "TextRepeat"},
+    {4, 39, 32, true, Ziel::text, "SttFConf1_Wert_J"},
     {4, 46, 28, true, Ziel::text, "SttC12_3"},
     {4, 47, 28, true, Ziel::text, "SttC12_4"},
     {4, 48, 33, true, Ziel::text, "Rdbn1301aussen"},

@@ -588,16 +588,22 @@ function bildschirm.FConf1()
       statictext "SttFConf1_Einheit_J" { xleft = 150, ytop = 83, width = 41, height = 20, text = "" },
     },
     gruppe("GboxFConf1_J", "", 1, 30, 78, 6, verbinde(
-    teile(5, 3, 170, 20, 0, 3, { { T, "SttFConf1_1_J", "Einstellnormale" }, { T, "SttFConf1_3_J", "" },
-                                 { T, "SttFConf1_4_J", "" } }),
+    -- The language's captions of a standard's details (its number, gauge
+    -- number, expansion coefficient, count): the list holds the sizes
+    -- alone, so they have no value here and stay hidden.
+    teile(5, 3, 170, 20, 0, 3, { { T, "SttFConf1_1_J", "Einstellnormale", { visible = false } },
+                                 { T, "SttFConf1_3_J", "", { visible = false } },
+                                 { T, "SttFConf1_4_J", "", { visible = false } } }),
     {
-      statictext "SttFConf1_5_J" { xleft = 5, ytop = 25, width = 120, height = 20, text = "" },
-      statictext "SttFConf1_6_J" { xleft = 130, ytop = 25, width = 155, height = 20, text = "" },
-      statictext "SttFConf1_2_J" { xleft = 290, ytop = 25, width = 120, height = 20, text = "" },
+      statictext "SttFConf1_5_J" { xleft = 5, ytop = 25, width = 120, height = 20, text = "", visible = false },
+      statictext "SttFConf1_6_J" { xleft = 130, ytop = 25, width = 155, height = 20, text = "", visible = false },
+      statictext "SttFConf1_2_J" { xleft = 290, ytop = 25, width = 120, height = 20, text = "", visible = false },
     },
-    -- Setting-standard table 1 in the list LstbFConf1_J: a typed size is
-    -- added, the entry chosen deleted, the table stored.
-    { edittext "EdtFConf1_Wert_J" { xleft = 455, ytop = 47, width = 85, height = 22, content = "" } },
+    -- Setting-standard table 1 in the list LstbFConf1_J: a size typed
+    -- beside its caption is added, the entry chosen deleted, the table
+    -- stored.
+    { statictext "SttFConf1_Wert_J" { xleft = 365, ytop = 47, width = 85, height = 22, text = "Einstellmass" },
+      edittext "EdtFConf1_Wert_J" { xleft = 455, ytop = 47, width = 85, height = 22, content = "" } },
     teile(5, 47, 80, 24, 0, 5, {
       { P, "PushFConf1_H_J", "Hinzu", { on_select = function(self) normal1_hinzu() end } },
       { P, "PushFConf1_Ggg_J", "Loeschen", { on_select = function(self) normale1(25, LstbFConf1_J.activeitem) end } },

@@ -70,6 +70,13 @@ const Caption captions[] = {
     {"FConf1", "SttFConf1_2", "EdtFConf1_1"},
     {"FConf1", "SttFConf1_3", "EdtFConf1_2"},
     {"FConf1", "SttFConf1_4", "EdtFConf1_3"},
+    {"FConf1", "SttFConf1_Wert_J", "EdtFConf1_Wert_J"},
+    {"FConf1", "SttFConf1_1_J", ""},
+    {"FConf1", "SttFConf1_2_J", ""},
+    {"FConf1", "SttFConf1_3_J", ""},
+    {"FConf1", "SttFConf1_4_J", ""},
+    {"FConf1", "SttFConf1_5_J", ""},
+    {"FConf1", "SttFConf1_6_J", ""},
     // The measuring-means display: the travel distances and the unit.
     {"FRecMM", "SttRec8", "EdtFwAnfahrt"},
     {"FRecMM", "SttRec4", "EdtFwUeberweg"},
@@ -164,7 +171,9 @@ std::vector<std::string> findings(Driver& kit, const std::string& window) {
       if (caption) out.push_back(where + ": \"" + said(kit, c.caption) + "\" without a value");
       continue;
     }
-    const bool value = shows(kit, c.value) && !said(kit, c.value).empty();
+    // A field to type in is the caption's value also while it is empty.
+    const bool value = shows(kit, c.value) &&
+                       (kit.shown(c.value).kind == "EDITTEXT" || !said(kit, c.value).empty());
     if (caption && !value)
       out.push_back(where + ": \"" + said(kit, c.caption) + "\" without " + c.value);
     if (value && !caption)
