@@ -106,6 +106,8 @@ const Eintrag erste_gruppe[] = {
     {1, 77, 8, true, Ziel::text, "PushMeasAusw_K", 0, "  - F9"},
     {1, 81, 20, true, Ziel::text, "PushSetBKomplett"},
     {1, 120, 12, true, Ziel::text, "PopInst7", 1},
+    {1, 121, 26, true, Ziel::text, "RdbnSetBGrad"},
+    {1, 122, 26, true, Ziel::text, "RdbnSetBOrdnung"},
     {1, 135, 24, true, Ziel::text, "MDaso1_4", 0, " ..."},
     {1, 140, 18, false, Ziel::programm, nullptr, 0, "", puffer(programmtexte.protokolltitel[0])},
     {1, 148, 10, true, Ziel::lesen},
@@ -640,6 +642,14 @@ const Eintrag zweite_gruppe[] = {
     {15, 792, 58, true, Ziel::text, "CbMeasZweiteAchse"},
     {15, 800, 44, true, Ziel::titel, "GboxFConf1_Tab"},
     {15, 801, 34, true, Ziel::titel, "GboxFConf1_Listen"},
+    {15, 830, 58, true, Ziel::titel, "GboxSetBEinst"},
+    {15, 831, 58, true, Ziel::text, "CbSetBSuche"},
+    {15, 832, 58, true, Ziel::text, "CbSetBFuenf"},
+    {15, 833, 58, true, Ziel::text, "SttFSetA_Folge"},
+    {15, 834, 58, true, Ziel::text, "SttFSetA_Schritt"},
+    {15, 835, 58, true, Ziel::text, "RdbnSetBGruppe1"},
+    {15, 836, 58, true, Ziel::text, "RdbnSetBGruppe2"},
+    {15, 837, 58, true, Ziel::text, "RdbnSetBGruppe3"},
     {0, 0, 0, false, Ziel::schliessen},
 };
 // Die Tabellen, beim Laden gebaut und nie geändert, für die Zustandsprüfung gemerkt.
