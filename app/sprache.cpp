@@ -106,8 +106,8 @@ const Eintrag erste_gruppe[] = {
     {1, 77, 8, true, Ziel::text, "PushMeasAusw_K", 0, "  - F9"},
     {1, 81, 20, true, Ziel::text, "PushSetBKomplett"},
     {1, 120, 12, true, Ziel::text, "PopInst7", 1},
-    {1, 121, 26, true, Ziel::text, "RdbnSetBGrad"},
-    {1, 122, 26, true, Ziel::text, "RdbnSetBOrdnung"},
+    {1, 121, 24, true, Ziel::text, "RdbnSetBGrad"},
+    {1, 122, 24, true, Ziel::text, "RdbnSetBOrdnung"},
     {1, 135, 24, true, Ziel::text, "MDaso1_4", 0, " ..."},
     {1, 140, 18, false, Ziel::programm, nullptr, 0, "", puffer(programmtexte.protokolltitel[0])},
     {1, 148, 10, true, Ziel::lesen},
@@ -128,6 +128,7 @@ const Eintrag erste_gruppe[] = {
     {1, 259, 9, false, Ziel::kanaele},
     {1, 260, 8, true, Ziel::text,
      "SttFConf1_2_J SttFConf1_2_T SttFConf1_2_T2 SttFConf1_2_Op SttFConf13_2", 0, ":"},
+    {1, 269, 20, true, Ziel::titel, "GboxSetBGruppen"},
     {1, 270, 24, true, Ziel::text, "PopFSetA_1", 1},
     {1, 271, 24, true, Ziel::text, "PopFSetA_1", 2},
     {1, 272, 24, true, Ziel::text, "PopFSetA_1", 3},
@@ -650,6 +651,8 @@ const Eintrag zweite_gruppe[] = {
     {15, 835, 58, true, Ziel::text, "RdbnSetBGruppe1"},
     {15, 836, 58, true, Ziel::text, "RdbnSetBGruppe2"},
     {15, 837, 58, true, Ziel::text, "RdbnSetBGruppe3"},
+    {15, 838, 58, true, Ziel::text, "SttSetBAuswertung"},
+    {15, 839, 58, true, Ziel::wert, "SatzPunkte"},
     {0, 0, 0, false, Ziel::schliessen},
 };
 // Die Tabellen, beim Laden gebaut und nie geändert, für die Zustandsprüfung gemerkt.

@@ -154,10 +154,11 @@ end
 -- column of the set's report (the accuracy grade or the order category),
 -- the setting standard of the reference set searched nearest each check
 -- pin's size, the five-point evaluation of the gauge blocks in the record
--- lines and the reading groups of a check pin (groups of 4, groups of 2 or
--- one group of 12 readings).
+-- lines, the reading groups of a check pin (groups of 4, groups of 2 or
+-- one group of 12 readings) and the evaluation kind of the gauge blocks.
 local satzeinstellung = { abfrage_grad = 162, abfrage_suche = 174, abfrage_fuenf = 94, abfrage_satzart = 156,
-                          abfrage_gruppen = 179 }
+                          abfrage_gruppen = 179, abfrage_auswertung = 160, abfrage_punkte = 190 }
+local auswertungsarten = {}
 function satzeinstellungen_zeigen()
   local grad = Fnl_AskParam2Text(satzeinstellung.abfrage_grad, VarAbfrage, 0)
   RdbnSetBGrad.active = grad == 1
@@ -170,6 +171,22 @@ function satzeinstellungen_zeigen()
   local gruppen = stifte and Fnl_AskParam2Text(satzeinstellung.abfrage_gruppen, VarAbfrage, 0) or 0
   GboxSetBGruppen.visible = stifte
   for k = 1, 3 do _ENV["RdbnSetBGruppe" .. k].active = gruppen == k end
+  -- The evaluation kinds of the gauge blocks, each with its number of
+  -- points, and the kind the core holds.
+  for k = 1, 7 do
+    auswertungsarten[k] = k .. ": " .. Fnl_AskParam2Text(satzeinstellung.abfrage_punkte, VarAbfrage, k) .. " "
+                          .. SatzPunkte.value
+  end
+  PopSetBAuswertung.content = auswertungsarten
+  PopSetBAuswertung.activeitem = Fnl_AskParam2Text(satzeinstellung.abfrage_auswertung, VarAbfrage, 0)
+end
+-- The evaluation kind chosen goes to the core with its text, which the
+-- result overview shows.
+local function auswertungsart_setzen(self)
+  local k = self.activeitem
+  if k < 1 then return end
+  abfrage_setzen(satzeinstellung.abfrage_auswertung, k, auswertungsarten[k])
+  satzeinstellungen_zeigen()
 end
 -- A setting chosen goes to the core; the keys then show what it holds.
 local function satzeinstellung_setzen(abfrage, par)
@@ -191,7 +208,7 @@ local function satzeinstellungen()
         on_select = satzeinstellung_setzen(satzeinstellung.abfrage_suche, schalter) },
       checkbox "CbSetBFuenf" { xleft = 10, ytop = 120, width = 320, height = 24, text = "Fuenf Punkte",
         on_select = satzeinstellung_setzen(satzeinstellung.abfrage_fuenf, schalter) },
-      groupbox "GboxSetBGruppen" { xleft = 0, ytop = 150, width = 340, height = 104, title = "",
+      groupbox "GboxSetBGruppen" { xleft = 0, ytop = 150, width = 340, height = 104, title = "Pruefstifte",
         radiobutton "RdbnSetBGruppe1" { xleft = 10, ytop = 10, width = 320, height = 24, text = "3 x 4",
           on_select = satzeinstellung_setzen(satzeinstellung.abfrage_gruppen, 1) },
         radiobutton "RdbnSetBGruppe2" { xleft = 10, ytop = 40, width = 320, height = 24, text = "6 x 2",
@@ -200,6 +217,8 @@ local function satzeinstellungen()
           on_select = satzeinstellung_setzen(satzeinstellung.abfrage_gruppen, 3) },
       },
     },
+    statictext "SttSetBAuswertung" { xleft = 10, ytop = 466, width = 150, height = 22, text = "Auswertung" },
+    popup "PopSetBAuswertung" { xleft = 170, ytop = 466, width = 220, height = 24, on_select = auswertungsart_setzen },
   }
 end
 
@@ -241,10 +260,10 @@ function satzfenster_ab()
         edittext "EdtFSetA_Unten" { xleft = 220, ytop = 192, width = 120, height = 22, content = "" },
         listbox "LstbF01" { xleft = 350, ytop = 10, width = 180, height = 470 },
         -- The count and step of the run of blocks a typed block begins.
-        statictext "SttFSetA_Folge" { xleft = 540, ytop = 230, width = 100, height = 22, text = "Anzahl" },
-        edittext "EdtFSetA_Folge" { xleft = 640, ytop = 230, width = 100, height = 22, content = "" },
-        statictext "SttFSetA_Schritt" { xleft = 540, ytop = 256, width = 100, height = 22, text = "Schritt" },
-        edittext "EdtFSetA_Schritt" { xleft = 640, ytop = 256, width = 100, height = 22, content = "" },
+        statictext "SttFSetA_Folge" { xleft = 540, ytop = 230, width = 150, height = 22, text = "Anzahl" },
+        edittext "EdtFSetA_Folge" { xleft = 695, ytop = 230, width = 50, height = 22, content = "" },
+        statictext "SttFSetA_Schritt" { xleft = 540, ytop = 256, width = 150, height = 22, text = "Schritt" },
+        edittext "EdtFSetA_Schritt" { xleft = 695, ytop = 256, width = 50, height = 22, content = "" },
       },
       tasten(10, 500, {
         { "PushFSetA_Hinzu", "Hinzufuegen", function(self) satzblock_hinzu() end },
@@ -364,6 +383,8 @@ function satzfenster_ab()
       }),
       tasten(10, 240, { { "PushReferenzOK", "OK", schliesst("FReferenz") },
                         { "PushReferenzOK_mbe", "OK", schliesst("FReferenz") } }))),
+    -- The word after the number of points of an evaluation kind.
+    variable "SatzPunkte" { type = "string", value = "Punkte" },
   }
 end
 

@@ -477,4 +477,26 @@ TEST_F(Messmittelschirme, CheckPinReadingGroupsForCheckPinsOnly) {
   }
 }
 
+// The evaluation kinds of the gauge blocks in the set positions window,
+// each with its number of points; the kind chosen is the core's when the
+// window opens again.
+TEST_F(Messmittelschirme, EvaluationKindOfTheGaugeBlocks) {
+  ASSERT_TRUE(kit->click("MDaso1_4M"));
+  kit->run_until_idle();
+  std::vector<std::string> arten = kit->items("PopSetBAuswertung");
+  ASSERT_EQ(arten.size(), 7u);
+  const int punkte[] = {7, 23, 15, 7, 8, 5, 2};
+  for (int k = 0; k < 7; ++k)
+    EXPECT_EQ(arten[k].rfind(std::to_string(k + 1) + ": " + std::to_string(punkte[k]) + " ", 0), 0u)
+        << arten[k];
+  EXPECT_EQ(kit->integer("PopSetBAuswertung", AT_activeitem), 1);
+  ASSERT_TRUE(kit->choose("PopSetBAuswertung", 3));
+  kit->run_until_idle();
+  ASSERT_TRUE(kit->click("PushSetBEnde"));
+  kit->run_until_idle();
+  ASSERT_TRUE(kit->click("MDaso1_4M"));
+  kit->run_until_idle();
+  EXPECT_EQ(kit->integer("PopSetBAuswertung", AT_activeitem), 3);
+}
+
 }  // namespace

@@ -170,9 +170,9 @@ const std::map<int, std::string> codes_internal = reasons({
     {{88, 161, 171},
      "tests of the gauge-block method's set kind, evaluation kind and option 98 (Harvel=); the "
      "parameter rows and the set actions read the records themselves"},
-    {{190, 191, 192, 193},
-     "the points and reading rounds of a gauge block and its set mode: the set actions set the "
-     "mode from the set kind and the core's run counts the points and rounds itself"},
+    {{191, 192, 193},
+     "the reading rounds of a gauge block, the end of its points and its set mode: the set actions "
+     "set the mode from the set kind and the core's run counts the points and rounds itself"},
     {{129, 130, 195},
      "the limits of a block as texts: the set windows' block lists show every block with its "
      "limits"},
@@ -190,7 +190,6 @@ const std::map<int, std::string> codes_internal = reasons({
 // Operator settings that have no place on a screen yet, with the screen
 // they belong to.
 const std::map<int, std::string> codes_pending = reasons({
-    {{160}, "the set positions window: the evaluation kind of the gauge blocks with its text"},
     {{177, 178},
      "the measuring of a check-pin set: each pin's setting standard from the reference sets"},
     {{194}, "the measuring screen: the transfer record of the series evaluation (option 104)"},
@@ -522,7 +521,7 @@ TEST(Abfragecodes, EveryCodeIsCalledOrListed) {
   // The operator's settings the screens give a place.
   for (int c : {7, 15, 16, 17, 18, 19, 33, 38, 39, 40, 46, 47, 48, 49, 50, 55, 56, 57, 58, 62, 117,
                 118, 122, 135, 136, 141, 142, 143, 183, 187, 188, 52, 53, 54, 85, 103, 146, 147, 32, 95,
-                109, 112, 113, 114, 163, 165, 167, 94, 124, 125, 156, 162, 174, 179})
+                109, 112, 113, 114, 163, 165, 167, 94, 124, 125, 156, 160, 162, 174, 179, 190})
     EXPECT_TRUE(called.count(c)) << c;
 }
 
