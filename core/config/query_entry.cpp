@@ -18,7 +18,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "../run/device_calls.h"
+#include "run/device_calls.h"
 #include "config/configuration_internal.h"
 #include "config/parameter_internal.h"
 #include "config/query_internal.h"
