@@ -438,6 +438,34 @@ TEST_F(Messparameter, SpecialOptionChoosesTheInnerTaper) {
   EXPECT_EQ(zeilentexte(*kit), aussen);
 }
 
+// A set of check pins: the second pair of the special option measures
+// with the setting standard of the reference sets, whose choice the rows
+// then offer, or without.
+TEST_F(Messparameter, SpecialOptionChoosesTheStandardOfCheckPins) {
+  verfahren("14");
+  std::string satzart;
+  for (int k = 1; k <= 8 && satzart.empty(); ++k) {
+    const std::string liste = "PopbMb" + std::to_string(k);
+    if (kit->integer(liste, AT_visible) && kit->items(liste).size() == 4) satzart = liste;
+  }
+  ASSERT_FALSE(satzart.empty());
+  ASSERT_TRUE(kit->choose(satzart, 2));
+  kit->run_until_idle();
+  ASSERT_TRUE(kit->integer("Gbox_Mb3", AT_visible));
+  ASSERT_TRUE(kit->click("RdbnMeasMode6"));
+  kit->run_until_idle();
+  EXPECT_TRUE(kit->integer("RdbnMeasMode6", AT_active));
+  const std::vector<std::string> ohne = zeilentexte(*kit);
+  ASSERT_TRUE(kit->click("RdbnMeasMode7"));
+  kit->run_until_idle();
+  EXPECT_TRUE(kit->integer("RdbnMeasMode7", AT_active));
+  const std::vector<std::string> mit = zeilentexte(*kit);
+  EXPECT_GT(mit.size(), ohne.size());
+  ASSERT_TRUE(kit->click("RdbnMeasMode6"));
+  kit->run_until_idle();
+  EXPECT_EQ(zeilentexte(*kit), ohne);
+}
+
 // The comparison over wires with no setting standard in its list: the
 // check stops the task start with its message, and no task starts.
 TEST_F(Messparameter, ComparisonWithoutASettingStandardStopsTheTaskStart) {
