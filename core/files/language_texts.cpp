@@ -104,6 +104,7 @@ Einzeltext einzeltexte[] = {
     {13, 30, 1, "keine Ausschusswerte (keine \xFC" "bernommenen Werte, kein Begleitdatensatz)"},
 };
 
+// The single text slot of section, number and line, or nullptr when the core keeps none.
 char* einzel(int abschnitt, int nummer, int zeile) {
   for (Einzeltext& e : einzeltexte)
     if (e.abschnitt == abschnitt && e.nummer == nummer && e.zeile == zeile) return e.text;
@@ -254,6 +255,7 @@ struct Slot {
   size_t groesse;
 };
 
+// The slot a key's text goes into, with its size.
 Slot slot_von(const Schluessel& s) {
   switch (s.ziel) {
     case FELD: return {feldtext[s.index], sizeof feldtext[0]};
@@ -286,12 +288,14 @@ void lese(int nummer, char* arbeit, int laenge, int zeile, int zeilen, bool kuer
   arbeit[laenge] = '\0';
 }
 
+// Whether the language file pfad has section abschnitt.
 bool abschnitt_suchen(char* pfad, int abschnitt) {
   int nr = 0;
   int zeile = 0;
   return sprachelesen(&nr, pfad, &zeile, abschnitt, 0, 0) == 0;
 }
 
+// Closes the language file.
 void schliessen() {
   int nr = -1;
   int zeile = 0;
@@ -299,6 +303,8 @@ void schliessen() {
   sprachelesen(&nr, leer, &zeile, 0, 0, 0);
 }
 
+// Reads the text of key s into its slot (the off-line text with its mode, two-line texts of section
+// 11 both lines).
 void text_lesen(const Schluessel& s, char* work_offline) {
   char arbeit[128];
   int nummer = s.nummer;
@@ -449,6 +455,7 @@ char* sprachtext(int abschnitt, int nummer) {
   return einzel(abschnitt, nummer, 1);
 }
 
+// Line zeile of the single text of section and number, or nullptr.
 char* sprachtext_zeile(int abschnitt, int nummer, int zeile) {
   return einzel(abschnitt, nummer, zeile);
 }
@@ -503,6 +510,8 @@ extern "C" void fnv_SprachtexteNachladen(int set) {
 }
 
 namespace kalk {
+// The name of deviation head i (0..5) by deviation set (1 the G names, else the f names); "" for
+// another i.
 const char* fehlerkopfname(int satz, int i) {
   static const char* const g[6] = {"Gges", "Ge", "Gt", "r", "Gme", "G"};
   static const char* const f[6] = {"fges", "fe", "ft", "fw", "fme", "fmax"};
