@@ -200,12 +200,12 @@ extern "C" __attribute__((visibility("default"))) double fnd_EndmassKennwert(int
     case 3: return amp.satzauswertung > 1 ? hi - zentrum : r0 + (zentrum - bezug) - pruef;
     case 4: return r0 + (zentrum - bezug);
     default: return 0.0;
-  // Item eintrag of the repeat statistics of block n after m readings in the single-point
-  // evaluation into wert; answers the status as mehrpunktstatistik does.
   }
 }
 
 // ------------------------------------------------------ running items ----
+// Item eintrag of the repeat statistics of block n after m readings in the single-point
+// evaluation into wert; answers the status as mehrpunktstatistik does.
 int einzelpunktstatistik(int n, int m, int eintrag, double* wert) {
   *wert = 0.0;
   switch (eintrag) {
