@@ -106,6 +106,7 @@ double& nennmass_des_verfahrens() {
 // The nominal size of the current method into akt.nennmass, and back.
 extern "C" void fnv_NennmassHolen(void) { akt.nennmass = nennmass_des_verfahrens(); }
 
+// The typed nominal size back into the variable of the current method.
 extern "C" void fnv_NennmassAblegen(void) { nennmass_des_verfahrens() = akt.nennmass; }
 
 // The gear's angle text: the gear angle and the helix angle with degree signs, into the helix text.

@@ -67,6 +67,7 @@ const Satztyp* satztyp(int typ) {
 // element 0 the count).
 char* satzname(const Satztyp& t, int satz) { return t.namen + satz * t.namenbreite; }
 
+// The values of set satz (1-based) of a type, element 0 its count.
 double* satzwerte(const Satztyp& t, int satz) { return t.werte + (satz - 1) * t.breite; }
 
 // Number of sets in use, read from the name table and kept within 1..room.
@@ -137,6 +138,7 @@ double in_mm(const char* text, int einheit) { return zahl(text) * (einheit ? zol
 // 1).
 const char* einheitstext(int einheit) { return einheitentext[einheit ? 1 : 0]; }
 
+// The unit flag of a unit text: "mm  " is 0, any other 1.
 int einheit_aus(const char* text) { return text && std::strcmp(text, "mm  ") == 0 ? 0 : 1; }
 
 // Page line nummer (1-based), which the editors fill with the edit list.

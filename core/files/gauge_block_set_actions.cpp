@@ -433,6 +433,7 @@ bool hat_messwert(int i) {
   return i >= 0 && i < SATZSLOTS && satzwerte.messwert[i][0] > zaehlgrenze;
 }
 
+// Whether any block of the set has a measured value.
 bool satz_hat_messwerte() {
   for (int i = 0; i < satz.anzahl && i < SATZSLOTS; ++i)
     if (hat_messwert(i)) return true;

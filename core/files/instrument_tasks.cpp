@@ -163,24 +163,29 @@ int regelmaessige_reihe(int c, double schritt, double ende) {
 // term is read in.
 bool term_gemessen(int term) { return term >= 0 && term <= 6 && serie.fehlerwert[term] >= 0.0; }
 
+// The column a term is read in: 1 (backwards) for the T term and fmax, else 0.
 int spalte_des_terms(int term) { return term == f_ft || term == f_fmax ? 1 : 0; }
 
 // n held within 0..grenze; the number of positions of column c and of points measured in pass k,
 // within what the tables hold.
 int begrenzt(int n, int grenze) { return std::clamp(n, 0, grenze); }
 
+// The number of positions of column c, within the table.
 int positionszahl(int c) { return begrenzt(serie.anzahl[c & 1], positionen); }
 
+// The number of points measured in pass k, within the tables.
 int gemessene(int k) { return begrenzt(serie.gemessen[k & 3], std::min(messpunkte, positionen)); }
 
 // The deviation of position i in the forward pass, of position i in the backward pass of g
 // positions (read in reverse), and the single deviation of position i in column c.
 double vorwaerts(int i) { return serie.posoffset[i][0] - (messpunkt[i][2] - serie.startpos[0]); }
 
+// The deviation of position i in the backward pass of g positions, read in reverse.
 double rueckwaerts(int i, int g) {
   return serie.posoffset[i][0] - (messpunkt[g + 1 - i][3] - serie.startpos[0]);
 }
 
+// The single deviation of position i in column c.
 double einzelabweichung(int i, int c) {
   return serie.posoffset[i][c] - (messpunkt[i][1] - serie.startpos[c]);
 }

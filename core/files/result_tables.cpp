@@ -277,6 +277,7 @@ int kegelpunkte() {
   return n;
 }
 
+// The points of the task without a result.
 int punkte_ohne_ergebnis() { return punktzahl() - kegelpunkte(); }
 
 }  // namespace kalk

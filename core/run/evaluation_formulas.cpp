@@ -115,6 +115,8 @@ std::optional<double> kugelform_q(double beta) {
   return endlich_oder_nichts(std::cbrt(1.0 / (4.0 * std::pow(sb, 5))));
 }
 
+// The force term g = (F^2 / B)^(1/3) of the force and the ball diameter; nothing for a ball of no
+// size.
 std::optional<double> kugelkraft_g(double kraft, double kugel) {
   if (!(kugel > 0.0)) return std::nullopt;
   return endlich_oder_nichts(std::cbrt(kraft * kraft / kugel));

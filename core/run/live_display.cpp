@@ -197,8 +197,10 @@ void live_werttext(char* ziel, size_t n, double wert, int breite, int stellen, i
 // probe's range.
 int tasterbalken(int digits, int breite) { return balken_standard(digits, breite, zonen()); }
 
+// The zone of a probe reading in digits.
 int tasterzone_von(int digits) { return zone_standard(digits, zonen()); }
 
+// Whether a probe reading in digits lies below the probe's range.
 bool taster_unter_bereich(int digits) { return digits < 0.995 * zonen().unten; }
 
 // The first position at which the text neu differs from alt (the length of neu when none does).
