@@ -51,6 +51,7 @@ const char* kopftext(int abschnitt, int nummer, int csvnummer) {
 // Row builder: appends texts to a work row cut at its room.
 struct Zeile {
   char text[TEXT] = "";
+  // Appends the text to the row, cut at its room.
   void operator+=(const char* t) { plat::append_text(text, t); }
 };
 
