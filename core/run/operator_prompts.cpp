@@ -107,7 +107,7 @@ double kegelposition(double t, double f) { return 100.0 * std::sin(std::atan(t /
 
 // The prompt rows by method. Each gets whether a point is taken (point above 0) or the setting
 // comes first (point 0) and fills the prompt lines, the run flags and the picture and position hint
-// h. Method 1: setting, then the side for sub-method 1.
+// h. Method 1: the setting before the points; sub-method 1 names the side.
 void m1(bool punkt, Hinweis&) {
   if (!punkt) einstellen(amp.uv == 1, true);
   if (amp.uv == 1) seite(2, lauf.reihe != 0);
