@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "dialogkit/dialogkit.h"
@@ -50,7 +51,7 @@ struct AttrInfo {
   int32_t default_value;
 };
 const AttrInfo* attr_by_code(DM_Attribute code);
-const AttrInfo* attr_by_name(const std::string& name);
+const AttrInfo* attr_by_name(std::string_view name);
 bool has_attr(Kind kind, const AttrInfo& attr);
 uint8_t type_code(AttrType type);
 
