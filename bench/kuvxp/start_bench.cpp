@@ -46,6 +46,7 @@ double ms_since(Clock::time_point t0) {
 // Milliseconds spent per start step, summed over the runs, and the run
 // count; the steps are timed only while the start benchmark runs.
 std::map<std::string, double> step_ms;
+std::vector<double> run_ms;  // each run's load and start rule
 int runs = 0;
 bool timing_start = false;
 
@@ -122,6 +123,7 @@ void StartToMainWindow(benchmark::State& state) {
     step_ms["kit start (Qt offscreen)"] += std::chrono::duration<double, std::milli>(t1 - t0).count();
     step_ms["dialog file load and binding"] += std::chrono::duration<double, std::milli>(t2 - t1).count();
     step_ms["start rule to main window"] += std::chrono::duration<double, std::milli>(t3 - t2).count();
+    run_ms.push_back(std::chrono::duration<double, std::milli>(t3 - t1).count());
     ++runs;
     state.PauseTiming();
     kit.reset();
@@ -264,6 +266,9 @@ int main(int argc, char** argv) {
     const double total =
         (step_ms["dialog file load and binding"] + step_ms["start rule to main window"]) / runs;
     std::printf("  %-52s %9.2f ms\n", "start to main window (load and start rule)", total);
+    std::printf("  %-52s", "  each run");
+    for (double ms : run_ms) std::printf(" %.1f", ms);
+    std::printf(" ms\n");
   }
   if (session_runs) {
     std::printf(

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "dialogkit/dialogkit.h"
@@ -245,7 +246,9 @@ class Model {
 
  private:
   Model() = default;
-  std::map<DM_ID, std::unique_ptr<Object>> objects_;
+  std::unordered_map<DM_ID, std::unique_ptr<Object>> objects_;
+  std::vector<DM_ID>
+      timers_;  // the timers in the order they were made, which is their ticking order
   std::vector<Object*> dialogs_;
   std::map<std::string, Binding> bindings_;
   std::deque<QueuedEvent> queue_;

@@ -101,6 +101,7 @@ Object* Model::create(Kind kind, const std::string& label, Object* dialog, int l
   objects_[raw->id] = std::move(object);
   if (kind == Kind::Dialog) dialogs_.push_back(raw);
   else if (dialog && !label.empty()) dialog->labels[label] = raw;
+  if (kind == Kind::Timer) timers_.push_back(raw->id);
   return raw;
 }
 
@@ -182,6 +183,7 @@ void Model::drop_dialog(Object& dialog) {
   }
   std::erase(dialogs_, &dialog);
   objects_.erase(id);
+  std::erase_if(timers_, [this](DM_ID t) { return !find(t); });
 }
 
 // Drops every dialog, binding, queued event and hook.
@@ -189,6 +191,7 @@ void Model::clear() {
   if (view) view->forget_all();
   close_log();
   objects_.clear();
+  timers_.clear();
   dialogs_.clear();
   bindings_.clear();
   queue_.clear();

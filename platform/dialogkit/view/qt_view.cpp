@@ -954,6 +954,14 @@ class QtView : public QObject, public View {
     }
   }
 
+  // A list's items for the screen, put into the list in one step.
+  static QStringList screen_items(const Object& o) {
+    QStringList items;
+    items.reserve(static_cast<qsizetype>(o.items.size()));
+    for (const std::string& item : o.items) items.append(to_screen(item));
+    return items;
+  }
+
   // A list's items (when asked), its chosen item, its first shown item and
   // its scroll bar.
   void sync_list(Object& o, QWidget* w, bool items) {
@@ -962,7 +970,7 @@ class QtView : public QObject, public View {
     if (auto* l = qobject_cast<QListWidget*>(w)) {
       if (items) {
         l->clear();
-        for (const std::string& item : o.items) l->addItem(to_screen(item));
+        l->addItems(screen_items(o));
       }
       int active = m.integer(o, AT_activeitem);
       l->setCurrentRow(active - 1);
@@ -974,7 +982,7 @@ class QtView : public QObject, public View {
     } else if (auto* c = qobject_cast<QComboBox*>(w)) {
       if (items) {
         c->clear();
-        for (const std::string& item : o.items) c->addItem(to_screen(item));
+        c->addItems(screen_items(o));
       }
       c->setCurrentIndex(m.integer(o, AT_activeitem) - 1);
     }
