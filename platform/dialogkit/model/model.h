@@ -100,7 +100,7 @@ struct Object {
   Object* dialog = nullptr;
   std::vector<Object*> children;
   bool is_default = false;      // a class's default object
-  std::map<std::string, Object*> labels;  // a dialog's objects by label
+  std::map<std::string, Object*, std::less<>> labels;  // a dialog's objects by label
   std::map<int, Object*> defaults;         // a dialog's default objects by class
   std::map<DM_Attribute, Value> values;          // attributes set
   std::map<std::pair<DM_Attribute, int>, Value> vector_values;  // by index
@@ -192,9 +192,10 @@ class Model {
   Object* find(DM_ID id);
   Object* create(Kind kind, const std::string& label, Object* dialog, int line);
   void adopt(Object& parent, Object& child);
-  Object* by_label(Object& dialog, const std::string& label);
+  Object* by_label(Object& dialog, std::string_view label);
   Object* default_object(Object& dialog, Kind kind);
   DM_ID path_to_id(DM_ID scope, const char* path);
+  DM_ID name_to_id(DM_ID scope, std::string_view name);
   std::vector<Object*> dialogs();
   void drop_dialog(Object& dialog);
   void clear();

@@ -2,6 +2,7 @@
 // default objects, and setting and getting one attribute with its checks.
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 
 #include "model.h"
 #include "platform/paths.h"
@@ -112,7 +113,7 @@ void Model::adopt(Object& parent, Object& child) {
 }
 
 // An object of a dialog by its label.
-Object* Model::by_label(Object& dialog, const std::string& label) {
+Object* Model::by_label(Object& dialog, std::string_view label) {
   auto it = dialog.labels.find(label);
   return it == dialog.labels.end() ? nullptr : it->second;
 }
@@ -134,6 +135,7 @@ std::vector<Object*> Model::dialogs() { return dialogs_; }
 // "DIALOG.Variable"; further components name objects of the same dialog.
 DM_ID Model::path_to_id(DM_ID scope, const char* path) {
   if (!path || !*path) return 0;
+  if (!std::strchr(path, '.')) return name_to_id(scope, path);
   std::vector<std::string> parts;
   std::string part;
   for (const char* p = path; *p; ++p) {
@@ -172,6 +174,28 @@ DM_ID Model::path_to_id(DM_ID scope, const char* path) {
     current = next;
   }
   return current->id;
+}
+
+// A path of one name, as path_to_id resolves it without taking the path
+// apart: with a scope a label (or class word) of the scope's dialog, else a
+// dialog's label (the last dialog of it) or the label of an object of the
+// first dialog that has one.
+DM_ID Model::name_to_id(DM_ID scope, std::string_view name) {
+  if (Object* s = find(scope); s && scope != 0 && s->dialog) {
+    Object* next = by_label(*s->dialog, name);
+    if (!next && s->dialog->kind == Kind::Dialog) {
+      if (const ClassInfo* c = class_by_word(std::string(name)); c && c->kind != Kind::Dialog)
+        next = default_object(*s->dialog, c->kind);
+    }
+    return next ? next->id : 0;
+  }
+  Object* current = nullptr;
+  for (Object* d : dialogs_)
+    if (d->label == name) current = d;
+  if (current) return current->id;
+  for (Object* d : dialogs_)
+    if (Object* o = by_label(*d, name)) return o->id;
+  return 0;
 }
 
 // Drops a dialog and every object of it.
