@@ -36,6 +36,7 @@
 #include <cstdlib>
 #include <map>
 #include <set>
+#include <vector>
 
 #include "platform/codepage.h"
 #include "platform/filedialog.h"
@@ -321,6 +322,29 @@ class CanvasWidget : public QWidget {
   DM_ID id_;
 };
 
+// While it lives, windows that are painted only for a picture of them (on
+// a platform where no one sees the screen) paint as on a screen; then they
+// go back to painting nothing.
+class Painted {
+ public:
+  explicit Painted(std::vector<QWidget*> windows) {
+    for (QWidget* w : windows)
+      if (w && !w->updatesEnabled()) {
+        w->setUpdatesEnabled(true);
+        quiet_.push_back(w);
+      }
+  }
+  ~Painted() {
+    for (QWidget* w : quiet_)
+      if (w) w->setUpdatesEnabled(false);
+  }
+  Painted(const Painted&) = delete;
+  Painted& operator=(const Painted&) = delete;
+
+ private:
+  std::vector<QPointer<QWidget>> quiet_;
+};
+
 class QtView : public QObject, public View {
  public:
   QtView() {
@@ -491,6 +515,7 @@ class QtView : public QObject, public View {
   bool grab(Object& o, const std::string& png_path) override {
     QWidget* w = made_widget(o);
     if (!w) return false;
+    Painted painted({w->window()});
     return w->grab().save(QString::fromStdString(png_path), "PNG");
   }
 
@@ -500,6 +525,11 @@ class QtView : public QObject, public View {
   bool grab_screen(const std::string& png_path) override {
     QScreen* s = QGuiApplication::primaryScreen();
     if (!s) return false;
+    std::vector<QWidget*> tops;
+    for (auto& [id, w] : widgets_)
+      if (w && w->isWindow() && w->isVisible()) tops.push_back(w);
+    Painted painted(tops);
+    if (!screen_stacks_) QCoreApplication::processEvents();  // the paints into the screen's picture
     // Each round waits until the server has done every request sent so far
     // and the events it answered with are handled: the first maps and
     // raises, the exposures answered with paints, the next puts the paints
@@ -641,7 +671,12 @@ class QtView : public QObject, public View {
   void make_window(Object& window) {
     if (widget(window.id) || !window.dialog || !shown_dialogs_.count(window.dialog->id)) return;
     build(window, nullptr);
-    if (QWidget* w = widget(window.id)) sync_tree(window, w);
+    if (QWidget* w = widget(window.id)) {
+      // Where no one sees the screen, a window is painted only for a
+      // picture of it (see Painted).
+      if (!screen_stacks_) w->setUpdatesEnabled(false);
+      sync_tree(window, w);
+    }
   }
   // The widget and action of an object, its window's widgets made first.
   QWidget* made_widget(Object& o) {
