@@ -14,7 +14,6 @@
 #include "kalk/zustand.h"
 #include "placeholders.h"
 #include "service/service.h"
-#include "vertikal.h"
 
 namespace kalk {
 

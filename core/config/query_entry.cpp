@@ -34,8 +34,6 @@
 #include "placeholders.h"
 #include "platform/text.h"
 #include "service/service.h"
-#include "thermio/thermio.h"
-#include "vertikal.h"
 
 namespace kalk {
 
@@ -793,8 +791,7 @@ int messreihen(const eintrag_t&, char**, int par) { return par == 0 ? fni_Anzahl
 int kanaltemperatur(const eintrag_t&, char** text, int par) {
   if (par < 0 || par > 5) return 0;
   double t = 0.0;
-  if (bericht.temperaturgeraet == 3)
-    t = FuehlerMerkTemp(par);
+  if (bericht.temperaturgeraet == 3) t = thermio_aufrufe.FuehlerMerkTemp(par);
   else if (bericht.temperaturgeraet == 2)
     t = fnd_TemperaturAusIni(par);
   if (t > 4.0 && t < 50.0)

@@ -15,7 +15,6 @@
 #include "kalk/parameters.h"
 #include "kalk/records.h"
 #include "kalk/zustand.h"
-#include "laser2/laser2.h"
 #include "placeholders.h"
 #include "platform/msgbox.h"
 #include "platform/text.h"

@@ -23,7 +23,6 @@
 #include "run/device_calls.h"
 #include "run/run_internal.h"
 #include "service/service.h"
-#include "thermio/thermio.h"
 
 using namespace kalk;
 

@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstdint>
 
-#include "G44W32_1.h"
 #include "kalk/configuration.h"
 #include "kalk/kalk.h"
 #include "kalk/records.h"
