@@ -808,7 +808,7 @@ void geraete_schliessen() {
   }
   tasterkarte_schliessen();
   fni_KommentarDrehen();
-  ibr_aufrufe.IBR_wert(2, 0);
+  IBR_wert(2, 0);
   if (bericht.temperaturgeraet == 2) {
     int32_t aus = 0;
     laser2_aufrufe.temp12gn(4, 0.0, &aus);

@@ -81,7 +81,7 @@ bool ik220_wert(int axis, int skala, double& wert) {
   if (((axis == 1 && !lauf.zachsaktiv) || axis == 3) && untertyp == 5) ibr = typ == 6 || typ == 7 ? 5 : 4;
   if (skala == 2 && zachsgeraet == 6) ibr = fni_IBRKanal();
   if (ibr) {
-    wert = ibr_aufrufe.IBR_wert(ibr, 0);
+    wert = IBR_wert(ibr, 0);
     if (int w = fnl_OptionWert(6); w > 0) fnv_WarteSekunden(w * 0.01);
     return true;
   }
@@ -315,7 +315,7 @@ extern "C" double fnd_LaserMesswert(int32_t* error, int action) {
 // 0 on other machines.
 extern "C" double fnd_IBRMesswert(void) {
   if (glob.maschinentyp != 15) return 0.0;
-  return ibr_aufrufe.IBR_wert(messsystem.tastertyp == 2 ? 8 : 1, 0) * amp.tasteranzeige[3];
+  return IBR_wert(messsystem.tastertyp == 2 ? 8 : 1, 0) * amp.tasteranzeige[3];
 }
 
 // Sends the mean result of the points 1..20 measured so far that the point

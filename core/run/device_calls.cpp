@@ -9,18 +9,16 @@ namespace kalk {
 thermio_aufrufe_t thermio_aufrufe;
 ik121_aufrufe_t ik121_aufrufe;
 laser2_aufrufe_t laser2_aufrufe;
-ibr_aufrufe_t ibr_aufrufe;
 g44_aufrufe_t g44_aufrufe;
 vertikal_aufrufe_t vertikal_aufrufe;
 // A test swaps a member for one case; the registry puts the tables back.
-const bool zustand_gemerkt = zustand().keep(thermio_aufrufe, ik121_aufrufe, laser2_aufrufe,
-                                            ibr_aufrufe, g44_aufrufe, vertikal_aufrufe);
+const bool zustand_gemerkt =
+    zustand().keep(thermio_aufrufe, ik121_aufrufe, laser2_aufrufe, g44_aufrufe, vertikal_aufrufe);
 
 void geraeteaufrufe_zuruecksetzen() {
   thermio_aufrufe = {};
   ik121_aufrufe = {};
   laser2_aufrufe = {};
-  ibr_aufrufe = {};
   g44_aufrufe = {};
   vertikal_aufrufe = {};
 }

@@ -6,12 +6,12 @@
 // vertikal. Each table holds the library's own functions; a test that stands
 // in for a device sets a member for one case, and the core's registry puts
 // the tables back (geraeteaufrufe_zuruecksetzen for a case that puts them
-// back itself).
+// back itself). The IBR probes of the service library have no table: the
+// core calls IBR_wert by name, and its tests use the simulated IBR driver kit.
 #pragma once
 #include "G44W32_1.h"
 #include "IK121Dll.h"
 #include "laser2/laser2.h"
-#include "service/service.h"
 #include "thermio/thermio.h"
 #include "vertikal.h"
 
@@ -65,12 +65,6 @@ struct laser2_aufrufe_t {
   decltype(&::temp12gn) temp12gn = ::temp12gn;
 };
 extern laser2_aufrufe_t laser2_aufrufe;
-
-// service: the IBR probe adapter.
-struct ibr_aufrufe_t {
-  decltype(&::IBR_wert) IBR_wert = ::IBR_wert;
-};
-extern ibr_aufrufe_t ibr_aufrufe;
 
 // G44W32_1: the inductive-probe card.
 struct g44_aufrufe_t {

@@ -315,7 +315,7 @@ extern "C" int fnb_MwExtern(void) {
   if (lauf.lasermessung == 3 || lauf.zweikartenmodus) return 0;
   if (lauf.latchverzoegerung < 0.0) lauf.latchverzoegerung = fnl_OptionWert(27) * 0.01;
   bool ausgeloest = false;
-  if (fni_TasterAktiv() == 2 && ibr_aufrufe.IBR_wert(10, 0) > 1.0) ausgeloest = true;
+  if (fni_TasterAktiv() == 2 && IBR_wert(10, 0) > 1.0) ausgeloest = true;
   if (glob.zaehlertyp == ZAEHLER_IK121) {
     for (uint16_t achse = 0; achse < 2 && !ausgeloest; ++achse) {
       uint8_t l = 0;

@@ -1,12 +1,14 @@
 // The test programs' stand-ins for the core's neighbour device libraries:
 // the serial ports, gauges and encoder box, the IK121 card, the laser, the
-// IBR probes, the inductive-probe card and the stand start. Each call is
-// noted in a journal and answered as an opened port, a card that does
-// nothing, or with the answers the case set.
+// inductive-probe card and the stand start. Each call is noted in a journal
+// and answered as an opened port, a card that does nothing, or with the
+// answers the case set; and the IBR modules of the simulated driver kit.
 #include "device_journal.h"
 
 #include "fixture.h"
 #include "run/device_calls.h"
+#include "service/service.h"
+#include "sim/ibr.h"
 
 namespace kalktest {
 
@@ -15,6 +17,8 @@ namespace {
 // The core's device tables go back to the libraries' own functions after
 // every case.
 const bool tables_reset = kuvtest::reset_after_each_case(kalk::geraeteaufrufe_zuruecksetzen);
+// The simulated IBR driver kit holds no module again.
+const bool ibr_reset = kuvtest::reset_after_each_case(sim::ibr::reset);
 
 void note(const std::string& name, std::initializer_list<long long> args) {
   device_calls().push_back(kuvtest::call_text(name, args));
@@ -90,12 +94,6 @@ decltype(usb_laser) usb_laser = [](int action, double, int32_t* error) -> int64_
   return action == 2 ? device_answers().laser_count : 0;
 };
 
-decltype(IBR_wert) IBR_wert = [](int channel, int argument) -> double {
-  note("IBR_wert", {channel, argument});
-  const DeviceAnswers& a = device_answers();
-  return a.ibr_channel == 0 || a.ibr_channel == channel ? a.ibr_value : 0.0;
-};
-
 decltype(OpenKernelDriver) OpenKernelDriver = []() -> int16_t {
   note("OpenKernelDriver", {});
   return 0;
@@ -132,5 +130,11 @@ decltype(vuddeinit) vuddeinit = [](int model) -> int {
 };
 
 }  // namespace journal
+
+void ibr_module(const char* type, double value) {
+  sim::ibr::add_module(1, 1, type, value);
+  IBR_wert(0, 0);  // the adapter finds its modules
+  IBR_wert(9, 1);  // and reads them at every call
+}
 
 }  // namespace kalktest

@@ -16,8 +16,7 @@ namespace kalktest {
 std::vector<std::string>& device_calls();
 
 // What the stand-ins answer: the laser's count (nm) and error, the serial
-// gauge's value and answer (0 value read, 1 none), the IBR probes' value (on
-// every channel, or only on ibr_channel when set), the encoder box's value
+// gauge's value and answer (0 value read, 1 none), the encoder box's value
 // and answer, the probe card's result and offset answer; sent collects the
 // texts written to a serial port or the outside device.
 struct DeviceAnswers {
@@ -25,8 +24,6 @@ struct DeviceAnswers {
   int laser_error = 0;
   double gauge_value = 0.0;
   int gauge_answer = 0;
-  double ibr_value = 0.0;
-  int ibr_channel = 0;
   double box_value = 0.0;
   int box_answer = 0;
   int16_t probe_result = 0;
@@ -47,7 +44,6 @@ extern const decltype(kalk::ik121_aufrufe_t::IKReset) IKReset;
 extern const decltype(kalk::ik121_aufrufe_t::IKStart) IKStart;
 extern const decltype(kalk::ik121_aufrufe_t::IKStop) IKStop;
 extern const decltype(kalk::laser2_aufrufe_t::usb_laser) usb_laser;
-extern const decltype(kalk::ibr_aufrufe_t::IBR_wert) IBR_wert;
 extern const decltype(kalk::g44_aufrufe_t::OpenKernelDriver) OpenKernelDriver;
 extern const decltype(kalk::g44_aufrufe_t::CloseKernelDriver) CloseKernelDriver;
 extern const decltype(kalk::g44_aufrufe_t::InitG44Card) InitG44Card;
@@ -56,5 +52,12 @@ extern const decltype(kalk::g44_aufrufe_t::SetTFGain) SetTFGain;
 extern const decltype(kalk::g44_aufrufe_t::GetTFResult) GetTFResult;
 extern const decltype(kalk::vertikal_aufrufe_t::vuddeinit) vuddeinit;
 }  // namespace journal
+
+// The IBR probes are the service library's adapter over the simulated IBR
+// driver kit, which holds no module until a case puts one there: this puts
+// one module of the type ("IMB-im" for channels 1 and 8, "IMB-dm" for 4 to 7)
+// with its reading on the kit, has the adapter find it and read it at every
+// call.
+void ibr_module(const char* type, double value);
 
 }  // namespace kalktest
