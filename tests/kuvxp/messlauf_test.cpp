@@ -332,25 +332,32 @@ TEST_F(Messlauf, DialGaugeTaskWithoutItsLimitIsStoppedAtTheStart) {
 // counter card at every step while the slide passes the targets, the
 // position shows at every tick, the core's box tells the end, and the
 // readings stand in the file chosen.
-TEST_F(Messlauf, LaserAcceptanceRunFromItsWindow) {
+// The laser window from its menu item, armed from 50 to 60 mm (a step out
+// of range typed, which the core does not take) into DASO2.dat; then the
+// slide passes from 40 to 62 mm, one timer tick a millimetre.
+void laser_run(dialogkit::test::Driver& kit) {
   plat::clear_message_box_log();
-  ASSERT_TRUE(kit->click("Mi_Laser"));
-  kit->run_until_idle();
-  ASSERT_EQ(kit->integer("FLaser", AT_visible), 1);
-  ASSERT_EQ(kit->integer("TimLaser", AT_active), 1);
-  ASSERT_TRUE(kit->type("EdtLaserAnfang", "50"));
-  ASSERT_TRUE(kit->type("EdtLaserEnde", "60"));
-  ASSERT_TRUE(kit->type("EdtLaserSchritt", "7000"));  // out of range: the core keeps its step
-  ASSERT_TRUE(kit->click("RdbnLaserDatei2"));
-  ASSERT_TRUE(kit->click("PushLaserStarten"));
-  kit->run_until_idle();
-  EXPECT_EQ(kuvtest::trimmed(kit->text("EdtLaserAnfang", AT_content)), "50.00000");
-  EXPECT_EQ(kuvtest::trimmed(kit->text("EdtLaserEnde", AT_content)), "60.00000");
-  EXPECT_EQ(kuvtest::trimmed(kit->text("EdtLaserSchritt", AT_content)), "2.00000");
+  ASSERT_TRUE(kit.click("Mi_Laser"));
+  kit.run_until_idle();
+  ASSERT_EQ(kit.integer("FLaser", AT_visible), 1);
+  ASSERT_EQ(kit.integer("TimLaser", AT_active), 1);
+  ASSERT_TRUE(kit.type("EdtLaserAnfang", "50"));
+  ASSERT_TRUE(kit.type("EdtLaserEnde", "60"));
+  ASSERT_TRUE(kit.type("EdtLaserSchritt", "7000"));  // out of range: the core keeps its step
+  ASSERT_TRUE(kit.click("RdbnLaserDatei2"));
+  ASSERT_TRUE(kit.click("PushLaserStarten"));
+  kit.run_until_idle();
+  EXPECT_EQ(kuvtest::trimmed(kit.text("EdtLaserAnfang", AT_content)), "50.00000");
+  EXPECT_EQ(kuvtest::trimmed(kit.text("EdtLaserEnde", AT_content)), "60.00000");
+  EXPECT_EQ(kuvtest::trimmed(kit.text("EdtLaserSchritt", AT_content)), "2.00000");
   for (double p = 40.0; p <= 62.0; p += 1.0) {
     sim::machine::place(0, p);
-    ASSERT_TRUE(kit->fire_timer("TimLaser"));
+    ASSERT_TRUE(kit.fire_timer("TimLaser"));
   }
+}
+
+TEST_F(Messlauf, LaserAcceptanceRunFromItsWindow) {
+  laser_run(*kit);
   EXPECT_EQ(kuvtest::trimmed(kit->text("SttLaserWert", AT_text)), "62.00000");
   std::vector<std::string> boxes;
   for (const auto& b : plat::message_box_log()) boxes.push_back(b.text);
@@ -371,6 +378,18 @@ TEST_F(Messlauf, LaserAcceptanceRunFromItsWindow) {
   ASSERT_TRUE(kit->click("PushLaserEnde"));
   EXPECT_EQ(kit->integer("FLaser", AT_visible), 0);
   EXPECT_EQ(kit->integer("TimLaser", AT_active), 0);
+}
+
+// With English chosen in the menu, the core's box at the end of the laser
+// run speaks English, under its English title.
+TEST_F(Messlauf, LaserAcceptanceRunTellsItsEndInTheLanguage) {
+  ASSERT_TRUE(kit->click("MDaso5_2"));
+  kit->run_until_idle();
+  laser_run(*kit);
+  const std::vector<plat::MessageBoxCall> boxes = plat::message_box_log();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, "Measurement finished, switch the drive off. ");
+  EXPECT_EQ(boxes[0].title, "Acceptance test");
 }
 
 // The measuring-means task display from its menu item: the task's title and
