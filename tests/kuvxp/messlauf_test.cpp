@@ -380,6 +380,44 @@ TEST_F(Messlauf, LaserAcceptanceRunFromItsWindow) {
   EXPECT_EQ(kit->integer("TimLaser", AT_active), 0);
 }
 
+// The vibration recording of the diagnostics window takes the live values
+// of the measuring window, one a tick; after the samples asked for, the
+// core's box tells the end, in the language chosen in the menu.
+TEST_F(Messlauf, VibrationRecordingTellsItsEndInTheLanguage) {
+  choose_dial_gauge_method();
+  ASSERT_TRUE(kit->click("MDaso1_2"));
+  kit->run_until_idle();
+  ASSERT_EQ(kit->integer("FMeas", AT_visible), 1);
+  const struct {
+    const char* menu;
+    const char* text;
+    const char* title;
+  } cases[] = {
+      {"MDaso5_2", "Measurement finished - points saved", "Vibration measurement"},
+      {"MDaso5_1", "Messung beendet-Punkte gespeichert", "Schwingungsmessung"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.menu);
+    ASSERT_TRUE(kit->click(c.menu));
+    kit->run_until_idle();
+    ASSERT_TRUE(kit->click("Mi_Diagnose"));
+    ASSERT_TRUE(kit->type("EdtSchwAnzahl", "2"));
+    ASSERT_TRUE(kit->type("EdtSchwVerz", "0"));
+    ASSERT_TRUE(kit->click("PushSchwStart"));
+    plat::clear_message_box_log();
+    for (double mm : {0.30, 0.31, 0.32}) slide_to(mm);
+    const std::vector<plat::MessageBoxCall> boxes = plat::message_box_log();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, c.text);
+    EXPECT_EQ(boxes[0].title, c.title);
+    ASSERT_TRUE(kit->click("PushDiagEnde"));
+  }
+  const std::string samples =
+      kuvtest::read_file(kuvtest::test_folder() + "/temp/schwingungstest.txt");
+  // The recording keeps the samples before the last tick's.
+  EXPECT_NE(samples.find("\n      2        0.31000 +"), std::string::npos) << samples;
+}
+
 // With English chosen in the menu, the core's box at the end of the laser
 // run speaks English, under its English title.
 TEST_F(Messlauf, LaserAcceptanceRunTellsItsEndInTheLanguage) {
