@@ -486,8 +486,6 @@ TEST(StateFile, HeaderFilesAreCreatedOnlyWhenMissing) {
 // A German language file written by hand: the texts of the state file's
 // boxes and the default names of section 13, every section before it empty.
 const char* const deutsch_13 =
-    "#1\n#2\n#3\n#4\n#5\n#6\n#7\n#8\n#9\n#10\n#11\n#12\n"
-    "#13\n"
     "43;22;\"Warnung\"\n"
     "44;22;\"Fehler\"\n"
     "45;42;\"Messtaster nicht gefunden\"\n"
@@ -500,8 +498,6 @@ const char* const deutsch_13 =
     "62;17;\"Sonderreihe\"\n";
 // The same entries of an English file (the names only).
 const char* const english_13 =
-    "#1\n#2\n#3\n#4\n#5\n#6\n#7\n#8\n#9\n#10\n#11\n#12\n"
-    "#13\n"
     "54;22;\"LS measuring system\"\n"
     "60;17;\"Metric row\"\n"
     "61;17;\"Zeiss row\"\n"
@@ -510,7 +506,7 @@ const char* const english_13 =
 // The state file's boxes speak the language applied: the stand without its
 // motor unit and the empty file.
 TEST(StateFile, BoxesSpeakTheLanguage) {
-  kuvtest::write_file(pfad("de.lng"), kuvtest::crlf(deutsch_13));
+  kuvtest::write_file(pfad("de.lng"), kuvtest::nur_abschnitt13(deutsch_13));
   kuvtest::sprache_anwenden("de.lng");
   std::string b = fixture();
   setze_int(b, B43 + 3632, 3);
@@ -534,7 +530,7 @@ TEST(StateFile, BoxesSpeakTheLanguage) {
 // The file keeps its layout: the names are saved in their 30-byte fields,
 // the defaults in the language applied.
 TEST(StateFile, DefaultNamesFollowTheLanguageTypedNamesStay) {
-  kuvtest::write_file(pfad("de.lng"), kuvtest::crlf(deutsch_13));
+  kuvtest::write_file(pfad("de.lng"), kuvtest::nur_abschnitt13(deutsch_13));
   kuvtest::sprache_anwenden("de.lng");
   std::string b = fixture();
   setze_text(b, B15 + 14 * 30, "Metric row     ");  // saved in English
@@ -554,7 +550,7 @@ TEST(StateFile, DefaultNamesFollowTheLanguageTypedNamesStay) {
   EXPECT_EQ(text_bei(s, B15 + 16 * 30), "Meine Reihe    ");
   EXPECT_EQ(text_bei(s, B14 + 664), "Metrische Reihe");
   // English applied next: the defaults turn English, the typed name stays.
-  kuvtest::write_file(pfad("en.lng"), kuvtest::crlf(english_13));
+  kuvtest::write_file(pfad("en.lng"), kuvtest::nur_abschnitt13(english_13));
   kuvtest::sprache_anwenden("en.lng");
   EXPECT_STREQ(kalk::drahtreihennamen[1], "Metric row     ");
   EXPECT_STREQ(kalk::drahtreihennamen[2], "Zeiss row      ");
@@ -565,8 +561,8 @@ TEST(StateFile, DefaultNamesFollowTheLanguageTypedNamesStay) {
 // The axis names: a default follows each language applied, a name stored
 // through the correction editor stays.
 TEST(StateFile, AxisNameAtItsDefaultFollowsTheLanguageARenamedOneStays) {
-  kuvtest::write_file(pfad("de.lng"), kuvtest::crlf(deutsch_13));
-  kuvtest::write_file(pfad("en.lng"), kuvtest::crlf(english_13));
+  kuvtest::write_file(pfad("de.lng"), kuvtest::nur_abschnitt13(deutsch_13));
+  kuvtest::write_file(pfad("en.lng"), kuvtest::nur_abschnitt13(english_13));
   auto name = [](int achse) {
     char t1[100] = "", t2[100] = "", t3[100] = "";
     char *p1 = t1, *p2 = t2, *p3 = t3;

@@ -107,6 +107,41 @@ TEST_F(Sprachanwendung, CoreBoxesFollowTheLanguage) {
   }
 }
 
+// The series export window asks before it writes over a filled series file,
+// in the language chosen.
+TEST_F(Sprachanwendung, SeriesOverwriteQuestionFollowsTheLanguage) {
+  kit = kuvtest::start_program(1.0);
+  ASSERT_TRUE(kit);
+  std::filesystem::create_directories(plat::host_path("C:\\DASO_MS_Transfer\\Export"));
+  const std::string datei = plat::host_path("C:\\DASO_MS_Transfer\\Export\\mr_3.txt");
+  const struct {
+    const char* menu;
+    const char* frage;
+  } faelle[] = {
+      {"MDaso5_2", "Overwrite the measuring series ?"},
+      {"MDaso5_1",
+       "Messreihe \xFC"
+       "berschreiben ?"},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.menu);
+    ASSERT_TRUE(kit->click(f.menu));
+    kit->run_until_idle();
+    kuvtest::write_file(datei, "1,234\n");
+    plat::clear_message_box_log();
+    ASSERT_TRUE(kit->click("Mi_FMessreihe"));
+    kit->run_until_idle();
+    ASSERT_TRUE(kit->type("EdtMessreihe", "3"));
+    ASSERT_TRUE(kit->click("PushMessreiheSchreiben"));
+    kit->run_until_idle();
+    const std::vector<plat::MessageBoxCall> boxen = plat::message_box_log();
+    ASSERT_EQ(boxen.size(), 1u);
+    EXPECT_EQ(boxen[0].text, f.frage);
+    ASSERT_TRUE(kit->click("PushMessreiheEnde"));
+  }
+  std::filesystem::remove_all(plat::host_path("C:\\DASO_MS_Transfer"));
+}
+
 // Names at their default and the gauge data list follow the language: the
 // axis name on the correction window, the first wire series on the set
 // list, and the captions of the gauge data list after a calculation of a
