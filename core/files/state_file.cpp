@@ -26,8 +26,8 @@
 #include <iterator>
 #include <vector>
 
-#include "../run/device_calls.h"
 #include "config/configuration_internal.h"
+#include "run/device_calls.h"
 #include "files/read_checks.h"
 #include "files/state_file.h"
 #include "kalk/kalk.h"
