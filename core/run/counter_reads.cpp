@@ -10,6 +10,7 @@
 #include <cstdio>
 
 #include "interfaces/ik220.h"
+#include "kalk/records.h"
 #include "kalk/zustand.h"
 #include "platform/clock.h"
 #include "platform/msgbox.h"
@@ -29,7 +30,6 @@ constexpr int IK121_ABFRAGEN = 200;       // latch polls per IK121 call
 constexpr uint64_t LATCH_FRIST_MS = 200;  // longest wait for one latch
 constexpr int KESMAR_GRENZE = 900;
 constexpr const char* AVORLIX = "avorlix.log";
-constexpr const char* TITEL_SIGNAL = "Signal\xFC" "berwachung";
 
 // Status bits of the IK220 card.
 constexpr uint32_t STATUS_MASKE = 0xa0;
@@ -41,14 +41,11 @@ constexpr uint32_t STATUS_FREQUENZ = 0x80;
 constexpr uint32_t IK121_FEHLER = 0xa0050;
 constexpr uint32_t IK121_NEUSTART = 0xa0040;
 
-// The four warnings, by their switch in lauf.signalmeldung.
+// The four warnings, by their switch in lauf.signalmeldung; their texts are
+// the language texts 37 to 40 of section 13, titled by text 41.
 enum Warnung { AMPLITUDE = 0, FREQUENZ = 1, VERSCHMUTZUNG = 2, REFERENZ = 3 };
-const char* const warnungstext[4] = {
-    "Amplitude zu klein - weiterhin melden?",
-    "Frequenz\xFC" "berschreitung - weiterhin melden?",
-    "Verschmutzungswarnung - weiterhin melden?",
-    "REF aktiv - weiterhin melden?",
-};
+constexpr int erster_warnungstext = 37;
+constexpr int signaltitel = 41;
 
 int schleifentiefe = 0;
 bool vorgemerkt[4] = {false, false, false, false};
@@ -62,8 +59,8 @@ const bool zustand_gemerkt =
 void warnung_zeigen(int art) {
   if (!lauf.signalmeldung[art] || gezeigt[art]) return;
   gezeigt[art] = true;
-  if (plat::message_box(warnungstext[art], TITEL_SIGNAL, plat::MB_YESNO | plat::MB_ICONQUESTION) ==
-      plat::IDNO)
+  if (plat::message_box(sprachtext(13, erster_warnungstext + art), sprachtext(13, signaltitel),
+                        plat::MB_YESNO | plat::MB_ICONQUESTION) == plat::IDNO)
     lauf.signalmeldung[art] = 0;
 }
 

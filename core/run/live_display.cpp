@@ -16,6 +16,7 @@
 #include "config/value_texts.h"
 #include "kalk/configuration.h"
 #include "kalk/kalk.h"
+#include "kalk/records.h"
 #include "kalk/zustand.h"
 #include "platform/msgbox.h"
 #include "platform/text.h"
@@ -425,7 +426,7 @@ extern "C" int fnl_OnlineZ(intptr_t* text, int32_t* state, int32_t* stepFlag, ch
     } else if (!lauf.zendewarnung) {
       lauf.zendewarnung = 1;
       plat::beep(0xFFFFFFFF);
-      plat::message_box("End!", "z Position", plat::MB_OK | plat::MB_ICONERROR);
+      plat::message_box(sprachtext(13, 53), "z Position", plat::MB_OK | plat::MB_ICONERROR);
     }
   }
   double gezeigt = z - lauf.znull;

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <string>
 
+#include "language_file.h"
 #include "platform/msgbox.h"
 #include "run2_fixture.h"
 
@@ -161,6 +162,22 @@ TEST_F(LiveDisplay, TravelEndOfTheOnlineZIsShownOncePerExcursion) {
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].text, "End!");
   EXPECT_EQ(boxes[0].title, "z Position");
+}
+
+// The travel end's box speaks the language applied.
+TEST_F(LiveDisplay, TravelEndOfTheOnlineZSpeaksTheLanguage) {
+  kuvtest::write_file(kuvtest::test_folder() + "/de.lng",
+                      kuvtest::nur_abschnitt13("53;22;\"Ende!\"\n"));
+  kuvtest::sprache_anwenden("de.lng");
+  kalk::lauf.onlinezanzeige = 1;
+  intptr_t text = 0;
+  int32_t state = 0, step = 0;
+  char* step_text = nullptr;
+  sim::machine::place(1, 2001.0);
+  fnl_OnlineZ(&text, &state, &step, &step_text);
+  auto boxes = plat::message_box_log();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, "Ende!");
 }
 
 TEST_F(LiveDisplay, DivisionDisplayOfMethodFive) {
