@@ -21,7 +21,6 @@
 #include "platform/textfile.h"
 #include "run/device_calls.h"
 #include "run/run_internal.h"
-#include "thermio/thermio.h"
 
 using namespace kalk;
 

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -40,6 +41,14 @@ const std::vector<Block> blocks = {
 };
 
 namespace {
+
+// The monotonic clock and the process's processor time, in milliseconds.
+StepTime now() {
+  timespec wall{}, cpu{};
+  ::clock_gettime(CLOCK_MONOTONIC, &wall);
+  ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
+  return {wall.tv_sec * 1e3 + wall.tv_nsec / 1e6, cpu.tv_sec * 1e3 + cpu.tv_nsec / 1e6};
+}
 
 // The text without leading and trailing blanks.
 std::string trimmed(const std::string& t) {
@@ -333,11 +342,14 @@ class Operator {
                            name == "next part";
       if (further && !plan_.further_roads) continue;
       if ((name == "no-go side" || name == "go/no-go values exported") && !plan_.no_go_side) continue;
+      const StepTime before = now();
       if (!(this->*s.step)()) {
         out_.failed = s.name;
         return;
       }
+      const StepTime after = now();
       out_.reached.push_back(s.name);
+      out_.reached_times.push_back({after.wall_ms - before.wall_ms, after.cpu_ms - before.cpu_ms});
     }
   }
 
