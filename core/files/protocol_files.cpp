@@ -178,8 +178,8 @@ extern "C" int fni_DateiAnhaengenKomma(const char* source, const char* target, i
 }
 
 // The protocol files by type: 1 the body, 3 the body into path, 4..6 the head or foot file from
-// path, 7 the instrument head, 8 the CSV protocol into path. Except for 8, path then gets the protocol file's
-// full name; answers 0.
+// path, 7 the instrument head, 8 the CSV protocol into path. Except for 8, path then gets the
+// protocol file's full name; answers 0.
 extern "C" int fnl_Protokoll(int type, char** path) {
   if (!path || !*path) return 0;
   if (std::strlen(*path) > PFADGRENZE) return 0;
