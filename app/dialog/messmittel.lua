@@ -196,6 +196,22 @@ local function satzeinstellung_setzen(abfrage, par)
   end
 end
 local function schalter(self) return self.active and 2 or 1 end
+
+-- The setting standard of a check pin, chosen when its task starts (the
+-- task start gives the pin's size as the task's check size): with "Normal
+-- suchen" the size of the selected reference set nearest the pin's, else
+-- the entry typed (1 when none is typed). A standard other than the one
+-- before starts the pin again at the setting standard; the same entry is
+-- the second reference size of the frame temperature correction. The field
+-- shows the entry taken. The core does this for a set of check pins of the
+-- gauge-block method measured with the setting standard only.
+local stiftnormal = { abfrage_waehlen = 178, abfrage_setzen = 177 }
+function stiftnormal_waehlen()
+  local eintrag = math.tointeger(tonumber(ohne_blanks(EdtSetBNormal.content))) or 1
+  eintrag = Fnl_AskParam2Text(stiftnormal.abfrage_waehlen, VarAbfrage, eintrag)
+  Fnl_AskParam2Text(stiftnormal.abfrage_setzen, VarAbfrage, eintrag)
+  EdtSetBNormal.content = tostring(eintrag)
+end
 -- The settings of the set measured, in the set positions window.
 local function satzeinstellungen()
   return {
@@ -204,8 +220,11 @@ local function satzeinstellungen()
         on_select = satzeinstellung_setzen(satzeinstellung.abfrage_grad, 1) },
       radiobutton "RdbnSetBOrdnung" { xleft = 10, ytop = 50, width = 320, height = 24, text = "Ordnung",
         active = true, on_select = satzeinstellung_setzen(satzeinstellung.abfrage_grad, 2) },
-      checkbox "CbSetBSuche" { xleft = 10, ytop = 90, width = 320, height = 24, text = "Normal suchen",
+      checkbox "CbSetBSuche" { xleft = 10, ytop = 90, width = 200, height = 24, text = "Normal suchen",
         on_select = satzeinstellung_setzen(satzeinstellung.abfrage_suche, schalter) },
+      -- The entry of the reference set taken without the search.
+      statictext "SttSetBNormal" { xleft = 215, ytop = 90, width = 40, height = 24, text = "Nr." },
+      edittext "EdtSetBNormal" { xleft = 260, ytop = 90, width = 70, height = 24, content = "1" },
       checkbox "CbSetBFuenf" { xleft = 10, ytop = 120, width = 320, height = 24, text = "Fuenf Punkte",
         on_select = satzeinstellung_setzen(satzeinstellung.abfrage_fuenf, schalter) },
       groupbox "GboxSetBGruppen" { xleft = 0, ytop = 150, width = 340, height = 104, title = "Pruefstifte",
