@@ -518,10 +518,11 @@ TEST_F(Messmittelschirme, CheckPinTakesItsSettingStandardFromTheReferenceSet) {
     kit->run_until_idle();
     ASSERT_TRUE(kit->click("MDaso1_2"));
     kit->run_until_idle();
-    ASSERT_TRUE(visible("FMeas")) << f.getippt << " " << text("SttMessbedFehler");
+    ASSERT_TRUE(visible("FMeas")) << f.getippt << ": " << text("SttMessbedFehler");
     EXPECT_NEAR(std::stod(text("SttMeasHinweis2")), f.normal, 1e-6) << f.getippt;
     EXPECT_DOUBLE_EQ(kalk::akt.zweitbezugsmass, f.normal) << f.getippt;
-    EXPECT_EQ(trimmed(kit->text("EdtSetBNormal", AT_content)), f.suche ? eintrag(10.25) : f.getippt);
+    EXPECT_EQ(trimmed(kit->text("EdtSetBNormal", AT_content)),
+              f.suche ? eintrag(10.25) : f.getippt);
     ASSERT_TRUE(kit->click("PushMeasEnde"));
     kit->run_until_idle();
   }
