@@ -449,6 +449,18 @@ TEST_F(Messmittelschirme, TypedPinBeginsARunOfPins) {
   EXPECT_EQ(trimmed(kit->text("EdtFSetA_Folge", AT_content)), "1");
 }
 
+// The set kind chosen on the parameter screen sets how the set actions
+// measure and report the open set: check pins in groups, gauge blocks by
+// their first reading (or by five points when that switch is on), step
+// gauges by their smallest reading.
+TEST_F(Messmittelschirme, SetKindChosenSetsTheSetMode) {
+  for (const int art : {2, 1, 3, 4, 2}) {
+    satzart_waehlen(art);
+    const int modus = art == 1 ? (kalk::amp.endmassalternative == 1 ? 5 : 2) : art == 2 ? 1 : art;
+    EXPECT_EQ(kalk::glob.satzmodus, modus) << art;
+  }
+}
+
 // A set of check pins measured with the setting standard: when a pin's task
 // starts, its setting standard is the reference size nearest the pin's
 // ("Normal suchen"), or without the search the entry typed in the set

@@ -167,12 +167,26 @@ const std::map<int, std::string> codes_internal = reasons({
     {{93},
      "switches the five-point evaluation on; the set positions window sets it both ways "
      "through code 94"},
-    {{88, 161, 171},
-     "tests of the gauge-block method's set kind, evaluation kind and option 98 (Harvel=); the "
-     "parameter rows and the set actions read the records themselves"},
-    {{191, 192, 193},
-     "the reading rounds of a gauge block, the end of its points and its set mode: the set actions "
-     "set the mode from the set kind and the core's run counts the points and rounds itself"},
+    {{88},
+     "whether the task measures gauge blocks (method 14, set kind 1): the set actions read the set "
+     "kind of the task themselves (action 13 the set mode, action 52 the reference block of gauge "
+     "blocks only), and the set positions window asks the set kind by code 156"},
+    {{161},
+     "whether gauge blocks are evaluated by the first evaluation kind: the task start, the "
+     "statistics of the block readings and the result overview read the evaluation kind of the task "
+     "themselves, and the set positions window shows it by code 160"},
+    {{171},
+     "whether the check pins have their second pass (option 98 Harvel= and set kind 2): the set "
+     "actions' next-block step asks the option and the set kind itself (see code 170)"},
+    {{191, 192},
+     "the reading round of a gauge-block point and the end of the points of its evaluation kind: the "
+     "measuring run takes as many points per block as the readings per block of the parameter "
+     "rows (fnl_SatzParam), its evaluation ends the block after them and its prompts name each "
+     "point; no screen shows a round"},
+    {{193},
+     "set mode 2 for gauge blocks: set action 13 sets the set mode from the set kind when the "
+     "parameter screen's lists of the gauge-block method are chosen and when a parameter record is "
+     "loaded, and the five-point switch (code 94) then switches it between 2 and 5"},
     {{129, 130, 195},
      "the limits of a block as texts: the set windows' block lists show every block with its "
      "limits"},
