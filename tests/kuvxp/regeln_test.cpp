@@ -204,7 +204,6 @@ const std::map<int, std::string> codes_internal = reasons({
 // Operator settings that have no place on a screen yet, with the screen
 // they belong to.
 const std::map<int, std::string> codes_pending = reasons({
-    {{194}, "the measuring screen: the transfer record of the series evaluation (option 104)"},
     {{127, 128}, "the parameter-record loading: the set change of a loaded record"},
 });
 
@@ -534,7 +533,7 @@ TEST(Abfragecodes, EveryCodeIsCalledOrListed) {
   for (int c : {7, 15, 16, 17, 18, 19, 33, 38, 39, 40, 46, 47, 48, 49, 50, 55, 56, 57, 58, 62, 117,
                 118, 122, 135, 136, 141, 142, 143, 183, 187, 188, 52, 53, 54, 85, 103, 146, 147, 32, 95,
                 109, 112, 113, 114, 163, 165, 167, 94, 124, 125, 156, 160, 162, 174, 179, 190, 177,
-                178})
+                178, 194})
     EXPECT_TRUE(called.count(c)) << c;
 }
 
