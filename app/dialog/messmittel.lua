@@ -220,11 +220,8 @@ local function satzeinstellungen()
         on_select = satzeinstellung_setzen(satzeinstellung.abfrage_grad, 1) },
       radiobutton "RdbnSetBOrdnung" { xleft = 10, ytop = 50, width = 320, height = 24, text = "Ordnung",
         active = true, on_select = satzeinstellung_setzen(satzeinstellung.abfrage_grad, 2) },
-      checkbox "CbSetBSuche" { xleft = 10, ytop = 90, width = 200, height = 24, text = "Normal suchen",
+      checkbox "CbSetBSuche" { xleft = 10, ytop = 90, width = 320, height = 24, text = "Normal suchen",
         on_select = satzeinstellung_setzen(satzeinstellung.abfrage_suche, schalter) },
-      -- The entry of the reference set taken without the search.
-      statictext "SttSetBNormal" { xleft = 215, ytop = 90, width = 40, height = 24, text = "Nr." },
-      edittext "EdtSetBNormal" { xleft = 260, ytop = 90, width = 70, height = 24, content = "1" },
       checkbox "CbSetBFuenf" { xleft = 10, ytop = 120, width = 320, height = 24, text = "Fuenf Punkte",
         on_select = satzeinstellung_setzen(satzeinstellung.abfrage_fuenf, schalter) },
       groupbox "GboxSetBGruppen" { xleft = 0, ytop = 150, width = 340, height = 104, title = "Pruefstifte",
@@ -238,6 +235,9 @@ local function satzeinstellungen()
     },
     statictext "SttSetBAuswertung" { xleft = 10, ytop = 466, width = 150, height = 22, text = "Auswertung" },
     popup "PopSetBAuswertung" { xleft = 170, ytop = 466, width = 220, height = 24, on_select = auswertungsart_setzen },
+    -- The entry of the reference set a check pin takes without the search.
+    statictext "SttSetBNormal" { xleft = 400, ytop = 466, width = 150, height = 22, text = "Normal Nr." },
+    edittext "EdtSetBNormal" { xleft = 560, ytop = 466, width = 70, height = 24, content = "1" },
   }
 end
 

@@ -333,7 +333,7 @@ function protokollfenster()
               pushbutton "PushDBEING_Laden" { xleft = 140, ytop = 100, width = 270, height = 28, text = "",
                                               on_select = function(self) transfersatz_laden() end },
               checkbox "CbDBEING_Auto" { xleft = 10, ytop = 60, width = 400, height = 24,
-                                         text = "Automatisch zurueckschreiben", active = false,
+                                         text = "Protokoll automatisch zurueckschreiben", active = false,
                                          on_select = transfersatz_automatik } })),
     fenster("FStore_L", 150, 100, 420, 160, tasten(10, 100, { { "PushStoreL_Ende", "OK", schliesst("FStore_L") } })),
     fenster("FWarnung", 200, 150, 420, 160, tasten(10, 100, { { "PushWarnung_OK", "OK", schliesst("FWarnung") },

@@ -199,12 +199,11 @@ const std::map<int, std::string> codes_internal = reasons({
     {{158},
      "the work-copy name of the open set, which the set files write and read themselves; no "
      "screen names it"},
-});
-
-// Operator settings that have no place on a screen yet, with the screen
-// they belong to.
-const std::map<int, std::string> codes_pending = reasons({
-    {{127, 128}, "the parameter-record loading: the set change of a loaded record"},
+    {{128},
+     "whether the method code read last differs from the first one read since the first-code "
+     "memory was armed: only code 127 with 0 arms it, which also clears the task's check size, and "
+     "no screen arms it (the gauge selection calls 127 with 1 to keep the identifier), so the "
+     "parameter-record reading keeps every method code as read"},
 });
 
 // Settings commands no rule calls, with the reason.
@@ -512,20 +511,19 @@ TEST_F(Regeln, FunctionsListedApartStandInTheTable) {
 
 
 // Every query code of the core's query entry is called by a rule, or is
-// listed as internal or as a setting still without its screen, with the
-// reason; a code listed is one of the entry's and no rule calls it.
+// listed as internal with the reason; a code listed is one of the entry's
+// and no rule calls it.
 TEST(Abfragecodes, EveryCodeIsCalledOrListed) {
   const std::set<int> called = numbers_named(rules_text(), false);
   const std::vector<int> codes = query_codes();
   std::vector<std::string> uncalled, listed_but_called, unknown;
   for (int c : codes)
-    if (!called.count(c) && !codes_internal.count(c) && !codes_pending.count(c))
+    if (!called.count(c) && !codes_internal.count(c))
       uncalled.push_back(std::to_string(c));
-  for (const auto* list : {&codes_internal, &codes_pending})
-    for (const auto& [c, reason] : *list) {
-      if (called.count(c)) listed_but_called.push_back(std::to_string(c) + " (" + reason + ")");
-      if (std::find(codes.begin(), codes.end(), c) == codes.end()) unknown.push_back(std::to_string(c));
-    }
+  for (const auto& [c, reason] : codes_internal) {
+    if (called.count(c)) listed_but_called.push_back(std::to_string(c) + " (" + reason + ")");
+    if (std::find(codes.begin(), codes.end(), c) == codes.end()) unknown.push_back(std::to_string(c));
+  }
   EXPECT_EQ(joined(uncalled), "");
   EXPECT_EQ(joined(listed_but_called), "");
   EXPECT_EQ(joined(unknown), "");
@@ -533,7 +531,7 @@ TEST(Abfragecodes, EveryCodeIsCalledOrListed) {
   for (int c : {7, 15, 16, 17, 18, 19, 33, 38, 39, 40, 46, 47, 48, 49, 50, 55, 56, 57, 58, 62, 117,
                 118, 122, 135, 136, 141, 142, 143, 183, 187, 188, 52, 53, 54, 85, 103, 146, 147, 32, 95,
                 109, 112, 113, 114, 163, 165, 167, 94, 124, 125, 156, 160, 162, 174, 179, 190, 177,
-                178, 194})
+                178, 194, 127})
     EXPECT_TRUE(called.count(c)) << c;
 }
 
