@@ -50,6 +50,20 @@ class Lehrenauswahl : public kuvtest::ProgramTest {
     LehrenauswahlZuruecksetzen();
     plat::clear_message_box_log();
   }
+  // The thread plug gauge M10x1.5-6g of the first norm calculated and taken.
+  void gewinde_nehmen() {
+  ASSERT_TRUE(kit->click("PushGageNormen"));
+  ASSERT_TRUE(kit->choose("PopbNominNorm", 1));
+  ASSERT_TRUE(kit->type("EdtGageNominal", "10"));
+  ASSERT_TRUE(kit->type("EdtGewindelaenge", ""));
+  kit->run_until_idle();
+  ASSERT_TRUE(kit->choose("PopbTfeld", 1));
+  ASSERT_TRUE(kit->click("PushGageCalc"));
+  kit->run_until_idle();
+  ASSERT_EQ(shown(*kit, "SttTitelGage"), "M10x1.5-6g");
+  ASSERT_TRUE(kit->click("PushBezngOK"));
+  kit->run_until_idle();
+  }
 };
 
 TEST_F(Lehrenauswahl, ThreadPlugGaugeFromTheCatalogueGetsItsLimits) {
@@ -329,17 +343,7 @@ INSTANTIATE_TEST_SUITE_P(
 // The thread taken is the core's task: pitch diameter, deviations, pitch and
 // designation, and the wire the core chose for the pitch shows in its row.
 TEST_F(Lehrenauswahl, ThreadGaugeTakenIsTheCoresTask) {
-  ASSERT_TRUE(kit->click("PushGageNormen"));
-  ASSERT_TRUE(kit->choose("PopbNominNorm", 1));
-  ASSERT_TRUE(kit->type("EdtGageNominal", "10"));
-  ASSERT_TRUE(kit->type("EdtGewindelaenge", ""));
-  kit->run_until_idle();
-  ASSERT_TRUE(kit->choose("PopbTfeld", 1));
-  ASSERT_TRUE(kit->click("PushGageCalc"));
-  kit->run_until_idle();
-  ASSERT_EQ(shown(*kit, "SttTitelGage"), "M10x1.5-6g");
-  ASSERT_TRUE(kit->click("PushBezngOK"));
-  kit->run_until_idle();
+  ASSERT_NO_FATAL_FAILURE(gewinde_nehmen());
   EXPECT_NEAR(kalk::akt.massa, 9.02572, 1e-9);
   EXPECT_DOUBLE_EQ(kalk::akt.abmass_oben, -0.032);
   EXPECT_DOUBLE_EQ(kalk::akt.abmass_unten, -0.164);
@@ -371,16 +375,7 @@ TEST_F(Lehrenauswahl, GaugeTakenKeepsTheIdentifierWhenTheOptionsSaySo) {
     ASSERT_STREQ(kalk::amp.kennung, "G-77");
     SetzeVisible("FLehrenwahl", 1, 0);
     kit->run_until_idle();
-    ASSERT_TRUE(kit->click("PushGageNormen"));
-    ASSERT_TRUE(kit->choose("PopbNominNorm", 1));
-    ASSERT_TRUE(kit->type("EdtGageNominal", "10"));
-    ASSERT_TRUE(kit->type("EdtGewindelaenge", ""));
-    kit->run_until_idle();
-    ASSERT_TRUE(kit->choose("PopbTfeld", 1));
-    ASSERT_TRUE(kit->click("PushGageCalc"));
-    kit->run_until_idle();
-    ASSERT_TRUE(kit->click("PushBezngOK"));
-    kit->run_until_idle();
+    ASSERT_NO_FATAL_FAILURE(gewinde_nehmen());
     ASSERT_TRUE(kit->integer("FMessbed", AT_visible)) << behalten;
     EXPECT_STREQ(kalk::amp.kennung, behalten ? "G-77" : "") << behalten;
     EXPECT_EQ(kuvtest::trimmed(kit->text("EdtMb_1", AT_content)), behalten ? "G-77" : "")
