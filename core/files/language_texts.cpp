@@ -76,6 +76,12 @@ Einzeltext einzeltexte[] = {
     {7, 14, 1, ""}, {7, 15, 1, ""}, {7, 16, 1, ""}, {7, 17, 1, ""}, {7, 18, 1, ""}, {7, 19, 1, ""},
     {7, 20, 1, ""}, {7, 22, 1, ""}, {7, 24, 1, ""}, {7, 25, 1, ""}, {7, 26, 1, ""}, {7, 27, 1, ""},
     {7, 30, 1, ""},
+    // The names of the methods whose task title starts with the method
+    // itself: the thread over three wires, the taper thread with probe and
+    // the gear or spline over balls or rollers.
+    {7, 31, 1, "Gewindelehrdorn \xFC" "ber drei Dr\xE4" "hte"},
+    {7, 32, 1, "Kegelgewinde mit Taster"},
+    {7, 33, 1, "Zahnrad und Keilwelle"},
     {8, 3, 1, ""}, {8, 4, 1, ""}, {8, 5, 1, ""}, {8, 6, 1, ""}, {8, 7, 1, ""}, {8, 9, 1, ""},
     {8, 12, 1, ""}, {8, 13, 1, ""}, {8, 18, 1, ""}, {8, 21, 1, ""}, {8, 23, 1, ""}, {8, 25, 1, ""},
     {8, 26, 1, ""}, {8, 27, 1, ""},
@@ -201,7 +207,8 @@ const Schluessel schluesselliste[] = {
     {7, 19, 73, EINZEL, 0}, {7, 20, 73, EINZEL, 0}, {7, 22, 58, EINZEL, 0},
     {7, 23, 12, SPALTE, 2}, {7, 24, 58, EINZEL, 0}, {7, 25, 58, EINZEL, 0},
     {7, 26, 58, EINZEL, 0}, {7, 27, 58, EINZEL, 0}, {7, 28, 12, SPALTE, 0},
-    {7, 29, 12, SPALTE, 1}, {7, 30, 58, EINZEL, 0},
+    {7, 29, 12, SPALTE, 1}, {7, 30, 58, EINZEL, 0}, {7, 31, 37, EINZEL, 0},
+    {7, 32, 37, EINZEL, 0}, {7, 33, 37, EINZEL, 0},
 
     {8, 1, 37, AUFG, 7}, {8, 2, 37, AUFG, 14}, {8, 3, 24, EINZEL, 0}, {8, 4, 32, EINZEL, 0},
     {8, 5, 32, EINZEL, 0}, {8, 6, 24, EINZEL, 0}, {8, 7, 24, EINZEL, 0}, {8, 9, 21, EINZEL, 0},

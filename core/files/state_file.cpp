@@ -26,20 +26,18 @@
 #include <iterator>
 #include <vector>
 
-#include "../run/device_calls.h"
+#include "run/device_calls.h"
 #include "files/read_checks.h"
 #include "files/state_file.h"
 #include "kalk/kalk.h"
 #include "kalk/records.h"
 #include "kalk/zustand.h"
-#include "laser2/laser2.h"
 #include "placeholders.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
 #include "platform/text.h"
 #include "platform/textfile.h"
 #include "service/service.h"
-#include "vertikal.h"
 
 namespace kalk {
 namespace {
@@ -791,7 +789,7 @@ int laden() {
   for (int i = 0; i < 5; ++i) glob.instrumentflags[i] = messsystem.instrumentflags[i];
 
   if (messsystem.standart >= 2 && messsystem.standart <= 4) {
-    if (quarninit(1, 1) < 1)
+    if (vertikal_aufrufe.quarninit(1, 1) < 1)
       plat::message_box("Cannot find measuring probe", "Error", plat::MB_OK | plat::MB_ICONERROR);
   }
   return 0;
@@ -800,7 +798,7 @@ int laden() {
 void vertikalstand_hochfahren() {
   if (akt.messsystemmodus != 4 && lauf.vertikalstand && glob.zaehlertyp != 1 &&
       glob.maschinentyp != 11 && fnl_OptionWert(65) == 0)
-    truvofahren(0, 0);
+    vertikal_aufrufe.truvofahren(0, 0);
 }
 
 void geraete_schliessen() {
@@ -810,15 +808,13 @@ void geraete_schliessen() {
   }
   tasterkarte_schliessen();
   fni_KommentarDrehen();
-  ibr_aufrufe.IBR_wert(2, 0);
+  IBR_wert(2, 0);
   if (bericht.temperaturgeraet == 2) {
     int32_t aus = 0;
-    temp12gn(4, 0.0, &aus);
+    laser2_aufrufe.temp12gn(4, 0.0, &aus);
   }
-  if (messsystem.standart == 2)
-    quarninit(2, 2);
-  else if (messsystem.standart == 3 || messsystem.standart == 4)
-    quarninit(2, 3);
+  if (messsystem.standart == 2) vertikal_aufrufe.quarninit(2, 2);
+  else if (messsystem.standart == 3 || messsystem.standart == 4) vertikal_aufrufe.quarninit(2, 3);
 }
 
 int speichern() {

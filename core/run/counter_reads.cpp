@@ -9,7 +9,6 @@
 // Every latch wait is bounded by a poll budget and by time.
 #include <cstdio>
 
-#include "IK121Dll.h"
 #include "interfaces/ik220.h"
 #include "kalk/zustand.h"
 #include "platform/clock.h"
@@ -191,14 +190,14 @@ extern "C" int fnl_IK220LatchStatus(int axis, int latch) {
 
 // Latches register 0 of an IK121 channel. Result 0.
 extern "C" int fnl_IK121LatchSetzen(int axis) {
-  IKLatch(static_cast<uint16_t>(axis), 0);
+  ik121_aufrufe.IKLatch(static_cast<uint16_t>(axis), 0);
   return 0;
 }
 
 // The low byte of the latched flag of an IK121 channel's latch register.
 extern "C" int fnl_IK121LatchStatus(int axis, int latch) {
   uint8_t flag = 0;
-  IKLatched(static_cast<uint16_t>(axis), latch, &flag);
+  ik121_aufrufe.IKLatched(static_cast<uint16_t>(axis), latch, &flag);
   return flag & 0xff;
 }
 
@@ -305,7 +304,7 @@ extern "C" int fni_IK121Lesen(int axis) {
   double& wert = achswert[axis >= 0 && axis < 7 ? axis : 0];
   wert = KEIN_WERT;
   uint32_t status = 0;
-  IKStatus(kanal, &status);
+  ik121_aufrufe.IKStatus(kanal, &status);
   lauf.lesefehler = 0;
   if (status & IK121_FEHLER) {
     bool befreit = glob.maschinentyp == 5 || lauf.ohneReferenz != 0;
@@ -325,7 +324,7 @@ extern "C" int fni_IK121Lesen(int axis) {
     if (!befreit) {
       ik121_aufrufe.IKStop(kanal);
       ik121_aufrufe.IKReset(kanal);
-      IKStartREF(kanal);
+      ik121_aufrufe.IKStartREF(kanal);
       code = 1;
     }
     lauf.lesefehler = code;
@@ -335,7 +334,7 @@ extern "C" int fni_IK121Lesen(int axis) {
   int budget = IK121_ABFRAGEN;  // one budget for the whole call
   uint64_t start = plat::ticks_ms();
   for (int l = 0; l < LATCHES; ++l) {
-    IKLatch(kanal, 0);
+    ik121_aufrufe.IKLatch(kanal, 0);
     bool gelatcht = false;
     while (budget > 0 && plat::ticks_ms() - start <= LATCH_FRIST_MS) {
       --budget;
@@ -349,7 +348,7 @@ extern "C" int fni_IK121Lesen(int axis) {
       return 1;
     }
     double zaehlung = 0.0;
-    IKRead48(kanal, 0, &zaehlung);
+    ik121_aufrufe.IKRead48(kanal, 0, &zaehlung);
     summe += zaehlung * lauf.signalperiode / 1024.0;
   }
   double v = -(summe / LATCHES);

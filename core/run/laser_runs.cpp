@@ -15,7 +15,6 @@
 #include "kalk/parameters.h"
 #include "kalk/records.h"
 #include "kalk/zustand.h"
-#include "laser2/laser2.h"
 #include "placeholders.h"
 #include "platform/msgbox.h"
 #include "platform/text.h"
@@ -185,9 +184,7 @@ double latchlesung(int achse, double periode, bool ausloesen) {
 
 // The probe value of a reading: channel 4 of the IBR probe with option 14
 // equal to 2.
-double tasterwert() {
-  return fnl_OptionWert(14) == 2 ? ibr_aufrufe.IBR_wert(4, 0) : kein_tasterwert;
-}
+double tasterwert() { return fnl_OptionWert(14) == 2 ? IBR_wert(4, 0) : kein_tasterwert; }
 
 // Corrects a reading with the error map of axis 1; no reading stays none.
 double korrigiert(double x) {
@@ -378,7 +375,7 @@ void durchgang_schritt(int typ, int zeile) {
       const double l = fnd_LaserMesswert(&fehler, 0);
       k.zweit[k.anzahl] = fehler ? keine_lesung : l;
     } else if (fnl_OptionWert(14) == 2) {
-      k.zweit[k.anzahl] = ibr_aufrufe.IBR_wert(4, 0);
+      k.zweit[k.anzahl] = IBR_wert(4, 0);
     }
     k.lesung[k.anzahl] = latchlesung(achse, periode, false);
     ++k.anzahl;

@@ -10,8 +10,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "../config/query_internal.h"
-#include "../config/value_texts.h"
+#include "config/query_internal.h"
+#include "config/value_texts.h"
 #include "config/query_internal.h"
 #include "config/value_texts.h"
 #include "kalk/configuration.h"
@@ -23,7 +23,6 @@
 #include "run/device_calls.h"
 #include "run/run_internal.h"
 #include "service/service.h"
-#include "thermio/thermio.h"
 
 using namespace kalk;
 
@@ -492,7 +491,7 @@ extern "C" int fnl_OnlineZJoke(intptr_t* text, int32_t* first, int32_t* shown, c
     } else {
       int kanal = amp.geraetetyp[0] == 6 || amp.geraetetyp[0] == 7 ? 5 : 4;
       if (amp.geraetetyp[1] == 5) ++kanal;
-      wert = ibr_aufrufe.IBR_wert(kanal, 0);
+      wert = IBR_wert(kanal, 0);
     }
     live_werttext(jochtext, sizeof jochtext, wert - lauf.jochnull, ANZEIGEBREITE, nachkomma,
                   akt.zoll);
@@ -534,7 +533,7 @@ extern "C" double fnd_OnlineYWert(int /*ignored*/, int32_t* error) {
       int k = amp.geraetetyp[0] == 6 || amp.geraetetyp[0] == 7 ? 5 : 4;
       if (amp.geraetetyp[1] == 5) ++k;
       if (lauf.zweitwertquelle == 2) ++k;
-      return ibr_aufrufe.IBR_wert(k > 7 ? 7 : k, 0);
+      return IBR_wert(k > 7 ? 7 : k, 0);
     }
     case 3: {
       lauf.signalperiode = 0.02;

@@ -3,6 +3,7 @@
 // zones and bars, the laser's start against a read error, the probe
 // calibration, the online Z travel end, the division display and the
 // dial-gauge travel distances.
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -80,6 +81,10 @@ TEST_P(ProbeZones, DigitsGiveZoneBarAndValue) {
   kalk::lauf.tasterinkrement = 0.0001;
   kalk::lauf.kalibrierzustand = 1;
   run2test::probe_digits() = c.digits;
+  // The IBR probe gives the digits in mm, a quarter digit beyond them so
+  // that the core's cut to whole digits keeps them.
+  if (c.probe_type == 2)
+    kalktest::ibr_module("IMB-im", (c.digits + std::copysign(0.25, c.digits)) / 10000.0);
   sim::machine::place(0, 50.0);
   Tick t = tick();
   EXPECT_EQ(t.state, 0);
