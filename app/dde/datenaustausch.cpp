@@ -7,6 +7,7 @@
 
 #include "app/datenaustausch.h"
 #include "app/nachbarn.h"
+#include "app/objekte.h"
 #include "app/objektzugriff.h"
 #include "app/shell.h"
 #include "app/zustand.h"
@@ -74,9 +75,9 @@ void* als_fenster(uintptr_t wert) { return reinterpret_cast<void*>(wert); }
 // Zeigt oder verbirgt ein Fenster der Shell nach seinem Fenster-Handle (das
 // Hauptfenster FKuv ist das Fenster der Nachrichten).
 void fenster_zeigen(void* fenster, int sichtbar) {
-  DM_ID fkuv = DM_PathToID(0, "FKuv");
+  DM_ID fkuv = DM_PathToID(0, objekte::FKuv);
   if (fenster && fkuv && DM_GetToolkitData(fkuv, DM_TOOLKIT_WINDOW_HANDLE) == fenster)
-    SetzeVisible("FKuv", sichtbar, 0);
+    SetzeVisible(objekte::FKuv, sichtbar, 0);
 }
 
 // Bestätigt dem Partner ein EXECUTE mit einem Status.
@@ -210,7 +211,7 @@ int terminate(const DM_Message& m) {
   z.partnerfenster = nullptr;
   if (z.partnerart != 8 && z.partnerart != 10) {
     kern_aufrufe.fnl_KuvDaten(0);
-    DM_StopDialog(DM_PathToID(0, "KUVXP"));
+    DM_StopDialog(DM_PathToID(0, objekte::KUVXP));
   }
   return 0;
 }
@@ -308,12 +309,12 @@ int ISStartoption(void) {
   DDEZustand& z = g_zustand;
   if (!z.externmodus) z.externmodus = &g_eigener_externmodus;
   bool aussen = *z.externmodus != 0 && z.partnerart > 1;
-  SetzeValue("KUVXP.GCD", aussen ? -3 : *z.externmodus, 2);
+  SetzeValue(objekte::KUVXP_GCD, aussen ? -3 : *z.externmodus, 2);
   if (aussen) {
-    SetzeVisible("GboxNextA4", 1, 0);
-    if (z.partnerart == 2) SetzeText("PushNextA8", "CALVIN", 0);
+    SetzeVisible(objekte::GboxNextA4, 1, 0);
+    if (z.partnerart == 2) SetzeText(objekte::PushNextA8, "CALVIN", 0);
   }
-  SetzeCloseable("FKuv", *z.externmodus == 0 ? 1 : 0);
+  SetzeCloseable(objekte::FKuv, *z.externmodus == 0 ? 1 : 0);
   return 0;
 }
 
@@ -343,7 +344,7 @@ int DDEMessen(void* fenster, int k, void* partnerfenster) {
     argumente[1].value.integer = merker;
     argumente[2].type = DT_string;
     argumente[2].value.string = fehler;
-    DM_QueueExtEvent(DM_PathToID(0, "FKuv"), ereignis, 3, argumente, 0);
+    DM_QueueExtEvent(DM_PathToID(0, objekte::FKuv), ereignis, 3, argumente, 0);
     if (z.partnerart != 10) fenster_zeigen(z.messen_fenster, 1);
     z.auftrag = auftrag_laeuft;
     return 1;
@@ -377,4 +378,4 @@ int DDEEndeMessen(DM_ID objekt) {
 }
 
 // Das Ende-Ereignis eines Partners an FKuv.
-int DDETerminateMessen(void) { return SendeEreignis("FKuv", 10, ereignis_ende); }
+int DDETerminateMessen(void) { return SendeEreignis(objekte::FKuv, 10, ereignis_ende); }

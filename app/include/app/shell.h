@@ -61,8 +61,14 @@ constexpr int ereignis_tippen = 1;
 constexpr int ereignis_auftrag = 1001;
 constexpr int ereignis_start = 1003;
 
-// Anzahl der Einträge der Aufruftabelle.
-constexpr unsigned aufruftabelle_anzahl = 181;
+// Anzahl der Einträge der Aufruftabelle: die Zeilen der Aufrufliste.
+constexpr unsigned aufruftabelle_anzahl = 0
+#define KUV_AUFRUF(name, funktion, signatur) +1
+#define KUV_SATZAUFRUF(name, funktion, signatur)
+#include "app/aufrufliste.h"
+#undef KUV_AUFRUF
+#undef KUV_SATZAUFRUF
+    ;
 extern DM_FuncMap Aufruftabelle[aufruftabelle_anzahl];
 
 // Der Satz von TextAufruf: drei Textzeiger.
