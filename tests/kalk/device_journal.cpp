@@ -12,10 +12,6 @@ namespace kalktest {
 
 namespace {
 
-// The core's device tables go back to the libraries' own functions after
-// every case.
-const bool tables_reset = kuvtest::reset_after_each_case(kalk::geraeteaufrufe_zuruecksetzen);
-
 void note(const std::string& name, std::initializer_list<long long> args) {
   device_calls().push_back(kuvtest::call_text(name, args));
 }

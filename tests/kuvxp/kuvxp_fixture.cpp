@@ -140,10 +140,6 @@ int bind_with_marker(DM_FuncMap* table, unsigned count, DM_ID dialog, int option
   return result;
 }
 
-// The program's calls of its neighbours go back to the libraries after every
-// case.
-const bool neighbours_reset = kuvtest::reset_after_each_case(nachbaraufrufe_zuruecksetzen);
-
 }  // namespace
 
 namespace kuvtest {

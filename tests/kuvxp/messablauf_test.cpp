@@ -44,13 +44,12 @@ bool& setup_sound() {
   return sound;
 }
 
-// The simulated machine is put back after each case, with the shell's
-// measuring-screen flags.
+// The simulated machine and the tests' answers are put back after each
+// case.
 void reset_machine() {
   setup_sound() = false;
   sim::machine::reset();
   sim::ik220::reset();
-  ISMessablaufZuruecksetzen();
   acceptance_seen().clear();
   acceptance_answer = "";
 }

@@ -50,8 +50,6 @@ void reset_machine() {
   ::unsetenv("KUV_PRINT_FILE");
   sim::machine::reset();
   sim::ik220::reset();
-  ISMessablaufZuruecksetzen();
-  ISProtokollZuruecksetzen();
 }
 const bool machine_reset = kuvtest::reset_after_each_case(reset_machine);
 

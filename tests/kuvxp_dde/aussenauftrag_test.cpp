@@ -31,13 +31,11 @@
 
 namespace {
 
-// The simulated machine and the data exchange are put back after each case.
+// The simulated machine is put back after each case (the program's data
+// exchange goes back with its state registry).
 void reset_machine() {
   sim::machine::reset();
   sim::ik220::reset();
-  ISMessablaufZuruecksetzen();
-  DDEBeenden();
-  DDEZustandZuruecksetzen();
 }
 const bool machine_reset = kuvtest::reset_after_each_case(reset_machine);
 
