@@ -84,6 +84,26 @@ std::unique_ptr<dialogkit::test::Driver> start_program(double factor) {
   return kit;
 }
 
+void choose_method(dialogkit::test::Driver& kit, int method, const std::string& submethod) {
+  ASSERT_TRUE(kit.click("MDaso1_8"));
+  kit.run_until_idle();
+  ASSERT_TRUE(kit.choose("PopVerfahren", method));
+  kit.run_until_idle();
+  ASSERT_TRUE(kit.click(submethod));
+  kit.run_until_idle();
+  ASSERT_EQ(kit.integer("PopVerfahren", AT_activeitem), method);
+}
+
+std::string parameter_field(dialogkit::test::Driver& kit, const std::string& caption) {
+  for (int k = 1; k <= 14; ++k) {
+    const std::string field = "EdtMb_" + std::to_string(k);
+    if (kit.integer(field, AT_visible) == 0) continue;
+    const std::string row = "SttMb_" + std::to_string(kit.integer(field, AT_userdata) + 1);
+    if (trimmed(kit.text(row, AT_text)) == caption) return field;
+  }
+  return "";
+}
+
 void counter_card_machine() {
   kalk::amp.geraetetyp[0] = 1;
   kalk::amp.geraetetyp[1] = 0;
