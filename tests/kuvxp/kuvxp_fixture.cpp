@@ -8,8 +8,6 @@
 #include "app/nachbarn.h"
 #include "app/shell.h"
 #include "fixture.h"
-#include "kalk/records.h"
-#include "kalk/run.h"
 #include "lang/lang.h"
 #include "platform/paths.h"
 
@@ -104,16 +102,13 @@ std::string parameter_field(dialogkit::test::Driver& kit, const std::string& cap
   return "";
 }
 
-void counter_card_machine() {
-  kalk::amp.geraetetyp[0] = 1;
-  kalk::amp.geraetetyp[1] = 0;
-  kalk::geraet.massstabindex[0] = 4;
-  kalk::geraet.zaehlrichtung[0] = 2;
-  kalk::glob.zaehlertyp = 220;
-  kalk::nachkomma = 4;
-  kalk::feldbreite = 10;
-  for (int n = 1; n <= 8; ++n) *kalk::zaehlkanalflag(n) = 1;
-  fnl_IniIK220Kanaele(-1);
+void counter_card_machine(dialogkit::test::Driver& kit) {
+  ASSERT_TRUE(kit.click("Mi_Wechsel"));
+  kit.run_until_idle();
+  ASSERT_TRUE(kit.choose("PopInst7", 1));
+  ASSERT_TRUE(kit.click("PushFInst_Wechsel"));
+  kit.run_until_idle();
+  ASSERT_EQ(kit.integer("FInst", AT_visible), 0);
 }
 
 }  // namespace kuvtest

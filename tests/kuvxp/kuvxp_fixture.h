@@ -58,10 +58,10 @@ void choose_method(dialogkit::test::Driver& kit, int method,
 // empty when none shows.
 std::string parameter_field(dialogkit::test::Driver& kit, const std::string& caption);
 
-// Sets the core up as on a counter-card machine after load: X scale 0.02 mm
-// counted reversed, four decimals in a width of 10, the counter card's
-// channels started.
-void counter_card_machine();
+// Sets the machine's counter card up as the X measuring system on the
+// instrument change screen of the running program (the first instrument
+// type), as the operator does.
+void counter_card_machine(dialogkit::test::Driver& kit);
 
 // Puts the tests' stand-ins into the program's neighbour tables for the case:
 // the core's instrument set-up (answering instrument()) and stand jog

@@ -103,7 +103,7 @@ class Messablauf : public kuvtest::ProgramTest {
   void start() {
     kit = kuvtest::start_program(1.0);
     ASSERT_TRUE(kit);
-    kuvtest::counter_card_machine();
+    ASSERT_NO_FATAL_FAILURE(kuvtest::counter_card_machine(*kit));
     setup_sound() = true;
     kern_aufrufe.fnl_CheckMessbed = setup_check;
     kern_aufrufe.fnl_UmkehrpunktAnzeige = reversal_display;
@@ -276,15 +276,24 @@ TEST_F(Messablauf, CellsTakeCharactersOnlyWithinTheValueText) {
 TEST_F(Messablauf, TaskStartWritesEveryCell) {
   start();
   sim::machine::place(0, 7.0);
-  EXPECT_EQ(ISMeasProc(), 0);
-  for (int k = 1; k <= 10; ++k) SetzeText(("SttMeasAnzeige_" + std::to_string(k)).c_str(), "#", 0);
-  EXPECT_EQ(ISMeasProc(), 0);
-  // Nothing changed: the core still reports its last cell, so only that
-  // one is written again.
-  EXPECT_EQ(cells().substr(0, 9), "#########");
+  ASSERT_TRUE(kit->click("MDaso1_2"));
+  ASSERT_TRUE(kit->fire_timer("TimMeas"));
+  ASSERT_EQ(cells(), "    7.0000");
+  ASSERT_TRUE(kit->click("PushMeasEnde"));
+  auto overwrite = [] {
+    for (int k = 1; k <= 10; ++k)
+      SetzeText(("SttMeasAnzeige_" + std::to_string(k)).c_str(), "#", 0);
+  };
+  overwrite();
   ASSERT_TRUE(kit->click("MDaso1_2"));
   ASSERT_TRUE(kit->fire_timer("TimMeas"));
   EXPECT_EQ(cells(), "    7.0000");
+  // Within the task, nothing changed: the core still reports its last
+  // cell, so only that one is written again.
+  overwrite();
+  ASSERT_TRUE(kit->fire_timer("TimMeas"));
+  EXPECT_EQ(cells().substr(0, 9), "#########");
+  ASSERT_TRUE(kit->click("PushMeasEnde"));
 }
 
 // The reversal bar stays within its 262 units whatever position the core

@@ -66,7 +66,7 @@ class Messlauf : public kuvtest::ProgramTest {
     ASSERT_TRUE(sim::machine::load());
     kit = kuvtest::start_program(1.0);
     ASSERT_TRUE(kit);
-    kuvtest::counter_card_machine();
+    ASSERT_NO_FATAL_FAILURE(kuvtest::counter_card_machine(*kit));
   }
   // The dial-gauge method chosen by its name on the parameter screen, the
   // gauge named, and the series of the task: the deviation term fe over

@@ -84,7 +84,7 @@ class Aussenauftrag : public kuvtest::ProgramTest {
   void start() {
     kit = kuvtest::start_program(1.0);
     ASSERT_TRUE(kit);
-    kuvtest::counter_card_machine();
+    ASSERT_NO_FATAL_FAILURE(kuvtest::counter_card_machine(*kit));
     kalk::konf.normal1wahl = 10.0;  // the setting standard chosen in its list
     kalk::akt.einstellmass = 10.0;
     ASSERT_EQ(DDEStarten(DM_GetToolkitData(DM_PathToID(0, "FKuv"), DM_TOOLKIT_WINDOW_HANDLE), &shell.extern_modus),
