@@ -136,13 +136,6 @@ int ISMessanzeigeNeu() {
   return 0;
 }
 
-// Setzt den Merker des ersten ISMeasButton-Aufrufs zurück (wie beim
-// Programmstart); für den Neubeginn der Shell in einem Prozess.
-void ISMessablaufZuruecksetzen() {
-  ISMessanzeigeNeu();
-  messknopf_erstaufruf_erledigt = false;
-}
-
 // Die Live-Anzeige eines Messtakts: Hauptwert, Teilung und Tasterbalken,
 // Joch und zweiter Online-Wert, Online-Z mit Schritt und Grenzfarbe.
 // Ergebnis: der Lesezustand des Kerns, 0 Wert gezeigt, sonst kein gültiger

@@ -355,12 +355,3 @@ int FileEinAusLesen(DM_ID objekt, int art, char** pfad, int oeffnen, char** tite
   FilebOpen(fenster, nullptr, 0, -1, nullptr);
   return gewaehlt != 0 ? 1 : 0;
 }
-
-// Vergisst die Startordner und den Diagrammteil des geladenen Protokolls,
-// wie ein neuer Prozess sie nicht kennt.
-void ISProtokollZuruecksetzen() {
-  startordner.clear();
-  dialog_startordner.clear();
-  geladen = GeladenerTeil{};
-  beschaedigt = BeschaedigtesProtokoll{};
-}

@@ -90,9 +90,21 @@ void ack_senden(void* an, void* von, int status, uintptr_t befehl) {
 // 2 EXECUTE gesandt. Jeder Server hat sein eigenes Gespräch, so dass ein
 // zweiter antwortender Server den Client nicht lahmlegt.
 std::map<void*, int> g_clientgespraeche;
-// Mit dem Wert beim Laden gemerkt, für das Zurücksetzen zwischen Testfällen.
+// Ob DDEStarten den Server der Schicht gestartet hat (bis DDEBeenden).
+bool g_server_laeuft = false;
+
+// Beendet den Server, den DDEStarten gestartet hat, ohne Nachrichten, wie
+// ein neuer Prozess keinen hat; einen Server, den das Programm nicht
+// gestartet hat, lässt es laufen.
+void server_anhalten() {
+  if (g_server_laeuft) dde::stop();
+}
+
+// Mit dem Wert beim Laden gemerkt, für das Zurücksetzen zwischen Testfällen;
+// der laufende Server wird dabei beendet.
 const bool zustand_gemerkt =
-    kuvxp::zustand().keep(g_zustand, g_eigener_externmodus, g_clientgespraeche);
+    kuvxp::zustand().keep(g_zustand, g_eigener_externmodus, g_clientgespraeche, g_server_laeuft) &&
+    kuvxp::zustand().keep_reset(server_anhalten);
 
 // WM_DDE_INITIATE eines Partners.
 int initiate(const DM_Message& m) {
@@ -246,6 +258,7 @@ int DDEStarten(void* fenster, int* externmodus) {
   if (externmodus) g_zustand.externmodus = externmodus;
   dde::use_dialog_kit();
   if (!dde::start()) return 0;
+  g_server_laeuft = true;
   dde::set_receiver(nullptr);
   dde::serve(dde_anwendung, fenster);
   for (const Partner& p : partnertabelle) dde::serve(p.name, fenster);
@@ -258,6 +271,7 @@ void DDEBeenden() {
   g_zustand.partnerfenster = nullptr;
   g_clientgespraeche.clear();
   dde::stop();
+  g_server_laeuft = false;
 }
 
 // Eine Nachricht des Fenster-Hooks.

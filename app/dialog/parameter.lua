@@ -247,8 +247,10 @@ function bildschirm.FMessbed()
         VarKennung.value, VarBediener.value, VarVerfahrenstext.value = kennung, bediener, verfahrensnamen[VarVerfahren.value] or ""
         Fnl_AskParam3Text(1, VarKennung, VarBediener, VarVerfahrenstext)
       end
-      punkte_uebernehmen(meldungen)
+      -- The readings first: showing the points shows the held readings
+      -- again, which would drop a number typed beside them.
       messungen_uebernehmen(meldungen)
+      punkte_uebernehmen(meldungen)
       meldungen_zeigen(meldungen, FMessbed.title)
       return #meldungen == 0
     end

@@ -141,10 +141,6 @@ void ErgebnisboxZuruecksetzen();
 // Zeilen, die die Werte der Rechnung füllen (0: keine Werte).
 void ErgebnisboxZeilen(int typ, int art, int c, int zweite_spalte, int wertzeilen = 0);
 
-// Setzt die Merker der Messbildschirme zurück, wie ein neuer Prozess sie hat.
-void ISMessablaufZuruecksetzen();
-// Vergisst Startordner und Diagrammteil der Protokolldateien.
-void ISProtokollZuruecksetzen();
 // Setzt die Zeichenzellen einer Anzeige (eine Familie nummerierter
 // Objekte) ab der Stelle erste (ab 1) auf die Zeichen des Texts; Zellen
 // hinter seinem Ende werden leer.
