@@ -145,7 +145,7 @@ function bildschirm.FKuv()
         menuitem "MDaso1_2" { text = "Messaufgabe", on_select = function() messaufgabe_starten() end },
         menuitem "MDaso1_3" { text = "Messmittel", on_select = function() messmittel_zeigen() end },
         menuitem "MDaso1_4" { text = "Endmasssaetze ...", on_select = oeffnet("FSetA") },
-        menuitem "MDaso1_4M" { text = "Satz messen", on_select = zeigt("FSetB") },
+        menuitem "MDaso1_4M" { text = "Satz messen", on_select = oeffnet("FSetB") },
         menuitem "MDaso1_8" { text = "Messverfahren", on_select = zeigt("FMessbed") },
         menuitem "MDaso1_5" { text = "Weiter", sensitive = false, on_select = zeigt("FNext") },
         menuitem "MDaso1_5CSV" { text = "CSV-Werte", on_select = zeigt("FCsv") },

@@ -36,6 +36,7 @@ end
 function satz_bearbeiten()
   GNEditPosSet(18, 0, VarSatzname, VarBlockOben, VarBlockUnten, VarBlockDritt)
   EdtFSetA_Name.content = (VarSatzname.value:gsub("%s+$", ""))
+  EdtFSetA_Folge.content = abfrage_text(124, 0)
   satz_anzeigen()
   FSetA.visible = true
 end
@@ -49,8 +50,18 @@ function satz_laden()
   satz_bearbeiten()
 end
 
+-- The run of blocks a typed block begins, as the core holds it: the typed
+-- count of blocks (1 to 150, 1 the block alone), each the typed step in mm
+-- larger than the one before (for the set kinds other than gauge blocks).
+local satzfolge = { abfrage_anzahl = 124, abfrage_schritt = 125 }
+local function satzfolge_setzen()
+  EdtFSetA_Folge.content = abfrage_text(satzfolge.abfrage_anzahl, 1, ohne_blanks(EdtFSetA_Folge.content))
+  abfrage_text(satzfolge.abfrage_schritt, 0, (ohne_blanks(EdtFSetA_Schritt.content):gsub(",", ".")))
+end
+
 -- The block typed in the set window is added to the open set.
 function satzblock_hinzu()
+  satzfolge_setzen()
   VarBlockNenn.value = EdtFSetA_Nenn.content
   VarBlockOben.value = EdtFSetA_Oben.content ~= "" and EdtFSetA_Oben.content or "0"
   VarBlockUnten.value = EdtFSetA_Unten.content ~= "" and EdtFSetA_Unten.content or "0"
@@ -139,6 +150,82 @@ function referenzsatz_speichern()
   referenz(29, 0, datei, "", "", "")
 end
 
+-- How the set is measured and reported, as the core holds it: the grade
+-- column of the set's report (the accuracy grade or the order category),
+-- the setting standard of the reference set searched nearest each check
+-- pin's size, the five-point evaluation of the gauge blocks in the record
+-- lines, the reading groups of a check pin (groups of 4, groups of 2 or
+-- one group of 12 readings) and the evaluation kind of the gauge blocks.
+local satzeinstellung = { abfrage_grad = 162, abfrage_suche = 174, abfrage_fuenf = 94, abfrage_satzart = 156,
+                          abfrage_gruppen = 179, abfrage_auswertung = 160, abfrage_punkte = 190 }
+local auswertungsarten = {}
+function satzeinstellungen_zeigen()
+  local grad = Fnl_AskParam2Text(satzeinstellung.abfrage_grad, VarAbfrage, 0)
+  RdbnSetBGrad.active = grad == 1
+  RdbnSetBOrdnung.active = grad ~= 1
+  CbSetBSuche.active = Fnl_AskParam2Text(satzeinstellung.abfrage_suche, VarAbfrage, 0) ~= 0
+  CbSetBFuenf.active = Fnl_AskParam2Text(satzeinstellung.abfrage_fuenf, VarAbfrage, 0) == 1
+  -- The reading groups of a check pin, for a set of check pins of the
+  -- gauge-block method only.
+  local stifte = Fnl_AskParam2Text(satzeinstellung.abfrage_satzart, VarAbfrage, 1) == 2
+  local gruppen = stifte and Fnl_AskParam2Text(satzeinstellung.abfrage_gruppen, VarAbfrage, 0) or 0
+  GboxSetBGruppen.visible = stifte
+  for k = 1, 3 do _ENV["RdbnSetBGruppe" .. k].active = gruppen == k end
+  -- The evaluation kinds of the gauge blocks, each with its number of
+  -- points, and the kind the core holds.
+  for k = 1, 7 do
+    auswertungsarten[k] = k .. ": " .. Fnl_AskParam2Text(satzeinstellung.abfrage_punkte, VarAbfrage, k) .. " "
+                          .. SatzPunkte.value
+  end
+  PopSetBAuswertung.content = auswertungsarten
+  PopSetBAuswertung.activeitem = Fnl_AskParam2Text(satzeinstellung.abfrage_auswertung, VarAbfrage, 0)
+end
+-- The evaluation kind chosen goes to the core with its text, which the
+-- result overview shows.
+local function auswertungsart_setzen(self)
+  local k = self.activeitem
+  if k < 1 then return end
+  abfrage_setzen(satzeinstellung.abfrage_auswertung, k, auswertungsarten[k])
+  satzeinstellungen_zeigen()
+end
+-- A setting chosen goes to the core; the keys then show what it holds.
+local function satzeinstellung_setzen(abfrage, par)
+  return function(self)
+    Fnl_AskParam2Text(abfrage, VarAbfrage, type(par) == "function" and par(self) or par)
+    satzeinstellungen_zeigen()
+  end
+end
+local function schalter(self) return self.active and 2 or 1 end
+-- The settings of the set measured, in the set positions window.
+local function satzeinstellungen()
+  return {
+    groupbox "GboxSetBEinst" { xleft = 400, ytop = 200, width = 340, height = 260, title = "Einstellungen",
+      radiobutton "RdbnSetBGrad" { xleft = 10, ytop = 20, width = 320, height = 24, text = "Genauigkeitsgrad",
+        on_select = satzeinstellung_setzen(satzeinstellung.abfrage_grad, 1) },
+      radiobutton "RdbnSetBOrdnung" { xleft = 10, ytop = 50, width = 320, height = 24, text = "Ordnung",
+        active = true, on_select = satzeinstellung_setzen(satzeinstellung.abfrage_grad, 2) },
+      checkbox "CbSetBSuche" { xleft = 10, ytop = 90, width = 320, height = 24, text = "Normal suchen",
+        on_select = satzeinstellung_setzen(satzeinstellung.abfrage_suche, schalter) },
+      checkbox "CbSetBFuenf" { xleft = 10, ytop = 120, width = 320, height = 24, text = "Fuenf Punkte",
+        on_select = satzeinstellung_setzen(satzeinstellung.abfrage_fuenf, schalter) },
+      groupbox "GboxSetBGruppen" { xleft = 0, ytop = 150, width = 340, height = 104, title = "Pruefstifte",
+        radiobutton "RdbnSetBGruppe1" { xleft = 10, ytop = 10, width = 320, height = 24, text = "3 x 4",
+          on_select = satzeinstellung_setzen(satzeinstellung.abfrage_gruppen, 1) },
+        radiobutton "RdbnSetBGruppe2" { xleft = 10, ytop = 40, width = 320, height = 24, text = "6 x 2",
+          on_select = satzeinstellung_setzen(satzeinstellung.abfrage_gruppen, 2) },
+        radiobutton "RdbnSetBGruppe3" { xleft = 10, ytop = 70, width = 320, height = 24, text = "1 x 12",
+          on_select = satzeinstellung_setzen(satzeinstellung.abfrage_gruppen, 3) },
+      },
+    },
+    statictext "SttSetBAuswertung" { xleft = 10, ytop = 466, width = 150, height = 22, text = "Auswertung" },
+    popup "PopSetBAuswertung" { xleft = 170, ytop = 466, width = 220, height = 24, on_select = auswertungsart_setzen },
+  }
+end
+
+fensteroeffner.FSetB = function()
+  satzeinstellungen_zeigen()
+  FSetB.visible = true
+end
 fensteroeffner.FSetA = satz_bearbeiten
 fensteroeffner.FConf_Referenzsatz = function()
   referenzsatz_zeigen()
@@ -172,6 +259,11 @@ function satzfenster_ab()
         edittext "EdtFSetA_Oben" { xleft = 220, ytop = 166, width = 120, height = 22, content = "" },
         edittext "EdtFSetA_Unten" { xleft = 220, ytop = 192, width = 120, height = 22, content = "" },
         listbox "LstbF01" { xleft = 350, ytop = 10, width = 180, height = 470 },
+        -- The count and step of the run of blocks a typed block begins.
+        statictext "SttFSetA_Folge" { xleft = 540, ytop = 230, width = 150, height = 22, text = "Anzahl" },
+        edittext "EdtFSetA_Folge" { xleft = 695, ytop = 230, width = 50, height = 22, content = "" },
+        statictext "SttFSetA_Schritt" { xleft = 540, ytop = 256, width = 150, height = 22, text = "Schritt" },
+        edittext "EdtFSetA_Schritt" { xleft = 695, ytop = 256, width = 50, height = 22, content = "" },
       },
       tasten(10, 500, {
         { "PushFSetA_Hinzu", "Hinzufuegen", function(self) satzblock_hinzu() end },
@@ -227,6 +319,7 @@ function satzfenster_ab()
         end } },
         { P, "PushSetBNaechster", "Naechster Block", { on_select = function() naechster_block() end } },
       }),
+      satzeinstellungen(),
       tasten(400, 500, { { "PushSetBEnde", "Ende", schliesst("FSetB") } }))),
     fenster("FChangeTol", 200, 150, 420, 220, verbinde(
       zeilen(10, 10, 180, 200, {
@@ -290,6 +383,8 @@ function satzfenster_ab()
       }),
       tasten(10, 240, { { "PushReferenzOK", "OK", schliesst("FReferenz") },
                         { "PushReferenzOK_mbe", "OK", schliesst("FReferenz") } }))),
+    -- The word after the number of points of an evaluation kind.
+    variable "SatzPunkte" { type = "string", value = "Punkte" },
   }
 end
 

@@ -262,6 +262,21 @@ function bildschirm.FMessbed()
         GNMeasCond(VarVerfahren.value, uv)
       end
     end
+    -- A special option chosen: the first pair chooses the inner measurement
+    -- of methods 7 and 12 or, for the other methods, the setting standard;
+    -- the second pair chooses the setting standard. The core keeps it and
+    -- lays out the rows with it. A pair with one key shown is fixed by the
+    -- method and asks nothing.
+    local sonderwahl = { befehl = 40 }
+    local function sonderoption(paar, ein)
+      return function(self)
+        local anderer = _ENV["RdbnMeasMode" .. (paar == 1 and (ein and 4 or 5) or (ein and 6 or 7))]
+        if not anderer.visible then return end
+        parameter_uebernehmen()
+        Fnv_SetParam(sonderwahl.befehl, (paar == 1 and 0 or 2) + (ein and 1 or 0))
+        GNMeasCond(VarVerfahren.value, VarUnterverfahren.value)
+      end
+    end
     local kinder = {
       groupbox "GboxMbedRahmen" { xleft = 10, ytop = 40, width = 626, height = 556, title = "", groupbox "GboxMbed1" (box) },
       groupbox "GboxMeasMode" { xleft = 650, ytop = 40, width = 260, height = 100, title = "",
@@ -275,12 +290,16 @@ function bildschirm.FMessbed()
       },
       radiobutton "RdbnMb_Model" { xleft = 650, ytop = 10, width = 10, height = 10, text = "", visible = false },
       groupbox "Gbox_Mb2" { xleft = 650, ytop = 145, width = 260, height = 80, title = "", visible = false,
-        radiobutton "RdbnMeasMode4" { xleft = 5, ytop = 10, width = 240, height = 24, text = "" },
-        radiobutton "RdbnMeasMode5" { xleft = 5, ytop = 40, width = 240, height = 24, text = "" },
+        radiobutton "RdbnMeasMode4" { xleft = 5, ytop = 10, width = 240, height = 24, text = "",
+          on_select = sonderoption(1, false) },
+        radiobutton "RdbnMeasMode5" { xleft = 5, ytop = 40, width = 240, height = 24, text = "",
+          on_select = sonderoption(1, true) },
       },
       groupbox "Gbox_Mb3" { xleft = 650, ytop = 230, width = 260, height = 80, title = "", visible = false,
-        radiobutton "RdbnMeasMode6" { xleft = 5, ytop = 10, width = 240, height = 24, text = "" },
-        radiobutton "RdbnMeasMode7" { xleft = 5, ytop = 40, width = 240, height = 24, text = "" },
+        radiobutton "RdbnMeasMode6" { xleft = 5, ytop = 10, width = 240, height = 24, text = "",
+          on_select = sonderoption(2, false) },
+        radiobutton "RdbnMeasMode7" { xleft = 5, ytop = 40, width = 240, height = 24, text = "",
+          on_select = sonderoption(2, true) },
       },
       popup "Pop_spann" { xleft = 650, ytop = 340, width = 260, height = 24, visible = false },
       -- The configured measuring forces: the force chosen becomes the

@@ -5,7 +5,7 @@
 // `einrichtung` that the rest of the core reads.
 #include <algorithm>
 
-#include "../run/device_calls.h"
+#include "run/device_calls.h"
 #include "config/parameter_internal.h"
 #include "kalk/kalk.h"
 #include "kalk/parameters.h"

@@ -18,7 +18,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "../run/device_calls.h"
+#include "run/device_calls.h"
 #include "config/configuration_internal.h"
 #include "config/parameter_internal.h"
 #include "config/query_internal.h"
@@ -44,7 +44,7 @@ abfragezustand_t abfrage = {
     .neigungspunkt = {{0.0, 0.0}, {0.0, 0.0}}, .neigunggenommen = {0, 0}, .neigungskorrektur = 0,
     .vorherigerencoder = 999.0, .latchwechsel = 0, .gutausgabetitel = "", .laserpruefreihe = 1,
     .laserpruefart = 1, .einstellung107 = 0, .einstellung115 = 0, .einstellung121 = 0,
-    .satznamensicherung = "", .einstellnormalmodus = 1,
+    .satznamensicherung = "",
     .gesichertesversatz = 0.0, .punktauswahl = {}, .mittelnachkomma = 4, .tasteroffset = 0.0,
     .balkenwert = {0, 0}, .messrichtung = 1};
 
@@ -1119,9 +1119,9 @@ int referenz_zum_block(const eintrag_t&, char**, int par) {
   return naechste_groesse(blocknennmass, 0);
 }
 
-// Method 14 with setting standard and set kind 2.
+// Method 14 with the setting-standard switch on and set kind 2.
 bool stiftnormal() {
-  return amp.mv == 14 && abfrage.einstellnormalmodus && amp.satzart == 2;
+  return amp.mv == 14 && messsystem.mitreferenz && amp.satzart == 2;
 }
 
 // 177: the setting standard := size par of the selected reference set.

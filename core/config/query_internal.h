@@ -26,7 +26,6 @@ struct abfragezustand_t {
   int32_t einstellung115;
   int32_t einstellung121;
   char satznamensicherung[28];  // saved copy of the set name
-  int32_t einstellnormalmodus;  // 1 measuring with a setting standard
   double gesichertesversatz;    // display offset kept while the second axis shows
   int32_t punktauswahl[21];     // point selection of the mean output
   int32_t mittelnachkomma;      // decimals of the mean output 0..9

@@ -175,17 +175,19 @@ void aendern(int32_t& feld, int wert) {
   feld = wert;
 }
 
-// 40: the setting-standard mode, or the inner measurement of methods 7, 12.
+// 40: the setting-standard switch (measuring with a setting standard, which
+// the set-up check, the parameter rows and the special option read), or the
+// inner measurement of methods 7, 12.
 void einstellnormal(const befehl_t&, int param) {
   if (param == 0 || param == 1) {
     if (amp.mv == 7 || amp.mv == 12) {
       aendern(innenmessung, param);
       if (amp.mv == 12 && param == 1 && bericht.zahnradart == 2) bericht.zahnradart = 0;
     } else {
-      aendern(abfrage.einstellnormalmodus, param);
+      aendern(messsystem.mitreferenz, param);
     }
   } else if (param >= 2) {
-    aendern(abfrage.einstellnormalmodus, param - 2);
+    aendern(messsystem.mitreferenz, param - 2);
   }
 }
 

@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "../config/parameter_internal.h"
-#include "../config/value_texts.h"
+#include "config/parameter_internal.h"
+#include "config/value_texts.h"
 #include "config/parameter_internal.h"
 #include "config/value_texts.h"
 #include "kalk/kalk.h"

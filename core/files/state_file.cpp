@@ -26,7 +26,7 @@
 #include <iterator>
 #include <vector>
 
-#include "../run/device_calls.h"
+#include "run/device_calls.h"
 #include "files/read_checks.h"
 #include "files/state_file.h"
 #include "kalk/kalk.h"

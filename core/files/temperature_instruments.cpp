@@ -6,9 +6,9 @@
 // and the encoder box's start-up search, live here too.
 #include <cstdlib>
 
-#include "../config/parameter_internal.h"
-#include "../config/value_texts.h"
-#include "../run/device_calls.h"
+#include "config/parameter_internal.h"
+#include "config/value_texts.h"
+#include "run/device_calls.h"
 #include "config/parameter_internal.h"
 #include "config/value_texts.h"
 #include "kalk/kalk.h"

@@ -8,8 +8,8 @@
 #include <cmath>
 #include <cstdio>
 
-#include "../config/parameter_internal.h"
-#include "../config/query_internal.h"
+#include "config/parameter_internal.h"
+#include "config/query_internal.h"
 #include "config/parameter_internal.h"
 #include "config/query_internal.h"
 #include "kalk/evaluation.h"

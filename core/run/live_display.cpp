@@ -10,8 +10,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "../config/query_internal.h"
-#include "../config/value_texts.h"
+#include "config/query_internal.h"
+#include "config/value_texts.h"
 #include "config/query_internal.h"
 #include "config/value_texts.h"
 #include "kalk/configuration.h"

@@ -7,9 +7,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "../config/parameter_internal.h"
-#include "../files/instrument_internal.h"
-#include "../files/records_files_internal.h"
+#include "config/parameter_internal.h"
+#include "files/instrument_internal.h"
+#include "files/records_files_internal.h"
 #include "config/configuration_internal.h"
 #include "config/parameter_internal.h"
 #include "files/instrument_internal.h"

@@ -53,7 +53,7 @@ void reference_sets() {
   amp.referenzsuche = 1;
   amp.mv = 14;
   amp.satzart = 2;
-  abfrage.einstellnormalmodus = 1;
+  messsystem.mitreferenz = 1;
   akt.einstellmass = 2.0;
   akt.mstelle = 4;
 }

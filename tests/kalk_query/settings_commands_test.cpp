@@ -118,14 +118,14 @@ const Command commands[] = {
     {"DecimalsClampedLow", 39, -2, 1, nullptr, [] { return akt.nachkommastellen == 0; }},
     {"SettingStandardMode1", 40, 3, 1, [] {
        amp.mv = 1;
-       abfrage.einstellnormalmodus = 0;
+       messsystem.mitreferenz = 0;
        akt.ausgewertet = 1;
-     }, [] { return abfrage.einstellnormalmodus == 1 && akt.ausgewertet == 0; }},
+     }, [] { return messsystem.mitreferenz == 1 && akt.ausgewertet == 0; }},
     {"SettingStandardRepeatKeepsResults", 40, 3, 1, [] {
        amp.mv = 1;
-       abfrage.einstellnormalmodus = 1;
+       messsystem.mitreferenz = 1;
        akt.ausgewertet = 1;
-     }, [] { return abfrage.einstellnormalmodus == 1 && akt.ausgewertet == 1; }},
+     }, [] { return messsystem.mitreferenz == 1 && akt.ausgewertet == 1; }},
     {"InnerMeasurementMethod7", 40, 1, 1, [] {
        amp.mv = 7;
        innenmessung = 0;

@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -18,6 +19,7 @@
 #include "kalk/kalk.h"
 #include "kalk/records.h"
 #include "kuvxp_fixture.h"
+#include "platform/paths.h"
 #include "platform/text.h"
 
 namespace {
@@ -34,6 +36,22 @@ class Messmittelschirme : public kuvtest::RunningProgramTest {
     kit->run_until_idle();
     ASSERT_TRUE(kit->type("EdtCsvDatei", datei));
     ASSERT_TRUE(kit->click("PushCsvLesen"));
+    kit->run_until_idle();
+  }
+  // Chooses the gauge-block method with set kind `art` (2 check pins) on
+  // the parameter screen, whose set-kind list has four kinds.
+  void satzart_waehlen(int art) {
+    SetzeVisible("FMessbed", 1, 0);
+    kit->run_until_idle();
+    ASSERT_TRUE(kit->choose("PopVerfahren", 14));
+    kit->run_until_idle();
+    std::string liste;
+    for (int k = 1; k <= 8 && liste.empty(); ++k) {
+      const std::string l = "PopbMb" + std::to_string(k);
+      if (kit->integer(l, AT_visible) && kit->items(l).size() == 4) liste = l;
+    }
+    ASSERT_FALSE(liste.empty());
+    ASSERT_TRUE(kit->choose(liste, art));
     kit->run_until_idle();
   }
   // Types a block and adds it with the set window's button.
@@ -338,6 +356,147 @@ TEST_F(Messmittelschirme, PositionTextsGoToTheirFields) {
   EXPECT_TRUE(kit->integer("RdbnRec12_1", AT_active));
   EXPECT_NE(text("RdbnRec12_1"), "");
   EXPECT_NE(text("RdbnRec12_2"), "");
+}
+
+// How the set is measured, in the set positions window: the keys show what
+// the core holds; a key chosen goes to the core and stands so when the
+// window is opened again. The grade column of the set's report follows the
+// grade keys, under the caption the chosen key shows.
+TEST_F(Messmittelschirme, SetMeasuringSettingsAreKeptAndReported) {
+  auto oeffnen = [&] {
+    ASSERT_TRUE(kit->click("MDaso1_4M"));
+    kit->run_until_idle();
+    ASSERT_TRUE(visible("FSetB"));
+  };
+  oeffnen();
+  const bool grad = kit->integer("RdbnSetBGrad", AT_active) != 0;
+  EXPECT_NE(kit->integer("RdbnSetBOrdnung", AT_active) != 0, grad);
+  const bool suche = kit->integer("CbSetBSuche", AT_active) != 0;
+  const bool fuenf = kit->integer("CbSetBFuenf", AT_active) != 0;
+  for (const char* taste :
+       {grad ? "RdbnSetBOrdnung" : "RdbnSetBGrad", "CbSetBSuche", "CbSetBFuenf"}) {
+    ASSERT_TRUE(kit->click(taste));
+    kit->run_until_idle();
+  }
+  ASSERT_TRUE(kit->click("PushSetBEnde"));
+  kit->run_until_idle();
+  oeffnen();
+  EXPECT_EQ(kit->integer("RdbnSetBGrad", AT_active) != 0, !grad);
+  EXPECT_EQ(kit->integer("RdbnSetBOrdnung", AT_active) != 0, grad);
+  EXPECT_EQ(kit->integer("CbSetBSuche", AT_active) != 0, !suche);
+  EXPECT_EQ(kit->integer("CbSetBFuenf", AT_active) != 0, !fuenf);
+  // A set of one block, its report written with either grade key.
+  ASSERT_TRUE(kit->click("PushSetBneu"));
+  kit->run_until_idle();
+  ASSERT_TRUE(kit->type("EdtFSetA_Nenn", "1"));
+  ASSERT_TRUE(kit->click("PushFSetA_Hinzu"));
+  kit->run_until_idle();
+  const char* bericht = "C:\\DASO_MS_Transfer\\DASO-Word\\report.txt";
+  std::filesystem::create_directories(plat::host_path("C:\\DASO_MS_Transfer\\DASO-Word"));
+  for (const char* taste : {"RdbnSetBGrad", "RdbnSetBOrdnung"}) {
+    ASSERT_TRUE(kit->click(taste));
+    kit->run_until_idle();
+    std::filesystem::remove(plat::host_path(bericht));
+    ASSERT_TRUE(kit->click("PushSetBF"));
+    kit->run_until_idle();
+    std::ifstream f(plat::host_path(bericht));
+    std::string zeile, letzte;
+    // The file is written with the line ends of a text file, CR LF.
+    while (std::getline(f, zeile)) {
+      if (!zeile.empty() && zeile.back() == '\r') zeile.pop_back();
+      if (!zeile.empty()) letzte = zeile;
+    }
+    const std::string beschriftung = text(taste);
+    ASSERT_FALSE(beschriftung.empty()) << taste;
+    ASSERT_GE(letzte.size(), beschriftung.size()) << taste;
+    EXPECT_EQ(letzte.substr(letzte.size() - beschriftung.size()), beschriftung) << taste;
+  }
+  std::filesystem::remove_all(plat::host_path("C:\\DASO_MS_Transfer"));
+}
+
+// A check-pin set: a typed pin begins a run of the typed count of pins,
+// each the typed step larger; the count shown is the core's, which keeps
+// it for the next time the set window opens. A count of 1 adds the pin
+// alone, and a count below 1 is 1.
+TEST_F(Messmittelschirme, TypedPinBeginsARunOfPins) {
+  satzart_waehlen(2);
+  ASSERT_TRUE(kit->click("MDaso1_4M"));
+  kit->run_until_idle();
+  ASSERT_TRUE(kit->click("PushSetBneu"));
+  kit->run_until_idle();
+  ASSERT_TRUE(visible("FSetA"));
+  ASSERT_TRUE(kit->type("EdtFSetA_Folge", "3"));
+  ASSERT_TRUE(kit->type("EdtFSetA_Schritt", "0,5"));
+  ASSERT_TRUE(kit->type("EdtFSetA_Nenn", "10"));
+  ASSERT_TRUE(kit->click("PushFSetA_Hinzu"));
+  kit->run_until_idle();
+  std::vector<std::string> stifte = kit->items("LstbF01");
+  ASSERT_EQ(stifte.size(), 3u);
+  for (int k = 0; k < 3; ++k) EXPECT_NEAR(std::stod(stifte[k]), 10.0 + 0.5 * k, 1e-9) << stifte[k];
+  EXPECT_EQ(text("SttFSetA_Anz"), "3");
+  EXPECT_EQ(trimmed(kit->text("EdtFSetA_Folge", AT_content)), "3");
+  ASSERT_TRUE(kit->click("PushFSetA_Ende"));
+  kit->run_until_idle();
+  ASSERT_TRUE(kit->click("PushSetBaendern"));
+  kit->run_until_idle();
+  EXPECT_EQ(trimmed(kit->text("EdtFSetA_Folge", AT_content)), "3");
+  ASSERT_TRUE(kit->type("EdtFSetA_Folge", "0"));
+  ASSERT_TRUE(kit->type("EdtFSetA_Nenn", "20"));
+  ASSERT_TRUE(kit->click("PushFSetA_Hinzu"));
+  kit->run_until_idle();
+  EXPECT_EQ(text("SttFSetA_Anz"), "4");
+  EXPECT_EQ(trimmed(kit->text("EdtFSetA_Folge", AT_content)), "1");
+}
+
+// The reading groups of a check pin stand in the set positions window for
+// a set of check pins only; the group chosen is the core's when the window
+// opens again.
+TEST_F(Messmittelschirme, CheckPinReadingGroupsForCheckPinsOnly) {
+  satzart_waehlen(1);
+  ASSERT_TRUE(kit->click("MDaso1_4M"));
+  kit->run_until_idle();
+  EXPECT_FALSE(visible("GboxSetBGruppen"));
+  ASSERT_TRUE(kit->click("PushSetBEnde"));
+  kit->run_until_idle();
+  satzart_waehlen(2);
+  for (const int gruppe : {2, 3, 1}) {
+    ASSERT_TRUE(kit->click("MDaso1_4M"));
+    kit->run_until_idle();
+    ASSERT_TRUE(visible("GboxSetBGruppen"));
+    ASSERT_TRUE(kit->click("RdbnSetBGruppe" + std::to_string(gruppe)));
+    kit->run_until_idle();
+    ASSERT_TRUE(kit->click("PushSetBEnde"));
+    kit->run_until_idle();
+    ASSERT_TRUE(kit->click("MDaso1_4M"));
+    kit->run_until_idle();
+    for (int k = 1; k <= 3; ++k)
+      EXPECT_EQ(kit->integer("RdbnSetBGruppe" + std::to_string(k), AT_active) != 0, k == gruppe)
+          << gruppe << " " << k;
+    ASSERT_TRUE(kit->click("PushSetBEnde"));
+    kit->run_until_idle();
+  }
+}
+
+// The evaluation kinds of the gauge blocks in the set positions window,
+// each with its number of points; the kind chosen is the core's when the
+// window opens again.
+TEST_F(Messmittelschirme, EvaluationKindOfTheGaugeBlocks) {
+  ASSERT_TRUE(kit->click("MDaso1_4M"));
+  kit->run_until_idle();
+  std::vector<std::string> arten = kit->items("PopSetBAuswertung");
+  ASSERT_EQ(arten.size(), 7u);
+  const int punkte[] = {7, 23, 15, 7, 8, 5, 2};
+  for (int k = 0; k < 7; ++k)
+    EXPECT_EQ(arten[k].rfind(std::to_string(k + 1) + ": " + std::to_string(punkte[k]) + " ", 0), 0u)
+        << arten[k];
+  EXPECT_EQ(kit->integer("PopSetBAuswertung", AT_activeitem), 1);
+  ASSERT_TRUE(kit->choose("PopSetBAuswertung", 3));
+  kit->run_until_idle();
+  ASSERT_TRUE(kit->click("PushSetBEnde"));
+  kit->run_until_idle();
+  ASSERT_TRUE(kit->click("MDaso1_4M"));
+  kit->run_until_idle();
+  EXPECT_EQ(kit->integer("PopSetBAuswertung", AT_activeitem), 3);
 }
 
 }  // namespace

@@ -391,6 +391,81 @@ TEST_F(Messparameter, ComparisonOverWiresIsTheSubMethodWithTheSettingStandard) {
   EXPECT_TRUE(mit_normal());
 }
 
+// The special option of the plain length measurement: the second key
+// measures with the setting standard, whose row the parameters then show,
+// the first without; the core keeps the choice for the next time the method
+// is chosen.
+TEST_F(Messparameter, SpecialOptionChoosesTheSettingStandard) {
+  verfahren("1");
+  ASSERT_TRUE(kit->click("RdbnMeasMode1"));
+  kit->run_until_idle();
+  ASSERT_TRUE(kit->integer("Gbox_Mb2", AT_visible));
+  ASSERT_TRUE(kit->integer("RdbnMeasMode4", AT_visible));
+  ASSERT_TRUE(kit->integer("RdbnMeasMode5", AT_visible));
+  const auto mit_normal = [&] {
+    const std::vector<std::string> t = zeilentexte(*kit);
+    return std::find(t.begin(), t.end(), "Einstellnormal") != t.end();
+  };
+  for (const bool ein : {true, false, true}) {
+    ASSERT_TRUE(kit->click(ein ? "RdbnMeasMode5" : "RdbnMeasMode4"));
+    kit->run_until_idle();
+    EXPECT_EQ(mit_normal(), ein) << ein;
+    EXPECT_EQ(kit->integer("RdbnMeasMode5", AT_active) != 0, ein);
+    EXPECT_EQ(kit->integer("RdbnMeasMode4", AT_active) != 0, !ein);
+  }
+  verfahren("3");
+  verfahren("1");
+  EXPECT_TRUE(kit->integer("RdbnMeasMode5", AT_active));
+  EXPECT_TRUE(mit_normal());
+}
+
+// Tapers: the first pair of the special option chooses the outer or the
+// inner measurement, which the method's rows follow.
+TEST_F(Messparameter, SpecialOptionChoosesTheInnerTaper) {
+  verfahren("7");
+  ASSERT_TRUE(kit->integer("RdbnMeasMode4", AT_visible));
+  ASSERT_TRUE(kit->integer("RdbnMeasMode5", AT_visible));
+  ASSERT_TRUE(kit->click("RdbnMeasMode4"));
+  kit->run_until_idle();
+  const std::vector<std::string> aussen = zeilentexte(*kit);
+  ASSERT_TRUE(kit->click("RdbnMeasMode5"));
+  kit->run_until_idle();
+  EXPECT_TRUE(kit->integer("RdbnMeasMode5", AT_active));
+  EXPECT_NE(zeilentexte(*kit), aussen);
+  ASSERT_TRUE(kit->click("RdbnMeasMode4"));
+  kit->run_until_idle();
+  EXPECT_TRUE(kit->integer("RdbnMeasMode4", AT_active));
+  EXPECT_EQ(zeilentexte(*kit), aussen);
+}
+
+// A set of check pins: the second pair of the special option measures
+// with the setting standard of the reference sets, whose choice the rows
+// then offer, or without.
+TEST_F(Messparameter, SpecialOptionChoosesTheStandardOfCheckPins) {
+  verfahren("14");
+  std::string satzart;
+  for (int k = 1; k <= 8 && satzart.empty(); ++k) {
+    const std::string liste = "PopbMb" + std::to_string(k);
+    if (kit->integer(liste, AT_visible) && kit->items(liste).size() == 4) satzart = liste;
+  }
+  ASSERT_FALSE(satzart.empty());
+  ASSERT_TRUE(kit->choose(satzart, 2));
+  kit->run_until_idle();
+  ASSERT_TRUE(kit->integer("Gbox_Mb3", AT_visible));
+  ASSERT_TRUE(kit->click("RdbnMeasMode6"));
+  kit->run_until_idle();
+  EXPECT_TRUE(kit->integer("RdbnMeasMode6", AT_active));
+  const std::vector<std::string> ohne = zeilentexte(*kit);
+  ASSERT_TRUE(kit->click("RdbnMeasMode7"));
+  kit->run_until_idle();
+  EXPECT_TRUE(kit->integer("RdbnMeasMode7", AT_active));
+  const std::vector<std::string> mit = zeilentexte(*kit);
+  EXPECT_GT(mit.size(), ohne.size());
+  ASSERT_TRUE(kit->click("RdbnMeasMode6"));
+  kit->run_until_idle();
+  EXPECT_EQ(zeilentexte(*kit), ohne);
+}
+
 // The comparison over wires with no setting standard in its list: the
 // check stops the task start with its message, and no task starts.
 TEST_F(Messparameter, ComparisonWithoutASettingStandardStopsTheTaskStart) {

@@ -155,14 +155,45 @@ const std::map<int, std::string> codes_internal = reasons({
     {{189},
      "the first result-page choice: kept for the result overview, which reads no choice; no "
      "screen gives it a meaning"},
+    {{123, 126},
+     "the task's set name: the parameter screen's designation row edits and shows it, and loading "
+     "a set file takes the set's name"},
+    {{99, 173},
+     "the task's nominal size and the reference set chosen: the parameter rows show the size, and "
+     "row 84 of the gauge-block method chooses and shows the reference set"},
+    {{172},
+     "the first empty reference set: the set list window offers a new set while fewer than "
+     "three are configured"},
+    {{93},
+     "switches the five-point evaluation on; the set positions window sets it both ways "
+     "through code 94"},
+    {{88, 161, 171},
+     "tests of the gauge-block method's set kind, evaluation kind and option 98 (Harvel=); the "
+     "parameter rows and the set actions read the records themselves"},
+    {{191, 192, 193},
+     "the reading rounds of a gauge block, the end of its points and its set mode: the set actions "
+     "set the mode from the set kind and the core's run counts the points and rounds itself"},
+    {{129, 130, 195},
+     "the limits of a block as texts: the set windows' block lists show every block with its "
+     "limits"},
+    {{157, 175},
+     "set actions 51 and 70 through the query entry; the set positions window calls the set "
+     "actions itself"},
+    {{170},
+     "the second pass of the check pins: the set actions' next-block step switches it on when "
+     "every pin has its readings and option 98 (Harvel=) is set"},
+    {{158},
+     "the work-copy name of the open set, which the set files write and read themselves; no "
+     "screen names it"},
 });
 
 // Operator settings that have no place on a screen yet, with the screen
 // they belong to.
 const std::map<int, std::string> codes_pending = reasons({
-    {{99, 123, 124, 125, 126, 127, 128, 129, 130, 156, 157, 158, 160, 161, 162, 170, 171, 172,
-      173, 174, 175, 177, 178, 179, 190, 191, 192, 193, 194, 195, 93, 94, 88},
-     "the gauge-block set, reference-set and setting-standard screens"},
+    {{177, 178},
+     "the measuring of a check-pin set: each pin's setting standard from the reference sets"},
+    {{194}, "the measuring screen: the transfer record of the series evaluation (option 104)"},
+    {{127, 128}, "the parameter-record loading: the set change of a loaded record"},
 });
 
 // Settings commands no rule calls, with the reason.
@@ -178,9 +209,6 @@ const std::map<int, std::string> commands_internal = reasons({
                "callbacks through the core"},
     {{49, 50}, "the bar display's values, set by the measuring run"},
     {{54, 55}, "the laser check of the measuring run writes its statistics file with them"},
-});
-const std::map<int, std::string> commands_pending = reasons({
-    {{40}, "setting-standard mode: the parameter screen"},
 });
 
 // Whether a character belongs to a Lua name.
@@ -493,7 +521,7 @@ TEST(Abfragecodes, EveryCodeIsCalledOrListed) {
   // The operator's settings the screens give a place.
   for (int c : {7, 15, 16, 17, 18, 19, 33, 38, 39, 40, 46, 47, 48, 49, 50, 55, 56, 57, 58, 62, 117,
                 118, 122, 135, 136, 141, 142, 143, 183, 187, 188, 52, 53, 54, 85, 103, 146, 147, 32, 95,
-                109, 112, 113, 114, 163, 165, 167})
+                109, 112, 113, 114, 163, 165, 167, 94, 124, 125, 156, 160, 162, 174, 179, 190})
     EXPECT_TRUE(called.count(c)) << c;
 }
 
@@ -503,16 +531,15 @@ TEST(Einstellbefehle, EveryCommandIsCalledOrListed) {
   const std::set<int> called = numbers_named(rules_text(), true);
   std::vector<std::string> uncalled, listed_but_called;
   for (int c = 1; c <= 60; ++c)
-    if (!called.count(c) && !commands_internal.count(c) && !commands_pending.count(c))
+    if (!called.count(c) && !commands_internal.count(c))
       uncalled.push_back(std::to_string(c));
-  for (const auto* list : {&commands_internal, &commands_pending})
-    for (const auto& [c, reason] : *list) {
-      if (called.count(c)) listed_but_called.push_back(std::to_string(c) + " (" + reason + ")");
-      EXPECT_TRUE(c >= 1 && c <= 60) << c;
-    }
+  for (const auto& [c, reason] : commands_internal) {
+    if (called.count(c)) listed_but_called.push_back(std::to_string(c) + " (" + reason + ")");
+    EXPECT_TRUE(c >= 1 && c <= 60) << c;
+  }
   EXPECT_EQ(joined(uncalled), "");
   EXPECT_EQ(joined(listed_but_called), "");
-  for (int c : {32, 33, 39, 41, 42, 48, 51, 52, 57, 58, 59, 60}) EXPECT_TRUE(called.count(c)) << c;
+  for (int c : {32, 33, 39, 40, 41, 42, 48, 51, 52, 57, 58, 59, 60}) EXPECT_TRUE(called.count(c)) << c;
 }
 
 // The reading of the rules finds a call's code and a table's field, and

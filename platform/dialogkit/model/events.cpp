@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <cstdio>
 
-#include "../script/script.h"
+#include "script/script.h"
 #include "model.h"
 #include "platform/clock.h"
 #include "platform/msgbox.h"

@@ -1,7 +1,7 @@
 // What the operator does to the objects: clicks, typed texts, chosen list
 // items, closed windows and canvas input. The view and the test driver both
 // come here, so both run the same rules.
-#include "../script/script.h"
+#include "script/script.h"
 #include "model.h"
 
 namespace dialogkit {

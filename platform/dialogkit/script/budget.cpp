@@ -20,7 +20,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "../model/model.h"
+#include "model/model.h"
 
 namespace dialogkit {
 

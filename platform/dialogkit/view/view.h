@@ -1,6 +1,6 @@
 // The kit's view: Qt 6 widgets that follow the model.
 #pragma once
-#include "../model/model.h"
+#include "model/model.h"
 
 namespace dialogkit {
 
