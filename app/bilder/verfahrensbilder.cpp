@@ -1,9 +1,11 @@
 // Zeichnet die Bilder der Messverfahren des Hauptfensters: einfache
 // Strichzeichnungen der Messanordnung (Lehre, Taster, Drähte, Kugeln,
 // Messuhr), je eine PNG-Datei für die Verfahrensgruppe, die eine Bildtaste
-// startet, und das Sinnbild der Längenmessmaschine. Aufruf: verfahrensbilder
+// startet, das Sinnbild der Längenmessmaschine und das Thermometer des
+// Messfensters. Aufruf: verfahrensbilder
 // ORDNER; die Dateien heißen "verfahren_N.png" nach der Nummer des
-// Verfahrens, das Sinnbild "maschine.png".
+// Verfahrens, das Sinnbild "maschine.png", das Zeichen des
+// Temperaturzustands "temperatur.png".
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -246,6 +248,18 @@ void maschine(QPainter& p) {
   p.drawRect(QRectF(26, 26, 12, 14));
 }
 
+// Das Zeichen des Temperaturzustands im Messfenster (57 x 44): ein
+// Thermometer mit seiner Skala; die Farbe des Zustands legt der Kreis der
+// Zeichenfläche darüber.
+void thermometer(QPainter& p) {
+  p.setBrush(Qt::white);
+  p.drawRoundedRect(QRectF(24, 4, 9, 28), 4, 4);
+  p.setBrush(QColor(200, 40, 40));
+  p.drawEllipse(QPointF(28.5, 35), 6, 6);
+  p.drawRect(QRectF(26.5, 16, 4, 16));
+  for (int i = 0; i < 5; ++i) p.drawLine(QPointF(35, 8 + 5 * i), QPointF(39, 8 + 5 * i));
+}
+
 struct Bild {
   int verfahren;
   std::function<void(QPainter&)> zeichnen;
@@ -284,5 +298,6 @@ int main(int argc, char** argv) {
     std::string datei = std::string(argv[1]) + "/verfahren_" + std::to_string(b.verfahren) + ".png";
     if (!schreiben(datei, breite, hoehe, b.zeichnen)) return 1;
   }
+  if (!schreiben(std::string(argv[1]) + "/temperatur.png", 57, 44, thermometer)) return 1;
   return schreiben(std::string(argv[1]) + "/maschine.png", 64, 64, maschine) ? 0 : 1;
 }

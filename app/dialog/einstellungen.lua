@@ -449,25 +449,32 @@ function einstellfenster()
       tasten(10, 240, { { "PushLoadOK", "OK", schliesst("FLoad") }, { "PushLoadPos", "Laden", function() positionsdatei(true) end } }))),
     fenster("FStore_A", 150, 100, 420, 160, tasten(10, 100, {
       { "PushSavePos", "Speichern", function() positionsdatei(false) end }, { "PushStoreA_Ende", "Schliessen", schliesst("FStore_A") } })),
-    fenster("FEin4", 120, 80, 560, 380, verbinde(
-      zeilen(10, 10, 260, 100, { { "SttEin4_1", "Kanal" }, { "SttEin4_2", "Zustand" }, { "SttEin4_3", "Geraet" },
-                                 { "SttEin4_4", "X" }, { "SttEin4_5", "Z" }, { "SttEin4_6", "Karte" } }),
-      teile(380, 10, 160, 24, 30, 1, {
-        -- Whether the task runs on-line or off-line, as the core tells it.
-        { R, "RdbnEin4_0", "Kanal", { active = true } }, { R, "RdbnEin4_1", "Ein", { sensitive = false } },
-        { R, "RdbnEin4_2", "Aus", { sensitive = false } },
-        { R, "RdbnEin4_3", "Ein" }, { R, "RdbnEin4_4", "Ein" },
+    -- The channels: whether the task runs on-line or off-line, as the core
+    -- tells it, and the counter card's channels 1 to 5, each switched on or
+    -- off at once.
+    fenster("FEin4", 120, 80, 560, 200, verbinde(
+      teile(10, 10, 160, 24, 0, 3, {
+        { T, "SttEin4_2", "Zustand" },
+        { R, "RdbnEin4_1", "Ein", { sensitive = false } }, { R, "RdbnEin4_2", "Aus", { sensitive = false } },
       }),
-      teile(10, 190, 160, 22, 0, 3, { { T, "SttCard1", "Karte 1" }, { T, "SttCard2", "Karte 2" }, { T, "SttCard3", "Karte 3" } }),
-      -- The counter card's channels 1 to 5: each switched on or off at once.
-      teile(10, 230, 90, 24, 0, 5, {
+      { statictext "SttEin4_1" { xleft = 10, ytop = 50, width = 540, height = 24, text = "Kanal" } },
+      teile(10, 80, 90, 24, 0, 5, {
         { C, "CbEin4_Kanal1", "1", { on_select = function(self) kanal_schalten(1, self.active) end } },
         { C, "CbEin4_Kanal2", "2", { on_select = function(self) kanal_schalten(2, self.active) end } },
         { C, "CbEin4_Kanal3", "3", { on_select = function(self) kanal_schalten(3, self.active) end } },
         { C, "CbEin4_Kanal4", "4", { on_select = function(self) kanal_schalten(4, self.active) end } },
         { C, "CbEin4_Kanal5", "5", { on_select = function(self) kanal_schalten(5, self.active) end } },
       }),
-      tasten(10, 320, { { "PushEin4_OK", "OK", schliesst("FEin4") } }))),
+      -- The language's captions of the device, axes and cards, and its
+      -- further state keys, have no value in the window: hidden.
+      verborgene_texte({ { "SttEin4_3", "Geraet" }, { "SttEin4_4", "X" }, { "SttEin4_5", "Z" },
+                         { "SttEin4_6", "Karte" }, { "SttCard1", "Karte 1" }, { "SttCard2", "Karte 2" },
+                         { "SttCard3", "Karte 3" } }),
+      teile(10, 10, 160, 24, 0, 1, {
+        { R, "RdbnEin4_0", "Kanal", { visible = false } }, { R, "RdbnEin4_3", "Ein", { visible = false } },
+        { R, "RdbnEin4_4", "Ein", { visible = false } },
+      }),
+      tasten(10, 130, { { "PushEin4_OK", "OK", schliesst("FEin4") } }))),
     -- The serial channels: the kind of each, the channel whose line
     -- settings are edited and the four settings.
     fenster("FEin6", 120, 80, 600, 400, verbinde(

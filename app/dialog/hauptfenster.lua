@@ -208,21 +208,22 @@ function bildschirm.FKuv()
     },
     -- The main title inside the window, beside the frame's title bar.
     statictext "SttKopf" { xleft = 20, ytop = 630, width = 600, height = 30, text = "" },
-    statictext "StWInfo1" { xleft = 20, ytop = 30, width = 300, height = 24, text = "DASO-MS" },
+    -- The program's name, the correction-value caption and the degree sign
+    -- take their texts from the start configuration and the language, but
+    -- the main window has nothing to show beside them (its frame and its
+    -- foot name the program): they stay hidden.
+    statictext "StWInfo1" { xleft = 20, ytop = 30, width = 300, height = 24, text = "DASO-MS", visible = false },
     statictext "SttMeas1_1" { xleft = 20, ytop = 60, width = 300, height = 24, text = "" },
     -- The task's current point and the measuring-system caption take their
     -- texts from the language and the task road, but the main window has no
     -- value to show beside them: they stay hidden.
     statictext "SttMeas1_4" { xleft = 330, ytop = 60, width = 60, height = 24, text = "", visible = false },
-    statictext "SttC9_1" { xleft = 20, ytop = 90, width = 300, height = 24, text = "" },
+    statictext "SttC9_1" { xleft = 20, ytop = 90, width = 300, height = 24, text = "", visible = false },
     statictext "SttC9_5" { xleft = 20, ytop = 120, width = 300, height = 24, text = "", visible = false },
     statictext "SttZwert_2_L" { xleft = 330, ytop = 120, width = 260, height = 24, text = "" },
     statictext "SttZwert_3_L" { xleft = 330, ytop = 140, width = 260, height = 24, text = "", visible = false },
     statictext "SttZwert_5_L" { xleft = 330, ytop = 160, width = 260, height = 24, text = "", visible = false },
-    statictext "SttGrad" { xleft = 330, ytop = 90, width = 30, height = 24, text = "" },
-    statictext "SttTitel1" { xleft = 600, ytop = 30, width = 150, height = 24, text = "" },
-    statictext "SttTitel2" { xleft = 760, ytop = 30, width = 150, height = 24, text = "" },
-    statictext "SttPlusMinus1" { xleft = 370, ytop = 90, width = 30, height = 24, text = "" },
+    statictext "SttGrad" { xleft = 330, ytop = 90, width = 30, height = 24, text = "", visible = false },
     radiobutton "RdbnFSet8_tmm" { xleft = 600, ytop = 90, width = 80, height = 24, text = "mm" },
     radiobutton "RdbnFSet8_tmy" { xleft = 690, ytop = 90, width = 80, height = 24, text = "um", active = true },
     -- The measuring system's configuration (instrument type and devices).
@@ -247,7 +248,10 @@ function bildschirm.FKuv()
       on_select = function(self) auswerten() end },
     pushbutton "PushMeasGggMw" { xleft = 320, ytop = 210, width = 140, height = 28, text = "",
       on_select = function(self) messaktion(4, 0) end },
-    image "RIconAFocus" { xleft = 103, ytop = 450, width = 32, height = 32, picture = B_Maschine },
+    -- The machine's emblem, which the start configuration moves by
+    -- instrument type; it names nothing the operator works with, so it
+    -- stays hidden.
+    image "RIconAFocus" { xleft = 103, ytop = 450, width = 32, height = 32, picture = B_Maschine, visible = false },
     -- Nested group boxes the start configuration scales level by level; they
     -- show nothing of their own and stay hidden.
     groupbox "GboxKuv1" { xleft = 500, ytop = 400, width = 400, height = 200, title = "DASO-MS", visible = false,

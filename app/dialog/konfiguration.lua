@@ -99,10 +99,14 @@ local function tabellenfelder(t)
     return edittext (name) { xleft = x, ytop = y, width = 90, height = 20, content = "", userdata = nummer,
       on_change = function(self) zuletzt = self end }
   end
+  -- The count (field 1) with its caption where the table has one.
+  if t.anzahl then
+    g[#g + 1] = statictext (t.anzahl) { xleft = 5, ytop = 5, width = 100, height = 20, text = "Anzahl:" }
+  end
   g[#g + 1] = feld(t.wert .. "1", 110, 5, 1)
   for r = 1, t.zeilen do
     local y = 5 + 22 * r
-    if r >= 3 then
+    if r >= 3 or t.alle_zeilen then
       g[#g + 1] = statictext (t.zeile .. (r + 2)) { xleft = 5, ytop = y, width = 100, height = 20, text = tostring(r) }
     end
     g[#g + 1] = feld(t.wert .. (r + 1), 110, y, r + 1)
@@ -553,8 +557,6 @@ function bildschirm.FConf1()
   -- The window keeps its size on every screen while its raster shrinks
   -- with it: each group is sized in the raster of the smallest screen.
   return window "FConf1" { xleft = 10, ytop = 10, width = 790, height = 580, title = "Einstellnormale", visible = false, xraster = 1, yraster = 1,
-    -- In the window's raster of 10 by 16 (set by the start configuration).
-    statictext "SttFConf1_3" { xleft = 1, ytop = 0, width = 30, height = 2, text = "" },
     -- The setting standards and the lists of the measuring-means tables.
     on_close = function(self) self.visible = false end,
     -- Each table is named as the methods use it: the fields hold
@@ -562,7 +564,10 @@ function bildschirm.FConf1()
     -- "Bezugsnormal") of the ring and probe methods; the list holds table
     -- 1, the setting standards of the plug methods (thread plugs over
     -- wires, outer sizes).
+    -- Every row of the table has its caption (standard 1 to 10), and so
+    -- has the count.
     tabellenfelder { stamm = "FConf1", wert = "EdtFConf1_", einheit = "SttFConfm1_", zeile = "SttFConf1_",
+      alle_zeilen = true, anzahl = "SttFConf1_2",
       titel = "Bezugsnormale: Ring- und Tasterverfahren",
       knopf1 = "RdbnC1_1_J", knopf2 = "RdbnC1_2_J", zeilen = 10, variable = "VarNormaleinheit", raster = { 10, 16 },
       aufruf = function(a, f) ISElKontakt(2, a, f, VarNormaleinheit) end,
@@ -583,17 +588,22 @@ function bildschirm.FConf1()
       statictext "SttFConf1_Einheit_J" { xleft = 150, ytop = 83, width = 41, height = 20, text = "" },
     },
     gruppe("GboxFConf1_J", "", 1, 30, 78, 6, verbinde(
-    teile(5, 3, 170, 20, 0, 3, { { T, "SttFConf1_1_J", "Einstellnormale" }, { T, "SttFConf1_3_J", "" },
-                                 { T, "SttFConf1_4_J", "" } }),
+    -- The language's captions of a standard's details (its number, gauge
+    -- number, expansion coefficient, count): the list holds the sizes
+    -- alone, so they have no value here and stay hidden.
+    teile(5, 3, 170, 20, 0, 3, { { T, "SttFConf1_1_J", "Einstellnormale", { visible = false } },
+                                 { T, "SttFConf1_3_J", "", { visible = false } },
+                                 { T, "SttFConf1_4_J", "", { visible = false } } }),
     {
-      statictext "SttFConf1_5_J" { xleft = 5, ytop = 25, width = 120, height = 20, text = "" },
-      statictext "SttFConf1_6_J" { xleft = 130, ytop = 25, width = 155, height = 20, text = "" },
-      statictext "SttFConf1_2_J" { xleft = 290, ytop = 25, width = 120, height = 20, text = "" },
-      statictext "SttFConf1_4" { xleft = 415, ytop = 25, width = 125, height = 20, text = "" },
+      statictext "SttFConf1_5_J" { xleft = 5, ytop = 25, width = 120, height = 20, text = "", visible = false },
+      statictext "SttFConf1_6_J" { xleft = 130, ytop = 25, width = 155, height = 20, text = "", visible = false },
+      statictext "SttFConf1_2_J" { xleft = 290, ytop = 25, width = 120, height = 20, text = "", visible = false },
     },
-    -- Setting-standard table 1 in the list LstbFConf1_J: a typed size is
-    -- added, the entry chosen deleted, the table stored.
-    { edittext "EdtFConf1_Wert_J" { xleft = 455, ytop = 47, width = 85, height = 22, content = "" } },
+    -- Setting-standard table 1 in the list LstbFConf1_J: a size typed
+    -- beside its caption is added, the entry chosen deleted, the table
+    -- stored.
+    { statictext "SttFConf1_Wert_J" { xleft = 365, ytop = 47, width = 85, height = 22, text = "Einstellmass" },
+      edittext "EdtFConf1_Wert_J" { xleft = 455, ytop = 47, width = 85, height = 22, content = "" } },
     teile(5, 47, 80, 24, 0, 5, {
       { P, "PushFConf1_H_J", "Hinzu", { on_select = function(self) normal1_hinzu() end } },
       { P, "PushFConf1_Ggg_J", "Loeschen", { on_select = function(self) normale1(25, LstbFConf1_J.activeitem) end } },

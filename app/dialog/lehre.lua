@@ -20,8 +20,9 @@ function verfahrenswahl(ereignis, schritt)
   if ereignis == 3 then verfahren_waehlen(v) end
 end
 
--- The result box with its captions, values, units, marks and the GOST
--- display; the column titles and the first sign stand in the main window.
+-- The result box with its column titles (the go and no-go captions over
+-- the two value columns), captions, values, units, marks and the GOST
+-- display.
 -- The box's children stand in its raster of 10 by 16 (set by the start
 -- configuration): two units from row to row, values at 25 (the shell moves
 -- them to 25 or 35 by gauge type), their units 10 further right, the second
@@ -40,7 +41,9 @@ function ergebnisbox()
     e[#e + 1] = statictext ("SttMasseinheit" .. n) { xleft = 35 + spalte, ytop = 1 + 2 * (zeile - 1),
                                                      width = 5, height = 1, text = "", visible = false }
   end
-  for n = 2, 5 do
+  e[#e + 1] = statictext "SttTitel1" { xleft = 25, ytop = 0, width = 15, height = 1, text = "", visible = false }
+  e[#e + 1] = statictext "SttTitel2" { xleft = 45, ytop = 0, width = 15, height = 1, text = "", visible = false }
+  for n = 1, 5 do
     e[#e + 1] = statictext ("SttPlusMinus" .. n) { xleft = 23, ytop = 1 + 2 * (n - 1), width = 2, height = 1,
                                                    text = "", visible = false }
   end
@@ -67,8 +70,12 @@ function bildschirm.FGage()
     on_close = function(self) self.visible = false end,
     statictext "SttTitelGage" { xleft = 10, ytop = 10, width = 300, height = 20, text = "" },
     ergebnisbox(),
+    -- The GOST markers of the designation: the language gives them their
+    -- sign, but nothing of the gauge stands beside them, so the group stays
+    -- hidden.
     gruppe("Bez", "", 820, 40, 170, 100, teile(1, 0, 15, 2, 2, 1, {
-      { T, "SttGost2D", "" }, { T, "SttGost2E", "" }, { T, "SttGost2F", "" } }), { xraster = 10, yraster = 16 }),
+      { T, "SttGost2D", "" }, { T, "SttGost2E", "" }, { T, "SttGost2F", "" } }),
+      { xraster = 10, yraster = 16, visible = false }),
     pushbutton "PushGage_Wahl" { xleft = 820, ytop = 150, width = 170, height = 28, text = "Lehre waehlen",
                                  on_select = function(self)
       -- In front of the gauge window again, also when it stays open.

@@ -23,7 +23,8 @@ function messbildschirme()
     tile "B_Nx7" { file = "daso_logo.png" },
     font "FontAchse" { family = "Sans", size = 10 },
     font "FontText" { family = "Sans", size = 8 },
-    icon "IcoMeasZustand" { file = "daso_logo.png" },
+    -- The temperature state's sign on the measuring window's state canvas.
+    icon "IcoMeasZustand" { file = "temperatur.png" },
   }
   for n = 1, 19 do o[#o + 1] = tile ("MBILD" .. n) { file = "daso_logo.png" } end
   -- Ten character cells of a value display in a row.
@@ -123,15 +124,19 @@ function messbildschirme()
       { P, "PushSpezialkegel", "Spezialkegel", { on_select = function(self) spezialkegel() end } },
       { P, "Thermo_Model", "Temperatur", { on_select = oeffnet("FSet5") } },
       { P, "PushG45kalib", "Kalibrieren", { on_select = function(self) taster_kalibrieren() end } },
-      -- Picture holders of the task's method (the program sets their picture).
-      { P, "B_Meas", "", { sensitive = false, width = 120 } },
-      { P, "B_AnzMM", "", { sensitive = false, xleft = 290, width = 120 } },
+      -- Picture holders of the operator's prompt (the program sets their
+      -- picture); the prompts have no drawings, so they stay hidden.
+      { P, "B_Meas", "", { sensitive = false, width = 120, visible = false } },
+      { P, "B_AnzMM", "", { sensitive = false, xleft = 290, width = 120, visible = false } },
       { C, "Cb_Messunsicherheit", "Messunsicherheit", { xleft = 420, width = 170 } },
       { C, "Cb_Tastelement", "Tastelement", { xleft = 600, width = 150 } },
     }),
-    teile(500, 272, 250, 20, 22, 1, {
-      { T, "SttMeas2_8", "" }, { T, "SttMeas2_8Pos", "" }, { T, "Stt_G45kalib", "" },
-      { T, "SttMessstellenStift", "" }, { T, "SttViewHeat9", "" },
+    -- The scale and workpiece temperatures with their captions, then the
+    -- probe's calibration, the pin positions and the fifth sensor.
+    teile(500, 272, 110, 20, 22, 1, { { T, "SttMeasTempSkala", "Massstab" }, { T, "SttMeasTempObjekt", "Werkstueck" } }),
+    teile(620, 272, 130, 20, 22, 1, { { T, "SttMeas2_8", "" }, { T, "SttMeas2_8Pos", "" } }),
+    teile(500, 316, 250, 20, 22, 1, {
+      { T, "Stt_G45kalib", "" }, { T, "SttMessstellenStift", "" }, { T, "SttViewHeat9", "" },
     }),
     {
       listbox "LstbMeas4" { xleft = 320, ytop = 330, width = 200, height = 90, visible = false },
@@ -178,9 +183,11 @@ function messbildschirme()
       on_select = function(self) naechstes_objekt(4, 0, true) end },
     pushbutton "PushNextA3" { xleft = 140, ytop = 320, width = 120, height = 28, text = "",
       on_select = function(self) naechstes_objekt(0, 1, true) end },
-    pushbutton "PushNextA7" { xleft = 270, ytop = 320, width = 120, height = 28, text = "",
-      on_select = function(self) ausschussseite() end },
-    groupbox "GboxNextA5" { xleft = 400, ytop = 320, width = 190, height = 60, title = "", visible = false },
+    -- The footer: its key, with the caption the core gives, shows with it.
+    groupbox "GboxNextA5" { xleft = 400, ytop = 320, width = 190, height = 60, title = "", visible = false,
+      pushbutton "PushNextA7" { xleft = 10, ytop = 20, width = 170, height = 28, text = "",
+        on_select = function(self) ausschussseite() end },
+    },
     -- The task's point results into a series export file.
     pushbutton "PushNextAReihe" { xleft = 10, ytop = 354, width = 120, height = 28, text = "",
       on_select = oeffnet("FMessreihe") },
@@ -201,11 +208,14 @@ function messbildschirme()
           FSatzpositionen.visible = true
         end } },
         { P, "PushNextAWord", "Word", { visible = false, on_select = zeigt("FWord") } },
-        { P, "B_Next5", "", { sensitive = false } },
+        -- The picture holder of the result page: no picture of its own.
+        { P, "B_Next5", "", { sensitive = false, visible = false } },
       }),
       teile(10, 460, 180, 20, 22, 3, {
-        { T, "SttNextKlasse", "" }, { T, "SttNextNotGo", "", { visible = false } }, { T, "SttNextParameter", "" },
-        { T, "SttNextTestpiece", "" },
+        -- The class and parameter captions of the language have no value
+        -- on the page (the result above lists both): hidden.
+        { T, "SttNextKlasse", "", { visible = false } }, { T, "SttNextNotGo", "", { visible = false } },
+        { T, "SttNextParameter", "", { visible = false } }, { T, "SttNextTestpiece", "" },
       }),
       {
         gruppe("GboxNextA4", "", 400, 390, 190, 90, teile(5, 15, 80, 24, 30, 2, {

@@ -399,7 +399,9 @@ function messmittel_zeigen()
   for k, n in ipairs({ "PushRecAb", "PushRecWdh" }) do
     VarMmText.value = ""
     Fdv_FehlerTextMessm(k, VarMmText)
-    if VarMmText.value:match("%S") then _ENV[n].text = VarMmText.value end
+    -- The printing library keeps its texts padded to their width: the key
+    -- takes the words alone, which would stand off its face with the blanks.
+    if VarMmText.value:match("%S") then _ENV[n].text = ohne_blanks(VarMmText.value) end
   end
   ISRadioAnzMM(0)
   -- The term chosen is the one whose key is active.
@@ -407,13 +409,20 @@ function messmittel_zeigen()
   for k = 1, 5 do
     if _ENV["RdbnRec" .. k].visible and _ENV["RdbnRec" .. k].active then VarMmArt.value = k - 1 end
   end
-  ISPosAnzMM(VarMmArt.value)
+  positionen_zeigen(VarMmArt.value)
   VarFwWeg1.value, VarFwWeg2.value = "", ""
   Fnl_Fw_wege(1, VarFwWeg1, VarFwWeg2)
   EdtFwAnfahrt.content, EdtFwUeberweg.content = VarFwWeg1.value, VarFwWeg2.value
   messmittel_messungen_zeigen()
   messmittel_getippt = {}
   FRecMM.visible = true
+end
+
+-- The positions of the term chosen as the core shows them; the frame of
+-- the two directions shows with its keys.
+function positionen_zeigen(art)
+  ISPosAnzMM(art)
+  GboxRec12.visible = RdbnRec12_1.visible or RdbnRec12_2.visible
 end
 
 -- The readings per point of the task and the chart switch as the core
@@ -527,16 +536,12 @@ function bildschirm.FRecMM()
           on_select = function(self) ISEditPosAnzMM(7, 0, VarMmText) end },
       },
       groupbox "GboxW_Rec11_W" { xleft = 330, ytop = 175, width = 340, height = 30, title = "" },
-      -- The travel distances of the dial-gauge test: the approach and the
-      -- overtravel.
-      getipptes_feld("EdtFwAnfahrt", 10, 220, 70),
-      statictext "SttFwAnfahrtMM" { xleft = 85, ytop = 220, width = 40, height = 24, text = "" },
-      getipptes_feld("EdtFwUeberweg", 130, 220, 70),
-      statictext "SttFwUeberwegMM" { xleft = 205, ytop = 220, width = 40, height = 24, text = "" },
-      statictext "SttImg_3" { xleft = 250, ytop = 220, width = 60, height = 24, text = "" },
+      -- The unit of the positions, which the two distances show beside
+      -- them already: hidden.
+      statictext "SttImg_3" { xleft = 250, ytop = 220, width = 60, height = 24, text = "", visible = false },
       -- The task's range.
-      statictext "SttRecBereich1" { xleft = 10, ytop = 250, width = 210, height = 24, text = "" },
-      statictext "SttRecBereich2" { xleft = 225, ytop = 250, width = 210, height = 24, text = "" },
+      statictext "SttRecBereich1" { xleft = 10, ytop = 246, width = 420, height = 20, text = "" },
+      statictext "SttRecBereich2" { xleft = 10, ytop = 266, width = 420, height = 20, text = "" },
       -- The current term measured again, the instrument's task ended and
       -- evaluated, its chart, and the next task of the instrument.
       pushbutton "PushRecWdh" { xleft = 10, ytop = 440, width = 120, height = 28, text = "Repeat",
@@ -568,20 +573,31 @@ function bildschirm.FRecMM()
         end },
     }
     for k = 1, 5 do
-      w[#w + 1] = radiobutton ("RdbnRec" .. k) { xleft = 10, ytop = 250 + 30 * k, width = 200, height = 24, text = "",
+      w[#w + 1] = radiobutton ("RdbnRec" .. k) { xleft = 10, ytop = 262 + 28 * k, width = 200, height = 24, text = "",
         on_select = function(self)
           VarMmArt.value = k - 1
-          ISPosAnzMM(k - 1)
+          positionen_zeigen(k - 1)
         end }
-      w[#w + 1] = statictext ("SttSpanne" .. k) { xleft = 220, ytop = 250 + 30 * k, width = 200, height = 24, text = "" }
+      w[#w + 1] = statictext ("SttSpanne" .. k) { xleft = 220, ytop = 262 + 28 * k, width = 200, height = 24, text = "" }
     end
     for _, v in ipairs({
       gruppe("GboxW_RecUnten", "", 440, 220, 250, 175, {
         gruppe("GboxW_RecRahmen", "", 5, 5, 240, 165, {
-          statictext "SttRec4" { xleft = 1, ytop = 1, width = 26, height = 5, text = "" },
-          statictext "SttRec8" { xleft = 1, ytop = 6, width = 26, height = 5, text = "" },
-          statictext "SttRec9" { xleft = 1, ytop = 11, width = 26, height = 5, text = "" },
-          groupbox "GboxW_Rec11" { xleft = 1, ytop = 26, width = 26, height = 6, title = "" },
+          -- The travel distances of the dial-gauge test, each beside its
+          -- caption: the approach (the larger) and the overtravel; the
+          -- language's second overtravel caption has no value of its own.
+          statictext "SttRec8" { xleft = 1, ytop = 1, width = 13, height = 5, text = "" },
+          edittext "EdtFwAnfahrt" { xleft = 14, ytop = 1, width = 8, height = 5, content = "",
+                                    on_change = function(self) messmittel_getippt.EdtFwAnfahrt = true end },
+          statictext "SttFwAnfahrtMM" { xleft = 22, ytop = 1, width = 4, height = 5, text = "" },
+          statictext "SttRec4" { xleft = 1, ytop = 7, width = 13, height = 5, text = "" },
+          edittext "EdtFwUeberweg" { xleft = 14, ytop = 7, width = 8, height = 5, content = "",
+                                     on_change = function(self) messmittel_getippt.EdtFwUeberweg = true end },
+          statictext "SttFwUeberwegMM" { xleft = 22, ytop = 7, width = 4, height = 5, text = "" },
+          statictext "SttRec9" { xleft = 1, ytop = 13, width = 26, height = 5, text = "", visible = false },
+          -- A frame the start configuration gives its raster; nothing stands in
+          -- it, so it stays hidden.
+          groupbox "GboxW_Rec11" { xleft = 1, ytop = 26, width = 26, height = 6, title = "", visible = false },
         }),
       }),
       pushbutton "PushRecOK" { xleft = 525, ytop = 440, width = 88, height = 28, text = "OK",

@@ -34,8 +34,6 @@
 #include "placeholders.h"
 #include "platform/text.h"
 #include "service/service.h"
-#include "thermio/thermio.h"
-#include "vertikal.h"
 
 namespace kalk {
 
@@ -793,8 +791,7 @@ int messreihen(const eintrag_t&, char**, int par) { return par == 0 ? fni_Anzahl
 int kanaltemperatur(const eintrag_t&, char** text, int par) {
   if (par < 0 || par > 5) return 0;
   double t = 0.0;
-  if (bericht.temperaturgeraet == 3)
-    t = FuehlerMerkTemp(par);
+  if (bericht.temperaturgeraet == 3) t = thermio_aufrufe.FuehlerMerkTemp(par);
   else if (bericht.temperaturgeraet == 2)
     t = fnd_TemperaturAusIni(par);
   if (t > 4.0 && t < 50.0)
@@ -985,7 +982,7 @@ int ibrteiler(const eintrag_t&, char** text, int par) {
     const int n = ganzzahl(text);
     if (n >= 1 && n <= 99) amp.ibrteiler = n;
   }
-  ibr_aufrufe.IBR_wert(9, amp.ibrteiler);
+  IBR_wert(9, amp.ibrteiler);
   return amp.ibrteiler;
 }
 
@@ -1306,8 +1303,8 @@ int encoderwert(const eintrag_t&, char** text, int par) {
     case 1:
       if (!einrichtung.encoderbox || thermio_aufrufe.Dantrel_check(2, 2, 0, 0, &v) != 0) v = 0.0;
       break;
-    case 2: v = ibr_aufrufe.IBR_wert(4, 0); break;
-    case 3: v = ibr_aufrufe.IBR_wert(3, 0); break;
+    case 2: v = IBR_wert(4, 0); break;
+    case 3: v = IBR_wert(3, 0); break;
     default: break;
   }
   if (!std::isfinite(v) || std::fabs(v) >= 1e12) v = 0.0;
@@ -1440,7 +1437,7 @@ int satzartname(const eintrag_t&, char** text, int par) {
 // 877: IBR channel 4.
 int ibr_kanal4(char** text) {
   char t[48];
-  double v = ibr_aufrufe.IBR_wert(4, 0);
+  double v = IBR_wert(4, 0);
   if (std::fabs(v) >= 1e12 || std::isnan(v)) v = 0.0;
   std::snprintf(t, sizeof t, "%8.3lf", v);
   kopieren(text, t);

@@ -35,9 +35,7 @@ constexpr const char* ergebnislog_datei = "dbw\\daso_results.txt";
 constexpr const char* kommentardatei = "mscomment.txt";
 constexpr const char* pmdatei = "pm_file.ini";
 constexpr const char* transfersatz = "brelwcal.db";
-constexpr const char* ueberschreibfrage =
-    "Messreihe \xFC"
-    "berschreiben ?";
+constexpr int ueberschreibfrage = 42;  // language text of section 13
 constexpr int serienzeile = 190;      // serie.txt lines are read up to 189 characters
 constexpr int kommentarzeile = 80;    // mscomment.txt lines up to 79 characters
 constexpr int pmzeile = 180;          // pm_file.ini's line up to 179 characters
@@ -259,7 +257,7 @@ int serienexport_schreiben(char** text, int par) {
   const bool gefuellt =
       erste_zeile(pfad.c_str(), ersteexportzeile, &zeile) && !leer_markiert(zeile);
   if (par >= 1 && gefuellt &&
-      plat::message_box(ueberschreibfrage, "", plat::MB_OKCANCEL) == plat::IDCANCEL)
+      plat::message_box(sprachtext(13, ueberschreibfrage), "", plat::MB_OKCANCEL) == plat::IDCANCEL)
     return 0;
   std::string inhalt;
   if (par >= 1) {

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "config/configuration_internal.h"
 #include "kalk/kalk.h"
 #include "kalk/records.h"
 #include "lang/lang.h"
@@ -76,6 +77,12 @@ Einzeltext einzeltexte[] = {
     {7, 14, 1, ""}, {7, 15, 1, ""}, {7, 16, 1, ""}, {7, 17, 1, ""}, {7, 18, 1, ""}, {7, 19, 1, ""},
     {7, 20, 1, ""}, {7, 22, 1, ""}, {7, 24, 1, ""}, {7, 25, 1, ""}, {7, 26, 1, ""}, {7, 27, 1, ""},
     {7, 30, 1, ""},
+    // The names of the methods whose task title starts with the method
+    // itself: the thread over three wires, the taper thread with probe and
+    // the gear or spline over balls or rollers.
+    {7, 31, 1, "Gewindelehrdorn \xFC" "ber drei Dr\xE4" "hte"},
+    {7, 32, 1, "Kegelgewinde mit Taster"},
+    {7, 33, 1, "Zahnrad und Keilwelle"},
     {8, 3, 1, ""}, {8, 4, 1, ""}, {8, 5, 1, ""}, {8, 6, 1, ""}, {8, 7, 1, ""}, {8, 9, 1, ""},
     {8, 12, 1, ""}, {8, 13, 1, ""}, {8, 18, 1, ""}, {8, 21, 1, ""}, {8, 23, 1, ""}, {8, 25, 1, ""},
     {8, 26, 1, ""}, {8, 27, 1, ""},
@@ -96,6 +103,37 @@ Einzeltext einzeltexte[] = {
     {13, 28, 1, "Dokument liegt nicht im Transferordner"},
     {13, 29, 1, "Datei wirklich l\xF6schen?"},
     {13, 30, 1, "keine Ausschusswerte (keine \xFC" "bernommenen Werte, kein Begleitdatensatz)"},
+    // The boxes of the vibration recording, the laser runs, the counter
+    // reads' signal warnings, the series export, the state file and the z
+    // end of the live display, with their titles.
+    {13, 31, 1, "Messung beendet-Punkte gespeichert"},
+    {13, 32, 1, "Schwingungsmessung"},
+    {13, 33, 1, "Messung beendet, Antrieb ausschalten."},
+    {13, 34, 1, "falsche Messrichtung"},
+    {13, 35, 1, "N\xE4" "chste Messreihe starten"},
+    {13, 36, 1, "Abnahme"},
+    {13, 37, 1, "Amplitude zu klein - weiterhin melden?"},
+    {13, 38, 1, "Frequenz\xFC" "berschreitung - weiterhin melden?"},
+    {13, 39, 1, "Verschmutzungswarnung - weiterhin melden?"},
+    {13, 40, 1, "REF aktiv - weiterhin melden?"},
+    {13, 41, 1, "Signal\xFC" "berwachung"},
+    {13, 42, 1, "Messreihe \xFC" "berschreiben ?"},
+    {13, 43, 1, "Warning"},
+    {13, 44, 1, "Error"},
+    {13, 45, 1, "Cannot find measuring probe"},
+    {13, 46, 1, "The state file"},
+    {13, 47, 1, "is empty; the default settings are used"},
+    {13, 48, 1, "is too short; the default settings are used"},
+    {13, 49, 1, "is too long; the default settings are used"},
+    {13, 50, 1, "It was kept as"},
+    {13, 51, 1, "No copy of it could be kept, so it is left as it is"},
+    {13, 52, 1, "and the settings are not saved over it."},
+    {13, 53, 1, "End!"},
+    // The default names the operator may change (see default_names.cpp):
+    // the six axis names and the three wire series.
+    {13, 54, 1, "LS-Messsystem"}, {13, 55, 1, "MBE 300 / ZME"}, {13, 56, 1, "Messbett links"},
+    {13, 57, 1, "Messbett rechts"}, {13, 58, 1, "z-Messsystem"}, {13, 59, 1, "temporaer"},
+    {13, 60, 1, "Metric row"}, {13, 61, 1, "Zeiss row"}, {13, 62, 1, "Special row"},
 };
 
 char* einzel(int abschnitt, int nummer, int zeile) {
@@ -201,7 +239,8 @@ const Schluessel schluesselliste[] = {
     {7, 19, 73, EINZEL, 0}, {7, 20, 73, EINZEL, 0}, {7, 22, 58, EINZEL, 0},
     {7, 23, 12, SPALTE, 2}, {7, 24, 58, EINZEL, 0}, {7, 25, 58, EINZEL, 0},
     {7, 26, 58, EINZEL, 0}, {7, 27, 58, EINZEL, 0}, {7, 28, 12, SPALTE, 0},
-    {7, 29, 12, SPALTE, 1}, {7, 30, 58, EINZEL, 0},
+    {7, 29, 12, SPALTE, 1}, {7, 30, 58, EINZEL, 0}, {7, 31, 37, EINZEL, 0},
+    {7, 32, 37, EINZEL, 0}, {7, 33, 37, EINZEL, 0},
 
     {8, 1, 37, AUFG, 7}, {8, 2, 37, AUFG, 14}, {8, 3, 24, EINZEL, 0}, {8, 4, 32, EINZEL, 0},
     {8, 5, 32, EINZEL, 0}, {8, 6, 24, EINZEL, 0}, {8, 7, 24, EINZEL, 0}, {8, 9, 21, EINZEL, 0},
@@ -234,7 +273,17 @@ const Schluessel schluesselliste[] = {
     {13, 21, 81, TSEMI, 21}, {13, 22, 81, TSEMI, 22}, {13, 23, 81, TSEMI, 23},
     {13, 24, 81, TSEMI, 24}, {13, 25, 50, EINZEL, 0}, {13, 26, 20, EINZEL, 0},
     {13, 27, 76, EINZEL, 0}, {13, 28, 50, EINZEL, 0}, {13, 29, 40, EINZEL, 0},
-    {13, 30, 76, EINZEL, 0},
+    {13, 30, 76, EINZEL, 0}, {13, 31, 40, EINZEL, 0}, {13, 32, 30, EINZEL, 0},
+    {13, 33, 50, EINZEL, 0}, {13, 34, 40, EINZEL, 0}, {13, 35, 40, EINZEL, 0},
+    {13, 36, 30, EINZEL, 0}, {13, 37, 60, EINZEL, 0}, {13, 38, 60, EINZEL, 0},
+    {13, 39, 60, EINZEL, 0}, {13, 40, 60, EINZEL, 0}, {13, 41, 30, EINZEL, 0},
+    {13, 42, 40, EINZEL, 0}, {13, 43, 20, EINZEL, 0}, {13, 44, 20, EINZEL, 0},
+    {13, 45, 40, EINZEL, 0}, {13, 46, 30, EINZEL, 0}, {13, 47, 60, EINZEL, 0},
+    {13, 48, 60, EINZEL, 0}, {13, 49, 60, EINZEL, 0}, {13, 50, 40, EINZEL, 0},
+    {13, 51, 76, EINZEL, 0}, {13, 52, 76, EINZEL, 0}, {13, 53, 20, EINZEL, 0},
+    {13, 54, 20, EINZEL, 0}, {13, 55, 20, EINZEL, 0}, {13, 56, 20, EINZEL, 0},
+    {13, 57, 20, EINZEL, 0}, {13, 58, 20, EINZEL, 0}, {13, 59, 20, EINZEL, 0},
+    {13, 60, 15, EINZEL, 0}, {13, 61, 15, EINZEL, 0}, {13, 62, 15, EINZEL, 0},
 };
 
 // Sections read by the core, in file order (section 12 is not the core's).
@@ -458,6 +507,8 @@ extern "C" void fnv_Language(const char* path) {
   char pfad[512];
   plat::copy_text(pfad, path);
   char offline_arbeit[16] = "";
+  // The names still at their default follow the new language.
+  const Vorgabestand vorgabenamen = vorgabenamen_erkennen();
   for (int abschnitt : abschnitte) {
     abschnitt_suchen(pfad, abschnitt);
     for (const Schluessel& s : schluesselliste) {
@@ -468,6 +519,7 @@ extern "C" void fnv_Language(const char* path) {
   }
   plat::copy_text(feldtext[68], feldtext[13]);
   fnv_FehlerspaltenSetzen(messsystem.fehlersatz);
+  vorgabenamen_setzen(vorgabenamen);
 }
 
 // Re-reads the three heading texts of the error-term set from the last

@@ -15,6 +15,7 @@
 #include "config/setup_internal.h"
 #include "config/value_texts.h"
 #include "files/instrument_internal.h"
+#include "files/result_calls.h"
 #include "files/records_files_internal.h"
 #include "files/results_internal.h"
 #include "kalk/configuration.h"
@@ -807,7 +808,7 @@ extern "C" int fnl_VonLehre(int argc, char** argv) {
   akt.parameterquelle = 0;
   if (argc == 0 || !argv || !argv[0]) return amp.mv;
   const bool arbeit = plat::compare_nocase(argv[0], arbeitssatz) == 0;
-  const int r = fnl_DbDateien(1, argv);
+  const int r = ergebnisaufrufe.fnl_DbDateien(1, argv);
   if (r <= 0) return r;
   if (arbeit) {
     akt.parameterquelle = 2;

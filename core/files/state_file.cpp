@@ -26,20 +26,19 @@
 #include <iterator>
 #include <vector>
 
+#include "config/configuration_internal.h"
 #include "run/device_calls.h"
 #include "files/read_checks.h"
 #include "files/state_file.h"
 #include "kalk/kalk.h"
 #include "kalk/records.h"
 #include "kalk/zustand.h"
-#include "laser2/laser2.h"
 #include "placeholders.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
 #include "platform/text.h"
 #include "platform/textfile.h"
 #include "service/service.h"
-#include "vertikal.h"
 
 namespace kalk {
 namespace {
@@ -661,25 +660,25 @@ bool kopie_schreiben(const char* datei, const char* kopie) {
 // ("kuv_xp.dat.bad"), since the save at the end of the program overwrites
 // it; when no copy can be kept, the save leaves the refused file as it is.
 // The operator is told at start by a message box, and the log notes it.
-void beschaedigt_melden(const char* grund) {
+// `grund` is the language text (section 13) that says what is wrong with
+// the file; the log notes it in the log's own words.
+void beschaedigt_melden(int grund, const char* loggrund) {
   char kopie[sizeof gelesene_datei + 8];
   plat::copy_text(kopie, gelesene_datei);
   plat::append_text(kopie, ".bad");
   const bool gesichert = kopie_schreiben(gelesene_datei, kopie);
   if (!gesichert) plat::copy_text(ungesichert, gelesene_datei);
-  plat::append_log(prueflog, "%s: %s%s%s\n", gelesene_datei, grund,
+  plat::append_log(prueflog, "%s: %s%s%s\n", gelesene_datei, loggrund,
                    gesichert ? ", gesichert als " : ", nicht gesichert und nicht ueberschrieben",
                    gesichert ? kopie : "");
   char text[3 * sizeof kopie + 200];
   if (gesichert)
-    std::snprintf(text, sizeof text, "The state file %s %s.\nIt was kept as %s.", gelesene_datei,
-                  grund, kopie);
+    std::snprintf(text, sizeof text, "%s %s %s.\n%s %s.", sprachtext(13, 46), gelesene_datei,
+                  sprachtext(13, grund), sprachtext(13, 50), kopie);
   else
-    std::snprintf(text, sizeof text,
-                  "The state file %s %s.\nNo copy of it could be kept, so it is left as it is "
-                  "and the settings are not saved over it.",
-                  gelesene_datei, grund);
-  plat::message_box(text, "Warning", plat::MB_OK | plat::MB_ICONWARNING);
+    std::snprintf(text, sizeof text, "%s %s %s.\n%s %s.", sprachtext(13, 46), gelesene_datei,
+                  sprachtext(13, grund), sprachtext(13, 51), sprachtext(13, 52));
+  plat::message_box(text, sprachtext(13, 43), plat::MB_OK | plat::MB_ICONWARNING);
 }
 
 // Writes the image to a temporary file beside the target and renames it into
@@ -733,9 +732,9 @@ int laden() {
       bereiche_pruefen(bereiche, std::size(bereiche));
       korrekturwerte_pruefen();
       break;
-    case Lesen::leer: beschaedigt_melden("is empty; the default settings are used"); break;
-    case Lesen::kurz: beschaedigt_melden("is too short; the default settings are used"); break;
-    case Lesen::lang: beschaedigt_melden("is too long; the default settings are used"); break;
+    case Lesen::leer: beschaedigt_melden(47, "is empty; the default settings are used"); break;
+    case Lesen::kurz: beschaedigt_melden(48, "is too short; the default settings are used"); break;
+    case Lesen::lang: beschaedigt_melden(49, "is too long; the default settings are used"); break;
     case Lesen::fehlt: break;
   }
 
@@ -785,14 +784,16 @@ int laden() {
   if (ergebnis < 0) return -1;
 
   satznamen_laden();
+  // Names the file brought at a default show in the language applied now.
+  vorgabenamen_setzen(vorgabenamen_erkennen());
   akt.parameterquelle = 0;
   serie.gemessen[0] = 0;
   serie.gemessen[1] = 0;
   for (int i = 0; i < 5; ++i) glob.instrumentflags[i] = messsystem.instrumentflags[i];
 
   if (messsystem.standart >= 2 && messsystem.standart <= 4) {
-    if (quarninit(1, 1) < 1)
-      plat::message_box("Cannot find measuring probe", "Error", plat::MB_OK | plat::MB_ICONERROR);
+    if (vertikal_aufrufe.quarninit(1, 1) < 1)
+      plat::message_box(sprachtext(13, 45), sprachtext(13, 44), plat::MB_OK | plat::MB_ICONERROR);
   }
   return 0;
 }
@@ -800,7 +801,7 @@ int laden() {
 void vertikalstand_hochfahren() {
   if (akt.messsystemmodus != 4 && lauf.vertikalstand && glob.zaehlertyp != 1 &&
       glob.maschinentyp != 11 && fnl_OptionWert(65) == 0)
-    truvofahren(0, 0);
+    vertikal_aufrufe.truvofahren(0, 0);
 }
 
 void geraete_schliessen() {
@@ -810,15 +811,13 @@ void geraete_schliessen() {
   }
   tasterkarte_schliessen();
   fni_KommentarDrehen();
-  ibr_aufrufe.IBR_wert(2, 0);
+  IBR_wert(2, 0);
   if (bericht.temperaturgeraet == 2) {
     int32_t aus = 0;
-    temp12gn(4, 0.0, &aus);
+    laser2_aufrufe.temp12gn(4, 0.0, &aus);
   }
-  if (messsystem.standart == 2)
-    quarninit(2, 2);
-  else if (messsystem.standart == 3 || messsystem.standart == 4)
-    quarninit(2, 3);
+  if (messsystem.standart == 2) vertikal_aufrufe.quarninit(2, 2);
+  else if (messsystem.standart == 3 || messsystem.standart == 4) vertikal_aufrufe.quarninit(2, 3);
 }
 
 int speichern() {

@@ -16,6 +16,7 @@
 #include "config/value_texts.h"
 #include "kalk/configuration.h"
 #include "kalk/kalk.h"
+#include "kalk/records.h"
 #include "kalk/zustand.h"
 #include "platform/msgbox.h"
 #include "platform/text.h"
@@ -23,7 +24,6 @@
 #include "run/device_calls.h"
 #include "run/run_internal.h"
 #include "service/service.h"
-#include "thermio/thermio.h"
 
 using namespace kalk;
 
@@ -426,7 +426,7 @@ extern "C" int fnl_OnlineZ(intptr_t* text, int32_t* state, int32_t* stepFlag, ch
     } else if (!lauf.zendewarnung) {
       lauf.zendewarnung = 1;
       plat::beep(0xFFFFFFFF);
-      plat::message_box("End!", "z Position", plat::MB_OK | plat::MB_ICONERROR);
+      plat::message_box(sprachtext(13, 53), "z Position", plat::MB_OK | plat::MB_ICONERROR);
     }
   }
   double gezeigt = z - lauf.znull;
@@ -492,7 +492,7 @@ extern "C" int fnl_OnlineZJoke(intptr_t* text, int32_t* first, int32_t* shown, c
     } else {
       int kanal = amp.geraetetyp[0] == 6 || amp.geraetetyp[0] == 7 ? 5 : 4;
       if (amp.geraetetyp[1] == 5) ++kanal;
-      wert = ibr_aufrufe.IBR_wert(kanal, 0);
+      wert = IBR_wert(kanal, 0);
     }
     live_werttext(jochtext, sizeof jochtext, wert - lauf.jochnull, ANZEIGEBREITE, nachkomma,
                   akt.zoll);
@@ -534,7 +534,7 @@ extern "C" double fnd_OnlineYWert(int /*ignored*/, int32_t* error) {
       int k = amp.geraetetyp[0] == 6 || amp.geraetetyp[0] == 7 ? 5 : 4;
       if (amp.geraetetyp[1] == 5) ++k;
       if (lauf.zweitwertquelle == 2) ++k;
-      return ibr_aufrufe.IBR_wert(k > 7 ? 7 : k, 0);
+      return IBR_wert(k > 7 ? 7 : k, 0);
     }
     case 3: {
       lauf.signalperiode = 0.02;

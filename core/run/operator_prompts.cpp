@@ -7,12 +7,12 @@
 #include <cmath>
 #include <cstdio>
 
-#include "IK121Dll.h"
 #include "kalk/configuration.h"
 #include "kalk/kalk.h"
 #include "kalk/zustand.h"
 #include "placeholders.h"
 #include "platform/text.h"
+#include "run/device_calls.h"
 #include "run/run_internal.h"
 
 using namespace kalk;
@@ -537,8 +537,8 @@ extern "C" void fnv_Kommentar(char** line1, char** line2, char** line3, intptr_t
                   einheitentext[akt.zoll ? 1 : 0]);
   }
   if (glob.zaehlertyp == ZAEHLER_IK121) {
-    IKEnableLatch(0, 1, 1);
-    IKEnableLatch(1, 1, 1);
+    ik121_aufrufe.IKEnableLatch(0, 1, 1);
+    ik121_aufrufe.IKEnableLatch(1, 1, 1);
   }
   if (line1) *line1 = zeile[0];
   if (line2) *line2 = zeile[1];

@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include "IK121Dll.h"
 #include "config/parameter_internal.h"
 #include "interfaces/ik220.h"
 #include "kalk/configuration.h"
@@ -19,7 +18,6 @@
 #include "run/run_internal.h"
 #include "run/stand_loop.h"
 #include "service/service.h"
-#include "thermio/thermio.h"
 
 using namespace kalk;
 
@@ -317,15 +315,15 @@ extern "C" int fnb_MwExtern(void) {
   if (lauf.lasermessung == 3 || lauf.zweikartenmodus) return 0;
   if (lauf.latchverzoegerung < 0.0) lauf.latchverzoegerung = fnl_OptionWert(27) * 0.01;
   bool ausgeloest = false;
-  if (fni_TasterAktiv() == 2 && ibr_aufrufe.IBR_wert(10, 0) > 1.0) ausgeloest = true;
+  if (fni_TasterAktiv() == 2 && IBR_wert(10, 0) > 1.0) ausgeloest = true;
   if (glob.zaehlertyp == ZAEHLER_IK121) {
     for (uint16_t achse = 0; achse < 2 && !ausgeloest; ++achse) {
       uint8_t l = 0;
-      IKLatched(achse, 1, &l);
+      ik121_aufrufe.IKLatched(achse, 1, &l);
       if (!l) continue;
       if (lauf.latchverzoegerung > 0.0) fnv_WarteSekunden(lauf.latchverzoegerung);
       double zaehlung = 0.0;
-      IKRead48(achse, 1, &zaehlung);
+      ik121_aufrufe.IKRead48(achse, 1, &zaehlung);
       ausgeloest = true;
     }
   } else if (glob.zaehlertyp == ZAEHLER_IK220) {
@@ -346,7 +344,7 @@ extern "C" int fnb_MwExtern(void) {
     }
     if (vertikal_aufrufe.truvofuss()) ausgeloest = true;
   } else if (glob.zaehlertyp == ZAEHLER_SERIELL) {
-    if (AE1IHextern()) ausgeloest = true;
+    if (thermio_aufrufe.AE1IHextern()) ausgeloest = true;
   }
   if (einrichtung.encoderbox) {
     lauf.lesefehler = thermio_aufrufe.Dantrel_check(6, 0, 0, 0, nullptr);

@@ -14,6 +14,7 @@
 
 #include "config/parameter_internal.h"
 #include "files/instrument_internal.h"
+#include "files/result_calls.h"
 #include "files/results_internal.h"
 #include "kalk/configuration.h"
 #include "kalk/instruments.h"
@@ -521,7 +522,7 @@ int gemeinsames_ende() {
   if (fnl_OptionWert(104) && akt.mstelle > 1 && lauf.autoprotokoll) {
     char name[] = "brelwcal.db";
     char* argv[1] = {name};
-    fnl_DbDateien(3, argv);
+    ergebnisaufrufe.fnl_DbDateien(3, argv);
   }
   return ergebnis;
 }

@@ -21,7 +21,6 @@
 #include "platform/textfile.h"
 #include "run/device_calls.h"
 #include "run/run_internal.h"
-#include "thermio/thermio.h"
 
 using namespace kalk;
 
@@ -440,9 +439,11 @@ extern "C" void fnv_MessaufgabeText(int variant) {
       }
       break;
     case 3:
-      titel_anhaengen(titel, a(10));
+      // The thread over three wires, measured absolutely or against the
+      // setting standard, named as its sub-method keys are.
+      titel_anhaengen(titel, kerntext(7, 31));
       titel_anhaengen(titel, " - ");
-      titel_anhaengen(titel, a(uv > 0 ? 12 : 11));
+      titel_anhaengen(titel, variantentext[uv > 0 ? 1 : 0]);
       break;
     case 4:
       titel_anhaengen(titel, a(13));
@@ -462,14 +463,21 @@ extern "C" void fnv_MessaufgabeText(int variant) {
       else titel_anhaengen(titel, a(innenmessung ? 18 : 17));
       break;
     case 8: case 16:
-      titel_anhaengen(titel, variantentext[mv == 8 ? 0 : 3]);
+      // The taper thread (with probe for method 16), outside or inside as
+      // its sub-method keys name it.
+      titel_anhaengen(titel, mv == 8 ? variantentext[3] : kerntext(7, 32));
       titel_anhaengen(titel, " - ");
-      titel_anhaengen(titel, variantentext[(mv == 8 ? 1 : 4) + (uv > 0 ? 1 : 0)]);
+      titel_anhaengen(titel, variantentext[uv > 0 ? 10 : 9]);
       break;
     case 9: titel_anhaengen(titel, messmittelaufgabe[uv >= 0 && uv <= 2 ? uv : 0]); break;
     case 10: titel_anhaengen(titel, messmittelaufgabe[uv > 0 ? 4 : 3]); break;
     case 11: titel_anhaengen(titel, messmittelaufgabe[uv >= 0 && uv <= 1 ? 5 + uv : 6]); break;
-    case 12: titel_anhaengen(titel, variantentext[innenmessung ? 7 : 6]); break;
+    case 12:
+      // The gear or spline, with its outer or inner toothing.
+      titel_anhaengen(titel, kerntext(7, 33));
+      titel_anhaengen(titel, " - ");
+      titel_anhaengen(titel, variantentext[innenmessung ? 7 : 6]);
+      break;
     case 14:
       if (const char* name = satzartname(amp.satzart)) titel_anhaengen(titel, name);
       break;

@@ -30,7 +30,6 @@ namespace {
 constexpr int PROBEN_MAX = 2000;
 constexpr int VERZOEGERUNG_MAX = 2000;
 constexpr char schwingungsdatei[] = "temp\\schwingungstest.txt";
-constexpr char schwingungstitel[] = "Schwingungsmessung";
 
 double achsproben[PROBEN_MAX + 1];
 double tasterproben[PROBEN_MAX + 2];
@@ -57,8 +56,7 @@ void proben_schreiben(int letzte) {
                  startzeit);
     std::fclose(f);
   }
-  plat::message_box("Messung beendet-Punkte gespeichert", schwingungstitel,
-                    plat::MB_OK | plat::MB_ICONERROR);
+  plat::message_box(sprachtext(13, 31), sprachtext(13, 32), plat::MB_OK | plat::MB_ICONERROR);
   probenindex = -1;
 }
 
@@ -230,7 +228,7 @@ extern "C" int fnv_Schwingungstest(int action, int /*ignored*/, char** text) {
       }
       break;
     case 6:
-      if (plat::message_box(sprachtext(13, 29), schwingungstitel, plat::MB_OKCANCEL) ==
+      if (plat::message_box(sprachtext(13, 29), sprachtext(13, 32), plat::MB_OKCANCEL) ==
           plat::IDOK) {
         plat::make_folder("temp");
         if (FILE* f = plat::open_file(schwingungsdatei, "w")) std::fclose(f);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "config/configuration_internal.h"
+#include "lang/lang.h"
 #include "run_fixture.h"
 
 namespace {
@@ -471,3 +472,54 @@ INSTANTIATE_TEST_SUITE_P(TaskStart, PresetPoints,
                                            PresetCase{"TwentyPoints", 0, "20", "16", 20},
                                            PresetCase{"MachineType5TakesTheSecondCount", 5, "9", "9", 9}),
                          preset_name);
+
+// One method's task title in a shipped language: the method and sub-method
+// (with the inner measurement of method 12) and the title expected.
+struct TitleCase {
+  const char* name;
+  const char* language;  // a file of app/dialog/lng
+  int method, sub_method, inner;
+  const char* title;
+};
+
+std::string title_name(const ::testing::TestParamInfo<TitleCase>& info) { return info.param.name; }
+
+class MethodTitle : public TaskStart, public ::testing::WithParamInterface<TitleCase> {};
+
+// Each method names itself in its task title, in the language applied:
+// the thread over three wires is no outside plug gauge, and the taper
+// thread is not named by the sub-method keys of the thread.
+TEST_P(MethodTitle, NamesTheMethodAndItsSubMethod) {
+  const TitleCase& c = GetParam();
+  int nr = -1, line = 0;
+  char none[2] = "";
+  sprachelesen(&nr, none, &line, 0, 0, 0);
+  fnv_Language(kuvtest::source_file(std::string("../app/dialog/lng/") + c.language).c_str());
+  sprachelesen(&nr, none, &line, 0, 0, 0);
+  kalk::amp.mv = c.method;
+  kalk::amp.uv = c.sub_method;
+  kalk::innenmessung = c.inner;
+  fnv_MessaufgabeText(0);
+  EXPECT_STREQ(kalk::lauf.aufgabentitel, c.title);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TaskStart, MethodTitle,
+    ::testing::Values(
+        TitleCase{"ThreadAbsoluteGerman", "deutsch.lng", 3, 0, 0,
+                  "Gewindelehrdorn \xFC"
+                  "ber drei Dr\xE4hte - Absolutmessung"},
+        TitleCase{"ThreadComparisonGerman", "deutsch.lng", 3, 1, 0,
+                  "Gewindelehrdorn \xFC"
+                  "ber drei Dr\xE4hte - Vergleichsmessung"},
+        TitleCase{"ThreadComparisonEnglish", "english.lng", 3, 1, 0,
+                  "Thread plug gauge over three wires - Comparison"},
+        TitleCase{"TaperThreadOutsideGerman", "deutsch.lng", 8, 0, 0, "Kegelgewinde - aussen"},
+        TitleCase{"TaperThreadInsideEnglish", "english.lng", 8, 1, 0, "Taper thread - inside"},
+        TitleCase{"TaperThreadWithProbeGerman", "deutsch.lng", 16, 1, 0,
+                  "Kegelgewinde mit Taster - innen"},
+        TitleCase{"TaperThreadWithProbeEnglish", "english.lng", 16, 0, 0,
+                  "Taper thread with probe - outside"},
+        TitleCase{"GearOuterGerman", "deutsch.lng", 12, 0, 0, "Zahnrad und Keilwelle - Standard"},
+        TitleCase{"GearInnerEnglish", "english.lng", 12, 1, 1, "Gear and spline - Internal gear"}),
+    title_name);

@@ -186,7 +186,8 @@ TEST_F(Lehrenauswahl, LongThreadLengthIsReadBounded) {
 }
 
 // After a calculation the gauge data list shows what the gauge library and
-// the text library say of the gauge; a thread's empty pitch becomes the
+// the text library say of the gauge, in the language of the program (here
+// German); a thread's empty pitch becomes the
 // coarse pitch of its size, a plain gauge's empty field stays empty.
 TEST_F(Lehrenauswahl, CalculationShowsTheGaugeDataAndTheCoarsePitch) {
   const struct {
@@ -195,8 +196,13 @@ TEST_F(Lehrenauswahl, CalculationShowsTheGaugeDataAndTheCoarsePitch) {
     const char* pitch_shown;
     std::vector<std::string> data;
   } cases[] = {
-      {1, "10", "1.5", {"10", "Nominal size / pitch", "Pitch diameter", "Major diameter"}},
-      {3, "20", "", {"20", "Nominal size", "Diameter"}},
+      {1,
+       "10",
+       "1.5",
+       {"10", "Nennma\xDF / Steigung", "Flankendurchmesser",
+        "Au\xDF"
+        "endurchmesser"}},
+      {3, "20", "", {"20", "Nennma\xDF", "Durchmesser"}},
   };
   for (const auto& c : cases) {
     ASSERT_TRUE(kit->choose("PopbNormkategorie", c.category));

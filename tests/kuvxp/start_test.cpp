@@ -312,7 +312,7 @@ TEST_F(Startkonfiguration, FactorPointEightCutsNeverRounds) {
   // FConf1 is not scaled, only its rasters; its children are not visited.
   EXPECT_EQ(kit->integer("FConf1", AT_width), 790);
   EXPECT_EQ(kit->integer("FConf1", AT_xraster), 8);
-  EXPECT_EQ(kit->integer("SttFConf1_3", AT_width), 30);
+  EXPECT_EQ(kit->integer("SttFConf1_3", AT_width), 100);
   // FConf7: only the last child; GboxC7_2 keeps its place.
   EXPECT_EQ(kit->integer("SttFConf7_1", AT_width), 40);
   EXPECT_EQ(kit->integer("GboxC7_2", AT_width), 35);  // 35.2

@@ -532,8 +532,10 @@ class Operator {
   // Whether an object of the dialog is visible.
   bool visible(const std::string& label) { return kit_->integer(label, AT_visible) != 0; }
 
-  // Grabs a window into the screenshot folder when one is given.
+  // Shows the screen to the plan's observer, then grabs the window into the
+  // screenshot folder when one is given.
   void shot(const std::string& window, const std::string& name) {
+    if (plan_.at_screen) plan_.at_screen(*kit_, window, name);
     if (plan_.screenshot_folder.empty() || !kit_->screen()) return;
     std::filesystem::create_directories(plan_.screenshot_folder);
     std::string path = plan_.screenshot_folder + "/" + name + ".png";

@@ -6,8 +6,13 @@
 // reads the result, saves and prints the record and ends the program. The
 // end-to-end tests and the demo run (kuvdemo) share it.
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
+
+namespace dialogkit::test {
+class Driver;
+}
 
 namespace sim::session {
 
@@ -63,6 +68,13 @@ struct Plan {
   // named here (in the program folder).
   bool no_go_side = false;
   std::string go_no_go_file = "gutaus.txt";
+  // Called at each main screen of the session (where a screenshot would be
+  // taken, with or without a screenshot folder) with the running dialog,
+  // the window and the screen's name, so that a test looks at what the
+  // operator sees there.
+  std::function<void(dialogkit::test::Driver& kit, const std::string& window,
+                     const std::string& name)>
+      at_screen;
 };
 
 // The temperature display of the measuring window as it stood when a
