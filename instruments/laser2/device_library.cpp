@@ -54,8 +54,7 @@ void* bind(plat::LibraryHandle& slot, const char* name, int* status) {
   return f;
 }
 
-// v cut toward zero to an int (to a 64-bit int below), held to the type's
-// range; 0 for NaN.
+// v cut toward zero to an int, held to the int range; 0 for NaN.
 int truncate_int(double v) {
   if (std::isnan(v)) return 0;
   if (v >= 2147483647.0) return INT32_MAX;
@@ -63,6 +62,7 @@ int truncate_int(double v) {
   return static_cast<int>(v);
 }
 
+// v cut toward zero to a 64-bit int, held to its range; 0 for NaN.
 int64_t truncate64(double v) {
   if (std::isnan(v)) return 0;
   if (v >= 9.2233720368547758e18) return INT64_MAX;
