@@ -432,6 +432,9 @@ void probe_display_init(int channel) {
 
 using namespace thermio;
 
+// Reads the length gauge on the port of S_COM into *value (the test-sender
+// sweep with TESTSENDEN, the difference to the reference with CHINA).
+// Answers 0 for a good reading, 1 for none.
 extern "C" int Messwert_SIP(int, double* value, int) {
   read_gauge_settings();
   const int c = channel_of_port(option(KEY_S_COM) == 0 ? 1 : option(KEY_S_COM));
@@ -474,6 +477,8 @@ extern "C" int Messwert_SIP(int, double* value, int) {
   return finish_reading(c, value, service::parse_double(text), good);
 }
 
+// Reads the probe display on channel into *value; within delay tenths of a
+// second of a good reading that value stands. 0 good, 1 none.
 extern "C" int Messwert_AE1IH(int channel, double* value, int delay) {
   if (!in_table(channel)) return finish_reading(channel, value, 0.0, false);
   if (drain_pending) drain(channel);
@@ -493,6 +498,8 @@ extern "C" int Messwert_AE1IH(int channel, double* value, int delay) {
   return finish_reading(channel, value, good ? blanked_value(reply, 2) : 0.0, good);
 }
 
+// Reads a frame of the Mitec display on COM1 into *value, asking once ("?")
+// when none came. 0 good, 1 none.
 extern "C" int Messwert_AE1I_Mitec(int channel, double* value, int) {
   reopen_if_due(KIND_MITEC, kMitecPort);
   char text[FRAME_VALUE_MAX + 1];
@@ -505,6 +512,8 @@ extern "C" int Messwert_AE1I_Mitec(int channel, double* value, int) {
   return finish_reading(channel, value, good ? blanked_value(text, 2) : 0.0, good);
 }
 
+// Asks the ND 281 B display on COM1 (STX) and gives its signed value into
+// *value. 0 good, 1 none.
 extern "C" int Messwert_ND281B(int channel, double* value, int) {
   reopen_if_due(KIND_ND281B, kHeidenhainPort);
   discard_input(0);
@@ -522,6 +531,8 @@ extern "C" int Messwert_ND281B(int channel, double* value, int) {
   return finish_reading(channel, value, v, has_digit(reply));
 }
 
+// Reads a display of type (2 ND 281 B, 3 three axes with channel 1 z and 2 y,
+// 4 and 5 single displays, others Mitec) into *value. 0 good, 1 none.
 extern "C" int Messwert_232ab3(int channel, double* value, int delay, unsigned type) {
   char text[64] = "";
   bool good = false;
@@ -556,6 +567,8 @@ extern "C" int Messwert_232ab3(int channel, double* value, int delay, unsigned t
   return finish_reading(channel, value, good ? service::parse_double(text) : 0.0, good);
 }
 
+// Answers a request that came on channel (other than "s") with value_text in
+// the reply's fixed width. Returns 1.
 extern "C" int Messwert_Tarnwig(int channel, int, int, char* value_text) {
   char request[REQUEST_MAX + 1] = "";
   int got = 0;
@@ -573,6 +586,7 @@ extern "C" int Messwert_Tarnwig(int channel, int, int, char* value_text) {
   return 1;
 }
 
+// 1 once after an external trigger was noted, else 0; the note is cleared.
 extern "C" int AE1IHextern(void) {
   bool was = external_trigger;
   external_trigger = false;
