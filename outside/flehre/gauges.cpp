@@ -84,11 +84,13 @@ constexpr const char* working_folder = "temp";
 constexpr int code_plain_plug = 1, code_plain_ring = 3, code_thread_plug = 5, code_thread_ring = 6;
 constexpr double flank_angle = 60.0;  // metric threads
 
+// The 32-bit field at offset of the selection record (0 without a record).
 int32_t record_field(size_t offset) {
   int32_t v = 0;
   if (selection_record) std::memcpy(&v, selection_record + offset, sizeof v);
   return v;
 }
+// Sets the 32-bit field at offset of the selection record, when there is one.
 void set_record_field(size_t offset, int32_t v) {
   if (selection_record) std::memcpy(selection_record + offset, &v, sizeof v);
 }
@@ -343,6 +345,8 @@ int fll_GageParamText(int type, char** text) {
   return 0;
 }
 
+// Caption B of a gauge type: "Pitch diameter" for threads, else "Diameter".
+// Returns 0.
 int fll_BezB(int type, char** text) {
   static char buffer[24];
   const GaugeType* g = gauge_type(type);
@@ -351,6 +355,8 @@ int fll_BezB(int type, char** text) {
   return 0;
 }
 
+// Caption C of a gauge type: "Major diameter" for threads, else "".
+// Returns 0.
 int fll_BezC(int type, char** text) {
   static char buffer[24];
   const GaugeType* g = gauge_type(type);
@@ -370,6 +376,8 @@ int fll_Toleranzfeld(int type, int field, char** text) {
   return f ? 0 : -1;
 }
 
+// The coarse pitch of a metric thread of nominal size as text, "" when the
+// size has none.
 const char* flcp_Regelgewinde(double nominal) {
   double p = outside::coarse_pitch(nominal);
   if (p > 0) {
@@ -396,6 +404,7 @@ void flv_AufbiegungRL(int, double* value) {
   if (value) *value = 0.0;
 }
 
+// The name of a gear kind: "Internal gear" for 2, else "External gear".
 const char* fls_Zahnradbezeichnung(int kind) { return kind == 2 ? "Internal gear" : "External gear"; }
 
 // Takes the gauge calculated last (action 1): writes it as the program's
