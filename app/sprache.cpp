@@ -70,6 +70,7 @@ struct Puffer {
   char* text = nullptr;
   size_t groesse = 0;
 };
+// Der Puffer eines festen Textfelds mit seiner Größe.
 template <size_t N>
 Puffer puffer(char (&text)[N]) {
   return {text, N};
@@ -669,6 +670,7 @@ bool abschnitt(const char* pfad, int nummer) {
   return sprachelesen(&nr, name, &nummer, nummer, 0, 0) == 0;
 }
 
+// Schließt die Sprachdatei.
 void schliessen() {
   int nr = -1;
   int zeile = 0;
@@ -711,6 +713,7 @@ std::string mit(const char* text, const char* anhang) {
   return puffer;
 }
 
+// Setzt text an der Stelle index in jedes der durch Blanks getrennten Objekte.
 void setze_texte(const char* objekte, const std::string& text, int index) {
   je_objekt(objekte, [&](const char* name, int) { SetzeText(name, text.c_str(), index); });
 }
