@@ -30,6 +30,7 @@ std::string label_of(DM_ID id) {
 
 }  // namespace
 
+// Starts the kit afresh for a test, without a screen unless screen is set.
 Driver::Driver(bool screen) : screen_(screen) {
   Model& m = Model::get();
   DM_ShutDown();
@@ -42,6 +43,7 @@ Driver::Driver(bool screen) : screen_(screen) {
   }
 }
 
+// Shuts the kit down and puts the screen back as it was.
 Driver::~Driver() {
   DM_ShutDown();
   Model& m = Model::get();
@@ -49,6 +51,8 @@ Driver::~Driver() {
   set_no_screen(false);
 }
 
+// Loads the dialog file at path and binds functions and record_functions
+// to it; false when it cannot be loaded.
 bool Driver::load(const std::string& path, std::vector<DM_FuncMap> functions,
                   std::vector<DM_FuncMap> record_functions) {
   dialog_ = DM_LoadDialog(path.c_str(), 0);
