@@ -71,6 +71,7 @@ lua_State* budget_state = nullptr;
 // the rule has broken a bound it raises at every instruction.
 void budget_hook(lua_State* L, lua_Debug*);
 
+// Sets the count hook at the normal interval of checks.
 void normal_hook(lua_State* L) { lua_sethook(L, budget_hook, LUA_MASKCOUNT, instruction_check); }
 
 // "file:line: " of the function at the stack level, as luaL_where gives it,

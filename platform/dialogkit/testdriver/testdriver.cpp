@@ -70,8 +70,10 @@ bool Driver::start() {
   return true;
 }
 
+// True when the kit draws on a screen.
 bool Driver::screen() const { return Model::get().view != nullptr; }
 
+// The id of the object at path, 0 when there is none.
 DM_ID Driver::id(const std::string& path) const { return Model::get().path_to_id(0, path.c_str()); }
 
 // Runs one operator input on an object: through the view's widget when a
@@ -310,8 +312,10 @@ bool Driver::grab_screen(const std::string& png_path) {
   return m.view->grab_screen(png_path);
 }
 
+// The kit's log lines so far.
 std::vector<std::string> Driver::log() const { return Model::get().log_lines(); }
 
+// Forgets the kit's log lines.
 void Driver::clear_log() { Model::get().clear_log(); }
 
 // Copies every dialog file and picture of the source folder.
