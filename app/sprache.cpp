@@ -657,6 +657,8 @@ const Eintrag zweite_gruppe[] = {
     {15, 837, 58, true, Ziel::text, "RdbnSetBGruppe3"},
     {15, 838, 58, true, Ziel::text, "SttSetBAuswertung"},
     {15, 839, 58, true, Ziel::wert, "SatzPunkte"},
+    {15, 840, 58, true, Ziel::text, "SttSetBNormal"},
+    {15, 841, 58, true, Ziel::text, "CbDBEING_Auto"},
     {0, 0, 0, false, Ziel::schliessen},
 };
 // Die Tabellen, beim Laden gebaut und nie geändert, für die Zustandsprüfung gemerkt.

@@ -85,6 +85,7 @@ function bildschirm.FGage()
   }
 end
 
+local lehrenuebernahme = { abfrage_kennung = 127 }
 function bildschirm.FLehrenwahl()
   return window "FLehrenwahl" ((function()
     local w = { xleft = 80, ytop = 40, width = 760, height = 650, title = "Lehrenauswahl", visible = false,
@@ -259,6 +260,9 @@ function bildschirm.FLehrenwahl()
           pushbutton "PushBezngOK" { xleft = 560, ytop = 200, width = 120, height = 28, text = "OK",
                                      on_select = function(self)
             Flv_LehreSpeichernIS(1)
+            -- The task's identifier is kept as that of the last load: with
+            -- EXTERN.PMM=6 in the options file the gauge taken keeps it.
+            Fnl_AskParam2Text(lehrenuebernahme.abfrage_kennung, VarAbfrage, 1)
             local mv = ISVonGage(1, VarArbeitssatz)
             if mv <= 0 then
               SttGageFehler.text = "No calculated gauge to take: calculate the gauge first."

@@ -28,6 +28,7 @@ function messaufgabe_starten(aussen)
   SttMeas1_1.text = Kopfzeile1.value
   SttMeasKopf1.text = Kopfzeile1.value
   SttMeasKopf2.text = Kopfzeile2.value
+  stiftnormal_waehlen()
   -- A new task starts again at the setting standard (point 0), with an
   -- empty series and list.
   punkte_neu(5)

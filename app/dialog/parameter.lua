@@ -123,6 +123,12 @@ function bildschirm.FMessbed()
       if Rasterkonstante.value <= 0 then return end
       parameter_uebernehmen()
       local r = Fnl_AuswahlListboxElement(self.activeitem, self.ytop // Rasterkonstante.value)
+      -- The set actions measure and report the open set by the set kind
+      -- chosen; gauge blocks by five points when that switch is on.
+      if VarVerfahren.value == 14 then
+        GNEditPosSet(13, 0, VarBlockNenn, VarBlockOben, VarBlockUnten, VarBlockDritt)
+        Fnl_AskParam2Text(94, VarAbfrage, 0)
+      end
       if r == 0 then GNMeasCond(0, 0) elseif r > 0 then GNMeasCond(VarVerfahren.value, VarUnterverfahren.value) end
     end
     for k = 1, 8 do

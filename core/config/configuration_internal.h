@@ -48,6 +48,27 @@ void editorliste_setzen(int eintrag, double wert, double zweitwert);
 // Names of the roller set (entry 0 the number in use); kept for the run.
 extern char rollennamen[4][28];
 
+// The names of the six axis correction tables (20 significant characters,
+// blank-padded), kept for the run; the editor may rename them.
+constexpr int ACHSNAMEN = 6;
+constexpr int ACHSNAMENFELD = 24;
+extern char achsnamen[ACHSNAMEN][ACHSNAMENFELD];
+
+// Names the operator may change that start at a default of the core: the
+// axis names, the wire series' names and the task's copy of the chosen
+// series' name. A name still at its default follows the language; a name
+// the operator typed stays as typed. Which default each name stands at, by
+// its language text of section 13 (0: a name of the operator's).
+struct Vorgabestand {
+  int16_t eintrag[16];
+};
+// Notes which names stand at a default: the name equals the default's
+// German or English text or its text in the language applied last.
+Vorgabestand vorgabenamen_erkennen();
+// Sets each name noted at a default to that default's text in the language
+// applied now, padded to the name's width.
+void vorgabenamen_setzen(const Vorgabestand& stand);
+
 // The core's single work line.
 extern char zeilenpuffer[160];
 

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "config/configuration_internal.h"
 #include "config/value_texts.h"
 #include "kalk/kalk.h"
 #include "kalk/records.h"
@@ -21,20 +22,24 @@
 
 using namespace kalk;
 
+namespace kalk {
+char achsnamen[ACHSNAMEN][ACHSNAMENFELD] = {"LS-Messsystem       ", "MBE 300 / ZME       ",
+                                            "Messbett links      ", "Messbett rechts     ",
+                                            "z-Messsystem        ", "temporaer           "};
+// Noted with its value at load, for the reset between test cases.
+const bool achsnamen_gemerkt = zustand().keep(achsnamen);
+}  // namespace kalk
+
 namespace {
 
-constexpr int achsen = 6;
-constexpr int namensfeld = 24;                // field of an axis name
+constexpr int achsen = ACHSNAMEN;
+constexpr int namensfeld = ACHSNAMENFELD;     // field of an axis name
 constexpr int hoechstwerte = KORRBREITE - 3;  // values a table holds (501)
 constexpr int listenzeilen = 11;              // rows the editor shows
 constexpr double einzelgrenze = 9.9;          // editor: largest value in µm
 constexpr double importgrenze = 50.0;         // import: largest value in µm
 constexpr int importzeile = 80;               // read buffer of an import line (79 characters)
 constexpr int importtabellen = 5;             // the import writes tables 0..4
-
-char achsnamen[achsen][namensfeld] = {"LS-Messsystem       ", "MBE 300 / ZME       ",
-                                      "Messbett links      ", "Messbett rechts     ",
-                                      "z-Messsystem        ", "temporaer           "};
 
 // The edit copy: one table with its two per-axis numbers, and the table it
 // was loaded from (-1: nothing loaded, so nothing may be stored).
@@ -53,8 +58,9 @@ char abstandtext[48], starttext[16], anzahltext[16];
 int feine_werte = -1;  // option 14: values with 3 decimals
 // Noted with its value at load, for the reset between test cases.
 const bool zustand_gemerkt =
-    kalk::zustand().keep(achsnamen, einzeltext, abstandtext, anzahltext, starttext, feine_werte);
+    kalk::zustand().keep(einzeltext, abstandtext, anzahltext, starttext, feine_werte);
 
+// Whether the correction tables hold fine values (option 14), read once.
 bool fein() {
   if (feine_werte < 0) feine_werte = fnl_OptionWert(14) != 0 ? 1 : 0;
   return feine_werte != 0;

@@ -14,7 +14,6 @@
 #include "kalk/zustand.h"
 #include "placeholders.h"
 #include "service/service.h"
-#include "vertikal.h"
 
 namespace kalk {
 
@@ -65,8 +64,8 @@ void ibr_einrichten() {
                       amp.tasterbetriebsart == 2 || untertyp == 5 || typ == 6 || typ == 7 ||
                       (glob.maschinentyp == 15 && typ < 8) || einrichtung.kanalquelle == 6;
   if (!noetig) return;
-  ibr_aufrufe.IBR_wert(ibr_kanal_abfrage, amp.ibrteiler);
-  ibr_aufrufe.IBR_wert(ibr_kanal_init, 0);
+  IBR_wert(ibr_kanal_abfrage, amp.ibrteiler);
+  IBR_wert(ibr_kanal_init, 0);
 }
 
 // The forces: at least two in the table, the selected number within it and

@@ -34,8 +34,6 @@
 #include "placeholders.h"
 #include "platform/text.h"
 #include "service/service.h"
-#include "thermio/thermio.h"
-#include "vertikal.h"
 
 namespace kalk {
 
@@ -162,11 +160,14 @@ struct eintrag_t {
 
 // --------------------------------------------------- group handlers ----
 
+// The group handlers, one per gruppe_t (see there): the field's value, option n, whether option n
+// is on, the constant n.
 int wert(const eintrag_t& e, char**, int) { return *e.feld; }
 int option(const eintrag_t& e, char**, int) { return fnl_OptionWert(e.n); }
 int option_an(const eintrag_t& e, char**, int) { return fnl_OptionWert(e.n) > 0 ? 1 : 0; }
 int konstant(const eintrag_t& e, char**, int) { return e.n; }
 
+// par > 0 stores par - 1 (answers 0); par 0 answers the field.
 int nullbasiert(const eintrag_t& e, char**, int par) {
   if (par > 0) {
     *e.feld = par - 1;
@@ -175,11 +176,13 @@ int nullbasiert(const eintrag_t& e, char**, int par) {
   return *e.feld;
 }
 
+// par > 0 stores par - 1; answers the field.
 int gespeichert(const eintrag_t& e, char**, int par) {
   if (par >= 1) *e.feld = par - 1;
   return *e.feld;
 }
 
+// par > 0 stores par - 1 (answers 0); par 0 answers the field + 1.
 int einsbasiert(const eintrag_t& e, char**, int par) {
   if (par > 0) {
     *e.feld = par - 1;
@@ -188,6 +191,7 @@ int einsbasiert(const eintrag_t& e, char**, int par) {
   return *e.feld + 1;
 }
 
+// par not 0 stores par (answers 0); par 0 answers the field.
 int direkt(const eintrag_t& e, char**, int par) {
   if (par != 0) {
     *e.feld = par;
@@ -196,6 +200,8 @@ int direkt(const eintrag_t& e, char**, int par) {
   return *e.feld;
 }
 
+// par 1 stores the caller's text into the text field; other par hand the field's text out. Answers
+// 0.
 int textfeld(const eintrag_t& e, char** text, int par) {
   if (par == 1)
     plat::copy_text(e.textfeld, static_cast<size_t>(e.groesse), eingabe(text));
@@ -793,8 +799,7 @@ int messreihen(const eintrag_t&, char**, int par) { return par == 0 ? fni_Anzahl
 int kanaltemperatur(const eintrag_t&, char** text, int par) {
   if (par < 0 || par > 5) return 0;
   double t = 0.0;
-  if (bericht.temperaturgeraet == 3)
-    t = FuehlerMerkTemp(par);
+  if (bericht.temperaturgeraet == 3) t = thermio_aufrufe.FuehlerMerkTemp(par);
   else if (bericht.temperaturgeraet == 2)
     t = fnd_TemperaturAusIni(par);
   if (t > 4.0 && t < 50.0)
@@ -985,7 +990,7 @@ int ibrteiler(const eintrag_t&, char** text, int par) {
     const int n = ganzzahl(text);
     if (n >= 1 && n <= 99) amp.ibrteiler = n;
   }
-  ibr_aufrufe.IBR_wert(9, amp.ibrteiler);
+  IBR_wert(9, amp.ibrteiler);
   return amp.ibrteiler;
 }
 
@@ -1306,8 +1311,8 @@ int encoderwert(const eintrag_t&, char** text, int par) {
     case 1:
       if (!einrichtung.encoderbox || thermio_aufrufe.Dantrel_check(2, 2, 0, 0, &v) != 0) v = 0.0;
       break;
-    case 2: v = ibr_aufrufe.IBR_wert(4, 0); break;
-    case 3: v = ibr_aufrufe.IBR_wert(3, 0); break;
+    case 2: v = IBR_wert(4, 0); break;
+    case 3: v = IBR_wert(3, 0); break;
     default: break;
   }
   if (!std::isfinite(v) || std::fabs(v) >= 1e12) v = 0.0;
@@ -1440,7 +1445,7 @@ int satzartname(const eintrag_t&, char** text, int par) {
 // 877: IBR channel 4.
 int ibr_kanal4(char** text) {
   char t[48];
-  double v = ibr_aufrufe.IBR_wert(4, 0);
+  double v = IBR_wert(4, 0);
   if (std::fabs(v) >= 1e12 || std::isnan(v)) v = 0.0;
   std::snprintf(t, sizeof t, "%8.3lf", v);
   kopieren(text, t);

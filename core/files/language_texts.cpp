@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "config/configuration_internal.h"
 #include "kalk/kalk.h"
 #include "kalk/records.h"
 #include "lang/lang.h"
@@ -102,8 +103,40 @@ Einzeltext einzeltexte[] = {
     {13, 28, 1, "Dokument liegt nicht im Transferordner"},
     {13, 29, 1, "Datei wirklich l\xF6schen?"},
     {13, 30, 1, "keine Ausschusswerte (keine \xFC" "bernommenen Werte, kein Begleitdatensatz)"},
+    // The boxes of the vibration recording, the laser runs, the counter
+    // reads' signal warnings, the series export, the state file and the z
+    // end of the live display, with their titles.
+    {13, 31, 1, "Messung beendet-Punkte gespeichert"},
+    {13, 32, 1, "Schwingungsmessung"},
+    {13, 33, 1, "Messung beendet, Antrieb ausschalten."},
+    {13, 34, 1, "falsche Messrichtung"},
+    {13, 35, 1, "N\xE4" "chste Messreihe starten"},
+    {13, 36, 1, "Abnahme"},
+    {13, 37, 1, "Amplitude zu klein - weiterhin melden?"},
+    {13, 38, 1, "Frequenz\xFC" "berschreitung - weiterhin melden?"},
+    {13, 39, 1, "Verschmutzungswarnung - weiterhin melden?"},
+    {13, 40, 1, "REF aktiv - weiterhin melden?"},
+    {13, 41, 1, "Signal\xFC" "berwachung"},
+    {13, 42, 1, "Messreihe \xFC" "berschreiben ?"},
+    {13, 43, 1, "Warning"},
+    {13, 44, 1, "Error"},
+    {13, 45, 1, "Cannot find measuring probe"},
+    {13, 46, 1, "The state file"},
+    {13, 47, 1, "is empty; the default settings are used"},
+    {13, 48, 1, "is too short; the default settings are used"},
+    {13, 49, 1, "is too long; the default settings are used"},
+    {13, 50, 1, "It was kept as"},
+    {13, 51, 1, "No copy of it could be kept, so it is left as it is"},
+    {13, 52, 1, "and the settings are not saved over it."},
+    {13, 53, 1, "End!"},
+    // The default names the operator may change (see default_names.cpp):
+    // the six axis names and the three wire series.
+    {13, 54, 1, "LS-Messsystem"}, {13, 55, 1, "MBE 300 / ZME"}, {13, 56, 1, "Messbett links"},
+    {13, 57, 1, "Messbett rechts"}, {13, 58, 1, "z-Messsystem"}, {13, 59, 1, "temporaer"},
+    {13, 60, 1, "Metric row"}, {13, 61, 1, "Zeiss row"}, {13, 62, 1, "Special row"},
 };
 
+// The single text slot of section, number and line, or nullptr when the core keeps none.
 char* einzel(int abschnitt, int nummer, int zeile) {
   for (Einzeltext& e : einzeltexte)
     if (e.abschnitt == abschnitt && e.nummer == nummer && e.zeile == zeile) return e.text;
@@ -241,7 +274,17 @@ const Schluessel schluesselliste[] = {
     {13, 21, 81, TSEMI, 21}, {13, 22, 81, TSEMI, 22}, {13, 23, 81, TSEMI, 23},
     {13, 24, 81, TSEMI, 24}, {13, 25, 50, EINZEL, 0}, {13, 26, 20, EINZEL, 0},
     {13, 27, 76, EINZEL, 0}, {13, 28, 50, EINZEL, 0}, {13, 29, 40, EINZEL, 0},
-    {13, 30, 76, EINZEL, 0},
+    {13, 30, 76, EINZEL, 0}, {13, 31, 40, EINZEL, 0}, {13, 32, 30, EINZEL, 0},
+    {13, 33, 50, EINZEL, 0}, {13, 34, 40, EINZEL, 0}, {13, 35, 40, EINZEL, 0},
+    {13, 36, 30, EINZEL, 0}, {13, 37, 60, EINZEL, 0}, {13, 38, 60, EINZEL, 0},
+    {13, 39, 60, EINZEL, 0}, {13, 40, 60, EINZEL, 0}, {13, 41, 30, EINZEL, 0},
+    {13, 42, 40, EINZEL, 0}, {13, 43, 20, EINZEL, 0}, {13, 44, 20, EINZEL, 0},
+    {13, 45, 40, EINZEL, 0}, {13, 46, 30, EINZEL, 0}, {13, 47, 60, EINZEL, 0},
+    {13, 48, 60, EINZEL, 0}, {13, 49, 60, EINZEL, 0}, {13, 50, 40, EINZEL, 0},
+    {13, 51, 76, EINZEL, 0}, {13, 52, 76, EINZEL, 0}, {13, 53, 20, EINZEL, 0},
+    {13, 54, 20, EINZEL, 0}, {13, 55, 20, EINZEL, 0}, {13, 56, 20, EINZEL, 0},
+    {13, 57, 20, EINZEL, 0}, {13, 58, 20, EINZEL, 0}, {13, 59, 20, EINZEL, 0},
+    {13, 60, 15, EINZEL, 0}, {13, 61, 15, EINZEL, 0}, {13, 62, 15, EINZEL, 0},
 };
 
 // Sections read by the core, in file order (section 12 is not the core's).
@@ -254,6 +297,7 @@ struct Slot {
   size_t groesse;
 };
 
+// The slot a key's text goes into, with its size.
 Slot slot_von(const Schluessel& s) {
   switch (s.ziel) {
     case FELD: return {feldtext[s.index], sizeof feldtext[0]};
@@ -286,12 +330,14 @@ void lese(int nummer, char* arbeit, int laenge, int zeile, int zeilen, bool kuer
   arbeit[laenge] = '\0';
 }
 
+// Whether the language file pfad has section abschnitt.
 bool abschnitt_suchen(char* pfad, int abschnitt) {
   int nr = 0;
   int zeile = 0;
   return sprachelesen(&nr, pfad, &zeile, abschnitt, 0, 0) == 0;
 }
 
+// Closes the language file.
 void schliessen() {
   int nr = -1;
   int zeile = 0;
@@ -299,6 +345,8 @@ void schliessen() {
   sprachelesen(&nr, leer, &zeile, 0, 0, 0);
 }
 
+// Reads the text of key s into its slot (the off-line text with its mode, two-line texts of section
+// 11 both lines).
 void text_lesen(const Schluessel& s, char* work_offline) {
   char arbeit[128];
   int nummer = s.nummer;
@@ -449,6 +497,7 @@ char* sprachtext(int abschnitt, int nummer) {
   return einzel(abschnitt, nummer, 1);
 }
 
+// Line zeile of the single text of section and number, or nullptr.
 char* sprachtext_zeile(int abschnitt, int nummer, int zeile) {
   return einzel(abschnitt, nummer, zeile);
 }
@@ -465,6 +514,8 @@ extern "C" void fnv_Language(const char* path) {
   char pfad[512];
   plat::copy_text(pfad, path);
   char offline_arbeit[16] = "";
+  // The names still at their default follow the new language.
+  const Vorgabestand vorgabenamen = vorgabenamen_erkennen();
   for (int abschnitt : abschnitte) {
     abschnitt_suchen(pfad, abschnitt);
     for (const Schluessel& s : schluesselliste) {
@@ -475,6 +526,7 @@ extern "C" void fnv_Language(const char* path) {
   }
   plat::copy_text(feldtext[68], feldtext[13]);
   fnv_FehlerspaltenSetzen(messsystem.fehlersatz);
+  vorgabenamen_setzen(vorgabenamen);
 }
 
 // Re-reads the three heading texts of the error-term set from the last
@@ -503,6 +555,8 @@ extern "C" void fnv_SprachtexteNachladen(int set) {
 }
 
 namespace kalk {
+// The name of deviation head i (0..5) by deviation set (1 the G names, else the f names); "" for
+// another i.
 const char* fehlerkopfname(int satz, int i) {
   static const char* const g[6] = {"Gges", "Ge", "Gt", "r", "Gme", "G"};
   static const char* const f[6] = {"fges", "fe", "ft", "fw", "fme", "fmax"};

@@ -15,6 +15,7 @@
 #include "config/setup_internal.h"
 #include "config/value_texts.h"
 #include "files/instrument_internal.h"
+#include "files/result_calls.h"
 #include "files/records_files_internal.h"
 #include "files/results_internal.h"
 #include "kalk/configuration.h"
@@ -73,6 +74,7 @@ const bool uebergabe_gemerkt = zustand().keep({{uebergabetext1, sizeof uebergabe
 // The four taper-ratio texts; the fourth is the user's.
 const char* const kegeltexte[3] = {" 1:16", " 3/4 in./ft.", " 3:25"};
 
+// Whether method mv is an instrument method (9..11).
 bool ist_instrument(int mv) { return mv >= 9 && mv <= 11; }
 
 // The method a record's code stands for when it is checked, 0 for a code
@@ -807,7 +809,7 @@ extern "C" int fnl_VonLehre(int argc, char** argv) {
   akt.parameterquelle = 0;
   if (argc == 0 || !argv || !argv[0]) return amp.mv;
   const bool arbeit = plat::compare_nocase(argv[0], arbeitssatz) == 0;
-  const int r = fnl_DbDateien(1, argv);
+  const int r = ergebnisaufrufe.fnl_DbDateien(1, argv);
   if (r <= 0) return r;
   if (arbeit) {
     akt.parameterquelle = 2;

@@ -9,6 +9,7 @@
 
 #include "config/parameter_internal.h"
 #include "files/instrument_internal.h"
+#include "files/result_calls.h"
 #include "files/read_checks.h"
 #include "files/records_files_internal.h"
 #include "kalk/kalk.h"
@@ -355,7 +356,7 @@ extern "C" int fnl_PmueFileLesen(int a) {
   if (a != 1) {
     char leer[1] = {0};
     char* argv[1] = {leer};
-    return fnl_DbDateien(4, argv);
+    return ergebnisaufrufe.fnl_DbDateien(4, argv);
   }
   lauf.auftragspositionen = 0;
   const int32_t code = aufgabe_einlesen();

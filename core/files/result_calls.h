@@ -2,9 +2,12 @@
 // the open gauge-block set, the gear evaluation's ball-count kind, the
 // set-up's test-size switch and position flag, method 15's extra text and
 // the parameter-record reader, reached through one table of function
-// pointers. The table holds the core's own functions; a test that lays out
-// a set of its own sets the members for one case and puts the table back
-// with ergebnisaufrufe_zuruecksetzen.
+// pointers; the core's other callers of the parameter-record reader (the
+// shell's record load, the quality-system transfer record, the series'
+// automatic record) reach it through the table too. The table holds the
+// core's own functions; a test that lays out a set of its own sets the
+// members for one case, and the core's registry puts the table back
+// (ergebnisaufrufe_zuruecksetzen for a case that puts it back itself).
 #pragma once
 #include "files/results_internal.h"
 #include "kalk/kalk.h"

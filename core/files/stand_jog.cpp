@@ -9,8 +9,8 @@
 #include "kalk/records.h"
 #include "kalk/zustand.h"
 #include "platform/text.h"
+#include "run/device_calls.h"
 #include "service/service.h"
-#include "vertikal.h"
 
 using namespace kalk;
 
@@ -44,7 +44,7 @@ extern "C" int fnl_A250fahren(int direction, int released) {
   if (messsystem.standart != 0 && !simulation) {
     // Any direction other than 0 is down, as on the simulated machine; the
     // stand library reads only 1 as down.
-    truvofahren(direction != 0 ? 1 : 0, released);
+    vertikal_aufrufe.truvofahren(direction != 0 ? 1 : 0, released);
     return 0;
   }
   lauf.simrichtung = released != 0 ? 0 : direction != 0 ? -1 : 1;

@@ -26,20 +26,19 @@
 #include <iterator>
 #include <vector>
 
+#include "config/configuration_internal.h"
 #include "run/device_calls.h"
 #include "files/read_checks.h"
 #include "files/state_file.h"
 #include "kalk/kalk.h"
 #include "kalk/records.h"
 #include "kalk/zustand.h"
-#include "laser2/laser2.h"
 #include "placeholders.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
 #include "platform/text.h"
 #include "platform/textfile.h"
 #include "service/service.h"
-#include "vertikal.h"
 
 namespace kalk {
 namespace {
@@ -63,6 +62,7 @@ constexpr size_t blockoffset_tabelle[ZUSTANDSBLOECKE] = {
     19976, 20096, 20184, 20992, 24432, 24480, 24528, 24640, 24888, 24904,
     25712, 27544, 51736, 55376, 61008, 64632, 64648, 65144, 65224};
 
+// Whether the blocks' offsets follow each other without gaps and fill the state file exactly.
 constexpr bool offsets_stimmen() {
   size_t summe = 0;
   for (int i = 0; i < ZUSTANDSBLOECKE; ++i) {
@@ -90,6 +90,7 @@ static_assert(sizeof(referenznamenblock) == 112 && sizeof(normal1) == 808 && siz
 static_assert(sizeof(endmasssoll) == 2424 + 1440 && sizeof(endmassist) == 2424 + 1440);
 static_assert(sizeof(messkraefte) == 88, "block 5 holds the first six of the eleven values");
 
+// The state file's blocks in file order, each the record and its size.
 const Block* bloecke() {
   static const Block tabelle[ZUSTANDSBLOECKE] = {
       {endmasssoll, 2424},
@@ -661,25 +662,25 @@ bool kopie_schreiben(const char* datei, const char* kopie) {
 // ("kuv_xp.dat.bad"), since the save at the end of the program overwrites
 // it; when no copy can be kept, the save leaves the refused file as it is.
 // The operator is told at start by a message box, and the log notes it.
-void beschaedigt_melden(const char* grund) {
+// `grund` is the language text (section 13) that says what is wrong with
+// the file; the log notes it in the log's own words.
+void beschaedigt_melden(int grund, const char* loggrund) {
   char kopie[sizeof gelesene_datei + 8];
   plat::copy_text(kopie, gelesene_datei);
   plat::append_text(kopie, ".bad");
   const bool gesichert = kopie_schreiben(gelesene_datei, kopie);
   if (!gesichert) plat::copy_text(ungesichert, gelesene_datei);
-  plat::append_log(prueflog, "%s: %s%s%s\n", gelesene_datei, grund,
+  plat::append_log(prueflog, "%s: %s%s%s\n", gelesene_datei, loggrund,
                    gesichert ? ", gesichert als " : ", nicht gesichert und nicht ueberschrieben",
                    gesichert ? kopie : "");
   char text[3 * sizeof kopie + 200];
   if (gesichert)
-    std::snprintf(text, sizeof text, "The state file %s %s.\nIt was kept as %s.", gelesene_datei,
-                  grund, kopie);
+    std::snprintf(text, sizeof text, "%s %s %s.\n%s %s.", sprachtext(13, 46), gelesene_datei,
+                  sprachtext(13, grund), sprachtext(13, 50), kopie);
   else
-    std::snprintf(text, sizeof text,
-                  "The state file %s %s.\nNo copy of it could be kept, so it is left as it is "
-                  "and the settings are not saved over it.",
-                  gelesene_datei, grund);
-  plat::message_box(text, "Warning", plat::MB_OK | plat::MB_ICONWARNING);
+    std::snprintf(text, sizeof text, "%s %s %s.\n%s %s.", sprachtext(13, 46), gelesene_datei,
+                  sprachtext(13, grund), sprachtext(13, 51), sprachtext(13, 52));
+  plat::message_box(text, sprachtext(13, 43), plat::MB_OK | plat::MB_ICONWARNING);
 }
 
 // Writes the image to a temporary file beside the target and renames it into
@@ -693,6 +694,8 @@ bool datei_schreiben(const char* pfad, const std::vector<unsigned char>& bild) {
   return plat::write_file_replacing(pfad, {{bild.data(), bild.size()}});
 }
 
+// The last steps after loading: an active temperature correction comes back as switched on, the
+// second-axis display is off and the taper text is taken over.
 void schlussschritte() {
   if (akt.temperaturkorrektur > 1) {
     akt.temperaturkorrektur = 1;
@@ -703,6 +706,7 @@ void schlussschritte() {
                     sizeof amp.kegeltext);
 }
 
+// Creates the protocol head file name with one blank line, where it does not exist yet.
 void kopfdatei_anlegen(const char* name) {
   if (plat::file_exists(name)) return;
   if (FILE* f = plat::open_file(name, "w")) {
@@ -711,10 +715,13 @@ void kopfdatei_anlegen(const char* name) {
   }
 }
 
+// The six deviation heads of the run by deviation set satz.
 void fehlerkoepfe_waehlen(int satz) {
   for (int i = 0; i < 6; ++i) plat::copy_text(lauf.fehlerkopf[i], fehlerkopfname(satz, i));
 }
 
+// Loads the state file (the folders and head files created first) and sets up the working state
+// from it; a missing or broken file leaves the defaults. Answers 0 loaded, -1 not.
 int laden() {
   fnv_ArbeitsverzeichnisMerken(0);
   plat::make_folder("temp");
@@ -733,9 +740,9 @@ int laden() {
       bereiche_pruefen(bereiche, std::size(bereiche));
       korrekturwerte_pruefen();
       break;
-    case Lesen::leer: beschaedigt_melden("is empty; the default settings are used"); break;
-    case Lesen::kurz: beschaedigt_melden("is too short; the default settings are used"); break;
-    case Lesen::lang: beschaedigt_melden("is too long; the default settings are used"); break;
+    case Lesen::leer: beschaedigt_melden(47, "is empty; the default settings are used"); break;
+    case Lesen::kurz: beschaedigt_melden(48, "is too short; the default settings are used"); break;
+    case Lesen::lang: beschaedigt_melden(49, "is too long; the default settings are used"); break;
     case Lesen::fehlt: break;
   }
 
@@ -785,24 +792,29 @@ int laden() {
   if (ergebnis < 0) return -1;
 
   satznamen_laden();
+  // Names the file brought at a default show in the language applied now.
+  vorgabenamen_setzen(vorgabenamen_erkennen());
   akt.parameterquelle = 0;
   serie.gemessen[0] = 0;
   serie.gemessen[1] = 0;
   for (int i = 0; i < 5; ++i) glob.instrumentflags[i] = messsystem.instrumentflags[i];
 
   if (messsystem.standart >= 2 && messsystem.standart <= 4) {
-    if (quarninit(1, 1) < 1)
-      plat::message_box("Cannot find measuring probe", "Error", plat::MB_OK | plat::MB_ICONERROR);
+    if (vertikal_aufrufe.quarninit(1, 1) < 1)
+      plat::message_box(sprachtext(13, 45), sprachtext(13, 44), plat::MB_OK | plat::MB_ICONERROR);
   }
   return 0;
 }
 
+// Drives the vertical stand up before the program ends, where it has one and the options allow.
 void vertikalstand_hochfahren() {
   if (akt.messsystemmodus != 4 && lauf.vertikalstand && glob.zaehlertyp != 1 &&
       glob.maschinentyp != 11 && fnl_OptionWert(65) == 0)
-    truvofahren(0, 0);
+    vertikal_aufrufe.truvofahren(0, 0);
 }
 
+// Closes the devices of the run: laser, probe card, display, IBR probe, temperature unit and
+// measuring probe.
 void geraete_schliessen() {
   if (lauf.lasermessung) {
     int32_t fehler = 0;
@@ -810,17 +822,17 @@ void geraete_schliessen() {
   }
   tasterkarte_schliessen();
   fni_KommentarDrehen();
-  ibr_aufrufe.IBR_wert(2, 0);
+  IBR_wert(2, 0);
   if (bericht.temperaturgeraet == 2) {
     int32_t aus = 0;
-    temp12gn(4, 0.0, &aus);
+    laser2_aufrufe.temp12gn(4, 0.0, &aus);
   }
-  if (messsystem.standart == 2)
-    quarninit(2, 2);
-  else if (messsystem.standart == 3 || messsystem.standart == 4)
-    quarninit(2, 3);
+  if (messsystem.standart == 2) vertikal_aufrufe.quarninit(2, 2);
+  else if (messsystem.standart == 3 || messsystem.standart == 4) vertikal_aufrufe.quarninit(2, 3);
 }
 
+// Saves the state into the state file (or the spare file when that cannot be written) after driving
+// the stand up and closing the devices; answers 0 written, -1 not.
 int speichern() {
   fnv_ArbeitsverzeichnisMerken(1);
   vertikalstand_hochfahren();
@@ -848,6 +860,7 @@ int speichern() {
 
 }  // namespace
 
+// The state file's bytes: the blocks one after another.
 std::vector<unsigned char> zustandsbild() {
   std::vector<unsigned char> bild(ZUSTANDSDATEI);
   const Block* b = bloecke();
@@ -859,10 +872,12 @@ std::vector<unsigned char> zustandsbild() {
   return bild;
 }
 
+// The offset of block nummer (1-based) in the state file; 0 for a number outside.
 size_t blockoffset(int nummer) {
   return nummer >= 1 && nummer <= ZUSTANDSBLOECKE ? blockoffset_tabelle[nummer - 1] : 0;
 }
 
+// The path of the state file.
 const char* zustandsdatei_pfad() { return zustandspfad; }
 
 }  // namespace kalk

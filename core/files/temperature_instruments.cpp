@@ -15,10 +15,8 @@
 #include "kalk/parameters.h"
 #include "kalk/records.h"
 #include "kalk/zustand.h"
-#include "laser2/laser2.h"
 #include "platform/text.h"
 #include "service/service.h"
-#include "thermio/thermio.h"
 
 namespace kalk {
 double kanalwerte[15];
@@ -46,6 +44,7 @@ char differenztext[16];
 // Noted with its value at load, for the reset between test cases.
 const bool zustand_gemerkt = kalk::zustand().keep(zyklustext, differenztext);
 
+// The temperature instrument kind of the report, and the readings of the temperature unit.
 int& art() { return bericht.temperaturgeraet; }
 double* t() { return tempeinst.temperatur; }
 
@@ -59,10 +58,10 @@ int kanaele_fragen(int p, double warten) {
   port_oeffnen(p);
   fnv_WarteSekunden(warten);
   int status[4] = {0, 0, 0, 0};
-  Temp10_status(p, status);
-  Temp10_modus(p, MODUS_TEMPERATUR);
+  thermio_aufrufe.Temp10_status(p, status);
+  thermio_aufrufe.Temp10_modus(p, MODUS_TEMPERATUR);
   status[1] = 0;
-  Temp10_status(p, status);
+  thermio_aufrufe.Temp10_status(p, status);
   return status[1];
 }
 
@@ -75,7 +74,7 @@ void platzhalter() {
 // Asks the data logger on a port; the logger's channel is the port's index.
 bool logger_fragen(int port) {
   if (!port_oeffnen(port)) return false;
-  return Ahlborn_check(port - 1) != 0;
+  return thermio_aufrufe.Ahlborn_check(port - 1) != 0;
 }
 
 // Present check by kind without changing unit, logger port or the present
@@ -89,9 +88,9 @@ int anwesend(bool mit82) {
     }
     case TEMPERATURMODUL: {
       int32_t antwort = -1;
-      temp12gn(4, 0, &antwort);
+      laser2_aufrufe.temp12gn(4, 0, &antwort);
       antwort = -1;
-      temp12gn(2, 0, &antwort);
+      laser2_aufrufe.temp12gn(2, 0, &antwort);
       // -1 (library missing) and -2 (function missing) are failures.
       return (antwort >= 0 && antwort <= MODUL_GROESSTE_ANTWORT) ? 1 : 0;
     }
@@ -114,7 +113,7 @@ bool logger_suchen() {
   for (int p = 1; p <= LETZTER_PORT; ++p) {
     if (!port_oeffnen(p)) {
       ++fehler;
-    } else if (Ahlborn_check(p - 1) != 0) {
+    } else if (thermio_aufrufe.Ahlborn_check(p - 1) != 0) {
       tempeinst.port = p;
       messsystem.loggerport = p;
       return true;
@@ -130,7 +129,7 @@ void lesen(unsigned mode) {
     case TEMPERATURGERAET: {
       if (mode == 4 && !fni_Intervall(30)) break;
       int status[3] = {0, 0, 0};
-      Temp10_orlepp(tempeinst.port, tempeinst.kanalzahl, 0, kanalwerte, status);
+      thermio_aufrufe.Temp10_orlepp(tempeinst.port, tempeinst.kanalzahl, 0, kanalwerte, status);
       int luft = fnl_OptionWert(97);
       for (int i = 1; i <= 5; ++i) {
         t()[i - 1] = fnl_OptionWert(82) == 3 ? 20 + 0.1 * (i - 1) : kanalwerte[i - 1];
@@ -144,7 +143,7 @@ void lesen(unsigned mode) {
     case TEMPERATURMODUL:
       for (int i = 1; i <= 5; ++i) {
         int32_t out = 0;
-        temp12gn(3, i - 1, &out);
+        laser2_aufrufe.temp12gn(3, i - 1, &out);
         t()[i - 1] = fnd_TemperaturAusIni(i);
       }
       break;
@@ -154,8 +153,8 @@ void lesen(unsigned mode) {
       int loggermodus = einrichtung.typ6variante + einrichtung.typ9variante;
       if (loggermodus > 0 && einrichtung.kanalquelle != 0) loggermodus += 10;
       if (einrichtung.layoutzustand) loggermodus = 3;
-      Ahlborn_werte(tempeinst.port - 1, &t()[0], &t()[1], &t()[2], &t()[3], &t()[4], &t()[5],
-                    intervall, loggermodus);
+      thermio_aufrufe.Ahlborn_werte(tempeinst.port - 1, &t()[0], &t()[1], &t()[2], &t()[3], &t()[4],
+                                    &t()[5], intervall, loggermodus);
       if (fnl_OptionWert(30) == 1 && t()[4] > 1 && t()[2] < 1 && t()[3] < 1) {
         t()[2] = t()[3] = t()[4];
       }
@@ -204,23 +203,23 @@ void erkennen() {
   if (art() == TEMPERATURGERAET) {
     tempeinst.kanalzahl = kanaele;
     int alt = 0;
-    Temp10_zykluszeit(tempeinst.port, 0, &alt);
-    Temp10_break(tempeinst.port);
+    thermio_aufrufe.Temp10_zykluszeit(tempeinst.port, 0, &alt);
+    thermio_aufrufe.Temp10_break(tempeinst.port);
     int z = tempeinst.zykluszeit;
-    Temp10_zykluszeit(tempeinst.port, 1, &z);
+    thermio_aufrufe.Temp10_zykluszeit(tempeinst.port, 1, &z);
     tempeinst.zykluszeit = z;
-    Temp10_cont(tempeinst.port);
+    thermio_aufrufe.Temp10_cont(tempeinst.port);
   }
 }
 
 // The cycle time goes to the temperature unit.
 void zyklus_senden() {
   fnv_WarteSekunden(0.1);
-  Temp10_break(tempeinst.port);
+  thermio_aufrufe.Temp10_break(tempeinst.port);
   int z = tempeinst.zykluszeit;
-  Temp10_zykluszeit(tempeinst.port, 1, &z);
+  thermio_aufrufe.Temp10_zykluszeit(tempeinst.port, 1, &z);
   fnv_WarteSekunden(0.1);
-  Temp10_cont(tempeinst.port);
+  thermio_aufrufe.Temp10_cont(tempeinst.port);
 }
 
 // Store action of the two dialogs.
@@ -313,12 +312,16 @@ extern "C" int fnl_IniTempInstrument(unsigned mode) {
   }
 }
 
+// The temperature-unit dialog: load, apply or store by action with the kind, cycle and difference
+// texts (blank without a unit); unit gets its port.
 extern "C" void fnv_TempPar(int action, int* kind, char** cycle, char** difference, int* unit) {
   dialog(action, kind, cycle, difference, false);
   texte(cycle, difference, " ", " ");
   if (unit) *unit = tempeinst.port;
 }
 
+// The same dialog for the encoder's temperature ("+" and "-" without a unit); unit gets the
+// encoder's port.
 extern "C" void fnv_Dantrel(int action, int* kind, char** cycle, char** difference, int* unit) {
   dialog(action, kind, cycle, difference, true);
   texte(cycle, difference, "+", "-");
@@ -348,8 +351,8 @@ extern "C" int fnl_IniDantrel(int mode) {
   }
   if (einrichtung.layoutzustand) {
     for (int p = gefunden > 0 ? gefunden : 3; p <= LETZTER_PORT; ++p) {
-      if (IniRS232_Dantrel2(p, 115200, 1, 8, 1, 0, 0, 1) == 0) continue;
-      if (Dantrel_check_pexal(aktion, skala1, richtung1, test, &wert) != 0) break;
+      if (thermio_aufrufe.IniRS232_Dantrel2(p, 115200, 1, 8, 1, 0, 0, 1) == 0) continue;
+      if (thermio_aufrufe.Dantrel_check_pexal(aktion, skala1, richtung1, test, &wert) != 0) break;
     }
   }
   if (gefunden) {

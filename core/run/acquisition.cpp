@@ -15,13 +15,11 @@
 #include "kalk/evaluation.h"
 #include "kalk/kalk.h"
 #include "kalk/zustand.h"
-#include "laser2/laser2.h"
 #include "platform/text.h"
 #include "platform/textfile.h"
 #include "run/device_calls.h"
 #include "run/run_internal.h"
 #include "service/service.h"
-#include "thermio/thermio.h"
 
 using namespace kalk;
 
@@ -83,7 +81,7 @@ bool ik220_wert(int axis, int skala, double& wert) {
   if (((axis == 1 && !lauf.zachsaktiv) || axis == 3) && untertyp == 5) ibr = typ == 6 || typ == 7 ? 5 : 4;
   if (skala == 2 && zachsgeraet == 6) ibr = fni_IBRKanal();
   if (ibr) {
-    wert = ibr_aufrufe.IBR_wert(ibr, 0);
+    wert = IBR_wert(ibr, 0);
     if (int w = fnl_OptionWert(6); w > 0) fnv_WarteSekunden(w * 0.01);
     return true;
   }
@@ -145,7 +143,7 @@ bool kopfkanal(int kanal, double periode_mm, int tabelle, double& wert) {
   lauf.lesefehler = 0;
   bool gut;
   if (amp.geraetetyp[0] == 4 || amp.geraetetyp[0] == 5) {
-    gut = Dantrel_check_pexal(2, kanal - 2, 0, 0, &wert) == 0;
+    gut = thermio_aufrufe.Dantrel_check_pexal(2, kanal - 2, 0, 0, &wert) == 0;
   } else {
     gut = fni_IK220Lesen(kanal, 0) == 0 && lauf.lesefehler == 0;
     if (gut) wert = achswert[kanal];
@@ -158,6 +156,8 @@ bool kopfkanal(int kanal, double periode_mm, int tabelle, double& wert) {
 
 namespace kalk {
 
+// The signal period (mm per count) of scale index 0..4 by its scale setting (the X scale's 0.02 mm
+// for a setting outside 1..4), negative for count direction 2.
 double signalperiode_der_skala(int skala) {
   int platz = skalenplatz(skala);
   int index = geraet.massstabindex[platz];
@@ -251,11 +251,13 @@ extern "C" int fni_SeriellMesswert(int axis) {
                    ? 0 : seriell_warten;
   double wert = 0.0;
   int antwort;
-  if (glob.maschinentyp == 7) antwort = Messwert_SIP(axis, &wert, warten);
-  else if (lauf.seriellanzeige == 1) antwort = Messwert_AE1I_Mitec(axis, &wert, warten);
-  else if (lauf.seriellanzeige == 2) antwort = Messwert_ND281B(axis, &wert, warten);
+  if (glob.maschinentyp == 7) antwort = thermio_aufrufe.Messwert_SIP(axis, &wert, warten);
+  else if (lauf.seriellanzeige == 1)
+    antwort = thermio_aufrufe.Messwert_AE1I_Mitec(axis, &wert, warten);
+  else if (lauf.seriellanzeige == 2) antwort = thermio_aufrufe.Messwert_ND281B(axis, &wert, warten);
   else if (lauf.seriellanzeige > 2)
-    antwort = Messwert_232ab3(axis, &wert, warten, static_cast<unsigned>(lauf.seriellanzeige));
+    antwort = thermio_aufrufe.Messwert_232ab3(axis, &wert, warten,
+                                              static_cast<unsigned>(lauf.seriellanzeige));
   else antwort = thermio_aufrufe.Messwert_AE1IH(axis, &wert, warten);
   lauf.lesefehler = 0;
   if (antwort != 0) {
@@ -315,7 +317,7 @@ extern "C" double fnd_LaserMesswert(int32_t* error, int action) {
 // 0 on other machines.
 extern "C" double fnd_IBRMesswert(void) {
   if (glob.maschinentyp != 15) return 0.0;
-  return ibr_aufrufe.IBR_wert(messsystem.tastertyp == 2 ? 8 : 1, 0) * amp.tasteranzeige[3];
+  return IBR_wert(messsystem.tastertyp == 2 ? 8 : 1, 0) * amp.tasteranzeige[3];
 }
 
 // Sends the mean result of the points 1..20 measured so far that the point

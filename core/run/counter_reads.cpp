@@ -9,8 +9,8 @@
 // Every latch wait is bounded by a poll budget and by time.
 #include <cstdio>
 
-#include "IK121Dll.h"
 #include "interfaces/ik220.h"
+#include "kalk/records.h"
 #include "kalk/zustand.h"
 #include "platform/clock.h"
 #include "platform/msgbox.h"
@@ -30,7 +30,6 @@ constexpr int IK121_ABFRAGEN = 200;       // latch polls per IK121 call
 constexpr uint64_t LATCH_FRIST_MS = 200;  // longest wait for one latch
 constexpr int KESMAR_GRENZE = 900;
 constexpr const char* AVORLIX = "avorlix.log";
-constexpr const char* TITEL_SIGNAL = "Signal\xFC" "berwachung";
 
 // Status bits of the IK220 card.
 constexpr uint32_t STATUS_MASKE = 0xa0;
@@ -42,14 +41,11 @@ constexpr uint32_t STATUS_FREQUENZ = 0x80;
 constexpr uint32_t IK121_FEHLER = 0xa0050;
 constexpr uint32_t IK121_NEUSTART = 0xa0040;
 
-// The four warnings, by their switch in lauf.signalmeldung.
+// The four warnings, by their switch in lauf.signalmeldung; their texts are
+// the language texts 37 to 40 of section 13, titled by text 41.
 enum Warnung { AMPLITUDE = 0, FREQUENZ = 1, VERSCHMUTZUNG = 2, REFERENZ = 3 };
-const char* const warnungstext[4] = {
-    "Amplitude zu klein - weiterhin melden?",
-    "Frequenz\xFC" "berschreitung - weiterhin melden?",
-    "Verschmutzungswarnung - weiterhin melden?",
-    "REF aktiv - weiterhin melden?",
-};
+constexpr int erster_warnungstext = 37;
+constexpr int signaltitel = 41;
 
 int schleifentiefe = 0;
 bool vorgemerkt[4] = {false, false, false, false};
@@ -63,8 +59,8 @@ const bool zustand_gemerkt =
 void warnung_zeigen(int art) {
   if (!lauf.signalmeldung[art] || gezeigt[art]) return;
   gezeigt[art] = true;
-  if (plat::message_box(warnungstext[art], TITEL_SIGNAL, plat::MB_YESNO | plat::MB_ICONQUESTION) ==
-      plat::IDNO)
+  if (plat::message_box(sprachtext(13, erster_warnungstext + art), sprachtext(13, signaltitel),
+                        plat::MB_YESNO | plat::MB_ICONQUESTION) == plat::IDNO)
     lauf.signalmeldung[art] = 0;
 }
 
@@ -123,8 +119,10 @@ void kesmar_zaehlen() {
   }
 }
 
+// Enters a read loop: signal warnings wait until the outermost loop ends.
 void leseschleife_beginnen() { ++schleifentiefe; }
 
+// Leaves a read loop; at the end of the outermost one the waiting signal warnings are shown.
 void leseschleife_beenden() {
   if (schleifentiefe > 0) --schleifentiefe;
   if (schleifentiefe > 0) return;
@@ -135,6 +133,7 @@ void leseschleife_beenden() {
   }
 }
 
+// A new task: every signal warning may be shown again.
 void signalwarnungen_neue_aufgabe() {
   for (int art = 0; art < 4; ++art) gezeigt[art] = vorgemerkt[art] = false;
 }
@@ -191,14 +190,14 @@ extern "C" int fnl_IK220LatchStatus(int axis, int latch) {
 
 // Latches register 0 of an IK121 channel. Result 0.
 extern "C" int fnl_IK121LatchSetzen(int axis) {
-  IKLatch(static_cast<uint16_t>(axis), 0);
+  ik121_aufrufe.IKLatch(static_cast<uint16_t>(axis), 0);
   return 0;
 }
 
 // The low byte of the latched flag of an IK121 channel's latch register.
 extern "C" int fnl_IK121LatchStatus(int axis, int latch) {
   uint8_t flag = 0;
-  IKLatched(static_cast<uint16_t>(axis), latch, &flag);
+  ik121_aufrufe.IKLatched(static_cast<uint16_t>(axis), latch, &flag);
   return flag & 0xff;
 }
 
@@ -305,7 +304,7 @@ extern "C" int fni_IK121Lesen(int axis) {
   double& wert = achswert[axis >= 0 && axis < 7 ? axis : 0];
   wert = KEIN_WERT;
   uint32_t status = 0;
-  IKStatus(kanal, &status);
+  ik121_aufrufe.IKStatus(kanal, &status);
   lauf.lesefehler = 0;
   if (status & IK121_FEHLER) {
     bool befreit = glob.maschinentyp == 5 || lauf.ohneReferenz != 0;
@@ -325,7 +324,7 @@ extern "C" int fni_IK121Lesen(int axis) {
     if (!befreit) {
       ik121_aufrufe.IKStop(kanal);
       ik121_aufrufe.IKReset(kanal);
-      IKStartREF(kanal);
+      ik121_aufrufe.IKStartREF(kanal);
       code = 1;
     }
     lauf.lesefehler = code;
@@ -335,7 +334,7 @@ extern "C" int fni_IK121Lesen(int axis) {
   int budget = IK121_ABFRAGEN;  // one budget for the whole call
   uint64_t start = plat::ticks_ms();
   for (int l = 0; l < LATCHES; ++l) {
-    IKLatch(kanal, 0);
+    ik121_aufrufe.IKLatch(kanal, 0);
     bool gelatcht = false;
     while (budget > 0 && plat::ticks_ms() - start <= LATCH_FRIST_MS) {
       --budget;
@@ -349,7 +348,7 @@ extern "C" int fni_IK121Lesen(int axis) {
       return 1;
     }
     double zaehlung = 0.0;
-    IKRead48(kanal, 0, &zaehlung);
+    ik121_aufrufe.IKRead48(kanal, 0, &zaehlung);
     summe += zaehlung * lauf.signalperiode / 1024.0;
   }
   double v = -(summe / LATCHES);

@@ -10,7 +10,6 @@
 #include "kalk/records.h"
 #include "kalk/setup.h"
 #include "kalk/zustand.h"
-#include "laser2/laser2.h"
 #include "platform/paths.h"
 #include "platform/text.h"
 #include "platform/textfile.h"

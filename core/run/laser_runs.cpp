@@ -15,7 +15,6 @@
 #include "kalk/parameters.h"
 #include "kalk/records.h"
 #include "kalk/zustand.h"
-#include "laser2/laser2.h"
 #include "placeholders.h"
 #include "platform/msgbox.h"
 #include "platform/text.h"
@@ -41,10 +40,21 @@ constexpr double kein_tasterwert = -2.2;
 
 constexpr const char* abnahmedatei = "laserabnahme.dat";
 constexpr const char* einzeldatei = "IK4.dat";
-constexpr const char* titel = "Abnahme";
-constexpr const char* ende_text = "Messung beendet, Antrieb ausschalten. ";
-constexpr const char* richtung_text = "falsche Messrichtung";
-constexpr const char* naechste_text = "N\xE4" "chste Messreihe starten";
+// The language texts of the runs' boxes (section 13): the end of a run,
+// the wrong direction, the next pass, and their title "Abnahme".
+constexpr int ende_text = 33;
+constexpr int richtung_text = 34;
+constexpr int naechste_text = 35;
+constexpr int abnahmetitel = 36;
+
+// Shows a box of the runs in the language; the end text is followed by a
+// blank.
+void abnahme_melden(int nummer) {
+  char text[96];
+  plat::copy_text(text, sprachtext(13, nummer));
+  if (nummer == ende_text) plat::append_text(text, " ");
+  plat::message_box(text, sprachtext(13, abnahmetitel), plat::MB_ICONERROR);
+}
 
 // Laser start.
 struct laserstart_t {
@@ -113,7 +123,9 @@ laserlaeufe_t* const laeufe_speicher = [] {
   laeufe_vorbelegen(*n);
   return n;
 }();
+// The laser runs' working record.
 laserlaeufe_t& laeufe() { return *laeufe_speicher; }
+// Fills the laser runs' record with its start values again.
 void laeufe_zuruecksetzen() { laeufe_vorbelegen(laeufe()); }
 const bool gemerkt =
     zustand().keep_constant(laeufe_speicher) && zustand().keep_filler(laeufe_zuruecksetzen);
@@ -185,9 +197,7 @@ double latchlesung(int achse, double periode, bool ausloesen) {
 
 // The probe value of a reading: channel 4 of the IBR probe with option 14
 // equal to 2.
-double tasterwert() {
-  return fnl_OptionWert(14) == 2 ? ibr_aufrufe.IBR_wert(4, 0) : kein_tasterwert;
-}
+double tasterwert() { return fnl_OptionWert(14) == 2 ? IBR_wert(4, 0) : kein_tasterwert; }
 
 // Corrects a reading with the error map of axis 1; no reading stays none.
 double korrigiert(double x) {
@@ -225,8 +235,7 @@ void abnahme_beenden() {
   a.schleife = n;
   laufdateien(a.lesung, a.taster, n, a.dateinummer + 1);
   const int d = a.richtung;
-  plat::message_box(d * a.ende < d * a.anfang ? richtung_text : ende_text, titel,
-                    plat::MB_ICONERROR);
+  abnahme_melden(d * a.ende < d * a.anfang ? richtung_text : ende_text);
 }
 
 // One capture of the acceptance run at the target.
@@ -339,11 +348,11 @@ void durchgang_beenden(int typ) {
   }
   if (p >= 3) {
     k.durchgang = 10;
-    plat::message_box(ende_text, titel, plat::MB_ICONERROR);
+    abnahme_melden(ende_text);
   } else {
     k.durchgang = p + 1;
     if (typ == 2) fnv_SetParam(55, 0);
-    plat::message_box(naechste_text, titel, plat::MB_ICONERROR);
+    abnahme_melden(naechste_text);
   }
 }
 
@@ -378,7 +387,7 @@ void durchgang_schritt(int typ, int zeile) {
       const double l = fnd_LaserMesswert(&fehler, 0);
       k.zweit[k.anzahl] = fehler ? keine_lesung : l;
     } else if (fnl_OptionWert(14) == 2) {
-      k.zweit[k.anzahl] = ibr_aufrufe.IBR_wert(4, 0);
+      k.zweit[k.anzahl] = IBR_wert(4, 0);
     }
     k.lesung[k.anzahl] = latchlesung(achse, periode, false);
     ++k.anzahl;

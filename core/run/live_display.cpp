@@ -16,6 +16,7 @@
 #include "config/value_texts.h"
 #include "kalk/configuration.h"
 #include "kalk/kalk.h"
+#include "kalk/records.h"
 #include "kalk/zustand.h"
 #include "platform/msgbox.h"
 #include "platform/text.h"
@@ -23,7 +24,6 @@
 #include "run/device_calls.h"
 #include "run/run_internal.h"
 #include "service/service.h"
-#include "thermio/thermio.h"
 
 using namespace kalk;
 
@@ -73,6 +73,7 @@ const bool zustand_gemerkt =
     kalk::zustand().keep(werttext, letzterwert, teilungstext, ztext, letzterz, zschritttext,
                          jochtext, letzterjoch, bildname, kalibrierungen);
 
+// The zones of the probe in use: the IBR probe's or the standard ones.
 const Tasterzonen& zonen() { return messsystem.tastertyp == 2 ? ibrtaster : standardtaster; }
 
 // Bar position of the standard probe's digits outside bar calibration.
@@ -171,6 +172,8 @@ void teilung(int32_t* flag, intptr_t* text) {
 
 namespace kalk {
 
+// The live value as a text of width breite with stellen decimals (inches for einheit above 0) into
+// ziel of n bytes; a value too large or not finite shows as stars.
 void live_werttext(char* ziel, size_t n, double wert, int breite, int stellen, int einheit) {
   if (n == 0) return;
   if (einheit > 0) wert /= ZOLL_MM;
@@ -190,12 +193,17 @@ void live_werttext(char* ziel, size_t n, double wert, int breite, int stellen, i
   plat::copy_text(ziel, n, text);
 }
 
+// The bar length (of breite) of a probe reading in digits, its zone, and whether it lies below the
+// probe's range.
 int tasterbalken(int digits, int breite) { return balken_standard(digits, breite, zonen()); }
 
+// The zone of a probe reading in digits.
 int tasterzone_von(int digits) { return zone_standard(digits, zonen()); }
 
+// Whether a probe reading in digits lies below the probe's range.
 bool taster_unter_bereich(int digits) { return digits < 0.995 * zonen().unten; }
 
+// The first position at which the text neu differs from alt (the length of neu when none does).
 int erste_aenderung(const char* alt, const char* neu) {
   int i = 0;
   while (neu[i] && alt[i] == neu[i]) ++i;
@@ -426,7 +434,7 @@ extern "C" int fnl_OnlineZ(intptr_t* text, int32_t* state, int32_t* stepFlag, ch
     } else if (!lauf.zendewarnung) {
       lauf.zendewarnung = 1;
       plat::beep(0xFFFFFFFF);
-      plat::message_box("End!", "z Position", plat::MB_OK | plat::MB_ICONERROR);
+      plat::message_box(sprachtext(13, 53), "z Position", plat::MB_OK | plat::MB_ICONERROR);
     }
   }
   double gezeigt = z - lauf.znull;
@@ -492,7 +500,7 @@ extern "C" int fnl_OnlineZJoke(intptr_t* text, int32_t* first, int32_t* shown, c
     } else {
       int kanal = amp.geraetetyp[0] == 6 || amp.geraetetyp[0] == 7 ? 5 : 4;
       if (amp.geraetetyp[1] == 5) ++kanal;
-      wert = ibr_aufrufe.IBR_wert(kanal, 0);
+      wert = IBR_wert(kanal, 0);
     }
     live_werttext(jochtext, sizeof jochtext, wert - lauf.jochnull, ANZEIGEBREITE, nachkomma,
                   akt.zoll);
@@ -534,7 +542,7 @@ extern "C" double fnd_OnlineYWert(int /*ignored*/, int32_t* error) {
       int k = amp.geraetetyp[0] == 6 || amp.geraetetyp[0] == 7 ? 5 : 4;
       if (amp.geraetetyp[1] == 5) ++k;
       if (lauf.zweitwertquelle == 2) ++k;
-      return ibr_aufrufe.IBR_wert(k > 7 ? 7 : k, 0);
+      return IBR_wert(k > 7 ? 7 : k, 0);
     }
     case 3: {
       lauf.signalperiode = 0.02;

@@ -15,7 +15,6 @@
 #include "platform/text.h"
 #include "platform/textfile.h"
 #include "run/device_calls.h"
-#include "thermio/thermio.h"
 
 using namespace kalk;
 

@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include "IK121Dll.h"
 #include "config/parameter_internal.h"
 #include "interfaces/ik220.h"
 #include "kalk/configuration.h"
@@ -19,7 +18,6 @@
 #include "run/run_internal.h"
 #include "run/stand_loop.h"
 #include "service/service.h"
-#include "thermio/thermio.h"
 
 using namespace kalk;
 
@@ -36,6 +34,7 @@ char streuungstext[TEXT] = " ";
 // Noted with its value at load, for the reset between test cases.
 const bool zustand_gemerkt = kalk::zustand().keep(mittelwerttext, streuungstext);
 
+// Whether the method is an instrument method (9..11).
 bool instrumentverfahren() { return amp.mv >= 9 && amp.mv <= 11; }
 
 // The number of readings the series of the point needs.
@@ -220,6 +219,8 @@ int rueckgabe(int n) {
 
 }  // namespace
 
+// Whether a reading is there to take: always on a motor stand or off line, else when the last
+// live reading was good or the laser is starting.
 bool kalk::messwert_vorhanden() {
   if (stand_motorisch() || akt.messsystemmodus == 4) return true;
   return lauf.livezustand == 0 || lauf.livezustand == 3;
@@ -317,15 +318,15 @@ extern "C" int fnb_MwExtern(void) {
   if (lauf.lasermessung == 3 || lauf.zweikartenmodus) return 0;
   if (lauf.latchverzoegerung < 0.0) lauf.latchverzoegerung = fnl_OptionWert(27) * 0.01;
   bool ausgeloest = false;
-  if (fni_TasterAktiv() == 2 && ibr_aufrufe.IBR_wert(10, 0) > 1.0) ausgeloest = true;
+  if (fni_TasterAktiv() == 2 && IBR_wert(10, 0) > 1.0) ausgeloest = true;
   if (glob.zaehlertyp == ZAEHLER_IK121) {
     for (uint16_t achse = 0; achse < 2 && !ausgeloest; ++achse) {
       uint8_t l = 0;
-      IKLatched(achse, 1, &l);
+      ik121_aufrufe.IKLatched(achse, 1, &l);
       if (!l) continue;
       if (lauf.latchverzoegerung > 0.0) fnv_WarteSekunden(lauf.latchverzoegerung);
       double zaehlung = 0.0;
-      IKRead48(achse, 1, &zaehlung);
+      ik121_aufrufe.IKRead48(achse, 1, &zaehlung);
       ausgeloest = true;
     }
   } else if (glob.zaehlertyp == ZAEHLER_IK220) {
@@ -346,7 +347,7 @@ extern "C" int fnb_MwExtern(void) {
     }
     if (vertikal_aufrufe.truvofuss()) ausgeloest = true;
   } else if (glob.zaehlertyp == ZAEHLER_SERIELL) {
-    if (AE1IHextern()) ausgeloest = true;
+    if (thermio_aufrufe.AE1IHextern()) ausgeloest = true;
   }
   if (einrichtung.encoderbox) {
     lauf.lesefehler = thermio_aufrufe.Dantrel_check(6, 0, 0, 0, nullptr);

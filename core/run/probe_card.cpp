@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstdint>
 
-#include "G44W32_1.h"
 #include "kalk/configuration.h"
 #include "kalk/kalk.h"
 #include "kalk/records.h"
@@ -120,7 +119,7 @@ extern "C" void fnv_TasterWert(char* text, int* digits) {
   } else if (messsystem.tastertyp == 1) {
     d = karte_lesen(0);
   } else if (messsystem.tastertyp == 2) {
-    d = static_cast<int32_t>(std::trunc(ibr_aufrufe.IBR_wert(ibr_kanal_taster, 0) * 10000.0));
+    d = static_cast<int32_t>(std::trunc(IBR_wert(ibr_kanal_taster, 0) * 10000.0));
   }
   if (vorzeichen == 0) vorzeichen = fnl_OptionWert(2) < 0 ? -1 : 1;
   d *= vorzeichen;

@@ -14,6 +14,7 @@
 
 #include "config/parameter_internal.h"
 #include "files/instrument_internal.h"
+#include "files/result_calls.h"
 #include "files/results_internal.h"
 #include "kalk/configuration.h"
 #include "kalk/instruments.h"
@@ -47,12 +48,14 @@ struct reihenzustand_t {
 reihenzustand_t rz{};
 const bool rz_gemerkt = zustand().keep({{&rz, sizeof rz}});
 
+// Whether the method is a measuring-means method (9..11).
 bool messmittelverfahren() { return amp.mv >= 9 && amp.mv <= 11; }
 
 // The instrument heading of the result list: the text of instrument kind 4
 // or the one of the other kinds (loaded from the language file).
 char messmittelkopf[2][80] = {"", ""};
 const bool kopf_gemerkt = zustand().keep({{&messmittelkopf, sizeof messmittelkopf}});
+// The head of the measuring-means table, with or without kind 4.
 const char* messmittelueberschrift(bool art4) { return messmittelkopf[art4 ? 1 : 0]; }
 
 // Series 5 and 6 of the point whose record is M (an element of messerg),
@@ -521,7 +524,7 @@ int gemeinsames_ende() {
   if (fnl_OptionWert(104) && akt.mstelle > 1 && lauf.autoprotokoll) {
     char name[] = "brelwcal.db";
     char* argv[1] = {name};
-    fnl_DbDateien(3, argv);
+    ergebnisaufrufe.fnl_DbDateien(3, argv);
   }
   return ergebnis;
 }
@@ -546,8 +549,10 @@ void kopf_schreiben() {
 
 }  // namespace
 
+// The limit of the point numbers: points lie below it (41 with option 89, else the table size).
 int punktgrenze() { return fnl_OptionWert(89) ? 41 : PUNKTSAETZE; }
 
+// Writes the result-list line of point s, for a point of the table.
 void ergebniszeile(int s) {
   if (s >= 1 && s < PUNKTSAETZE) punktzeile(s);
 }

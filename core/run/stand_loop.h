@@ -4,7 +4,6 @@
 #pragma once
 #include "run/device_calls.h"
 #include "run/run_internal.h"
-#include "vertikal.h"
 
 namespace kalk {
 

@@ -30,7 +30,6 @@ namespace {
 constexpr int PROBEN_MAX = 2000;
 constexpr int VERZOEGERUNG_MAX = 2000;
 constexpr char schwingungsdatei[] = "temp\\schwingungstest.txt";
-constexpr char schwingungstitel[] = "Schwingungsmessung";
 
 double achsproben[PROBEN_MAX + 1];
 double tasterproben[PROBEN_MAX + 2];
@@ -57,8 +56,7 @@ void proben_schreiben(int letzte) {
                  startzeit);
     std::fclose(f);
   }
-  plat::message_box("Messung beendet-Punkte gespeichert", schwingungstitel,
-                    plat::MB_OK | plat::MB_ICONERROR);
+  plat::message_box(sprachtext(13, 31), sprachtext(13, 32), plat::MB_OK | plat::MB_ICONERROR);
   probenindex = -1;
 }
 
@@ -98,9 +96,13 @@ const bool zustand_gemerkt = kalk::zustand().keep(
     achsproben, tasterproben, probenindex, probenzahl, verzoegerung, startzeit, endzeit, t1start,
     t2start, t5start, lgb, lsta, cme, czme, fanubett, berechnungstext, temperaturtext);
 
+// Whether a temperature is a valid reading.
 bool gueltig(double t) { return t >= T_MIN && t <= T_MAX; }
+// Reading n (1..6) of the temperature unit.
 double t(int n) { return tempeinst.temperatur[n - 1]; }
 
+// Whether method and sub-method are a second arrangement (methods 1, 2, 13, 15 with a sub-method,
+// 4 with sub-method 1, 7 with sub-method 2), which gets no frame correction.
 bool zweiteruv(int mv, int uv) {
   return ((mv == 1 || mv == 2 || mv == 13 || mv == 15) && uv > 0) || (mv == 4 && uv == 1) ||
          (mv == 7 && uv == 2);
@@ -230,7 +232,7 @@ extern "C" int fnv_Schwingungstest(int action, int /*ignored*/, char** text) {
       }
       break;
     case 6:
-      if (plat::message_box(sprachtext(13, 29), schwingungstitel, plat::MB_OKCANCEL) ==
+      if (plat::message_box(sprachtext(13, 29), sprachtext(13, 32), plat::MB_OKCANCEL) ==
           plat::IDOK) {
         plat::make_folder("temp");
         if (FILE* f = plat::open_file(schwingungsdatei, "w")) std::fclose(f);

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "common/gauge_types.h"
+#include "common/language_file.h"
 #include "flehre/flehre.h"
 #include "iso_limits.h"
 #include "platform/paths.h"
@@ -34,9 +35,30 @@ constexpr const char* internal_classes[] = {"6H", "4H", "5H", "7H", "6G", "5G", 
 constexpr size_t plain_field_count = std::size(shaft_positions) * std::size(plain_grades);
 static_assert(std::size(shaft_positions) == std::size(hole_positions));
 
-// Descriptions per family.
-constexpr const char* plain_descriptions[] = {"Go side", "No-go side"};
-constexpr const char* thread_descriptions[] = {"Go thread", "No-go thread"};
+using outside::Text;
+
+// The library's texts in both languages: the descriptions per family, the
+// captions of the gauge data list and the gear designations.
+constexpr Text plain_descriptions[] = {{"Go side", "Gutseite"}, {"No-go side", "Ausschussseite"}};
+constexpr Text thread_descriptions[] = {{"Go thread", "Gutgewinde"},
+                                        {"No-go thread", "Ausschussgewinde"}};
+constexpr Text thread_parameter = {"Nominal size / pitch", "Nennma\xDF / Steigung"};
+constexpr Text plain_parameter = {"Nominal size", "Nennma\xDF"};
+constexpr Text pitch_diameter = {"Pitch diameter", "Flankendurchmesser"};
+constexpr Text plain_diameter = {"Diameter", "Durchmesser"};
+constexpr Text major_diameter = {"Major diameter",
+                                 "Au\xDF"
+                                 "endurchmesser"};
+constexpr Text no_text = {"", ""};
+constexpr Text external_gear = {"External gear",
+                                "Au\xDF"
+                                "enverzahnung"};
+constexpr Text internal_gear = {"Internal gear", "Innenverzahnung"};
+
+// The language the last language file gave (English before any).
+bool german = false;
+
+const char* pick(const Text& t) { return german ? t.german : t.english; }
 
 // Error numbers of the calculation (the negated element 0).
 constexpr double error_field = -1.0;  // unknown gauge type or tolerance field
@@ -269,8 +291,12 @@ void flv_SetIni1(void* record, int mode) {
   set_record_field(second_row_offset, 0);
 }
 
-// The stand-in's texts are English only; the file is not read.
-int flv_LanguageLehre(const char*, char*) { return 0; }
+// Chooses the language of the library's texts by the file's main title;
+// a file that cannot be opened leaves English.
+int flv_LanguageLehre(const char* path, char*) {
+  german = outside::german_language_file(path, nullptr);
+  return 0;
+}
 
 // Lists of a gauge type: kind 2 the tolerance fields (of the gauge kind the
 // selection record holds: shaft fields or external classes for a plug, hole
@@ -287,7 +313,7 @@ char** flcpp_StandardListeNo(int type, int, int, int kind, int) {
   } else if (kind == 1) {
     const auto& d = g->family == Family::plain ? plain_descriptions : thread_descriptions;
     size_t n = 0;
-    for (const char* t : d) list[n++] = const_cast<char*>(t);
+    for (const Text& t : d) list[n++] = const_cast<char*>(pick(t));
     list[n] = nullptr;
   }
   return list;
@@ -340,27 +366,27 @@ int fll_GageParamText(int type, char** text) {
   static char buffer[40];
   const GaugeType* g = gauge_type(type);
   plat::copy_text(buffer,
-                  g && g->family == Family::thread ? "Nominal size / pitch" : "Nominal size");
+                  pick(g && g->family == Family::thread ? thread_parameter : plain_parameter));
   if (text) *text = buffer;
   return 0;
 }
 
-// Caption B of a gauge type: "Pitch diameter" for threads, else "Diameter".
-// Returns 0.
+// Caption B of a gauge type in the chosen language: the pitch diameter for
+// threads, else the diameter. Returns 0.
 int fll_BezB(int type, char** text) {
   static char buffer[24];
   const GaugeType* g = gauge_type(type);
-  plat::copy_text(buffer, g && g->family == Family::thread ? "Pitch diameter" : "Diameter");
+  plat::copy_text(buffer, pick(g && g->family == Family::thread ? pitch_diameter : plain_diameter));
   if (text) *text = buffer;
   return 0;
 }
 
-// Caption C of a gauge type: "Major diameter" for threads, else "".
-// Returns 0.
+// Caption C of a gauge type in the chosen language: the major diameter for
+// threads, else "". Returns 0.
 int fll_BezC(int type, char** text) {
   static char buffer[24];
   const GaugeType* g = gauge_type(type);
-  plat::copy_text(buffer, g && g->family == Family::thread ? "Major diameter" : "");
+  plat::copy_text(buffer, pick(g && g->family == Family::thread ? major_diameter : no_text));
   if (text) *text = buffer;
   return 0;
 }
@@ -404,8 +430,10 @@ void flv_AufbiegungRL(int, double* value) {
   if (value) *value = 0.0;
 }
 
-// The name of a gear kind: "Internal gear" for 2, else "External gear".
-const char* fls_Zahnradbezeichnung(int kind) { return kind == 2 ? "Internal gear" : "External gear"; }
+// The name of a gear kind in the chosen language: internal for 2, else external.
+const char* fls_Zahnradbezeichnung(int kind) {
+  return pick(kind == 2 ? internal_gear : external_gear);
+}
 
 // Takes the gauge calculated last (action 1): writes it as the program's
 // working record "temp\aktpar.db" (through a temporary file), which the

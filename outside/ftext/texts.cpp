@@ -7,17 +7,14 @@
 #include <iterator>
 
 #include "common/gauge_types.h"
+#include "common/language_file.h"
 #include "ftext/ftext.h"
 #include "platform/paths.h"
 #include "platform/text.h"
 
 namespace {
 
-// One text in both languages.
-struct Text {
-  const char* english;
-  const char* german;
-};
+using outside::Text;
 
 const Text go_nogo[2] = {{"Go", "Gut"}, {"No-go", "Ausschuss"}};
 // The kind menus of the gauge types: plug and ring of each family, and the
@@ -144,23 +141,9 @@ extern "C" {
 
 // Chooses the language by the file's main title (section 1, entry 1).
 int Text_sprachfile(const char* path) {
-  german = false;
-  FILE* file = path ? plat::open_file(path, "rb") : nullptr;
-  if (!file) return -1;
-  char line[256];
-  bool in_first = false;
-  while (std::fgets(line, sizeof line, file)) {
-    if (line[0] == '#') {
-      in_first = std::strncmp(line, "#1", 2) == 0 && (line[2] < '0' || line[2] > '9');
-      continue;
-    }
-    if (in_first && std::strncmp(line, "1;", 2) == 0) {
-      german = std::strstr(line, "Messprogramm") != nullptr;
-      break;
-    }
-  }
-  std::fclose(file);
-  return 0;
+  bool opened = false;
+  german = outside::german_language_file(path, &opened);
+  return opened ? 0 : -1;
 }
 
 // The go and no-go texts in the chosen language, NULL-ended.

@@ -40,25 +40,20 @@ std::vector<int> curve;
 // The printing library calls the core's own functions again after every case.
 const bool table_reset = kuvtest::reset_after_each_case(druck::kernaufrufe_zuruecksetzen);
 
-int fnl_AskParam2Text(int code, char**, int) {
+int setting_of(int code, char**, int) {
   auto& c = drucktest::core();
   switch (code) {
-    case 7:
-      return c.margin;
-    case 41:
-      return c.print_font;
-    case 42:
-      return c.chart_font;
-    case 116:
-      return c.charset;
-    default:
-      return 0;
+    case 7: return c.margin;
+    case 41: return c.print_font;
+    case 42: return c.chart_font;
+    case 116: return c.charset;
+    default: return 0;
   }
 }
 
-int fnb_ChartOn(void) { return drucktest::core().chart[0].on ? 1 : 0; }
+int chart_on() { return drucktest::core().chart[0].on ? 1 : 0; }
 
-void fnv_ChartSchwarzeAchse(int a, int* axis, double* range) {
+void black_axis(int a, int* axis, double* range) {
   auto& d = chart_of(a);
   if (!d.on) {
     axis[0] = 0;
@@ -70,19 +65,19 @@ void fnv_ChartSchwarzeAchse(int a, int* axis, double* range) {
   }
 }
 
-void fnv_ChartSchwarzeKurve(int a, int* count, int** points) {
+void black_curve(int a, int* count, int** points) {
   curve = chart_of(a).black;
   *count = int(curve.size() / 2);
   *points = curve.data();
 }
 
-void fnv_ChartBlaueKurve(int a, int* count, int** points) {
+void blue_curve(int a, int* count, int** points) {
   curve = a > 0 ? std::vector<int>{} : chart_of(a).blue;
   *count = int(curve.size() / 2);
   *points = curve.data();
 }
 
-void fnv_ChartHeadline(int a, char** headline, char** xunit, char** yunit) {
+void chart_headline(int a, char** headline, char** xunit, char** yunit) {
   static std::string h, x, y;
   auto& d = chart_of(a == 2 ? 1 : 0);
   h = d.title;
@@ -93,7 +88,7 @@ void fnv_ChartHeadline(int a, char** headline, char** xunit, char** yunit) {
   *yunit = y.data();
 }
 
-int fnb_ChartLegende(char** t1, char** t2, char** t3, char** t4) {
+int legend(char** t1, char** t2, char** t3, char** t4) {
   static std::string l1, l3;
   auto& d = drucktest::core().chart[0];
   if (!d.legend) return 0;
@@ -110,9 +105,13 @@ namespace drucktest {
 
 Core::Core() {
   core() = CoreSettings{};
-  druck::kern_aufrufe = {fnl_AskParam2Text,      fnb_ChartOn,         fnv_ChartSchwarzeAchse,
-                         fnv_ChartSchwarzeKurve, fnv_ChartBlaueKurve, fnv_ChartHeadline,
-                         fnb_ChartLegende};
+  druck::kern_aufrufe = {.fnl_AskParam2Text = setting_of,
+                         .fnb_ChartOn = chart_on,
+                         .fnv_ChartSchwarzeAchse = black_axis,
+                         .fnv_ChartSchwarzeKurve = black_curve,
+                         .fnv_ChartBlaueKurve = blue_curve,
+                         .fnv_ChartHeadline = chart_headline,
+                         .fnb_ChartLegende = legend};
 }
 
 Core::~Core() {

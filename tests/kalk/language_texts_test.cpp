@@ -9,19 +9,14 @@
 #include "kalk/kalk.h"
 #include "kalk/records.h"
 #include "lang/lang.h"
+#include "language_file.h"
 
 namespace {
 
 std::string pfad(const std::string& name) { return kuvtest::test_folder() + "/" + name; }
 
-std::string crlf(const std::string& text) {
-  std::string out;
-  for (char c : text) {
-    if (c == '\n') out += '\r';
-    out += c;
-  }
-  return out;
-}
+using kuvtest::crlf;
+using kuvtest::sprache_anwenden;
 
 // A language file written by hand; each entry's length is its maximum plus 2.
 // Every section stands in it: the reader seeks sections forward only.
@@ -62,15 +57,6 @@ const char* const sprachdatei =
     "#12\n"
     "#13\n"
     "21;83;\"semi 21\"\n";
-
-void sprache_anwenden(const std::string& datei) {
-  int nr = -1, zeile = 0;
-  char leer[2] = "";
-  sprachelesen(&nr, leer, &zeile, 0, 0, 0);
-  fnv_Language(datei.c_str());
-  nr = -1;
-  sprachelesen(&nr, leer, &zeile, 0, 0, 0);
-}
 
 TEST(LanguageTexts, GermanDefaultsBeforeAnyLanguage) {
   EXPECT_STREQ(kalk::feldtext[80], "Spannrichtung/Referenzma\xDF");

@@ -18,6 +18,8 @@
 #include "fixture.h"
 #include "kalk/kalk.h"
 #include "kalk/records.h"
+#include "kalk/setup.h"
+#include "language_file.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
 
@@ -479,6 +481,107 @@ TEST(StateFile, HeaderFilesAreCreatedOnlyWhenMissing) {
   EXPECT_EQ(kuvtest::read_file(pfad("temp/kuvprotf.hd")), "Fuss");
   EXPECT_TRUE(kuvtest::exists(pfad("DBF")));
   EXPECT_TRUE(kuvtest::exists(pfad("SETS")));
+}
+
+// A German language file written by hand: the texts of the state file's
+// boxes and the default names of section 13, every section before it empty.
+const char* const deutsch_13 =
+    "43;22;\"Warnung\"\n"
+    "44;22;\"Fehler\"\n"
+    "45;42;\"Messtaster nicht gefunden\"\n"
+    "46;32;\"Die Zustandsdatei\"\n"
+    "47;62;\"ist leer; die Grundeinstellungen gelten\"\n"
+    "50;42;\"Sie wurde aufbewahrt als\"\n"
+    "54;22;\"LS-Messsystem\"\n"
+    "60;17;\"Metrische Reihe\"\n"
+    "61;17;\"Zeiss-Reihe\"\n"
+    "62;17;\"Sonderreihe\"\n";
+// The same entries of an English file (the names only).
+const char* const english_13 =
+    "54;22;\"LS measuring system\"\n"
+    "60;17;\"Metric row\"\n"
+    "61;17;\"Zeiss row\"\n"
+    "62;17;\"Special row\"\n";
+
+// The state file's boxes speak the language applied: the stand without its
+// motor unit and the empty file.
+TEST(StateFile, BoxesSpeakTheLanguage) {
+  kuvtest::write_file(pfad("de.lng"), kuvtest::nur_abschnitt13(deutsch_13));
+  kuvtest::sprache_anwenden("de.lng");
+  std::string b = fixture();
+  setze_int(b, B43 + 3632, 3);
+  kuvtest::write_file(pfad("kuv_v6.dat"), b);
+  plat::clear_message_box_log();
+  fnv_Startparameter();
+  kuvtest::write_file(pfad("kuv_v6.dat"), "");
+  fnv_Startparameter();
+  auto boxen = plat::message_box_log();
+  ASSERT_EQ(boxen.size(), 2u);
+  EXPECT_EQ(boxen[0].text, "Messtaster nicht gefunden");
+  EXPECT_EQ(boxen[0].title, "Fehler");
+  EXPECT_EQ(boxen[1].text,
+            "Die Zustandsdatei kuv_v6.dat ist leer; die Grundeinstellungen gelten.\n"
+            "Sie wurde aufbewahrt als kuv_v6.dat.bad.");
+  EXPECT_EQ(boxen[1].title, "Warnung");
+}
+
+// The wire series' names that a file brings at a default of either language
+// show in the language applied; a name the operator typed stays as typed.
+// The file keeps its layout: the names are saved in their 30-byte fields,
+// the defaults in the language applied.
+TEST(StateFile, DefaultNamesFollowTheLanguageTypedNamesStay) {
+  kuvtest::write_file(pfad("de.lng"), kuvtest::nur_abschnitt13(deutsch_13));
+  kuvtest::sprache_anwenden("de.lng");
+  std::string b = fixture();
+  setze_text(b, B15 + 14 * 30, "Metric row     ");  // saved in English
+  setze_text(b, B15 + 15 * 30, "Zeiss-Reihe    ");  // saved in German
+  setze_text(b, B15 + 16 * 30, "Meine Reihe    ");  // typed
+  setze_text(b, B14 + 664, "Metric row");           // the task's series name
+  kuvtest::write_file(pfad("kuv_v6.dat"), b);
+  fnv_Startparameter();
+  EXPECT_STREQ(kalk::drahtreihennamen[1], "Metrische Reihe");
+  EXPECT_STREQ(kalk::drahtreihennamen[2], "Zeiss-Reihe    ");
+  EXPECT_STREQ(kalk::drahtreihennamen[3], "Meine Reihe    ");
+  EXPECT_STREQ(kalk::akt.drahtreihename, "Metrische Reihe");
+  ASSERT_EQ(fnl_KuvDaten(0), 0);
+  std::string s = gespeichert();
+  ASSERT_EQ(s.size(), GROESSE);
+  EXPECT_EQ(text_bei(s, B15 + 14 * 30), "Metrische Reihe");
+  EXPECT_EQ(text_bei(s, B15 + 16 * 30), "Meine Reihe    ");
+  EXPECT_EQ(text_bei(s, B14 + 664), "Metrische Reihe");
+  // English applied next: the defaults turn English, the typed name stays.
+  kuvtest::write_file(pfad("en.lng"), kuvtest::nur_abschnitt13(english_13));
+  kuvtest::sprache_anwenden("en.lng");
+  EXPECT_STREQ(kalk::drahtreihennamen[1], "Metric row     ");
+  EXPECT_STREQ(kalk::drahtreihennamen[2], "Zeiss row      ");
+  EXPECT_STREQ(kalk::drahtreihennamen[3], "Meine Reihe    ");
+  EXPECT_STREQ(kalk::akt.drahtreihename, "Metric row");
+}
+
+// The axis names: a default follows each language applied, a name stored
+// through the correction editor stays.
+TEST(StateFile, AxisNameAtItsDefaultFollowsTheLanguageARenamedOneStays) {
+  kuvtest::write_file(pfad("de.lng"), kuvtest::nur_abschnitt13(deutsch_13));
+  kuvtest::write_file(pfad("en.lng"), kuvtest::nur_abschnitt13(english_13));
+  auto name = [](int achse) {
+    char t1[100] = "", t2[100] = "", t3[100] = "";
+    char *p1 = t1, *p2 = t2, *p3 = t3;
+    int n = 0;
+    fnv_KorrWerte(achse, 0, &p1, &p2, &p3, &n);
+    return std::string(t1);
+  };
+  // Axis 2 renamed through the editor: loaded, stored with a typed name.
+  name(2);
+  char typed[100] = "Portal";
+  char *p1 = typed, *p2 = nullptr, *p3 = nullptr;
+  int n = 0;
+  fnv_KorrWerte(2, 1, &p1, &p2, &p3, &n);
+  kuvtest::sprache_anwenden("en.lng");
+  EXPECT_EQ(name(1), "LS measuring system ");
+  EXPECT_EQ(name(2), "Portal");
+  kuvtest::sprache_anwenden("de.lng");
+  EXPECT_EQ(name(1), "LS-Messsystem       ");
+  EXPECT_EQ(name(2), "Portal");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "config/query_internal.h"
 #include "platform/clock.h"
 #include "run_fixture.h"
+#include "sim/ibr.h"
 
 namespace {
 
@@ -281,11 +282,12 @@ class Ik220Devices : public runtest::RunTest {
 
 TEST_F(Ik220Devices, IbrProbeGivesTheSampleOfItsChannel) {
   kalk::amp.geraetetyp[0] = 6;
-  runtest::device_answers().ibr_value = 2.5;
+  kalktest::ibr_module("IMB-dm", 2.5);  // on channel 4
   int32_t error = -1;
   EXPECT_DOUBLE_EQ(fnd_AchsMesswert(0, &error, 1), 2.5);
   EXPECT_EQ(error, 0);
-  EXPECT_EQ(runtest::device_calls(), std::vector<std::string>{"IBR_wert(4,0)"});
+  EXPECT_EQ(sim::ibr::read_count(1), 1);
+  EXPECT_TRUE(runtest::device_calls().empty());
   EXPECT_TRUE(sim::ik220::calls().empty());
 }
 

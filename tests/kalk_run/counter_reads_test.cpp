@@ -2,10 +2,12 @@
 // driver calls is compared with the calling order the core keeps, for good
 // reads, each fault, the exempt machines, ignored signal errors, the signal
 // warnings and the two-card mode.
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "interfaces/ik220.h"
+#include "language_file.h"
 #include "run_fixture.h"
 
 namespace {
@@ -249,6 +251,29 @@ TEST_F(CounterReads, SignalWarningComesOncePerTaskAndNeverInsideTheSampleLoop) {
   fnb_Messaufgabe(&title, &l1, &l2, &picture, &online);
   fnd_AchsMesswert(0, &error, 1);
   EXPECT_EQ(shown(frequency), 2);
+}
+
+// The warnings and their title speak the language applied.
+TEST_F(CounterReads, SignalWarningSpeaksTheLanguage) {
+  kuvtest::write_file(kuvtest::test_folder() + "/en.lng",
+                      kuvtest::nur_abschnitt13("38;62;\"Frequency exceeded - keep reporting?\"\n"
+                                               "40;62;\"REF active - keep reporting?\"\n"
+                                               "41;32;\"Signal monitoring\"\n"));
+  kuvtest::sprache_anwenden("en.lng");
+  options("SPEED=2\r\n");
+  kalk::glob.maschinentyp = 14;
+  kalk::amp.mv = 1;
+  fnl_IniIK220Kanaele(-1);
+  sim::ik220::set_fault(0, Fault::frequency_exceeded);
+  int32_t error = 0;
+  fnd_AchsMesswert(0, &error, 1);
+  const auto boxes = plat::message_box_log();
+  ASSERT_EQ(boxes.size(), 2u);
+  std::vector<std::string> texts = {boxes[0].text, boxes[1].text};
+  std::sort(texts.begin(), texts.end());
+  EXPECT_EQ(texts, (std::vector<std::string>{"Frequency exceeded - keep reporting?",
+                                             "REF active - keep reporting?"}));
+  EXPECT_EQ(boxes[0].title, "Signal monitoring");
 }
 
 TEST_F(CounterReads, NoAnswerSwitchesOneWarningOffForTheRun) {

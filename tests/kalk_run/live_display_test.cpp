@@ -3,9 +3,11 @@
 // zones and bars, the laser's start against a read error, the probe
 // calibration, the online Z travel end, the division display and the
 // dial-gauge travel distances.
+#include <cmath>
 #include <cstdio>
 #include <string>
 
+#include "language_file.h"
 #include "platform/msgbox.h"
 #include "run2_fixture.h"
 
@@ -80,6 +82,10 @@ TEST_P(ProbeZones, DigitsGiveZoneBarAndValue) {
   kalk::lauf.tasterinkrement = 0.0001;
   kalk::lauf.kalibrierzustand = 1;
   run2test::probe_digits() = c.digits;
+  // The IBR probe gives the digits in mm, a quarter digit beyond them so
+  // that the core's cut to whole digits keeps them.
+  if (c.probe_type == 2)
+    kalktest::ibr_module("IMB-im", (c.digits + std::copysign(0.25, c.digits)) / 10000.0);
   sim::machine::place(0, 50.0);
   Tick t = tick();
   EXPECT_EQ(t.state, 0);
@@ -156,6 +162,22 @@ TEST_F(LiveDisplay, TravelEndOfTheOnlineZIsShownOncePerExcursion) {
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].text, "End!");
   EXPECT_EQ(boxes[0].title, "z Position");
+}
+
+// The travel end's box speaks the language applied.
+TEST_F(LiveDisplay, TravelEndOfTheOnlineZSpeaksTheLanguage) {
+  kuvtest::write_file(kuvtest::test_folder() + "/de.lng",
+                      kuvtest::nur_abschnitt13("53;22;\"Ende!\"\n"));
+  kuvtest::sprache_anwenden("de.lng");
+  kalk::lauf.onlinezanzeige = 1;
+  intptr_t text = 0;
+  int32_t state = 0, step = 0;
+  char* step_text = nullptr;
+  sim::machine::place(1, 2001.0);
+  fnl_OnlineZ(&text, &state, &step, &step_text);
+  auto boxes = plat::message_box_log();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, "Ende!");
 }
 
 TEST_F(LiveDisplay, DivisionDisplayOfMethodFive) {

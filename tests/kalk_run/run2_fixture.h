@@ -32,7 +32,7 @@ int& probe_digits();
 int& probe_offset();
 
 // Puts the stand and the probe into the core's device tables for the case:
-// the stand's step machine and foot switch, the probe card and the IBR probe.
+// the stand's step machine and foot switch and the probe card.
 void stand_and_probe_in_place();
 
 class Run2Test : public runtest::RunTest {

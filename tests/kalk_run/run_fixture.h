@@ -69,17 +69,19 @@ class RunTest : public ::testing::Test {
     options("");
   }
 
-  // The serial ports, gauges and encoder box, the IK121 card, the laser and
-  // the IBR probes answer through the journal's stand-ins.
+  // The serial ports, gauges and encoder box, the IK121 card and the laser
+  // answer through the journal's stand-ins.
   static void journal_devices() {
     namespace j = kalktest::journal;
     kalk::thermio_aufrufe.IniRS232 = j::IniRS232;
     kalk::thermio_aufrufe.Messwert_AE1IH = j::Messwert_AE1IH;
     kalk::thermio_aufrufe.Messwert_Tarnwig = j::Messwert_Tarnwig;
     kalk::thermio_aufrufe.Dantrel_check = j::Dantrel_check;
-    kalk::ik121_aufrufe = {j::IKInit, j::IKReset, j::IKStart, j::IKStop};
+    kalk::ik121_aufrufe.IKInit = j::IKInit;
+    kalk::ik121_aufrufe.IKReset = j::IKReset;
+    kalk::ik121_aufrufe.IKStart = j::IKStart;
+    kalk::ik121_aufrufe.IKStop = j::IKStop;
     kalk::laser2_aufrufe.usb_laser = j::usb_laser;
-    kalk::ibr_aufrufe.IBR_wert = j::IBR_wert;
   }
 
   // Writes the options file and has the core read it again.

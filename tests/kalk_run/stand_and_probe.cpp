@@ -1,9 +1,8 @@
 // The vertical stand's step machine and the inductive probe as the test
 // program answers them. The stand moves the simulated machine's slide: a
 // cycle starts raised above the gauge, and at the contact state the slide
-// comes down onto the gauge under the probe. The probe card and the IBR
-// probe answer the digits the case set.
-#include <cmath>
+// comes down onto the gauge under the probe. The probe card answers the
+// digits the case set.
 #include <cstdint>
 
 #include "device_journal.h"
@@ -71,14 +70,6 @@ int16_t SetTFOffset(uint16_t channel, int16_t offset) {
   return 0;
 }
 
-// The IBR probe (channel 1) gives the probe's digits in mm, a quarter digit
-// beyond them so that the core's cut to whole digits keeps them; the other
-// channels answer through the journal.
-double IBR_wert(int channel, int argument) {
-  if (channel != 1) return kalktest::journal::IBR_wert(channel, argument);
-  return (probe_digits() + std::copysign(0.25, probe_digits())) / 10000.0;
-}
-
 }  // namespace
 
 void stand_and_probe_in_place() {
@@ -87,7 +78,6 @@ void stand_and_probe_in_place() {
   namespace j = kalktest::journal;
   kalk::g44_aufrufe = {j::OpenKernelDriver, j::CloseKernelDriver, j::InitG44Card,
                        SetTFOffset,         j::SetTFGain,         GetTFResult};
-  kalk::ibr_aufrufe.IBR_wert = IBR_wert;
 }
 
 }  // namespace run2test

@@ -12,7 +12,9 @@
 #include "kalk/records.h"
 #include "placeholders.h"
 #include "platform/paths.h"
+#include "service/service.h"
 #include "setup_fixture.h"
+#include "sim/ibr.h"
 
 namespace {
 
@@ -237,18 +239,26 @@ TEST_F(MachineSetup, LayoutValuesAndPointOutputFromTheOptions) {
   EXPECT_EQ(kalk::einrichtung.testmodus, 0);
 }
 
+// The set-up opens the IBR driver kit and hands the polling value over: with
+// 1 the adapter reads its module at every call.
 TEST_F(MachineSetup, IbrProbeIsSetUpOnlyWhenUsed) {
-  kalk::amp.ibrteiler = 12;
+  sim::ibr::add_module(1, 1, "IMB-im", 0.5);
+  kalk::amp.ibrteiler = 1;
   set_up(15, 0);
-  EXPECT_TRUE(device_calls().empty());
+  EXPECT_FALSE(sim::ibr::is_open());
   kalk::messsystem.tastertyp = 2;
   set_up(15, 0);
-  EXPECT_EQ(device_calls(), (Calls{"IBR_wert(9,12)", "IBR_wert(0,0)"}));
-  device_calls().clear();
+  EXPECT_TRUE(sim::ibr::is_open());
+  EXPECT_DOUBLE_EQ(IBR_wert(1, 0), 0.5);
+  EXPECT_EQ(sim::ibr::read_count(1), 1);
+  IBR_wert(2, 0);  // closes the kit
   kalk::messsystem.tastertyp = 1;
   kalk::einrichtung.kanalquelle = 6;
   set_up(4, 0);  // a row that keeps the channel source
-  EXPECT_EQ(device_calls(), (Calls{"IBR_wert(9,12)", "IBR_wert(0,0)"}));
+  EXPECT_TRUE(sim::ibr::is_open());
+  EXPECT_DOUBLE_EQ(IBR_wert(1, 0), 0.5);
+  EXPECT_EQ(sim::ibr::read_count(1), 2);
+  EXPECT_TRUE(device_calls().empty());
 }
 
 TEST_F(MachineSetup, ProbeSettingsFollowTheProbeInterface) {

@@ -123,7 +123,7 @@ TEST_F(ProbeCard, NegativeProbeOptionNegatesEveryReading) {
 TEST_F(ProbeCard, IbrProbeReadingInDigits) {
   kalk::messsystem.tastertyp = 2;
   EXPECT_EQ(fni_TasterAktiv(), 2);
-  device_answers().ibr_value = 0.01234;
+  kalktest::ibr_module("IMB-im", 0.01234);  // on channel 1
   std::string text;
   EXPECT_EQ(read(&text), 123);
   EXPECT_EQ(text, "  0.0123");

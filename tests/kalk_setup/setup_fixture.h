@@ -28,15 +28,13 @@ class SetupTest : public ::testing::Test {
   void SetUp() override {
     device_calls().clear();
     device_answers() = DeviceAnswers{};
-    device_answers().ibr_channel = 1;
-    // The probe card, the serial write, the stand start and the IBR adapter
-    // answer through the journal's stand-ins.
+    // The probe card, the serial write and the stand start answer through
+    // the journal's stand-ins.
     namespace j = kalktest::journal;
     kalk::g44_aufrufe = {j::OpenKernelDriver, j::CloseKernelDriver, j::InitG44Card,
                          j::SetTFOffset,      j::SetTFGain,         j::GetTFResult};
     kalk::thermio_aufrufe.WriteRS232 = j::WriteRS232;
     kalk::vertikal_aufrufe.vuddeinit = j::vuddeinit;
-    kalk::ibr_aufrufe.IBR_wert = j::IBR_wert;
     options("");
   }
   void TearDown() override { options(""); }

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "app/auswahl.h"
 #include "app/objektzugriff.h"
 #include "app/shell.h"
 #include "fixture.h"
@@ -105,6 +106,146 @@ TEST_F(Sprachanwendung, CoreBoxesFollowTheLanguage) {
     EXPECT_EQ(boxen[1].text, f.loeschen);
   }
 }
+
+// The series export window asks before it writes over a filled series file,
+// in the language chosen.
+TEST_F(Sprachanwendung, SeriesOverwriteQuestionFollowsTheLanguage) {
+  kit = kuvtest::start_program(1.0);
+  ASSERT_TRUE(kit);
+  std::filesystem::create_directories(plat::host_path("C:\\DASO_MS_Transfer\\Export"));
+  const std::string datei = plat::host_path("C:\\DASO_MS_Transfer\\Export\\mr_3.txt");
+  const struct {
+    const char* menu;
+    const char* frage;
+  } faelle[] = {
+      {"MDaso5_2", "Overwrite the measuring series ?"},
+      {"MDaso5_1",
+       "Messreihe \xFC"
+       "berschreiben ?"},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.menu);
+    ASSERT_TRUE(kit->click(f.menu));
+    kit->run_until_idle();
+    kuvtest::write_file(datei, "1,234\n");
+    plat::clear_message_box_log();
+    ASSERT_TRUE(kit->click("Mi_FMessreihe"));
+    kit->run_until_idle();
+    ASSERT_TRUE(kit->type("EdtMessreihe", "3"));
+    ASSERT_TRUE(kit->click("PushMessreiheSchreiben"));
+    kit->run_until_idle();
+    const std::vector<plat::MessageBoxCall> boxen = plat::message_box_log();
+    ASSERT_EQ(boxen.size(), 1u);
+    EXPECT_EQ(boxen[0].text, f.frage);
+    ASSERT_TRUE(kit->click("PushMessreiheEnde"));
+  }
+  std::filesystem::remove_all(plat::host_path("C:\\DASO_MS_Transfer"));
+}
+
+// Names at their default and the gauge data list follow the language: the
+// axis name on the correction window, the first wire series on the set
+// list, and the captions of the gauge data list after a calculation of a
+// thread plug gauge of 10 mm.
+TEST_F(Sprachanwendung, DefaultNamesAndGaugeDataFollowTheLanguage) {
+  LehrenauswahlZuruecksetzen();
+  kit = kuvtest::start_program(1.0);
+  ASSERT_TRUE(kit);
+  struct Fall {
+    const char* menu;
+    const char* achse;
+    const char* drahtreihe;
+    std::vector<std::string> lehrendaten;
+  };
+  const Fall faelle[] = {
+      {"MDaso5_2",
+       "LS measuring system",
+       "Metric row",
+       {"10", "Nominal size / pitch", "Pitch diameter", "Major diameter"}},
+      {"MDaso5_1",
+       "LS-Messsystem",
+       "Metrische Reihe",
+       {"10", "Nennma\xDF / Steigung", "Flankendurchmesser",
+        "Au\xDF"
+        "endurchmesser"}},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.menu);
+    ASSERT_TRUE(kit->click(f.menu));
+    kit->run_until_idle();
+    // The correction values of axis X, through the axis choice.
+    ASSERT_TRUE(kit->click("MDaso3_9"));
+    kit->run_until_idle();
+    ASSERT_TRUE(kit->click("PushC9A_OK"));
+    kit->run_until_idle();
+    ASSERT_EQ(kit->integer("FConf9", AT_visible), 1);
+    EXPECT_EQ(kuvtest::trimmed(kit->text("SttC9_7", AT_text)), f.achse);
+    ASSERT_TRUE(kit->click("PushC9_Ab"));
+    // The wire series.
+    ASSERT_TRUE(kit->click("MDaso3_6"));
+    kit->run_until_idle();
+    ASSERT_EQ(kit->integer("FConf5_6", AT_visible), 1);
+    EXPECT_EQ(kuvtest::trimmed(kit->text("RdbnFConf5_6_1", AT_text)), f.drahtreihe);
+    ASSERT_TRUE(kit->click("PushFConf5_6_OK"));
+    // The gauge selection through the gauge window: thread gauges, the
+    // first norm, 10 mm, the pitch left to the norm.
+    ASSERT_TRUE(kit->click("MDaso2_1"));
+    kit->run_until_idle();
+    ASSERT_TRUE(kit->click("PushGage_Wahl"));
+    kit->run_until_idle();
+    ASSERT_EQ(kit->integer("FLehrenwahl", AT_visible), 1);
+    ASSERT_TRUE(kit->choose("PopbNormkategorie", 1));
+    kit->run_until_idle();
+    ASSERT_TRUE(kit->choose("PopbNominNorm", 1));
+    kit->run_until_idle();
+    ASSERT_TRUE(kit->type("EdtGageNominal", "10"));
+    ASSERT_TRUE(kit->type("EdtGewindelaenge", " "));
+    ASSERT_TRUE(kit->choose("PopbTfeld", 1));
+    ASSERT_TRUE(kit->click("PushGageCalc"));
+    kit->run_until_idle();
+    std::vector<std::string> daten = kit->items("LstbGageDaten");
+    ASSERT_GE(daten.size(), f.lehrendaten.size());
+    daten.resize(f.lehrendaten.size());
+    EXPECT_EQ(daten, f.lehrendaten);
+  }
+  LehrenauswahlZuruecksetzen();
+}
+
+// A state file that is empty is told at start in the language chosen last,
+// under the language's title.
+class Zustandsdateisprache : public kuvtest::ProgramTest,
+                             public ::testing::WithParamInterface<const char*> {
+ protected:
+  Zustandsdateisprache() : kuvtest::ProgramTest(GetParam()) {}
+};
+
+TEST_P(Zustandsdateisprache, EmptyStateFileIsToldInTheLanguage) {
+  const bool english = std::string(GetParam()) == "english.lng";
+  kuvtest::write_file(kuvtest::test_folder() + "/kuv_v6.dat", "");
+  plat::clear_message_box_log();
+  kit = kuvtest::start_program(1.0);
+  ASSERT_TRUE(kit);
+  const std::string erwartet =
+      english
+          ? "The state file kuv_v6.dat is empty; the default settings are used.\nIt was kept as "
+            "kuv_v6.dat.bad."
+          : "Die Zustandsdatei kuv_v6.dat ist leer; die Grundeinstellungen gelten.\nSie wurde "
+            "aufbewahrt als kuv_v6.dat.bad.";
+  int gezeigt = 0;
+  for (const plat::MessageBoxCall& b : plat::message_box_log())
+    if (b.text.find("kuv_v6.dat") != std::string::npos) {
+      ++gezeigt;
+      EXPECT_EQ(b.text, erwartet);
+      EXPECT_EQ(b.title, english ? "Warning" : "Warnung");
+    }
+  EXPECT_EQ(gezeigt, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Start, Zustandsdateisprache,
+                         ::testing::Values("deutsch.lng", "english.lng"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                           std::string name = info.param;
+                           return name.substr(0, name.find('.'));
+                         });
 
 TEST_F(Sprachanwendung, MissingLanguageFileKeepsTheLastCopy) {
   std::string before = lng("last.lng");

@@ -17,12 +17,14 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "app/objektzugriff.h"
 #include "app/shell.h"
 #include "fixture.h"
+#include "kalk/kalk.h"
 #include "kuvxp_fixture.h"
 #include "platform/filedialog.h"
 #include "platform/msgbox.h"
@@ -310,6 +312,50 @@ TEST_F(Messlauf, DialGaugeTaskFromStartToPrintedRecord) {
   EXPECT_EQ(kuvtest::read_file(pdf).substr(0, 5), "%PDF-");
 }
 
+// With the database export of the options file, the switch of the
+// database window sends the task's record back to the outside database:
+// from the second point on, each point evaluated writes the record as
+// brelwcal.db. Without the switch no record is written.
+TEST_F(Messlauf, DatabaseSwitchWritesTheTransferRecordDuringTheTask) {
+  kuvtest::write_file(kuvtest::test_folder() + "/kuvxp.ini", "MK-EXPORT=1\r\n");
+  // The options are read again, as at the next program start.
+  fnv_OptionenLesen();
+  const std::string satz = kuvtest::test_folder() + "/brelwcal.db";
+  std::filesystem::remove(satz);
+  choose_dial_gauge_method();
+  ASSERT_TRUE(kit->click("MDaso1_2"));
+  kit->run_until_idle();
+  ASSERT_EQ(kit->integer("FMeas", AT_visible), 1);
+  auto punkt = [&](int i) {
+    const double target = std::atof(kit->text("SttMeasHinweis3", AT_text).c_str());
+    slide_to(target + deviations[i]);
+    ASSERT_TRUE(kit->click("PushMeasNehmen")) << i;
+    kit->run_until_idle();
+  };
+  punkt(0);
+  punkt(1);
+  EXPECT_FALSE(std::filesystem::exists(satz));
+  // The switch in the database window, opened from the main menu.
+  ASSERT_TRUE(kit->click("MKunden"));
+  kit->run_until_idle();
+  ASSERT_EQ(kit->integer("FStore_DBEING", AT_visible), 1);
+  ASSERT_EQ(kit->integer("CbDBEING_Auto", AT_active), 0);
+  ASSERT_TRUE(kit->click("CbDBEING_Auto"));
+  kit->run_until_idle();
+  ASSERT_TRUE(kit->click("PushDBEING_Ende"));
+  kit->run_until_idle();
+  punkt(2);
+  ASSERT_TRUE(std::filesystem::exists(satz));
+  // The record is the task's: the gauge's identifier on its first line,
+  // which ends as the lines of a text file do (CR LF).
+  std::ifstream f(satz, std::ios::binary);
+  std::string zeile;
+  std::getline(f, zeile);
+  EXPECT_EQ(zeile, "DG-0001\r");
+  std::filesystem::remove(satz);
+  std::filesystem::remove(kuvtest::test_folder() + "/kuvxp.ini");
+}
+
 // A dial-gauge task whose error term fe has no limit would find every point
 // out of tolerance: the task start's set-up check stops it with its message,
 // and once the limit is typed the task starts.
@@ -332,25 +378,32 @@ TEST_F(Messlauf, DialGaugeTaskWithoutItsLimitIsStoppedAtTheStart) {
 // counter card at every step while the slide passes the targets, the
 // position shows at every tick, the core's box tells the end, and the
 // readings stand in the file chosen.
-TEST_F(Messlauf, LaserAcceptanceRunFromItsWindow) {
+// The laser window from its menu item, armed from 50 to 60 mm (a step out
+// of range typed, which the core does not take) into DASO2.dat; then the
+// slide passes from 40 to 62 mm, one timer tick a millimetre.
+void laser_run(dialogkit::test::Driver& kit) {
   plat::clear_message_box_log();
-  ASSERT_TRUE(kit->click("Mi_Laser"));
-  kit->run_until_idle();
-  ASSERT_EQ(kit->integer("FLaser", AT_visible), 1);
-  ASSERT_EQ(kit->integer("TimLaser", AT_active), 1);
-  ASSERT_TRUE(kit->type("EdtLaserAnfang", "50"));
-  ASSERT_TRUE(kit->type("EdtLaserEnde", "60"));
-  ASSERT_TRUE(kit->type("EdtLaserSchritt", "7000"));  // out of range: the core keeps its step
-  ASSERT_TRUE(kit->click("RdbnLaserDatei2"));
-  ASSERT_TRUE(kit->click("PushLaserStarten"));
-  kit->run_until_idle();
-  EXPECT_EQ(kuvtest::trimmed(kit->text("EdtLaserAnfang", AT_content)), "50.00000");
-  EXPECT_EQ(kuvtest::trimmed(kit->text("EdtLaserEnde", AT_content)), "60.00000");
-  EXPECT_EQ(kuvtest::trimmed(kit->text("EdtLaserSchritt", AT_content)), "2.00000");
+  ASSERT_TRUE(kit.click("Mi_Laser"));
+  kit.run_until_idle();
+  ASSERT_EQ(kit.integer("FLaser", AT_visible), 1);
+  ASSERT_EQ(kit.integer("TimLaser", AT_active), 1);
+  ASSERT_TRUE(kit.type("EdtLaserAnfang", "50"));
+  ASSERT_TRUE(kit.type("EdtLaserEnde", "60"));
+  ASSERT_TRUE(kit.type("EdtLaserSchritt", "7000"));  // out of range: the core keeps its step
+  ASSERT_TRUE(kit.click("RdbnLaserDatei2"));
+  ASSERT_TRUE(kit.click("PushLaserStarten"));
+  kit.run_until_idle();
+  EXPECT_EQ(kuvtest::trimmed(kit.text("EdtLaserAnfang", AT_content)), "50.00000");
+  EXPECT_EQ(kuvtest::trimmed(kit.text("EdtLaserEnde", AT_content)), "60.00000");
+  EXPECT_EQ(kuvtest::trimmed(kit.text("EdtLaserSchritt", AT_content)), "2.00000");
   for (double p = 40.0; p <= 62.0; p += 1.0) {
     sim::machine::place(0, p);
-    ASSERT_TRUE(kit->fire_timer("TimLaser"));
+    ASSERT_TRUE(kit.fire_timer("TimLaser"));
   }
+}
+
+TEST_F(Messlauf, LaserAcceptanceRunFromItsWindow) {
+  laser_run(*kit);
   EXPECT_EQ(kuvtest::trimmed(kit->text("SttLaserWert", AT_text)), "62.00000");
   std::vector<std::string> boxes;
   for (const auto& b : plat::message_box_log()) boxes.push_back(b.text);
@@ -371,6 +424,56 @@ TEST_F(Messlauf, LaserAcceptanceRunFromItsWindow) {
   ASSERT_TRUE(kit->click("PushLaserEnde"));
   EXPECT_EQ(kit->integer("FLaser", AT_visible), 0);
   EXPECT_EQ(kit->integer("TimLaser", AT_active), 0);
+}
+
+// The vibration recording of the diagnostics window takes the live values
+// of the measuring window, one a tick; after the samples asked for, the
+// core's box tells the end, in the language chosen in the menu.
+TEST_F(Messlauf, VibrationRecordingTellsItsEndInTheLanguage) {
+  choose_dial_gauge_method();
+  ASSERT_TRUE(kit->click("MDaso1_2"));
+  kit->run_until_idle();
+  ASSERT_EQ(kit->integer("FMeas", AT_visible), 1);
+  const struct {
+    const char* menu;
+    const char* text;
+    const char* title;
+  } cases[] = {
+      {"MDaso5_2", "Measurement finished - points saved", "Vibration measurement"},
+      {"MDaso5_1", "Messung beendet-Punkte gespeichert", "Schwingungsmessung"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.menu);
+    ASSERT_TRUE(kit->click(c.menu));
+    kit->run_until_idle();
+    ASSERT_TRUE(kit->click("Mi_Diagnose"));
+    ASSERT_TRUE(kit->type("EdtSchwAnzahl", "2"));
+    ASSERT_TRUE(kit->type("EdtSchwVerz", "0"));
+    ASSERT_TRUE(kit->click("PushSchwStart"));
+    plat::clear_message_box_log();
+    for (double mm : {0.30, 0.31, 0.32}) slide_to(mm);
+    const std::vector<plat::MessageBoxCall> boxes = plat::message_box_log();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, c.text);
+    EXPECT_EQ(boxes[0].title, c.title);
+    ASSERT_TRUE(kit->click("PushDiagEnde"));
+  }
+  const std::string samples =
+      kuvtest::read_file(kuvtest::test_folder() + "/temp/schwingungstest.txt");
+  // The recording keeps the samples before the last tick's.
+  EXPECT_NE(samples.find("\n      2        0.31000 +"), std::string::npos) << samples;
+}
+
+// With English chosen in the menu, the core's box at the end of the laser
+// run speaks English, under its English title.
+TEST_F(Messlauf, LaserAcceptanceRunTellsItsEndInTheLanguage) {
+  ASSERT_TRUE(kit->click("MDaso5_2"));
+  kit->run_until_idle();
+  laser_run(*kit);
+  const std::vector<plat::MessageBoxCall> boxes = plat::message_box_log();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, "Measurement finished, switch the drive off. ");
+  EXPECT_EQ(boxes[0].title, "Acceptance test");
 }
 
 // The measuring-means task display from its menu item: the task's title and

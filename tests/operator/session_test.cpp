@@ -799,7 +799,8 @@ TEST_F(Session, LaserAcceptanceRunOverTheSlide) {
   EXPECT_EQ(o.end, "30.00000");
   EXPECT_EQ(o.step, "2.50000");
   EXPECT_EQ(o.position, "32.00000");
-  EXPECT_EQ(o.boxes, std::vector<std::string>{"Messung beendet, Antrieb ausschalten. "});
+  // The session works in English, so the core's box tells the end in English.
+  EXPECT_EQ(o.boxes, std::vector<std::string>{"Measurement finished, switch the drive off. "});
   // Targets 20, 22.5, ... 30: each reading where the slide first stood past
   // its target.
   EXPECT_EQ(o.daso.rfind("   5 ; DASO3.dat \n\n", 0), 0u) << o.daso;

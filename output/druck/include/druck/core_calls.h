@@ -1,20 +1,22 @@
 // The calls of the printing library into the core: the query entry for the
 // print settings and the chart exports, reached through one table of
-// function pointers. The table holds the core's own functions; a test that
-// stands in for the core sets its members for one case and puts the table
-// back with kernaufrufe_zuruecksetzen.
+// function pointers that covers every core function the library calls. The
+// table holds the core's own functions; a test that stands in for the core
+// sets its members for one case, and the library's registry puts the table
+// back (kernaufrufe_zuruecksetzen for a case that puts it back itself).
 #pragma once
+#include "kalk/kalk.h"
 
 namespace druck {
 
 struct kern_aufrufe_t {
-  int (*fnl_AskParam2Text)(int code, char** text, int index);
-  int (*fnb_ChartOn)(void);
-  void (*fnv_ChartSchwarzeAchse)(int chart, int* achse, double* bereich);
-  void (*fnv_ChartSchwarzeKurve)(int chart, int* anzahl, int** punkte);
-  void (*fnv_ChartBlaueKurve)(int chart, int* anzahl, int** punkte);
-  void (*fnv_ChartHeadline)(int chart, char** titel, char** xeinheit, char** yeinheit);
-  int (*fnb_ChartLegende)(char** t1, char** t2, char** t3, char** t4);
+  decltype(&::fnl_AskParam2Text) fnl_AskParam2Text = ::fnl_AskParam2Text;
+  decltype(&::fnb_ChartOn) fnb_ChartOn = ::fnb_ChartOn;
+  decltype(&::fnv_ChartSchwarzeAchse) fnv_ChartSchwarzeAchse = ::fnv_ChartSchwarzeAchse;
+  decltype(&::fnv_ChartSchwarzeKurve) fnv_ChartSchwarzeKurve = ::fnv_ChartSchwarzeKurve;
+  decltype(&::fnv_ChartBlaueKurve) fnv_ChartBlaueKurve = ::fnv_ChartBlaueKurve;
+  decltype(&::fnv_ChartHeadline) fnv_ChartHeadline = ::fnv_ChartHeadline;
+  decltype(&::fnb_ChartLegende) fnb_ChartLegende = ::fnb_ChartLegende;
 };
 extern kern_aufrufe_t kern_aufrufe;
 
