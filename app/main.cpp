@@ -3,6 +3,8 @@
 // Rückgabewert des Prozesses.
 #include "app/shell.h"
 
+// Startet das Programm über AppMain mit der Befehlszeile, beendet danach das
+// Kit; liefert AppMains Ergebnis.
 int main(int argc, char** argv) {
   int ergebnis = AppMain(argc, argv);
   DM_ShutDown();

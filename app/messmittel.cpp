@@ -246,6 +246,8 @@ int GNStiftNormale(int typ, int anzahl, int art, char** p, char** q, char** r, i
   auswahlregel(typ, anzahl, n, objekte::LstbFConf13, objekte::PushFConf1_GggJ);
   return 0;
 }
+// Die Prüfstift-Normale der Messmittelmaske: die Sätze wie oben, dann die
+// Liste "Pp_RefM" neu gefüllt. Liefert 0.
 int GNStiftNormaleM(int typ, int anzahl, int art, char** p, char** q, char** r, int* einheit) {
   Texthandles t;
   stiftnormale(t, typ, anzahl, art, p, q, r, einheit);

@@ -87,6 +87,7 @@ struct Textlaenge {
 };
 constexpr Textlaenge textlaengen[] = {{1, 41}, {2, 41}, {14, 24}};
 
+// Die Zeichen, die der Kern vom Text des Feldcodes behält; 0 ohne Grenze.
 int behaltene_zeichen(int code) {
   for (const Textlaenge& t : textlaengen)
     if (t.code == code) return t.zeichen;

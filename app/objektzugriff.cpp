@@ -73,10 +73,13 @@ void SetzeAttr(const char* name, const char* text, int index, int attribut) {
   setze_text(name, static_cast<DM_Attribute>(attribut), text, index);
 }
 
+// Setzt .content.
 int SetzeInhalt(const char* name, const char* text, int index) { return setze_text(name, AT_content, text, index); }
 
+// Setzt .title.
 int SetzeTitle(const char* name, const char* text, int index) { return setze_text(name, AT_title, text, index); }
 
+// Setzt .value als Text.
 void SetzeValueText(const char* name, const char* text) { setze_text(name, AT_value, text, 0); }
 
 // Setzt .value; Option 1 gibt dem Kit die Setzoption 2.

@@ -197,6 +197,7 @@ void protokoll_speichern(const char* name, std::string* textteil) {
 // Der Arbeitsordner beim ersten Aufruf (Windows-Form), für die Kopie des
 // Protokolls.
 std::string startordner;
+// Liefert den Arbeitsordner des ersten Aufrufs (beim ersten Aufruf gemerkt).
 std::string shell_startordner() {
   if (startordner.empty()) startordner = plat::current_folder();
   return startordner;

@@ -86,6 +86,7 @@ struct Puffer {
   char* text = nullptr;
   size_t groesse = 0;
 };
+// Der Puffer eines festen Textfelds mit seiner Größe.
 template <size_t N>
 Puffer puffer(char (&text)[N]) {
   return {text, N};
@@ -779,6 +780,7 @@ bool abschnitt(const char* pfad, int nummer) {
   return sprachelesen(&nr, name, &nummer, nummer, 0, 0) == 0;
 }
 
+// Schließt die Sprachdatei.
 void schliessen() {
   int nr = -1;
   int zeile = 0;
@@ -812,6 +814,7 @@ std::string mit(const char* text, const char* anhang) {
   return puffer;
 }
 
+// Setzt text an der Stelle index in jedes Objekt der Namensliste.
 void setze_texte(const Namen& namen, const std::string& text, int index) {
   je_objekt(namen, [&](const char* name, int) { SetzeText(name, text.c_str(), index); });
 }

@@ -162,6 +162,8 @@ unsigned bedingungen(int t, bool com, int variante) {
   return b;
 }
 
+// Führt eine Einrichtung aus: Lage oder Höhe setzen, verbergen, zeigen oder
+// unempfindlich machen.
 void anwenden(const Einrichtung& e) {
   switch (e.aenderung) {
     case Aenderung::ytop: SetzeYtop(e.objekt, e.wert); break;
@@ -175,12 +177,14 @@ void anwenden(const Einrichtung& e) {
 
 // --- Skalierung über die Objekte selbst ---
 
+// Der ganzzahlige Wert eines Attributs eines Objekts, 0 wenn es keinen gibt.
 int zahl(DM_ID objekt, DM_Attribute attribut, int index = 0) {
   DM_Value v{};
   v.type = DT_integer;
   return DM_GetValue(objekt, attribut, index, &v, 0) ? v.value.integer : 0;
 }
 
+// Setzt ein ganzzahliges Attribut eines Objekts.
 void setze(DM_ID objekt, DM_Attribute attribut, int wert) {
   DM_Value v{};
   v.type = DT_integer;
@@ -196,6 +200,7 @@ void bezeichnung(DM_ID objekt, char (&name)[objektname_max + 1]) {
   if (DM_GetValue(objekt, AT_label, 0, &v, 0) && v.value.string) plat::copy_text(name, v.value.string);
 }
 
+// Ob name unter den anzahl Namen ist.
 bool ist(const char* name, const char* const* namen, size_t anzahl) {
   for (size_t i = 0; i < anzahl; ++i)
     if (std::strcmp(name, namen[i]) == 0) return true;
@@ -227,6 +232,8 @@ DM_ID kind(DM_ID objekt, int index) {
   return DM_GetValue(objekt, AT_child, index, &v, 0) && hat_lage(v.value.id) ? v.value.id : 0;
 }
 
+// Skaliert Breite und Höhe eines Objekts mit dem Bildschirmfaktor, mit lage
+// auch seine Lage.
 void skaliere(DM_ID o, bool lage = true) {
   setze(o, AT_width, ISISAPos(zahl(o, AT_width)));
   setze(o, AT_height, ISISAPos(zahl(o, AT_height)));
@@ -235,6 +242,7 @@ void skaliere(DM_ID o, bool lage = true) {
   setze(o, AT_ytop, ISISAPos(zahl(o, AT_ytop)));
 }
 
+// Setzt das Raster eines Objekts, skaliert.
 void raster(DM_ID o, int x, int y) {
   setze(o, AT_xraster, ISISAPos(x));
   setze(o, AT_yraster, ISISAPos(y));
@@ -257,6 +265,8 @@ void ebene(DM_ID eltern, const char* eltern_name, int tiefe) {
   }
 }
 
+// Ebene 3: skaliert; einige Gruppen bekommen ihr Raster, die übrigen gehen
+// in die Ebenen 4 bis 6.
 void ebene3(DM_ID eltern, const char* eltern_name) {
   int n = kinderzahl(eltern, eltern_name);
   for (int i = 1; i <= n; ++i) {
@@ -277,6 +287,8 @@ void ebene3(DM_ID eltern, const char* eltern_name) {
   }
 }
 
+// Ebene 2 (mit nur_letztes nur das letzte Kind): skaliert, manche Gruppen
+// bekommen ihr Raster, die übrigen gehen in Ebene 3.
 void ebene2(DM_ID eltern, const char* eltern_name, bool nur_letztes) {
   static const char* const raster_8_20[] = {objekte::GboxFConf2_1, objekte::GboxFSet2_3};
   static const char* const raster_10_16[] = {objekte::GboxC5_1, objekte::GboxC6_1,

@@ -23,6 +23,7 @@ constexpr int tipp_minus = 1;
 constexpr int tipp_plus = 2;
 constexpr int gehalten = 2;
 
+// Ob die Nachricht ein Drücken oder Loslassen einer Taste ist.
 bool taste(const DM_Message* m) { return m->message == DM_WM_KEYDOWN || m->message == DM_WM_KEYUP; }
 
 // Hat das Hauptfenster ein Fokusobjekt?

@@ -64,17 +64,22 @@ std::unique_ptr<Drovex_C01>& unit_slot() {
   return module;
 }
 
+// The unit of the process, made at the first call.
 Drovex_C01& unit() {
   std::unique_ptr<Drovex_C01>& slot = unit_slot();
   if (!slot) slot = std::make_unique<Drovex_C01>();
   return *slot;
 }
 
+// The texts of a switch state ("e" lower, "E" upper) and of a pump state
+// ("p_on", "p_off"); "" for none.
 const char* switch_text(int s) { return s == kSwitchLower ? "e" : s == kSwitchUpper ? "E" : ""; }
 const char* pump_text(int p) { return p == kPumpOn ? "p_on" : p == kPumpOff ? "p_off" : ""; }
 
+// Sends one frame to the unit's port; false when it does not go out.
 bool send(const drovex::Frame& f) { return unit().DrovexPort1.write(f.bytes, f.size); }
 
+// Forgets the switch reported and the held measuring force.
 void clear_switch_and_mess() {
   unit().get_switch = kSwitchNone;
   unit().get_mess = false;
@@ -217,6 +222,8 @@ void park() {
   move(kFastUp);
 }
 
+// Searches COM3 to COM27 for the unit (it announces its pump state) and
+// notes the port found, or "no"; then parks the unit.
 void search() {
   Drovex_C01& u = unit();
   for (int n = kFirstSearchPort; n <= kLastSearchPort; ++n) {
@@ -234,6 +241,8 @@ void search() {
   park();
 }
 
+// An export that sends one frame, logging line first when given; 1 when it
+// went out, 0 otherwise.
 int send_export(const drovex::Frame& f, const char* line) {
   try {
     if (line) unit().log.debug(line);
@@ -247,6 +256,7 @@ int send_export(const drovex::Frame& f, const char* line) {
 
 namespace drovex {
 
+// The library's registry of states kept for the reset of tests.
 plat::StateSnapshot& zustand() {
   static plat::StateSnapshot abbild;
   return abbild;
@@ -274,6 +284,9 @@ const bool einheit_gemerkt =
 
 extern "C" {
 
+// Opens the unit on COM<port> or, when it does not answer there, searches
+// for it; parks it. Answers the number of the port in use ("no" when the
+// search found none).
 const char* DrovexOpen(int port) {
   Drovex_C01& u = unit();
   try {
@@ -301,6 +314,8 @@ const char* DrovexOpen(int port) {
   return u.get_UsedCom;
 }
 
+// Moves fast up, switches the pump off and closes the port; 1 when both
+// frames went out.
 int DrovexClose(void) {
   try {
     bool ok = move(kFastUp) && send(drovex::pump_off());
@@ -311,8 +326,11 @@ int DrovexClose(void) {
   }
 }
 
+// Sends the calibration frame; 1 when it went out.
 int DrovexCal(void) { return send_export(drovex::calibrate(), "Cal() extern"); }
 
+// The four moves: fast and slow up, fast and slow down; a move already the
+// last one sent is not sent again. 1 when sent or skipped.
 int DrovexMoveUp_S(void) { return move_export(kFastUp, "Schnell hoch() extern", "Schnell hoch() ***"); }
 int DrovexMoveUp_L(void) { return move_export(kSlowUp, "Langsam hoch() extern", "Langsam hoch() ***"); }
 int DrovexMoveDown_S(void) {
@@ -322,18 +340,22 @@ int DrovexMoveDown_L(void) {
   return move_export(kSlowDown, "Langsam runter() extern", "Langsam runter() ***");
 }
 
+// Runs up at speed (20 to 100, see run_speed); 1 when sent.
 int DrovexMoveUp_G(int speed) {
   clear_switch_and_mess();
   return send_export(drovex::speed_run(true, speed), "Fahren Geschwindigkeit hoch() extern");
 }
 
+// Runs down at speed; 1 when sent.
 int DrovexMoveDown_G(int speed) {
   clear_switch_and_mess();
   return send_export(drovex::speed_run(false, speed), "Fahren Geschwindigkeit runter() extern");
 }
 
+// Sends the continuous run; 1 when sent.
 int DrovexMove_D(void) { return send_export(drovex::continuous_run(), "Dauerfahren() extern"); }
 
+// Holds the measuring force (see move_m); 1 when done.
 int DrovexMove_M(void) {
   try {
     unit().log.debug("Funktion Move_M()");
@@ -343,6 +365,8 @@ int DrovexMove_M(void) {
   }
 }
 
+// Starts the probing run: a 100 ms tick that moves slowly down and holds the
+// force at contact or after 4 s. Returns 1.
 int DrovexMove_A(void) {
   try {
     Drovex_C01& u = unit();
@@ -357,25 +381,30 @@ int DrovexMove_A(void) {
   }
 }
 
+// Stops the unit; 1 when the frame went out.
 int DrovexMove_Stopp(void) {
   unit().lastcall = kMoveNone;
   return send_export(drovex::stop(), "Stopp() extern");
 }
 
+// Switch the pump on or off and ask its state; 1 when sent.
 int DrovexPump_on(void) { return send_export(drovex::pump_on(), "Pumpe ein() extern"); }
 int DrovexPump_off(void) { return send_export(drovex::pump_off(), "Pumpe aus() extern"); }
 int DrovexState_pump(void) { return send_export(drovex::pump_query(), "Status Pumpe() extern"); }
 
+// Forgets the switch reported and the held force; returns 1.
 int Drovex_DELSwitch(void) {
   unit().log.debug("DelSwitch() extern");
   clear_switch_and_mess();
   return 1;
 }
 
+// Send the three movement frames as they are, without logging; 1 when sent.
 int DrovexSend_MoveDown_L(void) { return send_export(drovex::send_move_down_l(), nullptr); }
 int DrovexSend_MoveUp_L(void) { return send_export(drovex::send_move_up_l(), nullptr); }
 int DrovexSend_Move_M(void) { return send_export(drovex::send_move_m(), nullptr); }
 
+// The switch the unit reported: "e" lower, "E" upper, "" none.
 const char* Drovex_GetSwitch(void) {
   try {
     return switch_text(unit().get_switch);
@@ -384,6 +413,7 @@ const char* Drovex_GetSwitch(void) {
   }
 }
 
+// Waits up to 10 s for the held measuring force: "a" once held, else "".
 const char* Drovex_GetMess(void) {
   try {
     // Waits for the held force, within a time limit on the clock (the
@@ -397,6 +427,7 @@ const char* Drovex_GetMess(void) {
   }
 }
 
+// The pump state the unit reported: "p_on", "p_off", "" none.
 const char* Drovex_GetPump(void) {
   try {
     return pump_text(unit().get_pump);

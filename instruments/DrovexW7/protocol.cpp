@@ -6,6 +6,8 @@
 
 namespace drovex {
 
+// The frame of command to the unit at address: STX, length digit, address,
+// command, check byte (256 minus the sum with CR) and CR.
 Frame make_frame(char address, const char* command) {
   Frame f;
   size_t n = std::strlen(command);
@@ -22,6 +24,9 @@ Frame make_frame(char address, const char* command) {
   return f;
 }
 
+// The frames of the single commands: fast and slow up and down, stop, hold
+// force, pump on and off, calibrate, pump status, continuous run and the
+// three sent movements.
 Frame fast_up() { return make_frame('0', "H"); }
 Frame slow_up() { return make_frame('0', "h"); }
 Frame fast_down() { return make_frame('0', "R"); }
@@ -37,12 +42,15 @@ Frame send_move_down_l() { return make_frame('0', "Fr58"); }
 Frame send_move_up_l() { return make_frame('0', "Fh35"); }
 Frame send_move_m() { return make_frame('0', "Fm21"); }
 
+// The speed the unit runs at for a requested one: 20 to 95 in steps of 5
+// (rounded up), 100 above 95.
 int run_speed(int requested) {
   if (requested <= 20) return 20;
   if (requested > 95) return 100;
   return (requested + 4) / 5 * 5;
 }
 
+// The frame of a run up or down at the speed run_speed gives.
 Frame speed_run(bool up, int requested) {
   int s = run_speed(requested);
   char command[8] = {'G', up ? '+' : '-'};
@@ -55,6 +63,8 @@ Frame speed_run(bool up, int requested) {
   return make_frame('0', command);
 }
 
+// Takes one byte of a reply; at CR the line (its first 7 bytes) becomes the
+// last line and true is returned.
 bool LineReader::feed(uint8_t byte) {
   if (current_count_ < 7) current_[current_count_] = byte;
   if (current_count_ < 1000) ++current_count_;
@@ -65,6 +75,8 @@ bool LineReader::feed(uint8_t byte) {
   return true;
 }
 
+// What a reply line of fields (its bytes) reports: a limit switch or the
+// pump's state, None for a short line or a bad check byte.
 Reply evaluate(const int* fields, int count) {
   if (count < 6) return Reply::None;
   // The unit's check byte: 256 minus the sum of the five leading fields and

@@ -4,6 +4,8 @@
 
 extern "C" {
 
+// Driver open and close, card set-up, offset, gain and result of a probe
+// channel: all accepted, all answering 0.
 int16_t OpenKernelDriver(void) { return 0; }
 int16_t CloseKernelDriver(void) { return 0; }
 int16_t InitG44Card(uint16_t) { return 0; }

@@ -4,6 +4,8 @@
 
 extern "C" {
 
+// Set-up, reset, start and stop, latching, reference search, reading and
+// status of a counter axis: all accepted, all answering 0.
 int IKInit(uint16_t, int) { return 0; }
 int IKReset(uint16_t) { return 0; }
 int IKStart(uint16_t) { return 0; }

@@ -105,14 +105,19 @@ const bool zustand_gemerkt = kolvin::zustand().keep(file_error);
 
 extern "C" {
 
+// Selects any board and gives the number found into *count; 1, or -2 when
+// there is none.
 int PciBoardAnzahl(int* count) { return select_location("", count); }
 
+// Selects board n (serial "Pci9054-n"); 1, or -2 when it is not found.
 int PciBoardSelect(int n) {
   char serial[24];
   std::snprintf(serial, sizeof serial, "Pci9054-%u", static_cast<unsigned>(n));
   return select_location(serial, nullptr);
 }
 
+// Enables the selected board: the bridge's enable bit cleared, the speed at
+// standstill, motor and pump off. 1, or below 1 on a failed access.
 int KolvinFreigabe(void) {
   PLX_HANDLE handle = 0;
   if (PlxPciDeviceOpen(&board().location, &handle) != ApiSuccess) return -1;
@@ -126,6 +131,7 @@ int KolvinFreigabe(void) {
   return write_control();
 }
 
+// Reads register reg into *value; read_register's answer.
 int GetByte(int reg, unsigned char* value) {
   uint8_t v = 0;
   int r = read_register(reg, &v);
@@ -133,8 +139,11 @@ int GetByte(int reg, unsigned char* value) {
   return r;
 }
 
+// Writes the low byte of value to register reg; write_register's answer.
 int SetByte(int reg, int value) { return write_register(reg, static_cast<uint8_t>(value & 0xFF)); }
 
+// Sets *pressed to 1 when the status shows the foot switch pressed, else 0;
+// answers the register read's result.
 int GetFussSchalter(char* pressed) {
   uint8_t status = 0;
   int r = read_register(kStatusRegister, &status);
@@ -142,10 +151,15 @@ int GetFussSchalter(char* pressed) {
   return r;
 }
 
+// Switches the pump on for on = 1, else off.
 int SetPumpe(int on) { return switch_control(kControlPump, on); }
 
+// Switches the motor on for on = 1, else off.
 int SetKolvin(int on) { return switch_control(kControlMotor, on); }
 
+// Moves up at speed while the status shows up travel, pulsing at most
+// step_limit times with pause seconds between: 1 done, -3 at the upper end,
+// -6 past the step limit, below 1 on a failed access.
 int MoveUp(int speed, int pause, unsigned step_limit) {
   Board& b = board();
   int r = read_register(kStatusRegister, &b.status);
@@ -155,6 +169,8 @@ int MoveUp(int speed, int pause, unsigned step_limit) {
   return bounded_move(speed, pause, step_limit, kStatusUpTravel, kStatusDownTravel, kEndUpper);
 }
 
+// Moves down like MoveUp (with flag on the second down travel) until the
+// lower end: 1 done, -3 at the end, -6 past the step limit.
 int MoveDown(int speed, int pause, int flag, unsigned step_limit) {
   Board& b = board();
   int r = read_register(kStatusRegister, &b.status);
@@ -170,11 +186,15 @@ int MoveDown(int speed, int pause, int flag, unsigned step_limit) {
                       kStatusUpTravel, kEndLower);
 }
 
+// Writes the low byte of offset to the offset register; -1 when the board
+// cannot be opened.
 int DrehzahlOffset(int offset) {
   if (probe_open() < 1) return -1;
   return write_register(kOffsetRegister, static_cast<uint8_t>(offset & 0xFF));
 }
 
+// Reads the number after key (behind the first blank of its line) in the
+// file at path into *value. Answers "Erfolgreich", or the error text.
 const char* GetGeschwindigkeit(char* path, char* key, int* value) {
   FILE* f = plat::open_file(path, "r");
   if (!f) {

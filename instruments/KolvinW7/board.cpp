@@ -7,11 +7,13 @@
 
 namespace kolvin {
 
+// The board record of the process.
 Board& board() {
   static Board b;
   return b;
 }
 
+// The library's registry of states kept for the reset of tests.
 plat::StateSnapshot& zustand() {
   static plat::StateSnapshot abbild;
   return abbild;
@@ -20,6 +22,7 @@ plat::StateSnapshot& zustand() {
 // The board record, noted with its value at load.
 const bool board_gemerkt = zustand().keep(board());
 
+// The number of PCI devices matching location, -1 when the search fails.
 int count_matches(DEVICE_LOCATION location) {
   uint32_t limit = FIND_AMOUNT_MATCHED;
   if (PlxPciDeviceFind(&location, &limit) != ApiSuccess) return -1;
@@ -41,18 +44,25 @@ static int transfer(bool write, int reg, uint8_t* value) {
   return 1;
 }
 
+// Reads the end-flag or status register into *value; 1 done, 0 for another
+// register, -1 when the device cannot be opened.
 int read_register(int reg, uint8_t* value) {
   if (reg != kEndFlagRegister && reg != kStatusRegister) return 0;
   return transfer(false, reg, value);
 }
 
+// Writes value to the speed, offset or control register; 1 done, 0 for
+// another register, -1 when the device cannot be opened.
 int write_register(int reg, uint8_t value) {
   if (reg != kSpeedRegister && reg != kOffsetRegister && reg != kControlRegister) return 0;
   return transfer(true, reg, &value);
 }
 
+// Writes the board record's control byte to the control register.
 int write_control() { return write_register(kControlRegister, board().control); }
 
+// Waits, busy, until the clock's whole seconds have passed seconds (a
+// fraction of a second more at most one).
 void wait_seconds(int seconds) {
   uint64_t start = plat::ticks_ms() / 1000;
   while (plat::ticks_ms() / 1000 - start <= static_cast<uint64_t>(seconds < 0 ? 0 : seconds)) {

@@ -19,20 +19,26 @@ const bool handles_kept = zustand().keep_reset(
     release_libraries, {{&sios_handle, sizeof sios_handle}, {&temp_handle, sizeof temp_handle}});
 }  // namespace
 
+// The handles of the laser's and the temperature module's device libraries.
 plat::LibraryHandle& sios_library() { return sios_handle; }
 plat::LibraryHandle& temp_library() { return temp_handle; }
 
+// Loads the library name into slot, freeing what the slot held before.
 void load_into(plat::LibraryHandle& slot, const char* name) {
   plat::LibraryHandle older = slot;
   slot = plat::load_library(name);
   plat::free_library(older);
 }
 
+// Frees the library of slot and empties it.
 void release(plat::LibraryHandle& slot) {
   plat::free_library(slot);
   slot = nullptr;
 }
 
+// The function name of the library in slot; *status 0, or NO_LIBRARY when the
+// slot is empty, NO_FUNCTION when the name is missing (the library is then
+// released).
 void* bind(plat::LibraryHandle& slot, const char* name, int* status) {
   if (!slot) {
     *status = NO_LIBRARY;
@@ -48,6 +54,7 @@ void* bind(plat::LibraryHandle& slot, const char* name, int* status) {
   return f;
 }
 
+// v cut toward zero to an int, held to the int range; 0 for NaN.
 int truncate_int(double v) {
   if (std::isnan(v)) return 0;
   if (v >= 2147483647.0) return INT32_MAX;
@@ -55,6 +62,7 @@ int truncate_int(double v) {
   return static_cast<int>(v);
 }
 
+// v cut toward zero to a 64-bit int, held to its range; 0 for NaN.
 int64_t truncate64(double v) {
   if (std::isnan(v)) return 0;
   if (v >= 9.2233720368547758e18) return INT64_MAX;

@@ -11,6 +11,9 @@
 
 namespace laser2 {
 
+// The whole number after key in the options file (first line whose first 42
+// characters, blanks dropped, begin with it, case not counting); 0 when the
+// file or key is missing; a missing file is created empty.
 int ini_value(const char* file, const char* key) {
   FILE* f = plat::open_file(file, "r");
   if (!f) {

@@ -17,6 +17,8 @@ int module_call(const char* name) {
   return f ? f() : status;
 }
 
+// Reads the temperature of channel of the module's first unit; -1 or -2 as
+// module_call when the function cannot be had.
 double channel_read(int channel) {
   int status;
   auto f = reinterpret_cast<decltype(&TEMP12_ChannelRead)>(bind(temp_library(), "TEMP12_ChannelRead", &status));
@@ -28,6 +30,9 @@ double channel_read(int channel) {
 
 using namespace laser2;
 
+// The temperature module's entry: type 1 check, 2 init (both load temp12),
+// 3 the temperature of channel x (*out 0, or its error code and 0.0 when out
+// of range), others close. *out gets the module's answer.
 extern "C" double temp12gn(int type, double x, int32_t* out) {
   int32_t no_out_slot = 0;
   if (!out) out = &no_out_slot;

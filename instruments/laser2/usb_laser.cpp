@@ -52,6 +52,7 @@ void write_log(const char* format, ...) {
   va_end(args);
 }
 
+// Starts the laser log anew with its marker line.
 void rewrite_log() {
   FILE* f = plat::open_file(LOG_FILE, "w");
   if (!f) return;
@@ -69,12 +70,14 @@ int bind_and_count() {
   return f ? f() : status;
 }
 
+// Searches the SIOS devices; their number, or -1/-2 when unbound.
 int search_devices() {
   int status;
   auto f = reinterpret_cast<decltype(&SearchForSIOSDevices)>(bind(sios_library(), "SearchForSIOSDevices", &status));
   return f ? f("SIOS") : status;
 }
 
+// The serial number of device 0, "" when unbound or none.
 const char* serial_number() {
   std::memset(no_serial_number, 0, sizeof no_serial_number);
   int status;
@@ -90,36 +93,42 @@ uint8_t device_call(const char* name) {
   return f ? f(0) : 0;
 }
 
+// Gives device 0 the measuring parameters; 0 when unbound or refused.
 uint8_t set_parameters() {
   int status;
   auto f = reinterpret_cast<decltype(&SetMParam)>(bind(sios_library(), "SetMParam", &status));
   return f ? f(0, kMeasuringParameters) : 0;
 }
 
+// Reads device 0's measuring parameters into area; 0 when unbound or refused.
 uint8_t get_parameters(void* area) {
   int status;
   auto f = reinterpret_cast<decltype(&GetMParam)>(bind(sios_library(), "GetMParam", &status));
   return f ? f(0, area) : 0;
 }
 
+// Fills *count and the reading record of device 0; 0 when unbound or empty.
 uint8_t read_length_values(int32_t* count, ReadingRecord* record) {
   int status;
   auto f = reinterpret_cast<decltype(&ReadLengthValues)>(bind(sios_library(), "ReadLengthValues", &status));
   return f ? f(0, count, record) : 0;
 }
 
+// The next raw count of device 0's buffer, 0 when unbound.
 int64_t next_raw_count() {
   int status;
   auto f = reinterpret_cast<decltype(&ReadNextBufValue)>(bind(sios_library(), "ReadNextBufValue", &status));
   return f ? f(0) : 0;
 }
 
+// Sets device 0's count to value; 0 when unbound or refused.
 uint8_t set_to_zero(int value) {
   int status;
   auto f = reinterpret_cast<decltype(&SetToZero)>(bind(sios_library(), "SetToZero", &status));
   return f ? f(0, value) : 0;
 }
 
+// Ends the configuration of device 0 when the function can be bound.
 void unconfigure() {
   int status;
   auto f = reinterpret_cast<decltype(&UnConfigUSBDevice)>(bind(sios_library(), "UnConfigUSBDevice", &status));
@@ -134,12 +143,15 @@ void close_device_list() {
   release(sios_library());
 }
 
+// The length of a raw count by the record's scale and offset.
 double length_of(int64_t raw, const ReadingRecord& record) {
   return static_cast<double>(raw) * record.scale - record.offset;
 }
 
 // ---- the actions ----
 
+// Searches the devices and configures the first one found, with its
+// measuring parameters. Returns 0.
 int64_t search_and_configure() {
   int found = search_devices();
   write_log(" SearchForSIOSDevices=%d: \n ", found);
@@ -151,6 +163,8 @@ int64_t search_and_configure() {
   return 0;
 }
 
+// Reads one length of the configured device; *error 1 and -8888 when not
+// configured, 0 when nothing was read, -9999 for a reading in error.
 int64_t read_length(int32_t* error) {
   if (!configured) {
     *error = 1;
@@ -178,6 +192,8 @@ int64_t read_length(int32_t* error) {
   return result;
 }
 
+// Unconfigures the device, closes the device list and releases the library.
+// Returns 0.
 int64_t close_laser() {
   if (configured) {
     unconfigure();
@@ -189,6 +205,7 @@ int64_t close_laser() {
   return 0;
 }
 
+// Sets the configured device's count to value (cut to an int). Returns 0.
 int64_t zero_laser(double value) {
   if (configured) write_log(" SetToZero=%d: \n ", set_to_zero(truncate_int(value)));
   return 0;
@@ -225,6 +242,10 @@ int64_t diagnostic_sequence() {
 
 using namespace laser2;
 
+// The laser's one entry: aktion 0 device count, 1 search and configure,
+// 2 read a length (*error 1 when none), 3 close, 4 set to zero at wert,
+// others every step for diagnosis. With LASER_OFF set, calls after the
+// first 501 answer a simulated length. Logs the last calls to asios.log.
 extern "C" int64_t usb_laser(int aktion, double wert, int32_t* error) {
   int32_t no_error_slot = 0;
   if (!error) error = &no_error_slot;

@@ -12,6 +12,8 @@ namespace {
 constexpr int kProbePort = 3;
 constexpr const char* kLog = "a21.log";
 
+// Writes one line to a21.log (mode "w" starts it afresh, "a" appends): text
+// by format when given, else number.
 void log_line(const char* mode, const char* format, const char* text, int number) {
   FILE* f = plat::open_file(kLog, mode);
   if (!f) return;
@@ -25,6 +27,8 @@ void log_line(const char* mode, const char* format, const char* text, int number
 
 }  // namespace
 
+// Opens the unit on COM3, switches the pump on and logs both answers;
+// answers the pump's.
 extern "C" int quarn(void) {
   log_line("w", "%s\n", "a21.log geoeffnet", 0);
   const char* answer = DrovexOpen(kProbePort);

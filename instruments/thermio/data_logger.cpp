@@ -38,6 +38,7 @@ struct Logger {
 // The logger before any call, noted for the reset of tests.
 const bool kept = zustand().keep({{&logger, sizeof logger}});
 
+// True for a value that counts as a temperature read (above 12).
 bool counts(double v) { return v > VALUE_COUNTS_ABOVE; }
 
 struct Parse {
@@ -212,6 +213,8 @@ Parse parse_reply(int channel, int mode) {
   return p;
 }
 
+// Reads ALMEMO_CHECKTIME (the reply limit, 3 to 8 s), Air_sensor and
+// Almemo_for_two from the options once.
 void read_keys() {
   if (logger.keys_read) return;
   logger.keys_read = true;
@@ -229,6 +232,10 @@ void read_keys() {
 
 using namespace thermio;
 
+// Gives the six temperatures of the logger on channel into t1..t6: asked
+// afresh ("S1", up to five tries) when the last reading is older than
+// interval, else from the cache; mode chooses the probe set-up. After
+// several misses the logger counts as absent and the values as 0.
 extern "C" void Ahlborn_werte(int channel, double* t1, double* t2, double* t3, double* t4,
                               double* t5, double* t6, double interval, int mode) {
   read_keys();
@@ -267,12 +274,14 @@ extern "C" void Ahlborn_werte(int channel, double* t1, double* t2, double* t3, d
     if (outs[i]) *outs[i] = logger.cache[i];
 }
 
+// Asks the logger on channel once; 1 when it counts as present.
 extern "C" int Ahlborn_check(int channel) {
   double t[PROBES];
   Ahlborn_werte(channel, &t[0], &t[1], &t[2], &t[3], &t[4], &t[5], -0.1, logger.last_mode);
   return logger.present;
 }
 
+// The noted temperature of probe i (0-5), -1 out of range or when none.
 extern "C" double FuehlerMerkTemp(int i) {
   if (i < 0 || i >= PROBES) return -1;
   return logger.probe[i];

@@ -34,6 +34,8 @@ struct Period {
   double jump;
 };
 constexpr Period kPeriods[4] = {{"0.008", 0.002}, {"0.01", 0.002}, {"0.002", 0.0005}, {"0.02", 0.005}};
+// The encoder period of index 0-3 (others as 2): its text and the jump a
+// reading may make.
 const Period& period(int index) { return kPeriods[index >= 0 && index <= 3 ? index : 2]; }
 
 struct MainBox {
@@ -57,6 +59,7 @@ struct SecondBox {
 // Both boxes before any call, noted for the reset of tests.
 const bool kept = zustand().keep({{&box, sizeof box}, {&box2, sizeof box2}});
 
+// Reads X-ENCODER2 and QE_LOG from the options once.
 void read_box_keys() {
   if (box.keys_read) return;
   box.keys_read = true;
@@ -64,10 +67,13 @@ void read_box_keys() {
   box.qe_log = option(KEY_QE_LOG);
 }
 
+// The letters of the main and the second axis and the index of the main
+// axis, as X-ENCODER2 assigns them.
 char main_letter() { return box.x_encoder2 == 1 ? 'y' : box.x_encoder2 == 2 ? 'z' : 'x'; }
 char second_letter() { return box.x_encoder2 == 0 ? 'y' : 'x'; }
 int main_index() { return box.x_encoder2 == 1 ? 1 : box.x_encoder2 == 2 ? 2 : 0; }
 
+// Appends a line to adantrel.log when QE_LOG is set.
 void box_log(const char* format, ...) __attribute__((format(printf, 1, 2)));
 void box_log(const char* format, ...) {
   if (!box.qe_log) return;
@@ -77,8 +83,10 @@ void box_log(const char* format, ...) {
   va_end(args);
 }
 
+// Sends text to the box.
 void send(RS232Port& port, const char* text) { port.SendeText(text, static_cast<int>(std::strlen(text))); }
 
+// Sends a printf-formatted command (at most 63 characters) to the box.
 void sendf(RS232Port& port, const char* format, ...) __attribute__((format(printf, 2, 3)));
 void sendf(RS232Port& port, const char* format, ...) {
   char text[64];
@@ -100,6 +108,7 @@ bool query(RS232Port& port, const char* text, char* line) {
   return true;
 }
 
+// True when the version names SensorReady 3D or PROFILER ST.
 bool known_model(const char* version) {
   return std::strstr(version, MODEL_3D) || std::strstr(version, MODEL_PROFILER);
 }
@@ -159,6 +168,7 @@ void send_encoder_types(RS232Port& port, const char* version) {
   send(port, command);
 }
 
+// Sets originacc as QE_OUT asks (0 for QE_OUT=1, else 1) and logs it.
 void send_origin_acc(RS232Port& port) {
   int qe_out = option(KEY_QE_OUT);
   send(port, qe_out == 1 ? "!originacc 0\r" : "!originacc 1\r");
@@ -185,6 +195,9 @@ void write_box_file(const char* version, const char* marker, const char* serial,
 
 // ---- main box ----
 
+// Sets the main box up: serial number, encoder types, resolution, periods
+// (a: period index, b > 0: main axis reversed), directions and reference
+// search. Returns 1, or 0 when the box names no known model.
 int set_up_main(int action, int a, int b) {
   RS232Port& port = dantrelPort;
   char version[LINE_MAX + 1];
@@ -242,6 +255,7 @@ int set_up_main(int action, int a, int b) {
   return 1;
 }
 
+// Asks the box for the sine, cosine and hardware count of x.
 void signal_diagnostics(RS232Port& port) {
   char line[LINE_MAX + 1];
   query(port, "?encsin x\r", line);
@@ -249,6 +263,9 @@ void signal_diagnostics(RS232Port& port) {
   query(port, "?hwcount x\r", line);
 }
 
+// Reads the position of axis a (0 main, 1 second, 2 z) into *value and
+// follows the reference search; b = 1 asks for diagnostics on a jump.
+// Returns whether the reference is still pending.
 int position_main(int a, int b, double* value) {
   RS232Port& port = dantrelPort;
   char line[LINE_MAX + 1];
@@ -311,6 +328,8 @@ bool foot_pressed(RS232Port& port, int* edge) {
 
 // ---- second box ----
 
+// Sets the second box up (types, periods, directions of PEXAL_ZR, reference
+// search unless PEXAL_REF spares it). Returns 1, or 0 for an unknown model.
 int set_up_second(int action) {
   RS232Port& port = dantrelPort2;
   char version[LINE_MAX + 1];
@@ -340,6 +359,8 @@ int set_up_second(int action) {
   return 1;
 }
 
+// Reads the position of axis a (1 y, else x) of the second box into *value
+// and follows its reference search. Returns whether it is still pending.
 int position_second(int a, double* value) {
   RS232Port& port = dantrelPort2;
   char line[LINE_MAX + 1];
@@ -365,6 +386,7 @@ int position_second(int a, double* value) {
   return axis == 1 ? box2.y_pending : box2.x_pending;
 }
 
+// True for the actions that set a box up: 1, 4, 11 and 14.
 bool is_set_up(int action) { return action == 1 || action == 4 || action == 11 || action == 14; }
 
 // Opens a box's port, asks its version and closes the port again when the
@@ -379,6 +401,8 @@ void open_box(RS232Port& port, int number, bool* opened) {
 
 }  // namespace
 
+// Opens the main box on COM<port>; returns port, or 0 when no known box
+// answers there.
 int encoder_open(int port) {
   bool opened;
   open_box(dantrelPort, port, &opened);
@@ -389,6 +413,9 @@ int encoder_open(int port) {
 
 using namespace thermio;
 
+// The main box's export: set up (actions 1, 4, 11, 14), 2 position, 5 z
+// period, 6 foot switch (3 on a new press). Returns the reference pending
+// unless said otherwise.
 extern "C" int Dantrel_check(int action, int a, int b, int, double* value) {
   read_box_keys();
   if (is_set_up(action)) return set_up_main(action, a, b);
@@ -405,6 +432,8 @@ extern "C" int Dantrel_check(int action, int a, int b, int, double* value) {
   }
 }
 
+// The second box's export: set up, 2 position, 6 foot switch (3 on a new
+// press); returns the pending reference of axis a otherwise.
 extern "C" int Dantrel_check_pexal(int action, int a, int, int, double* value) {
   read_box_keys();
   if (is_set_up(action)) return set_up_second(action);
@@ -413,6 +442,7 @@ extern "C" int Dantrel_check_pexal(int action, int a, int, int, double* value) {
   return a != 0 ? box2.y_pending : box2.x_pending;
 }
 
+// Opens the second box on COM<port> unless open is 0; returns port, or 0.
 extern "C" int IniRS232_Dantrel2(int port, int, int, int, int, unsigned, int, int open) {
   if (open == 0) return 0;
   bool opened;

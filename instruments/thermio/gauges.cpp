@@ -68,8 +68,10 @@ bool last_reading_good[CHANNELS];
 char last_y_text[AXIS_TEXT_MAX + 1];
 char last_z_text[AXIS_TEXT_MAX + 1];
 
+// True when channel lies in the channel table.
 bool in_table(int channel) { return channel >= 0 && channel < CHANNELS; }
 
+// Keeps value as the channel's last value (ignored outside the table).
 void store_last(int channel, double value) {
   if (in_table(channel)) last_value[channel] = value;
 }
@@ -101,6 +103,7 @@ double blanked_value(const char* text, int skip) {
   return minus && v > 0 ? -v : v;
 }
 
+// True when text holds a decimal digit.
 bool has_digit(const char* text) {
   for (; *text; ++text)
     if (std::isdigit(static_cast<unsigned char>(*text))) return true;
@@ -156,6 +159,8 @@ const bool kept = zustand().keep({{&reopen, sizeof reopen},
                                   {&last_z_text, sizeof last_z_text},
                                   {&gauge, sizeof gauge}});
 
+// Reads CHINA, TESTSENDEN and the gauge's port settings (S_COM, S_BAUD and,
+// with a baud rate, S_DAT, S_STOP, S_PAR) from the options once.
 void read_gauge_settings() {
   if (gauge.read) return;
   gauge.read = true;
@@ -172,6 +177,7 @@ void read_gauge_settings() {
   }
 }
 
+// Opens the length gauge's port with its settings; returns open_channel's code.
 int open_gauge_port() {
   return open_channel(gauge.port, gauge.baud, gauge.parity, gauge.databits, gauge.stopbits, 0, 0, 0);
 }
@@ -200,6 +206,7 @@ void test_sender_sweep(int channel, double start, char* text, size_t capacity) {
 
 // ---- probe display ----
 
+// Waits, then reads and drops what the display sends for a while.
 void drain(int channel) {
   waitsecond(DRAIN_PAUSE_S);
   double start = uhrzeit();
@@ -321,6 +328,8 @@ int read_reply(int channel, char* reply, int max, int counted) {
   return got;
 }
 
+// Asks a three-axis display (STX) and gives the X text into x_text, keeping
+// the Y and Z texts. False when the reply does not start with 'X'.
 bool try_three_axis(char* x_text) {
   raw_write(0, &STX, 1);
   waitsecond(STX_PAUSE_S);
@@ -345,6 +354,8 @@ bool try_three_axis(char* x_text) {
   return true;
 }
 
+// Asks a type-4 display ("?" CR, waiting as WAIT_Z-MIKE says) and keeps the
+// printable characters of its reply in text. True when it holds a digit.
 bool try_type4(char* text) {
   int wait = option(KEY_WAIT_Z_MIKE);
   raw_write(0, "?\r", 2);
@@ -359,6 +370,8 @@ bool try_type4(char* text) {
   return has_digit(text);
 }
 
+// Asks a type-5 display (STX) and gives its value text into text. True when
+// it holds a digit.
 bool try_type5(char* text) {
   raw_write(0, &STX, 1);
   waitsecond(STX_PAUSE_S);
@@ -390,6 +403,8 @@ int finish_reading(int channel, double* value, double v, bool good) {
 
 }  // namespace
 
+// Readies the probe display on channel with its set-up letters ("L", ".",
+// "3", ".", "N"); after the first time only when it does not answer.
 void probe_display_init(int channel) {
   char reply[DISPLAY_REPLY_LENGTH + 1];
   if (!display_initialised) {
@@ -417,6 +432,9 @@ void probe_display_init(int channel) {
 
 using namespace thermio;
 
+// Reads the length gauge on the port of S_COM into *value (the test-sender
+// sweep with TESTSENDEN, the difference to the reference with CHINA).
+// Answers 0 for a good reading, 1 for none.
 extern "C" int Messwert_SIP(int, double* value, int) {
   read_gauge_settings();
   const int c = channel_of_port(option(KEY_S_COM) == 0 ? 1 : option(KEY_S_COM));
@@ -459,6 +477,8 @@ extern "C" int Messwert_SIP(int, double* value, int) {
   return finish_reading(c, value, service::parse_double(text), good);
 }
 
+// Reads the probe display on channel into *value; within delay tenths of a
+// second of a good reading that value stands. 0 good, 1 none.
 extern "C" int Messwert_AE1IH(int channel, double* value, int delay) {
   if (!in_table(channel)) return finish_reading(channel, value, 0.0, false);
   if (drain_pending) drain(channel);
@@ -478,6 +498,8 @@ extern "C" int Messwert_AE1IH(int channel, double* value, int delay) {
   return finish_reading(channel, value, good ? blanked_value(reply, 2) : 0.0, good);
 }
 
+// Reads a frame of the Mitec display on COM1 into *value, asking once ("?")
+// when none came. 0 good, 1 none.
 extern "C" int Messwert_AE1I_Mitec(int channel, double* value, int) {
   reopen_if_due(KIND_MITEC, kMitecPort);
   char text[FRAME_VALUE_MAX + 1];
@@ -490,6 +512,8 @@ extern "C" int Messwert_AE1I_Mitec(int channel, double* value, int) {
   return finish_reading(channel, value, good ? blanked_value(text, 2) : 0.0, good);
 }
 
+// Asks the ND 281 B display on COM1 (STX) and gives its signed value into
+// *value. 0 good, 1 none.
 extern "C" int Messwert_ND281B(int channel, double* value, int) {
   reopen_if_due(KIND_ND281B, kHeidenhainPort);
   discard_input(0);
@@ -507,6 +531,8 @@ extern "C" int Messwert_ND281B(int channel, double* value, int) {
   return finish_reading(channel, value, v, has_digit(reply));
 }
 
+// Reads a display of type (2 ND 281 B, 3 three axes with channel 1 z and 2 y,
+// 4 and 5 single displays, others Mitec) into *value. 0 good, 1 none.
 extern "C" int Messwert_232ab3(int channel, double* value, int delay, unsigned type) {
   char text[64] = "";
   bool good = false;
@@ -541,6 +567,8 @@ extern "C" int Messwert_232ab3(int channel, double* value, int delay, unsigned t
   return finish_reading(channel, value, good ? service::parse_double(text) : 0.0, good);
 }
 
+// Answers a request that came on channel (other than "s") with value_text in
+// the reply's fixed width. Returns 1.
 extern "C" int Messwert_Tarnwig(int channel, int, int, char* value_text) {
   char request[REQUEST_MAX + 1] = "";
   int got = 0;
@@ -558,6 +586,7 @@ extern "C" int Messwert_Tarnwig(int channel, int, int, char* value_text) {
   return 1;
 }
 
+// 1 once after an external trigger was noted, else 0; the note is cleared.
 extern "C" int AE1IHextern(void) {
   bool was = external_trigger;
   external_trigger = false;

@@ -36,11 +36,13 @@ constexpr int NO_DATA_LOGGER = -31;
 constexpr int SETTINGS_NOT_READ = -40;
 constexpr int SETTINGS_NOT_APPLIED = -50;
 
+// Closes the channel's port and marks the channel closed.
 void close_channel(Channel& ch) {
   ch.port.close();
   ch.open = CHANNEL_CLOSED;
 }
 
+// The parity of a parity code: 1 none, 2 odd, anything else even.
 plat::Parity parity_of(int code) {
   return code == 1 ? plat::Parity::none : code == 2 ? plat::Parity::odd : plat::Parity::even;
 }
@@ -53,14 +55,19 @@ double last_reading_time[CHANNELS];
 const bool last_kept = zustand().keep({{&last_value, sizeof last_value},
                                        {&last_reading_time, sizeof last_reading_time}});
 
+// True when the channel lies in the table and its port is open.
 bool channel_open(int channel) { return channel_port(channel) != nullptr; }
 
+// The port of an open channel; nullptr out of the table or closed.
 plat::SerialPort* channel_port(int channel) {
   if (channel < 0 || channel >= CHANNELS) return nullptr;
   Channel& ch = channels[channel];
   return ch.open != CHANNEL_CLOSED && ch.port.is_open() ? &ch.port : nullptr;
 }
 
+// Opens COM<port> on its channel with the settings and time limits of a
+// plain port; mode 1 readies a probe display, check -1 asks for the data
+// logger. Returns the channel + 1, or -30, -31, -40 or -50.
 int open_channel(int port, int baud, int parity, int databits, int stopbits, unsigned flow,
                  int mode, int check) {
   char name[24];
@@ -107,12 +114,15 @@ int open_channel(int port, int baud, int parity, int databits, int stopbits, uns
   return c + 1;
 }
 
+// Writes count bytes of text to the channel when it is open; returns 1.
 int raw_write(int channel, const char* text, int count) {
   plat::SerialPort* port = channel_port(channel);
   if (port && text && count > 0) port->write(text, static_cast<size_t>(count));
   return 1;
 }
 
+// Reads up to count bytes into buffer, *got their number. 1 when the read
+// could be made, 0 for a closed channel or a failed device.
 int raw_read(int channel, char* buffer, int count, int* got) {
   if (got) *got = 0;
   plat::SerialPort* port = channel_port(channel);
@@ -123,12 +133,14 @@ int raw_read(int channel, char* buffer, int count, int* got) {
   return 1;
 }
 
+// Sends the first character of text, then waits 0.02 s; returns 1.
 int send_char(int channel, const char* text) {
   raw_write(channel, text, 1);
   waitsecond(SEND_PAUSE_S);
   return 1;
 }
 
+// Sends text and CR LF, then waits 0.02 s; returns 1.
 int send_line(int channel, const char* text) {
   raw_write(channel, text, static_cast<int>(std::strlen(text)));
   raw_write(channel, "\r\n", 2);
@@ -136,11 +148,13 @@ int send_line(int channel, const char* text) {
   return 1;
 }
 
+// Discards both directions of the channel's port, then sends text.
 int send_after_purge(int channel, const char* text) {
   if (plat::SerialPort* port = channel_port(channel)) port->purge(true, true);
   return raw_write(channel, text, static_cast<int>(std::strlen(text)));
 }
 
+// Discards what waits in the channel's input.
 void discard_input(int channel) {
   if (plat::SerialPort* port = channel_port(channel)) port->purge(true, false);
 }
@@ -156,16 +170,20 @@ const bool ports_kept =
                                            {&dantrelPort, sizeof dantrelPort},
                                            {&dantrelPort2, sizeof dantrelPort2}});
 
+// Closes every channel and both ports of the encoder box.
 void close_all_ports() {
   for (Channel& ch : channels) close_channel(ch);
   dantrelPort.Schliessen();
   dantrelPort2.Schliessen();
 }
 
+// Writes the device name of COM<port> into out: "COM%d", "\\.\COM%d" above 9.
 void encoder_device_name(int port, char* out, size_t capacity) {
   std::snprintf(out, capacity, port > 9 ? "\\\\.\\COM%d" : "COM%d", port);
 }
 
+// Opens COM<port> at baud, 8N1, DTR on, RTS off; 1 when open (also when it
+// already was), 0 when it cannot be opened or set.
 unsigned char RS232Port::Oeffnen(int port, int baud) {
   if (geoeffnet_) return 1;
   char geraetename[32];
@@ -193,12 +211,14 @@ unsigned char RS232Port::Oeffnen(int port, int baud) {
   return 1;
 }
 
+// Closes the port when it is open.
 void RS232Port::Schliessen() {
   if (!geoeffnet_) return;
   anschluss_.close();
   geoeffnet_ = 0;
 }
 
+// Writes one byte, waiting up to 1000 ms for it to go out.
 void RS232Port::SendeZeichen(char c) {
   if (!geoeffnet_) return;
   plat::SerialTimeouts grenzen = anschluss_.timeouts();
@@ -210,18 +230,22 @@ void RS232Port::SendeZeichen(char c) {
   anschluss_.set_timeouts(grenzen);
 }
 
+// Sends laenge bytes of text one by one; the count sent, 0 when not open.
 int RS232Port::SendeText(const char* text, int laenge) {
   if (!geoeffnet_ || !text) return 0;
   for (int i = 0; i < laenge; ++i) SendeZeichen(text[i]);
   return laenge > 0 ? laenge : 0;
 }
 
+// Bytes waiting in the input; 0 when not open.
 int RS232Port::AnzahlEmpfangen() {
   if (!geoeffnet_) return 0;
   int n = anschluss_.available();
   return n > 0 ? n : 0;
 }
 
+// Reads one line of at most max bytes up to CR (not stored) into puffer and
+// returns its length; 0 with an empty text when nothing waits.
 int RS232Port::LeseZeile(char* puffer, int max) {
   if (!geoeffnet_ || !puffer) return 0;
   if (AnzahlEmpfangen() == 0) {
@@ -242,8 +266,10 @@ int RS232Port::LeseZeile(char* puffer, int max) {
   return n;
 }
 
+// True as soon as a byte waits, at most REPLY_WAIT_MS.
 bool RS232Port::WarteAufEmpfang() { return geoeffnet_ && anschluss_.wait_readable(REPLY_WAIT_MS); }
 
+// Discards what waits in the input.
 void RS232Port::eingang_verwerfen() {
   if (geoeffnet_) anschluss_.purge(true, false);
 }
@@ -259,12 +285,14 @@ constexpr const char* kOptionKeys[OPTION_KEYS] = {
     "ENCODER2-PERIOD="};
 }  // namespace
 
+// The value of key in kuvxp.ini, read afresh; 0 when file or key is missing.
 int option(OptionKey key) {
   if (key < 0 || key >= OPTION_KEYS) return 0;
   service::IniLineRule rule;  // first match, 80-character pieces, 42 counted, blanks dropped
   return service::ini_int("kuvxp.ini", kOptionKeys[key], rule, 0);
 }
 
+// Seconds since start (a time of uhrzeit), across the turn of the hour.
 double seconds_since(double start) {
   double d = uhrzeit() - start;
   if (d < -1.0) d += 3600.0;  // the hour turned
@@ -275,12 +303,15 @@ double seconds_since(double start) {
 
 using namespace thermio;
 
+// Opens a port: the encoder box for check other than 0 and -1, else a plain
+// channel (see open_channel).
 extern "C" int IniRS232(int port, int baud, int parity, int databits, int stopbits, unsigned flow,
                         int mode, int check) {
   if (check != 0 && check != -1) return encoder_open(port);
   return open_channel(port, baud, parity, databits, stopbits, flow, mode, check);
 }
 
+// Writes count bytes of text (cut to 29 characters) to the channel; returns 1.
 extern "C" int WriteRS232(int channel, char* text, int count) {
   if (!text) return 1;
   if (std::strlen(text) >= WRITE_TEXT_MAX + 1) text[WRITE_TEXT_MAX] = '\0';

@@ -30,6 +30,7 @@ char reply[15 * CHANNEL_TEXT + REPLY_EXTRA + 1];
 // Noted with its value at load, for the reset between test cases.
 const bool zustand_gemerkt = thermio::zustand().keep(reply);
 
+// The channel of unit port p (1 or 2).
 int channel_of_unit(int p) { return p - 1; }
 
 // Sends a request letter (after dropping what a late earlier reply left).
@@ -45,6 +46,7 @@ bool read_reply(int channel, int offset, int count) {
   return got == count;
 }
 
+// The whole number written in length characters of text.
 int number_at(const char* text, int length) {
   char part[16];
   plat::copy_text_n(part, sizeof part, text, static_cast<size_t>(length));
@@ -62,6 +64,7 @@ constexpr FlagLetter kStatusFlags[] = {
     {4, 'D', 0x200}, {4, 'd', 0x2200}, {5, 'S', 0x1000}, {5, 'd', 0x400}, {5, 's', 0x1400},
 };
 
+// The status flags a status reply r shows by its letters.
 int status_flags(const char* r) {
   int flags = 0;
   for (const FlagLetter& f : kStatusFlags)
@@ -74,6 +77,9 @@ int status_flags(const char* r) {
 
 using namespace thermio;
 
+// Asks unit p for its status ("S") and fills record: cycle, channel count
+// (5, 10, 15; left out when unknown), mode digit and status flags; zeros
+// when no complete reply came. Returns 0.
 extern "C" int Temp10_status(int p, int* record) {
   const int c = channel_of_unit(p);
   std::memset(reply, 0, sizeof reply);
@@ -100,6 +106,7 @@ extern "C" int Temp10_status(int p, int* record) {
   return 0;
 }
 
+// Sends unit p its mode ("V" with letters for the bits of flags). Returns 0.
 extern "C" int Temp10_modus(int p, unsigned flags) {
   char command[8] = "V      ";
   if (flags & 0x4)
@@ -116,13 +123,17 @@ extern "C" int Temp10_modus(int p, unsigned flags) {
   return 0;
 }
 
+// Halts the measuring of unit p ("b"); returns 1.
 extern "C" int Temp10_break(int p) { return raw_write(channel_of_unit(p), "b", 1); }
 
+// Continues the measuring of unit p ("c"); returns 1.
 extern "C" int Temp10_cont(int p) {
   raw_write(channel_of_unit(p), "c", 1);
   return 1;
 }
 
+// With set 1 sets the cycle time of unit p to *seconds (2 to 65535 s),
+// otherwise asks it into *seconds. Returns 1, 0 when no answer came.
 extern "C" int Temp10_zykluszeit(int p, int set, int* seconds) {
   const int c = channel_of_unit(p);
   if (set == 1) {
@@ -143,6 +154,9 @@ extern "C" int Temp10_zykluszeit(int p, int set, int* seconds) {
   return 1;
 }
 
+// Reads channels (5, 10, 15) temperatures of unit p into values in unit
+// (0 °C, 1 K, 2 °F) and the status numbers of a 't' reply into status.
+// Returns 1, 0 without a complete reply, -1..-3 for bad arguments.
 extern "C" int Temp10_orlepp(int p, int channels, int unit, double* values, int* status) {
   int check = 0;
   if (p < 1 || p > 4) check = -1;

@@ -43,12 +43,16 @@ int16_t call(int32_t dispatch_id, const plat::com::Value* argument) {
   return static_cast<int16_t>(result.value);
 }
 
+// Calls a method (see call) and keeps its result as the last one; 0 without
+// a component.
 int16_t call_stored(int32_t dispatch_id, const plat::com::Value* argument) {
   if (!connection) return 0;
   last = call(dispatch_id, argument);
   return last;
 }
 
+// Attaches to the component when the library is loaded and lets go of it
+// when it is unloaded.
 __attribute__((constructor)) void on_load() { tolbu::attach(); }
 __attribute__((destructor)) void on_unload() { tolbu::detach(); }
 
@@ -56,6 +60,8 @@ __attribute__((destructor)) void on_unload() { tolbu::detach(); }
 
 namespace tolbu {
 
+// Attaches to the running lift component, or creates one, and calls its
+// start method; without a registered component nothing happens.
 void attach() {
   try {
     if (connection) return;
@@ -83,6 +89,7 @@ void attach() {
   }
 }
 
+// Releases the component and ends the component layer's use.
 void detach() {
   try {
     if (connection) connection->release();
@@ -92,6 +99,7 @@ void detach() {
   }
 }
 
+// Whether a component is attached, and the result of the last call.
 bool attached() { return connection != nullptr; }
 int16_t last_result() { return last; }
 
@@ -99,18 +107,22 @@ int16_t last_result() { return last; }
 
 extern "C" {
 
+// Moves the lift down at step; the component's answer, 0 without one.
 int16_t tolbuAb(int step) {
   plat::com::Value v = plat::com::Value::int32(step);
   return call_stored(kDown, &v);
 }
 
+// Moves the lift up at step; the component's answer, 0 without one.
 int16_t tolbuAuf(int step) {
   plat::com::Value v = plat::com::Value::int32(step);
   return call_stored(kUp, &v);
 }
 
+// Halts the lift; the component's answer, 0 without one.
 int16_t tolbuHalt(void) { return call_stored(kHalt, nullptr); }
 
+// The lift's status word which; 0 without a component.
 int16_t tolbuStatus(int which) {
   plat::com::Value v = plat::com::Value::int16(static_cast<int16_t>(which & 0xFFFF));
   return call_stored(kStatus, &v);

@@ -23,6 +23,7 @@ constexpr int kReissueAfter = 100;    // calls in one state before a move is re-
 constexpr const char* kUnitFile = "comdrovex.ini";
 constexpr int kDefaultUnitPort = 3;
 
+// True when the status shows both the second-down and the down-travel bit.
 bool both_down_bits(int status) { return (status & kSecondDown) && (status & kDownTravel); }
 
 // The counter check of a waiting state: every call counts first; the 101st
@@ -73,6 +74,8 @@ unsigned wait_contact() {
   return answer && answer[0] == 'e' ? 266 : 26;
 }
 
+// One step of the probing step machine from state; answers the next state.
+// A state it does not know stops the stand and answers 14.
 unsigned step(unsigned state) {
   Stand& s = stand();
   switch (state) {
@@ -183,6 +186,8 @@ bool unit_found(const char* answer) {
 
 extern "C" {
 
+// Reads the stand's options and sets the motor board up as its drive.
+// Returns 1.
 int vuddeinit(int /*model*/) {
   read_options();
   stand().antrieb = 1;
@@ -192,11 +197,15 @@ int vuddeinit(int /*model*/) {
   return 1;
 }
 
+// Runs one step of the step machine from state after a short pace; answers
+// the next state.
 int vuddephase(unsigned state) {
   waitsecond(kPace);
   return static_cast<int>(step(state));
 }
 
+// Jogs down (richtung 1) or up: slowly at the first request, fast at a
+// repeated one; aus other than 0 stops. Returns 0.
 int truvofahren(int richtung, int aus) {
   Stand& s = stand();
   bool down = richtung == 1;  // any other direction moves up
@@ -220,8 +229,12 @@ int truvofahren(int richtung, int aus) {
   return 0;
 }
 
+// The foot switch of the stand: never pressed here (0).
 int truvofuss(void) { return 0; }
 
+// Opens the motor and pump unit (a < 2) on the port of comdrovex.ini and
+// notes the port that answered; a = 1 returns then. Otherwise moves it (down
+// slowly for b < 3, else up fast) and closes it. 0 when no unit answered.
 int quarninit(int a, int b) {
   if (a < 2) {
     const char* answer = DrovexOpen(unit_port());

@@ -9,11 +9,13 @@
 
 namespace vertikal {
 
+// The stand of the process.
 Stand& stand() {
   static Stand s;
   return s;
 }
 
+// The library's registry of states kept for the reset of tests.
 plat::StateSnapshot& zustand() {
   static plat::StateSnapshot abbild;
   return abbild;
@@ -26,6 +28,8 @@ const bool stand_gemerkt = zustand().keep(stand());
 constexpr int kBoardPause = 1;
 constexpr unsigned kBoardSteps = 5;
 
+// Moves up at speed step stufe (1 or 2): on the motor board when it is set
+// up, else through the lift component.
 void antriebAuf(int stufe) {
   Stand& s = stand();
   if (s.antrieb > 0) {
@@ -35,6 +39,7 @@ void antriebAuf(int stufe) {
   }
 }
 
+// Moves down at speed step stufe (see antriebAuf).
 void antriebAb(int stufe) {
   Stand& s = stand();
   if (s.antrieb > 0) {
@@ -44,6 +49,7 @@ void antriebAb(int stufe) {
   }
 }
 
+// Halts the drive: the board's motor off, or the lift component's halt.
 void antriebHalt() {
   if (stand().antrieb > 0) {
     SetKolvin(0);
@@ -52,6 +58,8 @@ void antriebHalt() {
   }
 }
 
+// The drive's status byte: board register 128 (0 when unreadable), or the
+// lift component's status.
 int antriebStatus() {
   if (stand().antrieb > 0) {
     unsigned char status = 0;
@@ -60,6 +68,8 @@ int antriebStatus() {
   return tolbuStatus(1);
 }
 
+// The step machine's move up: slowly on the motor and pump unit while it
+// is open, else at speed step 1 on the drive.
 void up() {
   if (stand().einheitOffen) {
     DrovexMoveUp_L();
@@ -68,6 +78,7 @@ void up() {
   }
 }
 
+// Stops (see up); the jog step ends.
 void stop() {
   if (stand().einheitOffen) {
     DrovexMove_Stopp();
@@ -77,6 +88,7 @@ void stop() {
   stand().tippStufe = 0;
 }
 
+// Holds the measuring force, or moves down slowly on the drive (see up).
 void hold() {
   if (stand().einheitOffen) {
     DrovexMove_M();

@@ -9,6 +9,8 @@ namespace {
 
 constexpr const char* kOptionsFile = "kuvxp.ini";
 
+// The ini line rule of the stand's keys: last match wins, 80-character
+// pieces, 42 counted, blanks dropped, a missing file created.
 service::IniLineRule rule() {
   service::IniLineRule r;
   r.last_match_wins = true;
@@ -31,6 +33,8 @@ void read_speed(const char* key, int* value) {
 
 }  // namespace
 
+// Reads the board speeds V1UP, V2UP, V1DOWN, V2DOWN and FTIME (ms, kept in
+// seconds) into the stand; missing keys leave the values as they are.
 void read_options() {
   Stand& s = stand();
   read_speed("V1UP=", &s.V1UP);

@@ -8,12 +8,15 @@
 
 namespace pludekxml {
 
+// The bucket of a name: the sum of its bytes modulo the number of buckets.
 static int BucketOf(const char* name, int length, int buckets) {
   unsigned sum = 0;
   for (int i = 0; i < length; ++i) sum += (unsigned char)name[i];
   return (int)(sum % (unsigned)buckets);
 }
 
+// Packs count names into buckets; each entry is its length and number in
+// length_digits and number_digits decimal digits, then the name.
 PackedTable::PackedTable(const NameNumber* names, int count, int buckets, int length_digits,
                          int number_digits)
     : buckets_((size_t)buckets), length_digits_(length_digits), number_digits_(number_digits) {
@@ -27,12 +30,15 @@ PackedTable::PackedTable(const NameNumber* names, int count, int buckets, int le
   }
 }
 
+// The value of the n decimal digits at p.
 static int Digits(const char* p, int n) {
   int value = 0;
   for (int i = 0; i < n; ++i) value = value * 10 + (p[i] - '0');
   return value;
 }
 
+// Answers the number of the name of length characters, or -1 when the table
+// does not hold it.
 int PackedTable::Find(const char* name, int length) const {
   if (length <= 0) return -1;
   const std::string& bucket = buckets_[(size_t)BucketOf(name, length, (int)buckets_.size())];
@@ -48,11 +54,13 @@ int PackedTable::Find(const char* name, int length) const {
   return -1;
 }
 
+// The table of encoding names and their code pages, built on first use.
 const PackedTable& EncodingTable() {
   static const PackedTable table(kEncodingNames, kEncodingNameCount, 150, 2, 5);
   return table;
 }
 
+// The table of entity names and their character codes, built on first use.
 const PackedTable& EntityTable() {
   static const PackedTable table(kEntityNames, kEntityNameCount, 130, 1, 4);
   return table;

@@ -20,6 +20,7 @@ namespace {
 constexpr int kResult = 1234;
 constexpr const char* kLogFile = "adraso.log";
 
+// Shows text in a message box under caption.
 void show(const std::string& text, const char* caption) {
   plat::message_box(text.c_str(), caption, plat::MB_OK);
 }
@@ -29,6 +30,8 @@ void xmlstep(const char* caption, bool ok) { show(ok ? "true" : "false", caption
 
 }  // namespace
 
+// Loads "play.xml" and shows the text of its TITLE element; logs the record's
+// first number. a is not used. Answers 1234.
 extern "C" int xmlfile(int a, aktxml record) {
   (void)a;
   try {
@@ -47,6 +50,9 @@ extern "C" int xmlfile(int a, aktxml record) {
   return kResult;
 }
 
+// Walks "transfer.xml" through Parameters/Value and AcqList/Name/PlanListPos,
+// showing each step's outcome and the texts found; logs the record's first
+// number, then fills the record with "abcd" and 17. Answers 1234.
 extern "C" int xmlfile1(int a, aktxml* record) {
   (void)a;
   try {
@@ -85,6 +91,7 @@ extern "C" int xmlfile1(int a, aktxml* record) {
   return kResult;
 }
 
+// Shows "xmlfile2". Answers 1234.
 extern "C" int xmlfile2() {
   show("xmlfile2", "xmlfile2");
   return kResult;

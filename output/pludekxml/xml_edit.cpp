@@ -10,14 +10,18 @@
 
 namespace pludekxml {
 
+// Blank, tab, line feed or carriage return.
 static inline bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
+// Replaces length characters of the text at offset by text, growing the
+// text's room with some to spare; the index is left to the caller.
 void XmlDoc::ReplaceRange(int offset, int length, const std::string& text) {
   size_t size = text_.size() - (size_t)length + text.size();
   if (size > text_.capacity()) text_.reserve(size + size / 2 + 128);
   text_.replace((size_t)offset, (size_t)length, text);
 }
 
+// Moves the start of entry and of every element inside it by delta.
 void XmlDoc::ShiftSubtree(int entry, int delta) {
   int e = entry;
   for (;;) {
@@ -45,6 +49,8 @@ void XmlDoc::ShiftAfter(int parent, int after, int delta) {
   }
 }
 
+// Moves what follows an edit by delta: inside entry at the start of its
+// content, or else behind entry in its parent.
 void XmlDoc::ShiftFollowing(int entry, int delta, bool inside) {
   if (inside)
     ShiftAfter(entry, 0, delta);
@@ -52,8 +58,12 @@ void XmlDoc::ShiftFollowing(int entry, int delta, bool inside) {
     ShiftAfter(E(entry).parent, entry, delta);
 }
 
+// Grows parent and what encloses it by delta after its child current and
+// moves everything behind.
 void XmlDoc::GrowLengths(int parent, int current, int delta) { ShiftAfter(parent, current, delta); }
 
+// Links entry into parent's children after the child `after` (as the first
+// child when after is 0) and gives its subtree the depths below the parent.
 void XmlDoc::LinkEntry(int parent, int after, int entry) {
   ElementEntry& e = E(entry);
   e.parent = parent;
@@ -83,6 +93,7 @@ void XmlDoc::LinkEntry(int parent, int after, int entry) {
   E(after).next = entry;
 }
 
+// Takes entry out of its parent's list of children; it stays a lone entry.
 void XmlDoc::UnlinkEntry(int entry) {
   ElementEntry& e = E(entry);
   int p = e.parent;
@@ -106,6 +117,7 @@ void XmlDoc::UnlinkEntry(int entry) {
   e.flags &= ~kEntryFirstChild;
 }
 
+// Marks entry freed and puts it at the head of the free list.
 void XmlDoc::FreeEntry(int entry) {
   ElementEntry& e = E(entry);
   e.flags |= kEntryFreed;
@@ -114,6 +126,7 @@ void XmlDoc::FreeEntry(int entry) {
   free_list_ = entry;
 }
 
+// Frees entry and every element inside it.
 void XmlDoc::FreeSubtree(int entry) {
   std::vector<int> pending{entry};
   while (!pending.empty()) {
@@ -131,6 +144,8 @@ int XmlDoc::BlanksAfter(int offset) {
   return n;
 }
 
+// Removes the element entry with the blanks after it from text and index.
+// Returns the sibling before it (0 when it was the first child).
 int XmlDoc::CutEntry(int entry) {
   int parent = E(entry).parent;
   int prev = (E(entry).flags & kEntryFirstChild) ? 0 : E(entry).prev;
@@ -145,6 +160,8 @@ int XmlDoc::CutEntry(int entry) {
   return prev;
 }
 
+// Removes the current element; the one before it becomes current. False
+// when there is no current element.
 bool XmlDoc::CutElement() {
   if (!current_) return false;
   int prev = CutEntry(current_);
@@ -152,6 +169,8 @@ bool XmlDoc::CutElement() {
   return true;
 }
 
+// Removes the current child element; the child before it becomes the
+// current child. False when there is no current child.
 bool XmlDoc::CutChildElement() {
   if (!child_) return false;
   int prev = CutEntry(child_);
@@ -179,6 +198,10 @@ void XmlDoc::OpenContent(int entry) {
   E(entry).flags &= ~kEntryNotEnded;
 }
 
+// Puts markup into the text inside parent after its child `after` (at the
+// start of its content when after is 0), on a line of its own unless flags
+// hold kEditNoLineBreak, and moves what follows. Returns the offset of the
+// markup; the markup is not parsed.
 int XmlDoc::InsertMarkup(int parent, int after, const std::string& markup, int flags) {
   bool lines = !(flags & kEditNoLineBreak);
   OpenContent(parent);
@@ -223,6 +246,9 @@ int XmlDoc::InsertParsed(int parent, int after, const std::string& markup, int f
   return top.empty() ? 0 : top.front();
 }
 
+// Writes into *markup the markup of a new node of type with text (an empty
+// element, escaped text, CDATA, processing instruction, comment or document
+// type). False for an unknown type or CDATA text holding "]]>".
 bool XmlDoc::NodeMarkup(int type, const char* text, std::string* markup) {
   const char* t = text ? text : "";
   switch (type) {
@@ -240,6 +266,7 @@ bool XmlDoc::NodeMarkup(int type, const char* text, std::string* markup) {
   }
 }
 
+// Answers text as a CDATA section; a "]]>" in it is split over two sections.
 std::string XmlDoc::WrapCData(const char* text) {
   std::string out = "<![CDATA[";
   const char* t = text ? text : "";
@@ -255,6 +282,8 @@ std::string XmlDoc::WrapCData(const char* text) {
   return out;
 }
 
+// Answers the markup between the tags of entry (the whole text for 0), or ""
+// for an entry out of range.
 std::string XmlDoc::InnerMarkup(int entry) {
   if (index_.size == 0 || entry < 0 || entry >= next_free_) return std::string();
   if (entry == 0) return text_;
@@ -263,6 +292,8 @@ std::string XmlDoc::InnerMarkup(int entry) {
   return text_.substr((size_t)from, (size_t)(to - from));
 }
 
+// Answers the markup of element entry from its start tag to its end, with the
+// blanks after it, or "" for an entry out of range.
 std::string XmlDoc::ElementMarkup(int entry) {
   if (index_.size == 0 || entry <= 0 || entry >= next_free_) return std::string();
   int start = E(entry).start;
@@ -271,6 +302,9 @@ std::string XmlDoc::ElementMarkup(int entry) {
   return text_.substr((size_t)start, (size_t)(end - start));
 }
 
+// Sets the text of element entry to value (escaped, or as CDATA with
+// kEditCData); with a current node it replaces that node's text. False when
+// entry is out of range, freed or has child elements.
 bool XmlDoc::PutText(int entry, const char* value, int flags) {
   if (index_.size == 0 || entry < 0 || entry >= next_free_) return false;
   if (entry == current_ && node_length_ != 0) {
@@ -292,10 +326,14 @@ bool XmlDoc::PutText(int entry, const char* value, int flags) {
   return true;
 }
 
+// PutText with a whole number written in decimal.
 bool XmlDoc::PutText(int entry, int value, int flags) {
   return PutText(entry, std::to_string(value).c_str(), flags);
 }
 
+// Replaces the content of the current element by markup and parses it into
+// new child entries. False when there is no current element or the markup
+// does not parse.
 bool XmlDoc::PutInnerMarkup(const char* markup) {
   if (index_.size == 0 || !current_) return false;
   int e = current_;
@@ -326,6 +364,9 @@ bool XmlDoc::PutInnerMarkup(const char* markup) {
   return ok;
 }
 
+// Sets attribute name of element entry to value (escaped, in double quotes),
+// replacing its value or adding it after the last attribute. False for an
+// entry out of range or freed, an empty name, or a start tag grown too long.
 bool XmlDoc::PutAttribute(int entry, const char* name, const char* value, int flags) {
   if (index_.size == 0 || entry <= 0 || entry >= next_free_ || !name || !*name) return false;
   if (E(entry).flags & kEntryFreed) return false;
@@ -369,10 +410,15 @@ bool XmlDoc::PutAttribute(int entry, const char* name, const char* value, int fl
   return true;
 }
 
+// PutAttribute with a whole number written in decimal.
 bool XmlDoc::PutAttribute(int entry, const char* name, int value, int flags) {
   return PutAttribute(entry, name, std::to_string(value).c_str(), flags);
 }
 
+// Adds element name with text value (empty when value is null) after the
+// current element, or after the current child with kEditChild, and makes it
+// current there. False without a document, a name, or a current element for
+// kEditChild.
 bool XmlDoc::NewElement(const char* name, const char* value, int flags) {
   if (index_.size == 0 || !name || !*name) return false;
   std::string markup = std::string("<") + name;
@@ -398,10 +444,14 @@ bool XmlDoc::NewElement(const char* name, const char* value, int flags) {
   return true;
 }
 
+// NewElement with a whole number written in decimal.
 bool XmlDoc::NewElement(const char* name, int value, int flags) {
   return NewElement(name, std::to_string(value).c_str(), flags);
 }
 
+// Adds markup after the current element (or child with kEditChild) and parses
+// it; the first new element becomes current. True only when the markup is
+// one well-formed element.
 bool XmlDoc::NewSubdocument(const char* markup, int flags) {
   if (index_.size == 0 || !markup || !*markup) return false;
   bool as_child = (flags & kEditChild) != 0;
@@ -419,6 +469,9 @@ bool XmlDoc::NewSubdocument(const char* markup, int flags) {
   return first != 0 && well_formed;
 }
 
+// Adds a node of type with text after the current node, or after the current
+// element when there is none; an element becomes current, any other node the
+// current node. False for markup NodeMarkup refuses.
 bool XmlDoc::NewNode(int type, const char* text, int flags) {
   if (index_.size == 0) return false;
   std::string markup;
@@ -444,6 +497,9 @@ bool XmlDoc::NewNode(int type, const char* text, int flags) {
   return true;
 }
 
+// Removes the current node (not an element) from the text. When it was a
+// stray end tag and the parent's content is whole now, the parent is no
+// longer marked ill-formed. False without a current node.
 bool XmlDoc::CutNodeRange() {
   if (node_length_ == 0) return false;
   bool stray = node_type_ == kNodeStrayEndTag;
@@ -479,11 +535,14 @@ bool XmlDoc::CutNodeRange() {
   return true;
 }
 
+// Removes the current node, or the current element when there is no node.
 bool XmlDoc::CutNode() {
   if (node_length_ != 0) return CutNodeRange();
   return CutElement();
 }
 
+// Makes this document a copy of other: text, position, index and saved
+// positions.
 void XmlDoc::CopyFrom(const XmlDoc& other) {
   if (&other == this) return;
   text_ = other.text_;

@@ -12,6 +12,9 @@
 
 namespace pludekxml {
 
+// Answers the code page of an encoding name (case does not count; "UTF-32..."
+// as UTF-32), kCodePageAnsi for no name, -1 for a name unknown or not
+// convertible here.
 int CodePageOf(const char* name) {
   if (!name || !*name) return kCodePageAnsi;
   if (strncmp(name, "UTF-32", 6) == 0) return kCodePageUtf32;
@@ -28,6 +31,8 @@ int CodePageOf(const char* name) {
   return code_page;
 }
 
+// True when encoding names a and b stand for different code pages (no name
+// is the ANSI code page); false when either is unknown.
 bool CodePagesDiffer(const char* a, const char* b) {
   int ca = CodePageOf(a), cb = CodePageOf(b);
   if (ca == -1 || cb == -1) return false;
@@ -83,6 +88,8 @@ int DecodeUtf8Char(const char* text, int* pos, int length) {
   return cp;
 }
 
+// Writes code point c as UTF-8 at out + *count (only counts when out is null)
+// and adds its length in bytes to *count.
 void AppendUtf8(int c, char* out, int* count) {
   char buf[4];
   int n;
@@ -109,6 +116,8 @@ void AppendUtf8(int c, char* out, int* count) {
   *count += n;
 }
 
+// Reads the UTF-16 character at *pos (a surrogate pair as one) and moves *pos
+// past it. Answers its code point, or -1 for a pair cut short.
 int DecodeUtf16Char(const char16_t* text, int* pos, int length) {
   int p = *pos;
   char16_t u = text[p];
@@ -125,6 +134,8 @@ int DecodeUtf16Char(const char16_t* text, int* pos, int length) {
   return (((u & 0x3FF) << 10) | (second & 0x3FF)) + 0x10000;
 }
 
+// Writes code point c as UTF-16 at out + *count (only counts when out is
+// null) and adds its number of units to *count.
 void AppendUtf16(int c, char16_t* out, int* count) {
   if (c > 0xFFFF) {
     if (out) {
@@ -138,6 +149,8 @@ void AppendUtf16(int c, char16_t* out, int* count) {
   }
 }
 
+// True when the first length bytes of text (up to a zero byte) are valid
+// UTF-8; *multibyte_count gets the number of characters beyond ASCII seen.
 bool IsUtf8(const char* text, int length, int* multibyte_count) {
   int count = 0;
   int p = 0;
@@ -166,6 +179,10 @@ static int ConversionCodePage(const std::string& name) {
   return cp;
 }
 
+// Converts the request's source units from its source to its target encoding
+// into output (only counts when output is null). Answers the number of units
+// written, also left in output_size; lost tells of characters the target
+// lacks.
 int ConvertText(EncodingConverter* r, void* output) {
   r->lost = false;
   int target = ConversionCodePage(r->target);
@@ -256,6 +273,8 @@ static std::string ConvertBytes(const char* target, const char* source, const vo
   return out;
 }
 
+// Converts UTF-8 text into the ANSI code page; *lost becomes 1 when some
+// character has no equivalent there.
 std::string Utf8ToAnsi(const char* text, int* lost) {
   bool l = false;
   std::string out = ConvertBytes("", "UTF-8", text, text ? (int)strlen(text) : 0, &l);
@@ -263,10 +282,13 @@ std::string Utf8ToAnsi(const char* text, int* lost) {
   return out;
 }
 
+// Converts text in the ANSI code page into UTF-8.
 std::string AnsiToUtf8(const char* text) {
   return ConvertBytes("UTF-8", "", text, text ? (int)strlen(text) : 0, nullptr);
 }
 
+// Converts the zero-ended UTF-16 text into at most output_size bytes of UTF-8
+// (zero-ended where room is left). Answers the number of bytes written.
 int Utf16ToUtf8(char* output, const char16_t* text, int output_size) {
   int n = 0;
   int length = 0;
@@ -284,6 +306,9 @@ int Utf16ToUtf8(char* output, const char16_t* text, int output_size) {
   return n;
 }
 
+// Converts length bytes of UTF-8 (up to a zero byte) into UTF-16, bad
+// sequences as "?". Answers the bytes read, or the units needed when output
+// is null.
 int Utf8ToUtf16(char16_t* output, const char* text, int length) {
   int p = 0;
   int n = 0;
@@ -295,6 +320,8 @@ int Utf8ToUtf16(char16_t* output, const char* text, int length) {
   return output ? p : n;
 }
 
+// Answers the first line (at most 100 characters) of the message of the last
+// system error, or "" when there is none.
 std::string SystemErrorText() {
   int code = errno;
   if (code == 0) return std::string();
@@ -322,6 +349,9 @@ static bool AnsiOfCodePoint(int code_point, std::string* out) {
   return true;
 }
 
+// Replaces the entity and character references in length bytes of text
+// (all of it when length < 0) by their characters in the ANSI code page;
+// references it cannot resolve stay as they are.
 std::string DecodeEntities(const char* text, int length) {
   if (!text) return std::string();
   if (length < 0) length = (int)strlen(text);
@@ -391,14 +421,18 @@ std::string DecodeEntities(const char* text, int length) {
   return out;
 }
 
+// Characters that may begin the name of a reference.
 static inline bool IsReferenceStart(unsigned char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '#' || c == '_' || c == ':' || c >= 0x80;
 }
+// Characters that may continue the name of a reference.
 static inline bool IsReferenceChar(unsigned char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' ||
          c == ':' || c == '-' || c == '.' || c >= 0x80;
 }
 
+// Answers text with "<", ">" and "&" escaped, both quotes too with
+// kEditQuotes; kEditKeepRefs keeps well-formed references as they are.
 std::string EncodeEntities(const char* text, int flags) {
   if (!text) return std::string();
   size_t length = strlen(text);

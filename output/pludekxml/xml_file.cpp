@@ -31,12 +31,14 @@ constexpr ByteOrderMark kMarks[] = {
 
 constexpr int kHeaderBytes = 1024;
 
+// Answers value written with a printf format.
 std::string Number(const char* format, int value) {
   char buffer[64];
   snprintf(buffer, sizeof buffer, format, value);
   return buffer;
 }
 
+// Adds the note of characters lost in conversion when lost.
 void NoteLost(std::string* note, bool lost) {
   if (lost) *note += "(chars lost in conversion!) ";
 }
@@ -49,10 +51,14 @@ int UnitBytes(const char* encoding) {
 
 }  // namespace
 
+// EncodingFromHeader of a zero-ended text.
 std::string EncodingFromHeader(const char* text) {
   return EncodingFromHeader(text, text ? (int)strlen(text) : 0);
 }
 
+// Answers the encoding the first length bytes of text declare: the encoding
+// of the XML declaration, or the charset of an HTML meta Content-Type; ""
+// when none is declared.
 std::string EncodingFromHeader(const char* text, int length) {
   if (!text || length <= 0) return std::string();
   ScanCursor cursor(text, length, kDocIgnoreCase);
@@ -114,6 +120,9 @@ std::string EncodingFromHeader(const char* text, int length) {
   return std::string();
 }
 
+// Opens the file at path for the mode in f->flags. Reading finds the length,
+// the byte-order mark and the declared encoding; writing a new file puts the
+// mark the flags ask for. False with f->description the system's reason.
 bool OpenTextFile(const char* path, TextFile* f) {
   f->description.clear();
   const char* mode = (f->flags & kFileAppend) ? "ab" : (f->flags & kFileWrite) ? "wb" : "rb";
@@ -197,6 +206,7 @@ bool OpenTextFile(const char* path, TextFile* f) {
   return true;
 }
 
+// Closes f's file and clears its mode; false when it was not open.
 bool CloseTextFile(TextFile* f) {
   f->flags &= ~kFileModes;
   if (!f->handle) return false;
@@ -205,6 +215,9 @@ bool CloseTextFile(TextFile* f) {
   return true;
 }
 
+// Reads f->read_length bytes into buffer, drops zero units and swaps the
+// bytes of big-endian UTF-16; f->units gets the units left and f->description
+// what was done. False on a read error.
 bool ReadRawUnits(void* buffer, TextFile* f) {
   size_t want = (size_t)f->read_length;
   errno = 0;
@@ -249,6 +262,9 @@ bool ReadRawUnits(void* buffer, TextFile* f) {
   return true;
 }
 
+// Reads the rest of the open file f into *out in the ANSI code page,
+// converting from UTF-16, the declared encoding or detected UTF-8. False on a
+// read error; f->description tells what was done.
 bool ReadDecodedText(std::string* out, TextFile* f) {
   f->description.clear();
   out->clear();
@@ -325,6 +341,9 @@ bool ReadDecodedText(std::string* out, TextFile* f) {
   return true;
 }
 
+// Reads the whole file at path into *out in the ANSI code page (forced, when
+// given and not empty, overrides the declared encoding of a byte file).
+// *description gets the load's short description, *flags the file's marks.
 bool ReadFileText(const char* path, std::string* out, std::string* description, int* flags,
                   const std::string* forced) {
   TextFile f;
@@ -350,6 +369,8 @@ bool ReadFileText(const char* path, std::string* out, std::string* description, 
   return ok;
 }
 
+// Writes f->units units of buffer, swapping bytes for big-endian UTF-16.
+// False with the system's reason on a write error.
 bool WriteRawUnits(const void* buffer, TextFile* f) {
   const void* data = buffer;
   std::vector<unsigned char> swapped;
@@ -373,6 +394,8 @@ bool WriteRawUnits(const void* buffer, TextFile* f) {
   return true;
 }
 
+// Writes text (ANSI code page) to the open file f in its encoding: UTF-16
+// for a marked file, else the encoding of f, converted where it differs.
 bool WriteEncodedText(const std::string& text, TextFile* f) {
   std::string note;
   if (text.empty()) {
@@ -418,6 +441,9 @@ bool WriteEncodedText(const std::string& text, TextFile* f) {
   return ok;
 }
 
+// Writes text to the file at path in the encoding its header declares (or
+// forced, or the mark *flags asks for). *description gets the short
+// description of the write.
 bool WriteFileText(const char* path, const std::string& text, std::string* description, int* flags,
                    const std::string* forced) {
   TextFile f;
@@ -445,6 +471,8 @@ bool WriteFileText(const char* path, const std::string& text, std::string* descr
   return ok;
 }
 
+// Loads and parses the file at path; the result text describes the load.
+// False when the file cannot be read or does not parse.
 bool XmlDoc::LoadFile(const char* path) {
   std::string text;
   std::string description;
@@ -462,6 +490,8 @@ bool XmlDoc::LoadFile(const char* path) {
   return ParseDocument();
 }
 
+// Saves the document text to the file at path; the result text describes
+// the write. False on an error.
 bool XmlDoc::SaveFile(const char* path) {
   std::string description;
   int flags = (int)flags_;

@@ -7,6 +7,8 @@
 
 namespace pludekxml {
 
+// Answers the first child of parent after the child `after` (from the first
+// child when after is 0) named name (any name when name is empty), or 0.
 int XmlDoc::FindNamedSibling(int parent, int after, const char* name) {
   int e = after ? E(after).next : E(parent).child;
   if (!name || !*name) return e;
@@ -17,6 +19,8 @@ int XmlDoc::FindNamedSibling(int parent, int after, const char* name) {
   return 0;
 }
 
+// Moves to the next element named name (any with no name) among the current
+// element's siblings. False when there is none.
 bool XmlDoc::FindElement(const char* name) {
   if (index_.size == 0 || next_free_ <= 1) return false;
   int hit = FindNamedSibling(parent_, current_, name);
@@ -25,6 +29,9 @@ bool XmlDoc::FindElement(const char* name) {
   return true;
 }
 
+// Moves to the next child named name (any with no name) of the current
+// element, first finding an element when there is none. False when there is
+// no such child.
 bool XmlDoc::FindChildElement(const char* name) {
   if (current_ == 0 && !FindElement(nullptr)) return false;
   int hit = FindNamedSibling(current_, child_, name);
@@ -33,25 +40,32 @@ bool XmlDoc::FindChildElement(const char* name) {
   return true;
 }
 
+// Goes into the current element: it becomes the parent, its current child
+// the current element. False when the current node is no element.
 bool XmlDoc::EnterElement() {
   if (node_type_ != kNodeElement || current_ == 0) return false;
   SetPosition(current_, child_, 0);
   return true;
 }
 
+// Goes out to the parent: it becomes the current element, the element left
+// its current child. False at the top.
 bool XmlDoc::LeaveElement() {
   if (parent_ == 0) return false;
   SetPosition(E(parent_).parent, parent_, current_);
   return true;
 }
 
+// Where the content of entry begins in the text (0 for the document).
 int XmlDoc::ContentStart(int entry) { return entry == 0 ? 0 : E(entry).start + StartTagLength(entry); }
 
+// Where the content of entry ends in the text (its end for the document).
 int XmlDoc::ContentEnd(int entry) {
   if (entry == 0) return (int)text_.size();
   return E(entry).start + E(entry).length - EndTagLength(entry);
 }
 
+// Where element entry ends in the text, behind its end tag.
 int XmlDoc::ElementEnd(int entry) { return E(entry).start + E(entry).length; }
 
 // The text of a node as TextOf gives it: markers taken off, text decoded.
@@ -74,6 +88,9 @@ bool XmlDoc::NodeText(int type, int offset, int length, std::string* out) {
   return true;
 }
 
+// Answers the text of entry: of the current node when one is set, else the
+// decoded text and CDATA inside an element without child elements; "" for
+// anything else.
 std::string XmlDoc::TextOf(int entry) {
   std::string out;
   if (index_.size == 0 || entry < 0 || entry >= next_free_) return out;
@@ -148,6 +165,8 @@ int XmlDoc::NextNode(int kinds) {
   }
 }
 
+// Answers the name of the current node ("#text", "#cdata-section",
+// "#comment", a target or a tag name), or the current element's tag name.
 std::string XmlDoc::NodeName() {
   if (node_length_ != 0) {
     const char* s = text_.data() + node_offset_;
@@ -176,6 +195,7 @@ std::string XmlDoc::NodeName() {
   return TagName(current_);
 }
 
+// Answers the tag name of element entry, or "" for an entry out of range.
 std::string XmlDoc::TagName(int entry) {
   if (entry <= 0 || entry >= next_free_ || index_.size == 0) return std::string();
   ScanCursor c = Cursor(E(entry).start + 1);
@@ -183,6 +203,8 @@ std::string XmlDoc::TagName(int entry) {
   return c.TokenText();
 }
 
+// Answers the name of attribute n (from 0) of the current element or
+// processing instruction, or "" when it has fewer.
 std::string XmlDoc::AttributeNameAt(int n) {
   int at;
   int end;
@@ -209,6 +231,8 @@ std::string XmlDoc::AttributeNameAt(int n) {
   return text_.substr((size_t)name.pos, (size_t)(w - name.pos));
 }
 
+// Answers the decoded value of attribute name of element entry (or of the
+// current processing instruction), or "" when it has none.
 std::string XmlDoc::AttributeValue(int entry, const char* name) {
   int at;
   int end;
@@ -231,6 +255,8 @@ std::string XmlDoc::AttributeValue(int entry, const char* name) {
   return DecodeEntities(text_.data() + c.token_start, c.token_end - c.token_start + 1);
 }
 
+// Answers the path of element entry from the top, "/a/b[2]/c", where [n]
+// counts the siblings of the same name before it.
 std::string XmlDoc::ElementPath(int entry) {
   if (entry <= 0 || entry >= next_free_ || index_.size == 0) return std::string();
   std::vector<int> chain;
@@ -255,6 +281,8 @@ std::string XmlDoc::ElementPath(int entry) {
 
 // Saved positions.
 
+// Makes saved-position map number map with the given number of buckets,
+// unless it exists already.
 void XmlDoc::PreparePositionMap(int buckets, int map) {
   if (map < 0 || buckets <= 0) return;
   if ((int)maps_.size() <= map) maps_.resize((size_t)map + 1);
@@ -263,12 +291,15 @@ void XmlDoc::PreparePositionMap(int buckets, int map) {
   maps_[(size_t)map]->buckets.resize((size_t)buckets);
 }
 
+// The bucket of a name: the sum of its bytes modulo the number of buckets.
 static int NameBucket(const char* name, size_t buckets) {
   unsigned sum = 0;
   for (const char* p = name; *p; ++p) sum += (unsigned char)*p;
   return (int)(sum % buckets);
 }
 
+// Saves entry under name in map with flags telling how it is recalled; the
+// map is made with 7 buckets when needed. False for no name or a bad map.
 bool XmlDoc::StoreAt(const char* name, int map, int entry, uint32_t flags) {
   if (!name || !*name || map < 0) return false;
   PreparePositionMap(7, map);
@@ -301,12 +332,16 @@ bool XmlDoc::StoreAt(const char* name, int map, int entry, uint32_t flags) {
   return true;
 }
 
+// Saves the position (current child, current element or parent) under name
+// in map.
 bool XmlDoc::StorePosition(const char* name, int map) {
   if (child_) return StoreAt(name, map, child_, kSlotChild);
   if (current_) return StoreAt(name, map, current_, kSlotCurrent);
   return StoreAt(name, map, parent_, 0);
 }
 
+// Goes back to the position saved under name in map. False when there is
+// none or its element has been removed.
 bool XmlDoc::RecallPosition(const char* name, int map) {
   if (!name || !*name || map < 0 || map >= (int)maps_.size() || !maps_[(size_t)map]) return false;
   PositionMap& m = *maps_[(size_t)map];
@@ -326,6 +361,7 @@ bool XmlDoc::RecallPosition(const char* name, int map) {
   return false;
 }
 
+// Forgets the saved positions whose elements have been removed.
 void XmlDoc::PurgePositions() {
   for (auto& m : maps_) {
     if (!m) continue;

@@ -13,16 +13,20 @@
 
 namespace pludekxml {
 
+// An empty document with an index of its own.
 XmlDoc::XmlDoc() {
   SetText(nullptr);
   flags_ = 0;
 }
 
+// Frees the segments of the index.
 XmlDoc::~XmlDoc() {
   for (int i = 0; i < index_.slots; ++i) free(index_.segments ? index_.segments[i] : nullptr);
   free(index_.segments);
 }
 
+// Takes text (none: empty) as the document and parses it. Answers whether
+// it is a valid document.
 bool XmlDoc::SetText(const char* text) {
   if (text)
     text_.assign(text);
@@ -32,14 +36,19 @@ bool XmlDoc::SetText(const char* text) {
   return ParseDocument();
 }
 
+// SetText of a string.
 bool XmlDoc::SetText(const std::string& text) { return SetText(text.c_str()); }
 
+// A cursor over the whole text, at offset.
 ScanCursor XmlDoc::Cursor(int offset) const {
   ScanCursor c(text_.data(), (int32_t)text_.size(), flags_);
   c.pos = offset;
   return c;
 }
 
+// Grows the index to wanted entries (0: half as many again as used), at most
+// one segment further at a time; entries never move. False when out of
+// memory.
 bool XmlDoc::GrowIndex(int wanted) {
   if (wanted == 0) {
     int64_t half = (int64_t)next_free_ + next_free_ / 2;
@@ -83,12 +92,15 @@ bool XmlDoc::GrowIndex(int wanted) {
   return true;
 }
 
+// Answers the next unused entry number, growing the index when needed, or 0
+// when out of memory.
 int XmlDoc::AllocateEntry() {
   if (next_free_ >= index_.size && !GrowIndex(0)) return 0;
   if (next_free_ >= index_.size) return 0;
   return next_free_++;
 }
 
+// Sets the parent, current element and current child; no node is current.
 void XmlDoc::SetPosition(int parent, int current, int child) {
   parent_ = parent;
   current_ = current;
@@ -98,6 +110,7 @@ void XmlDoc::SetPosition(int parent, int current, int child) {
   node_length_ = 0;
 }
 
+// Forgets all saved positions.
 void XmlDoc::FreePositions() { maps_.clear(); }
 
 // Sets the depth of an element and of all its descendants.
@@ -200,6 +213,9 @@ static bool SameName(const ScanCursor& c, const NodeToken& tag) {
   return true;
 }
 
+// Parses the markup of cursor into entries under parent, closing elements
+// left open and keeping the first problem as the result text (parent then
+// marked failed). Answers the first new element, or 0.
 int XmlDoc::ParseElements(int parent, ScanCursor* cursor) {
   result_.clear();
   cursor->pos = 0;
@@ -304,12 +320,15 @@ int XmlDoc::ParseElements(int parent, ScanCursor* cursor) {
   return first;
 }
 
+// Empties the index down to the document's entry 0.
 void XmlDoc::ClearIndex() {
   next_free_ = 1;
   free_list_ = 0;
   memset(&E(0), 0, sizeof(ElementEntry));
 }
 
+// Builds the index of the whole text anew; the result text tells of the
+// first problem after what it held before. Answers DocumentValid().
 bool XmlDoc::ParseDocument() {
   std::string kept = result_;
   SetPosition(0, 0, 0);
@@ -353,6 +372,7 @@ bool XmlDoc::ParseDocument() {
   return DocumentValid();
 }
 
+// True when the parse found no problem and there is exactly one root element.
 bool XmlDoc::DocumentValid() const {
   if (index_.size == 0) return false;
   const ElementEntry& doc = Entry(0);

@@ -11,6 +11,7 @@
 
 namespace pludekxml {
 
+// Blank, tab, line feed or carriage return.
 static inline bool IsBlank(unsigned char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
 // Signs that end a name for ReadName.
@@ -32,6 +33,8 @@ static bool HasLeadBytes(const uint8_t* lead) {
   return false;
 }
 
+// A cursor at the start of len bytes of text, with the document flags f and
+// the lead bytes of the ANSI code page.
 ScanCursor::ScanCursor(const char* t, int32_t len, uint32_t f)
     : text(t), length(len), flags(f), lead(plat::lead_byte_table(0)), double_byte(HasLeadBytes(lead)) {}
 
@@ -56,11 +59,14 @@ struct Classes {
 constexpr Classes kClasses;
 }  // namespace
 
+// Moves past blanks; false when the text ends there.
 bool ScanCursor::SkipBlanks() {
   while (pos < length && IsBlank((unsigned char)text[pos])) ++pos;
   return pos < length;
 }
 
+// Reads the next word after blanks as the token: a name up to a blank or
+// sign, or one sign alone. False when only blanks are left.
 bool ScanCursor::ReadName() {
   flags &= ~kCursorQuoted;
   if (!SkipBlanks()) return false;
@@ -81,13 +87,17 @@ bool ScanCursor::ReadName() {
   return true;
 }
 
+// Answers the token's characters ("" for an empty token).
 std::string ScanCursor::TokenText() const {
   if (token_end < token_start) return std::string();
   return std::string(text + token_start, (size_t)(token_end - token_start + 1));
 }
 
+// The ASCII lower-case letter of c; other characters as they are.
 static inline unsigned char Lower(unsigned char c) { return (c >= 'A' && c <= 'Z') ? c + 32 : c; }
 
+// True when the token is name, or name's start up to a blank, "=", "/", "["
+// or "]" (ASCII case does not count with kDocIgnoreCase).
 bool ScanCursor::NameMatches(const char* name) const {
   if (!name) return false;
   int n = token_end - token_start + 1;
@@ -113,6 +123,10 @@ bool ScanCursor::NameMatches(const char* name) const {
   return after == 0 || after == ' ' || after == '=' || after == '/' || after == '[' || after == ']';
 }
 
+// Reads on in a tag from pos for attribute name (or the attribute number
+// index from 0 when name is empty) and makes its value the token (quoted
+// values flagged kCursorQuoted; the name itself when it has no value). False
+// when the tag holds no such attribute.
 bool ScanCursor::FindAttribute(const char* name, int index) {
   bool want_name = name && *name;
   int number = -1;      // words that were attribute names, counted from 0
@@ -217,7 +231,7 @@ bool ScanCursor::FindAttribute(const char* name, int index) {
 
 namespace {
 
-// The position just behind the first occurrence of c at or after p, or -1.
+// The position of the first ch at or after p, or -1.
 template <bool DB>
 inline int32_t FindChar(const ScanCursor& c, int32_t p, char ch) {
   if (!DB) {
@@ -305,6 +319,7 @@ inline int32_t NameEnd(const ScanCursor& c, int32_t p) {
   return p > n ? n : p;
 }
 
+// Sets the node's text to "<kind> at offset <offset><tail>".
 void Message(NodeToken* node, const char* kind, int32_t offset, const char* tail) {
   node->text = kind;
   node->text += " at offset ";
@@ -312,6 +327,9 @@ void Message(NodeToken* node, const char* kind, int32_t offset, const char* tail
   node->text += tail;
 }
 
+// Scans the node at the cursor into *node and moves the cursor past it;
+// DB is whether the code page has lead bytes. Answers the node type
+// (kNodeEndOfText at the end, kNodeBad with a message for bad markup).
 template <bool DB>
 int Scan(ScanCursor* cursor, NodeToken* node) {
   const ScanCursor& c = *cursor;
@@ -489,6 +507,8 @@ int Scan(ScanCursor* cursor, NodeToken* node) {
 
 }  // namespace
 
+// Scans the next node at the cursor (see Scan), with the lead-byte table
+// fetched when the cursor has none yet.
 int ScanNode(ScanCursor* cursor, NodeToken* node) {
   if (cursor->lead == nullptr) {
     cursor->lead = plat::lead_byte_table(0);

@@ -106,11 +106,13 @@ constexpr const char* working_folder = "temp";
 constexpr int code_plain_plug = 1, code_plain_ring = 3, code_thread_plug = 5, code_thread_ring = 6;
 constexpr double flank_angle = 60.0;  // metric threads
 
+// The 32-bit field at offset of the selection record (0 without a record).
 int32_t record_field(size_t offset) {
   int32_t v = 0;
   if (selection_record) std::memcpy(&v, selection_record + offset, sizeof v);
   return v;
 }
+// Sets the 32-bit field at offset of the selection record, when there is one.
 void set_record_field(size_t offset, int32_t v) {
   if (selection_record) std::memcpy(selection_record + offset, &v, sizeof v);
 }
@@ -369,6 +371,8 @@ int fll_GageParamText(int type, char** text) {
   return 0;
 }
 
+// Caption B of a gauge type in the chosen language: the pitch diameter for
+// threads, else the diameter. Returns 0.
 int fll_BezB(int type, char** text) {
   static char buffer[24];
   const GaugeType* g = gauge_type(type);
@@ -377,6 +381,8 @@ int fll_BezB(int type, char** text) {
   return 0;
 }
 
+// Caption C of a gauge type in the chosen language: the major diameter for
+// threads, else "". Returns 0.
 int fll_BezC(int type, char** text) {
   static char buffer[24];
   const GaugeType* g = gauge_type(type);
@@ -396,6 +402,8 @@ int fll_Toleranzfeld(int type, int field, char** text) {
   return f ? 0 : -1;
 }
 
+// The coarse pitch of a metric thread of nominal size as text, "" when the
+// size has none.
 const char* flcp_Regelgewinde(double nominal) {
   double p = outside::coarse_pitch(nominal);
   if (p > 0) {
@@ -422,6 +430,7 @@ void flv_AufbiegungRL(int, double* value) {
   if (value) *value = 0.0;
 }
 
+// The name of a gear kind in the chosen language: internal for 2, else external.
 const char* fls_Zahnradbezeichnung(int kind) {
   return pick(kind == 2 ? internal_gear : external_gear);
 }

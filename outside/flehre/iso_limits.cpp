@@ -401,6 +401,7 @@ constexpr ThreadPosition thread_positions[] = {
     {'h', false, nullptr},          {'G', true, &DeviationRow::g},  {'H', true, nullptr},
 };
 
+// True when a and b are equal within 1e-9.
 bool same(double a, double b) { return std::fabs(a - b) < 1e-9; }
 
 // The row of a pitch table for the pitch, or null.
@@ -427,6 +428,7 @@ int grade_value(const int (&column)[N], int first, int grade, int step = 1) {
   return column[k / step];
 }
 
+// The thread position of letter, nullptr when there is none of it.
 const ThreadPosition* thread_position(char letter) {
   for (const ThreadPosition& p : thread_positions)
     if (p.letter == letter) return &p;
@@ -449,6 +451,8 @@ bool thread_deviation(const ThreadPosition& p, const DeviationRow& row, double* 
 
 }  // namespace
 
+// Reads a plain tolerance field ("H7", "js6": one or two letters and a
+// grade) into *out; false for any other text.
 bool read_plain_field(const char* text, PlainField* out) {
   if (!text || !out) return false;
   size_t n = 0;
@@ -463,6 +467,8 @@ bool read_plain_field(const char* text, PlainField* out) {
   return true;
 }
 
+// Reads a thread tolerance class ("6g", or "5g6g": pitch, then crest
+// diameter) into *out; false for any other text.
 bool read_thread_class(const char* text, ThreadClass* out) {
   if (!text || !out) return false;
   size_t n = std::strlen(text);
@@ -486,12 +492,16 @@ bool read_thread_class(const char* text, ThreadClass* out) {
   return true;
 }
 
+// The standard tolerance IT of grade for nominal (micrometres); 0 outside
+// the table.
 double standard_tolerance(double nominal, int grade) {
   int range = size_range(nominal);
   if (range < 0 || grade < first_grade || grade > last_grade) return 0;
   return tolerance_of(range, grade);
 }
 
+// The deviations and limit sizes of nominal in field into *out; false for a
+// size, grade or position outside the tables.
 bool plain_limits(double nominal, const PlainField& field, PlainLimits* out) {
   int range = size_range(nominal);
   int grade = field.grade;
@@ -548,14 +558,18 @@ bool plain_limits(double nominal, const PlainField& field, PlainLimits* out) {
   return true;
 }
 
+// The coarse pitch of a metric thread of nominal size, 0 when it has none.
 double coarse_pitch(double nominal) {
   for (const auto& row : coarse_pitches)
     if (std::fabs(row[0] - nominal) < 1e-9) return row[1];
   return 0.0;
 }
 
+// True when pitch is one of the standard metric pitches.
 bool standard_pitch(double pitch) { return pitch_row(deviation_rows, pitch) != nullptr; }
 
+// The limit diameters of a metric thread of nominal, pitch (0: the coarse
+// one) and class into *out; the check answers why there are none.
 ThreadCheck thread_limits(double nominal, double pitch, const ThreadClass& cls, ThreadLimits* out) {
   if (pitch <= 0.0) pitch = coarse_pitch(nominal);
   if (!(nominal > smallest_thread && nominal <= largest_thread + 1e-9)) return ThreadCheck::size;

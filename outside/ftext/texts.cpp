@@ -105,6 +105,7 @@ constexpr size_t rows_max = 7;
 bool german = false;
 char* lists[5][rows_max + 1];
 
+// A text in the chosen language.
 const char* pick(const Text& t) { return german ? t.german : t.english; }
 
 // Fills list slot k with the texts of a table, NULL-ended.
@@ -114,6 +115,7 @@ char** fill(int k, const Text* table, size_t count) {
   lists[k][n] = nullptr;
   return lists[k];
 }
+// fill of a whole table.
 template <size_t N>
 char** fill(int k, const Text (&table)[N]) {
   return fill(k, table, N);
@@ -144,6 +146,7 @@ int Text_sprachfile(const char* path) {
   return opened ? 0 : -1;
 }
 
+// The go and no-go texts in the chosen language, NULL-ended.
 char** Text_gonogo(int) {
   static char* pair[3];
   pair[0] = const_cast<char*>(pick(go_nogo[0]));

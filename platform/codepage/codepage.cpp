@@ -71,6 +71,7 @@ constexpr CodePageName kNames[] = {
     {51949, "EUC-KR"},       {65000, "UTF-7"},        {65001, "UTF-8"},
 };
 
+// The iconv name of a code page, nullptr for one the layer does not know.
 const char* iconv_name(int code_page) {
   for (const CodePageName& n : kNames)
     if (n.code_page == code_page) return n.iconv_name;
@@ -90,6 +91,7 @@ std::atomic<int> g_ansi{0};
 const bool state_noted =
     codepage_state().keep_reset([] { g_ansi.store(0); }, {{&g_ansi, sizeof g_ansi}});
 
+// The code page meant: the ANSI code page for CP_ACP, else code_page.
 int resolve(int code_page) { return code_page == CP_ACP ? ansi_code_page() : code_page; }
 
 // Cached descriptors: key is the code page, negative for the direction
@@ -170,6 +172,7 @@ struct LeadTables {
     for (int b = 0xE0; b <= 0xF9; ++b) cp1361[b] = 1;
   }
 };
+// The lead-byte tables, built on first use.
 const LeadTables& lead_tables() {
   static const LeadTables tables;
   return tables;
@@ -177,6 +180,7 @@ const LeadTables& lead_tables() {
 
 }  // namespace
 
+// The ANSI code page: the one set, else KUV_ANSI_CODEPAGE, else 1252.
 int ansi_code_page() {
   int cp = g_ansi.load();
   if (cp != 0) return cp;
@@ -186,14 +190,18 @@ int ansi_code_page() {
   return cp;
 }
 
+// Sets the ANSI code page (0: back to the environment's or 1252).
 void set_ansi_code_page(int code_page) { g_ansi.store(code_page < 0 ? 0 : code_page); }
 
+// True when text can be converted from and to code_page here.
 bool code_page_supported(int code_page) {
   code_page = resolve(code_page);
   std::lock_guard<std::mutex> guard(g_lock);
   return descriptor(code_page, true) != (iconv_t)-1 && descriptor(code_page, false) != (iconv_t)-1;
 }
 
+// The table of lead bytes of code_page (256 flags; all 0 for single-byte
+// pages).
 const uint8_t* lead_byte_table(int code_page) {
   const LeadTables& t = lead_tables();
   switch (resolve(code_page)) {
@@ -204,8 +212,13 @@ const uint8_t* lead_byte_table(int code_page) {
   }
 }
 
+// True when byte is a lead byte of code_page.
 bool is_lead_byte(int code_page, unsigned char byte) { return lead_byte_table(code_page)[byte] != 0; }
 
+// Converts length bytes of src (-1: up to and with its zero) from code_page
+// into UTF-16 at out of capacity units (with no out, only counts); a byte
+// that does not convert becomes the page's default character. Answers the
+// units, 0 when they do not fit.
 int multibyte_to_wide(int code_page, const char* src, int length, char16_t* out, int capacity) {
   code_page = resolve(code_page);
   if (!src) return 0;
@@ -243,6 +256,9 @@ int multibyte_to_wide(int code_page, const char* src, int length, char16_t* out,
   return sink.count;
 }
 
+// Converts length UTF-16 units of src (-1: up to and with its zero) into
+// code_page at out of capacity bytes (with no out, only counts); *lost tells
+// of characters the page lacks. Answers the bytes, 0 when they do not fit.
 int wide_to_multibyte(int code_page, const char16_t* src, int length, char* out, int capacity,
                       bool* lost) {
   code_page = resolve(code_page);
@@ -365,6 +381,7 @@ int locale_code_page() {
   return code_page ? code_page : CP_UTF8;
 }
 
+// text converted from one code page to another; as it is when it cannot be.
 std::string convert_text(int from_code_page, int to_code_page, const std::string& text) {
   if (text.empty() || text.size() > 0x7FFFFFFF) return text;
   int length = static_cast<int>(text.size());

@@ -22,6 +22,7 @@ struct Layer {
   int uninitialize_calls = 0;
 };
 
+// The component layer of the process: classes, running objects, counts.
 Layer& layer() {
   static Layer* l = new Layer;  // lives to the end of the process
   return *l;
@@ -29,10 +30,13 @@ Layer& layer() {
 
 }  // namespace
 
+// Drops one reference; the object goes with the last.
 void Object::release() {
   if (--refs_ == 0) delete this;
 }
 
+// Gives the object itself as interface which into *out with a reference
+// more; kNoInterface for Dispatch on an object without it.
 Result Object::query_interface(Interface which, Object** out) {
   if (!out) return kFail;
   *out = nullptr;
@@ -42,6 +46,8 @@ Result Object::query_interface(Interface which, Object** out) {
   return kOk;
 }
 
+// Registers the class prog_id with its factory (again: the factory is
+// replaced); answers its class id.
 ClassId register_class(const char* prog_id, Factory factory) {
   Layer& l = layer();
   std::lock_guard<std::mutex> lock(l.mutex);
@@ -51,12 +57,15 @@ ClassId register_class(const char* prog_id, Factory factory) {
   return id;
 }
 
+// Forgets the class prog_id.
 void unregister_class(const char* prog_id) {
   Layer& l = layer();
   std::lock_guard<std::mutex> lock(l.mutex);
   l.classes.erase(prog_id);
 }
 
+// Makes object the running object of class id, holding a reference; the one
+// before is released.
 void register_active(ClassId id, Object* object) {
   if (!object) return;
   object->add_ref();
@@ -71,6 +80,7 @@ void register_active(ClassId id, Object* object) {
   if (old) old->release();
 }
 
+// Releases the running object of class id, when there is one.
 void revoke_active(ClassId id) {
   Object* old = nullptr;
   {
@@ -84,6 +94,7 @@ void revoke_active(ClassId id) {
   old->release();
 }
 
+// The class id of prog_id into *id; kInvalidClassString for an unknown one.
 Result class_from_prog_id(const char* prog_id, ClassId* id) {
   if (!id) return kFail;
   *id = 0;
@@ -96,6 +107,8 @@ Result class_from_prog_id(const char* prog_id, ClassId* id) {
   return kOk;
 }
 
+// The running object of class id into *out with a reference more;
+// kUnavailable when none runs.
 Result get_active_object(ClassId id, Object** out) {
   if (!out) return kFail;
   *out = nullptr;
@@ -108,6 +121,8 @@ Result get_active_object(ClassId id, Object** out) {
   return kOk;
 }
 
+// Makes an object of class id by its factory and gives its interface which
+// into *out; kClassNotRegistered for an unknown class.
 Result create_instance(ClassId id, Interface which, Object** out) {
   if (!out) return kFail;
   *out = nullptr;
@@ -127,6 +142,7 @@ Result create_instance(ClassId id, Interface which, Object** out) {
   return r;
 }
 
+// Counts a start of the layer's use; answers kOk.
 Result initialize() {
   Layer& l = layer();
   std::lock_guard<std::mutex> lock(l.mutex);
@@ -134,22 +150,26 @@ Result initialize() {
   return kOk;
 }
 
+// Counts an end of the layer's use.
 void uninitialize() {
   Layer& l = layer();
   std::lock_guard<std::mutex> lock(l.mutex);
   ++l.uninitialize_calls;
 }
 
+// The starts of use counted so far.
 int initialize_calls() {
   std::lock_guard<std::mutex> lock(layer().mutex);
   return layer().initialize_calls;
 }
 
+// The ends of use counted so far.
 int uninitialize_calls() {
   std::lock_guard<std::mutex> lock(layer().mutex);
   return layer().uninitialize_calls;
 }
 
+// Forgets every class and count and releases the running objects.
 void reset() {
   std::map<ClassId, Object*> running;
   {

@@ -17,11 +17,13 @@ namespace {
 
 thread_local std::string last_error;
 
+// True when s ends with tail, case not counting.
 bool ends_with_nocase(const std::string& s, const char* tail) {
   size_t n = std::strlen(tail);
   return s.size() >= n && compare_nocase(s.c_str() + s.size() - n, tail) == 0;
 }
 
+// True when a plain file stands at the host path.
 bool is_file(const std::string& path) {
   struct stat st {};
   return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
@@ -29,6 +31,8 @@ bool is_file(const std::string& path) {
 
 }  // namespace
 
+// Writes the host file name of library name into out ("KolvinW7.dll"
+// becomes "libKolvinW7.so") and answers out.
 const char* library_file_name(const char* name, char* out, unsigned capacity) {
   std::string base = name ? name : "";
   for (char& c : base)
@@ -40,6 +44,9 @@ const char* library_file_name(const char* name, char* out, unsigned capacity) {
   return out;
 }
 
+// Loads library name: by its path when it has one, else from the program
+// folder or the loader's search path. nullptr when it cannot be loaded (see
+// last_library_error).
 LibraryHandle load_library(const char* name) {
   last_error.clear();
   if (!name || !*name) {
@@ -67,16 +74,19 @@ LibraryHandle load_library(const char* name) {
   return handle;
 }
 
+// The address of the function name in library, nullptr when it has none.
 void* library_symbol(LibraryHandle library, const char* name) {
   if (!library || !name) return nullptr;
   ::dlerror();
   return ::dlsym(library, name);
 }
 
+// Unloads library (nothing for nullptr).
 void free_library(LibraryHandle library) {
   if (library) ::dlclose(library);
 }
 
+// Why the last load on this thread failed, "" when it did not.
 const char* last_library_error() { return last_error.c_str(); }
 
 }  // namespace plat

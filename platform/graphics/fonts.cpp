@@ -40,6 +40,7 @@ constexpr CharsetRow charset_table[] = {
     {222, 874},  {238, 1250},
 };
 
+// True when a and b are the same text, ASCII case not counting.
 bool same_text(const std::string& a, const char* b) {
   size_t i = 0;
   for (; i < a.size() && b[i]; ++i) {
@@ -52,6 +53,8 @@ bool same_text(const std::string& a, const char* b) {
 
 }  // namespace
 
+// The installed font face that stands in for a Windows face (the default
+// face for one not in the table).
 std::string installed_face(const std::string& windows_face) {
   for (const FaceRow& row : face_table) {
     if (same_text(windows_face, row.windows)) return row.installed;
@@ -59,6 +62,7 @@ std::string installed_face(const std::string& windows_face) {
   return default_face;
 }
 
+// The code page of a font's character set, 0 for one not in the table.
 int charset_code_page(int charset) {
   for (const CharsetRow& row : charset_table) {
     if (row.charset == charset) return row.code_page;
@@ -66,6 +70,8 @@ int charset_code_page(int charset) {
   return 0;
 }
 
+// count characters of text in the Symbol face as Unicode: its letters are
+// the Greek ones, every other byte stands for itself.
 std::u16string symbol_text(const char* text, int count) {
   // The Greek letters of the Symbol face's "A" to "Z" and "a" to "z".
   static const char16_t upper[] =

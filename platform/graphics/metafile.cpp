@@ -23,8 +23,10 @@ namespace {
 // Coordinates of a metafile are 16-bit.
 int16_t clamp16(int value) { return int16_t(std::clamp(value, -32768, 32767)); }
 
+// A metafile point of x and y, each held to the 16-bit range.
 U_POINT16 point16(int x, int y) { return U_POINT16{clamp16(x), clamp16(y)}; }
 
+// A metafile colour of an RGB value 0x00BBGGRR.
 U_COLORREF colorref(uint32_t color) {
   return U_COLORREF{uint8_t(color & 0xFF), uint8_t(color >> 8 & 0xFF), uint8_t(color >> 16 & 0xFF),
                     0};
@@ -240,6 +242,7 @@ uint32_t color_at(const char* p) { return rgb(uint8_t(p[0]), uint8_t(p[1]), uint
 // object takes the lowest free one, as Windows numbers them.
 using Object = std::variant<std::monostate, Pen, Brush, Font>;
 
+// Puts object into the lowest free slot of the table; answers its index.
 size_t add_object(std::vector<Object>& table, Object object) {
   for (size_t i = 0; i < table.size(); ++i) {
     if (std::holds_alternative<std::monostate>(table[i])) {
@@ -268,6 +271,7 @@ Font font_of(const char* p, const char* end) {
 
 }  // namespace
 
+// A canvas that records what is drawn as a Windows metafile at path.
 std::unique_ptr<MetafileCanvas> create_metafile(const std::string& path) {
   return std::make_unique<WmfRecorder>(path);
 }
@@ -370,11 +374,14 @@ size_t fixed_size(int type) {
 
 }  // namespace
 
+// True when path holds a metafile that can be played.
 bool is_metafile(const std::string& path) {
   std::vector<char> bytes;
   return read_metafile(path, bytes) > 0;
 }
 
+// Plays the metafile at path onto canvas, whose pen, brush and font are put
+// back afterwards; false when it is no metafile.
 bool play_metafile(Canvas& canvas, const std::string& path) {
   std::vector<char> bytes;
   size_t header = read_metafile(path, bytes);

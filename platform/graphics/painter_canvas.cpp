@@ -50,6 +50,7 @@ void ensure_application() {
   plat::keep_c_numbers();  // the application took the numbers' locale
 }
 
+// The colour of an RGB value 0x00BBGGRR.
 QColor qcolor(uint32_t c) { return QColor(c & 0xFF, c >> 8 & 0xFF, c >> 16 & 0xFF); }
 
 // A device context over one QPainter. Subclasses provide the paint device and
@@ -366,6 +367,7 @@ class DeviceCanvas : public PainterCanvas {
   QPaintDevice* device_;
 };
 
+// True when text ends with tail (a lower-case tail; text's case not counting).
 bool ends_with(const std::string& text, const char* tail) {
   std::string t(tail);
   if (text.size() < t.size()) return false;
@@ -378,6 +380,8 @@ bool ends_with(const std::string& text, const char* tail) {
 
 }  // namespace
 
+// A canvas of A4 pages for target: a PNG file, a PDF file at path, or the
+// printer path names (the default one for ""); nullptr without that printer.
 std::unique_ptr<Canvas> open_page_canvas(PageTarget target, const std::string& path) {
   ensure_application();
   switch (target) {
@@ -406,6 +410,8 @@ std::unique_ptr<Canvas> open_page_canvas(PageTarget target, const std::string& p
   return nullptr;
 }
 
+// The canvas of the default printer: the file KUV_PRINT_FILE names (PNG or
+// PDF) when set, else the printer, else print.pdf.
 std::unique_ptr<Canvas> open_default_printer() {
   ensure_application();
   const char* file = std::getenv("KUV_PRINT_FILE");
@@ -417,6 +423,7 @@ std::unique_ptr<Canvas> open_default_printer() {
   return open_page_canvas(PageTarget::pdf, "print.pdf");
 }
 
+// A canvas that draws on device, nullptr without one.
 std::unique_ptr<Canvas> open_device_canvas(QPaintDevice* device) {
   ensure_application();
   if (!device) return nullptr;

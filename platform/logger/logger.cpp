@@ -32,6 +32,8 @@ static std::string resolve(const std::string& windows_name) {
   return plat::program_folder() + "/" + name;
 }
 
+// Reads a level name (DEBUG, INFO, WARN, ERROR, OFF; case not counting) into
+// *level; false for any other text.
 static bool level_of(const std::string& text, Level* level) {
   static const struct {
     const char* name;
@@ -47,6 +49,7 @@ static bool level_of(const std::string& text, Level* level) {
   return false;
 }
 
+// s without white space at either end.
 static std::string trimmed(const std::string& s) {
   size_t b = 0, e = s.size();
   while (b < e && std::isspace(static_cast<unsigned char>(s[b]))) ++b;
@@ -54,9 +57,14 @@ static std::string trimmed(const std::string& s) {
   return s.substr(b, e - b);
 }
 
+// A logger of logger_name configured by config_file (relative to the program
+// folder); it reads the file when it first writes.
 Logger::Logger(const char* logger_name, const char* config_file)
     : name_(logger_name ? logger_name : ""), config_path_(resolve(config_file ? config_file : "")) {}
 
+// Reads the configuration again when it has changed: the log file and the
+// level (the logger's own one before the general one); without a file the
+// logger is off.
 void Logger::refresh() {
   struct stat st;
   if (::stat(config_path_.c_str(), &st) != 0) {
@@ -96,12 +104,15 @@ void Logger::refresh() {
   level_ = has_own ? own : general;
 }
 
+// True when a line of level would be written now.
 bool Logger::enabled(Level level) {
   std::lock_guard<std::mutex> lock(mutex_);
   refresh();
   return level != Level::Off && level >= level_ && !log_path_.empty();
 }
 
+// Writes a line of level with time, thread and the logger's name and
+// message (its "{0}" replaced by arg0) in UTF-8, when the level is enabled.
 void Logger::write(Level level, const char* message, const char* arg0) {
   std::lock_guard<std::mutex> lock(mutex_);
   refresh();
@@ -119,18 +130,21 @@ void Logger::write(Level level, const char* message, const char* arg0) {
   std::fclose(f);
 }
 
+// Writes a debug line with a number for "{0}".
 void Logger::debug(const char* message, int arg0) {
   char number[16];
   std::snprintf(number, sizeof number, "%d", arg0);
   write(Level::Debug, message, number);
 }
 
+// Writes an info line with a number for "{0}".
 void Logger::info(const char* message, int arg0) {
   char number[16];
   std::snprintf(number, sizeof number, "%d", arg0);
   write(Level::Info, message, number);
 }
 
+// pattern with every "{0}" replaced by arg0.
 std::string format_message(const char* pattern, const char* arg0) {
   std::string out = pattern ? pattern : "";
   if (!arg0) return out;
@@ -141,6 +155,7 @@ std::string format_message(const char* pattern, const char* arg0) {
   return out;
 }
 
+// text from Windows-1252 into UTF-8.
 std::string cp1252_to_utf8(const std::string& text) {
   // Code points of 0x80..0x9F in Windows-1252; 0 marks the five unused bytes,
   // which are kept as the control characters of the same value.

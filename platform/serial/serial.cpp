@@ -39,18 +39,21 @@ constexpr BaudEntry kBauds[] = {
     {115200, B115200}, {230400, B230400}, {460800, B460800}, {921600, B921600},
 };
 
+// The terminal's code of a baud rate, B0 for one it does not have.
 speed_t baud_code(uint32_t baud) {
   for (const BaudEntry& e : kBauds)
     if (e.baud == baud) return e.code;
   return B0;
 }
 
+// The baud rate of a terminal speed code, 0 for an unknown one.
 uint32_t baud_value(speed_t code) {
   for (const BaudEntry& e : kBauds)
     if (e.code == code) return e.baud;
   return 0;
 }
 
+// Milliseconds on the steady clock.
 int64_t now_ms() {
   using namespace std::chrono;
   return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
@@ -94,6 +97,8 @@ int timed_read(int fd, unsigned char* buffer, size_t n, int total_ms, int interv
   return static_cast<int>(got);
 }
 
+// Writes n bytes within total_ms in all; the count written, -1 on a device
+// failure before any byte.
 int timed_write(int fd, const unsigned char* data, size_t n, int total_ms) {
   if (fd < 0) return -1;
   size_t put = 0;
@@ -112,6 +117,8 @@ int timed_write(int fd, const unsigned char* data, size_t n, int total_ms) {
   return static_cast<int>(put);
 }
 
+// Makes t a raw line: no echo or translation, modem lines ignored, reads
+// that take what is waiting.
 void make_raw(termios* t) {
   cfmakeraw(t);
   t->c_cflag |= CLOCAL | CREAD;
@@ -119,6 +126,8 @@ void make_raw(termios* t) {
   t->c_cc[VTIME] = 0;
 }
 
+// Reads baud rate, data bits, parity, stop bits and flow control of t into
+// *out.
 bool settings_of(const termios& t, SerialSettings* out) {
   out->baud = baud_value(cfgetospeed(&t));
   switch (t.c_cflag & CSIZE) {
@@ -144,6 +153,7 @@ bool settings_of(const termios& t, SerialSettings* out) {
 // check what the code under test applied, every port notes its last applied
 // settings here, by device path.
 std::mutex applied_mutex;
+// The settings applied last, by device path.
 std::map<std::string, SerialSettings>& applied_table() {
   static std::map<std::string, SerialSettings> table;
   return table;
@@ -160,16 +170,19 @@ StateSnapshot& serial_state() {
 const bool state_noted =
     serial_state().keep(applied_table()) && serial_state().keep_constant(applied_mutex);
 
+// Notes s as the settings applied last to device.
 void note_applied(const std::string& device, const SerialSettings& s) {
   std::lock_guard<std::mutex> lock(applied_mutex);
   applied_table()[device] = s;
 }
 
+// Forgets the settings applied last to device.
 void forget_applied(const std::string& device) {
   std::lock_guard<std::mutex> lock(applied_mutex);
   applied_table().erase(device);
 }
 
+// The settings applied last to device into *out; false when none are noted.
 bool applied_of(const std::string& device, SerialSettings* out) {
   std::lock_guard<std::mutex> lock(applied_mutex);
   auto it = applied_table().find(device);
@@ -188,6 +201,8 @@ bool is_pty(int fd) {
 
 }  // namespace
 
+// The number of a port name ("COM3", "\\.\COM12", "COM1:"), 0 for a name
+// that names no port up to 255.
 int serial_port_number(const char* port_name) {
   if (!port_name) return 0;
   const char* p = port_name;
@@ -207,6 +222,7 @@ int serial_port_number(const char* port_name) {
   return n;
 }
 
+// The device of port number: KUV_COM<n>, else /dev/ttyS<n-1>.
 std::string serial_device_path(int port_number) {
   char key[24];
   std::snprintf(key, sizeof key, "KUV_COM%d", port_number);
@@ -216,15 +232,19 @@ std::string serial_device_path(int port_number) {
   return path;
 }
 
+// True for a baud rate the terminal has.
 bool serial_baud_supported(uint32_t baud) { return baud_code(baud) != B0; }
 
+// Closes the port.
 SerialPort::~SerialPort() { close(); }
 
+// Takes over other's open device; other is left closed.
 SerialPort::SerialPort(SerialPort&& other) noexcept
     : fd_(other.fd_), device_(std::move(other.device_)), timeouts_(other.timeouts_) {
   other.fd_ = -1;
 }
 
+// Closes this port and takes over other's open device.
 SerialPort& SerialPort::operator=(SerialPort&& other) noexcept {
   if (this != &other) {
     close();
@@ -236,6 +256,8 @@ SerialPort& SerialPort::operator=(SerialPort&& other) noexcept {
   return *this;
 }
 
+// Opens the port port_name names ("COMn"); SERIAL_OK or the reason it
+// cannot be opened.
 int SerialPort::open(const char* port_name) {
   int n = serial_port_number(port_name);
   if (n <= 0) {
@@ -245,6 +267,8 @@ int SerialPort::open(const char* port_name) {
   return open_device(serial_device_path(n));
 }
 
+// Opens device_path as a raw 9600 8N1 line held by this port alone;
+// SERIAL_OK, or SERIAL_NO_SUCH_PORT, SERIAL_IN_USE or SERIAL_OPEN_FAILED.
 int SerialPort::open_device(const std::string& device_path) {
   close();
   int fd = ::open(device_path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
@@ -277,6 +301,7 @@ int SerialPort::open_device(const std::string& device_path) {
   return SERIAL_OK;
 }
 
+// Closes the port when it is open.
 void SerialPort::close() {
   if (fd_ >= 0) {
     flock(fd_, LOCK_UN);
@@ -286,6 +311,8 @@ void SerialPort::close() {
   device_.clear();
 }
 
+// The line's settings into *out (on a pseudo terminal data bits and parity
+// as applied); false when the port is closed.
 bool SerialPort::get_settings(SerialSettings* out) const {
   termios t{};
   if (fd_ < 0 || !out || tcgetattr(fd_, &t) != 0) return false;
@@ -298,6 +325,7 @@ bool SerialPort::get_settings(SerialSettings* out) const {
   return true;
 }
 
+// Applies s; false for settings the line does not have or did not all take.
 bool SerialPort::set_settings(const SerialSettings& s) {
   termios t{};
   if (fd_ < 0 || tcgetattr(fd_, &t) != 0) return false;
@@ -339,6 +367,8 @@ bool SerialPort::set_settings(const SerialSettings& s) {
   return true;
 }
 
+// Reads up to n bytes within the port's read limits; the count, -1 on a
+// closed port or a failed device.
 int SerialPort::read(void* buffer, size_t n) {
   if (fd_ < 0) return -1;
   const SerialTimeouts& t = timeouts_;
@@ -350,10 +380,13 @@ int SerialPort::read(void* buffer, size_t n) {
   return timed_read(fd_, static_cast<unsigned char*>(buffer), n, static_cast<int>(total), interval);
 }
 
+// Reads up to n bytes within timeout_ms in all; the count, -1 on a failure.
 int SerialPort::read_for(void* buffer, size_t n, int timeout_ms) {
   return timed_read(fd_, static_cast<unsigned char*>(buffer), n, timeout_ms, -1);
 }
 
+// Writes n bytes within the port's write limits; the count written, -1 on a
+// closed port or a failed device.
 int SerialPort::write(const void* data, size_t n) {
   if (fd_ < 0) return -1;
   int64_t total = static_cast<int64_t>(timeouts_.write_constant_ms) +
@@ -362,6 +395,7 @@ int SerialPort::write(const void* data, size_t n) {
   return timed_write(fd_, static_cast<const unsigned char*>(data), n, static_cast<int>(total));
 }
 
+// Waits up to timeout_ms until the output has gone out; true when it has.
 bool SerialPort::drain(int timeout_ms) {
   if (fd_ < 0) return false;
   int64_t end = now_ms() + timeout_ms;
@@ -373,28 +407,34 @@ bool SerialPort::drain(int timeout_ms) {
   }
 }
 
+// Discards what waits in the input and/or output.
 bool SerialPort::purge(bool input, bool output) {
   if (fd_ < 0) return false;
   int which = input && output ? TCIOFLUSH : input ? TCIFLUSH : output ? TCOFLUSH : -1;
   return which < 0 || tcflush(fd_, which) == 0;
 }
 
+// Bytes waiting in the input, -1 when the port is closed.
 int SerialPort::available() const {
   int n = 0;
   if (fd_ < 0 || ioctl(fd_, FIONREAD, &n) != 0) return -1;
   return n;
 }
 
+// Bytes not yet sent, -1 when the port is closed.
 int SerialPort::output_pending() const {
   int n = 0;
   if (fd_ < 0 || ioctl(fd_, TIOCOUTQ, &n) != 0) return -1;
   return n;
 }
 
+// True as soon as a byte waits, within timeout_ms.
 bool SerialPort::wait_readable(int timeout_ms) const {
   return fd_ >= 0 && poll_for(fd_, POLLIN, timeout_ms);
 }
 
+// Sets the DTR and RTS lines (true on a line that has none); false when the
+// port is closed or the lines cannot be set.
 bool SerialPort::set_modem_lines(bool dtr, bool rts) {
   if (fd_ < 0) return false;
   int bits = 0;
@@ -406,8 +446,11 @@ bool SerialPort::set_modem_lines(bool dtr, bool rts) {
 
 // ---- pseudo terminals for tests and simulated devices ----
 
+// Closes the device.
 PtyDevice::~PtyDevice() { close(); }
 
+// Makes a raw pseudo terminal whose other end a port can open; false when
+// none can be made.
 bool PtyDevice::create() {
   close();
   int master = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
@@ -440,6 +483,7 @@ bool PtyDevice::create() {
   return true;
 }
 
+// Closes both ends of the device.
 void PtyDevice::close() {
   if (keeper_ >= 0) ::close(keeper_);
   if (master_ >= 0) ::close(master_);
@@ -447,12 +491,15 @@ void PtyDevice::close() {
   path_.clear();
 }
 
+// Makes port port_number open this device (through KUV_COM<n>).
 void PtyDevice::attach_as_port(int port_number) const {
   char key[24];
   std::snprintf(key, sizeof key, "KUV_COM%d", port_number);
   setenv(key, path_.c_str(), 1);
 }
 
+// The settings the port applied to the line into *out; false without a
+// device.
 bool PtyDevice::line_settings(SerialSettings* out) const {
   termios t{};
   if (keeper_ < 0 || !out || tcgetattr(keeper_, &t) != 0) return false;
@@ -466,6 +513,8 @@ bool PtyDevice::line_settings(SerialSettings* out) const {
   return true;
 }
 
+// True while the port's end of the line is raw (no echo, line editing or
+// translation).
 bool PtyDevice::is_raw() const {
   termios t{};
   if (keeper_ < 0 || tcgetattr(keeper_, &t) != 0) return false;
@@ -473,6 +522,8 @@ bool PtyDevice::is_raw() const {
          !(t.c_iflag & (ICRNL | INLCR | IGNCR | ISTRIP));
 }
 
+// Reads what the port sent, waiting up to timeout_ms for the first byte;
+// the count, 0 when nothing came.
 int PtyDevice::read(void* buffer, size_t n, int timeout_ms) {
   if (master_ < 0) return -1;
   if (!poll_for(master_, POLLIN, timeout_ms)) return 0;
@@ -480,10 +531,12 @@ int PtyDevice::read(void* buffer, size_t n, int timeout_ms) {
   return timed_read(master_, static_cast<unsigned char*>(buffer), n, 5, -1);
 }
 
+// Reads n bytes the port sent within timeout_ms; the count that came.
 int PtyDevice::read_exactly(void* buffer, size_t n, int timeout_ms) {
   return timed_read(master_, static_cast<unsigned char*>(buffer), n, timeout_ms, -1);
 }
 
+// Sends n bytes to the port within a second; the count sent.
 int PtyDevice::write(const void* data, size_t n) {
   return timed_write(master_, static_cast<const unsigned char*>(data), n, 1000);
 }

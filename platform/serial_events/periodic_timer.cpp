@@ -5,8 +5,10 @@
 
 namespace plat::serial_events {
 
+// A stopped timer with its worker thread running.
 PeriodicTimer::PeriodicTimer() : thread_(&PeriodicTimer::loop, this) {}
 
+// Ends the worker thread (detached when the timer goes from inside a tick).
 PeriodicTimer::~PeriodicTimer() {
   {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -21,6 +23,8 @@ PeriodicTimer::~PeriodicTimer() {
   }
 }
 
+// Starts (or restarts) the timer: tick runs every interval_ms, first after
+// one interval.
 void PeriodicTimer::start(uint32_t interval_ms, Tick tick) {
   std::unique_lock<std::mutex> lock(mutex_);
   // From another thread, let a running tick finish first, so that the old
@@ -37,6 +41,7 @@ void PeriodicTimer::start(uint32_t interval_ms, Tick tick) {
   wake_.notify_all();
 }
 
+// Stops the timer; from another thread it waits for a running tick to end.
 void PeriodicTimer::stop() {
   std::unique_lock<std::mutex> lock(mutex_);
   running_ = false;
@@ -48,11 +53,13 @@ void PeriodicTimer::stop() {
   wake_.notify_all();
 }
 
+// True while the timer is started.
 bool PeriodicTimer::running() const {
   std::lock_guard<std::mutex> lock(mutex_);
   return running_;
 }
 
+// The worker thread: runs each tick when it is due until the timer goes.
 void PeriodicTimer::loop() {
   std::unique_lock<std::mutex> lock(mutex_);
   while (!shutdown_) {

@@ -11,8 +11,12 @@
 
 namespace plat::serial_events {
 
+// Closes the line.
 SerialLine::~SerialLine() { close(); }
 
+// Opens port_name with settings and starts the receive thread that hands
+// every byte to on_byte; the line open before is closed. False when the
+// port cannot be opened or set.
 bool SerialLine::open(const char* port_name, const plat::SerialSettings& settings, ByteHandler on_byte) {
   close();
   std::lock_guard<std::mutex> lock(write_mutex_);
@@ -36,6 +40,7 @@ bool SerialLine::open(const char* port_name, const plat::SerialSettings& setting
   return true;
 }
 
+// Ends the receive thread and closes the port.
 void SerialLine::close() {
   if (receiver_.joinable()) {
     char stop = 1;
@@ -55,11 +60,14 @@ void SerialLine::close() {
   connected_ = false;
 }
 
+// True while the port is open.
 bool SerialLine::is_open() const {
   std::lock_guard<std::mutex> lock(write_mutex_);
   return port_.is_open();
 }
 
+// Writes count bytes as one unit; false when the line is closed or not all
+// of them went out.
 bool SerialLine::write(const uint8_t* data, size_t count) {
   std::lock_guard<std::mutex> lock(write_mutex_);
   if (!port_.is_open() || !connected_) return false;

@@ -174,6 +174,9 @@ int run_job(const Options& o) {
 
 }  // namespace
 
+// Runs the partner program: sends a measuring job to the application (or,
+// with --serve, answers as a server). Exit code 0 done, 2 no end of the
+// measurement, 1 no server answered, 3 no session bus, 4 bad arguments.
 int main(int argc, char** argv) {
   Options o;
   if (!parse(argc, argv, o)) {

@@ -5,12 +5,16 @@
 
 namespace sim {
 
+// A box on COM<port_number> at 115200 8N1, answering from the start.
 EncoderBox::EncoderBox(int port_number) : SerialDevice(port_number) {
   expect_settings({115200, 8, plat::Parity::none, 1, false, false});
   start();
 }
+// Stops the box.
 EncoderBox::~EncoderBox() { stop(); }
 
+// The texts and values the box answers with: version, serial number, the
+// position and reference status of axis 0-2 (x, y, z), the foot switch.
 void EncoderBox::set_version(const std::string& version) {
   std::lock_guard<std::mutex> lock(mutex_);
   version_ = version;
@@ -31,6 +35,7 @@ void EncoderBox::set_foot_switch(const std::string& answer) {
   std::lock_guard<std::mutex> lock(mutex_);
   foot_ = answer;
 }
+// The command lines received so far (without CR), and their clearing.
 std::vector<std::string> EncoderBox::commands() const {
   std::lock_guard<std::mutex> lock(mutex_);
   return commands_;
@@ -64,6 +69,7 @@ std::string EncoderBox::answer_to(const std::string& command) const {
   return "";
 }
 
+// Takes one byte; at CR notes the command and answers a query.
 void EncoderBox::on_byte(char c) {
   std::string answer;
   {

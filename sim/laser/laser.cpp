@@ -9,11 +9,13 @@ TempState temp_state;
 std::vector<std::string> call_record;
 }  // namespace
 
+// The state of the two libraries, their record of calls and its adding.
 SiosState& sios() { return sios_state; }
 TempState& temp() { return temp_state; }
 std::vector<std::string>& calls() { return call_record; }
 void record_call(const std::string& name) { call_record.push_back(name); }
 
+// Puts both libraries' state back as it is at first and forgets the calls.
 void reset() {
   sios_state = SiosState{};
   temp_state = TempState{};

@@ -20,22 +20,26 @@ struct LoadMark {
 
 extern "C" {
 
+// Answers the check answer set.
 int TEMP12_Check() {
   sim::laser::record_call("temp12:TEMP12_Check");
   return sim::laser::temp().check_answer;
 }
 
+// Answers the close answer set.
 int TEMP12_Close() {
   sim::laser::record_call("temp12:TEMP12_Close");
   return sim::laser::temp().close_answer;
 }
 
 #ifndef TEMP12_OMIT_INIT_READ
+// Answers the init answer set.
 int TEMP12_Init() {
   sim::laser::record_call("temp12:TEMP12_Init");
   return sim::laser::temp().init_answer;
 }
 
+// The temperature set for channel 0-15 (-99 outside); notes the arguments.
 double TEMP12_ChannelRead(int first, int channel) {
   sim::laser::record_call("temp12:TEMP12_ChannelRead");
   sim::laser::temp().last_first_argument = first;

@@ -3,11 +3,14 @@
 
 namespace sim {
 
+// The state of the simulated lift, shared by every instance.
 LiftState& lift_state() {
   static LiftState* s = new LiftState;  // lives to the end of the process
   return *s;
 }
 
+// Puts the lift state back as it is at first: no calls, the default status,
+// answers and travel.
 void reset_lift() {
   const LiftState fresh;
   LiftState& s = lift_state();
@@ -66,6 +69,8 @@ class LiftComponent : public plat::com::Object {
 
 }  // namespace
 
+// Registers the lift component's class and, with running, a running
+// instance; answers the class id.
 plat::com::ClassId install_lift(bool running) {
   plat::com::ClassId id = plat::com::register_class(lift_prog_id, [] { return new LiftComponent; });
   if (running) {

@@ -29,11 +29,13 @@ struct Sdk {
   int opens = 0;
 };
 
+// The simulated boards, handles and hook of the process.
 Sdk& sdk() {
   static Sdk* s = new Sdk;  // lives to the end of the process
   return *s;
 }
 
+// True when board b fits location (any bus, slot, ids or serial matching).
 bool matches(const Board& b, const DEVICE_LOCATION& l) {
   return (l.BusNumber == PCI_ANY_BYTE || l.BusNumber == b.bus) &&
          (l.SlotNumber == PCI_ANY_BYTE || l.SlotNumber == b.slot) &&
@@ -43,6 +45,7 @@ bool matches(const Board& b, const DEVICE_LOCATION& l) {
           std::strncmp(l.SerialNumber, b.serial.c_str(), sizeof l.SerialNumber) == 0);
 }
 
+// The board of an open handle, nullptr for a bad or closed one.
 Board* board_of(PLX_HANDLE handle) {
   Sdk& s = sdk();
   if (handle <= 0 || static_cast<size_t>(handle) > s.handles.size()) return nullptr;
@@ -50,6 +53,7 @@ Board* board_of(PLX_HANDLE handle) {
   return b < 0 ? nullptr : &s.boards[b];
 }
 
+// The number of board b.
 int number_of(const Board* b) { return static_cast<int>(b - sdk().boards.data()); }
 
 // The board of a local-bus transfer (its number into *n), or the failure.
@@ -62,12 +66,16 @@ RETURN_CODE local_board(PLX_HANDLE handle, IOP_SPACE space, uint32_t address, ui
   return ApiSuccess;
 }
 
+// True for the number of a board there is.
 bool valid(int board) { return board >= 0 && static_cast<size_t>(board) < sdk().boards.size(); }
 
 }  // namespace
 
 extern "C" {
 
+// With FIND_AMOUNT_MATCHED counts the boards that fit location into
+// *request_limit; otherwise fills location with the one numbered
+// *request_limit among them (ApiFailed when there is none).
 RETURN_CODE PlxPciDeviceFind(DEVICE_LOCATION* location, uint32_t* request_limit) {
   if (!location || !request_limit) return ApiNullParam;
   Sdk& s = sdk();
@@ -93,6 +101,8 @@ RETURN_CODE PlxPciDeviceFind(DEVICE_LOCATION* location, uint32_t* request_limit)
   return ApiFailed;
 }
 
+// Opens the first board that fits location into *handle; ApiNoActiveDriver
+// when its open is set to fail, ApiInvalidDeviceInfo when none fits.
 RETURN_CODE PlxPciDeviceOpen(DEVICE_LOCATION* location, PLX_HANDLE* handle) {
   if (!location || !handle) return ApiNullParam;
   Sdk& s = sdk();
@@ -109,6 +119,7 @@ RETURN_CODE PlxPciDeviceOpen(DEVICE_LOCATION* location, PLX_HANDLE* handle) {
   return ApiInvalidDeviceInfo;
 }
 
+// Closes handle; ApiInvalidHandle for a bad one.
 RETURN_CODE PlxPciDeviceClose(PLX_HANDLE handle) {
   Sdk& s = sdk();
   std::lock_guard<std::recursive_mutex> lock(s.mutex);
@@ -117,6 +128,8 @@ RETURN_CODE PlxPciDeviceClose(PLX_HANDLE handle) {
   return ApiSuccess;
 }
 
+// The bridge register at offset (64 of them, 4-byte aligned); *result tells
+// of a bad handle or offset.
 uint32_t PlxRegisterRead(PLX_HANDLE handle, uint32_t offset, RETURN_CODE* result) {
   Sdk& s = sdk();
   std::lock_guard<std::recursive_mutex> lock(s.mutex);
@@ -126,6 +139,7 @@ uint32_t PlxRegisterRead(PLX_HANDLE handle, uint32_t offset, RETURN_CODE* result
   return rc == ApiSuccess ? b->bridge[offset / 4] : 0;
 }
 
+// Writes value to the bridge register at offset.
 RETURN_CODE PlxRegisterWrite(PLX_HANDLE handle, uint32_t offset, uint32_t value) {
   Sdk& s = sdk();
   std::lock_guard<std::recursive_mutex> lock(s.mutex);
@@ -136,6 +150,8 @@ RETURN_CODE PlxRegisterWrite(PLX_HANDLE handle, uint32_t offset, uint32_t value)
   return ApiSuccess;
 }
 
+// Reads bytes of the board's local bus space 0 at address into buffer; each
+// byte read is noted and put to the hook.
 RETURN_CODE PlxBusIopRead(PLX_HANDLE handle, IOP_SPACE space, uint32_t address, bool /*remap*/,
                           void* buffer, uint32_t bytes, ACCESS_TYPE /*access*/) {
   Sdk& s = sdk();
@@ -151,6 +167,8 @@ RETURN_CODE PlxBusIopRead(PLX_HANDLE handle, IOP_SPACE space, uint32_t address, 
   return ApiSuccess;
 }
 
+// Writes bytes from buffer to the board's local bus space 0 at address; each
+// byte written is noted and put to the hook.
 RETURN_CODE PlxBusIopWrite(PLX_HANDLE handle, IOP_SPACE space, uint32_t address, bool /*remap*/,
                            const void* buffer, uint32_t bytes, ACCESS_TYPE /*access*/) {
   Sdk& s = sdk();
@@ -170,6 +188,7 @@ RETURN_CODE PlxBusIopWrite(PLX_HANDLE handle, IOP_SPACE space, uint32_t address,
 
 namespace sim::plx {
 
+// Forgets every board, handle, hook and open count.
 void reset() {
   Sdk& s = sdk();
   std::lock_guard<std::recursive_mutex> lock(s.mutex);
@@ -179,6 +198,7 @@ void reset() {
   s.opens = 0;
 }
 
+// Adds a board with serial on bus 1 at the next slot; answers its number.
 int add_board(const char* serial) {
   Sdk& s = sdk();
   std::lock_guard<std::recursive_mutex> lock(s.mutex);
@@ -190,51 +210,61 @@ int add_board(const char* serial) {
   return static_cast<int>(s.boards.size() - 1);
 }
 
+// Makes opens of board fail (or succeed again).
 void set_open_fails(int board, bool fails) {
   std::lock_guard<std::recursive_mutex> lock(sdk().mutex);
   if (valid(board)) sdk().boards[board].open_fails = fails;
 }
 
+// The local-bus byte at address of board, 0 outside.
 uint8_t local(int board, uint32_t address) {
   std::lock_guard<std::recursive_mutex> lock(sdk().mutex);
   return valid(board) && address < 256 ? sdk().boards[board].local[address] : 0;
 }
 
+// Sets the local-bus byte at address of board.
 void set_local(int board, uint32_t address, uint8_t value) {
   std::lock_guard<std::recursive_mutex> lock(sdk().mutex);
   if (valid(board) && address < 256) sdk().boards[board].local[address] = value;
 }
 
+// The bridge register at offset of board, 0 outside.
 uint32_t bridge(int board, uint32_t offset) {
   std::lock_guard<std::recursive_mutex> lock(sdk().mutex);
   return valid(board) && offset / 4 < 64 ? sdk().boards[board].bridge[offset / 4] : 0;
 }
 
+// Sets the bridge register at offset of board.
 void set_bridge(int board, uint32_t offset, uint32_t value) {
   std::lock_guard<std::recursive_mutex> lock(sdk().mutex);
   if (valid(board) && offset / 4 < 64) sdk().boards[board].bridge[offset / 4] = value;
 }
 
+// Sets the hook every local-bus access is put to (empty: none).
 void set_hook(AccessHook hook) {
   std::lock_guard<std::recursive_mutex> lock(sdk().mutex);
   sdk().hook = std::move(hook);
 }
 
+// The local-bus accesses of board noted so far.
 std::vector<Access> accesses(int board) {
   std::lock_guard<std::recursive_mutex> lock(sdk().mutex);
   return valid(board) ? sdk().boards[board].accesses : std::vector<Access>();
 }
 
+// Forgets the accesses of every board.
 void clear_accesses() {
   std::lock_guard<std::recursive_mutex> lock(sdk().mutex);
   for (Board& b : sdk().boards) b.accesses.clear();
 }
 
+// The opens made since the reset.
 int opens() {
   std::lock_guard<std::recursive_mutex> lock(sdk().mutex);
   return sdk().opens;
 }
 
+// The handles open now.
 int open_now() {
   std::lock_guard<std::recursive_mutex> lock(sdk().mutex);
   int n = 0;

@@ -10,23 +10,28 @@ namespace sim {
 
 using namespace std::chrono_literals;
 
+// A device on a fresh pseudo terminal that COM<port_number> opens.
 SerialDevice::SerialDevice(int port_number) {
   if (pty_.create()) pty_.attach_as_port(port_number);
 }
 
+// Stops the device.
 SerialDevice::~SerialDevice() { stop(); }
 
+// Starts the device's thread (once, and only with a line).
 void SerialDevice::start() {
   if (!pty_.is_open() || running_) return;
   running_ = true;
   thread_ = std::thread([this] { run(); });
 }
 
+// Stops the device's thread.
 void SerialDevice::stop() {
   running_ = false;
   if (thread_.joinable()) thread_.join();
 }
 
+// The device's thread: notes every byte received and hands it to on_byte.
 void SerialDevice::run() {
   while (running_) {
     char buffer[256];
@@ -40,22 +45,27 @@ void SerialDevice::run() {
   }
 }
 
+// Sets how replies go out: good, in pieces, late, as garbage or not at all.
 void SerialDevice::set_reply_mode(ReplyMode mode) {
   std::lock_guard<std::mutex> lock(mutex_);
   mode_ = mode;
 }
 
+// Sets the line settings the device answers on.
 void SerialDevice::expect_settings(const plat::SerialSettings& settings) {
   std::lock_guard<std::mutex> lock(mutex_);
   expected_ = settings;
 }
 
+// The settings the library applied to the line.
 plat::SerialSettings SerialDevice::settings() const {
   plat::SerialSettings s;
   pty_.line_settings(&s);
   return s;
 }
 
+// True when no settings are expected or the line has them and is raw; a
+// wrong line is counted.
 bool SerialDevice::settings_right() {
   std::optional<plat::SerialSettings> expected;
   {
@@ -71,16 +81,19 @@ bool SerialDevice::settings_right() {
   return right;
 }
 
+// Everything received so far.
 std::string SerialDevice::received() const {
   std::lock_guard<std::mutex> lock(mutex_);
   return received_;
 }
 
+// Forgets what was received.
 void SerialDevice::clear_received() {
   std::lock_guard<std::mutex> lock(mutex_);
   received_.clear();
 }
 
+// Waits up to timeout_ms until text has been received; true when it has.
 bool SerialDevice::wait_received(const std::string& text, int timeout_ms) const {
   auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
   while (std::chrono::steady_clock::now() < end) {
@@ -90,8 +103,10 @@ bool SerialDevice::wait_received(const std::string& text, int timeout_ms) const 
   return received().find(text) != std::string::npos;
 }
 
+// Sends bytes at once, whatever the reply mode and settings.
 void SerialDevice::send(const std::string& bytes) { pty_.write(bytes); }
 
+// Sends a reply in the reply mode set; nothing on a line with wrong settings.
 void SerialDevice::reply(const std::string& bytes) {
   if (!settings_right()) return;
   ReplyMode mode;
@@ -125,6 +140,8 @@ void SerialDevice::reply(const std::string& bytes) {
   }
 }
 
+// value times scale, rounded, in width digits with leading zeros (a minus
+// sign taking one of them).
 std::string fixed_digits(double value, double scale, int width) {
   int64_t n = static_cast<int64_t>(std::llround(value * scale));
   char text[40];

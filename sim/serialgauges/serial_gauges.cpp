@@ -11,12 +11,17 @@ constexpr char dc1 = 0x11, shift_out = 0x0E;
 
 // ---- length gauge ----
 
+// A gauge on COM<port_number> that expects settings, answering from the start.
 LengthGauge::LengthGauge(int port_number, plat::SerialSettings settings) : SerialDevice(port_number) {
   expect_settings(settings);
   start();
 }
+// Stops the gauge.
 LengthGauge::~LengthGauge() { stop(); }
 
+// What the gauge answers with: the value text after a release (DC1) and its
+// start character, the reference (SO) and difference (CR) counts, and after
+// how many test-sender frames it answers "Y".
 void LengthGauge::set_value_text(const std::string& text) {
   std::lock_guard<std::mutex> lock(mutex_);
   value_text_ = text;
@@ -37,6 +42,7 @@ void LengthGauge::set_yes_after(int frames) {
   std::lock_guard<std::mutex> lock(mutex_);
   yes_after_ = frames;
 }
+// The test-sender frames and the releases received so far.
 int LengthGauge::frames() const {
   std::lock_guard<std::mutex> lock(mutex_);
   return frames_;
@@ -46,6 +52,8 @@ int LengthGauge::releases() const {
   return releases_;
 }
 
+// Takes one byte and answers a release, a reference or difference request
+// or a whole test-sender frame.
 void LengthGauge::on_byte(char c) {
   std::string answer;
   {
@@ -78,15 +86,20 @@ void LengthGauge::on_byte(char c) {
 
 // ---- probe display ----
 
+// A probe display on COM<port_number>, answering from the start; the
+// destructor stops it.
 ProbeDisplay::ProbeDisplay(int port_number) : SerialDevice(port_number) { start(); }
 ProbeDisplay::~ProbeDisplay() { stop(); }
 
+// The display's 11-byte reply of value ("M+0001.2345").
 std::string ProbeDisplay::value_reply(double value) {
   char text[32];
   std::snprintf(text, sizeof text, "M%+010.4f", value);
   return std::string(text).substr(0, 11);
 }
 
+// What the display answers with: the value, a key press sent once before
+// the next value, a reply text of its own; and the queries counted.
 void ProbeDisplay::set_value(double value) {
   std::lock_guard<std::mutex> lock(mutex_);
   value_ = value;
@@ -104,6 +117,7 @@ int ProbeDisplay::queries() const {
   return queries_;
 }
 
+// Answers a query ("K") with the value, after a key press with "T" first.
 void ProbeDisplay::on_byte(char c) {
   if (c != 'K') return;  // set-up characters change nothing here
   std::string answer;
@@ -120,12 +134,16 @@ void ProbeDisplay::on_byte(char c) {
 
 // ---- frame display ----
 
+// A frame display on COM<port_number> at 19200 7O1, answering from the
+// start; the destructor stops it.
 FrameDisplay::FrameDisplay(int port_number) : SerialDevice(port_number) {
   expect_settings({19200, 7, plat::Parity::odd, 1, false, false});
   start();
 }
 FrameDisplay::~FrameDisplay() { stop(); }
 
+// What the display answers with: the value, a frame of its own, a key press
+// sent once; and the requests counted.
 void FrameDisplay::set_value(double value) {
   std::lock_guard<std::mutex> lock(mutex_);
   value_ = value;
@@ -143,6 +161,8 @@ int FrameDisplay::requests() const {
   return requests_;
 }
 
+// Answers a request ("?" CR LF) with the value frame, after a key press
+// with "T" first.
 void FrameDisplay::on_byte(char c) {
   std::string answer;
   {
@@ -167,6 +187,8 @@ void FrameDisplay::on_byte(char c) {
 
 // ---- displays answering a trigger ----
 
+// A display on COM<port_number> that expects settings and answers its reply
+// to trigger; the destructor stops it.
 TriggeredDisplay::TriggeredDisplay(int port_number, const std::string& trigger,
                                    plat::SerialSettings settings)
     : SerialDevice(port_number), trigger_(trigger) {
@@ -175,10 +197,12 @@ TriggeredDisplay::TriggeredDisplay(int port_number, const std::string& trigger,
 }
 TriggeredDisplay::~TriggeredDisplay() { stop(); }
 
+// The line of the Heidenhain displays: 38400 7E2.
 plat::SerialSettings TriggeredDisplay::heidenhain_settings() {
   return {38400, 7, plat::Parity::even, 2, false, false};
 }
 
+// The ND 281 B reply of a 13-character value (28 bytes with unit and CR LF).
 std::string TriggeredDisplay::nd281b_reply(const std::string& thirteen) {
   std::string r = thirteen;
   r.resize(13, ' ');
@@ -187,11 +211,13 @@ std::string TriggeredDisplay::nd281b_reply(const std::string& thirteen) {
   return r;  // 28 bytes
 }
 
+// The three-axis reply of the x, y and z texts.
 std::string TriggeredDisplay::three_axis_reply(const std::string& x, const std::string& y,
                                                const std::string& z) {
   return "X= " + x + " Y= " + y + " Z= " + z + "\r\n";
 }
 
+// Sets the reply to a trigger; and the triggers counted.
 void TriggeredDisplay::set_reply(const std::string& reply) {
   std::lock_guard<std::mutex> lock(mutex_);
   reply_ = reply;
@@ -201,6 +227,7 @@ int TriggeredDisplay::triggers() const {
   return triggers_;
 }
 
+// Answers the trigger when its last byte comes.
 void TriggeredDisplay::on_byte(char c) {
   std::string answer;
   {
@@ -217,6 +244,8 @@ void TriggeredDisplay::on_byte(char c) {
 
 // ---- value requester ----
 
+// A requester on COM<port_number> at 2400 7E2, running from the start; the
+// destructor stops it.
 ValueRequester::ValueRequester(int port_number) : SerialDevice(port_number) {
   expect_settings({2400, 7, plat::Parity::even, 2, false, false});
   start();

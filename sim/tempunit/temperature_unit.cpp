@@ -6,14 +6,20 @@
 
 namespace sim {
 
+// A unit on COM<port_number> at 9600 8N1 with channels at 20.0, 20.1, ...
+// °C, answering from the start.
 TemperatureUnit::TemperatureUnit(int port_number) : SerialDevice(port_number) {
   expect_settings({9600, 8, plat::Parity::none, 1, false, false});
   for (int i = 0; i < 15; ++i) celsius_[i] = 20.0 + i * 0.1;
   start();
 }
 
+// Stops the unit.
 TemperatureUnit::~TemperatureUnit() { stop(); }
 
+// What the unit answers with: the status reply, the channel count, the
+// temperature of a channel (0-14), the reading's first letter and its eight
+// extra bytes, the cycle time.
 void TemperatureUnit::set_status(const std::string& nine_bytes) {
   std::lock_guard<std::mutex> lock(mutex_);
   status_ = nine_bytes;
@@ -35,6 +41,8 @@ void TemperatureUnit::set_cycle(int seconds) {
   std::lock_guard<std::mutex> lock(mutex_);
   cycle_ = seconds;
 }
+// What the library set: the last mode command, the cycle time, whether the
+// measuring is halted, and how often a request letter came.
 std::string TemperatureUnit::mode_command() const {
   std::lock_guard<std::mutex> lock(mutex_);
   return mode_;
@@ -52,6 +60,8 @@ int TemperatureUnit::requests(char letter) const {
   return counts_[letter & 0x7F];
 }
 
+// Takes one byte: a request letter is answered, a mode or cycle command
+// gathered until it is whole.
 void TemperatureUnit::on_byte(char c) {
   std::string answer;
   {

@@ -53,6 +53,7 @@ const char* series_letters(int index) {
 // A part of the designation; a missing part counts as an empty text.
 const char* part(const char* text) { return text != nullptr ? text : ""; }
 
+// Appends text to the designation being built.
 void add(const char* text) { plat::append_text(designation, text); }
 
 // Lead of a multi-start trapezoidal thread: starts x pitch with one

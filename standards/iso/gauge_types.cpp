@@ -151,10 +151,12 @@ constexpr int16_t amiklasse_positions[] = {
     89,  100, 102, 113, 115, 126, 128, 140, 142, 165, 186, 197, 208, 219, 230, 240, 249, 258, 267,
 };
 
+// True for the GOST gauge codes 271 and 272.
 bool gost_code(int code) { return code == 271 || code == 272; }
 
 }  // namespace
 
+// True when code is a gauge type of the catalogue.
 bool catalogue_code(int code) { return group_of(catalogue, code) != 0; }
 
 }  // namespace iso

@@ -48,8 +48,10 @@ const bool state_noted =
     base_state().keep_reset([] { g_clock.store(&g_system); }, {{&g_clock, sizeof g_clock}}) &&
     base_state().keep_constant(g_system);
 
+// True for a leap year of the Gregorian calendar.
 bool leap(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
 
+// The number of days of month m (1-12) of year y.
 int days_in_month(int y, int m) {
   static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
   return m == 2 && leap(y) ? 29 : days[(m - 1) % 12];
@@ -57,12 +59,15 @@ int days_in_month(int y, int m) {
 
 }  // namespace
 
+// The time, tick count and sleep of the clock in use.
 LocalTime local_time() { return g_clock.load()->local_time(); }
 uint64_t ticks_ms() { return g_clock.load()->ticks_ms(); }
 void sleep_ms(uint32_t ms) { g_clock.load()->sleep_ms(ms); }
 
+// Makes clock the clock in use; nullptr goes back to the system's clock.
 void set_clock(ClockSource* clock) { g_clock.store(clock ? clock : &g_system); }
 
+// The local time ms milliseconds after start, across days, months and years.
 LocalTime add_milliseconds(const LocalTime& start, uint64_t ms) {
   LocalTime t = start;
   uint64_t total_ms = static_cast<uint64_t>(t.millisecond) + ms;
@@ -88,22 +93,27 @@ LocalTime add_milliseconds(const LocalTime& start, uint64_t ms) {
   return t;
 }
 
+// A test clock at start whose every reading moves it on by step_ms_per_reading.
 FakeClock::FakeClock(const LocalTime& start, uint32_t step_ms_per_reading)
     : start_(start), step_(step_ms_per_reading) {}
 
+// The clock's time; the reading moves it on by its step.
 LocalTime FakeClock::local_time() {
   LocalTime now = add_milliseconds(start_, elapsed_.fetch_add(step_));
   ++readings_;
   return now;
 }
 
+// Milliseconds since the start; the reading moves the clock on by its step.
 uint64_t FakeClock::ticks_ms() {
   ++readings_;
   return elapsed_.fetch_add(step_);
 }
 
+// Moves the clock on by ms without waiting.
 void FakeClock::sleep_ms(uint32_t ms) { elapsed_ += ms; }
 
+// Moves the clock on by ms, as time passing outside a reading.
 void FakeClock::advance_ms(uint64_t ms) { elapsed_ += ms; }
 
 }  // namespace plat

@@ -40,6 +40,7 @@ const bool state_noted =
                             {{&handles, sizeof handles}, {&next_handle, sizeof next_handle}}) &&
     base_state().keep_constant(handles_mutex);
 
+// The file of an open handle, nullptr for an unknown one.
 FILE* file_of(int handle) {
   std::lock_guard<std::mutex> lock(handles_mutex);
   auto it = handles.find(handle);
@@ -96,6 +97,8 @@ int32_t expand(FILE* in, FILE* out) {
 
 }  // namespace
 
+// Opens windows_name for reading (or, with create, writing anew); answers its
+// handle, or -1.
 int lz_open(const char* windows_name, bool create) {
   if (!windows_name || !*windows_name) return -1;
   FILE* f = open_file(windows_name, create ? "wb" : "rb");
@@ -106,6 +109,8 @@ int lz_open(const char* windows_name, bool create) {
   return handle;
 }
 
+// Copies source to target, expanding it when it is compressed (SZDD, method
+// A). Answers the bytes written, -1 on an error or unknown method.
 int32_t lz_copy(int source, int target) {
   FILE* in = file_of(source);
   FILE* out = file_of(target);
@@ -126,6 +131,7 @@ int32_t lz_copy(int source, int target) {
   return written;
 }
 
+// Closes the file of handle; an unknown handle is ignored.
 void lz_close(int handle) {
   FILE* f = nullptr;
   {

@@ -22,6 +22,8 @@ const bool state_noted =
 
 }  // namespace
 
+// The default button of a box of type: the button set in the low four bits,
+// the default button's place in bits 8-11.
 int default_answer(unsigned type) {
   // Buttons of each set, in the order they stand in the box.
   static const int buttons[6][3] = {
@@ -36,6 +38,8 @@ int default_answer(unsigned type) {
   return buttons[set][def];
 }
 
+// Answers a message box of type with text and title by the policy set (the
+// default button without one) and notes the call.
 int message_box(const char* text, const char* title, unsigned type) {
   MessageBoxPolicy policy;
   {
@@ -50,26 +54,31 @@ int message_box(const char* text, const char* title, unsigned type) {
   return answer;
 }
 
+// Notes a beep of type; nothing sounds.
 void beep(unsigned type) {
   std::lock_guard<std::mutex> lock(g_mutex);
   g_beeps.push_back(type);
 }
 
+// Sets the policy that answers message boxes (empty: the default button).
 void set_message_box_policy(MessageBoxPolicy policy) {
   std::lock_guard<std::mutex> lock(g_mutex);
   g_policy = std::move(policy);
 }
 
+// The message boxes noted so far.
 std::vector<MessageBoxCall> message_box_log() {
   std::lock_guard<std::mutex> lock(g_mutex);
   return g_boxes;
 }
 
+// The beeps noted so far.
 std::vector<unsigned> beep_log() {
   std::lock_guard<std::mutex> lock(g_mutex);
   return g_beeps;
 }
 
+// Forgets the message boxes and beeps noted.
 void clear_message_box_log() {
   std::lock_guard<std::mutex> lock(g_mutex);
   g_boxes.clear();

@@ -31,12 +31,14 @@ std::map<char, std::string> g_drive_folders;  // host path of each drive's worki
 const bool state_noted = base_state().keep(g_program_folder, g_drive_folders) &&
                          base_state().keep_constant(g_mutex, g_program_mutex);
 
+// The process's working folder as a host path ("/" when it cannot be had).
 std::string host_cwd() {
   char buf[PATH_MAX];
   if (!::getcwd(buf, sizeof buf)) return std::string("/");
   return std::string(buf);
 }
 
+// base and name joined by one "/" (name alone for an empty base).
 std::string join(const std::string& base, const std::string& name) {
   if (base.empty()) return name;
   if (base.back() == '/') return base + name;
@@ -50,6 +52,7 @@ std::string canonical(const std::string& path) {
   return path;
 }
 
+// True when something (a link too) stands at the host path.
 bool exists_host(const std::string& path) {
   struct stat st;
   return ::lstat(path.c_str(), &st) == 0;
@@ -95,8 +98,10 @@ std::string resolve(const std::string& base, const std::string& rel) {
   return cur;
 }
 
+// The upper-case letter of c.
 char upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
 
+// True when s begins with a drive letter and ":".
 bool is_drive_prefix(const std::string& s) {
   return s.size() >= 2 && std::isalpha(static_cast<unsigned char>(s[0])) && s[1] == ':';
 }
@@ -128,6 +133,7 @@ char drive_of_host(const std::string& host, std::string* rest) {
   return best;
 }
 
+// Notes the working folder as the current folder of its drive.
 void remember_drive_folder() {
   std::string cwd = host_cwd();
   char letter = drive_of_host(cwd, nullptr);
@@ -137,11 +143,13 @@ void remember_drive_folder() {
 
 }  // namespace
 
+// Sets the program folder, the base of the mapped drives.
 void set_program_folder(const std::string& host_path) {
   std::lock_guard<std::mutex> lock(g_program_mutex);
   g_program_folder = host_path;
 }
 
+// The program folder: the one set, else KUV_HOME, else the working folder.
 std::string program_folder() {
   std::lock_guard<std::mutex> lock(g_program_mutex);
   if (g_program_folder.empty()) {
@@ -151,6 +159,8 @@ std::string program_folder() {
   return g_program_folder;
 }
 
+// The host folder of drive letter: KUV_DRIVE_<letter> (relative to the
+// program folder), else drive_c for C: and "/" for Z:; "" for no drive.
 std::string drive_root(char letter) {
   letter = upper(letter);
   if (letter < 'A' || letter > 'Z') return std::string();
@@ -167,6 +177,9 @@ std::string drive_root(char letter) {
   return std::string();
 }
 
+// The host path of a Windows name: drive, backslashes and the drive's
+// current folder resolved, components matched without regard to case; ""
+// for a drive that is not mapped.
 std::string host_path(const char* windows_name) {
   if (!windows_name) return std::string();
   std::string s(windows_name);
@@ -197,6 +210,8 @@ std::string host_path(const char* windows_name) {
   return resolve(base, rel);
 }
 
+// The Windows name of a host path on a mapped drive ("C:\..."); a path on no
+// drive as it is.
 std::string windows_path(const std::string& host) {
   std::string abs = host;
   if (abs.empty() || abs[0] != '/') abs = join(host_cwd(), abs);
@@ -211,8 +226,10 @@ std::string windows_path(const std::string& host) {
   return out;
 }
 
+// The working folder as a Windows name.
 std::string current_folder() { return windows_path(host_cwd()); }
 
+// Changes the working folder to windows_name and notes it for its drive.
 bool change_folder(const char* windows_name) {
   std::string hp = host_path(windows_name);
   if (hp.empty() || ::chdir(hp.c_str()) != 0) return false;
@@ -220,6 +237,8 @@ bool change_folder(const char* windows_name) {
   return true;
 }
 
+// The current folder of drive letter as a Windows name (its root when none
+// is noted).
 std::string drive_current_folder(char letter) {
   letter = upper(letter);
   std::string host;
@@ -237,6 +256,8 @@ std::string drive_current_folder(char letter) {
   return windows_path(host);
 }
 
+// Makes drive letter current, at its noted folder or its root; false for a
+// drive that is not mapped.
 bool change_drive(char letter) {
   letter = upper(letter);
   std::string root = drive_root(letter);
@@ -252,49 +273,59 @@ bool change_drive(char letter) {
   return true;
 }
 
+// Forgets the current folders of every drive.
 void forget_drive_folders() {
   std::lock_guard<std::mutex> lock(g_mutex);
   g_drive_folders.clear();
 }
 
+// True when a file or folder stands at windows_name.
 bool file_exists(const char* windows_name) {
   std::string hp = host_path(windows_name);
   struct stat st;
   return !hp.empty() && ::stat(hp.c_str(), &st) == 0;
 }
 
+// True when a folder stands at windows_name.
 bool folder_exists(const char* windows_name) {
   std::string hp = host_path(windows_name);
   struct stat st;
   return !hp.empty() && ::stat(hp.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+// Makes the folder windows_name; true when done.
 bool make_folder(const char* windows_name) {
   std::string hp = host_path(windows_name);
   return !hp.empty() && ::mkdir(hp.c_str(), 0777) == 0;
 }
 
+// Removes the empty folder windows_name; true when done.
 bool remove_folder(const char* windows_name) {
   std::string hp = host_path(windows_name);
   return !hp.empty() && ::rmdir(hp.c_str()) == 0;
 }
 
+// Removes the file windows_name; true when done.
 bool remove_file(const char* windows_name) {
   std::string hp = host_path(windows_name);
   return !hp.empty() && ::unlink(hp.c_str()) == 0;
 }
 
+// Renames from to to; false when to exists already.
 bool rename_file(const char* from, const char* to) {
   std::string a = host_path(from), b = host_path(to);
   if (a.empty() || b.empty() || exists_host(b)) return false;
   return ::rename(a.c_str(), b.c_str()) == 0;
 }
 
+// Renames from to to, replacing a file that stands there.
 bool replace_file(const char* from, const char* to) {
   std::string a = host_path(from), b = host_path(to);
   return !a.empty() && !b.empty() && ::rename(a.c_str(), b.c_str()) == 0;
 }
 
+// Writes parts one after the other to windows_name through a temporary file
+// that replaces it; the old file stays when a write fails.
 bool write_file_replacing(const char* windows_name, std::initializer_list<FilePart> parts) {
   if (!windows_name || !*windows_name) return false;
   const std::string temp = std::string(windows_name) + ".tmp";
@@ -310,6 +341,7 @@ bool write_file_replacing(const char* windows_name, std::initializer_list<FilePa
   return ok;
 }
 
+// Copies from to to (replacing it only with overwrite); true when done.
 bool copy_file(const char* from, const char* to, bool overwrite) {
   std::string a = host_path(from), b = host_path(to);
   if (a.empty() || b.empty()) return false;
@@ -345,6 +377,7 @@ bool copy_file(const char* from, const char* to, bool overwrite) {
   return ok;
 }
 
+// The size of the file windows_name in bytes, -1 when it is not there.
 long long file_size(const char* windows_name) {
   std::string hp = host_path(windows_name);
   struct stat st;
@@ -352,6 +385,8 @@ long long file_size(const char* windows_name) {
   return static_cast<long long>(st.st_size);
 }
 
+// Makes the file read-only or writable as FILE_ATTRIBUTE_READONLY in
+// attributes says.
 bool set_file_attributes(const char* windows_name, unsigned attributes) {
   std::string hp = host_path(windows_name);
   struct stat st;
@@ -364,6 +399,8 @@ bool set_file_attributes(const char* windows_name, unsigned attributes) {
   return ::chmod(hp.c_str(), mode) == 0;
 }
 
+// True when name matches pattern ("*" and "?", case not counting; "*.*"
+// matches every name).
 bool wildcard_match(const char* pattern, const char* name) {
   if (std::strcmp(pattern, "*.*") == 0) return true;
   const char* star = nullptr;
@@ -388,6 +425,8 @@ bool wildcard_match(const char* pattern, const char* name) {
   return *pattern == '\0';
 }
 
+// The names in the folder of windows_pattern that match its last part,
+// folders among them only with folders, sorted.
 std::vector<std::string> list_folder(const char* windows_pattern, bool folders) {
   std::vector<std::string> names;
   if (!windows_pattern) return names;

@@ -14,6 +14,8 @@ extern char** environ;
 
 namespace plat {
 
+// The words of a command line, split at blanks and tabs outside double
+// quotes (the quotes dropped).
 std::vector<std::string> split_command_line(const char* command_line) {
   std::vector<std::string> words;
   if (!command_line) return words;
@@ -37,6 +39,9 @@ std::vector<std::string> split_command_line(const char* command_line) {
   return words;
 }
 
+// Starts program_name (a Windows name, or a bare name looked up in the
+// search path) with arguments, without waiting for it. Answers its process
+// id, -1 when it cannot be started.
 int start_program(const char* program_name, const std::vector<std::string>& arguments) {
   if (!program_name || !*program_name) return -1;
   std::string program = program_name;
@@ -61,6 +66,8 @@ int start_program(const char* program_name, const std::vector<std::string>& argu
   return static_cast<int>(pid);
 }
 
+// Starts the program a command line names with the words after it; answers
+// as start_program.
 int start_process(const char* command_line) {
   std::vector<std::string> words = split_command_line(command_line);
   if (words.empty()) return -1;

@@ -35,6 +35,7 @@ const Default kDefaults[] = {
     {"intl", "sShortDate", "M/d/yyyy"}, {"intl", "sLongDate", "dddd, MMMM dd, yyyy"},
 };
 
+// Removes blanks and line ends from both ends of s.
 void trim(std::string& s) {
   size_t a = s.find_first_not_of(" \t\r\n");
   size_t b = s.find_last_not_of(" \t\r\n");
@@ -74,6 +75,8 @@ bool from_win_ini(const char* section, const char* key, std::string* value) {
   return found;
 }
 
+// The value of key in section: from win.ini, else the system's default.
+// False when neither has it.
 bool lookup(const char* section, const char* key, std::string* value) {
   if (!section || !key) return false;
   if (from_win_ini(section, key, value)) return true;
@@ -88,6 +91,8 @@ bool lookup(const char* section, const char* key, std::string* value) {
 
 }  // namespace
 
+// Copies the value of key in section (default_value when it has none) into
+// out; answers copy_text's count.
 size_t profile_string(const char* section, const char* key, const char* default_value, char* out,
                       size_t capacity) {
   std::string value;
@@ -95,6 +100,7 @@ size_t profile_string(const char* section, const char* key, const char* default_
   return copy_text(out, capacity, value.c_str());
 }
 
+// The value of key in section as a whole number, default_value when none.
 int profile_int(const char* section, const char* key, int default_value) {
   std::string value;
   if (!lookup(section, key, &value)) return default_value;

@@ -95,6 +95,8 @@ bool seek_translated(TextStream* t, off64_t target) {
   return logical == target;
 }
 
+// Moves a text stream to a translated position (from the start, the current
+// place or the end) and gives it in *offset; -1 when it cannot be reached.
 int text_seek(void* cookie, off64_t* offset, int whence) {
   auto* t = static_cast<TextStream*>(cookie);
   off64_t target;
@@ -126,6 +128,7 @@ int text_seek(void* cookie, off64_t* offset, int whence) {
   return 0;
 }
 
+// Closes the file under a text stream and frees it.
 int text_close(void* cookie) {
   auto* t = static_cast<TextStream*>(cookie);
   int rc = std::fclose(t->raw);
@@ -135,6 +138,9 @@ int text_close(void* cookie) {
 
 }  // namespace
 
+// Opens a host file with a C mode; without "b" the stream translates line
+// ends as Windows text mode does (CR LF in the file, LF in the program).
+// nullptr when it cannot be opened.
 FILE* open_host_file(const char* host, const char* mode) {
   if (!host || !*host || !mode) return nullptr;
   std::string raw_mode;
@@ -161,6 +167,8 @@ FILE* open_host_file(const char* host, const char* mode) {
   return f;
 }
 
+// Appends printf-formatted text to the log file windows_name; a file that
+// cannot be opened loses the line.
 void append_log_v(const char* windows_name, const char* format, va_list args) {
   FILE* f = open_file(windows_name, "a");
   if (!f) return;
@@ -168,6 +176,7 @@ void append_log_v(const char* windows_name, const char* format, va_list args) {
   std::fclose(f);
 }
 
+// append_log_v with its arguments given in the call.
 void append_log(const char* windows_name, const char* format, ...) {
   va_list args;
   va_start(args, format);
@@ -175,6 +184,7 @@ void append_log(const char* windows_name, const char* format, ...) {
   va_end(args);
 }
 
+// Opens the file of a Windows name (see open_host_file).
 FILE* open_file(const char* windows_name, const char* mode) {
   std::string hp = host_path(windows_name);
   if (hp.empty()) return nullptr;

@@ -11,6 +11,7 @@ namespace dialogkit {
 
 namespace {
 
+// The bit of a class kind in a set of kinds.
 constexpr uint32_t bit(Kind kind) { return 1u << static_cast<int>(kind); }
 
 const ClassInfo classes[] = {

@@ -24,6 +24,7 @@
 
 namespace dialogkit {
 
+// The CPU time of the calling thread, the clock of a rule's time budget.
 RuleClock::time_point RuleClock::now() noexcept {
   timespec t{};
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
@@ -70,6 +71,7 @@ lua_State* budget_state = nullptr;
 // the rule has broken a bound it raises at every instruction.
 void budget_hook(lua_State* L, lua_Debug*);
 
+// Sets the count hook at the normal interval of checks.
 void normal_hook(lua_State* L) { lua_sethook(L, budget_hook, LUA_MASKCOUNT, instruction_check); }
 
 // "file:line: " of the function at the stack level, as luaL_where gives it,
@@ -101,6 +103,9 @@ void note_break(lua_State* L, const char* text, int level) {
   std::abort();
 }
 
+// The count hook of a rule: breaks it once it has run too many checks or
+// too long (time outside the script not counted), and gives a break without
+// a place the line where the rule goes on.
 void budget_hook(lua_State* L, lua_Debug*) {
   if (!current.active) return;
   if (!current.broken) {
@@ -426,8 +431,11 @@ void wrap(lua_State* L, int table, const char* name, lua_CFunction f, bool flag)
 
 }  // namespace
 
+// A new script state whose memory the budget's allocator counts and caps.
 lua_State* new_budgeted_state() { return lua_newstate(budget_alloc, nullptr); }
 
+// Puts the budget into state L: the count hook, bounded forms of the string
+// and table functions, and the deferred finalizers of setmetatable.
 void install_budget(lua_State* L) {
   budget_state = L;
   normal_hook(L);
@@ -470,6 +478,8 @@ namespace {
 std::vector<Budget> outer_budgets;
 }  // namespace
 
+// Starts a rule's budget; the budget of the rule around it waits until this
+// one ends.
 RuleBudget::RuleBudget() {
   outer_budgets.push_back(current);
   current = Budget{};
@@ -478,12 +488,15 @@ RuleBudget::RuleBudget() {
   if (budget_state) normal_hook(budget_state);
 }
 
+// Ends the rule's budget; the outer rule's goes on.
 RuleBudget::~RuleBudget() {
   current = outer_budgets.back();
   outer_budgets.pop_back();
   if (budget_state) normal_hook(budget_state);
 }
 
+// Why the rule was broken, with place before it unless it has its own; ""
+// when it ran within its budget (status: the rule's result).
 std::string RuleBudget::broken(const std::string& place, int status) const {
   // A rule that ends in an error after being refused memory (Lua's buffers
   // raise an ordinary error then) ran out of its memory too.
@@ -493,12 +506,17 @@ std::string RuleBudget::broken(const std::string& place, int status) const {
   return current.placed || place.empty() ? current.reason : place + " " + current.reason;
 }
 
+// Time spent while this lives (outside the script) does not count for the
+// running rule.
 OutsideBudget::OutsideBudget() : start_(Clock::now()) {}
 
+// Adds the time spent to the running rule's time outside the script.
 OutsideBudget::~OutsideBudget() {
   if (current.active) current.outside += Clock::now() - start_;
 }
 
+// Runs the finalizers queued since the last round under one budget; those
+// of tables made in a broken round never run.
 void run_finalizers(lua_State* L) {
   if (finalizer_round != 0) return;  // a rule run from a finalizer's call
   int top = lua_gettop(L);

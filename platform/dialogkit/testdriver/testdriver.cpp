@@ -30,6 +30,7 @@ std::string label_of(DM_ID id) {
 
 }  // namespace
 
+// Starts the kit afresh for a test, without a screen unless screen is set.
 Driver::Driver(bool screen) : screen_(screen) {
   Model& m = Model::get();
   DM_ShutDown();
@@ -42,6 +43,7 @@ Driver::Driver(bool screen) : screen_(screen) {
   }
 }
 
+// Shuts the kit down and puts the screen back as it was.
 Driver::~Driver() {
   DM_ShutDown();
   Model& m = Model::get();
@@ -49,6 +51,8 @@ Driver::~Driver() {
   set_no_screen(false);
 }
 
+// Loads the dialog file at path and binds functions and record_functions
+// to it; false when it cannot be loaded.
 bool Driver::load(const std::string& path, std::vector<DM_FuncMap> functions,
                   std::vector<DM_FuncMap> record_functions) {
   dialog_ = DM_LoadDialog(path.c_str(), 0);
@@ -66,8 +70,10 @@ bool Driver::start() {
   return true;
 }
 
+// True when the kit draws on a screen.
 bool Driver::screen() const { return Model::get().view != nullptr; }
 
+// The id of the object at path, 0 when there is none.
 DM_ID Driver::id(const std::string& path) const { return Model::get().path_to_id(0, path.c_str()); }
 
 // Runs one operator input on an object: through the view's widget when a
@@ -306,8 +312,10 @@ bool Driver::grab_screen(const std::string& png_path) {
   return m.view->grab_screen(png_path);
 }
 
+// The kit's log lines so far.
 std::vector<std::string> Driver::log() const { return Model::get().log_lines(); }
 
+// Forgets the kit's log lines.
 void Driver::clear_log() { Model::get().clear_log(); }
 
 // Copies every dialog file and picture of the source folder.

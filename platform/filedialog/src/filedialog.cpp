@@ -40,6 +40,9 @@ size_t name_offset(const std::string& path) {
   return cut == std::string::npos ? 0 : cut + 1;
 }
 
+// Puts the open or save request of ofn to the policy and writes the file
+// chosen (with the default extension when it has none) into ofn. Answers 1
+// when a file was chosen and fits, else 0; the call is noted.
 int show(OpenFileName& ofn, bool save) {
   FileDialogRequest request;
   request.save = save;
@@ -87,6 +90,7 @@ int show(OpenFileName& ofn, bool save) {
 
 }  // namespace
 
+// The description and pattern pairs of a filter list ("text\0*.x\0...\0\0").
 std::vector<std::pair<std::string, std::string>> split_filter(const char* filter) {
   std::vector<std::pair<std::string, std::string>> pairs;
   if (filter == nullptr) return pairs;
@@ -102,20 +106,26 @@ std::vector<std::pair<std::string, std::string>> split_filter(const char* filter
   return pairs;
 }
 
+// Shows the open dialog (see show).
 int get_open_file_name(OpenFileName& ofn) { return show(ofn, false); }
 
+// Shows the save dialog (see show).
 int get_save_file_name(OpenFileName& ofn) { return show(ofn, true); }
 
+// Sets the policy that answers the file dialogs (empty: every dialog
+// cancelled).
 void set_file_dialog_policy(FileDialogPolicy new_policy) {
   std::lock_guard<std::mutex> guard(lock);
   policy = std::move(new_policy);
 }
 
+// The file dialogs noted so far.
 std::vector<FileDialogCall> file_dialog_log() {
   std::lock_guard<std::mutex> guard(lock);
   return calls;
 }
 
+// Forgets the file dialogs noted.
 void clear_file_dialog_log() {
   std::lock_guard<std::mutex> guard(lock);
   calls.clear();

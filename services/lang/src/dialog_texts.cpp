@@ -364,6 +364,9 @@ const bool gemerkt = lang::zustand().keep({{&cursor, sizeof cursor}});
 
 }  // namespace
 
+// Copies the next record of the dialog-text table into *destination (next 0
+// starts at the first; past the end the end record again). Answers the
+// number of the record after it.
 extern "C" int adrsprachstruct(sprachstruct* destination, int next) {
   if (next == 0) cursor = 0;
   // Past the end the end record is handed out again, so a caller that misses

@@ -104,6 +104,7 @@ bool zahl_lesen(const char* text, int von, int bis, int& wert, int& fehler) {
   return true;
 }
 
+// The first place of zeichen in the line from von on, -1 when it is not there.
 int finde(const Zeile& zeile, int von, char zeichen) {
   for (int i = von; i < zeile.laenge; ++i)
     if (zeile.text[i] == zeichen) return i;
@@ -242,6 +243,10 @@ fertig:
 
 }  // namespace
 
+// Reads the language file: *nr 0 opens the file named text (when none is
+// open) and seeks section count; -1 closes it; any other *nr reads that
+// entry into text (see eintrag_lesen). Answers NICHT_DA for a missing file
+// or entry.
 extern "C" int sprachelesen(int* nr, char* text, int* line, int count, int width, int strip) {
   if (nr == nullptr) return NICHT_DA;
   if (*nr == 0) {

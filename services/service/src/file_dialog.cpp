@@ -173,6 +173,10 @@ void endung_der_art(const Art& art, char* endung, size_t kapazitaet) {
 
 }  // namespace
 
+// Shows the open (oeffnen not 0) or save dialog of file kind artnummer (1-25;
+// -1 only writes the file of remembered folders) over fenster, at the kind's
+// folder. *pfad gets the file chosen (or its folder), *titel its title and
+// the kind's folder is remembered. Answers 0 when cancelled.
 extern "C" int FilebOpen(void* fenster, char** pfad, int oeffnen, int artnummer, char** titel) {
   einrichten();
   if (artnummer == -1) {

@@ -63,6 +63,9 @@ void zuordnen(int16_t* const* plaetze, int anzahl, int16_t position) {
   }
 }
 
+// Opens the probe bus (set up once more when the first open fails) and
+// assigns the modules found on buses 1-8, positions 1-7, to their channels
+// by their names IMB-dm, IMB-mi and IMB-im.
 void initialisieren() {
   Device_PreInit(0, 1, 0, 0, 0, 0, 0);
   if (Device_Init(1, ddkdatei, 0, 0) > 0) {
@@ -121,6 +124,9 @@ double abfragen(int kanal) {
   return wert[kanal];
 }
 
+// Sets polling mode m: the cached values are cleared and the threshold of
+// calls before a read set (0: 400, 1: every call, 2: every call after the
+// skips, 3: 8, 4: 25, higher: 50 per mode above 4).
 void abfragemodus(int m) {
   for (int k = 0; k < kanalzahl; ++k) {
     wert[k] = 0.0;
@@ -145,6 +151,7 @@ void abfragemodus(int m) {
   }
 }
 
+// True for the channels that are read: 1 and 3 to 8.
 bool lesekanal(int kanal) { return kanal == 1 || (kanal >= 3 && kanal <= 8); }
 
 // The second reader's turn: the channels in their order, those asked for
@@ -184,6 +191,9 @@ double IBR_wert_reihum(int kanal) {
 
 }  // namespace service
 
+// The probe module's entry: channels 1 and 3-8 answer their polled value;
+// 0 opens the bus, 2 closes it, 9 sets polling mode argument, 10 answers 2
+// once after a status event. Other channels answer no value.
 extern "C" double IBR_wert(int kanal, int argument) {
   if (lesekanal(kanal)) return abfragen(kanal);
   switch (kanal) {

@@ -29,6 +29,7 @@ void cut_line_end(char* s) {
   while (n > 0 && (s[n - 1] == '\n' || s[n - 1] == '\r')) s[--n] = '\0';
 }
 
+// Removes every blank from s.
 void drop_blanks(char* s) {
   char* out = s;
   for (char* in = s; *in; ++in)
@@ -38,6 +39,9 @@ void drop_blanks(char* s) {
 
 }  // namespace
 
+// Finds key at the head of a line of file by rule and copies what follows
+// it into rest. False when the file or key is missing (a missing file is
+// created with rule.create_missing).
 bool ini_find(const char* file, const char* key, const IniLineRule& rule, char* rest, size_t capacity) {
   if (rest && capacity > 0) rest[0] = '\0';
   if (!file || !key) return false;
@@ -66,18 +70,22 @@ bool ini_find(const char* file, const char* key, const IniLineRule& rule, char* 
   return found;
 }
 
+// The whole number after key in file by rule, default_value when missing.
 int ini_int(const char* file, const char* key, const IniLineRule& rule, int default_value) {
   char rest[512];
   if (!ini_find(file, key, rule, rest, sizeof rest)) return default_value;
   return parse_int(rest);
 }
 
+// The number after key in file by rule, default_value when missing.
 double ini_double(const char* file, const char* key, const IniLineRule& rule, double default_value) {
   char rest[512];
   if (!ini_find(file, key, rule, rest, sizeof rest)) return default_value;
   return parse_double(rest);
 }
 
+// The whole number at the start of text as atoi reads it, held to the int
+// range; 0 for none.
 int parse_int(const char* text) {
   if (!text) return 0;
   // atoi's rule without its undefined overflow: the value saturates.
@@ -95,6 +103,8 @@ int parse_int(const char* text) {
   return static_cast<int>(v);
 }
 
+// The number at the start of text, read with a point whatever the locale;
+// 0 for none.
 double parse_double(const char* text) {
   if (!text) return 0.0;
   return c_locale ? strtod_l(text, nullptr, c_locale) : std::strtod(text, nullptr);

@@ -63,13 +63,16 @@ int read_key(const char* file, const char* key) {
   return service::ini_int(file, key, rule, 0);
 }
 
+// The country code of the system's international settings, 0 when unset.
 int country() { return plat::profile_int("intl", "iCountry", 0); }
 
 
 }  // namespace
 
+// The default file name of the file dialogs.
 const char* standarddateiname() { return g_default_file_name; }
 
+// Site folder n (1: the folder of nottel.ini, 2: that of pmm.ini); "" else.
 const char* standortordner(int n) {
   if (n == 1) return g_site_folder1;
   if (n == 2) return g_site_folder2;
@@ -125,15 +128,19 @@ int Edit_pfad(int mode, char** path) {
 // The value of "JAPAN=" in kuvxp2.ini, 0 when absent.
 int LesenIni2(int) { return read_key("kuvxp2.ini", "JAPAN="); }
 
+// The Japanese flag: the value of "JAPAN=" in kuvxp2.ini.
 int japan(void) { return LesenIni2(0); }
 
+// Czech is never chosen: 0.
 int czech(void) { return 0; }
 
+// 1 for the country codes 42, 48, 420 and 421.
 int polski(void) {
   int c = country();
   return c == 42 || c == 48 || c == 420 || c == 421;
 }
 
+// 1 for country code 7.
 int russisch(void) { return country() == 7; }
 
 // The value of "INTERPOLATION=" in kuvxp.ini, 0 when absent.
@@ -177,6 +184,7 @@ size_t longest_component(const char* path) {
   return longest;
 }
 
+// Writes the root folder of drive letter into out ("C:\"; four bytes).
 void drive_root_name(char letter, char* out) {
   out[0] = letter;
   out[1] = ':';

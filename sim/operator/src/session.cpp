@@ -1070,12 +1070,16 @@ class Operator {
 
 }  // namespace
 
+// Walks the plan's whole session through the screens as an operator would;
+// answers what it reached and where it broke.
 Outcome run(const Plan& plan) {
   Outcome out;
   Operator(plan, out).run();
   return out;
 }
 
+// Starts the program and chooses each gauge in turn on its screen; answers
+// what each choice showed ("start" alone when the program did not start).
 std::vector<GaugeOutcome> run_gauges(const Plan& plan, const std::vector<GaugeChoice>& gauges) {
   Outcome out;
   Operator op(plan, out);
@@ -1110,18 +1114,24 @@ Result screen_road(const Plan& plan, Road road) {
 
 }  // namespace
 
+// Enters an instrument on its screen as typed; answers what the screen held.
 InstrumentOutcome run_instrument(const Plan& plan, const InstrumentEntry& typed) {
   return screen_road<InstrumentOutcome>(plan, [&](Operator& op) { return op.instrument(typed); });
 }
 
+// Works the measuring-means screen with entry; answers what it held.
 MeansOutcome run_measuring_means(const Plan& plan, const MeansEntry& entry) {
   return screen_road<MeansOutcome>(plan, [&](Operator& op) { return op.means(entry); });
 }
 
+// Runs the laser acceptance on its screen; answers what it showed.
 LaserOutcome run_laser_acceptance(const Plan& plan, const LaserRun& run) {
   return screen_road<LaserOutcome>(plan, [&](Operator& op) { return op.laser(run); });
 }
 
+// Puts the dialog files and the language files from dialog_source into a
+// program folder with its lng, temp and drive_c folders; false when a copy
+// fails.
 bool install_program(const std::string& dialog_source, const std::string& folder) {
   namespace fs = std::filesystem;
   std::error_code e;
@@ -1162,6 +1172,9 @@ static void to_terminal(FILE* stream, const std::string& text) {
   std::fwrite(shown.data(), 1, shown.size(), stream);
 }
 
+// The demo program: runs the session on the machine set-up SETUP (or the
+// default one) and prints the protocol and the result. Exit code 0 with a
+// result, 1 without, 2 for bad arguments.
 int demo_main(int argc, char** argv) {
   if (argc > 2) {
     std::fprintf(stderr, "usage: kuvdemo [SETUP]\n");
