@@ -7,6 +7,7 @@
 
 #include "app/auswahl.h"
 #include "app/listen.h"
+#include "app/objekte.h"
 #include "app/objektfamilien.h"
 #include "app/objektzugriff.h"
 #include "app/shell.h"
@@ -39,13 +40,16 @@ struct Sortimentsart {
 // Eine Zeile je Art (Index der Art). Jede Art füllt nur die Objekte ihres
 // eigenen Fensters; die Messrollen haben einen Satz.
 constexpr Sortimentsart arten[] = {
-    {"FConf6", "EdtC6_01", "RdbnC6_1", "RdbnC6_2", &drahtsatzwerte, 3},
-    {"FConf5", "EdtC5_01", "RdbnC5_1", "RdbnC5_2", &kugelsatzwerte, 6},
-    {"FConf2", "EdtC2_01", "RdbnC2_1", "RdbnC2_2", nullptr, 3},
-    {"FConf10", "EdtC10_01", "RdbnC10_1", "RdbnC10_2", &zahnradkugelwerte, 3},
-    {"FConf10", "EdtC10_01", "RdbnC10_1", "RdbnC10_2", nullptr, 3},
-    {"FConf10", "EdtC10_01", "RdbnC10_1", "RdbnC10_2", &zahnradkugelwerte, 1},
-    {"FConf13", "EdtC13_01", "RdbnC13_1", "RdbnC13_2", &stiftnormalwerte, 3},
+    {objekte::FConf6, objekte::EdtC6_01, objekte::RdbnC6_1, objekte::RdbnC6_2, &drahtsatzwerte, 3},
+    {objekte::FConf5, objekte::EdtC5_01, objekte::RdbnC5_1, objekte::RdbnC5_2, &kugelsatzwerte, 6},
+    {objekte::FConf2, objekte::EdtC2_01, objekte::RdbnC2_1, objekte::RdbnC2_2, nullptr, 3},
+    {objekte::FConf10, objekte::EdtC10_01, objekte::RdbnC10_1, objekte::RdbnC10_2,
+     &zahnradkugelwerte, 3},
+    {objekte::FConf10, objekte::EdtC10_01, objekte::RdbnC10_1, objekte::RdbnC10_2, nullptr, 3},
+    {objekte::FConf10, objekte::EdtC10_01, objekte::RdbnC10_1, objekte::RdbnC10_2,
+     &zahnradkugelwerte, 1},
+    {objekte::FConf13, objekte::EdtC13_01, objekte::RdbnC13_1, objekte::RdbnC13_2,
+     &stiftnormalwerte, 3},
 };
 constexpr int artenzahl = static_cast<int>(sizeof arten / sizeof arten[0]);
 
@@ -84,10 +88,10 @@ void sortimentsliste(const Sortimentsart& a) {
     SetzeVisible(nummeriert(name, sizeof name, sortimentsknoepfe, k), da, 0);
     SetzeVisible(nummeriert(name, sizeof name, sortimentsnummern, k), da, 0);
   }
-  SetzeUserdata("GboxC5_6_1", 1, 0);
-  SetzeActive("RdbnFConf5_6_1", 1);
-  SetzeSensitive("PushFConf5_6_L", n > 1);
-  SetzeSensitive("PushFConf5_6_E", n < a.saetze);
+  SetzeUserdata(objekte::GboxC5_6_1, 1, 0);
+  SetzeActive(objekte::RdbnFConf5_6_1, 1);
+  SetzeSensitive(objekte::PushFConf5_6_L, n > 1);
+  SetzeSensitive(objekte::PushFConf5_6_E, n < a.saetze);
 }
 
 // Eine Zeilentabelle (Messkräfte, Kontaktkugeln, Einstellnormale): ihr
@@ -102,15 +106,15 @@ struct Zeilentabelle {
   const char* knopf2;
   int zeilen;
 };
-constexpr Zeilentabelle messkraefte = {"FConf7",       messkraftwerte, messkrafteinheiten,
-                                       messkrafttexte, "RdbnC7_1",     "RdbnC7_2",
+constexpr Zeilentabelle messkraefte = {objekte::FConf7, messkraftwerte,    messkrafteinheiten,
+                                       messkrafttexte,  objekte::RdbnC7_1, objekte::RdbnC7_2,
                                        messkraftzeilen};
 constexpr Zeilentabelle kontaktkugeln = {
-    "FConf4",   kontaktkugelwerte, kontaktkugeleinheiten, kontaktkugeltexte,
-    "RdbnC4_1", "RdbnC4_2",        kontaktkugelzeilen};
+    objekte::FConf4,   kontaktkugelwerte, kontaktkugeleinheiten, kontaktkugeltexte,
+    objekte::RdbnC4_1, objekte::RdbnC4_2, kontaktkugelzeilen};
 constexpr Zeilentabelle einstellnormale = {
-    "FConf1",     einstellnormalwerte, einstellnormaleinheiten, einstellnormaltexte,
-    "RdbnC1_1_J", "RdbnC1_2_J",        einstellnormalzeilen};
+    objekte::FConf1,     einstellnormalwerte, einstellnormaleinheiten, einstellnormaltexte,
+    objekte::RdbnC1_1_J, objekte::RdbnC1_2_J, einstellnormalzeilen};
 
 // Kopiert den Inhalt eines Feldes in die Zeile des Kerns gleicher Nummer.
 void feld_in_zeile(const char* feld, int nummer) {
@@ -212,8 +216,8 @@ int ISSortiment(int typ, int eintrag, int aktion) {
     sz.art = typ;
     const char *zeile1 = nullptr, *zeile2 = nullptr;
     beschriftungen(typ, &zeile1, &zeile2);
-    SetzeText("SttFConf5_6_1", zeile1, 0);
-    SetzeText("SttFConf5_6_2", zeile2, 0);
+    SetzeText(objekte::SttFConf5_6_1, zeile1, 0);
+    SetzeText(objekte::SttFConf5_6_2, zeile2, 0);
   }
   const Sortimentsart* a = art_von(sz.art);
   if (!a) return 0;
@@ -224,7 +228,7 @@ int ISSortiment(int typ, int eintrag, int aktion) {
   }
   ISSetSort(sz.art, eintrag, aktion);
   SetzeVisible(a->fenster, 1, 0);
-  SetzeVisible("FConf5_6", 0, 0);
+  SetzeVisible(objekte::FConf5_6, 0, 0);
   char *mm = nullptr, *zoll = nullptr;
   int einheit = 0;
   fnv_Maszeinheiten(&mm, &zoll, &einheit);

@@ -13,6 +13,7 @@
 
 #include "app/datenaustausch.h"
 #include "app/nachbarn.h"
+#include "app/objekte.h"
 #include "app/objektzugriff.h"
 #include "app/shell.h"
 #include "app/zustand.h"
@@ -175,17 +176,18 @@ void ISDialogStarten(DM_ID dialog, int modus) {
     double fy = hoehe / 768.0;
     double faktor = fx < fy ? fx : fy;
     shell.bildfaktor = faktor * LiesStreckfaktor() / 100.0;
-    SetzeValue("Breite", static_cast<int>(4.0 * shell.bildfaktor), 1);
+    SetzeValue(objekte::Breite, static_cast<int>(4.0 * shell.bildfaktor), 1);
 
     DM_Control(dialog, 8, 10);
     DM_InstallHook(DM_HOOK_TOPLEVEL, fensterhook, nullptr);
     DM_InstallHook(DM_HOOK_CONTROL, tastenhook, nullptr);
-    SetzeVisible(shell.extern_modus == -1 ? "FKuv_ANF_GCD" : "FKuv_ANF", 1, 1);
+    SetzeVisible(shell.extern_modus == -1 ? objekte::FKuv_ANF_GCD : objekte::FKuv_ANF, 1, 1);
   }
   if (DM_StartDialog(dialog, 0)) {
     // Der Datenaustausch antwortet, sobald das Kit läuft, unter den Namen
     // des Programms und bis die Hauptschleife endet.
-    DDEStarten(DM_GetToolkitData(DM_PathToID(0, "FKuv"), DM_TOOLKIT_WINDOW_HANDLE), &shell.extern_modus);
+    DDEStarten(DM_GetToolkitData(DM_PathToID(0, objekte::FKuv), DM_TOOLKIT_WINDOW_HANDLE),
+               &shell.extern_modus);
     DM_EventLoop(0);
     DDEBeenden();
   }

@@ -105,13 +105,6 @@ function endmass_bestaetigen()
   SttEmEinstellmass.text = ohne_blanks(VarEmBestaetigt.value)
 end
 
-extern "Fnl_IniEndmassAuswahl" "integer(string*, string*, string*, string*, integer*)"
-extern "Fnv_EndmassListe" "void(integer, object)"
-extern "Fnl_EndmassHinzufuegen" "integer(integer, string*, string*, string*, string*, string*, string*, string*)"
-extern "Fnl_EndmassEntfernen" "integer(integer, string*, string*, string*, string*, string*, string*, string*)"
-extern "Fnl_EndmassEdit" "integer(string*, string*, string*, string*, string*, string*, string*)"
-extern "Fnv_EndmassOK" "void(string*)"
-
 -- The dialog's variables that only these screens use; the dialog declares
 -- them with the windows.
 local function variablen()

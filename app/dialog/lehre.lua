@@ -100,6 +100,7 @@ function bildschirm.FGage()
   }
 end
 
+local lehrenuebernahme = { abfrage_kennung = 127 }
 function bildschirm.FLehrenwahl()
   return window "FLehrenwahl" ((function()
     local w = { xleft = 80, ytop = 40, width = 760, height = 650, title = "Lehrenauswahl", visible = false,
@@ -164,7 +165,7 @@ function bildschirm.FLehrenwahl()
       -- (246, 247) designations from the pitch as the first text and the
       -- size as the third; the others show the first text, the size.
       local erst = ((t >= 237 and t <= 240) or t == 246 or t == 247) and steigung or nenn
-      local zeilen = { Fis_Lehrenbezeichnung(t, a, erst, eintrag(PopbTfeld), 0, nenn, eintrag(PopbDescr_Ausw),
+      local zeilen = { Fis_Lehrenbezeichnung(t, a, erst, eintrag(PopbTfeld), "", nenn, eintrag(PopbDescr_Ausw),
                                              EdtGaenge.content) or "" }
       -- A text the library gave (result 0) joins the list.
       local function dazu(ergebnis)
@@ -274,6 +275,9 @@ function bildschirm.FLehrenwahl()
           pushbutton "PushBezngOK" { xleft = 560, ytop = 200, width = 120, height = 28, text = "OK",
                                      on_select = function(self)
             Flv_LehreSpeichernIS(1)
+            -- The task's identifier is kept as that of the last load: with
+            -- EXTERN.PMM=6 in the options file the gauge taken keeps it.
+            Fnl_AskParam2Text(lehrenuebernahme.abfrage_kennung, VarAbfrage, 1)
             local mv = ISVonGage(1, VarArbeitssatz)
             if mv <= 0 then
               SttGageFehler.text = "No calculated gauge to take: calculate the gauge first."
@@ -290,15 +294,5 @@ function bildschirm.FLehrenwahl()
     return w
   end)())
 end
-extern "Fii_Gageflag" "integer(integer, integer, integer)"
-extern "Fll_TolSteigung" "integer(integer, double, string*)"
-extern "Flcp_Regelgewinde" "string(double)"
-extern "Fis_Lehrenbezeichnung" "string(integer, integer, string, string, integer, string, string, string)"
-extern "Fll_GageParamText" "integer(integer, string*)"
-extern "Fll_BezB" "integer(integer, string*)"
-extern "Fll_BezC" "integer(integer, string*)"
-extern "Ftv_Rbtyp" "void(integer, string*)"
-extern "Fls_Zahnradbezeichnung" "string(integer)"
-extern "Flv_LehreSpeichernIS" "void(integer)"
 
 return { variablen = variablen }

@@ -203,6 +203,22 @@ local function satzeinstellung_setzen(abfrage, par)
   end
 end
 local function schalter(self) return self.active and 2 or 1 end
+
+-- The setting standard of a check pin, chosen when its task starts (the
+-- task start gives the pin's size as the task's check size): with "Normal
+-- suchen" the size of the selected reference set nearest the pin's, else
+-- the entry typed (1 when none is typed). A standard other than the one
+-- before starts the pin again at the setting standard; the same entry is
+-- the second reference size of the frame temperature correction. The field
+-- shows the entry taken. The core does this for a set of check pins of the
+-- gauge-block method measured with the setting standard only.
+local stiftnormal = { abfrage_waehlen = 178, abfrage_setzen = 177 }
+function stiftnormal_waehlen()
+  local eintrag = math.tointeger(tonumber(ohne_blanks(EdtSetBNormal.content))) or 1
+  eintrag = Fnl_AskParam2Text(stiftnormal.abfrage_waehlen, VarAbfrage, eintrag)
+  Fnl_AskParam2Text(stiftnormal.abfrage_setzen, VarAbfrage, eintrag)
+  EdtSetBNormal.content = tostring(eintrag)
+end
 -- The settings of the set measured, in the set positions window.
 local function satzeinstellungen()
   return {
@@ -226,6 +242,9 @@ local function satzeinstellungen()
     },
     statictext "SttSetBAuswertung" { xleft = 10, ytop = 466, width = 150, height = 22, text = "Auswertung" },
     popup "PopSetBAuswertung" { xleft = 170, ytop = 466, width = 220, height = 24, on_select = auswertungsart_setzen },
+    -- The entry of the reference set a check pin takes without the search.
+    statictext "SttSetBNormal" { xleft = 400, ytop = 466, width = 150, height = 22, text = "Normal Nr." },
+    edittext "EdtSetBNormal" { xleft = 560, ytop = 466, width = 70, height = 24, content = "1" },
   }
 end
 
@@ -679,7 +698,6 @@ local function kennung_uebernehmen()
   Fnv_SetIdentifikation(3, VarFenster1, VarFenster2, VarFenster3)
   kennung_zeigen()
 end
-extern "Fnv_SetIdentifikation" "void(integer, string*, string*, string*)"
 
 function pruefmittel_oeffnen(self)
   for k = 1, #pruefmittelfelder do pruefmittelfeld(k, "") end
@@ -723,9 +741,6 @@ function bildschirm.FPruefmittel()
 end
 
 -- The positions of the open gauge-block set and of the reference set.
-extern "Fnl_SatzParam" "integer(integer, integer)"
-extern "Fnl_WertFormatieren" "integer(integer, string*)"
-
 function bildschirm.FSatzpositionen()
   return window "FSatzpositionen" { xleft = 100, ytop = 60, width = 700, height = 520, title = "Endmasssatz",
                                     visible = false,
@@ -810,14 +825,5 @@ function bildschirm.FCsv()
       on_select = function(self) GNCsvInput(2, PopCsv1.activeitem, self.activeitem, VarCsvDatei) end },
   }
 end
-extern "Fnb_WiederholungMessmittel" "integer()"
-extern "ISRadioAnzMM" "integer(integer)"
-extern "Fnv_MessaufgabeMessmittel" "void(string*, string*, string*)"
-extern "Fdv_FehlerTextMessm" "void(integer, string*)"
-extern "ISPosAnzMM" "integer(integer)"
-extern "ISEditPosAnzMM" "integer(integer, integer, string*)"
-extern "Fnl_Fw_wege" "integer(integer, string*, string*)"
-extern "Fnl_MessPosDateien" "integer(integer, string*)"
-extern "Fnb_ChartOn" "integer()"
 
 return { variablen = variablen }

@@ -54,7 +54,6 @@ function grenzart_zeigen()
   PopMb_Grenzart.activeitem = (code >= 0 and code <= 4) and code + 1 or 0
   PushMb_Kegel.visible = mv == 7 or mv == 8 or mv == 16
 end
-extern "Fnv_SetzeBegrenzung" "integer(integer)"
 
 -- The set-up check: its error text on the screen and, on failure, in the
 -- message box. True when the set-up is sound.
@@ -80,12 +79,6 @@ function meldungen_zeigen(meldungen, titel)
   Messagebox1.title = titel
   Messagebox1:show()
 end
-
-extern "Fnl_AskParam2Text" "integer(integer, string*, integer)"
-extern "Fnl_AskParam3Text" "integer(integer, string*, string*, string*)"
-extern "Fnv_SetParam" "void(integer, integer)"
-extern "Fni_EingabeAbgelehnt" "integer()"
-extern "Fnl_Voreinstellungen" "integer(integer, string*, string*, string*)"
 
 -- The dialog's variables that only these screens use; the dialog declares
 -- them with the windows.
@@ -165,6 +158,12 @@ function bildschirm.FMessbed()
       if Rasterkonstante.value <= 0 then return end
       parameter_uebernehmen()
       local r = Fnl_AuswahlListboxElement(self.activeitem, self.ytop // Rasterkonstante.value)
+      -- The set actions measure and report the open set by the set kind
+      -- chosen; gauge blocks by five points when that switch is on.
+      if VarVerfahren.value == 14 then
+        GNEditPosSet(13, 0, VarBlockNenn, VarBlockOben, VarBlockUnten, VarBlockDritt)
+        Fnl_AskParam2Text(94, VarAbfrage, 0)
+      end
       if r == 0 then GNMeasCond(0, 0) elseif r > 0 then GNMeasCond(VarVerfahren.value, VarUnterverfahren.value) end
     end
     for k = 1, 8 do
@@ -290,8 +289,10 @@ function bildschirm.FMessbed()
         VarKennung.value, VarBediener.value, VarVerfahrenstext.value = kennung, bediener, verfahrensnamen[VarVerfahren.value] or ""
         Fnl_AskParam3Text(1, VarKennung, VarBediener, VarVerfahrenstext)
       end
-      punkte_uebernehmen(meldungen)
+      -- The readings first: showing the points shows the held readings
+      -- again, which would drop a number typed beside them.
       messungen_uebernehmen(meldungen)
+      punkte_uebernehmen(meldungen)
       meldungen_zeigen(meldungen, FMessbed.title)
       return #meldungen == 0
     end
@@ -552,7 +553,6 @@ function listenknopf(k)
   local oeffnen = listenkonfiguration[Fnl_AskParam2Text(30, VarAbfrage, position)]
   if oeffnen then oeffnen() end
 end
-extern "Fnl_MessbedFensterOn" "integer(integer, string*, string*, string*, string*)"
 
 -- The parameter record of the gauge stored in a file the operator names,
 -- with every typed field taken over first; the file becomes the current
@@ -573,9 +573,6 @@ function parametersatz_laden()
   if mv > 0 then verfahren_waehlen(mv) end
   Fnb_MesysGeaendert()
 end
-extern "Fnb_MesysGeaendert" "integer()"
-extern "Fnl_DbDateien" "integer(integer, string*)"
-extern "ISVonGage" "integer(integer, string*)"
 
 -- The taper definition, edited on the core's copy: the ratio (numerator and
 -- denominator) or the angle in degrees.minutes.seconds. A comma typed in
@@ -678,9 +675,6 @@ function bildschirm.FKegel()
       on_select = schliesst("FKegel") },
   }
 end
-extern "Fnv_Kegelwinkel4" "void(integer, integer*, string*, string*, string*)"
-extern "Fdb_EditFensterLeeren" "integer(integer, string*, integer)"
-extern "Fdl_TestAufNull" "integer(string)"
 
 return {
   variablen = variablen,

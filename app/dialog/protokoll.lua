@@ -3,7 +3,7 @@
 -- exports to Word, Excel, ZVD and QSYS and the storing windows.
 
 -- The functions and tables of this file that no other screen uses.
-local protokoll_speichern
+local protokoll_speichern, transfersatz_automatik
 local protokollobjekte, geladenes_sichern, transfersatz_laden, kopftexte_laden, office_zeigen
 local office_schalter, office_datei, vorlage_oeffnen, office_programm, kopfzeile
 
@@ -126,7 +126,6 @@ function geladenes_sichern(neu)
   ISRecord(9, Ladepfad)
   ISRecord(6, Ladepfad)
 end
-extern "Fdv_PrintRecord" "integer(string)"
 
 -- The transfer record of the outside database (the record that
 -- pm_file.ini names, else brelwcal.db) loaded like a parameter record; the
@@ -141,6 +140,16 @@ function transfersatz_laden()
   FStore_DBEING.visible = false
   verfahren_waehlen(mv)
   FMessbed.visible = true
+end
+
+-- The transfer record written back to the outside database by the
+-- measuring run: with the database export of the options file (MK-EXPORT)
+-- and this switch on, the evaluation of every point from the second on
+-- writes the task's record as brelwcal.db. The switch is off when the
+-- program starts, as the box is.
+local transfersatz = { abfrage_automatik = 194 }
+function transfersatz_automatik(self)
+  Fnl_AskParam2Text(transfersatz.abfrage_automatik, VarAbfrage, self.active and 1 or 0)
 end
 
 -- Loads the header texts into their fields.
@@ -326,7 +335,10 @@ function protokollfenster()
     fenster("FStore_DBEING", 150, 100, 420, 160,
             verbinde(tasten(10, 100, { { "PushDBEING_Ende", "OK", schliesst("FStore_DBEING") } }), {
               pushbutton "PushDBEING_Laden" { xleft = 140, ytop = 100, width = 270, height = 28, text = "",
-                                              on_select = function(self) transfersatz_laden() end } })),
+                                              on_select = function(self) transfersatz_laden() end },
+              checkbox "CbDBEING_Auto" { xleft = 10, ytop = 60, width = 400, height = 24,
+                                         text = "Protokoll automatisch zurueckschreiben", active = false,
+                                         on_select = transfersatz_automatik } })),
     fenster("FStore_L", 150, 100, 420, 160, tasten(10, 100, { { "PushStoreL_Ende", "OK", schliesst("FStore_L") } })),
     fenster("FWarnung", 200, 150, 420, 160, tasten(10, 100, { { "PushWarnung_OK", "OK", schliesst("FWarnung") },
                                                            { "PbStartOK2", "Abbruch", schliesst("FWarnung") } })),

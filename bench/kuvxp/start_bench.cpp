@@ -1,10 +1,20 @@
-// Start of kuvxp up to its main window, offscreen on the simulated machine:
-// the kit's start (Qt included), loading the dialog file with the binding
-// table, the start rule's whole sequence (old logs removed, language
-// applied, core start with its state file and devices, instrument set-up,
-// layout and scaling, start events) and the start event that shows the main
-// window. Each start step is timed by standing in front of it; the table at
-// the end names every step and marks those of more than 50 ms.
+// Start of kuvxp up to its main window, and the demo's operator session,
+// offscreen on the simulated machine.
+//
+// StartToMainWindow: the kit's start (Qt included), loading the dialog file
+// with the binding table, the start rule's whole sequence (old logs
+// removed, language applied, core start with its state file and devices,
+// instrument set-up, layout and scaling, start events), the windows built
+// and shown, and the start events that show the main window. Each start
+// step is timed by standing in front of it: the core's exports by name
+// (dlsym), the shell's start functions through the linker's --wrap.
+//
+// DemoSession: the session of `scripts/run --demo` (the thread plug gauge
+// over three wires, from the start to the program's end) in a fresh program
+// folder per run, with the clock time and the process's processor time of
+// each of the operator's steps.
+//
+// The tables at the end name every step and mark those of more than 50 ms.
 #include <benchmark/benchmark.h>
 #include <dlfcn.h>
 #include <unistd.h>
@@ -12,57 +22,94 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "app/shell.h"
 #include "dialogkit/testdriver.h"
 #include "platform/paths.h"
+#include "platform/state.h"
+#include "sim/machine.h"
+#include "sim/session.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Milliseconds spent per step, summed over the runs, and the run count.
-std::map<std::string, double> step_ms;
-int runs = 0;
+double ms_since(Clock::time_point t0) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+}
 
-// Times one call of the real function behind the name.
-template <typename F, typename... A>
-auto timed(const char* step, const char* symbol, A... args) {
-  static std::map<std::string, void*> real;
-  void*& r = real[symbol];
-  if (!r) r = ::dlsym(RTLD_NEXT, symbol);
+// Milliseconds spent per start step, summed over the runs, and the run
+// count; the steps are timed only while the start benchmark runs.
+std::map<std::string, double> step_ms;
+std::vector<double> run_ms;  // each run's load and start rule
+int runs = 0;
+bool timing_start = false;
+
+// Runs one call and adds its time to a start step.
+template <typename F>
+auto timed(const char* step, F call) {
   auto t0 = Clock::now();
-  if constexpr (std::is_void_v<decltype(reinterpret_cast<F*>(r)(args...))>) {
-    reinterpret_cast<F*>(r)(args...);
-    step_ms[step] += std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+  if constexpr (std::is_void_v<decltype(call())>) {
+    call();
+    if (timing_start) step_ms[step] += ms_since(t0);
   } else {
-    auto result = reinterpret_cast<F*>(r)(args...);
-    step_ms[step] += std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+    auto result = call();
+    if (timing_start) step_ms[step] += ms_since(t0);
     return result;
   }
 }
 
+// The real function behind a name exported by a library.
+template <typename F>
+F* real(const char* symbol) {
+  static std::map<std::string, void*> found;
+  void*& r = found[symbol];
+  if (!r) r = ::dlsym(RTLD_NEXT, symbol);
+  return reinterpret_cast<F*>(r);
+}
+
 // A program folder of the shipped dialog and language files, German last.
-std::string program_folder() {
+std::string program_folder(const char* name) {
   namespace fs = std::filesystem;
-  std::string folder = fs::temp_directory_path().string() + "/kuvxp_bench_" + std::to_string(getpid());
-  fs::create_directories(folder + "/lng");
-  std::string from = KUV_DIALOG_SOURCE;
-  dialogkit::test::copy_dialog_files(from, folder);
-  for (const char* f : {"deutsch.lng", "english.lng"})
-    fs::copy_file(from + "/lng/" + f, folder + "/lng/" + f, fs::copy_options::overwrite_existing);
+  std::string folder =
+      fs::temp_directory_path().string() + "/kuvxp_bench_" + std::to_string(getpid()) + "_" + name;
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  if (!sim::session::install_program(KUV_DIALOG_SOURCE, folder)) return std::string();
   fs::copy_file(folder + "/lng/deutsch.lng", folder + "/lng/last.lng", fs::copy_options::overwrite_existing);
   return folder;
 }
 
+// The steps of the start, in the order they run; an indented name is a part
+// of the step above it.
+const char* const start_steps[] = {
+    "kit start (Qt offscreen)",
+    "dialog file load and binding",
+    "start rule to main window",
+    "  start sequence (ISSprache0)",
+    "    language application",
+    "      core: language texts",
+    "    language file check",
+    "    start configuration",
+    "      core: start parameters, state file, devices",
+    "      core: instrument set-up",
+    "    type-14 texts",
+    "    unit texts, gauge library",
+    "  windows built and shown (rest of the start)",
+    "  start events to idle",
+};
+
 void StartToMainWindow(benchmark::State& state) {
-  std::string folder = program_folder();
-  if (chdir(folder.c_str()) != 0) state.SkipWithError("no program folder");
+  std::string folder = program_folder("start");
+  if (folder.empty() || chdir(folder.c_str()) != 0) state.SkipWithError("no program folder");
   plat::set_program_folder(folder);
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  timing_start = true;
   for (auto _ : state) {
     auto t0 = Clock::now();
     auto kit = std::make_unique<dialogkit::test::Driver>(true);
@@ -76,38 +123,166 @@ void StartToMainWindow(benchmark::State& state) {
     step_ms["kit start (Qt offscreen)"] += std::chrono::duration<double, std::milli>(t1 - t0).count();
     step_ms["dialog file load and binding"] += std::chrono::duration<double, std::milli>(t2 - t1).count();
     step_ms["start rule to main window"] += std::chrono::duration<double, std::milli>(t3 - t2).count();
+    run_ms.push_back(std::chrono::duration<double, std::milli>(t3 - t1).count());
     ++runs;
     state.PauseTiming();
     kit.reset();
     shell = ShellZustand{};
     state.ResumeTiming();
   }
+  timing_start = false;
+  // What the start rule's steps leave of the start: the windows built and
+  // shown after the start sequence, and the start events after the start.
+  step_ms["  windows built and shown (rest of the start)"] =
+      step_ms["start dialog"] - step_ms["  start sequence (ISSprache0)"];
+  step_ms["  start events to idle"] =
+      step_ms["start rule to main window"] - step_ms["start dialog"];
   state.SetLabel("start to main window");
 }
 BENCHMARK(StartToMainWindow)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// The demo session's steps in their order, with their clock and processor
+// times summed over the runs, and the whole session's.
+std::vector<std::string> session_steps;
+std::map<std::string, sim::session::StepTime> session_ms;
+sim::session::StepTime session_total;
+int session_runs = 0;
+
+sim::session::StepTime now() {
+  timespec wall{}, cpu{};
+  ::clock_gettime(CLOCK_MONOTONIC, &wall);
+  ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
+  return {wall.tv_sec * 1e3 + wall.tv_nsec / 1e6, cpu.tv_sec * 1e3 + cpu.tv_nsec / 1e6};
+}
+
+void DemoSession(benchmark::State& state) {
+  const std::string setup = std::string(KUV_DIALOG_SOURCE) + "/simmachine.ini";
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::string folder = program_folder("demo");
+    if (folder.empty() || chdir(folder.c_str()) != 0) {
+      state.SkipWithError("no program folder");
+      break;
+    }
+    plat::set_program_folder(folder);
+    plat::forget_drive_folders();
+    ::setenv("KUV_DRIVE_C", (folder + "/drive_c").c_str(), 1);
+    ::setenv("KUV_SIM_MACHINE", setup.c_str(), 1);
+    ::setenv("KUV_PRINT_FILE", (folder + "/protokoll.pdf").c_str(), 1);
+    if (!sim::machine::load()) {
+      state.SkipWithError("no simulated machine");
+      break;
+    }
+    state.ResumeTiming();
+    const sim::session::StepTime t0 = now();
+    sim::session::Outcome out = sim::session::run(sim::session::Plan{});
+    const sim::session::StepTime t1 = now();
+    state.PauseTiming();
+    if (!out.ok()) {
+      state.SkipWithError(("the session stopped at " + out.failed).c_str());
+      break;
+    }
+    for (size_t i = 0; i < out.reached.size(); ++i) {
+      if (!session_ms.count(out.reached[i])) session_steps.push_back(out.reached[i]);
+      session_ms[out.reached[i]].wall_ms += out.reached_times[i].wall_ms;
+      session_ms[out.reached[i]].cpu_ms += out.reached_times[i].cpu_ms;
+    }
+    session_total.wall_ms += t1.wall_ms - t0.wall_ms;
+    session_total.cpu_ms += t1.cpu_ms - t0.cpu_ms;
+    ++session_runs;
+    // Every library goes back as it was at load, as between two test cases.
+    plat::restore_every_state();
+    sim::machine::reset();
+    shell = ShellZustand{};
+    std::filesystem::remove_all(folder);
+    state.ResumeTiming();
+  }
+  state.SetLabel("demo session");
+}
+BENCHMARK(DemoSession)->Unit(benchmark::kMillisecond)->Iterations(5);
+
 }  // namespace
 
-// The start steps inside the start rule, timed on their way to the core.
-extern "C" void fnv_Language(const char* path) { timed<void(const char*)>("core: language texts", "fnv_Language", path); }
-extern "C" void fnv_Startparameter(void) {
-  timed<void()>("core: start parameters, state file, devices", "fnv_Startparameter");
+// The core's start steps, timed on their way to the core.
+extern "C" void fnv_Language(const char* path) {
+  timed("      core: language texts", [&] { real<void(const char*)>("fnv_Language")(path); });
 }
-extern "C" int ISSpracheAnwenden(const char* path);
+extern "C" void fnv_Startparameter(void) {
+  timed("      core: start parameters, state file, devices",
+        [] { real<void()>("fnv_Startparameter")(); });
+}
 extern "C" int fni_TypMessgeraet(int32_t* a, int32_t* b, int32_t* c, int32_t* d, int32_t* e, int32_t* f,
                                  int32_t* g, int32_t* h, int32_t* i) {
-  return timed<int(int32_t*, int32_t*, int32_t*, int32_t*, int32_t*, int32_t*, int32_t*, int32_t*, int32_t*)>(
-      "core: instrument set-up", "fni_TypMessgeraet", a, b, c, d, e, f, g, h, i);
+  using F =
+      int(int32_t*, int32_t*, int32_t*, int32_t*, int32_t*, int32_t*, int32_t*, int32_t*, int32_t*);
+  return timed("      core: instrument set-up",
+               [&] { return real<F>("fni_TypMessgeraet")(a, b, c, d, e, f, g, h, i); });
+}
+// The kit's start of the dialog: the start rule, then the windows.
+extern "C" int DM_StartDialog(DM_ID dialog, int options) {
+  return timed("start dialog",
+               [&] { return real<int(DM_ID, int)>("DM_StartDialog")(dialog, options); });
+}
+
+// The shell's start functions (linked with --wrap=NAME).
+extern "C" {
+void __real_ISSprache0();
+int __real_ISSpracheAnwenden(const char* pfad);
+bool __real_SprachdateiVollstaendig(const char* pfad);
+void __real_ISStartKonfiguration();
+int __real_ISTexteTyp14(const char* pfad, int instrumenttyp);
+void __real_ISEinheitenTexte();
+
+void __wrap_ISSprache0() {
+  timed("  start sequence (ISSprache0)", [] { __real_ISSprache0(); });
+}
+int __wrap_ISSpracheAnwenden(const char* pfad) {
+  return timed("    language application", [&] { return __real_ISSpracheAnwenden(pfad); });
+}
+bool __wrap_SprachdateiVollstaendig(const char* pfad) {
+  return timed("    language file check", [&] { return __real_SprachdateiVollstaendig(pfad); });
+}
+void __wrap_ISStartKonfiguration() {
+  timed("    start configuration", [] { __real_ISStartKonfiguration(); });
+}
+int __wrap_ISTexteTyp14(const char* pfad, int instrumenttyp) {
+  return timed("    type-14 texts", [&] { return __real_ISTexteTyp14(pfad, instrumenttyp); });
+}
+void __wrap_ISEinheitenTexte() {
+  timed("    unit texts, gauge library", [] { __real_ISEinheitenTexte(); });
+}
 }
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  std::printf("\nStart steps, mean of %d runs (* more than 50 ms):\n", runs);
-  for (const auto& [step, ms] : step_ms) {
-    double mean = runs ? ms / runs : 0.0;
-    std::printf("  %-48s %9.2f ms %s\n", step.c_str(), mean, mean > 50.0 ? "*" : "");
+  if (runs) {
+    std::printf("\nStart steps, mean of %d runs (* more than 50 ms):\n", runs);
+    for (const char* step : start_steps) {
+      double mean = step_ms[step] / runs;
+      std::printf("  %-52s %9.2f ms %s\n", step, mean, mean > 50.0 ? "*" : "");
+    }
+    const double total =
+        (step_ms["dialog file load and binding"] + step_ms["start rule to main window"]) / runs;
+    std::printf("  %-52s %9.2f ms\n", "start to main window (load and start rule)", total);
+    std::printf("  %-52s", "  each run");
+    for (double ms : run_ms) std::printf(" %.1f", ms);
+    std::printf(" ms\n");
+  }
+  if (session_runs) {
+    std::printf(
+        "\nDemo session steps, mean of %d runs (clock, processor of the process; * more than 50 "
+        "ms):\n",
+        session_runs);
+    for (const std::string& step : session_steps) {
+      const sim::session::StepTime& t = session_ms[step];
+      double wall = t.wall_ms / session_runs, cpu = t.cpu_ms / session_runs;
+      std::printf("  %-52s %9.2f ms %9.2f ms %s\n", step.c_str(), wall, cpu,
+                  wall > 50.0 ? "*" : "");
+    }
+    std::printf("  %-52s %9.2f ms %9.2f ms\n", "whole session",
+                session_total.wall_ms / session_runs, session_total.cpu_ms / session_runs);
   }
   return 0;
 }

@@ -10,6 +10,8 @@
 
 namespace kalk {
 
+// Language text section.number for the core's texts; the variant, measuring-means and field texts
+// come from the core's own slots; "" when there is none.
 const char* kerntext(int abschnitt, int nummer) {
   if (abschnitt == 6 && nummer >= 25 && nummer <= 35) return variantentext[nummer - 25];
   if (abschnitt == 5 && nummer >= 17 && nummer <= 23) return messmittelaufgabe[nummer - 17];
@@ -18,6 +20,7 @@ const char* kerntext(int abschnitt, int nummer) {
   return "";
 }
 
+// Copies the text into the caller's text buffer (of the return-text size), where there is one.
 void text_zurueck(char** ziel, const char* text) {
   if (ziel && *ziel) plat::copy_text(*ziel, rueckgabetext_groesse, text);
 }

@@ -60,6 +60,7 @@ int feine_werte = -1;  // option 14: values with 3 decimals
 const bool zustand_gemerkt =
     kalk::zustand().keep(einzeltext, abstandtext, anzahltext, starttext, feine_werte);
 
+// Whether the correction tables hold fine values (option 14), read once.
 bool fein() {
   if (feine_werte < 0) feine_werte = fnl_OptionWert(14) != 0 ? 1 : 0;
   return feine_werte != 0;

@@ -71,6 +71,7 @@ std::string ohne_blanks(const char* text, size_t n) {
   return std::string(text, l);
 }
 
+// The default of language text eintrag of section 13, or nullptr.
 const Vorgabe* vorgabe(int eintrag) {
   for (const Vorgabe& v : vorgaben)
     if (v.eintrag == eintrag) return &v;
@@ -79,6 +80,8 @@ const Vorgabe* vorgabe(int eintrag) {
 
 }  // namespace
 
+// Which names stand at a default: for each name the language text of its default (German, English
+// or the language applied now), 0 for a name the operator typed.
 Vorgabestand vorgabenamen_erkennen() {
   Vorgabestand stand{};
   for (int i = 0; i < namenzahl; ++i) {
@@ -96,6 +99,8 @@ Vorgabestand vorgabenamen_erkennen() {
   return stand;
 }
 
+// Writes each name that stood at a default as that default's text in the language applied now,
+// padded to its width.
 void vorgabenamen_setzen(const Vorgabestand& stand) {
   for (int i = 0; i < namenzahl; ++i) {
     if (stand.eintrag[i] == 0) continue;

@@ -103,10 +103,13 @@ double& nennmass_des_verfahrens() {
 
 }  // namespace kalk
 
+// The nominal size of the current method into akt.nennmass, and back.
 extern "C" void fnv_NennmassHolen(void) { akt.nennmass = nennmass_des_verfahrens(); }
 
+// The typed nominal size back into the variable of the current method.
 extern "C" void fnv_NennmassAblegen(void) { nennmass_des_verfahrens() = akt.nennmass; }
 
+// The gear's angle text: the gear angle and the helix angle with degree signs, into the helix text.
 extern "C" void fnv_ZahnWinkelText(void) {
   char a[32], b[32], text[80];
   zahltext(a, sizeof a, bericht.zahnradwinkel, 5, 2);
@@ -197,4 +200,5 @@ extern "C" int fnl_MessparEditfeld(int index, char** text) {
   return ergebnis;
 }
 
+// Whether the last typed field value was refused.
 extern "C" int fni_EingabeAbgelehnt(void) { return feldablehnung; }

@@ -38,8 +38,11 @@ Auswahl auswahl;
 // Noted with its value at load, for the reset between test cases.
 const bool zustand_gemerkt = kalk::zustand().keep(auswahl);
 
+// The nominal sizes of gauge-block set a (1-based), after its count.
 double* sollwerte(int a) { return endmasssoll + ENDMASSSATZ * (a - 1) + 1; }
+// The actual sizes of gauge-block set a, after its count.
 double* istwerte(int a) { return endmassist + ENDMASSSATZ * (a - 1) + 1; }
+// The unit flag of gauge-block set a (1 inch, 0 mm or no such set).
 int einheit_von(int a) { return a >= 1 && a <= sortimente && endmasswahl[a] ? 1 : 0; }
 
 // Size text of a value into texts[k] of the caller.

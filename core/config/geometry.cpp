@@ -61,6 +61,7 @@ const bool gemerkt = zustand().keep({{&merker_draht, sizeof merker_draht},
                                      {&aktuelle_kugel, sizeof aktuelle_kugel},
                                      {&zahnradabplattung, sizeof zahnradabplattung}});
 
+// Degrees in radians.
 double bogen(double grad) { return grad * PI_KERN / 180.0; }
 
 // Index of the best size b in the set s[0..n] (s[0] the count); the
@@ -80,6 +81,8 @@ int bester_index(const double* s, int kapazitaet, double b, Test projektion) {
   return hi;
 }
 
+// The best wire or ball size for the pitch and flank angle (degrees): half the pitch over the
+// cosine of the half angle.
 double beste_groesse(double steigung, double winkel) {
   return (steigung / 2.0) / std::cos(bogen(winkel / 2.0));
 }
@@ -92,17 +95,23 @@ bool neu_waehlen(Merker& m) {
   return true;
 }
 
+// Set k when it is one of the anzahl sets, else set 1.
 int satznummer(int k, int anzahl) { return k >= 1 && k <= anzahl ? k : 1; }
 
+// -1 for an inner measurement, else +1.
 int vorzeichen() { return innenmessung == 1 ? -1 : 1; }
 
+// The factor of an odd number of teeth z, cos(pi / 2z); 1 for an even number.
 double zaehne_faktor(int z) { return (z % 2 != 0) ? std::cos(PI_KERN / (2.0 * z)) : 1.0; }
 
+// Whether x is a finite number.
 bool endlich(double x) { return std::isfinite(x); }
 
 }  // namespace
 
 namespace kalk {
+// Forgets the last best-size selection, so the next one runs anew: 0 the wire's, else the ball's
+// and the T-probe's.
 void bestwahl_vergessen(int welche) {
   if (welche == 0) {
     merker_draht.steigung = -1.0;
@@ -189,6 +198,7 @@ extern "C" void fnv_NennmassAusGrenzmassen(void) {
   }
 }
 
+// The involute function inv(a) = tan a - a (a in radians).
 extern "C" double fnd_Involut(double a) { return std::tan(a) - a; }
 
 // Solves inv(a) = x by bisection on [0, 1.5] radians.
@@ -208,6 +218,7 @@ extern "C" double fnd_InvolutUmkehr(double x) {
   return mitte;
 }
 
+// Degrees in radians.
 extern "C" double fnd_Bogenmass(double degrees) { return bogen(degrees); }
 
 // Dimension over balls of diameter D2 for the dimension M over balls of

@@ -40,6 +40,7 @@ int satzzahl(const char* anzahltext, int plaetze) {
   return n < 0 ? 0 : n > plaetze ? plaetze : n;
 }
 
+// Whether entry n (1-based) is among the values a value table holds.
 bool in_tabelle(int n, const double* tabelle, int plaetze) {
   return n >= 1 && n <= tabellenzahl(tabelle, plaetze);
 }
@@ -58,6 +59,8 @@ int kraft(int n) {
   akt.messkraftnr = n;
   return 0;
 }
+// Field 8: the text of choice n (1..3); the pin sets of method 14 keep choice 3 and rebuild the
+// rows.
 int feld8(int n) {
   if (n < 1 || n > 3) return keine_regel;
   plat::copy_text(akt.feld8text, feld8auswahl[n]);
@@ -67,6 +70,7 @@ int feld8(int n) {
   akt.feld8wahl = index;
   return stifte ? 2 : 0;
 }
+// Field 13: the inner setting standard n of its table, which the run then measures against.
 int einstellnormal2(int n) {
   if (!in_tabelle(n, normal2, normalplaetze)) return keine_regel;
   groesse_setzen(akt.referenznormal, normal2[n]);
@@ -76,6 +80,7 @@ int einstellnormal2(int n) {
   lauf.einstellmass_innen = akt.referenznormal;
   return 0;
 }
+// Field 19: wire series n (1..3) with its name; the best-wire choice is forgotten.
 int drahtreihe(int n) {
   if (n < 1 || n > satzzahl(drahtreihennamen[0], 3)) return keine_regel;
   akt.drahtreihe = n;
@@ -83,6 +88,7 @@ int drahtreihe(int n) {
   bestwahl_vergessen(0);
   return 2;
 }
+// Field 20: wire n of the chosen wire series.
 int draht(int n) {
   if (akt.drahtreihe < 1 || akt.drahtreihe > 3) return keine_regel;
   const double* reihe = drahtreihen + 31 * (akt.drahtreihe - 1);
@@ -101,6 +107,8 @@ void kugel_setzen(double& ziel, double wert) {
   }
   groesse_setzen(ziel, wert);
 }
+// Field 21: ball set n (1..6) with its name; the chosen ball is taken again from the new set and
+// the best-ball choice is forgotten.
 int kugelsatz(int n) {
   if (n < 1 || n > satzzahl(kugelsatznamen[0], 6)) return keine_regel;
   akt.kugelsatz = n;
@@ -110,6 +118,7 @@ int kugelsatz(int n) {
   bestwahl_vergessen(1);
   return 2;
 }
+// Field 22: ball n of the chosen ball set.
 int kugel(int n) {
   if (akt.kugelsatz < 1 || akt.kugelsatz > 6) return keine_regel;
   const double* satz = kugelsaetze + 21 * (akt.kugelsatz - 1);
@@ -118,29 +127,35 @@ int kugel(int n) {
   akt.mekunr = n;
   return 0;
 }
+// Field 23: roller n of the roller set.
 int rolle(int n) {
   if (!in_tabelle(n, rollen, rollenplaetze)) return keine_regel;
   groesse_setzen(konf.rollendurchmesser, rollen[n]);
   konf.rollennr = n;
   return 0;
 }
+// Field 28: the switch of field 28 (entry 1 off, 2 on).
 int feld28(int n) {
   akt.feld28schalter = n - 1;
   return 1;
 }
+// Field 31: taper ratio n (1..4).
 int kegelverhaeltnis(int n) {
   if (n < 1 || n > 4) return keine_regel;
   kegelverhaeltnis_setzen(n);
   return 1;
 }
+// Field 32: the first taper flag (entry 1 sets it, 2 clears it).
 int feld32(int n) {
   akt.kegelflag1 = 2 - n;
   return 0;
 }
+// Field 35: the taper choice (0-based).
 int kegelwahl(int n) {
   akt.kegelwahl = n - 1;
   return 2;
 }
+// Field 48: ball n of the chosen gear ball set.
 int zahnradkugel(int n) {
   const int s = bericht.zahnradkugelsatz;
   if (s < 1 || s > 3) return keine_regel;
@@ -150,11 +165,13 @@ int zahnradkugel(int n) {
   bericht.kugelnr = n;
   return 0;
 }
+// Field 52: the gear kind (0-based); kind 2 under sub-method 2 measures outside.
 int zahnradart(int n) {
   bericht.zahnradart = n - 1;
   if (amp.uv == 2 && n - 1 == 2) innenmessung = 0;
   return 2;
 }
+// Field 53: gear ball set n (1..3) with its name; a new set starts at its first ball.
 int zahnradkugelsatz(int n) {
   if (n < 1 || n > satzzahl(zahnradsatznamen[0], 3)) return keine_regel;
   const bool neu = bericht.zahnradkugelsatz != n;
@@ -166,66 +183,80 @@ int zahnradkugelsatz(int n) {
   }
   return 1;
 }
+// Field 57: the variant of the method (sub-kind of method 19, set kind of method 14, taper variant
+// of method 7).
 int variante(int n) {
   if (amp.mv == 19) amp.unterart19 = n - 1;
   else if (amp.mv == 14) amp.satzart = n;
   else if (amp.mv == 7) fnv_KegelvarianteSetzen(n);
   return 2;
 }
+// Field 61: the stylus choice (0-based).
 int taststift(int n) {
   konf.taststiftwahl = n - 1;
   return 2;
 }
+// Field 62: contact ball n of the stylus's contact-ball table.
 int taststiftkugel(int n) {
   if (!in_tabelle(n, konf.kontaktkugeln[0], kontaktplaetze)) return keine_regel;
   konf.taststiftkugel = konf.kontaktkugeln[0][n];
   konf.kontaktkugelwahl[0] = n;
   return 0;
 }
+// Field 63: the kind of check (0-based).
 int feld63(int n) {
   par.pruefungsart = n - 1;
   return 0;
 }
+// Field 67: roller n of the roller set as the gear's ball.
 int zahnradrolle(int n) {
   if (!in_tabelle(n, rollen, rollenplaetze)) return keine_regel;
   bericht.kugelwahl = rollen[n];
   bericht.kugelnr = n;
   return 0;
 }
+// Field 68: outer setting standard n of its table.
 int einstellnormal1(int n) {
   if (!in_tabelle(n, normal1, normalplaetze)) return keine_regel;
   groesse_setzen(konf.normal1wahl, normal1[n]);
   konf.normal1nr = n;
   return 2;
 }
+// Field 70: choice 70 (0-based).
 int wahl70(int n) {
   par.wahl70 = n - 1;
   return 2;
 }
+// Field 74: the opening mode of the bending device (0-based).
 int biegemodus(int n) {
   geraet.aufbiegungsmodus = n - 1;
   return 2;
 }
+// Field 80: the clamping direction (0-based); a change makes the results invalid.
 int spannrichtung(int n) {
   if (messsystem.spannrichtung != n - 1) akt.ausgewertet = 0;
   messsystem.spannrichtung = n - 1;
   return 2;
 }
+// Field 82: the sub-choice of method 10 (0-based); other methods ignore it.
 int verfahren10(int n) {
   if (amp.mv != 10) return 0;
   messsystem.verfahren10 = n - 1;
   return 2;
 }
+// Field 83: the opening kind (0-based).
 int biegeart(int n) {
   amp.aufbiegungsart = n - 1;
   return 2;
 }
+// Field 84: reference set n (1..3) with its name.
 int referenzsatz(int n) {
   if (n < 1 || n > satzzahl(referenzsatznamen[0], 3)) return keine_regel;
   amp.referenzsatz = n;
   plat::copy_text(amp.referenzsatzname, referenzsatznamen[n]);
   return 2;
 }
+// Field 86: T-probe n of its table: its diameter as the ball, and its height.
 int ttaster(int n) {
   // The T-probe table: diameters in elements 1..30, heights in 32..61.
   if (!in_tabelle(n, tprobe, tprobeplaetze)) return keine_regel;
@@ -235,12 +266,14 @@ int ttaster(int n) {
   amp.tprobeindex = n;
   return 0;
 }
+// Field 87: accessory n with its three parts.
 int zubehoer(int n) {
   if (n < 1 || n > zubehoeranzahl()) return keine_regel;
   amp.zubehoerwahl = n;
   for (int i = 0; i < 3; ++i) amp.zubehoer[i] = zubehoertabelle(i, n);
   return 0;
 }
+// Field 99 changes nothing and answers the counter type.
 int zaehler(int) { return glob.zaehlertyp; }
 
 struct regel_t {

@@ -36,11 +36,13 @@ constexpr double GROESSTMASS = 4064.0;
 // Error terms of the instrument tasks, by index in `fehlerwert`.
 enum { FE = 0, FU = 1, FGES = 2, FT = 3, FW = 4, FMAX = 5, FME = 6 };
 
+// Whether the machine type is one of the restricted machines (2, 4, 11, 16).
 bool eingeschraenkte_maschine() {
   int t = glob.maschinentyp;
   return t == 2 || t == 4 || t == 11 || t == 16;
 }
 
+// Marks all deviation terms of the series as not measured.
 void alle_fehlerwerte_loeschen() {
   for (double& w : serie.fehlerwert) w = -1.0;
 }
@@ -75,10 +77,12 @@ void messmittel_zuruecksetzen(int m, int term) {
   if (massgebend < 0.0) serie.gemessen[0] = 0;
 }
 
+// Labels sub-method button knopf with language text section.number.
 void beschriften(int knopf, int abschnitt, int nummer) {
   plat::copy_text(uvknopf[knopf].text, kerntext(abschnitt, nummer));
 }
 
+// Locks sub-method button knopf and clears its label.
 void sperren(int knopf) {
   uvknopf[knopf].aktiv = 0;
   uvknopf[knopf].text[0] = '\0';
@@ -111,6 +115,7 @@ extern "C" int fnl_AskMessverfahren(int* toleranceKind) {
   return amp.mv;
 }
 
+// Checks the application limits of the task's method.
 extern "C" void fnv_PruefeAnwendungsgrenzen(void) { fnv_Anwendungsgrenzen(amp.mv); }
 
 // The application limits of the method with the current sub-method.

@@ -25,6 +25,8 @@ parameterzustand_t par = [] {
 }();
 // The parameter-field state, noted with its start values for the reset of tests.
 const bool par_gemerkt = zustand().keep({{&par, sizeof par}});
+// The switches of the measuring device's set-up that the parameter rows read: the type-7 switch,
+// the type-6 and type-9 variants and the layout state.
 int einrichtung_typ7schalter() { return einrichtung.typ7schalter; }
 int einrichtung_typ6variante() { return einrichtung.typ6variante; }
 int einrichtung_typ9variante() { return einrichtung.typ9variante; }
@@ -37,6 +39,7 @@ namespace {
 
 constexpr int leerzeile = 26;   // the empty row
 
+// The record of parameter field n.
 parfeld_t& F(int n) { return parfeld[n]; }
 
 // The ball and probe selections of the methods over balls, and the wire
@@ -89,6 +92,8 @@ void werte() {
 struct Zeilen {
   int pos = 1;
   int einstellcode = 68;  // the setting-standard field S
+  // Writes field code code at the next row (the setting-standard field as the method's setting-
+  // standard code); rows beyond the last are counted but not written.
   void schreiben(int code) {
     if (pos < FELDCODES) feldcode[pos] = code == einstellfeld ? einstellcode : code;
     ++pos;
@@ -101,6 +106,7 @@ struct Zeilen {
       else schreiben(z.code);
     }
   }
+  // The number of rows written, at most FELDCODES.
   int ergebnis() const { return std::min(pos, FELDCODES); }
 };
 

@@ -136,6 +136,7 @@ constexpr zeile_t kegel4[] = {{33}, {29}, {35}, {13}};
 constexpr zeile_t kegel3[] = {{34}, {21}, {22}, {13}};
 constexpr zeile_t kegel2[] = {{34}, {59}, {60}, {0, nullptr, bezug}, {7}};
 constexpr zeile_t kegel1[] = {{34}, {0, nullptr, bezug}, {7}, {35}};
+// Whether the taper method is 4.
 bool kv4() { return kv(4); }
 // Taper method 4 with limit sizes shows them instead of size and deviations.
 bool kegelgrenzen() { return grenzen() && kv4(); }
@@ -223,6 +224,7 @@ constexpr zeile_t verfahren11[] = {
     {0, nullptr, instrumentkopf}, {0, frei, frei11}, {0, vorgabe, vorgabe11}, {28}, {11, ohne_tk},
 };
 
+// Whether the gear is of kind art.
 bool zahnrad(int art) { return bericht.zahnradart == art; }
 constexpr zeile_t verfahren12[] = {
     {2}, {1}, {14}, {75, tk}, {24, [] { return zahnrad(1); }}, {47, [] { return !zahnrad(1); }},
@@ -238,6 +240,7 @@ constexpr zeile_t verfahren13[] = {
     {26}, {7, kraft_uv0}, {0, nullptr, taster}, {26}, {11, ohne_tk},
 };
 
+// Whether the set kind is 3 or below.
 bool satzart_bis3() { return amp.satzart <= 3; }
 constexpr zeile_t verfahren14[] = {
     {26}, {57}, {26}, {2}, {26}, {1}, {26}, {75, tk}, {26, tk}, {26}, {7, [] { return !typ16(); }},

@@ -48,6 +48,8 @@ void winkeltext(char* ziel, size_t groesse, double radiant) {
   plat::copy_text(ziel, groesse, text);
 }
 
+// Whether w lies in the range; a bis of anwendungsgrenze stands for the method's application limit
+// (NaN never lies in it).
 bool im_bereich(const bereich_t& b, double w) {
   const double bis = b.bis == anwendungsgrenze ? anwendungsmax : b.bis;
   switch (b.pruefung) {
@@ -105,6 +107,7 @@ void abmasstext(char* ziel, size_t groesse, double v) {
   if (akt.zoll) standardtext(ziel, groesse, v, 1);
   else zahltext(ziel, groesse, v * 1000, 7, 2);
 }
+// The field's deviation as a deviation text.
 void abmasswert(const parameterfeld_t& f) {
   abmasstext(F(f.code).wert, sizeof F(f.code).wert, *f.ort.zahl);
 }
@@ -176,6 +179,7 @@ void zahnradartwert(const parameterfeld_t& f) {
 void obergrenzwert(const parameterfeld_t& f) {
   standardtext(F(f.code).wert, sizeof F(f.code).wert, grenz_nennmass() + akt.abmass_oben, akt.zoll);
 }
+// The lower limit: the nominal size plus the lower deviation.
 void untergrenzwert(const parameterfeld_t& f) {
   standardtext(F(f.code).wert, sizeof F(f.code).wert, grenz_nennmass() + akt.abmass_unten, akt.zoll);
 }
@@ -198,6 +202,7 @@ void wahl70wert(const parameterfeld_t& f) {
 }
 // Bending mode, and the bending-correction text of method 13.
 void biegemoduswert(const parameterfeld_t& f) { wert(f.code, kerntext(1, geraet.aufbiegungsmodus ? 239 : 238)); }
+// The opening text, in method 13 only.
 void biegewert(const parameterfeld_t& f) {
   if (amp.mv == 13) wert(f.code, fncp_AufbiegungText());
 }
@@ -278,6 +283,7 @@ void kopfzeile(const parameterfeld_t& f) {
 void variante(const parameterfeld_t& f) { F(f.code).benutzt = amp.mv == 19 ? 3 : 0; }
 // "-->" and the bending-correction caption; the captions of 77 and 78.
 void biegung(const parameterfeld_t& f) { label_anhaengen(f.code, kerntext(4, 15)); }
+// The label of the additional fields 77 and 78 with its colon.
 void zusatztext(const parameterfeld_t& f) {
   label(f.code, kerntext(6, f.code == 77 ? 34 : 35));
   label_anhaengen(f.code, ":");
@@ -345,6 +351,7 @@ void fehlergrenze(double x, double& grenze) {
     form(x, 7, 2);
   }
 }
+// Stores the typed deviation limit x into the field's variable; answers the field's result.
 int fehlergrenzenregel(const parameterfeld_t& f, double x, double, const char*) {
   fehlergrenze(x, *f.ort.zahl);
   return folge(f);
@@ -382,6 +389,8 @@ int kennungsregel(const parameterfeld_t& f, double, double, const char*) {
   plat::copy_text(f.ort.text, f.ort.groesse, zeilenpuffer);
   return folge(f);
 }
+// Stores the typed designation, cut to its length, into the field's text; answers the field's
+// result.
 int bezeichnungsregel(const parameterfeld_t& f, double, double, const char*) {
   zeilenpuffer[bezeichnung] = 0;
   plat::copy_text(f.ort.text, f.ort.groesse, zeilenpuffer);
@@ -684,6 +693,7 @@ const char* einheitstext(Einheit e) {
 // The table, a row by code, and the result of a row's Folge.
 std::span<const parameterfeld_t> parameterfelder() { return felder; }
 
+// The catalogue entry of a field code, or nullptr for a code the table does not hold.
 const parameterfeld_t* parameterfeld(int code) {
   if (code >= 1 && code < PARFELDER) return &felder[code - 1];
   for (const parameterfeld_t& f : felder)
@@ -691,6 +701,7 @@ const parameterfeld_t* parameterfeld(int code) {
   return nullptr;
 }
 
+// Whether the field's edit reads a number (rather than a text) in the present task state.
 bool liest_zahl(const parameterfeld_t& f) {
   const editregel_t r = f.edit;
   if (r == steigungsregel) return !akt.gangprozoll;
@@ -706,6 +717,7 @@ bool liest_zahl(const parameterfeld_t& f) {
          r == ausdehnungsregel;
 }
 
+// Whether the typed x (v in millimetres) lies outside the range the field's edit accepts.
 bool ausserhalb(const parameterfeld_t& f, double x, double v) {
   const editregel_t r = f.edit;
   if (r == laengenregel || r == steigungsregel || r == steigungshoeheregel)
@@ -721,6 +733,8 @@ bool ausserhalb(const parameterfeld_t& f, double x, double v) {
   return false;
 }
 
+// The result of an edit of the field by its Folge: 0 the field texts are refilled, 1 the rows
+// rebuilt, 2 the labels changed.
 int folge(const parameterfeld_t& f) {
   switch (f.folge) {
     case Folge::felder: return 0;

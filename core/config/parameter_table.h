@@ -74,6 +74,7 @@ struct bereich_t {
   double bis;
 };
 constexpr double anwendungsgrenze = -1;
+// The ranges by check: ueber von < v <= bis, ab von <= v <= bis, betrag |v| <= bis.
 constexpr bereich_t ueber(double von, double bis) { return {Pruefung::ueber, von, bis}; }
 constexpr bereich_t ab(double von, double bis) { return {Pruefung::ab, von, bis}; }
 constexpr bereich_t betrag(double bis) { return {Pruefung::betrag, 0, bis}; }
@@ -99,6 +100,7 @@ struct ort_t {
   size_t groesse = 0;
   Ortart art = Ortart::keiner;   // which of the three it is
 };
+// The task variable of a field: a double, an int or a text buffer of N bytes.
 constexpr ort_t in(double& d) { return {&d, nullptr, nullptr, 0, Ortart::zahl}; }
 constexpr ort_t in(int32_t& n) { return {nullptr, &n, nullptr, 0, Ortart::ganz}; }
 template <size_t N> constexpr ort_t in(char (&t)[N]) { return {nullptr, nullptr, t, N, Ortart::text}; }

@@ -160,11 +160,14 @@ struct eintrag_t {
 
 // --------------------------------------------------- group handlers ----
 
+// The group handlers, one per gruppe_t (see there): the field's value, option n, whether option n
+// is on, the constant n.
 int wert(const eintrag_t& e, char**, int) { return *e.feld; }
 int option(const eintrag_t& e, char**, int) { return fnl_OptionWert(e.n); }
 int option_an(const eintrag_t& e, char**, int) { return fnl_OptionWert(e.n) > 0 ? 1 : 0; }
 int konstant(const eintrag_t& e, char**, int) { return e.n; }
 
+// par > 0 stores par - 1 (answers 0); par 0 answers the field.
 int nullbasiert(const eintrag_t& e, char**, int par) {
   if (par > 0) {
     *e.feld = par - 1;
@@ -173,11 +176,13 @@ int nullbasiert(const eintrag_t& e, char**, int par) {
   return *e.feld;
 }
 
+// par > 0 stores par - 1; answers the field.
 int gespeichert(const eintrag_t& e, char**, int par) {
   if (par >= 1) *e.feld = par - 1;
   return *e.feld;
 }
 
+// par > 0 stores par - 1 (answers 0); par 0 answers the field + 1.
 int einsbasiert(const eintrag_t& e, char**, int par) {
   if (par > 0) {
     *e.feld = par - 1;
@@ -186,6 +191,7 @@ int einsbasiert(const eintrag_t& e, char**, int par) {
   return *e.feld + 1;
 }
 
+// par not 0 stores par (answers 0); par 0 answers the field.
 int direkt(const eintrag_t& e, char**, int par) {
   if (par != 0) {
     *e.feld = par;
@@ -194,6 +200,8 @@ int direkt(const eintrag_t& e, char**, int par) {
   return *e.feld;
 }
 
+// par 1 stores the caller's text into the text field; other par hand the field's text out. Answers
+// 0.
 int textfeld(const eintrag_t& e, char** text, int par) {
   if (par == 1)
     plat::copy_text(e.textfeld, static_cast<size_t>(e.groesse), eingabe(text));

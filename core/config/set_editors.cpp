@@ -48,6 +48,8 @@ struct Satztyp {
   int32_t* einheit;    // unit flag per set (1-based)
 };
 
+// The set type by number (0 wire series, 1 ball sets, 2 gauge-block sets, 3 gear-ball sets, 5 the
+// roller set, 6 reference sets), or nullptr for type 4 and numbers outside.
 const Satztyp* satztyp(int typ) {
   static const Satztyp typen[7] = {
       {drahtreihen, nullptr, 3, 31, drahtreihennamen[0], SATZNAME, drahtwahl},
@@ -61,8 +63,11 @@ const Satztyp* satztyp(int typ) {
   return typ >= 0 && typ <= 6 && typen[typ].werte ? &typen[typ] : nullptr;
 }
 
+// Entry satz of a type's name table (0 the number in use), and the values of set satz (1-based,
+// element 0 the count).
 char* satzname(const Satztyp& t, int satz) { return t.namen + satz * t.namenbreite; }
 
+// The values of set satz (1-based) of a type, element 0 its count.
 double* satzwerte(const Satztyp& t, int satz) { return t.werte + (satz - 1) * t.breite; }
 
 // Number of sets in use, read from the name table and kept within 1..room.
@@ -73,12 +78,14 @@ int in_gebrauch(const Satztyp& t) {
   return n;
 }
 
+// Writes n, the number of sets in use, into entry 0 of the type's name table.
 void setze_in_gebrauch(const Satztyp& t, int n) {
   char text[12];
   std::snprintf(text, sizeof text, "%2d", n);
   plat::copy_text(satzname(t, 0), t.namenbreite, text);
 }
 
+// The name of set satz, cut to its significant characters; no name gives an empty one.
 void setze_name(const Satztyp& t, int satz, const char* name) {
   plat::copy_text_n(satzname(t, satz), t.namenbreite, name ? name : "", NAMENLAENGE);
 }
@@ -121,21 +128,28 @@ const bool texte_gemerkt =
     zustand().keep(ladename, verweigerter_name, endmasszeile, solltext, abwtext, zwischen_vorher,
                    groessentext, grenztext, sinus_editwert, sinustext);
 
+// The number a text holds (0 for none).
 double zahl(const char* text) { return text ? std::atof(text) : 0.0; }
 
 // Typed value in mm: inches are multiplied by 25.4.
 double in_mm(const char* text, int einheit) { return zahl(text) * (einheit ? zoll_mm : 1.0); }
 
+// The unit text of a unit flag (0 mm, 1 inch), and the flag of a unit text ("mm  " is 0, any other
+// 1).
 const char* einheitstext(int einheit) { return einheitentext[einheit ? 1 : 0]; }
 
+// The unit flag of a unit text: "mm  " is 0, any other 1.
 int einheit_aus(const char* text) { return text && std::strcmp(text, "mm  ") == 0 ? 0 : 1; }
 
+// Page line nummer (1-based), which the editors fill with the edit list.
 char* zeile(int nummer) { return seitenzeile[nummer - 1]; }
 
+// The value as a unit text of width 9 in the editor's unit into ziel.
 void wert_in(char* ziel, double wert) {
   fni_WertTextEinheit(ziel, &wert, 9, nachkomma, ed.einheit);
 }
 
+// The whole number wert, breite wide, into page line nummer.
 void zahl_in_zeile(int nummer, int wert, int breite) {
   zahltext(zeile(nummer), ZEILENBREITE, wert, breite, 0);
 }
@@ -147,6 +161,8 @@ bool markiert(double wert) {
   return zwischenendmassflag[ed.satz] != 0 && wert >= zwischengrenze2[ed.satz];
 }
 
+// The page line of edit-list entry index in a set editor: the gauge block's line for gauge-block
+// sets, else the value, marked with "*" where an intermediate block applies.
 void satzzeile(int index) {
   char* z = zeile(index + 1);
   if (ed.typ == 2) {
@@ -157,6 +173,7 @@ void satzzeile(int index) {
   if (markiert(ed.wert[index])) z[0] = '*';
 }
 
+// Rewrites the page line of every entry of the edit list.
 void alle_zeilen() {
   if (!ed.zeile) return;
   for (int i = 1; i <= ed.anzahl; ++i) ed.zeile(i);
@@ -191,6 +208,7 @@ int hoechster_eintrag() {
   return LISTE;
 }
 
+// Clears the whole edit list with its second values.
 void liste_leeren() {
   for (int i = 0; i <= LISTE; ++i) ed.wert[i] = ed.zweit[i] = 0.0;
 }
@@ -202,6 +220,8 @@ void satz_vorbelegen(double* satz, std::initializer_list<double> werte) {
   satz[0] = i;
 }
 
+// Fills a name table of breite bytes per entry: the number in use in entry 0, then the names padded
+// to 15 characters.
 void namen_vorbelegen(char* tabelle, int breite, int in_gebrauch,
                       std::initializer_list<const char*> namen) {
   std::snprintf(tabelle, breite, "%d", in_gebrauch);
@@ -216,6 +236,8 @@ void namen_vorbelegen(char* tabelle, int breite, int in_gebrauch,
 
 namespace kalk {
 
+// Edit-list entry eintrag := the value and its second value (a gauge block's actual size); entries
+// outside the list are left alone.
 void editorliste_setzen(int eintrag, double wert, double zweitwert) {
   if (eintrag < 1 || eintrag > LISTE) return;
   ed.wert[eintrag] = wert;
@@ -311,6 +333,8 @@ struct Wahl {
   char* name;
   size_t groesse;
 };
+// The task's chosen set of a type with its name buffer; none for the types the task does not
+// choose.
 Wahl gewaehlt(int typ) {
   switch (typ) {
     case 0: return {&akt.drahtreihe, akt.drahtreihename, sizeof akt.drahtreihename};
@@ -342,6 +366,8 @@ void satz_verschieben(const Satztyp& t, int typ, int von, int nach) {
   }
 }
 
+// Loads set satz of a type into the edit list with its actual sizes, unit and name, writes its page
+// lines and hands out the name and unit text.
 void satz_laden(const Satztyp& t, int typ, int satz, char** name, char** einheit) {
   ed.typ = typ;
   ed.satz = satz;
@@ -365,6 +391,7 @@ void satz_laden(const Satztyp& t, int typ, int satz, char** name, char** einheit
 // ------------------------------------------------- line-table editors ----
 void zaehler_zeile(int breite) { zahl_in_zeile(1, ed.anzahl, breite); }
 
+// The page line of a line-table entry: its value in the editor's unit.
 void tabellenzeile(int index) { wert_in(zeile(index + 1), ed.wert[index]); }
 
 // Force lines: in N lines 2..11; in pound-force the whole pounds on lines
@@ -390,6 +417,7 @@ void kraftzeile_sortiert(int index) {
 }  // namespace
 
 namespace kalk {
+// The unit flag of the editor (0 mm, 1 inch).
 int editoreinheit() { return ed.einheit; }
 }  // namespace kalk
 

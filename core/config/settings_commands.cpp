@@ -92,14 +92,17 @@ void normaltabelle(const befehl_t& b, int) { lauf.normaltabellenschalter = b.wer
 // (0), read by the set-up check and the parameter fields.
 void normalliste(const befehl_t& b, int) { konf.einstellnormalliste = b.wert; }
 
+// 5..8: the step of the simulated drive: fast or slow, forwards (5, 6) or backwards (7, 8).
 void simulationsschritt(const befehl_t& b, int) {
   static const double schritte[4] = {simschritt_schnell, simschritt_langsam, -simschritt_schnell,
                                      -simschritt_langsam};
   lauf.simgeschwindigkeit = schritte[b.wert];
 }
 
+// 23, 24: the probe's fifth counter channel on (23) or off (24).
 void tasterkanal5(const befehl_t& b, int) { geraet.tasterkanal[4] = b.wert; }
 
+// 27: the probe offset, the negated param.
 void tasteroffset(const befehl_t&, int param) { abfrage.tasteroffset = -param; }
 
 // 28: the channel of counter-channel flag 2, 1..8 (others are refused).
@@ -115,6 +118,7 @@ void geraeteschalter(const befehl_t& b, int param) {
   geraet.geraeteschalter[param - 1] = b.wert;
 }
 
+// 31: the axis mode (device switch 5) := param.
 void achsmodus(const befehl_t&, int param) { geraet.geraeteschalter[4] = param; }
 
 // 32: the second-axis display. Switching it on keeps the display offset and
@@ -130,6 +134,7 @@ void zweitachsanzeige(const befehl_t&, int param) {
   abfrage.neigungskorrektur = 0;
 }
 
+// 33: the display offset := the fifth axis value, so the display shows zero there.
 void nullsetzen(const befehl_t&, int) { akt.anzeigeversatz = achswert[4]; }
 
 // 34: kuvxp2.ini with the language-font switch.
@@ -139,10 +144,12 @@ void japan(const befehl_t&, int param) {
   datei_neu_schreiben(japandatei, japandatei_neu, t);
 }
 
+// 35: the offset of the typed X value from the X base.
 void xversatz(const befehl_t&, int) {
   abfrage.xeingabeversatz = abfrage.xeingabe - abfrage.xbasis;
 }
 
+// 36: the Fahrenheit display: param 1 off, 2 on, 0 toggles it.
 void fahrenheit(const befehl_t&, int param) {
   akt.fahrenheit = param != 0 ? param - 1 : umschalten(akt.fahrenheit);
 }
@@ -165,8 +172,10 @@ void umschalter(const befehl_t&, int param) {
   }
 }
 
+// 38: inches (param 1) or millimetres (0).
 void zoll(const befehl_t&, int param) { akt.zoll = param; }
 
+// 39: the decimal places of the values shown, at most nine.
 void nachkommastellen(const befehl_t&, int param) { akt.nachkommastellen = stellen(param); }
 
 // Sets a value; the results are no longer valid when it changes.
@@ -191,12 +200,15 @@ void einstellnormal(const befehl_t&, int param) {
   }
 }
 
+// 41, 42: head switch param (0..19) := 1 (41) or 0 (42).
 void kopfschalter(const befehl_t& b, int param) {
   if (param >= 0 && param < 20) messsystem.kopfschalter[param] = b.wert;
 }
 
+// 43: the mean line of the results := param.
 void mittelzeile(const befehl_t&, int param) { konf.mittelzeile = param; }
 
+// 44: the sub-kind of method 19, or else the probing arrangement := param.
 void verfahrensoption(const befehl_t&, int param) {
   if (amp.mv == 19)
     amp.unterart19 = param;
@@ -204,6 +216,7 @@ void verfahrensoption(const befehl_t&, int param) {
     lauf.antastanordnung = param;
 }
 
+// 45: the first axis offset grows by the display value (50 less with auxiliary sensor kinds 5..7).
 void xachsversatz(const befehl_t&, int) {
   double d = lauf.anzeigewert;
   if (amp.geraetetyp[0] >= 5 && amp.geraetetyp[0] <= 7) d -= 50.0;
@@ -221,8 +234,10 @@ void zweitachsversatz(const befehl_t&, int) {
   lauf.achsversatz[1] += d;
 }
 
+// 46: the counter-channel mode := param.
 void zaehlkanalmodus(const befehl_t&, int param) { amp.zaehlkanalmodus = param; }
 
+// 47: the chart switch := param.
 void grafik(const befehl_t&, int param) { konf.grafikschalter = param; }
 
 // 48: the CSV mode; on writes the protocol number for the spreadsheet.
@@ -234,12 +249,17 @@ void csv(const befehl_t&, int param) {
   datei_neu_schreiben(protnrdatei, protnrdatei_neu, t);
 }
 
+// 49, 50: bar value 1 or 0 := param.
 void balken(const befehl_t& b, int param) { abfrage.balkenwert[b.wert] = param; }
 
+// 51: the column variant of the CSV output := param.
 void csvspalten(const befehl_t&, int param) { csvvariante = param; }
 
+// 52: the results show the good side again.
 void gutseite(const befehl_t&, int) { glob.ausschussseite = 0; }
 
+// 53: the laser-check switch (only in a laser measurement); on, it turns off the temperature
+// correction.
 void laserpruefschalter(const befehl_t&, int param) {
   if (!lauf.lasermessung) return;
   glob.lasercheck = param;
@@ -273,14 +293,17 @@ void statistikkopf(const befehl_t&, int) {
   std::fclose(f);
 }
 
+// 57, 58: chooses (57) or leaves out (58) point param (0..20); 58 sends the new mean.
 void punktwahl(const befehl_t& b, int param) {
   if (param < 0 || param > 20) return;
   abfrage.punktauswahl[param] = b.wert;
   if (b.befehl == 58) fni_MittelwertSenden(0);
 }
 
+// 59: the decimal places of the mean values, at most nine.
 void mittelstellen(const befehl_t&, int param) { abfrage.mittelnachkomma = stellen(param); }
 
+// 60: the yoke zero grows by the Y value.
 void jochnull(const befehl_t&, int) { lauf.jochnull += lauf.ywert; }
 
 const befehl_t befehle[] = {

@@ -104,6 +104,9 @@ bool messmittelgrenze_fehlt() {
   return serie.*g.erste <= 0.0 || (g.zweite && serie.*g.zweite <= 0.0);
 }
 
+// The set-up check of the task's method: its nominal size against the application limits and the
+// sizes of its probe, wire, ball or setting standard; answers the first error number, e as it came
+// when it was already set (0 valid).
 int methode(int e) {
   const int mv = amp.mv, uv = amp.uv;
   const double N = akt.nennmass, MIN = anwendungsmin, MAX = anwendungsmax, TOL = anwendungstol;

@@ -60,11 +60,14 @@ Radiozustand radio = {{0, 1, 1, 1, 1, 1}, 0, 0, 0, 0, 0, {0, 0, 0}, {0, 0, 0, 0,
 const bool zustand_gemerkt =
     kalk::zustand().keep(voreinstellungstext, punktvorgabe, zweitvorgabe, radio);
 
+// Whether the taper is given halved (taper method 1 with option 32).
 bool kegel_halbiert() { return glob.kegelverfahren == 1 && fnl_OptionWert(32) != 0; }
 
+// Stores wert through p, where there is one.
 void setze(int* p, int wert) {
   if (p) *p = wert;
 }
+// The value p points to, or vorher without one.
 int lies(const int* p, int vorher) { return p ? *p : vorher; }
 
 // What the exports hand out, kept until the next call: the two unit texts,

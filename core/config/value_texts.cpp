@@ -30,6 +30,7 @@ constexpr double zahltext_grenze = 9.0e18;
 
 }  // namespace
 
+// A double as an int: truncated, NaN as 0, beyond the int range its nearest end.
 int ganzzahl(double wert) {
   if (std::isnan(wert)) return 0;
   if (wert >= static_cast<double>(INT_MAX)) return INT_MAX;
@@ -37,6 +38,9 @@ int ganzzahl(double wert) {
   return static_cast<int>(wert);
 }
 
+// The value as text of width (with a "+" for 0 and above when plus is set) and decimals into text
+// of capacity bytes, cut to fit; a value that cannot be written exactly is a row of '*'. Answers
+// the length written.
 int zahltext(char* text, size_t capacity, double value, int width, int decimals, bool plus) {
   if (!text || capacity == 0) return 0;
   if (decimals < 0) decimals = 0;
@@ -80,6 +84,7 @@ int werttext(char* text, double x, int width, int decimals, bool plus) {
 // written as given.
 bool zollunit(int unit) { return unit == 1 || unit == 3; }
 
+// Appends ";" to the text in CSV mode.
 void semikolon_anhaengen(char* text) {
   if (kalk::glob.csvmodus) std::strcat(text, ";");
 }

@@ -42,6 +42,7 @@ bool zoll() { return akt.zoll != 0; }
 double ft_abweichung(int i) {
   return -(messpunkt[i][4] - (serie.startpos[1] + serie.posoffset[i][1]));
 }
+// The fmax deviation at point i, with the signs of the display kind and the sign reversal.
 double fmax_abweichung(int i) {
   double m = messpunkt[i][4] - serie.startpos[1] - serie.posoffset[i][1];
   if (par.anzeigeart == 2) m = -m;

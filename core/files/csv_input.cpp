@@ -33,6 +33,7 @@ struct Felder {
   char f[FELDER + 1][FELDLAENGE + 1] = {};  // 1-based
   bool da[FELDER + 1] = {};                 // the field is present
   int anzahl = 0;
+  // Field i (1-based), "" outside; its number; whether it is present and not empty.
   const char* operator[](int i) const { return i >= 1 && i <= FELDER ? f[i] : ""; }
   double zahl(int i) const { return std::strtod((*this)[i], nullptr); }
   bool vorhanden(int i) const { return i >= 1 && i <= FELDER && da[i] && f[i][0]; }
@@ -98,11 +99,14 @@ void listenzeile(char* zeile, size_t breite) {
   plat::copy_text(zeile, ZEILENBREITE, t);
 }
 
+// The side the head line names in field 4: 1 or 2, else 0.
 int seite_des_kopfes(const Felder& e) {
   int s = ziffernzahl(e[4]);
   return s == 1 || s == 2 ? s : 0;
 }
 
+// Takes a task row over: identification, second identification, set name, expansion and, by CSV
+// variant, nominal size and deviations.
 void zeile_uebernehmen(char* zeile) {
   Felder e = teilen(zeile);
   plat::copy_text(amp.kennung, e[1]);
@@ -136,6 +140,7 @@ void zeile_uebernehmen(char* zeile) {
   if (std::atoi(e[15]) > 0) akt.gangzahl = std::atoi(e[15]);
 }
 
+// Empties the list of the page.
 void leere_liste() { seite_setzen(1, " "); }
 
 // Reads section b: lists its rows (c 0) or takes row c over.
@@ -177,6 +182,8 @@ int abschnitt(int b, int c) {
 
 }  // namespace
 
+// One CSV line by kind: 1, 2 a list line (cut at 31 or 41 characters), 3 the head (sets the method
+// of its code and answers its side), 4 a task row taken over. Answers 0 otherwise.
 extern "C" int fnl_CsvZeile(int kind, int /*flag*/, char* line) {
   if (!line) return 0;
   switch (kind) {
@@ -192,6 +199,8 @@ extern "C" int fnl_CsvZeile(int kind, int /*flag*/, char* line) {
   }
 }
 
+// The CSV file's actions: a 0 reads file p and lists its section heads; a 1 lists section b's rows
+// (answering what abschnitt answers); another a takes row c of section b over.
 extern "C" int fnl_CsvAktion(int a, int b, int c, char** p) {
   if (a == 0) {
     if (!p || !*p) {

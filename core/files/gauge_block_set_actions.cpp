@@ -168,6 +168,8 @@ constexpr Satzart satzarten[] = {
     {4, 4, 4},  // inner step gauges
 };
 
+// Sets the set type and set mode of the task's set kind (set kind 1 keeps set mode 5); answers the
+// set type.
 int satzmodus_setzen() {
   for (const Satzart& a : satzarten)
     if (a.art == amp.satzart) {
@@ -324,6 +326,7 @@ void referenz_hinzufuegen(char** p, char** q, char** r) {
       }
 }
 
+// Removes entry index (1-based) of the base set, the later entries moving up.
 void referenz_entfernen(int index) {
   if (index < 1 || index > basissatz.anzahl) return;
   for (int i = index - 1; i + 1 < basissatz.anzahl; ++i) {
@@ -425,10 +428,12 @@ int messwertanzahl(int i) {
   return n;
 }
 
+// Whether block i has a measured value, and whether any block of the set has one.
 bool hat_messwert(int i) {
   return i >= 0 && i < SATZSLOTS && satzwerte.messwert[i][0] > zaehlgrenze;
 }
 
+// Whether any block of the set has a measured value.
 bool satz_hat_messwerte() {
   for (int i = 0; i < satz.anzahl && i < SATZSLOTS; ++i)
     if (hat_messwert(i)) return true;
@@ -442,6 +447,9 @@ bool satzergebnis_vorhanden(int i) {
   return amp.satzauswertung <= 4 ? m[6] > 0.0 : m[1] > 0.0;
 }
 
+// The five-point evaluation of block i: half the drift, the centre length and deviation, the four
+// corner deviations, the largest deviation, the variation, the reference difference and the grade;
+// not present (grade -1) without all seven readings.
 fuenfpunkt_t fuenfpunkt(int i) {
   fuenfpunkt_t f{};
   f.grad = -1;
@@ -469,18 +477,23 @@ fuenfpunkt_t fuenfpunkt(int i) {
   return f;
 }
 
+// The exceedance of a block whose largest reading lies dU beyond the upper limit and whose smallest
+// lies dL beyond the lower one: dU when above 0, or dL where it is larger; 0 within both limits.
 double ueberschreitung_u(double dU, double dL) {
   double ex = dU > 0.0 ? dU : 0.0;
   if (dL < 0.0 && -dL > dU) ex = dL;
   return ex;
 }
 
+// The same with the lower limit first: dL when below 0, or dU where it is larger.
 double ueberschreitung_l(double dU, double dL) {
   double ex = dL < 0.0 ? dL : 0.0;
   if (dU > 0.0 && dU > std::fabs(ex)) ex = dU;
   return ex;
 }
 
+// The spread of block i: count, mean deviation from the nominal size, largest and smallest reading;
+// with the second pass averaged in where asked and present.
 streuung_t satzstreuung(int i, bool mit_zweitpass) {
   streuung_t s{};
   double n = satz.nennmass[i];

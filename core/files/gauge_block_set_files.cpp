@@ -50,6 +50,7 @@ const bool saetze_gemerkt = zustand().keep({{&satz, sizeof satz},
                                             {&zweitwerte, sizeof zweitwerte},
                                             {&basissatz, sizeof basissatz}});
 
+// The result line of block (1-based), or nullptr outside the set.
 double* satzergebniszeile(int block) {
   if (block < 1 || block > SATZSLOTS) return nullptr;
   return satzwerte.ergebnis[block - 1];
@@ -72,6 +73,7 @@ bool ganz_lesen(FILE* f, void* ziel, size_t n) { return std::fread(ziel, 1, n, f
 // Ends every text field of a set image within its field.
 void texte_abschliessen(satz_t& s) { s.name[sizeof s.name - 1] = '\0'; }
 
+// Ends every text of a base set read from a file within its field.
 void texte_abschliessen(basissatz_t& b) {
   b.name[sizeof b.name - 1] = '\0';
   b.nummer[19] = '\0';
@@ -132,6 +134,7 @@ void temperaturen_nehmen() {
 
 namespace kalk {
 
+// Whether the second pass is measured (option 98 with set kind 2).
 bool zweitpass() { return fnl_OptionWert(98) != 0 && amp.satzart == 2; }
 
 // Loads the set file *p (a set file or the work copy of a set kind). A file

@@ -50,11 +50,14 @@ int dez(int d) { return d < 0 ? 0 : d; }
 // One line being built into a fixed buffer of the caller.
 class Zeile {
  public:
+  // A line written into puffer of groesse bytes, starting empty.
   Zeile(char* puffer, size_t groesse) : puffer_(puffer), groesse_(groesse) { puffer_[0] = '\0'; }
+  // Appends the text, cut at the buffer's end.
   Zeile& text(const char* t) {
     plat::append_text(puffer_, groesse_, t);
     return *this;
   }
+  // Appends the number three digits wide (with a leading "'" in CSV).
   Zeile& nummer(int n, bool csv) {
     char t[16];
     std::snprintf(t, sizeof t, csv ? "'%3d" : "%3d", n);
@@ -66,17 +69,21 @@ class Zeile {
     fni_WertText(t, &w, breite, dez(d), einheit);
     return text(t);
   }
+  // The value in the task's unit.
   Zeile& T(double w, int breite, int d) { return T(w, breite, d, akt.zoll); }
+  // The value in CSV form.
   Zeile& TC(double w, int breite, int d) {
     char t[96];
     fnv_WertTextCsv(t, &w, breite, dez(d), akt.zoll);
     return text(t);
   }
+  // The value with a semicolon.
   Zeile& TS(double w, int breite, int d) {
     char t[96];
     fnv_WertTextSemikolon(t, &w, breite, dez(d), akt.zoll);
     return text(t);
   }
+  // The value in the unit einheit, with a "+" for values of 0 and above.
   Zeile& TV(double w, int breite, int d, int einheit) {
     char t[96];
     fni_WertTextV(t, &w, breite, dez(d), einheit);
@@ -89,6 +96,7 @@ class Zeile {
     std::snprintf(t, sizeof t, "%*s", breite < 1 ? 1 : breite > 60 ? 60 : breite, keinwert);
     return text(t);
   }
+  // The no-result mark as a column, with its ";" in CSV mode.
   Zeile& KC(int breite) { return K(breite).text(glob.csvmodus ? ";" : ""); }
 
  private:
@@ -96,6 +104,7 @@ class Zeile {
   size_t groesse_;
 };
 
+// The unit text for inch (1) or millimetre (0).
 const char* einheit(int zoll) { return einheitentext[zoll ? 1 : 0]; }
 
 // The first block from index (0-based) whose first reading counts, -1 none.

@@ -79,6 +79,9 @@ bool begleitsatz_laden() {
 
 }  // namespace
 
+// Saves the go page: its head and table parts into the files of the present form (plain or CSV),
+// removing those of the other, and the point values into the go values file; the go count becomes
+// the number of points.
 extern "C" void fnv_GutseiteSichern(void) {
   const int form = glob.csvmodus ? 1 : 0;
   if (FILE* f = plat::open_file(KOPFTEIL[form], "w")) {
@@ -107,6 +110,9 @@ extern "C" void fnv_GutseiteSichern(void) {
   glob.gutanzahl = n;
 }
 
+// Turns to the no-go page: the go page is saved (only that in CSV mode), and the no-go values come
+// from the accompanying record, the no-go values noted for the same identification, or the record
+// file; without any, none are kept.
 extern "C" void fnv_ZurAusschussseite(void) {
   plat::copy_text(ausschuss.leserpfad, ausschuss.begleitpfad);
   if (glob.csvmodus) {
@@ -140,6 +146,8 @@ extern "C" void fnv_ZurAusschussseite(void) {
   if (!geladen && (akt.massc == 0.0 && akt.massa == 0.0)) keine_ausschusswerte(c, a);
 }
 
+// Asks whether the no-go page is to be made: action 1 ends a no-go page; action 0 answers 1 when a
+// no-go page runs for another method. On a go page the set name, object and method are noted.
 extern "C" int fnb_AusschussNachfrage(int action) {
   if (glob.ausschussseite == 2) glob.ausschussseite = 0;
   if (action == 1) glob.ausschussseite = 0;
@@ -153,6 +161,7 @@ extern "C" int fnb_AusschussNachfrage(int action) {
   return antwort;
 }
 
+// Whether the accompanying file of the no-go page exists.
 extern "C" int fni_AusschussDateiVorhanden(void) {
   if (!ausschuss.begleitpfad[0]) return 0;
   FILE* f = plat::open_file(ausschuss.begleitpfad, "r");

@@ -115,6 +115,7 @@ bool seriennummer_gueltig(const char* s) {
   return true;
 }
 
+// The export file of series number nummer.
 std::string exportpfad(const std::string& nummer) { return exportvorsatz + nummer + ".txt"; }
 
 // Empties a file (open for writing, close); skipped when it cannot be made.
@@ -128,6 +129,7 @@ bool textdatei_schreiben(const char* name, const std::string& text) {
   return plat::write_file_replacing(name, {{bytes.data(), bytes.size()}});
 }
 
+// Reads the whole file name into bytes; false when it cannot be opened.
 bool datei_lesen(const char* name, std::string* bytes) {
   FILE* f = plat::open_file(name, "rb");
   if (!f) return false;
@@ -139,10 +141,12 @@ bool datei_lesen(const char* name, std::string* bytes) {
   return true;
 }
 
+// Copies the value into the caller's text buffer, where there is one.
 void text_kopieren(char** text, const char* wert) {
   if (text && *text) plat::copy_text(*text, textplatz, wert);
 }
 
+// The no-go count of the process.
 int32_t ausschussanzahl() { return reihe.ausschussanzahl; }
 
 // ------------------------------------------------------ go/no-go files ----
@@ -183,6 +187,8 @@ int gutaus_schreiben(char** text, int /*par*/) {
   return 0;
 }
 
+// Code 53: writes the summary export file *text: the go/no-go title, the date and the count, then
+// the go and no-go values (the set's file for method 14) with decimal commas. Answers 0.
 int gutaus_exportieren(char** text, int /*par*/) {
   if (!text || !*text || !**text) return 0;
   char kopf[sizeof abfrage.gutausgabetitel + 64];
@@ -250,6 +256,9 @@ int serienexport_pruefen(char** /*text*/, int par) {
   return 0;
 }
 
+// Code 147: the export file of series number *text; par 0 marks it empty, par 1 or more writes the
+// point results (a point without a result by its mark), asking before a filled file is overwritten.
+// Answers 0.
 int serienexport_schreiben(char** text, int par) {
   if (!text || !seriennummer_gueltig(*text)) return 0;
   const std::string pfad = exportpfad(*text);

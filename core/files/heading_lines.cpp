@@ -49,6 +49,7 @@ void werttext(double wert, int unit) {
   fnv_LeerzeichenEntfernen(wertpuffer);
 }
 
+// The unit text of unit 0..4, "" for another.
 const char* einheit(int unit) { return (unit >= 0 && unit < 5) ? einheitentext[unit] : ""; }
 
 // Value, separator, unit text, separator (the tail of value lines).
@@ -144,6 +145,8 @@ extern "C" void fnv_LabelSpalte(const char* label, int width) {
   if (glob.csvmodus) anhaengen(feldtrenner);
 }
 
+// The value line: the label in its column of width, the value with its separator and unit text.
+// Answers the work line.
 extern "C" char* fncp_WertZeile(const char* label, double value, int unit, int width) {
   fnv_LabelSpalte(label, width);
   anhaengen(" ");
@@ -151,6 +154,8 @@ extern "C" char* fncp_WertZeile(const char* label, double value, int unit, int w
   return zeilenpuffer;
 }
 
+// The angle line: the label in its column, the angle (two decimals) and the degree sign, each with
+// its separator. Answers the work line.
 extern "C" char* fncp_WinkelZeile(const char* label, double value, int width) {
   fnv_LabelSpalte(label, width);
   fni_WertText(wertpuffer, &value, 10, 2, 0);
@@ -162,6 +167,8 @@ extern "C" char* fncp_WinkelZeile(const char* label, double value, int width) {
   return zeilenpuffer;
 }
 
+// The count line: the label in its column and the whole number with its separator. Answers the work
+// line.
 extern "C" char* fncp_AnzahlZeile(const char* label, double value, int width) {
   fnv_LabelSpalte(label, width);
   zahltext(wertpuffer, sizeof wertpuffer, value, 10, 0);
@@ -171,6 +178,7 @@ extern "C" char* fncp_AnzahlZeile(const char* label, double value, int width) {
   return zeilenpuffer;
 }
 
+// The text line: the label in its column and the text with its separator. Answers the work line.
 extern "C" char* fncp_TextZeile(const char* label, const char* text, int width) {
   fnv_LabelSpalte(label, width);
   anhaengen(text ? text : "");
@@ -208,11 +216,13 @@ extern "C" char* fncp_WinkelText(char* out, double radians) {
   return out;
 }
 
+// The line of the ball (sub-methods 0 and 1) or of the roller diameter, in the unit.
 extern "C" char* fncp_KugelRolleZeile(int unit) {
   if (amp.uv < 2) return fncp_WertZeile(kerntext(6, 19), akt.meku, unit, 16);
   return fncp_WertZeile(kerntext(9, 6), konf.rollendurchmesser, unit, 16);
 }
 
+// The line of the test dimension, in the unit.
 extern "C" char* fncp_PruefmassZeile(int unit) {
   plat::copy_text(zeilenpuffer, "Pr\xFC" "fma\xDF:         ");
   anhaengen(feldtrenner);
@@ -220,6 +230,8 @@ extern "C" char* fncp_PruefmassZeile(int unit) {
   return zeilenpuffer;
 }
 
+// The line of the nominal size by method: the half taper angle (0), the nominal size (5, 3, 4 and
+// others) and the taper as a size, angle or ratio (7).
 extern "C" char* fncp_SollmassZeile(int unit, int method) {
   char winkel[32];
   if (method == 0) {

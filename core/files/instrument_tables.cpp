@@ -31,6 +31,7 @@ const bool tabellen_gemerkt = zustand().keep({{&kit_k, sizeof kit_k},
                                               {&tprobenamen, sizeof tprobenamen}});
 }  // namespace
 
+// The number a text holds (0 for none).
 double zahl_aus(const char* text) { return text ? std::atof(text) : 0.0; }
 
 // Number of accessory kits in the table (0..30; a damaged count reads 0).

@@ -159,26 +159,40 @@ int regelmaessige_reihe(int c, double schritt, double ende) {
   return n;
 }
 
+// Whether deviation term 0..6 is measured in the series, and the column (0 forwards, 1 backwards) a
+// term is read in.
 bool term_gemessen(int term) { return term >= 0 && term <= 6 && serie.fehlerwert[term] >= 0.0; }
 
+// The column a term is read in: 1 (backwards) for the T term and fmax, else 0.
 int spalte_des_terms(int term) { return term == f_ft || term == f_fmax ? 1 : 0; }
 
+// n held within 0..grenze; the number of positions of column c and of points measured in pass k,
+// within what the tables hold.
 int begrenzt(int n, int grenze) { return std::clamp(n, 0, grenze); }
 
+// The number of positions of column c, within the table.
 int positionszahl(int c) { return begrenzt(serie.anzahl[c & 1], positionen); }
 
+// The number of points measured in pass k, within the tables.
 int gemessene(int k) { return begrenzt(serie.gemessen[k & 3], std::min(messpunkte, positionen)); }
 
+// The deviation of position i in the forward pass, of position i in the backward pass of g
+// positions (read in reverse), and the single deviation of position i in column c.
 double vorwaerts(int i) { return serie.posoffset[i][0] - (messpunkt[i][2] - serie.startpos[0]); }
 
+// The deviation of position i in the backward pass of g positions, read in reverse.
 double rueckwaerts(int i, int g) {
   return serie.posoffset[i][0] - (messpunkt[g + 1 - i][3] - serie.startpos[0]);
 }
 
+// The single deviation of position i in column c.
 double einzelabweichung(int i, int c) {
   return serie.posoffset[i][c] - (messpunkt[i][1] - serie.startpos[c]);
 }
 
+// The largest step between neighbouring deviations of the forward pass (and the backward pass too
+// when asked): its position k and the deviations d1, d2 either side; false with fewer than two
+// positions.
 bool groesster_sprung(bool mit_rueckwaerts, int& k, double& d1, double& d2) {
   const int g = gemessene(0);
   if (g < 2) return false;
@@ -199,6 +213,8 @@ bool groesster_sprung(bool mit_rueckwaerts, int& k, double& d1, double& d2) {
   return true;
 }
 
+// Lays the series of the T term in column 1: from the largest step of the series (unless the
+// quality system gave the positions) with the smallest step, up to the end position.
 void ft_reihe_bilden() {
   // Without a smallest step the series would be endless equal positions.
   if (serie.mindestschritt <= 0.0) return;
@@ -225,6 +241,8 @@ void ft_reihe_bilden() {
   serie.anzahl[1] = n;
 }
 
+// The text of the direction welcher (0 forwards, 1 backwards); method 9's sub-method 2 has texts of
+// its own.
 const char* richtungstext(int welcher) {
   if (amp.mv == 9 && amp.uv == 2) return kerntext(3, welcher == 0 ? 34 : 35);
   return kerntext(1, welcher == 0 ? 182 : 181);
@@ -708,6 +726,7 @@ bool zahl_gelesen(const char* text, double& wert) {
   return true;
 }
 
+// Whether a text is empty or holds only blanks and tabs.
 bool leer(const char* text) {
   for (; *text; ++text)
     if (*text != ' ' && *text != '\t') return false;
@@ -720,6 +739,9 @@ bool leer(const char* text) {
 
 using namespace kalk;
 
+// Field feld of the measuring means: 0 its kind, 1 and 2 its sizes, 3 its offset. A typed text is
+// read and checked (1 taken, -1 refused, 0 nothing typed); text then gets the field's value as a
+// text. -1 for another field.
 extern "C" int fnl_PruefmittelWert(int feld, char** text) {
   if (feld < 0 || feld > 3) return -1;
   int ergebnis = 0;

@@ -136,6 +136,7 @@ Einzeltext einzeltexte[] = {
     {13, 60, 1, "Metric row"}, {13, 61, 1, "Zeiss row"}, {13, 62, 1, "Special row"},
 };
 
+// The single text slot of section, number and line, or nullptr when the core keeps none.
 char* einzel(int abschnitt, int nummer, int zeile) {
   for (Einzeltext& e : einzeltexte)
     if (e.abschnitt == abschnitt && e.nummer == nummer && e.zeile == zeile) return e.text;
@@ -296,6 +297,7 @@ struct Slot {
   size_t groesse;
 };
 
+// The slot a key's text goes into, with its size.
 Slot slot_von(const Schluessel& s) {
   switch (s.ziel) {
     case FELD: return {feldtext[s.index], sizeof feldtext[0]};
@@ -328,12 +330,14 @@ void lese(int nummer, char* arbeit, int laenge, int zeile, int zeilen, bool kuer
   arbeit[laenge] = '\0';
 }
 
+// Whether the language file pfad has section abschnitt.
 bool abschnitt_suchen(char* pfad, int abschnitt) {
   int nr = 0;
   int zeile = 0;
   return sprachelesen(&nr, pfad, &zeile, abschnitt, 0, 0) == 0;
 }
 
+// Closes the language file.
 void schliessen() {
   int nr = -1;
   int zeile = 0;
@@ -341,6 +345,8 @@ void schliessen() {
   sprachelesen(&nr, leer, &zeile, 0, 0, 0);
 }
 
+// Reads the text of key s into its slot (the off-line text with its mode, two-line texts of section
+// 11 both lines).
 void text_lesen(const Schluessel& s, char* work_offline) {
   char arbeit[128];
   int nummer = s.nummer;
@@ -491,6 +497,7 @@ char* sprachtext(int abschnitt, int nummer) {
   return einzel(abschnitt, nummer, 1);
 }
 
+// Line zeile of the single text of section and number, or nullptr.
 char* sprachtext_zeile(int abschnitt, int nummer, int zeile) {
   return einzel(abschnitt, nummer, zeile);
 }
@@ -548,6 +555,8 @@ extern "C" void fnv_SprachtexteNachladen(int set) {
 }
 
 namespace kalk {
+// The name of deviation head i (0..5) by deviation set (1 the G names, else the f names); "" for
+// another i.
 const char* fehlerkopfname(int satz, int i) {
   static const char* const g[6] = {"Gges", "Ge", "Gt", "r", "Gme", "G"};
   static const char* const f[6] = {"fges", "fe", "ft", "fw", "fme", "fmax"};

@@ -207,4 +207,5 @@ extern "C" int fni_Intervall(double seconds) {
   return 1;
 }
 
+// Always 1.
 extern "C" int fni_ImmerEins(void) { return 1; }

@@ -78,6 +78,7 @@ bool excelini_lesen(int start) {
   return plat::start_program(zeilen[2].c_str(), argumente) >= 0;
 }
 
+// The spreadsheet start file read from excel.ini.
 const char* tabellenstartdatei() { return startdatei; }
 
 }  // namespace kalk

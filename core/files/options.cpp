@@ -102,6 +102,7 @@ void optionen_pruefen() {
   }
 }
 
+// Whether the file name can be opened for reading.
 bool datei_lesbar(const char* name) {
   FILE* f = plat::open_file(name, "r");
   if (!f) return false;

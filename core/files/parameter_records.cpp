@@ -74,6 +74,7 @@ const bool uebergabe_gemerkt = zustand().keep({{uebergabetext1, sizeof uebergabe
 // The four taper-ratio texts; the fourth is the user's.
 const char* const kegeltexte[3] = {" 1:16", " 3/4 in./ft.", " 3:25"};
 
+// Whether method mv is an instrument method (9..11).
 bool ist_instrument(int mv) { return mv >= 9 && mv <= 11; }
 
 // The method a record's code stands for when it is checked, 0 for a code

@@ -40,6 +40,9 @@ void kopieren(FILE* quelle, FILE* ziel, bool komma) {
   }
 }
 
+// Copies the source file into the target (replacing it or appended), decimal points as commas when
+// asked, with the end byte when endmark is set; a missing source is created empty. Answers fclose's
+// result of the target, EOF when either cannot be opened.
 int anhaengen(const char* source, const char* target, int endmark, bool ersetzen, bool komma) {
   if (!source || !target) return EOF;
   FILE* quelle = plat::open_file(source, "r");
@@ -90,6 +93,7 @@ void datei_einfuegen(FILE* ziel, const char* name) {
   }
 }
 
+// Writes page lines von..bis with the prefix, one a line.
 void zeilen(FILE* f, const char* vorsatz, int von, int bis) {
   for (int i = von; i <= bis; ++i)
     if (const char* z = seite(i)) std::fprintf(f, "%s%s\n", vorsatz, z);
@@ -117,6 +121,8 @@ void seite_schreiben(FILE* f, const char* vorsatz, const char* kopfteil, const c
   zeilen(f, vorsatz, m.tabellenanfang + 1, m.seitenende);
 }
 
+// Writes the protocol body from the page (good and reject parts for a reject page), creating the
+// empty head file first.
 void protokollkoerper() {
   if (!plat::file_exists(KOPFDATEI))
     if (FILE* f = plat::open_file(KOPFDATEI, "w")) std::fclose(f);
@@ -127,6 +133,8 @@ void protokollkoerper() {
   std::fclose(f);
 }
 
+// Writes the instrument head file: the measuring system's identification, operator, calibration
+// date, instrument, the validity end and the order text.
 void geraetekopf() {
   FILE* f = plat::open_file(GERAETEKOPF, "w");
   if (!f) return;
@@ -140,6 +148,8 @@ void geraetekopf() {
   std::fclose(f);
 }
 
+// Writes the CSV protocol name: the head file when switched on, the page with its good and reject
+// parts, and the foot file when switched on.
 void csvprotokoll(const char* name) {
   if (FILE* f = plat::open_file(name, "w")) std::fclose(f);
   else return;
@@ -156,14 +166,20 @@ void csvprotokoll(const char* name) {
 
 }  // namespace
 
+// Copies source into target (replace not 0) or appends it, with the end byte when endmark is set;
+// answers 0, EOF on a failure.
 extern "C" int fni_DateiAnhaengen(const char* source, const char* target, int endmark, int replace) {
   return anhaengen(source, target, endmark, replace != 0, false);
 }
 
+// Appends source to target with decimal points as commas, as fni_DateiAnhaengen does.
 extern "C" int fni_DateiAnhaengenKomma(const char* source, const char* target, int endmark) {
   return anhaengen(source, target, endmark, false, true);
 }
 
+// The protocol files by type: 1 the body, 3 the body into path, 4..6 the head or foot file from
+// path, 7 the instrument head, 8 the CSV protocol into path. Except for 8, path then gets the
+// protocol file's full name; answers 0.
 extern "C" int fnl_Protokoll(int type, char** path) {
   if (!path || !*path) return 0;
   if (std::strlen(*path) > PFADGRENZE) return 0;

@@ -17,6 +17,7 @@ namespace {
 constexpr int dokumentziffern = 7;  // digits of a document number, zero-filled
 }  // namespace
 
+// The whole number before the first point of the text, within the int32 range (0 for none).
 int32_t zahl_vor_punkt(char* text) {
   if (!text) return 0;
   char* punkt = std::strchr(text, '.');
@@ -28,12 +29,15 @@ int32_t zahl_vor_punkt(char* text) {
   return static_cast<int32_t>(wert);
 }
 
+// The document name of protocol number nummer ("00001234.doc") into ziel; answers ziel.
 char* dokumentname(char* ziel, size_t groesse, uint32_t nummer) {
   if (!ziel || groesse == 0) return ziel;
   std::snprintf(ziel, groesse, "%0*lu.doc", dokumentziffern, static_cast<unsigned long>(nummer));
   return ziel;
 }
 
+// Expands the compressed file quelle into ziel through a temporary file beside it, so a failed copy
+// leaves ziel as it was; answers 0 copied, -1 not.
 int lz_kopieren(const char* quelle, const char* ziel) {
   if (!quelle || !ziel || !*ziel) return -1;
   const int q = plat::lz_open(quelle, false);

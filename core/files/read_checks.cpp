@@ -6,6 +6,9 @@
 
 namespace kalk {
 
+// Checks an integer read from datei against its field's range: outside it the value becomes the
+// default (or the nearest end where the field clamps) and a line goes into the log. Answers whether
+// it was within.
 bool ganzzahl_pruefen(const char* log, const char* datei, const Ganzfeld& feld, int32_t& wert) {
   if (wert >= feld.min && wert <= feld.max) return true;
   const int32_t neu = !feld.klemmen ? feld.vorgabe : wert < feld.min ? feld.min : feld.max;

@@ -157,6 +157,8 @@ const bool gemerkt = zustand().keep({
     {&intl, sizeof intl},
 });
 
+// Counter-channel flag n (1..5 the channels, 6 the taper limit angle, 7 and 8 the channels 7, 8),
+// or nullptr for another n.
 int32_t* zaehlkanalflag(int n) {
   if (n >= 1 && n <= 5) return &geraet.zaehlkanal[n - 1];
   if (n == 6) return &geraet.kegelgrenzwinkel;

@@ -50,6 +50,7 @@ void kegelverhaeltnis_setzen(int n);
 template <class F> bool datei_ersetzen(const char* pfad, F schreiben);
 bool datei_ersetzen_roh(const char* pfad, bool (*schreiben)(FILE*, void*), void* daten);
 
+// The typed form of datei_ersetzen_roh: schreiben is called with the temporary file.
 template <class F> bool datei_ersetzen(const char* pfad, F schreiben) {
   return datei_ersetzen_roh(
       pfad, [](FILE* f, void* d) { return (*static_cast<F*>(d))(f); }, &schreiben);

@@ -33,6 +33,8 @@ constexpr int lang_anfang = 7;                 // first reading count of the lon
 
 using Punkte = std::initializer_list<std::pair<int, bool>>;
 
+// The reading of point k, the reference size, and the span limit of the set's class (coarse above
+// class 5).
 double p(int k) { return messpunkt[k][1]; }
 double ref0() { return glob.referenzmass; }
 double spannengrenze() { return satz.klassenindex > 5 ? spannengrenze_grob : spannengrenze_fein; }
@@ -79,8 +81,10 @@ double spanne(double anfang, Punkte punkte) {
   return hi - lo;
 }
 
+// The status of a span: 2 beyond the span limit, else 1.
 int spannenstatus(double wert) { return wert > spannengrenze() ? 2 : 1; }
 
+// Whether b is a block slot of the set.
 bool block_gueltig(int b) { return b >= 0 && b < SATZSLOTS; }
 
 // The position means of a schedule: reference, centre, corners k1..k4.
@@ -200,6 +204,8 @@ extern "C" __attribute__((visibility("default"))) double fnd_EndmassKennwert(int
 }
 
 // ------------------------------------------------------ running items ----
+// Item eintrag of the repeat statistics of block n after m readings in the single-point
+// evaluation into wert; answers the status as mehrpunktstatistik does.
 int einzelpunktstatistik(int n, int m, int eintrag, double* wert) {
   *wert = 0.0;
   switch (eintrag) {
@@ -239,6 +245,8 @@ int einzelpunktstatistik(int n, int m, int eintrag, double* wert) {
   }
 }
 
+// Item eintrag of the repeat statistics of block n over m points in the multi-point evaluation into
+// wert; answers the status (0 none, 1 within, 2 beyond its limit).
 int mehrpunktstatistik(int n, int m, int eintrag, double* wert) {
   *wert = 0.0;
   switch (eintrag) {

@@ -9,6 +9,7 @@ ergebnisaufrufe_t ergebnisaufrufe;
 // A test swaps a member for one case; the registry puts the table back.
 const bool zustand_gemerkt = zustand().keep(ergebnisaufrufe);
 
+// Puts the core's own result calls back.
 void ergebnisaufrufe_zuruecksetzen() { ergebnisaufrufe = {}; }
 
 }  // namespace kalk

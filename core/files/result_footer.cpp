@@ -28,10 +28,13 @@ bool ohne_bezug_unterverfahren() {
   return (amp.mv == 2 || amp.mv == 13 || amp.mv == 15) && amp.uv == 1 && aufgabenparameter(2) == 0;
 }
 
+// Whether the task's method works without a reference value (methods 5, 9..11 and method 2's sub-
+// method 2).
 bool ohne_bezug_verfahren() {
   return amp.mv == 5 || (amp.mv >= 9 && amp.mv <= 11) || (amp.mv == 2 && amp.uv == 2);
 }
 
+// Writes the protocol number of the task into the protocol-number file, where its folder exists.
 void protokollnummer_schreiben() {
   if (!plat::folder_exists(PROTNR_ORDNER)) return;
   if (FILE* f = plat::open_file(PROTNR_DATEI, "w")) {
@@ -42,6 +45,9 @@ void protokollnummer_schreiben() {
 
 }  // namespace
 
+// The foot of the result page: whether the parameters came from a record, whether the method has a
+// reference, whether the foot is shown, and its text (the good or reject text, or the reject file's
+// text).
 extern "C" void fnv_ErgebnisFuss(int* fromRecord, int* reference, int* footerOn,
                                  const char** footerText) {
   int vonsatz = akt.parameterquelle == 1 ? 1 : 0;
@@ -63,6 +69,8 @@ extern "C" void fnv_ErgebnisFuss(int* fromRecord, int* reference, int* footerOn,
   if (footerOn) *footerOn = an;
 }
 
+// The next measuring object: a not 4 forgets the parameter source; b 1 keeps the task evaluated
+// (its method), other b not; methods without a reference are never evaluated, method 11 always.
 extern "C" void fnv_NextMessobjekt(int a, int b) {
   if (a != 4) akt.parameterquelle = 0;
   akt.ausgewertet = b == 1 ? amp.mv : 0;
@@ -75,8 +83,11 @@ extern "C" void fnv_NextMessobjekt(int a, int b) {
   if (amp.mv == 11) akt.ausgewertet = 11;
 }
 
+// The next serial number: nothing to do.
 extern "C" void fnv_NextSeriennr(void) {}
 
+// Whether the next point is a reference-value determination (1) or not (0); with advance the run
+// goes on to it (the point and series counters reset), and the air extremes start anew.
 extern "C" int fnb_PbBezugswertermittlung(int advance) {
   if (advance && akt.temperaturkorrektur && glob.ausschussseite == 0) {
     lauf.luftmin = lauf.lufttemperatur;
@@ -111,6 +122,9 @@ extern "C" int fnb_PbBezugswertermittlung(int advance) {
   return antwort;
 }
 
+// The special tolerance question: type 1 answers it yes and builds the overview, 2 no; otherwise it
+// reads the question from its file and answers 1 with the text when there is one. Writes the
+// protocol number each time.
 extern "C" int fnb_SpezialfrageToleranz(int type, const char** text) {
   if (type == 1) {
     glob.spezialfrage = 2;

@@ -26,20 +26,27 @@ char gemeinsamtext[240];
 const bool zustand_gemerkt =
     kalk::zustand().keep(zeilenvorsatz, seitenmarken, seitenschalter, ausschuss, gemeinsamtext);
 
+// Page line n (1..SEITENZEILEN), or nullptr.
 char* seite(int n) { return (n >= 1 && n <= SEITENZEILEN) ? seitenzeile[n - 1] : nullptr; }
 
+// Writes the text into page line n (cut at its end); false when n is not a page line a writer may
+// use.
 bool seite_setzen(int n, const char* text) {
   if (n < 1 || n > LETZTE_SEITENZEILE) return false;
   plat::copy_text(seitenzeile[n - 1], ZEILENBREITE, text);
   return true;
 }
 
+// Appends the text to page line n, cut at its end; false when n is not a page line a writer may
+// use.
 bool seite_anhaengen(int n, const char* text) {
   if (n < 1 || n > LETZTE_SEITENZEILE) return false;
   plat::append_text(seitenzeile[n - 1], ZEILENBREITE, text);
   return true;
 }
 
+// Writes the text into the line after zeile and answers that line; at the last page line nothing is
+// written and zeile comes back.
 int seite_weiter(int zeile, const char* text) {
   if (zeile < 0) zeile = 0;
   return seite_setzen(zeile + 1, text) ? zeile + 1 : zeile;
@@ -81,6 +88,8 @@ const Textplatz textplaetze[] = {
 
 }  // namespace
 
+// A text of the result pages by section and number: the core's slot where it keeps one, else the
+// single text of the language file.
 const char* ergebnistext(int abschnitt, int nummer) {
   for (const Textplatz& t : textplaetze)
     if (t.abschnitt == abschnitt && t.nummer == nummer) return t.text;
@@ -103,6 +112,7 @@ int verfahren_des_codes(int code) {
   return ergebnis;
 }
 
+// The taper method of the task (0 outside method 7).
 int kegelverfahren_der_aufgabe() { return amp.mv == 7 ? glob.kegelverfahren : 0; }
 
 }  // namespace kalk

@@ -29,6 +29,7 @@ constexpr const char* ERGEBNISLOG = "dbw\\daso_results.txt";
 constexpr const char* REIHENLOG = "areihen.log";
 constexpr const char* FRAGEDATEI = "question.txt";
 
+// Whether the pages are written as CSV.
 bool csv() { return glob.csvmodus != 0; }
 
 // The set state of a set task (set kind 1 counts as state 5), else 0.
@@ -42,6 +43,7 @@ int satzzustand() {
 // The running line of the page build.
 struct Seite {
   int zeile = 0;
+  // Writes the text into the next line, an empty line, or a head line of label and text.
   void neu(const char* text) { zeile = seite_weiter(zeile, text); }
   void leer() { neu(""); }
   void kopf(const char* label, const char* text) { neu(fnv_KopfZeile(label, text, 1)); }
@@ -58,6 +60,8 @@ const char* satzgrad(int gradart, int index) {
   return "";
 }
 
+// The head of a gauge-block set page: the set's name, the task's identification, the grade (and
+// category), the number of blocks and the set's state.
 void satzkopf(Seite& s, const satzansicht_t* satz) {
   s.leer();
   s.kopf(ergebnistext(9, 13), satz ? satz->name : "");
@@ -108,6 +112,7 @@ void verfahrenskopf(Seite& s) {
     s.neu(fncp_PruefmassZeile(u));
 }
 
+// The head lines of a gear: the number of teeth and, by gear kind, its sizes, kind text and angles.
 void zahnradkopf(Seite& s) {
   const int u = akt.zoll;
   s.neu(fncp_AnzahlZeile(ergebnistext(6, 47), bericht.zaehnezahl, 36));
@@ -160,6 +165,7 @@ int fragezeilen(char zeilen[FRAGEZEILEN][KOPFBREITE + 1]) {
   return n;
 }
 
+// Turns the decimal points of page lines von..bis into commas.
 void komma(int von, int bis) {
   for (int i = von; i <= bis; ++i)
     if (char* z = seite(i))
@@ -174,6 +180,8 @@ void zeilen_schreiben(FILE* f, const char* format) {
     if (const char* z = seite(i)) std::fprintf(f, format, z);
 }
 
+// Writes the page into the page file (the CSV file in CSV mode), and adds it to the result log and
+// the series log where these are switched on.
 void seitendateien() {
   if (FILE* f = plat::open_file(csv() ? SEITENDATEI_CSV : SEITENDATEI, "w")) {
     zeilen_schreiben(f, csv() ? "%s\n" : " %s\n");
@@ -330,6 +338,9 @@ extern "C" int fni_TemperaturZeile(int flag) {
   }
 }
 
+// Builds the result overview of the task into the page lines: the heads of the protocol, task,
+// method and set, the result table and the verdict; in CSV mode with separators and decimal commas.
+// The page is written into the page file and the logs.
 extern "C" void fnv_ErgebnisUebersicht(void) {
   plat::copy_text(feldtrenner, csv() ? ";" : " ");
   plat::copy_text(zeilenvorsatz, csv() ? "'" : "");

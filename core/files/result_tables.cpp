@@ -32,6 +32,7 @@ constexpr int TEXT = 128;              // work texts of one row
 constexpr const char* STRICH = "     -    ";  // a value that is not shown
 constexpr const char* STRICH11 = "     -     ";  // the same in a column of 11
 
+// Whether the pages are written as CSV (fields separated by semicolons).
 bool csv() { return glob.csvmodus != 0; }
 
 // A length value with the task's unit and the working decimals.
@@ -50,6 +51,7 @@ const char* kopftext(int abschnitt, int nummer, int csvnummer) {
 // Row builder: appends texts to a work row cut at its room.
 struct Zeile {
   char text[TEXT] = "";
+  // Appends the text to the row, cut at its room.
   void operator+=(const char* t) { plat::append_text(text, t); }
 };
 
@@ -68,6 +70,7 @@ double gerundet(double v, int decimals) {
   return std::strtod(text, nullptr);
 }
 
+// Whether the taper of the task is shown as an angle.
 bool winkel_fuer_kegel() { return kegelverfahren_der_aufgabe() > 0 && seriell.winkelanzeige; }
 
 // Taper methods 2, 3, 5 and 6: a point's table result is the taper's
@@ -267,6 +270,7 @@ double gemessener_kegel() {
   return std::fabs(nenner != 0.0 ? (sx * sy - n * sxy) / nenner : 0.0);
 }
 
+// The points of the task with a result, and those without one.
 int kegelpunkte() {
   int n = 0;
   for (int p = 1; p <= punktzahl(); ++p)
@@ -274,10 +278,13 @@ int kegelpunkte() {
   return n;
 }
 
+// The points of the task without a result.
 int punkte_ohne_ergebnis() { return punktzahl() - kegelpunkte(); }
 
 }  // namespace kalk
 
+// Writes the rule of n - 1 parts of three underscores (n 19 indented, n 28 cut to 81 underscores)
+// into page line line + 1; answers that line, or line when it is no page line.
 extern "C" int fni_Trennlinie(int line, int n) {
   char regel[ZEILENBREITE];
   size_t k = 0;
@@ -292,6 +299,8 @@ extern "C" int fni_Trennlinie(int line, int n) {
   return line + 1;
 }
 
+// Writes the head of the result table after page line line for the task's method (the set head for
+// method 14 with flag 0, the instrument head for methods 9..11); answers the last line written.
 extern "C" int fnl_ErgebnisTabellenkopf(int line, int flag) {
   if (line < 0) line = 0;
   const int mv = amp.mv;
@@ -329,6 +338,9 @@ extern "C" int fnl_ErgebnisTabellenkopf(int line, int flag) {
   return fni_Trennlinie(zeile, 28);
 }
 
+// The out-of-tolerance amount of point `point` (1 and above) or of the value (point below 0)
+// against the nominal size and the deviations; 0 inside the tolerance or for a point without a
+// result. A point also updates the largest deviation and the deviation range.
 extern "C" double fnd_AusserToleranz(int point, double value) {
   const int mv = amp.mv;
   const int kv = kegelverfahren_der_aufgabe();
@@ -397,6 +409,8 @@ void zeile_ohne_ergebnis(Zeile& z, int flag, int p) {
   }
 }
 
+// Writes a row per point after line zeile (a point without a result gets its no-result row) and
+// sums the results in s for the mean row; answers the last line written.
 int punktzeilen(int zeile, int flag, Summen& s) {
   const int mv = amp.mv;
   const int kv = kegelverfahren_der_aufgabe();
@@ -481,6 +495,8 @@ int punktzeilen(int zeile, int flag, Summen& s) {
   return zeile;
 }
 
+// Writes the mean row of the points over the rows with a result, when the mean row is switched on
+// and the method has one; keeps the table mean; answers the last line written.
 int mittelzeile(int zeile, const Summen& s) {
   const int mv = amp.mv;
   const int kv = kegelverfahren_der_aufgabe();
@@ -597,6 +613,8 @@ int kegelzeilen(int zeile) {
   return seite_weiter(zeile, z.text);
 }
 
+// Writes the closing rows of the table: the chain rows of method 5, the taper rows of method 7 sub-
+// method 0, else the largest deviation; answers the last line written.
 int schlusszeilen(int zeile) {
   const int mv = amp.mv;
   if (mv == 5) return kettenzeilen(zeile);
@@ -609,6 +627,8 @@ int schlusszeilen(int zeile) {
 
 // ------------------------------------------------------ gauge-block sets ----
 
+// Writes the rows of the gauge block set, block by block, by set kind; answers the last line
+// written.
 int satzzeilen(int zeile) {
   const satzansicht_t* s = ergebnisaufrufe.satzansicht();
   if (!s) return zeile;
@@ -714,9 +734,13 @@ int satzzeilen(int zeile) {
 
 // ------------------------------------------------------ instrument tables ----
 
+// Whether the deviation term i is measured in the series (a negative value means not).
 bool term(int i) { return serie.fehlerwert[i] >= 0.0; }
 enum { FE, FU, FGES, FT, FW, FMAX, FME };
 
+// The kind of instrument table by the terms measured: 0 none, 1 single deviations, 2 total
+// deviation, 3 with the T term; 4 more with the largest deviation (5 only in method 10's sub-choice
+// 1).
 int tabellenart() {
   int k = term(FT) ? 3 : term(FGES) ? 2 : (term(FE) || term(FME)) ? 1 : 0;
   if (term(FMAX)) k += 4;
@@ -736,6 +760,8 @@ void an_spalte(char* zeile, int spalte, const char* text) {
   else zeile[laenge] = 0;
 }
 
+// Writes the instrument table's head after line zeile for the table kind (six blank lines first);
+// answers the last line written.
 int instrumentkopf(int zeile) {
   const int k = tabellenart();
   char leer80[81];
@@ -799,6 +825,7 @@ void zelle(char* z, int spalte, double v) {
   an_spalte(z, spalte + 10, feldtrenner);
 }
 
+// The position of column spalte (0 forwards, 1 backwards) at row r of the series.
 double position(int spalte, int r) { return serie.startpos[spalte] + serie.posoffset[r][spalte]; }
 
 // The measuring-instrument rows, the error rows and the range table.
@@ -946,6 +973,9 @@ int instrumentzeilen(int zeile) {
 
 }  // namespace
 
+// Writes the result table after page line line: the instrument rows of methods 9..11, the set rows
+// of method 14 with flag 0, else the point rows, mean row, rule and closing rows; answers the last
+// line written.
 extern "C" int fnl_ErgebnisTabelle(int line, int flag) {
   if (line < 0) line = 0;
   const int mv = amp.mv;
@@ -959,12 +989,15 @@ extern "C" int fnl_ErgebnisTabelle(int line, int flag) {
   return schlusszeilen(zeile);
 }
 
+// Writes the value into page line line + 1 at the column, with its field separator; nothing for a
+// line beyond the page or no value.
 extern "C" void fnv_WertInSeitenzeile(int line, int column, double* value) {
   char* z = seite(line + 1);
   if (!z || line + 1 > LETZTE_SEITENZEILE || !value) return;
   zelle(z, column, *value);
 }
 
+// Writes the number (three digits) into page line line + 1 at the column, with its field separator.
 extern "C" void fnv_ZahlInSeitenzeile(int line, int column, int number) {
   char* z = seite(line + 1);
   if (!z || line + 1 > LETZTE_SEITENZEILE) return;
@@ -974,6 +1007,7 @@ extern "C" void fnv_ZahlInSeitenzeile(int line, int column, int number) {
   an_spalte(z, column + 3, feldtrenner);
 }
 
+// Puts the line prefix before page line line + 1, cut at the line's end.
 extern "C" void fnv_ZeilenvorsatzEinfuegen(int line) {
   char* z = seite(line + 1);
   if (!z || line + 1 > LETZTE_SEITENZEILE || !zeilenvorsatz[0]) return;
@@ -983,6 +1017,8 @@ extern "C" void fnv_ZeilenvorsatzEinfuegen(int line) {
   plat::copy_text(z, ZEILENBREITE, t);
 }
 
+// The value as text into text: with unit 0 in micrometres (three decimals fewer), else as
+// fni_WertText writes it in that unit.
 extern "C" void fnv_MikrometerText(char* text, double* value, int width, int decimals, int unit) {
   if (!text || !value) return;
   if (unit == 0) {

@@ -25,20 +25,25 @@ int32_t pruefungsart = 0;
 // Noted with its value at load, for the reset between test cases.
 const bool zustand_gemerkt = kalk::zustand().keep(pruefungsart);
 
+// List line n := the text (none gives an empty line).
 void listenzeile(int n, const char* text) {
   if (n >= 1 && n <= SEITENZEILEN) plat::copy_text(seitenzeile[n - 1], ZEILENBREITE, text ? text : "");
 }
 
+// The list's end mark at line n: one blank.
 void listenende(int n) { listenzeile(n, " "); }
 
+// The standard field width plus mehr, within 0..60.
 int standardbreite(int mehr) { return std::clamp(feldbreite + mehr, 0, 60); }
 
+// The length mm as a unit text of the standard width plus mehr in the task's unit into ziel.
 void laengentext(char* ziel, size_t groesse, double mm, int mehr) {
   char text[64];
   fni_WertTextEinheit(text, &mm, standardbreite(mehr), nachkomma, akt.zoll);
   plat::copy_text(ziel, groesse, text);
 }
 
+// The unit text of the display.
 const char* anzeigeeinheit() { return einheitentext[akt.zoll ? 1 : 0]; }
 
 }  // namespace kalk

@@ -17,6 +17,7 @@ using namespace kalk;
 
 namespace {
 
+// Copies the text into the field of kapazitaet bytes, cut to fit.
 void feld(char* ziel, size_t kapazitaet, const char* text) { plat::copy_text(ziel, kapazitaet, text); }
 #define SETZE(f, t) feld((f), sizeof(f), (t))
 
@@ -336,8 +337,10 @@ extern "C" void fnv_ArbeitsverzeichnisMerken(int flag) {
   }
 }
 
+// Whether the records are kept with the time (option 15).
 extern "C" int fnl_AufzeichnungMitZeit(void) { return fnl_OptionWert(15) != 0 ? 1 : 0; }
 
+// Whether the records carry a serial number (option 42).
 extern "C" int fnl_MitSeriennummer(void) { return fnl_OptionWert(42) != 0 ? 1 : 0; }
 
 // The test call of the XML transfer reader.

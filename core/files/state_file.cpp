@@ -62,6 +62,7 @@ constexpr size_t blockoffset_tabelle[ZUSTANDSBLOECKE] = {
     19976, 20096, 20184, 20992, 24432, 24480, 24528, 24640, 24888, 24904,
     25712, 27544, 51736, 55376, 61008, 64632, 64648, 65144, 65224};
 
+// Whether the blocks' offsets follow each other without gaps and fill the state file exactly.
 constexpr bool offsets_stimmen() {
   size_t summe = 0;
   for (int i = 0; i < ZUSTANDSBLOECKE; ++i) {
@@ -89,6 +90,7 @@ static_assert(sizeof(referenznamenblock) == 112 && sizeof(normal1) == 808 && siz
 static_assert(sizeof(endmasssoll) == 2424 + 1440 && sizeof(endmassist) == 2424 + 1440);
 static_assert(sizeof(messkraefte) == 88, "block 5 holds the first six of the eleven values");
 
+// The state file's blocks in file order, each the record and its size.
 const Block* bloecke() {
   static const Block tabelle[ZUSTANDSBLOECKE] = {
       {endmasssoll, 2424},
@@ -692,6 +694,8 @@ bool datei_schreiben(const char* pfad, const std::vector<unsigned char>& bild) {
   return plat::write_file_replacing(pfad, {{bild.data(), bild.size()}});
 }
 
+// The last steps after loading: an active temperature correction comes back as switched on, the
+// second-axis display is off and the taper text is taken over.
 void schlussschritte() {
   if (akt.temperaturkorrektur > 1) {
     akt.temperaturkorrektur = 1;
@@ -702,6 +706,7 @@ void schlussschritte() {
                     sizeof amp.kegeltext);
 }
 
+// Creates the protocol head file name with one blank line, where it does not exist yet.
 void kopfdatei_anlegen(const char* name) {
   if (plat::file_exists(name)) return;
   if (FILE* f = plat::open_file(name, "w")) {
@@ -710,10 +715,13 @@ void kopfdatei_anlegen(const char* name) {
   }
 }
 
+// The six deviation heads of the run by deviation set satz.
 void fehlerkoepfe_waehlen(int satz) {
   for (int i = 0; i < 6; ++i) plat::copy_text(lauf.fehlerkopf[i], fehlerkopfname(satz, i));
 }
 
+// Loads the state file (the folders and head files created first) and sets up the working state
+// from it; a missing or broken file leaves the defaults. Answers 0 loaded, -1 not.
 int laden() {
   fnv_ArbeitsverzeichnisMerken(0);
   plat::make_folder("temp");
@@ -798,12 +806,15 @@ int laden() {
   return 0;
 }
 
+// Drives the vertical stand up before the program ends, where it has one and the options allow.
 void vertikalstand_hochfahren() {
   if (akt.messsystemmodus != 4 && lauf.vertikalstand && glob.zaehlertyp != 1 &&
       glob.maschinentyp != 11 && fnl_OptionWert(65) == 0)
     vertikal_aufrufe.truvofahren(0, 0);
 }
 
+// Closes the devices of the run: laser, probe card, display, IBR probe, temperature unit and
+// measuring probe.
 void geraete_schliessen() {
   if (lauf.lasermessung) {
     int32_t fehler = 0;
@@ -820,6 +831,8 @@ void geraete_schliessen() {
   else if (messsystem.standart == 3 || messsystem.standart == 4) vertikal_aufrufe.quarninit(2, 3);
 }
 
+// Saves the state into the state file (or the spare file when that cannot be written) after driving
+// the stand up and closing the devices; answers 0 written, -1 not.
 int speichern() {
   fnv_ArbeitsverzeichnisMerken(1);
   vertikalstand_hochfahren();
@@ -847,6 +860,7 @@ int speichern() {
 
 }  // namespace
 
+// The state file's bytes: the blocks one after another.
 std::vector<unsigned char> zustandsbild() {
   std::vector<unsigned char> bild(ZUSTANDSDATEI);
   const Block* b = bloecke();
@@ -858,10 +872,12 @@ std::vector<unsigned char> zustandsbild() {
   return bild;
 }
 
+// The offset of block nummer (1-based) in the state file; 0 for a number outside.
 size_t blockoffset(int nummer) {
   return nummer >= 1 && nummer <= ZUSTANDSBLOECKE ? blockoffset_tabelle[nummer - 1] : 0;
 }
 
+// The path of the state file.
 const char* zustandsdatei_pfad() { return zustandspfad; }
 
 }  // namespace kalk

@@ -44,6 +44,7 @@ char differenztext[16];
 // Noted with its value at load, for the reset between test cases.
 const bool zustand_gemerkt = kalk::zustand().keep(zyklustext, differenztext);
 
+// The temperature instrument kind of the report, and the readings of the temperature unit.
 int& art() { return bericht.temperaturgeraet; }
 double* t() { return tempeinst.temperatur; }
 
@@ -311,12 +312,16 @@ extern "C" int fnl_IniTempInstrument(unsigned mode) {
   }
 }
 
+// The temperature-unit dialog: load, apply or store by action with the kind, cycle and difference
+// texts (blank without a unit); unit gets its port.
 extern "C" void fnv_TempPar(int action, int* kind, char** cycle, char** difference, int* unit) {
   dialog(action, kind, cycle, difference, false);
   texte(cycle, difference, " ", " ");
   if (unit) *unit = tempeinst.port;
 }
 
+// The same dialog for the encoder's temperature ("+" and "-" without a unit); unit gets the
+// encoder's port.
 extern "C" void fnv_Dantrel(int action, int* kind, char** cycle, char** difference, int* unit) {
   dialog(action, kind, cycle, difference, true);
   texte(cycle, difference, "+", "-");

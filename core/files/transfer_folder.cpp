@@ -116,21 +116,28 @@ int uebergabe(const std::string& programm, const std::string& ordner, const std:
 
 }  // namespace
 
+// Code 133: the Word transfer of the task's document (with the set reports for set kind 1 of method
+// 14).
 int word_uebergabe(char** /*text*/, int /*par*/) {
   return uebergabe(feldinhalt(amp.wordprogramm), feldinhalt(amp.wordordner),
                    feldinhalt(amp.worddokument), true, amp.mv == 14 && amp.satzart == 1);
 }
 
+// Code 139: the spreadsheet transfer of the task's workbook; par 0 also writes the Word transfer
+// file.
 int tabellen_uebergabe(char** /*text*/, int par) {
   return uebergabe(feldinhalt(amp.excelprogramm), feldinhalt(amp.excelordner),
                    feldinhalt(amp.excelmappe), par == 0, false);
 }
 
+// Code 150: the template transfer; par 0 also writes the Word transfer file.
 int vorlagen_uebergabe(char** /*text*/, int par) {
   return uebergabe(feldinhalt(amp.excelprogramm), feldinhalt(amp.vorlagenordner),
                    feldinhalt(amp.vorlage), par == 0, false);
 }
 
+// Code 122 by option 87: 1 hands out the export name (identification and date), 2 the spreadsheet's
+// start file; par 1 then starts the program line of excel.ini. Answers option 87.
 int exportname_tabellenstart(char** text, int par) {
   const int option = fnl_OptionWert(87);
   if (option == 1) {

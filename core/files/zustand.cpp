@@ -9,6 +9,7 @@ plat::StateSnapshot& zustand() {
   return abbild;
 }
 
+// Puts every noted state back to its value at load.
 void zustand_zuruecksetzen() { zustand().restore(); }
 
 }  // namespace kalk

@@ -156,6 +156,8 @@ bool kopfkanal(int kanal, double periode_mm, int tabelle, double& wert) {
 
 namespace kalk {
 
+// The signal period (mm per count) of scale index 0..4 by its scale setting (the X scale's 0.02 mm
+// for a setting outside 1..4), negative for count direction 2.
 double signalperiode_der_skala(int skala) {
   int platz = skalenplatz(skala);
   int index = geraet.massstabindex[platz];

@@ -119,8 +119,10 @@ void kesmar_zaehlen() {
   }
 }
 
+// Enters a read loop: signal warnings wait until the outermost loop ends.
 void leseschleife_beginnen() { ++schleifentiefe; }
 
+// Leaves a read loop; at the end of the outermost one the waiting signal warnings are shown.
 void leseschleife_beenden() {
   if (schleifentiefe > 0) --schleifentiefe;
   if (schleifentiefe > 0) return;
@@ -131,6 +133,7 @@ void leseschleife_beenden() {
   }
 }
 
+// A new task: every signal warning may be shown again.
 void signalwarnungen_neue_aufgabe() {
   for (int art = 0; art < 4; ++art) gezeigt[art] = vorgemerkt[art] = false;
 }

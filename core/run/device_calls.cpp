@@ -15,6 +15,7 @@ vertikal_aufrufe_t vertikal_aufrufe;
 const bool zustand_gemerkt =
     zustand().keep(thermio_aufrufe, ik121_aufrufe, laser2_aufrufe, g44_aufrufe, vertikal_aufrufe);
 
+// Puts the calls of the device libraries back to the real ones.
 void geraeteaufrufe_zuruecksetzen() {
   thermio_aufrufe = {};
   ik121_aufrufe = {};

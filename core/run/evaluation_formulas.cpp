@@ -48,22 +48,29 @@ bool gewinde_gueltig(const gewinde_t& g) {
 
 }  // namespace
 
+// The thread of the current task: pitch, lead, number of starts and flank angle.
 gewinde_t aktuelles_gewinde() {
   return {akt.massa, akt.massb, akt.gangzahl, akt.flankenwinkel};
 }
 
+// Half a flank angle given in degrees, in radians.
 double halber_flankenwinkel(double grad) { return grad / 2.0 * PI_KERN / 180.0; }
 
+// The value, or nothing when it is not finite.
 std::optional<double> endlich_oder_nichts(double x) {
   if (!std::isfinite(x)) return std::nullopt;
   return x;
 }
 
+// The correction (mm) of the result v to 20 degrees against the reference size b (coefficients in
+// 1e-6/K).
 double temperaturkorrektur(double v, double b, double alpha_o, double alpha_r, double t,
                            double t_r) {
   return (-v * alpha_o * (t - 20.0) + b * alpha_r * (t_r - 20.0)) / 1000000.0;
 }
 
+// The reference offset from the inner setting-standard size, the two readings of the reference
+// point and the temperature term (1e-6 mm).
 double bezugsversatz_rechnen(double einstellmass_innen, double r0, double r1, double e_term) {
   return einstellmass_innen - (r1 - r0) + e_term / 1000000.0;
 }
@@ -91,6 +98,8 @@ double messkraftabplattung_rechnen(int maschinentyp, double x, double kraft) {
   return std::isfinite(wert) ? wert / 1000.0 : 0.0;
 }
 
+// The ball flattening (mm) from the shape factor q and the force term g by ball material; 0 for a
+// set already corrected.
 double kugelabplattung_rechnen(double q, double g, int werkstoff, bool ohne_abplattung) {
   if (ohne_abplattung) return 0.0;
   const double k = werkstoff == 0 ? 0.707 : werkstoff == 1 ? 0.835 : 0.654;
@@ -98,17 +107,23 @@ double kugelabplattung_rechnen(double q, double g, int werkstoff, bool ohne_abpl
   return std::isfinite(wert) ? wert : 0.0;
 }
 
+// The shape factor q of the ball flattening at half flank angle beta, and the force term g of force
+// and ball diameter; nothing where they are undefined.
 std::optional<double> kugelform_q(double beta) {
   const double sb = std::sin(beta);
   if (!(sb > 0.0)) return std::nullopt;
   return endlich_oder_nichts(std::cbrt(1.0 / (4.0 * std::pow(sb, 5))));
 }
 
+// The force term g = (F^2 / B)^(1/3) of the force and the ball diameter; nothing for a ball of no
+// size.
 std::optional<double> kugelkraft_g(double kraft, double kugel) {
   if (!(kugel > 0.0)) return std::nullopt;
   return endlich_oder_nichts(std::cbrt(kraft * kraft / kugel));
 }
 
+// The wire flattening (mm) of wire D in the thread under the force (N); nothing for an invalid
+// thread or geometry.
 std::optional<double> drahtabplattung_rechnen(const gewinde_t& g, double D, double kraft) {
   if (!gewinde_gueltig(g) || !(D > 0.0) || !(g.flankendurchmesser > 0.0)) return std::nullopt;
   const double beta = halber_flankenwinkel(g.flankenwinkel);
@@ -130,6 +145,8 @@ std::optional<double> drahtabplattung_rechnen(const gewinde_t& g, double D, doub
   return endlich_oder_nichts(wert);
 }
 
+// The theoretical dimension over wires D for the thread's nominal pitch diameter; nothing for an
+// invalid thread.
 std::optional<double> pruefmass_rechnen(const gewinde_t& g, double D) {
   if (!gewinde_gueltig(g) || !(D > 0.0)) return std::nullopt;
   const double beta = halber_flankenwinkel(g.flankenwinkel);
@@ -142,6 +159,8 @@ std::optional<double> pruefmass_rechnen(const gewinde_t& g, double D) {
   return endlich_oder_nichts(Z + D + t - 2.0 * t * t / Z);
 }
 
+// The pitch diameter from the centre distance w of wires or balls D (s +1 outer, -1 inner), by
+// iteration of the lead angle; nothing where it does not converge to a real angle.
 std::optional<double> flankendurchmesser_rechnen(const gewinde_t& g, int s, double D, double w) {
   if (!gewinde_gueltig(g) || !(D > 0.0) || !(w > 0.0) || !std::isfinite(w)) return std::nullopt;
   const double beta = halber_flankenwinkel(g.flankenwinkel);
@@ -171,6 +190,7 @@ std::optional<double> flankendurchmesser_rechnen(const gewinde_t& g, int s, doub
   return endlich_oder_nichts(wert);
 }
 
+// The value rounded to five decimals as the result texts are (width 12).
 double wert_gerundet(double x) {
   // Beyond 1e15 the value has no fifth decimal to round, and its text
   // would not fit the buffer.
@@ -180,6 +200,7 @@ double wert_gerundet(double x) {
   return std::strtod(text, nullptr);
 }
 
+// The probe geometry t, u, s of T-probe entry 1..9; false for another entry.
 bool ttaster_geometrie(int eintrag, double* t, double* u, double* s) {
   constexpr int anzahl = sizeof ttaster_tabelle / sizeof ttaster_tabelle[0];
   if (eintrag < 1 || eintrag > anzahl) return false;
@@ -190,6 +211,9 @@ bool ttaster_geometrie(int eintrag, double* t, double* u, double* s) {
   return true;
 }
 
+// The taper-thread diameter of the T-probe variant before the wire flattening, from the probe
+// geometry, taper value, half flank angle, pitch, wire, test plane and the lower and upper
+// readings.
 std::optional<double> kegelgewinde16_rechnen(double t, double u, double s, double kegelvj,
                                              double beta, double P, double D,
                                              double pruefebene, double o, double r) {
@@ -211,6 +235,7 @@ bool kugelsatz_ohne_abplattung() {
   const int k = akt.kugelsatz;
   return k >= 0 && k < 7 && konf.kugelsatzflags[k] != 0;
 }
+// The material of the current ball set (0, 1 or other), 0 without a set.
 int kugelsatz_werkstoff() {
   const int k = akt.kugelsatz;
   return k >= 0 && k < 7 ? satzflags[k] : 0;

@@ -123,7 +123,9 @@ laserlaeufe_t* const laeufe_speicher = [] {
   laeufe_vorbelegen(*n);
   return n;
 }();
+// The laser runs' working record.
 laserlaeufe_t& laeufe() { return *laeufe_speicher; }
+// Fills the laser runs' record with its start values again.
 void laeufe_zuruecksetzen() { laeufe_vorbelegen(laeufe()); }
 const bool gemerkt =
     zustand().keep_constant(laeufe_speicher) && zustand().keep_filler(laeufe_zuruecksetzen);

@@ -73,6 +73,7 @@ const bool zustand_gemerkt =
     kalk::zustand().keep(werttext, letzterwert, teilungstext, ztext, letzterz, zschritttext,
                          jochtext, letzterjoch, bildname, kalibrierungen);
 
+// The zones of the probe in use: the IBR probe's or the standard ones.
 const Tasterzonen& zonen() { return messsystem.tastertyp == 2 ? ibrtaster : standardtaster; }
 
 // Bar position of the standard probe's digits outside bar calibration.
@@ -171,6 +172,8 @@ void teilung(int32_t* flag, intptr_t* text) {
 
 namespace kalk {
 
+// The live value as a text of width breite with stellen decimals (inches for einheit above 0) into
+// ziel of n bytes; a value too large or not finite shows as stars.
 void live_werttext(char* ziel, size_t n, double wert, int breite, int stellen, int einheit) {
   if (n == 0) return;
   if (einheit > 0) wert /= ZOLL_MM;
@@ -190,12 +193,17 @@ void live_werttext(char* ziel, size_t n, double wert, int breite, int stellen, i
   plat::copy_text(ziel, n, text);
 }
 
+// The bar length (of breite) of a probe reading in digits, its zone, and whether it lies below the
+// probe's range.
 int tasterbalken(int digits, int breite) { return balken_standard(digits, breite, zonen()); }
 
+// The zone of a probe reading in digits.
 int tasterzone_von(int digits) { return zone_standard(digits, zonen()); }
 
+// Whether a probe reading in digits lies below the probe's range.
 bool taster_unter_bereich(int digits) { return digits < 0.995 * zonen().unten; }
 
+// The first position at which the text neu differs from alt (the length of neu when none does).
 int erste_aenderung(const char* alt, const char* neu) {
   int i = 0;
   while (neu[i] && alt[i] == neu[i]) ++i;

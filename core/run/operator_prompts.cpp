@@ -41,11 +41,14 @@ const char* text(int abschnitt, int nummer) {
   return t ? t : "";
 }
 
+// The texts of side 1 and side 2 and of positions 1 and 2; machine type 15 names them the other way
+// round.
 const char* seite1() { return text(6, glob.maschinentyp == 15 ? 42 : 43); }
 const char* seite2() { return text(6, glob.maschinentyp == 15 ? 43 : 42); }
 const char* lage1() { return text(6, glob.maschinentyp == 15 ? 70 : 44); }
 const char* lage2() { return text(6, glob.maschinentyp == 15 ? 71 : 45); }
 
+// Prompt line n (1..3) := text t, or t appended to it.
 void setze(int n, const char* t) { plat::copy_text(zeile[n - 1], ZEILE, t); }
 void anfuegen(int n, const char* t) { plat::append_text(zeile[n - 1], ZEILE, t); }
 
@@ -55,6 +58,7 @@ void seite(int n, bool erste) {
   if (!erste) lauf.spiegel = 0;
 }
 
+// Hides the probe zone, noting it, until zone_zurueck brings the noted zone back.
 void zone_verbergen() {
   if (lauf.tasterzone != 0) {
     lauf.gemerktetasterzone = lauf.tasterzone;
@@ -62,6 +66,7 @@ void zone_verbergen() {
   }
 }
 
+// Brings back the probe zone that zone_verbergen hid.
 void zone_zurueck() {
   if (lauf.gemerktetasterzone != 0) {
     lauf.tasterzone = lauf.gemerktetasterzone;
@@ -100,11 +105,16 @@ double kegelposition(double t, double f) { return 100.0 * std::sin(std::atan(t /
 
 // ----------------------------------------------------- rows by method ----
 
+// The prompt rows by method. Each gets whether a point is taken (point above 0) or the setting
+// comes first (point 0) and fills the prompt lines, the run flags and the picture and position hint
+// h. Method 1: the setting before the points; sub-method 1 names the side.
 void m1(bool punkt, Hinweis&) {
   if (!punkt) einstellen(amp.uv == 1, true);
   if (amp.uv == 1) seite(2, lauf.reihe != 0);
 }
 
+// Methods 2, 13, 15: setting, then the side (the plane and side for method 13's sub-method 1) and
+// the gauge number with two gauges.
 void m2(bool punkt, Hinweis&) {
   int uv = amp.uv;
   if (!punkt) {
@@ -131,6 +141,7 @@ void m2(bool punkt, Hinweis&) {
   }
 }
 
+// Method 3: setting, then the intermediate limit when one is given.
 void m3(bool punkt, Hinweis&) {
   if (!punkt) {
     einstellen(false, amp.uv == 0);
@@ -146,6 +157,8 @@ void m3(bool punkt, Hinweis&) {
   }
 }
 
+// Method 4: setting, then the side or the position with its hint half a lead away from the setting
+// point.
 void m4(bool punkt, Hinweis& h) {
   if (!punkt) setze(1, text(3, 7)), lauf.messphase = 0;
   double halb = akt.massb * akt.gangzahl / 2.0;
@@ -160,11 +173,14 @@ void m4(bool punkt, Hinweis& h) {
   if (h.position < KEINE_POSITION) h.bild = 1;
 }
 
+// Method 5: the point's text.
 void m5(bool, Hinweis&) {
   setze(2, text(6, 41));
   anfuegen(2, punkttext);
 }
 
+// Method 7 by taper method: setting and probing sides, pictures and the angle position of the
+// probing; taper methods 5 and 6 let the setting standard stand for the first series.
 void m7(bool punkt, Hinweis& h) {
   int kv = glob.kegelverfahren;
   int r = lauf.reihe;
@@ -237,6 +253,7 @@ void m7(bool punkt, Hinweis& h) {
   }
 }
 
+// Method 8: setting, then the probing side with its picture and angle position.
 void m8(bool punkt, Hinweis& h) {
   int r = lauf.reihe;
   if (!punkt) {
@@ -254,6 +271,8 @@ void m8(bool punkt, Hinweis& h) {
   h.bild = r == 0 || r == 2 ? 1 : 2;
 }
 
+// Methods 9..11: setting or zeroing, then the measuring means' target position (the instrument
+// check of method 10's sub-method 1).
 void m9(bool punkt, Hinweis& h) {
   int art = lauf.pruefmittelart;
   if (!punkt) {
@@ -294,10 +313,13 @@ void m9(bool punkt, Hinweis& h) {
   live_werttext(zeile[2], ZEILE, ziel, feldbreite + 15, nachkomma, akt.zoll);
 }
 
+// Method 12: the second setting form before the points.
 void m12(bool punkt, Hinweis&) {
   if (!punkt) einstellen2();
 }
 
+// Method 14: the gauge block of the set with its text, the setting or zeroing, and the plane of the
+// set kind 2; sets of group 4 count downwards.
 void m14(bool punkt, Hinweis&) {
   int art = amp.satzart;
   int stelle = akt.mstelle;
@@ -346,6 +368,8 @@ void m14(bool punkt, Hinweis&) {
   }
 }
 
+// Method 16: setting and series prompts by series, with the probing side, the pictures for inside
+// or outside and the probe zone hidden or back.
 void m16(bool punkt, Hinweis&) {
   int r = lauf.reihe;
   bool innen = innenmessung != 0;
@@ -415,6 +439,7 @@ void m16(bool punkt, Hinweis&) {
   }
 }
 
+// Method 19: setting on side 1 or 2, then the plane (or point) and the side of the series.
 void m19(bool punkt, Hinweis&) {
   int r = lauf.reihe;
   if (!punkt) {

@@ -21,6 +21,7 @@
 
 namespace kalk {
 
+// Marks point a as a point without a result: reading and deviation 0, spread -1.
 void punkt_ohne_ergebnis(int a) {
   if (a < 0 || a >= PUNKTSAETZE) return;
   messpunkt[a][1] = 0.0;
@@ -29,6 +30,8 @@ void punkt_ohne_ergebnis(int a) {
   lauf.ohneergebnis[a] = 1;
 }
 
+// The table values of point a: its second result, method value and table result; a point without a
+// result gets none.
 void tabellenwerte_setzen(int a) {
   if (a < 1 || a >= PUNKTSAETZE) return;
   messerg_t& e = messerg[a];
@@ -76,6 +79,7 @@ double bezugsversatz_punkt1(int a) {
   return lauf.bezugsversatz;
 }
 
+// Whether counter-channel flag n is set.
 bool flag_gesetzt(int n) {
   const int32_t* f = zaehlkanalflag(n);
   return f && *f != 0;
@@ -89,6 +93,7 @@ double zwischenendmass() {
   return zwischengrenze1[r];
 }
 
+// Whether the current wire series is flagged as used without flattening.
 bool draht_ohne_abplattung() {
   const int r = akt.drahtreihe;
   return r >= 1 && r <= 3 && lauf.drahtohneabplattung[r] != 0;
@@ -649,6 +654,7 @@ extern "C" void fnv_RelativAbweichungen(int n) {
     if (!lauf.ohneergebnis[i]) messerg[i].relativ = messerg[i].abweichung - m * e;
 }
 
+// Whether point a has no result (1) or has one (0).
 extern "C" int fnb_PunktOhneErgebnis(int a) {
   return a >= 0 && a < PUNKTSAETZE && lauf.ohneergebnis[a] ? 1 : 0;
 }

@@ -34,6 +34,7 @@ char streuungstext[TEXT] = " ";
 // Noted with its value at load, for the reset between test cases.
 const bool zustand_gemerkt = kalk::zustand().keep(mittelwerttext, streuungstext);
 
+// Whether the method is an instrument method (9..11).
 bool instrumentverfahren() { return amp.mv >= 9 && amp.mv <= 11; }
 
 // The number of readings the series of the point needs.
@@ -218,6 +219,8 @@ int rueckgabe(int n) {
 
 }  // namespace
 
+// Whether a reading is there to take: always on a motor stand or off line, else when the last
+// live reading was good or the laser is starting.
 bool kalk::messwert_vorhanden() {
   if (stand_motorisch() || akt.messsystemmodus == 4) return true;
   return lauf.livezustand == 0 || lauf.livezustand == 3;

@@ -93,12 +93,14 @@ void differenztext(double differenz, intptr_t* text, int32_t* first) {
   if (text) *text = reinterpret_cast<intptr_t>(umkehrtext);
 }
 
+// The position p held within 0..w, whole.
 int begrenzt(double p, int w) {
   if (p < 0.0) return 0;
   if (p > w) return w;
   return static_cast<int>(p);
 }
 
+// Whether the stand probes (option 65, or a measuring-probe stand).
 bool antastend() {
   return fnl_OptionWert(65) || (messsystem.standart >= 2 && messsystem.standart <= 4);
 }
@@ -107,6 +109,8 @@ bool antastend() {
 
 namespace kalk {
 
+// The reversal threshold (mm) of the task: small for method 4, fixed in a probe zone, else from
+// option 57 (method 1 and 14 with their own).
 double umkehrschwelle() {
   int mv = amp.mv, uv = amp.uv;
   if (mv == 4 && uv != 1) return akt.mstelle == 0 || uv > 1 ? 0.002 : 0.01;
@@ -120,6 +124,7 @@ double umkehrschwelle() {
   return mv == 1 || mv == 14 ? lauf.umkehrschwelle14 : lauf.umkehrschwelle;
 }
 
+// Reads the stand's axis into wert; false when the reading failed.
 bool standlesen(double& wert) {
   int32_t fehler = 0;
   double v = fnd_AchsMesswert(akt.messsystemmodus == 2 ? 1 : 0, &fehler, 1);
@@ -128,10 +133,14 @@ bool standlesen(double& wert) {
   return true;
 }
 
+// Whether the stand is motor-driven (a stand kind and not the off-line mode).
 bool stand_motorisch() { return messsystem.standart != 0 && akt.messsystemmodus != 4; }
 
+// The stand clock starts now.
 Standuhr::Standuhr() : start_ms_(plat::ticks_ms()) {}
 
+// Whether the stand's move is over: cancelled by the operator or beyond its time limit; either
+// marks stand fault 3.
 bool Standuhr::abgelaufen() const {
   bool ende = false;
   if (lauf.standabbruch) {

@@ -48,12 +48,14 @@ struct reihenzustand_t {
 reihenzustand_t rz{};
 const bool rz_gemerkt = zustand().keep({{&rz, sizeof rz}});
 
+// Whether the method is a measuring-means method (9..11).
 bool messmittelverfahren() { return amp.mv >= 9 && amp.mv <= 11; }
 
 // The instrument heading of the result list: the text of instrument kind 4
 // or the one of the other kinds (loaded from the language file).
 char messmittelkopf[2][80] = {"", ""};
 const bool kopf_gemerkt = zustand().keep({{&messmittelkopf, sizeof messmittelkopf}});
+// The head of the measuring-means table, with or without kind 4.
 const char* messmittelueberschrift(bool art4) { return messmittelkopf[art4 ? 1 : 0]; }
 
 // Series 5 and 6 of the point whose record is M (an element of messerg),
@@ -547,8 +549,10 @@ void kopf_schreiben() {
 
 }  // namespace
 
+// The limit of the point numbers: points lie below it (41 with option 89, else the table size).
 int punktgrenze() { return fnl_OptionWert(89) ? 41 : PUNKTSAETZE; }
 
+// Writes the result-list line of point s, for a point of the table.
 void ergebniszeile(int s) {
   if (s >= 1 && s < PUNKTSAETZE) punktzeile(s);
 }

@@ -96,6 +96,7 @@ int sollwerte_lesen(int art, double* tabelle, int plaetze) {
 
 }  // namespace
 
+// The name of the measuring series file.
 const char* messreihendatei() { return lauf.messreihendatei; }
 
 }  // namespace kalk

@@ -23,8 +23,10 @@ constexpr double eps = 0.000001;        // smallest normal length
 // A determinant below this share of the squared spread counts as 0.
 constexpr double relativ_null = 1e-10;
 
+// The length of a 3-vector.
 double betrag(const double* v) { return std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]); }
 
+// The scalar product of two 3-vectors.
 double skalar(const double* a, const double* b) {
   return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
 }
@@ -39,6 +41,7 @@ double abstand_zur_ebene(const double* m, const double* p, const double* n) {
 
 }  // namespace
 
+// The mean of v[1..n] (1-based); 0 for none.
 double mittelwert1(const double* v, int n) {
   if (!v || n <= 0) return 0.0;
   double s = 0.0;
@@ -46,6 +49,8 @@ double mittelwert1(const double* v, int n) {
   return s / n;
 }
 
+// Fits a plane through the n points x, y, z (1-based, at least 3) by least squares into ebene (its
+// centre and normal); answers 3 fitted, 2 the points lie on a line, 1 too few or too many points.
 int ebene_anpassen(const double* x, const double* y, const double* z, int n, ebene_t* ebene) {
   if (!x || !y || !z || n < 3 || n > proben_max) return 1;
   const double px = mittelwert1(x, n), py = mittelwert1(y, n), pz = mittelwert1(z, n);
@@ -68,6 +73,8 @@ int ebene_anpassen(const double* x, const double* y, const double* z, int n, ebe
   return 3;
 }
 
+// Fits a circle through the m points u, v by least squares: its centre uc, vc and radius (the mean
+// distance from the centre); false with fewer than three points or points on a line.
 bool kreis_anpassen(const double* u, const double* v, int m, double* uc, double* vc,
                     double* radius) {
   if (m < 3) return false;

@@ -103,6 +103,9 @@ int mit_export(const char* bibliothek, const char* name, Mit mit) {
 
 namespace kalk {
 
+// Reads axis achse (1-based) of the IK220 with its signal check: a counter without its reference or
+// a weak signal marks a read error, restarts the axis and answers 1 with no value; else the count
+// as the axis value into wert and 0.
 int achse_mit_signalpruefung(int achse, double* wert) {
   if (achse < 1 || achse > achsen) return 1;
   const auto kanal = static_cast<uint16_t>(achse - 1);
@@ -206,6 +209,8 @@ int messen_mit_verstaerkungstest(intptr_t* text, int32_t* first, int32_t* zone, 
   return fehler ? 1 : 0;
 }
 
+// Calls the marker library's greeting and answers its result; -1 without the library, -2 without
+// the greeting.
 int pilmo_gruss() {
   return mit_export<decltype(&Halloauspilmo)>("pilmo", "Halloauspilmo", [](auto f) { return f(); });
 }
@@ -215,6 +220,8 @@ int pilmo_gruss() {
 // never read; it is called through its declared form here.
 int pilmo_gruss_zweit() { return pilmo_gruss(); }
 
+// 1 when the marker library is there with its greeting; -1 without the library, -2 without the
+// greeting.
 int pilmo_vorhanden() {
   return mit_export<decltype(&Halloauspilmo)>("pilmo", "Halloauspilmo", [](auto) { return 1; });
 }

@@ -69,6 +69,7 @@ void bezug_satz(int satz) {
   glob.ausdehnung_normal = lauf.einstellausdehnung[satz == 1 ? 0 : 1];
 }
 
+// An active probe starts in zone 1.
 void taster() {
   if (fni_TasterAktiv() != 0) lauf.tasterzone = 1;
 }
@@ -158,6 +159,7 @@ const char* satzartname(int satzart) {
   }
 }
 
+// Appends the text to the title, cut at its end.
 void titel_anhaengen(char* titel, const char* text) { plat::append_text(titel, TITEL, text); }
 
 // The instrument task's limit of each instrument kind (error term 0..6: fe,

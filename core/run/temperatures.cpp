@@ -61,6 +61,8 @@ int optionen_wring = -1;
 const bool zustand_gemerkt =
     kalk::zustand().keep(datei_angelegt, logname, intervall_min, letzte_zeile_s, optionen_wring);
 
+// The working and the current temperatures of the run, reading i (1..6) of the temperature unit,
+// and whether a reading is a valid temperature.
 double* arbeit() { return lauf.arbeitstemperatur; }
 double* aktuell() { return lauf.temperatur_aktuell; }
 double lesung(int i) { return tempeinst.temperatur[i - 1]; }
@@ -108,10 +110,14 @@ bool kegel6_geteilt() { return glob.kegelverfahren == 6 && lauf.kegelteilpunkt >
 
 namespace kalk {
 
+// Checks the temperatures when a unit is there and the temperature correction is on.
 void temperaturen_messen() {
   if (tempeinst.vorhanden && akt.temperaturkorrektur) temperaturpruefung();
 }
 
+// Takes the readings as the run's working and current temperatures: scales (the second scale's
+// where there is a second axis), object, fifth sensor and air, with the air's extremes; an invalid
+// reading marks its sensor's fault.
 void arbeitstemperaturen_setzen() {
   lauf.fuehlerfehler[F_FUENFTER] = 0;
   if (!gueltig(lesung(1))) {
@@ -139,6 +145,9 @@ void arbeitstemperaturen_setzen() {
   if (lesung(6) < lauf.luftmin || lauf.luftmin == 0.0) lauf.luftmin = lesung(6);
 }
 
+// Writes a control line into the temperature log (at most one per interval, or after a new hour):
+// time, sensors, the reading before and after, the frame correction and the explanation, with
+// decimal commas. Answers whether it wrote one.
 bool kontrollzeile(double vorher, const char* nachher, double gestellkorrektur,
                    const char* erklaerung) {
   double jetzt = uhrzeit();

@@ -96,9 +96,13 @@ const bool zustand_gemerkt = kalk::zustand().keep(
     achsproben, tasterproben, probenindex, probenzahl, verzoegerung, startzeit, endzeit, t1start,
     t2start, t5start, lgb, lsta, cme, czme, fanubett, berechnungstext, temperaturtext);
 
+// Whether a temperature is a valid reading.
 bool gueltig(double t) { return t >= T_MIN && t <= T_MAX; }
+// Reading n (1..6) of the temperature unit.
 double t(int n) { return tempeinst.temperatur[n - 1]; }
 
+// Whether method and sub-method are a second arrangement (methods 1, 2, 13, 15 with a sub-method,
+// 4 with sub-method 1, 7 with sub-method 2), which gets no frame correction.
 bool zweiteruv(int mv, int uv) {
   return ((mv == 1 || mv == 2 || mv == 13 || mv == 15) && uv > 0) || (mv == 4 && uv == 1) ||
          (mv == 7 && uv == 2);

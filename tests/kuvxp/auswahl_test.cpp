@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <ostream>
 #include <string>
@@ -16,6 +17,7 @@
 #include "app/shell.h"
 #include "fixture.h"
 #include "iso/iso.h"
+#include "kalk/kalk.h"
 #include "kalk/records.h"
 #include "kuvxp_fixture.h"
 #include "platform/msgbox.h"
@@ -47,6 +49,20 @@ class Lehrenauswahl : public kuvtest::ProgramTest {
     ProgramTest::TearDown();
     LehrenauswahlZuruecksetzen();
     plat::clear_message_box_log();
+  }
+  // The thread plug gauge M10x1.5-6g of the first norm calculated and taken.
+  void gewinde_nehmen() {
+  ASSERT_TRUE(kit->click("PushGageNormen"));
+  ASSERT_TRUE(kit->choose("PopbNominNorm", 1));
+  ASSERT_TRUE(kit->type("EdtGageNominal", "10"));
+  ASSERT_TRUE(kit->type("EdtGewindelaenge", ""));
+  kit->run_until_idle();
+  ASSERT_TRUE(kit->choose("PopbTfeld", 1));
+  ASSERT_TRUE(kit->click("PushGageCalc"));
+  kit->run_until_idle();
+  ASSERT_EQ(shown(*kit, "SttTitelGage"), "M10x1.5-6g");
+  ASSERT_TRUE(kit->click("PushBezngOK"));
+  kit->run_until_idle();
   }
 };
 
@@ -333,17 +349,7 @@ INSTANTIATE_TEST_SUITE_P(
 // The thread taken is the core's task: pitch diameter, deviations, pitch and
 // designation, and the wire the core chose for the pitch shows in its row.
 TEST_F(Lehrenauswahl, ThreadGaugeTakenIsTheCoresTask) {
-  ASSERT_TRUE(kit->click("PushGageNormen"));
-  ASSERT_TRUE(kit->choose("PopbNominNorm", 1));
-  ASSERT_TRUE(kit->type("EdtGageNominal", "10"));
-  ASSERT_TRUE(kit->type("EdtGewindelaenge", ""));
-  kit->run_until_idle();
-  ASSERT_TRUE(kit->choose("PopbTfeld", 1));
-  ASSERT_TRUE(kit->click("PushGageCalc"));
-  kit->run_until_idle();
-  ASSERT_EQ(shown(*kit, "SttTitelGage"), "M10x1.5-6g");
-  ASSERT_TRUE(kit->click("PushBezngOK"));
-  kit->run_until_idle();
+  ASSERT_NO_FATAL_FAILURE(gewinde_nehmen());
   EXPECT_NEAR(kalk::akt.massa, 9.02572, 1e-9);
   EXPECT_DOUBLE_EQ(kalk::akt.abmass_oben, -0.032);
   EXPECT_DOUBLE_EQ(kalk::akt.abmass_unten, -0.164);
@@ -354,6 +360,34 @@ TEST_F(Lehrenauswahl, ThreadGaugeTakenIsTheCoresTask) {
   // metric series.
   EXPECT_EQ(parameter_row(*kit, 20), core_field(20));
   EXPECT_DOUBLE_EQ(kalk::akt.draht, 0.866);
+}
+
+// The gauge taken keeps the identifier the operator typed on the parameter
+// screen when the options file says so (EXTERN.PMM=6); otherwise the gauge
+// taken comes without one.
+TEST_F(Lehrenauswahl, GaugeTakenKeepsTheIdentifierWhenTheOptionsSaySo) {
+  for (const bool behalten : {true, false}) {
+    kuvtest::write_file(kuvtest::test_folder() + "/kuvxp.ini",
+                        behalten ? "EXTERN.PMM=6\r\n" : "EXTERN.PMM=0\r\n");
+    // The options are read again, as at the next program start.
+    fnv_OptionenLesen();
+    ASSERT_TRUE(kit->click("MDaso1_8"));
+    kit->run_until_idle();
+    ASSERT_TRUE(kit->choose("PopVerfahren", 1));
+    kit->run_until_idle();
+    ASSERT_TRUE(kit->type("EdtMb_1", "G-77"));
+    ASSERT_TRUE(kit->click("PushMbFeld"));
+    kit->run_until_idle();
+    ASSERT_STREQ(kalk::amp.kennung, "G-77");
+    SetzeVisible("FLehrenwahl", 1, 0);
+    kit->run_until_idle();
+    ASSERT_NO_FATAL_FAILURE(gewinde_nehmen());
+    ASSERT_TRUE(kit->integer("FMessbed", AT_visible)) << behalten;
+    EXPECT_STREQ(kalk::amp.kennung, behalten ? "G-77" : "") << behalten;
+    EXPECT_EQ(kuvtest::trimmed(kit->text("EdtMb_1", AT_content)), behalten ? "G-77" : "")
+        << behalten;
+  }
+  std::remove((kuvtest::test_folder() + "/kuvxp.ini").c_str());
 }
 
 // OK without a calculated gauge takes nothing: the window stays open and

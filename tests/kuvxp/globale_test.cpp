@@ -93,6 +93,7 @@ const std::set<std::string> geteilte_namen = {
     "messmittel_zeigen",
     "positionsdatei",
     "satzfenster_ab",
+    "stiftnormal_waehlen",
     // optionen.lua
     "optionen_menutitel",
     "optionsfenster",

@@ -17,12 +17,14 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "app/objektzugriff.h"
 #include "app/shell.h"
 #include "fixture.h"
+#include "kalk/kalk.h"
 #include "kuvxp_fixture.h"
 #include "platform/filedialog.h"
 #include "platform/msgbox.h"
@@ -50,8 +52,6 @@ void reset_machine() {
   ::unsetenv("KUV_PRINT_FILE");
   sim::machine::reset();
   sim::ik220::reset();
-  ISMessablaufZuruecksetzen();
-  ISProtokollZuruecksetzen();
 }
 const bool machine_reset = kuvtest::reset_after_each_case(reset_machine);
 
@@ -68,17 +68,7 @@ class Messlauf : public kuvtest::ProgramTest {
     ASSERT_TRUE(sim::machine::load());
     kit = kuvtest::start_program(1.0);
     ASSERT_TRUE(kit);
-    kuvtest::counter_card_machine();
-  }
-  // The parameter field whose row reads `caption`, empty when none shows.
-  std::string field_of(const std::string& caption) {
-    for (int k = 1; k <= 14; ++k) {
-      const std::string field = "EdtMb_" + std::to_string(k);
-      if (kit->integer(field, AT_visible) == 0) continue;
-      const std::string row = "SttMb_" + std::to_string(kit->integer(field, AT_userdata) + 1);
-      if (kuvtest::trimmed(kit->text(row, AT_text)) == caption) return field;
-    }
-    return "";
+    ASSERT_NO_FATAL_FAILURE(kuvtest::counter_card_machine(*kit));
   }
   // The dial-gauge method chosen by its name on the parameter screen, the
   // gauge named, and the series of the task: the deviation term fe over
@@ -90,12 +80,7 @@ class Messlauf : public kuvtest::ProgramTest {
   // No reference size of the instrument is typed: the task's positions are
   // its reference. `fe` is the limit typed.
   void choose_dial_gauge_method(const char* fe = "3") {
-    ASSERT_TRUE(kit->click("MDaso1_8"));
-    kit->run_until_idle();
-    ASSERT_TRUE(kit->choose("PopVerfahren", 9));
-    kit->run_until_idle();
-    ASSERT_TRUE(kit->click("RdbnMeasMode1"));
-    kit->run_until_idle();
+    ASSERT_NO_FATAL_FAILURE(kuvtest::choose_method(*kit, 9));
     ASSERT_TRUE(kit->type("EdtMb_1", "DG-0001"));
     const struct {
       const char* caption;
@@ -104,7 +89,7 @@ class Messlauf : public kuvtest::ProgramTest {
         {"Messbereich Anfang", "0.2"}, {"Messbereich Ende", "1.0"}, {"kleinster Schritt", "0.01"},
         {"fe", fe}};
     for (const auto& r : range) {
-      const std::string field = field_of(r.caption);
+      const std::string field = kuvtest::parameter_field(*kit, r.caption);
       ASSERT_FALSE(field.empty()) << r.caption;
       ASSERT_TRUE(kit->type(field, r.value));
     }
@@ -308,6 +293,50 @@ TEST_F(Messlauf, DialGaugeTaskFromStartToPrintedRecord) {
   ASSERT_TRUE(kit->click("PushRecoADru"));
   kit->run_until_idle();
   EXPECT_EQ(kuvtest::read_file(pdf).substr(0, 5), "%PDF-");
+}
+
+// With the database export of the options file, the switch of the
+// database window sends the task's record back to the outside database:
+// from the second point on, each point evaluated writes the record as
+// brelwcal.db. Without the switch no record is written.
+TEST_F(Messlauf, DatabaseSwitchWritesTheTransferRecordDuringTheTask) {
+  kuvtest::write_file(kuvtest::test_folder() + "/kuvxp.ini", "MK-EXPORT=1\r\n");
+  // The options are read again, as at the next program start.
+  fnv_OptionenLesen();
+  const std::string satz = kuvtest::test_folder() + "/brelwcal.db";
+  std::filesystem::remove(satz);
+  choose_dial_gauge_method();
+  ASSERT_TRUE(kit->click("MDaso1_2"));
+  kit->run_until_idle();
+  ASSERT_EQ(kit->integer("FMeas", AT_visible), 1);
+  auto punkt = [&](int i) {
+    const double target = std::atof(kit->text("SttMeasHinweis3", AT_text).c_str());
+    slide_to(target + deviations[i]);
+    ASSERT_TRUE(kit->click("PushMeasNehmen")) << i;
+    kit->run_until_idle();
+  };
+  punkt(0);
+  punkt(1);
+  EXPECT_FALSE(std::filesystem::exists(satz));
+  // The switch in the database window, opened from the main menu.
+  ASSERT_TRUE(kit->click("MKunden"));
+  kit->run_until_idle();
+  ASSERT_EQ(kit->integer("FStore_DBEING", AT_visible), 1);
+  ASSERT_EQ(kit->integer("CbDBEING_Auto", AT_active), 0);
+  ASSERT_TRUE(kit->click("CbDBEING_Auto"));
+  kit->run_until_idle();
+  ASSERT_TRUE(kit->click("PushDBEING_Ende"));
+  kit->run_until_idle();
+  punkt(2);
+  ASSERT_TRUE(std::filesystem::exists(satz));
+  // The record is the task's: the gauge's identifier on its first line,
+  // which ends as the lines of a text file do (CR LF).
+  std::ifstream f(satz, std::ios::binary);
+  std::string zeile;
+  std::getline(f, zeile);
+  EXPECT_EQ(zeile, "DG-0001\r");
+  std::filesystem::remove(satz);
+  std::filesystem::remove(kuvtest::test_folder() + "/kuvxp.ini");
 }
 
 // A dial-gauge task whose error term fe has no limit would find every point

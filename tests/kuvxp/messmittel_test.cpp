@@ -6,6 +6,7 @@
 // measuring-means task by its display mode.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -275,7 +276,7 @@ INSTANTIATE_TEST_SUITE_P(Messmittel, Listenkappe, ::testing::ValuesIn(kappen),
 
 TEST_F(Messmittelschirme, KindFourSelectsTheLastOfAShorterList) {
   // Kind 4 adds a task position; a count beyond the list selects its last.
-  kalk::amp.mv = 9;
+  ASSERT_NO_FATAL_FAILURE(kuvtest::choose_method(*kit, 9));
   char wert[32] = "12.5";
   char* w = wert;
   SetzeSensitive("PushFConf1_GggJ", 1);
@@ -321,7 +322,7 @@ TEST_P(Positionsanzeige, ObjectsFollowTheDisplayMode) {
       "EdtRec1", "SttRecMe_1", "EdtRec2", "SttRecMe_2", "SttRec1",     "SttRec2",     "EdtRec3",       "SttRec3",
       "SttRec3_Me", "PushRecL", "EdtRec7", "SttRecMe_7", "SttRec7", "RdbnRec12_1", "RdbnRec12_2", "GboxW_Rec11_W"};
   const Anzeige& a = GetParam();
-  kalk::amp.mv = a.mv;
+  ASSERT_NO_FATAL_FAILURE(kuvtest::choose_method(*kit, a.mv));
   kalk::messsystem.wegsteuerung = a.wegsteuerung;
   ISPosAnzMM(a.term);
   std::string gezeigt;
@@ -344,7 +345,7 @@ INSTANTIATE_TEST_SUITE_P(Modi, Positionsanzeige, ::testing::ValuesIn(anzeigen),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Messmittelschirme, PositionTextsGoToTheirFields) {
-  kalk::amp.mv = 9;
+  ASSERT_NO_FATAL_FAILURE(kuvtest::choose_method(*kit, 9));
   ISPosAnzMM(3);
   EXPECT_NE(trimmed(kit->text("EdtRec1", AT_content)), "");
   EXPECT_EQ(text("SttRecMe_1"), text("SttImg_3"));
@@ -446,6 +447,97 @@ TEST_F(Messmittelschirme, TypedPinBeginsARunOfPins) {
   kit->run_until_idle();
   EXPECT_EQ(text("SttFSetA_Anz"), "4");
   EXPECT_EQ(trimmed(kit->text("EdtFSetA_Folge", AT_content)), "1");
+}
+
+// The set kind chosen on the parameter screen sets how the set actions
+// measure and report the open set: check pins in groups, gauge blocks by
+// their first reading (or by five points when that switch is on), step
+// gauges by their smallest reading.
+TEST_F(Messmittelschirme, SetKindChosenSetsTheSetMode) {
+  for (const int art : {2, 1, 3, 4, 2}) {
+    satzart_waehlen(art);
+    const int modus = art == 1 ? (kalk::amp.endmassalternative == 1 ? 5 : 2) : art == 2 ? 1 : art;
+    EXPECT_EQ(kalk::glob.satzmodus, modus) << art;
+  }
+}
+
+// A set of check pins measured with the setting standard: when a pin's task
+// starts, its setting standard is the reference size nearest the pin's
+// ("Normal suchen"), or without the search the entry typed in the set
+// positions window, which then shows the entry taken; the operator's prompt
+// at the setting standard shows its size, which is also the second
+// reference size of the frame temperature correction.
+TEST_F(Messmittelschirme, CheckPinTakesItsSettingStandardFromTheReferenceSet) {
+  // Three sizes in the first set of check-pin standards.
+  ASSERT_TRUE(kit->click("MDaso3_2"));
+  kit->run_until_idle();
+  ASSERT_TRUE(kit->click("PushFConf5_6_O"));
+  kit->run_until_idle();
+  ASSERT_TRUE(visible("FConf13"));
+  for (const char* wert : {"9.5", "10.25", "12"}) {
+    ASSERT_TRUE(kit->type("EdtFConf13_2", wert));
+    ASSERT_TRUE(kit->click("PushFConf13_H"));
+    kit->run_until_idle();
+  }
+  const std::vector<std::string> normale = kit->items("LstbFConf13");
+  ASSERT_GE(normale.size(), 3u);
+  ASSERT_TRUE(kit->click("PushFConf13_OK"));
+  kit->run_until_idle();
+  // The gauge-block method with check pins, measured with the setting
+  // standard.
+  satzart_waehlen(2);
+  ASSERT_TRUE(kit->click("RdbnMeasMode7"));
+  kit->run_until_idle();
+  // The gauge's identifier, which the task start asks for.
+  plat::copy_text(kalk::amp.kennung, "P-1");
+  // No set of standards chosen in the rows: the first counts.
+  ASSERT_LE(kalk::amp.referenzsatz, 1);
+  // A set of one pin of 10.2 mm, measured from its first pin.
+  ASSERT_TRUE(kit->click("MDaso1_4M"));
+  kit->run_until_idle();
+  ASSERT_TRUE(kit->click("PushSetBneu"));
+  kit->run_until_idle();
+  ASSERT_TRUE(kit->type("EdtFSetA_Folge", "1"));
+  ASSERT_TRUE(kit->type("EdtFSetA_Nenn", "10.2"));
+  ASSERT_TRUE(kit->click("PushFSetA_Hinzu"));
+  kit->run_until_idle();
+  ASSERT_TRUE(kit->click("PushFSetA_Ende"));
+  kit->run_until_idle();
+  ASSERT_TRUE(kit->click("PushSetBKomplett"));
+  kit->run_until_idle();
+  // The entry of a size in the set's list.
+  auto eintrag = [&](double groesse) {
+    for (size_t k = 0; k < normale.size(); ++k)
+      if (std::fabs(std::stod(normale[k]) - groesse) < 1e-9) return std::to_string(k + 1);
+    return std::string();
+  };
+  struct Fall {
+    bool suche;
+    const char* getippt;
+    double normal;
+  };
+  const double zweites = std::stod(normale[1]);
+  for (const Fall& f : {Fall{true, "1", 10.25}, Fall{false, "2", zweites}}) {
+    ASSERT_TRUE(kit->click("MDaso1_4M"));
+    kit->run_until_idle();
+    if ((kit->integer("CbSetBSuche", AT_active) != 0) != f.suche) {
+      ASSERT_TRUE(kit->click("CbSetBSuche"));
+      kit->run_until_idle();
+    }
+    ASSERT_EQ(kit->integer("CbSetBSuche", AT_active) != 0, f.suche);
+    ASSERT_TRUE(kit->type("EdtSetBNormal", f.getippt));
+    ASSERT_TRUE(kit->click("PushSetBEnde"));
+    kit->run_until_idle();
+    ASSERT_TRUE(kit->click("MDaso1_2"));
+    kit->run_until_idle();
+    ASSERT_TRUE(visible("FMeas")) << f.getippt << ": " << text("SttMessbedFehler");
+    EXPECT_NEAR(std::stod(text("SttMeasHinweis2")), f.normal, 1e-6) << f.getippt;
+    EXPECT_DOUBLE_EQ(kalk::akt.zweitbezugsmass, f.normal) << f.getippt;
+    EXPECT_EQ(trimmed(kit->text("EdtSetBNormal", AT_content)),
+              f.suche ? eintrag(10.25) : f.getippt);
+    ASSERT_TRUE(kit->click("PushMeasEnde"));
+    kit->run_until_idle();
+  }
 }
 
 // The reading groups of a check pin stand in the set positions window for

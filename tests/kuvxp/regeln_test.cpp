@@ -167,12 +167,26 @@ const std::map<int, std::string> codes_internal = reasons({
     {{93},
      "switches the five-point evaluation on; the set positions window sets it both ways "
      "through code 94"},
-    {{88, 161, 171},
-     "tests of the gauge-block method's set kind, evaluation kind and option 98 (Harvel=); the "
-     "parameter rows and the set actions read the records themselves"},
-    {{191, 192, 193},
-     "the reading rounds of a gauge block, the end of its points and its set mode: the set actions "
-     "set the mode from the set kind and the core's run counts the points and rounds itself"},
+    {{88},
+     "whether the task measures gauge blocks (method 14, set kind 1): the set actions read the set "
+     "kind of the task themselves (action 13 the set mode, action 52 the reference block of gauge "
+     "blocks only), and the set positions window asks the set kind by code 156"},
+    {{161},
+     "whether gauge blocks are evaluated by the first evaluation kind: the task start, the "
+     "statistics of the block readings and the result overview read the evaluation kind of the task "
+     "themselves, and the set positions window shows it by code 160"},
+    {{171},
+     "whether the check pins have their second pass (option 98 Harvel= and set kind 2): the set "
+     "actions' next-block step asks the option and the set kind itself (see code 170)"},
+    {{191, 192},
+     "the reading round of a gauge-block point and the end of the points of its evaluation kind: the "
+     "measuring run takes as many points per block as the readings per block of the parameter "
+     "rows (fnl_SatzParam), its evaluation ends the block after them and its prompts name each "
+     "point; no screen shows a round"},
+    {{193},
+     "set mode 2 for gauge blocks: set action 13 sets the set mode from the set kind when the "
+     "parameter screen's lists of the gauge-block method are chosen and when a parameter record is "
+     "loaded, and the five-point switch (code 94) then switches it between 2 and 5"},
     {{129, 130, 195},
      "the limits of a block as texts: the set windows' block lists show every block with its "
      "limits"},
@@ -185,15 +199,11 @@ const std::map<int, std::string> codes_internal = reasons({
     {{158},
      "the work-copy name of the open set, which the set files write and read themselves; no "
      "screen names it"},
-});
-
-// Operator settings that have no place on a screen yet, with the screen
-// they belong to.
-const std::map<int, std::string> codes_pending = reasons({
-    {{177, 178},
-     "the measuring of a check-pin set: each pin's setting standard from the reference sets"},
-    {{194}, "the measuring screen: the transfer record of the series evaluation (option 104)"},
-    {{127, 128}, "the parameter-record loading: the set change of a loaded record"},
+    {{128},
+     "whether the method code read last differs from the first one read since the first-code "
+     "memory was armed: only code 127 with 0 arms it, which also clears the task's check size, and "
+     "no screen arms it (the gauge selection calls 127 with 1 to keep the identifier), so the "
+     "parameter-record reading keeps every method code as read"},
 });
 
 // Settings commands no rule calls, with the reason.
@@ -501,27 +511,27 @@ TEST_F(Regeln, FunctionsListedApartStandInTheTable) {
 
 
 // Every query code of the core's query entry is called by a rule, or is
-// listed as internal or as a setting still without its screen, with the
-// reason; a code listed is one of the entry's and no rule calls it.
+// listed as internal with the reason; a code listed is one of the entry's
+// and no rule calls it.
 TEST(Abfragecodes, EveryCodeIsCalledOrListed) {
   const std::set<int> called = numbers_named(rules_text(), false);
   const std::vector<int> codes = query_codes();
   std::vector<std::string> uncalled, listed_but_called, unknown;
   for (int c : codes)
-    if (!called.count(c) && !codes_internal.count(c) && !codes_pending.count(c))
+    if (!called.count(c) && !codes_internal.count(c))
       uncalled.push_back(std::to_string(c));
-  for (const auto* list : {&codes_internal, &codes_pending})
-    for (const auto& [c, reason] : *list) {
-      if (called.count(c)) listed_but_called.push_back(std::to_string(c) + " (" + reason + ")");
-      if (std::find(codes.begin(), codes.end(), c) == codes.end()) unknown.push_back(std::to_string(c));
-    }
+  for (const auto& [c, reason] : codes_internal) {
+    if (called.count(c)) listed_but_called.push_back(std::to_string(c) + " (" + reason + ")");
+    if (std::find(codes.begin(), codes.end(), c) == codes.end()) unknown.push_back(std::to_string(c));
+  }
   EXPECT_EQ(joined(uncalled), "");
   EXPECT_EQ(joined(listed_but_called), "");
   EXPECT_EQ(joined(unknown), "");
   // The operator's settings the screens give a place.
   for (int c : {7, 15, 16, 17, 18, 19, 33, 38, 39, 40, 46, 47, 48, 49, 50, 55, 56, 57, 58, 62, 117,
                 118, 122, 135, 136, 141, 142, 143, 183, 187, 188, 52, 53, 54, 85, 103, 146, 147, 32, 95,
-                109, 112, 113, 114, 163, 165, 167, 94, 124, 125, 156, 160, 162, 174, 179, 190})
+                109, 112, 113, 114, 163, 165, 167, 94, 124, 125, 156, 160, 162, 174, 179, 190, 177,
+                178, 194, 127})
     EXPECT_TRUE(called.count(c)) << c;
 }
 

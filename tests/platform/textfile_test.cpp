@@ -40,6 +40,22 @@ TEST(TextFile, ReadingDropsOnlyTheCrBeforeALineFeed) {
   EXPECT_EQ(std::string("a\nb\rc\nd\r"), std::string(buf, n));
 }
 
+TEST(TextFile, ACrAtTheEndOfAReadBlockLooksAtTheNextByte) {
+  // The stream reads the file in blocks of a few kilobytes: a CR LF and a
+  // lone CR each stand on every side of a block's end once.
+  for (size_t before = 4090; before <= 4100; ++before)
+    for (size_t block = 1; block <= 4; ++block) {
+      const std::string lead(before * block, 'x');
+      write_file(test_folder() + "/k.txt", lead + "\r\nab\rc\r\n" + lead + "\r");
+      FILE* f = plat::open_file("k.txt", "r");
+      ASSERT_NE(nullptr, f);
+      std::string read;
+      for (int c; (c = std::fgetc(f)) != EOF;) read += static_cast<char>(c);
+      std::fclose(f);
+      EXPECT_EQ(lead + "\nab\rc\n" + lead + "\r", read) << before << " x " << block;
+    }
+}
+
 TEST(TextFile, BinaryModeIsUntouched) {
   FILE* f = plat::open_file("b.bin", "wb");
   ASSERT_NE(nullptr, f);

@@ -35,15 +35,28 @@ int next_translated(FILE* raw) {
   return c;
 }
 
+// Reads a block of the raw file and translates it in place: a CR directly
+// before a LF is dropped (a CR at the block's end looks at the next raw
+// byte). Answers the translated bytes, 0 at the end of the file.
 ssize_t text_read(void* cookie, char* buf, size_t size) {
   auto* t = static_cast<TextStream*>(cookie);
+  if (size == 0) return 0;
+  size_t got = std::fread(buf, 1, size, t->raw);
+  if (got == 0) return std::ferror(t->raw) ? -1 : 0;
   size_t n = 0;
-  while (n < size) {
-    int c = next_translated(t->raw);
-    if (c == EOF) break;
-    buf[n++] = static_cast<char>(c);
+  for (size_t i = 0; i < got; ++i) {
+    char c = buf[i];
+    if (c == '\r') {
+      if (i + 1 < got) {
+        if (buf[i + 1] == '\n') continue;
+      } else {
+        int next = std::fgetc(t->raw);
+        if (next == '\n') c = '\n';
+        else if (next != EOF) std::ungetc(next, t->raw);
+      }
+    }
+    buf[n++] = c;
   }
-  if (n == 0 && std::ferror(t->raw)) return -1;
   t->pos += static_cast<off64_t>(n);
   return static_cast<ssize_t>(n);
 }

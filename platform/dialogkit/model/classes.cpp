@@ -1,7 +1,9 @@
 // The tables of the object model: one row per object class and one row per
 // attribute, with the classes that have it, its type and its default.
-#include <cstring>
 #include <strings.h>
+#include <cstring>
+#include <string_view>
+#include <unordered_map>
 
 #include "model.h"
 
@@ -116,18 +118,40 @@ const ClassInfo* class_by_lua_name(const std::string& name) {
   return nullptr;
 }
 
+// The attribute rows by code and by name, built once from the table: the
+// model looks an attribute up at every get and set, the loader at every key
+// of a declaration.
+namespace {
+constexpr size_t codes = 256;  // codes from here on are looked for in the table
+struct AttrIndex {
+  const AttrInfo* by_code[codes] = {};
+  std::unordered_map<std::string_view, const AttrInfo*> by_name;
+  AttrIndex() {
+    for (const AttrInfo& a : attributes) {
+      if (a.code < codes) by_code[a.code] = &a;
+      by_name.emplace(a.name, &a);
+    }
+  }
+};
+const AttrIndex& attr_index() {
+  static const AttrIndex index;
+  return index;
+}
+}  // namespace
+
 // The row of an attribute code, nullptr for an unknown code.
 const AttrInfo* attr_by_code(DM_Attribute code) {
+  if (code < codes) return attr_index().by_code[code];
   for (const AttrInfo& a : attributes)
     if (a.code == code) return &a;
   return nullptr;
 }
 
 // The row of an attribute name of the dialog file ("sensitive").
-const AttrInfo* attr_by_name(const std::string& name) {
-  for (const AttrInfo& a : attributes)
-    if (name == a.name) return &a;
-  return nullptr;
+const AttrInfo* attr_by_name(std::string_view name) {
+  const auto& by_name = attr_index().by_name;
+  auto it = by_name.find(name);
+  return it == by_name.end() ? nullptr : it->second;
 }
 
 // Whether objects of the class have the attribute.

@@ -121,12 +121,11 @@ int Model::pump() {
   }
   uint64_t now = plat::ticks_ms();
   int delay = -1;
-  std::vector<DM_ID> timers;
-  for (auto& [id, o] : objects_)
-    if (o->kind == Kind::Timer && !o->is_default) timers.push_back(id);
+  // A tick's rule may make or drop objects: the timers are taken first.
+  const std::vector<DM_ID> timers = timers_;
   for (DM_ID id : timers) {
     Object* t = find(id);
-    if (!t || !integer(*t, AT_active)) continue;
+    if (!t || t->is_default || !integer(*t, AT_active)) continue;
     int interval = integer(*t, AT_interval);
     if (t->next_tick == 0) t->next_tick = now + interval;
     if (now >= t->next_tick) {

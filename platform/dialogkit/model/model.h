@@ -10,6 +10,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "dialogkit/dialogkit.h"
@@ -51,7 +53,7 @@ struct AttrInfo {
   int32_t default_value;
 };
 const AttrInfo* attr_by_code(DM_Attribute code);
-const AttrInfo* attr_by_name(const std::string& name);
+const AttrInfo* attr_by_name(std::string_view name);
 bool has_attr(Kind kind, const AttrInfo& attr);
 uint8_t type_code(AttrType type);
 
@@ -99,7 +101,7 @@ struct Object {
   Object* dialog = nullptr;
   std::vector<Object*> children;
   bool is_default = false;      // a class's default object
-  std::map<std::string, Object*> labels;  // a dialog's objects by label
+  std::map<std::string, Object*, std::less<>> labels;  // a dialog's objects by label
   std::map<int, Object*> defaults;         // a dialog's default objects by class
   std::map<DM_Attribute, Value> values;          // attributes set
   std::map<std::pair<DM_Attribute, int>, Value> vector_values;  // by index
@@ -191,9 +193,10 @@ class Model {
   Object* find(DM_ID id);
   Object* create(Kind kind, const std::string& label, Object* dialog, int line);
   void adopt(Object& parent, Object& child);
-  Object* by_label(Object& dialog, const std::string& label);
+  Object* by_label(Object& dialog, std::string_view label);
   Object* default_object(Object& dialog, Kind kind);
   DM_ID path_to_id(DM_ID scope, const char* path);
+  DM_ID name_to_id(DM_ID scope, std::string_view name);
   std::vector<Object*> dialogs();
   void drop_dialog(Object& dialog);
   void clear();
@@ -249,7 +252,9 @@ class Model {
 
  private:
   Model() = default;
-  std::map<DM_ID, std::unique_ptr<Object>> objects_;
+  std::unordered_map<DM_ID, std::unique_ptr<Object>> objects_;
+  std::vector<DM_ID>
+      timers_;  // the timers in the order they were made, which is their ticking order
   std::vector<Object*> dialogs_;
   std::map<std::string, Binding> bindings_;
   std::deque<QueuedEvent> queue_;

@@ -2,6 +2,7 @@
 // default objects, and setting and getting one attribute with its checks.
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 
 #include "model.h"
 #include "platform/paths.h"
@@ -101,6 +102,7 @@ Object* Model::create(Kind kind, const std::string& label, Object* dialog, int l
   objects_[raw->id] = std::move(object);
   if (kind == Kind::Dialog) dialogs_.push_back(raw);
   else if (dialog && !label.empty()) dialog->labels[label] = raw;
+  if (kind == Kind::Timer) timers_.push_back(raw->id);
   return raw;
 }
 
@@ -111,7 +113,7 @@ void Model::adopt(Object& parent, Object& child) {
 }
 
 // An object of a dialog by its label.
-Object* Model::by_label(Object& dialog, const std::string& label) {
+Object* Model::by_label(Object& dialog, std::string_view label) {
   auto it = dialog.labels.find(label);
   return it == dialog.labels.end() ? nullptr : it->second;
 }
@@ -133,6 +135,7 @@ std::vector<Object*> Model::dialogs() { return dialogs_; }
 // "DIALOG.Variable"; further components name objects of the same dialog.
 DM_ID Model::path_to_id(DM_ID scope, const char* path) {
   if (!path || !*path) return 0;
+  if (!std::strchr(path, '.')) return name_to_id(scope, path);
   std::vector<std::string> parts;
   std::string part;
   for (const char* p = path; *p; ++p) {
@@ -173,6 +176,28 @@ DM_ID Model::path_to_id(DM_ID scope, const char* path) {
   return current->id;
 }
 
+// A path of one name, as path_to_id resolves it without taking the path
+// apart: with a scope a label (or class word) of the scope's dialog, else a
+// dialog's label (the last dialog of it) or the label of an object of the
+// first dialog that has one.
+DM_ID Model::name_to_id(DM_ID scope, std::string_view name) {
+  if (Object* s = find(scope); s && scope != 0 && s->dialog) {
+    Object* next = by_label(*s->dialog, name);
+    if (!next && s->dialog->kind == Kind::Dialog) {
+      if (const ClassInfo* c = class_by_word(std::string(name)); c && c->kind != Kind::Dialog)
+        next = default_object(*s->dialog, c->kind);
+    }
+    return next ? next->id : 0;
+  }
+  Object* current = nullptr;
+  for (Object* d : dialogs_)
+    if (d->label == name) current = d;
+  if (current) return current->id;
+  for (Object* d : dialogs_)
+    if (Object* o = by_label(*d, name)) return o->id;
+  return 0;
+}
+
 // Drops a dialog and every object of it.
 void Model::drop_dialog(Object& dialog) {
   DM_ID id = dialog.id;
@@ -182,6 +207,7 @@ void Model::drop_dialog(Object& dialog) {
   }
   std::erase(dialogs_, &dialog);
   objects_.erase(id);
+  std::erase_if(timers_, [this](DM_ID t) { return !find(t); });
 }
 
 // Drops every dialog, binding, queued event and hook.
@@ -189,6 +215,7 @@ void Model::clear() {
   if (view) view->forget_all();
   close_log();
   objects_.clear();
+  timers_.clear();
   dialogs_.clear();
   bindings_.clear();
   queue_.clear();

@@ -35,6 +35,8 @@
 
 #include <cstdlib>
 #include <map>
+#include <set>
+#include <vector>
 
 #include "platform/codepage.h"
 #include "platform/filedialog.h"
@@ -131,11 +133,26 @@ QColor colour_of(DM_ID id) {
                 static_cast<int>(c->rgb & 0xFF));
 }
 
+// The pictures of the tile and icon resources read so far, by id; read once
+// per resource, not at each sync of a button or paint of a canvas (dropped
+// with the widgets).
+std::map<DM_ID, QPixmap> pictures;
+
 // The picture of a tile or icon resource, from its file.
 QPixmap picture_of(DM_ID id) {
+  if (auto it = pictures.find(id); it != pictures.end()) return it->second;
   Object* t = Model::get().find(id);
   if (!t || t->file.empty()) return QPixmap();
-  return QPixmap(QString::fromStdString(plat::host_path(t->file.c_str())));
+  QPixmap picture(QString::fromStdString(plat::host_path(t->file.c_str())));
+  if (!picture.isNull()) pictures[id] = picture;  // a file missing now is looked for again
+  return picture;
+}
+
+// The window an object stands in (a window its own), nullptr for none.
+Object* window_of(Object& o) {
+  Object* w = &o;
+  while (w && w->kind != Kind::Window) w = w->parent;
+  return w;
 }
 
 // The screen font of a font resource: its family at its size (points); the
@@ -305,6 +322,29 @@ class CanvasWidget : public QWidget {
   DM_ID id_;
 };
 
+// While it lives, windows that are painted only for a picture of them (on
+// a platform where no one sees the screen) paint as on a screen; then they
+// go back to painting nothing.
+class Painted {
+ public:
+  explicit Painted(std::vector<QWidget*> windows) {
+    for (QWidget* w : windows)
+      if (w && !w->updatesEnabled()) {
+        w->setUpdatesEnabled(true);
+        quiet_.push_back(w);
+      }
+  }
+  ~Painted() {
+    for (QWidget* w : quiet_)
+      if (w) w->setUpdatesEnabled(false);
+  }
+  Painted(const Painted&) = delete;
+  Painted& operator=(const Painted&) = delete;
+
+ private:
+  std::vector<QPointer<QWidget>> quiet_;
+};
+
 class QtView : public QObject, public View {
  public:
   QtView() {
@@ -316,10 +356,18 @@ class QtView : public QObject, public View {
     if (screen_stacks_) install_screen_dialogs();
   }
 
-  // The model changed: the widget follows (see View for each call).
+  // The model changed: the widget follows with what the attribute shows
+  // (see View for each call). A window's widgets are made when it is first
+  // shown or asked for; until then the model alone holds what changes.
   void changed(Object& o, DM_Attribute attribute) override {
+    if (o.is_default) {
+      default_changed(o, attribute);
+      return;
+    }
+    if (o.kind == Kind::Window && attribute == AT_visible && Model::get().integer(o, AT_visible))
+      make_window(o);
     QWidget* w = widget(o.id);
-    if (w) sync(o, w);
+    if (w) sync(o, w, attribute);
     if (QAction* a = action(o.id)) sync_action(o, a);
     // A window the program shows comes to the front, also when it was shown
     // already and lay under others.
@@ -329,18 +377,22 @@ class QtView : public QObject, public View {
     }
   }
   void content_changed(Object& o) override {
-    if (QWidget* w = widget(o.id)) sync(o, w);
+    if (QWidget* w = widget(o.id)) sync_list(o, w, true);
   }
   void canvas_changed(Object& o) override {
     if (QWidget* w = widget(o.id)) w->update();
   }
 
-  // Builds the widgets of every window of the dialog and shows the visible ones.
+  // Shows the dialog's windows marked visible, their widgets made first;
+  // the other windows get theirs when they are first shown or asked for.
   void show_dialog(Object& dialog) override {
-    for (Object* child : dialog.children)
-      if (child->kind == Kind::Window && !widget(child->id)) build(*child, nullptr);
-    for (Object* child : dialog.children)
+    shown_dialogs_.insert(dialog.id);
+    Model& m = Model::get();
+    for (Object* child : dialog.children) {
+      if (child->kind != Kind::Window) continue;
       if (QWidget* w = widget(child->id)) sync_tree(*child, w);
+      else if (m.integer(*child, AT_visible)) make_window(*child);
+    }
   }
 
   void forget_all() override {
@@ -349,6 +401,8 @@ class QtView : public QObject, public View {
       if (w && w->isWindow()) tops.push_back(w);
     widgets_.clear();
     actions_.clear();
+    shown_dialogs_.clear();
+    pictures.clear();
     for (auto& w : tops) delete w.data();
   }
 
@@ -371,7 +425,7 @@ class QtView : public QObject, public View {
   }
 
   void* window_handle(Object& window) override {
-    QWidget* w = widget(window.id);
+    QWidget* w = made_widget(window);
     return w ? static_cast<void*>(w) : reinterpret_cast<void*>(window.id);
   }
 
@@ -392,19 +446,19 @@ class QtView : public QObject, public View {
   }
 
   bool click(Object& o) override {
-    if (QAction* a = action(o.id)) {
+    if (QAction* a = made_action(o)) {
       if (!a->isEnabled()) return false;
       a->trigger();
       return true;
     }
-    auto* b = qobject_cast<QAbstractButton*>(widget(o.id));
+    auto* b = qobject_cast<QAbstractButton*>(made_widget(o));
     if (!b || !b->isEnabled() || !b->isVisible()) return false;
     b->click();
     return true;
   }
 
   bool type_text(Object& o, const std::string& text) override {
-    QWidget* w = widget(o.id);
+    QWidget* w = made_widget(o);
     if (!w || !w->isEnabled() || !w->isVisible()) return false;
     focus(w);
     if (auto* e = qobject_cast<QLineEdit*>(w)) e->selectAll();
@@ -420,7 +474,7 @@ class QtView : public QObject, public View {
   }
 
   bool choose(Object& o, int item) override {
-    QWidget* w = widget(o.id);
+    QWidget* w = made_widget(o);
     if (!w || !w->isEnabled() || !w->isVisible()) return false;
     if (auto* l = qobject_cast<QListWidget*>(w)) {
       if (item < 1 || item > l->count()) return false;
@@ -439,14 +493,14 @@ class QtView : public QObject, public View {
   }
 
   bool close_window(Object& o) override {
-    QWidget* w = widget(o.id);
+    QWidget* w = made_widget(o);
     if (!w || !w->isWindow() || !w->isVisible()) return false;
     w->close();
     return true;
   }
 
   bool key(Object& o, int virtual_key, bool press, bool autorepeat) override {
-    QWidget* w = widget(o.id);
+    QWidget* w = made_widget(o);
     int qt_key = 0;
     bool keypad = false;
     if (!w || !qt_key_of(virtual_key, qt_key, keypad)) return false;
@@ -459,8 +513,9 @@ class QtView : public QObject, public View {
   }
 
   bool grab(Object& o, const std::string& png_path) override {
-    QWidget* w = widget(o.id);
+    QWidget* w = made_widget(o);
     if (!w) return false;
+    Painted painted({w->window()});
     return w->grab().save(QString::fromStdString(png_path), "PNG");
   }
 
@@ -470,6 +525,11 @@ class QtView : public QObject, public View {
   bool grab_screen(const std::string& png_path) override {
     QScreen* s = QGuiApplication::primaryScreen();
     if (!s) return false;
+    std::vector<QWidget*> tops;
+    for (auto& [id, w] : widgets_)
+      if (w && w->isWindow() && w->isVisible()) tops.push_back(w);
+    Painted painted(tops);
+    if (!screen_stacks_) QCoreApplication::processEvents();  // the paints into the screen's picture
     // Each round waits until the server has done every request sent so far
     // and the events it answered with are handled: the first maps and
     // raises, the exposures answered with paints, the next puts the paints
@@ -481,7 +541,7 @@ class QtView : public QObject, public View {
 
   bool shown(Object& o, Shown& out) override {
     out = Shown();
-    if (QAction* a = action(o.id)) {
+    if (QAction* a = made_action(o)) {
       out.has_widget = true;
       out.visible = a->isVisible();
       out.text = a->text().toStdString();
@@ -499,7 +559,7 @@ class QtView : public QObject, public View {
         }
       return true;
     }
-    QWidget* w = widget(o.id);
+    QWidget* w = made_widget(o);
     if (!w) return false;
     out.has_widget = true;
     out.visible = w->isWindow() ? w->isVisible() : w->isVisibleTo(w->window());
@@ -606,6 +666,28 @@ class QtView : public QObject, public View {
     auto it = actions_.find(id);
     return it == actions_.end() ? nullptr : it->second.data();
   }
+  // Makes the widgets of a window of a shown dialog and applies the model
+  // to them (showing the window when it is visible), unless it has them.
+  void make_window(Object& window) {
+    if (widget(window.id) || !window.dialog || !shown_dialogs_.count(window.dialog->id)) return;
+    build(window, nullptr);
+    if (QWidget* w = widget(window.id)) {
+      // Where no one sees the screen, a window is painted only for a
+      // picture of it (see Painted).
+      if (!screen_stacks_) w->setUpdatesEnabled(false);
+      sync_tree(window, w);
+    }
+  }
+  // The widget and action of an object, its window's widgets made first.
+  QWidget* made_widget(Object& o) {
+    if (Object* window = window_of(o)) make_window(*window);
+    return widget(o.id);
+  }
+  QAction* made_action(Object& o) {
+    if (Object* window = window_of(o)) make_window(*window);
+    return action(o.id);
+  }
+
   // The object of a widget or of the nearest widget above it that has one.
   Object* object_of(QWidget* w) {
     for (; w; w = w->parentWidget()) {
@@ -738,38 +820,117 @@ class QtView : public QObject, public View {
     a->setVisible(m.integer(o, AT_visible) != 0);
   }
 
-  // Applies an object's attributes to its widget.
-  void sync(Object& o, QWidget* w) {
+  // What a change of an attribute shows on a widget; each part applies all
+  // the attributes it shows, and every_part is the whole widget.
+  enum Part : unsigned {
+    part_place = 1u << 0,  // place and size, in the parent's raster
+    part_sensitivity = 1u << 1,
+    part_colour = 1u << 2,
+    part_face = 1u << 3,     // the font
+    part_content = 1u << 4,  // text, title, picture, check mark, a list's items, ...
+    part_visibility = 1u << 5,
+    every_part = ~0u,
+  };
+  static unsigned parts_of(DM_Attribute attribute) {
+    switch (attribute) {
+      case AT_xleft:
+      case AT_ytop:
+      case AT_width:
+      case AT_height: return part_place;
+      case AT_sensitive: return part_sensitivity;
+      case AT_bgc: return part_colour;
+      case AT_font: return part_face;
+      case AT_text:
+      case AT_content:
+      case AT_title:
+      case AT_picture:
+      case AT_active:
+      case AT_maxchars:
+      case AT_vsb_visible:
+      case AT_sizeable:
+      case AT_activeitem:
+      case AT_topitem: return part_content;
+      case AT_visible: return part_visibility;
+      default: return 0;  // nothing a widget shows
+    }
+  }
+
+  // A change of an attribute of a class's default object: the objects of
+  // the class that take it from there show it.
+  void default_changed(Object& def, DM_Attribute attribute) {
+    const unsigned parts = parts_of(attribute);
+    if (!parts || !def.dialog) return;
+    Model& m = Model::get();
+    for (auto& [id, w] : widgets_) {
+      Object* o = m.find(id);
+      if (w && o && o->kind == def.kind && o->dialog == def.dialog && !o->values.count(attribute))
+        sync_parts(*o, w, parts);
+    }
+  }
+
+  // Applies an object's attributes to its widget: all of them, or what a
+  // change of one attribute shows. A change of a raster moves the children.
+  void sync(Object& o, QWidget* w) { sync_parts(o, w, every_part); }
+  void sync(Object& o, QWidget* w, DM_Attribute attribute) {
+    if (attribute == AT_xraster || attribute == AT_yraster) {
+      for (Object* child : o.children)
+        if (QWidget* cw = widget(child->id)) sync_parts(*child, cw, part_place);
+      return;
+    }
+    if (unsigned parts = parts_of(attribute)) sync_parts(o, w, parts);
+  }
+
+  void sync_parts(Object& o, QWidget* w, unsigned parts) {
     Model& m = Model::get();
     QSignalBlocker block(w);
-    int xr = 1, yr = 1;
-    if (o.parent) {
-      xr = m.integer(*o.parent, AT_xraster);
-      yr = m.integer(*o.parent, AT_yraster);
-      if (xr <= 0) xr = 1;
-      if (yr <= 0) yr = 1;
+    if (parts & part_place) {
+      int xr = 1, yr = 1;
+      if (o.parent) {
+        xr = m.integer(*o.parent, AT_xraster);
+        yr = m.integer(*o.parent, AT_yraster);
+        if (xr <= 0) xr = 1;
+        if (yr <= 0) yr = 1;
+      }
+      if (o.kind != Kind::MenuBar)
+        w->setGeometry(m.integer(o, AT_xleft) * xr, m.integer(o, AT_ytop) * yr,
+                       m.integer(o, AT_width) * xr, m.integer(o, AT_height) * yr);
     }
-    if (o.kind != Kind::MenuBar)
-      w->setGeometry(m.integer(o, AT_xleft) * xr, m.integer(o, AT_ytop) * yr, m.integer(o, AT_width) * xr,
-                     m.integer(o, AT_height) * yr);
-    w->setEnabled(m.integer(o, AT_sensitive) != 0);
-    QColor bg = colour_of(m.object_value(o, AT_bgc));
-    if (bg.isValid()) {
-      QPalette pal = w->palette();
-      pal.setColor(QPalette::Window, bg);
-      pal.setColor(QPalette::Button, bg);
-      pal.setColor(QPalette::Base, bg);
-      w->setPalette(pal);
-      w->setAutoFillBackground(true);
+    if (parts & part_sensitivity) w->setEnabled(m.integer(o, AT_sensitive) != 0);
+    if (parts & part_colour) {
+      QColor bg = colour_of(m.object_value(o, AT_bgc));
+      if (bg.isValid()) {
+        QPalette pal = w->palette();
+        pal.setColor(QPalette::Window, bg);
+        pal.setColor(QPalette::Button, bg);
+        pal.setColor(QPalette::Base, bg);
+        w->setPalette(pal);
+        w->setAutoFillBackground(true);
+      }
     }
-    if (Object* f = Model::get().find(m.object_value(o, AT_font)); f && f->kind == Kind::Font)
-      w->setFont(font_of(*f));
-    // A list's texts are its items, shown below; the others have one text.
-    const bool list = o.kind == Kind::ListBox || o.kind == Kind::PopupList;
-    QString text = list ? QString() : to_screen(m.text(o, AT_text));
+    if (parts & part_face)
+      if (Object* f = Model::get().find(m.object_value(o, AT_font)); f && f->kind == Kind::Font)
+        w->setFont(font_of(*f));
+    if (parts & (part_content | part_place)) sync_content(o, w, parts);
+    if (parts & part_visibility) {
+      bool visible = m.integer(o, AT_visible) != 0;
+      if (w->isWindow()) {
+        if (visible && !w->isVisible()) w->show();
+        if (!visible && w->isVisible()) w->hide();
+      } else {
+        w->setVisible(visible);
+      }
+    }
+  }
+
+  // The class's own part of a widget: its text, title, picture, check
+  // mark, items; on a change of place and size what follows the size (a
+  // fixed window's size, a picture's size on its button).
+  void sync_content(Object& o, QWidget* w, unsigned parts) {
+    Model& m = Model::get();
+    const bool all = (parts & part_content) != 0;
     switch (o.kind) {
       case Kind::Window:
-        w->setWindowTitle(to_screen(m.text(o, AT_title)));
+        if (all) w->setWindowTitle(to_screen(m.text(o, AT_title)));
         if (m.integer(o, AT_sizeable)) {
           w->setMinimumSize(0, 0);
           w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
@@ -777,61 +938,88 @@ class QtView : public QObject, public View {
           w->setFixedSize(w->size());
         }
         break;
-      case Kind::GroupBox: static_cast<QGroupBox*>(w)->setTitle(to_screen(m.text(o, AT_title))); break;
-      case Kind::StaticText: static_cast<QLabel*>(w)->setText(text); break;
+      case Kind::GroupBox:
+        if (all) static_cast<QGroupBox*>(w)->setTitle(to_screen(m.text(o, AT_title)));
+        break;
+      case Kind::StaticText:
+        if (all) static_cast<QLabel*>(w)->setText(to_screen(m.text(o, AT_text)));
+        break;
       case Kind::PushButton:
       case Kind::Image: {
         auto* b = static_cast<QPushButton*>(w);
-        b->setText(text);
-        QPixmap pm = picture_of(m.object_value(o, AT_picture));
-        b->setIcon(pm.isNull() ? QIcon() : QIcon(pm));
-        if (!pm.isNull()) b->setIconSize(b->size());
+        if (all) {
+          b->setText(to_screen(m.text(o, AT_text)));
+          QPixmap pm = picture_of(m.object_value(o, AT_picture));
+          b->setIcon(pm.isNull() ? QIcon() : QIcon(pm));
+        }
+        if (!b->icon().isNull()) b->setIconSize(b->size());
         break;
       }
       case Kind::RadioButton:
-      case Kind::CheckBox: {
-        auto* b = static_cast<QAbstractButton*>(w);
-        b->setText(text);
-        b->setChecked(m.integer(o, AT_active) != 0);
+      case Kind::CheckBox:
+        if (all) {
+          auto* b = static_cast<QAbstractButton*>(w);
+          b->setText(to_screen(m.text(o, AT_text)));
+          b->setChecked(m.integer(o, AT_active) != 0);
+        }
         break;
-      }
       case Kind::EditText:
+        if (!all) break;
         if (auto* e = qobject_cast<QLineEdit*>(w)) {
+          QString text = to_screen(m.text(o, AT_text));
           if (e->text() != text) e->setText(text);
           int max = m.integer(o, AT_maxchars);
           e->setMaxLength(max > 0 ? max : 32767);
         } else if (auto* e = qobject_cast<QPlainTextEdit*>(w)) {
+          QString text = to_screen(m.text(o, AT_text));
           if (e->toPlainText() != text) e->setPlainText(text);
           e->setVerticalScrollBarPolicy(m.integer(o, AT_vsb_visible) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
         }
         break;
-      case Kind::ListBox: {
-        auto* l = static_cast<QListWidget*>(w);
-        l->clear();
-        for (const std::string& item : o.items) l->addItem(to_screen(item));
-        int active = m.integer(o, AT_activeitem);
-        l->setCurrentRow(active - 1);
-        int top = m.integer(o, AT_topitem);
-        if (top >= 1 && top <= l->count()) l->scrollToItem(l->item(top - 1), QAbstractItemView::PositionAtTop);
-        l->setVerticalScrollBarPolicy(m.integer(o, AT_vsb_visible) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
+      case Kind::ListBox:
+      case Kind::PopupList:
+        // The items are the list's content; they are set anew only with
+        // the whole widget (a change of the items comes as content_changed).
+        if (all) sync_list(o, w, parts == every_part);
         break;
-      }
-      case Kind::PopupList: {
-        auto* c = static_cast<QComboBox*>(w);
-        c->clear();
-        for (const std::string& item : o.items) c->addItem(to_screen(item));
-        c->setCurrentIndex(m.integer(o, AT_activeitem) - 1);
+      case Kind::Canvas:
+        if (all) w->update();
         break;
-      }
-      case Kind::Canvas: w->update(); break;
       default: break;
     }
-    bool visible = m.integer(o, AT_visible) != 0;
-    if (w->isWindow()) {
-      if (visible && !w->isVisible()) w->show();
-      if (!visible && w->isVisible()) w->hide();
-    } else {
-      w->setVisible(visible);
+  }
+
+  // A list's items for the screen, put into the list in one step.
+  static QStringList screen_items(const Object& o) {
+    QStringList items;
+    items.reserve(static_cast<qsizetype>(o.items.size()));
+    for (const std::string& item : o.items) items.append(to_screen(item));
+    return items;
+  }
+
+  // A list's items (when asked), its chosen item, its first shown item and
+  // its scroll bar.
+  void sync_list(Object& o, QWidget* w, bool items) {
+    Model& m = Model::get();
+    QSignalBlocker block(w);
+    if (auto* l = qobject_cast<QListWidget*>(w)) {
+      if (items) {
+        l->clear();
+        l->addItems(screen_items(o));
+      }
+      int active = m.integer(o, AT_activeitem);
+      l->setCurrentRow(active - 1);
+      int top = m.integer(o, AT_topitem);
+      if (top >= 1 && top <= l->count())
+        l->scrollToItem(l->item(top - 1), QAbstractItemView::PositionAtTop);
+      l->setVerticalScrollBarPolicy(m.integer(o, AT_vsb_visible) ? Qt::ScrollBarAlwaysOn
+                                                                 : Qt::ScrollBarAsNeeded);
+    } else if (auto* c = qobject_cast<QComboBox*>(w)) {
+      if (items) {
+        c->clear();
+        c->addItems(screen_items(o));
+      }
+      c->setCurrentIndex(m.integer(o, AT_activeitem) - 1);
     }
   }
 
@@ -894,6 +1082,7 @@ class QtView : public QObject, public View {
 
   std::map<DM_ID, QPointer<QWidget>> widgets_;
   std::map<DM_ID, QPointer<QAction>> actions_;
+  std::set<DM_ID> shown_dialogs_;  // the dialogs started: their windows get widgets
   QTimer pump_timer_;
   QEventLoop* loop_ = nullptr;
   bool screen_stacks_ = false;  // a real screen: its windows lie over one another

@@ -61,13 +61,18 @@ enum class Lesestopp {
 // Appends one message to "lang.log"; the file is opened and closed per message.
 #define protokoll(...) plat::append_log(logdatei, __VA_ARGS__)
 
+// The next character of the language file, EOF at its end. The file is
+// read by one thread only (the dialog's), so each character is taken
+// without the stream's lock.
+int zeichen() { return getc_unlocked(sprachdatei); }
+
 // Reads one line from the current position of the language file.
 Lesestopp zeile_lesen(Zeile& zeile) {
   zeile.laenge = 0;
   zeile.text[0] = '\0';
   for (;;) {
     if (zeile.laenge >= zeilenlaenge) return Lesestopp::ZU_LANG;
-    int c = std::fgetc(sprachdatei);
+    int c = zeichen();
     if (c == EOF) return zeile.laenge == 0 ? Lesestopp::DATEIENDE : Lesestopp::ZEILENENDE;
     if (c == '\n') return Lesestopp::ZEILENENDE;
     if (c == '#') return Lesestopp::RAUTE;
@@ -108,13 +113,13 @@ int finde(const Zeile& zeile, int von, char zeichen) {
 // Seeks forward from the current position to the line "#abschnitt".
 int abschnitt_suchen(int abschnitt) {
   for (;;) {
-    int c = std::fgetc(sprachdatei);
+    int c = zeichen();
     if (c == EOF) return NICHT_DA;
     bool gefunden = false;
     if (c == '#') {
       char nummer[16];
       int n = 0;
-      while ((c = std::fgetc(sprachdatei)) != EOF && c != '\n') {
+      while ((c = zeichen()) != EOF && c != '\n') {
         if (n < static_cast<int>(sizeof nummer) - 1) nummer[n++] = static_cast<char>(c);
       }
       nummer[n] = '\0';
@@ -122,7 +127,7 @@ int abschnitt_suchen(int abschnitt) {
       int fehler = 0;
       gefunden = zahl_lesen(nummer, 0, n, wert, fehler) && wert == abschnitt;
     } else {
-      while (c != '\n' && c != EOF) c = std::fgetc(sprachdatei);
+      while (c != '\n' && c != EOF) c = zeichen();
     }
     if (gefunden) return GELESEN;
     if (c == EOF) return NICHT_DA;

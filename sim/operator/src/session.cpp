@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -40,6 +41,14 @@ const std::vector<Block> blocks = {
 };
 
 namespace {
+
+// The monotonic clock and the process's processor time, in milliseconds.
+StepTime now() {
+  timespec wall{}, cpu{};
+  ::clock_gettime(CLOCK_MONOTONIC, &wall);
+  ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
+  return {wall.tv_sec * 1e3 + wall.tv_nsec / 1e6, cpu.tv_sec * 1e3 + cpu.tv_nsec / 1e6};
+}
 
 // The text without leading and trailing blanks.
 std::string trimmed(const std::string& t) {
@@ -333,11 +342,14 @@ class Operator {
                            name == "next part";
       if (further && !plan_.further_roads) continue;
       if ((name == "no-go side" || name == "go/no-go values exported") && !plan_.no_go_side) continue;
+      const StepTime before = now();
       if (!(this->*s.step)()) {
         out_.failed = s.name;
         return;
       }
+      const StepTime after = now();
       out_.reached.push_back(s.name);
+      out_.reached_times.push_back({after.wall_ms - before.wall_ms, after.cpu_ms - before.cpu_ms});
     }
   }
 
@@ -599,6 +611,14 @@ class Operator {
         std::fputs("Air_sensor=3\r\n", f);
         std::fclose(f);
       }
+    // The data logger hangs on COM1 of the machine from the start: a program
+    // folder whose state names it as the temperature instrument finds it
+    // when the program opens its ports, instead of waiting on a port with
+    // nothing behind it.
+    if (!logger_) {
+      logger_ = std::make_unique<sim::DataLogger>(1);
+      if (logger_->ok()) logger_->follow_machine();
+    }
     kit_ = std::make_unique<Driver>(true);
     std::vector<DM_FuncMap> table(Aufruftabelle, Aufruftabelle + aufruftabelle_anzahl);
     if (!kit_->load("sicht.dll", table,
@@ -700,9 +720,7 @@ class Operator {
   // chooses the data logger (the list's third kind). True when the screen,
   // opened again, shows the logger on COM1 with the correction on.
   bool temperature_setup() {
-    logger_ = std::make_unique<sim::DataLogger>(1);
-    if (!logger_->ok()) return false;
-    logger_->follow_machine();
+    if (!logger_ || !logger_->ok()) return false;
     for (const char* step : {"MDaso2_4", "RdbnFSet1_61"}) {
       if (!kit_->click(step)) return false;
       kit_->run_until_idle();

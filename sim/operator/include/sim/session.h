@@ -94,10 +94,20 @@ struct DisplayShot {
   int x = 0, y = 0, width = 0, height = 0;
 };
 
-// What the session saw. `reached` names the steps done, in order; `failed`
-// the step where the road broke (empty when it went through).
+// What one step of a session took: the time on the clock and the
+// processor time of the whole process (its other threads, the simulated
+// devices', included), in milliseconds.
+struct StepTime {
+  double wall_ms = 0.0;
+  double cpu_ms = 0.0;
+};
+
+// What the session saw. `reached` names the steps done, in order, and
+// `reached_times` what each took; `failed` the step where the road broke
+// (empty when it went through).
 struct Outcome {
   std::vector<std::string> reached;
+  std::vector<StepTime> reached_times;
   std::string failed;
   std::string message;                // what the program showed where it broke
   int readings_taken = 0;             // readings of the series under way when the session ended
