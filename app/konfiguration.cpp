@@ -239,22 +239,31 @@ int ISSortiment(int typ, int eintrag, int aktion) {
   return 0;
 }
 
+namespace {
+// Die Einheitentexte der Messkrafttabelle, die ISPower hinreicht (bis zum
+// nächsten Aufruf), und die Texte der Einheitenknöpfe.
+char kraft_einheit1[textpuffer], kraft_einheit2[textpuffer];
+char newton[textpuffer], pfund[textpuffer];
+// Der Einheitentext der Tabellen von ISElKontakt.
+char kontakt_einheit[textpuffer];
+const bool einheiten_gemerkt =
+    kuvxp::zustand().keep(kraft_einheit1, kraft_einheit2, newton, pfund, kontakt_einheit);
+}  // namespace
+
 // Die Tabelle der Messkräfte: Aktion 0 lädt, 1 speichert, 2 prüft das Feld
 // der ersten Spalte, 5 das der zweiten, 3 ordnet, 4 wechselt die Einheit.
 // Die zweite Spalte (lbf und oz) zeigt sich mit dem zweiten Einheitenknopf.
 // Der Einheitentext zeigt danach auf den Puffer der Shell. Liefert 0.
 int ISPower(int aktion, int feld, char** einheit) {
-  static char einheit1[textpuffer], einheit2[textpuffer];
   const Zeilentabelle& t = messkraefte;
-  char *p1 = einheit1, *p2 = einheit2;
+  char *p1 = kraft_einheit1, *p2 = kraft_einheit2;
   int anzahl = 0;
   int zweite = HoleActive(t.knopf2) ? 1 : 0;
   char name[32];
   // Der Einheitenwechsel nimmt die Einheit, die die Regeln übergeben.
-  if (aktion == 4) einheit_uebernehmen(einheit1, sizeof einheit1, einheit);
+  if (aktion == 4) einheit_uebernehmen(kraft_einheit1, sizeof kraft_einheit1, einheit);
   if (aktion == 0 || aktion == 3 || aktion == 4) {
     if (aktion == 0) {
-      static char newton[textpuffer], pfund[textpuffer];
       char *n = newton, *lbf = pfund;
       fnv_Krafteinheiten(&n, &lbf, &zweite);
       einheitenknoepfe(t.knopf1, t.knopf2, n, lbf, zweite);
@@ -299,7 +308,7 @@ int ISPower(int aktion, int feld, char** einheit) {
     }
     neu_anordnen(t.fenster);
   }
-  if (einheit) *einheit = p1 ? p1 : einheit1;
+  if (einheit) *einheit = p1 ? p1 : kraft_einheit1;
   return 0;
 }
 
@@ -307,12 +316,11 @@ int ISPower(int aktion, int feld, char** einheit) {
 // Aktionen wie bei den Messkräften; nach einer Änderung der Anzahl (Feld 1)
 // zeigen sich die Zeilen bis zur Anzahl. Liefert 0.
 int ISElKontakt(int tabelle, int aktion, int feld, char** einheit) {
-  static char einheitstext[textpuffer];
   const Zeilentabelle& t = tabelle == 2 ? einstellnormale : kontaktkugeln;
-  char* p = einheitstext;
+  char* p = kontakt_einheit;
   int anzahl = 0;
   char name[32];
-  if (aktion == 4) einheit_uebernehmen(einheitstext, sizeof einheitstext, einheit);
+  if (aktion == 4) einheit_uebernehmen(kontakt_einheit, sizeof kontakt_einheit, einheit);
   auto editor = [&](int a, int f) {
     if (tabelle == 2) fnl_KonfEinstellnormal(a, f, &anzahl, &p);
     else fnl_KonfKontaktkugel(a, f, &anzahl, &p, tabelle);
@@ -338,7 +346,7 @@ int ISElKontakt(int tabelle, int aktion, int feld, char** einheit) {
     for (int r = erste_wahlzeile; r <= t.zeilen; ++r) zeile_sichtbar(t, r, r <= anzahl);
     neu_anordnen(t.fenster);
   }
-  if (einheit) *einheit = p ? p : einheitstext;
+  if (einheit) *einheit = p ? p : kontakt_einheit;
   return 0;
 }
 

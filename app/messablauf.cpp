@@ -57,9 +57,16 @@ bool alle_zellen = true;
 // Der Lesezustand des letzten Takts, nach dem die Nehmen-Taste gestellt
 // wurde: -1 noch keiner in dieser Aufgabe, 0 gelesen, 1 nicht gelesen.
 int nehmen_lesezustand = -1;
+// Der Teilungstext, den ISMeasProc dem Kern vorgibt.
+char teilung_vorgabe[21] = "                    ";
+// Der Text eines Schritts der Laserabnahme, den der Kern liest und bezeichnet.
+char laserabnahme_text[laserabnahme_textlaenge + 1];
+// Der eine leere Eintrag einer Liste ohne Zeilen.
+char leerer_eintrag[] = "";
 // Mit dem Wert beim Laden gemerkt, für das Zurücksetzen zwischen Testfällen.
-const bool zustand_gemerkt = kuvxp::zustand().keep(
-    zweitwert_alt, schritt_alt, messknopf_erstaufruf_erledigt, alle_zellen, nehmen_lesezustand);
+const bool zustand_gemerkt =
+    kuvxp::zustand().keep(zweitwert_alt, schritt_alt, messknopf_erstaufruf_erledigt, alle_zellen,
+                          nehmen_lesezustand, teilung_vorgabe, laserabnahme_text, leerer_eintrag);
 
 // Die Funktionstasten hinter den vier Umkehrmodi.
 const char* const umkehr_taste[4] = {"  - F3", "  - F4", "  - F5", "  - F6"};
@@ -141,7 +148,6 @@ int ISMessanzeigeNeu() {
 // Ergebnis: der Lesezustand des Kerns, 0 Wert gezeigt, sonst kein gültiger
 // Wert (3, der startende Laser, wird als 1 gemeldet).
 int ISMeasProc() {
-  static char teilung_vorgabe[21] = "                    ";
   intptr_t text = 0;
   int32_t erste = zellenzahl + 1, teilung = 0, balken = tasterbalken_breite, ausserhalb = 0;
   intptr_t teilungstext = reinterpret_cast<intptr_t>(teilung_vorgabe);
@@ -230,9 +236,9 @@ int ISMeasProc() {
 // Zeichen) geht an den Kern, der Text, den der Kern danach bezeichnet,
 // zurück in den Text des Aufrufers (ebenso begrenzt). Ergebnis immer 1.
 int GNMeasProc(int typ, int argument, char** text) {
-  static char puffer[laserabnahme_textlaenge + 1];
-  plat::copy_text_n(puffer, sizeof puffer, text && *text ? *text : "", laserabnahme_textlaenge);
-  char* zeiger = puffer;
+  plat::copy_text_n(laserabnahme_text, sizeof laserabnahme_text, text && *text ? *text : "",
+                    laserabnahme_textlaenge);
+  char* zeiger = laserabnahme_text;
   kern_aufrufe.fnl_LaserAbnahme(typ, argument, &zeiger);
   if (text && *text) {
     // Der Puffer des Aufrufers trägt mindestens seinen eigenen Text: nie
@@ -266,9 +272,8 @@ int ISFillLb(DM_ID liste, int merker, int merker2) {
   int plaetze = anzahl > 0 ? anzahl : 1;
   int ergebnis = 0;
   if (DM_Content* eintraege = new (std::nothrow) DM_Content[plaetze]()) {
-    static char leer[] = "";
     for (int i = 0; i < anzahl; ++i) eintraege[i].string = KernZeile(i + 2);
-    if (anzahl == 0) eintraege[0].string = leer;
+    if (anzahl == 0) eintraege[0].string = leerer_eintrag;
     ergebnis = DM_SetContent(liste, 0, nullptr, eintraege, plaetze, 0);
     delete[] eintraege;
   }

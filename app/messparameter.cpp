@@ -50,8 +50,10 @@ constexpr int laststufen_anzahl = 7;
 
 // Der Zeilenabstand in Rastereinheiten, zwischen zwei Aufrufen gemerkt.
 int rasterkonstante = 0;
+// Der Werttext, den ISWertToString hinreicht (bis zum nächsten Aufruf).
+char werttext[48];
 // Mit dem Wert beim Laden gemerkt, für das Zurücksetzen zwischen Testfällen.
-const bool zustand_gemerkt = kuvxp::zustand().keep(rasterkonstante);
+const bool zustand_gemerkt = kuvxp::zustand().keep(rasterkonstante, werttext);
 
 // Eine Breite in Bildpunkten als Rastereinheiten der Zeilengruppe
 // (auf die nächste Einheit gerundet): das Kit legt die Objekte der Zeilen
@@ -408,17 +410,16 @@ int CF_AuswahlMV(DM_ID, DM_CanvasEvent* ereignis) {
 // außerhalb 0 bis 50 wird 11. Der Text zeigt danach auf den Puffer der
 // Shell (bis zum nächsten Aufruf). Liefert 0.
 int ISWertToString(int modus, int merker, char** text) {
-  static char ergebnis[48];
   if (!text || !*text || (modus != 1 && modus != 2)) return 0;
   double x = std::atof(*text);
   if (modus == 1) {
     if (x > 100000) x = 0;
-    sprint2d(ergebnis, &x, 12, merker == 1 ? 7 : 6);
+    sprint2d(werttext, &x, 12, merker == 1 ? 7 : 6);
   } else {
     if (x > 50 || x < 0) x = 11;
-    sprint2d(ergebnis, &x, 4, 1);
+    sprint2d(werttext, &x, 4, 1);
   }
-  *text = ergebnis;
+  *text = werttext;
   return 0;
 }
 }

@@ -193,10 +193,19 @@ void ISDialogStarten(DM_ID dialog, int modus) {
   }
 }
 
+namespace {
+// Die Satzfunktion, die TextAufrufBinden dem Kit gibt: beim Laden gebaut und
+// nie geändert.
+DM_FuncMap satzfunktion[1] = {{"TextAufruf", reinterpret_cast<DM_FuncPtr>(&TextAufruf)}};
+// Der leere Text der Kanalspalten ohne Kanaltext.
+char leerer_text[1] = {0};
+const bool satzfunktion_gemerkt =
+    kuvxp::zustand().keep_constant(satzfunktion) && kuvxp::zustand().keep(leerer_text);
+}  // namespace
+
 // Bindet TextAufruf als Satzfunktion.
 int TextAufrufBinden(DM_ID dialog) {
   for (DM_RecordField& f : satzfelder) f.link = 0;
-  static DM_FuncMap satzfunktion[1] = {{"TextAufruf", reinterpret_cast<DM_FuncPtr>(&TextAufruf)}};
   return kit_aufrufe.DM_BindCallBacks(satzfunktion, 1, dialog, DMF_RecordFunction);
 }
 
@@ -245,11 +254,10 @@ void TextAufrufWahl(int index, int instrumenttyp, int* zeile, int* spalte, int* 
 int TextAufruf(DM_ID satz, int index) {
   int zeile, spalte, kanal;
   TextAufrufWahl(index, shell.instrumenttyp, &zeile, &spalte, &kanal);
-  static char leer[1] = {0};
   TextSatz werte{};
   werte.t1 = const_cast<char*>(texte1[zeile - 1][spalte - 1]);
   werte.t2 = const_cast<char*>(texte2[zeile - 1][spalte - 1]);
-  werte.t3 = spalte == 1 ? programmtexte.kanaltext[kanal - 1] : leer;
+  werte.t3 = spalte == 1 ? programmtexte.kanaltext[kanal - 1] : leerer_text;
   return DM_PutRecord(satz, satzfelder, 3, &werte, 2);
 }
 

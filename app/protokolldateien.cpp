@@ -205,6 +205,13 @@ std::string shell_startordner() {
 // Der Text eines char**-Arguments (leer ohne Text).
 const char* text_von(char** text) { return text && *text ? *text : ""; }
 
+// Die Pfade, die ISRecord (Kanal 0) und ISPrintOutRecord hinreichen, und der
+// leere Pfad des Öffnen-Dialogs von FileEinAusLesen.
+char ergebnisblatt_pfad[] = "temp\\kuvprot.pke";
+char druckdatei_pfad[] = "test.prn";
+char leerer_pfad[] = "";
+const bool pfade_gemerkt = kuvxp::zustand().keep(ergebnisblatt_pfad, druckdatei_pfad, leerer_pfad);
+
 }  // namespace
 
 // Die Kanäle der Protokolldateien: 0 Ergebnisblatt laden, 1 und 4 Protokoll
@@ -215,8 +222,7 @@ const char* text_von(char** text) { return text && *text ? *text : ""; }
 void ISRecord(int kanal, char** pfad) {
   switch (kanal) {
     case 0: {
-      static char name[] = "temp\\kuvprot.pke";
-      if (pfad) *pfad = name;
+      if (pfad) *pfad = ergebnisblatt_pfad;
       protokoll_laden(ergebnisblatt, objekte::EdtFNext, true, true);
       break;
     }
@@ -307,8 +313,7 @@ int GNISRecord(int index, char** name) {
 // Druckt das Protokoll: mit Merker mit Diagrammen, sonst als Text; die
 // Druckdatei wird danach gelöscht. Ergebnis: das Ergebnis des Löschens.
 int ISPrintOutRecord(int mit_diagrammen) {
-  static char name[] = "test.prn";
-  char* pfad = name;
+  char* pfad = druckdatei_pfad;
   if (mit_diagrammen) ISRecord(10, &pfad);
   else ISRecordOG(3, &pfad);
   fdv_PrintRecord(druckdatei);
@@ -347,8 +352,7 @@ const bool zustand_gemerkt =
 // sonst 0.
 int FileEinAusLesen(DM_ID objekt, int art, char** pfad, int oeffnen, char** titel) {
   if (dialog_startordner.empty()) dialog_startordner = plat::current_folder();
-  static char leer[] = "";
-  if (oeffnen == 1 && pfad) *pfad = leer;
+  if (oeffnen == 1 && pfad) *pfad = leerer_pfad;
   void* fenster = DM_GetToolkitData(objekt, DM_TOOLKIT_WINDOW_HANDLE);
   int gewaehlt = FilebOpen(fenster, pfad, oeffnen, art, titel);
   plat::change_folder(dialog_startordner.c_str());

@@ -816,6 +816,10 @@ void setze_texte(const Namen& namen, const std::string& text, int index) {
   je_objekt(namen, [&](const char* name, int) { SetzeText(name, text.c_str(), index); });
 }
 
+// Der Puffer, in den flv_LanguageLehre die Texte der Lehrenseite liest.
+char lehrenpuffer[160];
+const bool lehrenpuffer_gemerkt = kuvxp::zustand().keep(lehrenpuffer);
+
 // Führt einen Eintrag der Ablauftabelle aus.
 void ausfuehren(const Eintrag& e, const char* pfad) {
   char t[arbeit_groesse];
@@ -823,7 +827,6 @@ void ausfuehren(const Eintrag& e, const char* pfad) {
     case Ziel::oeffnen: abschnitt(pfad, e.abschnitt); return;
     case Ziel::schliessen: schliessen(); return;
     case Ziel::lehre: {
-      static char lehrenpuffer[160];
       flv_LanguageLehre(pfad, lehrenpuffer);
       return;
     }
