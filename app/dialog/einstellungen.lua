@@ -3,6 +3,14 @@
 -- load, storing, channels, settings, instrument, temperature, interface,
 -- units, the parameter page, limits, display, info and instrument change.
 
+-- The functions and tables of this file that no other screen uses.
+local einrichtungslisten, geraetemodelle, geraetetypen, seriellarten
+local kanal_schalten, einheit_setzen, geraetewahl_pruefen, geraetewechsel_zeigen, geraetewechsel
+local temperatureinstellung_zeigen, temperatur_anzeigen, temperatur_speichern, seriell_anzeigen
+local seriell_kanal, seriell_zeigen, seriell_art, seriell_zeile, seriell_speichern, lasername_zeigen
+local lasername_speichern, encoderbox_suchen, service_zeigen, service_pruefen, service_dateiname
+local endmasstemperatur_speichern, aufloesung_zeigen, aufloesung_speichern
+
 local T, P, R, C, E, L, O = statictext, pushbutton, radiobutton, checkbox, edittext, listbox, popup
 
 -- Settings: measuring load, storing, channels, settings, instrument,

@@ -7,6 +7,10 @@
 -- standard's size text, which the window shows beside the confirmed stack.
 -- The captions are the language's texts of the same words on other screens.
 
+-- The functions and tables of this file that no other screen uses.
+local endmasssumme_getippt, stapelanzahl
+local endmasssortiment, endmass_hinzufuegen, endmass_entfernen, endmasssumme_tippen, endmass_bestaetigen
+
 -- The texts of a selection call: the total, then the six stacked blocks.
 local function stapeltexte()
   return VarEmSumme, VarEmBlock1, VarEmBlock2, VarEmBlock3, VarEmBlock4, VarEmBlock5, VarEmBlock6
@@ -101,6 +105,26 @@ function endmass_bestaetigen()
   SttEmEinstellmass.text = ohne_blanks(VarEmBestaetigt.value)
 end
 
+-- The dialog's variables that only these screens use; the dialog declares
+-- them with the windows.
+local function variablen()
+  return {
+    variable "VarEmZiel" { type = "string", value = "" },
+    variable "VarEmSatz1" { type = "string", value = "" },
+    variable "VarEmSatz2" { type = "string", value = "" },
+    variable "VarEmSatz3" { type = "string", value = "" },
+    variable "VarEmSumme" { type = "string", value = "" },
+    variable "VarEmBlock1" { type = "string", value = "" },
+    variable "VarEmBlock2" { type = "string", value = "" },
+    variable "VarEmBlock3" { type = "string", value = "" },
+    variable "VarEmBlock4" { type = "string", value = "" },
+    variable "VarEmBlock5" { type = "string", value = "" },
+    variable "VarEmBlock6" { type = "string", value = "" },
+    variable "VarEmBestaetigt" { type = "string", value = "" },
+    variable "VarEmAus" { type = "integer", value = 0 },
+  }
+end
+
 function bildschirm.FEndmassAuswahl()
   local function satzknopf(a, x)
     return radiobutton ("RdbnEmSatz" .. a) { xleft = x, ytop = 45, width = 150, height = 24, text = "Satz " .. a,
@@ -124,3 +148,5 @@ function bildschirm.FEndmassAuswahl()
       on_select = function(self) endmass_bestaetigen() end },
   })
 end
+
+return { variablen = variablen }

@@ -1,6 +1,9 @@
 -- The main window FKuv with its menus, the start windows shown while the
 -- program starts, and the short display beside the main window.
 
+-- The functions of this file that no other screen calls.
+local japanische_schrift, verfahrenstasten, verfahrensnamen_ausrichten, aktpar_zeigen, kurzanzeige_zeigen
+
 -- The menu headers after a language was applied.
 function menutitel()
   MDaso1.text = FAktpar.title
@@ -100,6 +103,14 @@ function verfahrensnamen_ausrichten()
   end
 end
 
+-- The dialog's variables that only these screens use; the dialog declares
+-- them with the windows.
+local function variablen()
+  return {
+    variable "VarGostwort" { type = "string", value = "GOST" },
+  }
+end
+
 function bildschirm.FKuv_ANF()
   return window "FKuv_ANF" { xleft = 262, ytop = 234, width = 500, height = 300, title = "DASO-MS", visible = false,
     image "B_Logostart" { xleft = 20, ytop = 20, width = 460, height = 200 },
@@ -119,17 +130,12 @@ function bildschirm.FKuv()
   return window "FKuv" { xleft = 0, ytop = 0, width = 1000, height = 700, title = "Measuring program DASO-MS",
                          visible = false, moveable = true, sizeable = true,
     on_extevent = function(self, event, a, b)
-      if event == 1003 or event == 1001 then
-        Startereignisse.value = Startereignisse.value .. event .. "(" .. tostring(a) .. ")"
-      end
       if event == 1003 then
         FKuv_ANF.visible = false
         FKuv_ANF_GCD.visible = false
         verfahrensnamen_ausrichten()
         FKuv.visible = true
         SttKopf.text = FKuv.title
-      elseif event == 1 then
-        Tippereignisse.value = Tippereignisse.value .. tostring(a)
       elseif event == 1004 or event == 1044 then
         aussenauftrag_starten()
       elseif event == 1002 then
@@ -303,3 +309,5 @@ function bildschirm.FConf_Kurzanzeige()
     listbox "LstbMeas2_K" { xleft = 10, ytop = 275, width = 280, height = 80 },
   }
 end
+
+return { variablen = variablen }

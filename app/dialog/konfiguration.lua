@@ -3,6 +3,14 @@
 -- blocks, check-pin standards and gear balls, and the probe, ring, stylus,
 -- correction, calliper, calibration and force-list windows.
 
+-- The functions and tables of this file that no other screen uses.
+local endmass_getippt, kwgetippt, messkraft, sinus_getippt, sinus_gezeigt, sinustisch, stiftnormale, zwischenendmass
+local satzfeld_getippt, satzwerte_uebernehmen, satz_sortieren, tastertabelle_zeigen, tastereintrag_hinzu
+local messkraft_zeigen, messkraft_uebernehmen, bediener_zeigen, bediener_speichern
+local korrekturwerte_uebernehmen, normale1, normal1_hinzu, normal2_pruefen, zwischenendmass_schalten
+local endmass_eingeben, sinustisch_speichern, kugelsatzflags_zeigen, kugelsatzflags_setzen
+local stiftnormale_oeffnen
+
 local T, P, R, C, E, L, O = statictext, pushbutton, radiobutton, checkbox, edittext, listbox, popup
 
 -- Choice and parameter screens: a unit button of a set window shows the
@@ -544,6 +552,40 @@ fensteroeffner.FConf1_T = function() tastertabelle_zeigen("T") end
 fensteroeffner.FConf1_T2 = function() tastertabelle_zeigen("T2") end
 fensteroeffner.FConf1_Op = bediener_zeigen
 
+-- The dialog's variables that only these screens use; the dialog declares
+-- them with the windows.
+local function variablen()
+  return {
+    variable "VarNormaleinheit" { type = "string", value = "" },
+    variable "KwStart" { type = "integer", value = 0 },
+    variable "VarNormWert" { type = "string", value = "" },
+    variable "VarNormName" { type = "string", value = "" },
+    variable "VarNormZweit" { type = "string", value = "" },
+    variable "VarKwAchse" { type = "integer", value = 0 },
+    variable "VarKwTabelle" { type = "integer", value = 0 },
+    variable "VarKwPosition" { type = "integer", value = 0 },
+    variable "VarKwAnzahl" { type = "integer", value = 0 },
+    variable "VarKwName" { type = "string", value = "" },
+    variable "VarKwKoeff" { type = "string", value = "" },
+    variable "VarKwProp" { type = "string", value = "" },
+    variable "VarStiftName" { type = "string", value = "" },
+    variable "VarStiftWert" { type = "string", value = "" },
+    variable "VarStiftSchritt" { type = "string", value = "" },
+    variable "VarStiftEinheit" { type = "integer", value = 0 },
+    variable "VarStiftSatz" { type = "integer", value = 1 },
+    variable "VarKugelflag1" { type = "integer", value = 1 },
+    variable "VarKugelflag2" { type = "integer", value = 0 },
+    variable "VarSatzArt" { type = "integer", value = 0 },
+    variable "VarDrahttext" { type = "string", value = "" },
+    variable "VarZwEin" { type = "integer", value = 0 },
+    variable "VarZwZweit" { type = "integer", value = 0 },
+    variable "VarZwGroesse" { type = "string", value = "" },
+    variable "VarZwGrenze" { type = "string", value = "" },
+    variable "VarSinus" { type = "string", value = "" },
+    variable "VarSinusEinheit" { type = "string", value = "" },
+  }
+end
+
 function bildschirm.FConf1()
   -- The window keeps its size on every screen while its raster shrinks
   -- with it: each group is sized in the raster of the smallest screen.
@@ -992,3 +1034,5 @@ function bildschirm.FConf10()
     { pushbutton "PushC10_Sort" { xleft = 380, ytop = 230, width = 160, height = 28, text = "Sortieren",
                                   on_select = function(self) satz_sortieren() end } })))
 end
+
+return { variablen = variablen }

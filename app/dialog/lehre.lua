@@ -2,14 +2,15 @@
 -- box, the gauge selection FLehrenwahl with tolerance calculation, and the
 -- method choice on the main window's selection canvas.
 
+-- The functions of this file that no other screen calls.
+local ergebnisbox
+
 local T, P, R, C, E, L, O = statictext, pushbutton, radiobutton, checkbox, edittext, listbox, popup
 
 -- Choice and parameter screens: the events the method-selection canvas
 -- queues to FKuv: 2 the method before, 4 the method after, 3 chooses the
--- method shown (its rows are built). Each event is noted with its
--- argument in Auswahlereignisse.
+-- method shown (its rows are built).
 function verfahrenswahl(ereignis, schritt)
-  Auswahlereignisse.value = Auswahlereignisse.value .. ereignis .. "(" .. tostring(schritt) .. ")"
   local v = PopVerfahren.activeitem
   if v < 1 then v = VarVerfahren.value end
   if v < 1 then v = 1 end
@@ -63,6 +64,20 @@ function ergebnisbox()
   e.xleft, e.ytop, e.width, e.height, e.title, e.visible = 10, 40, 800, 380, "", false
   e.xraster, e.yraster = 10, 16
   return groupbox "Ergebnis" (e)
+end
+
+-- The dialog's variables that only these screens use; the dialog declares
+-- them with the windows.
+local function variablen()
+  return {
+    variable "VarLehrentyp" { type = "integer", value = 0 },
+    variable "VarLehrenart" { type = "integer", value = 0 },
+    variable "VarMass1" { type = "string", value = "" },
+    variable "VarMass2" { type = "string", value = "" },
+    variable "VerfahrenHoechst" { type = "integer", value = 19 },
+    variable "VarLehrentext" { type = "string", value = "" },
+    variable "VarArbeitssatz" { type = "string", value = "temp\\aktpar.db" },
+  }
 end
 
 function bildschirm.FGage()
@@ -279,3 +294,5 @@ function bildschirm.FLehrenwahl()
     return w
   end)())
 end
+
+return { variablen = variablen }

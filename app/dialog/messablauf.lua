@@ -4,12 +4,20 @@
 -- reached its number of readings is evaluated, which moves the task from the
 -- setting standard (point 0) to the points of the gauge; after the last point
 -- the result pages and the protocol are built.
+
+-- The functions and tables of this file that no other screen uses.
+local frage
+local temperatur_zeigen, reihe_leeren, reihe_fertig, hinweis_zeigen, punkt_hat_messwerte
+local messaufgabe_beenden, ergebnis_zeigen, gutaus_liste, serie_weiter
+
+local parameter = include("parameter.lua")
+
 function messaufgabe_starten(aussen)
   -- The operator's task: typed parameter fields reach the core first, and
   -- a set-up that fails its check starts no task (the check shows why). An
   -- outside system's job brings its own task.
   if not aussen then
-    parameter_uebernehmen()
+    parameter.parameter_uebernehmen()
     if not messbed_pruefen() then return end
     -- The no-go side measured with another method than its go side is no
     -- pair: the operator is told, and the sides are no longer joined.

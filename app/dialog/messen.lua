@@ -6,6 +6,9 @@
 -- TimMeas until the task ends. messbildschirme builds them as the last
 -- objects of the dialog.
 
+-- The functions of this file that no other screen calls.
+local laser_takt, laser_starten, laserkorrektur_datei, laserfenster, diagnosefenster
+
 local T, P, R, C, E, L, O = statictext, pushbutton, radiobutton, checkbox, edittext, listbox, popup
 
 -- The settings command of the second axis's display.

@@ -3,6 +3,13 @@
 -- positions of the open set and of the reference set, and the values taken
 -- from a CSV file.
 
+-- The functions and tables of this file that no other screen uses.
+local messmittel_getippt, referenz
+local satz_beginnen, naechster_block, satz_anzeigen, satz_bearbeiten, satz_laden, satzblock_hinzu
+local satz_speichern, referenzsatz_zeigen, referenzsatz_laden, referenzsatz_kopf, referenzblock_hinzu
+local referenzsatz_speichern, satzeinstellungen_zeigen, positionen_zeigen, messmittel_messungen_zeigen
+local messmittel_uebernehmen, pruefmittel_oeffnen
+
 local T, P, R, C, E, L, O = statictext, pushbutton, radiobutton, checkbox, edittext, listbox, popup
 
 -- Measuring a gauge-block set, one task per block: the block being measured
@@ -515,6 +522,22 @@ local function getipptes_feld(name, x, y, breite)
                           on_change = function(self) messmittel_getippt[name] = true end }
 end
 
+-- The dialog's variables that only these screens use; the dialog declares
+-- them with the windows.
+local function variablen()
+  return {
+    variable "VarCsvDatei" { type = "string", value = "" },
+    variable "VarSatzdatei" { type = "string", value = "" },
+    variable "VarBlockOben" { type = "string", value = "" },
+    variable "VarBlockUnten" { type = "string", value = "" },
+    variable "VarBlockDritt" { type = "string", value = "" },
+    variable "VarBlockText" { type = "string", value = "" },
+    variable "VarSatzname" { type = "string", value = "" },
+    variable "VarSatztitel" { type = "string", value = "" },
+    variable "VarPruefmitteltext" { type = "string", value = "" },
+  }
+end
+
 -- The position and term display of a measuring-means task.
 function bildschirm.FRecMM()
   return window "FRecMM" ((function()
@@ -802,3 +825,5 @@ function bildschirm.FCsv()
       on_select = function(self) GNCsvInput(2, PopCsv1.activeitem, self.activeitem, VarCsvDatei) end },
   }
 end
+
+return { variablen = variablen }

@@ -4,6 +4,13 @@
 -- selected points. Each window opens with what the core holds; each key
 -- hands its value to the core and shows what the core then holds.
 
+-- The functions and tables of this file that no other screen uses.
+local kalibrierdatum, neigungspunkt
+local messreihe_pruefen, messreihe_schreiben, anzeige_setzen, neigung_abfrage, neigung_loeschen
+local druck_zeigen, druck_speichern, csv_setzen, kopf_zeigen, freitext_zeigen, kopf_speichern
+local mittel_waehlen, mittel_senden, laserpruefung_zeigen, laserpruefung_speichern, taster_zeigen
+local tasterrichtung, taster_speichern, taster_lesen
+
 local T, P, R, C, E, L, O = statictext, pushbutton, radiobutton, checkbox, edittext, listbox, popup
 
 -- A setting the core keeps 0-based behind a query code: read (par 0), and

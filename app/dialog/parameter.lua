@@ -2,7 +2,18 @@
 -- its list) and the measuring-parameter screen FMessbed with the instrument
 -- and load objects and the set-up check.
 
+-- The functions and tables of this file that no other screen uses.
+local drahtverfahren, verfahrensnamen
+local grenzart_zeigen, feldfenster, listenknopf, parametersatz_speichern, parametersatz_laden, kegel_oeffnen
+local kegel_zeigen
+
 local T, P, R, C, E, L, O = statictext, pushbutton, radiobutton, checkbox, edittext, listbox, popup
+
+-- The rules of FMessbed that other rules of this file call: the point
+-- count and readings shown as the core holds them, and the typed fields
+-- handed to the core (the window's builder makes them, as they keep its
+-- typed state), and the list row chosen last on the screen.
+local punkte_zeigen, messungen_zeigen, parameter_uebernehmen, listenzuletzt
 
 -- The measuring methods by name; item k of the method list is method k.
 verfahrensnamen = {
@@ -67,6 +78,37 @@ function meldungen_zeigen(meldungen, titel)
   Messagebox1.text = table.concat(meldungen, "\n")
   Messagebox1.title = titel
   Messagebox1:show()
+end
+
+-- The dialog's variables that only these screens use; the dialog declares
+-- them with the windows.
+local function variablen()
+  return {
+    variable "Instrument" { type = "integer", value = 0 },
+    variable "VarFeldtext" { type = "string", value = "" },
+    variable "VarHardware" { type = "integer", value = 0 },
+    -- The error text of the set-up check is copied into this variable's
+    -- text: its start value keeps room for the longest text.
+    variable "VarMessbedText" { type = "string", value = string.rep(" ", 160) },
+    variable "Rasterkonstante" { type = "integer", value = 0 },
+    variable "VarInstrumentwahl" { type = "integer", value = 0 },
+    variable "VarGuetewahl" { type = "integer", value = 1 },
+    variable "VarSeite1" { type = "integer", value = 0 },
+    variable "VarSeite2" { type = "integer", value = 0 },
+    variable "VarStufe1" { type = "integer", value = 1 },
+    variable "VarStufe2" { type = "integer", value = 1 },
+    variable "VarLasttext" { type = "string", value = "" },
+    variable "VarVorgabetext" { type = "string", value = "" },
+    variable "VarPunkte" { type = "string", value = "" },
+    variable "VarZweitpunkte" { type = "string", value = "" },
+    variable "VarKennung" { type = "string", value = "" },
+    variable "VarBediener" { type = "string", value = "" },
+    variable "VarVerfahrenstext" { type = "string", value = "" },
+    variable "VarKegelart" { type = "integer", value = 1 },
+    variable "VarKegelZ" { type = "string", value = "" },
+    variable "VarKegelN" { type = "string", value = "" },
+    variable "VarKegelW" { type = "string", value = "" },
+  }
 end
 
 function bildschirm.FAktpar()
@@ -633,3 +675,9 @@ function bildschirm.FKegel()
       on_select = schliesst("FKegel") },
   }
 end
+
+return {
+  variablen = variablen,
+  -- The task start hands the typed fields to the core first.
+  parameter_uebernehmen = function() return parameter_uebernehmen() end,
+}

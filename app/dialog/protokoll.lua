@@ -2,6 +2,11 @@
 -- FRec2 of a loaded record, the header texts, the record contents, the
 -- exports to Word, Excel, ZVD and QSYS and the storing windows.
 
+-- The functions and tables of this file that no other screen uses.
+local protokoll_speichern, transfersatz_automatik
+local protokollobjekte, geladenes_sichern, transfersatz_laden, kopftexte_laden, office_zeigen
+local office_schalter, office_datei, vorlage_oeffnen, office_programm, kopfzeile
+
 local T, P, R, C, E, L, O = statictext, pushbutton, radiobutton, checkbox, edittext, listbox, popup
 
 -- The edit objects of the record window: instrument head, head, body, foot

@@ -57,7 +57,7 @@ TEST_F(Tippbetrieb, HeldKeyStartsOnceAndStopsOnRelease) {
   top(DM_WM_KEYDOWN, 0x4E);
   top(DM_WM_KEYUP, 0x4E);
   EXPECT_EQ(kuvtest::jog_calls(), (Calls{{1, 0}, {1, 1}}));
-  EXPECT_EQ(kit->text("Tippereignisse", AT_value), "01");
+  EXPECT_EQ(kit->events("FKuv", {1}), "1(0)1(1)");
 }
 
 // Without the reversed display nothing marks the key as held: every press
@@ -117,7 +117,7 @@ TEST_F(Tippbetrieb, NothingWithoutFocusObjectOrShortDisplay) {
   top(DM_WM_KEYDOWN, 0x4E);
   top(DM_WM_KEYUP, 0x4E);
   EXPECT_TRUE(kuvtest::jog_calls().empty());
-  EXPECT_EQ(kit->text("Tippereignisse", AT_value), "");
+  EXPECT_EQ(kit->events("FKuv", {1}), "");
 }
 
 TEST_F(Tippbetrieb, OtherKeysGoToTheKitAndTheFirstWindowIsRemembered) {

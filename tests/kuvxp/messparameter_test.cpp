@@ -763,7 +763,7 @@ TEST_P(Verfahrenswahl, CanvasInputQueuesTheMethodEvents) {
   e.code = c.code;
   ASSERT_TRUE(kit->canvas_input("CvAuswahlMV", e));
   kit->run_until_idle();
-  EXPECT_EQ(kit->text("Auswahlereignisse", AT_value), c.events);
+  EXPECT_EQ(kit->events("FKuv", {2, 3, 4}), c.events);
   EXPECT_EQ(kit->integer("PopVerfahren", AT_activeitem), std::atoi(c.after));
   // Choosing builds the rows of the method shown; the other inputs do not.
   bool gewaehlt = std::string(c.events).rfind("3(", 0) == 0;

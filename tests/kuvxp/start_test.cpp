@@ -324,14 +324,14 @@ TEST_F(Startkonfiguration, FactorPointEightCutsNeverRounds) {
 TEST_F(Startkonfiguration, StartEventsWithAndWithoutGcd) {
   kit = kuvtest::start_program(1.0);
   ASSERT_TRUE(kit);
-  EXPECT_EQ(kit->text("Startereignisse", AT_value), "1003(1)");
+  EXPECT_EQ(kit->events("FKuv", {1001, 1003}), "1003(1)");
   EXPECT_EQ(kit->integer("FKuv", AT_visible), 1);
   kit.reset();
   kuvtest::reset_shell();
   shell.auftragssteuerung = -1;
   kit = kuvtest::start_program(1.0);
   ASSERT_TRUE(kit);
-  EXPECT_EQ(kit->text("Startereignisse", AT_value), "1001(4)1003(1)");
+  EXPECT_EQ(kit->events("FKuv", {1001, 1003}), "1001(4)1003(1)");
 }
 
 TEST_F(Startkonfiguration, TitleReversalButtonsAndUnitTexts) {

@@ -113,6 +113,7 @@ int Model::pump() {
     queue_.pop_front();
     Object* o = find(e.object);
     if (!o || !script) continue;
+    if (observer_) observer_(*o, e);
     std::vector<Value> args;
     args.push_back(Value{DT_integer, e.event, 0, {}, {}});
     for (Value& v : e.arguments) args.push_back(v);

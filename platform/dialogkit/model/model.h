@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -225,6 +226,10 @@ class Model {
   // milliseconds until the next timer tick, -1 when no timer is active.
   int pump();
   void tick(Object& timer);  // runs a timer's rule once
+  // Sees each queued event just before the object's rules get it; the test
+  // driver keeps its event log with it. The program never sets one.
+  using EventObserver = std::function<void(const Object& object, const QueuedEvent& event)>;
+  void observe_events(EventObserver observer) { observer_ = std::move(observer); }
   void stop() { stopped_ = true; }
   bool stopped() const { return stopped_; }
   void restart() { stopped_ = false; }
@@ -262,6 +267,7 @@ class Model {
   DM_HookFunc hooks_[4] = {};
   void* hook_arguments_[4] = {};
   bool in_pump_ = false;
+  EventObserver observer_;
 };
 
 // What the operator does, the same from the view and from the test driver:

@@ -821,4 +821,19 @@ void Script::close() {
   state_ = nullptr;
 }
 
+std::vector<std::string> Script::global_names() const {
+  std::vector<std::string> names;
+  if (!state_) return names;
+  lua_State* L = state_;
+  lua_pushglobaltable(L);
+  lua_pushnil(L);
+  while (lua_next(L, -2) != 0) {
+    if (lua_type(L, -2) == LUA_TSTRING) names.emplace_back(lua_tostring(L, -2));
+    lua_pop(L, 1);
+  }
+  lua_pop(L, 1);
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
 }  // namespace dialogkit

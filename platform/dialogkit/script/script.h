@@ -37,6 +37,9 @@ class Script {
   // with the dialog file's line and the rule ends. Answers the rule's first
   // result as an integer (0 when none).
   int run(Object& object, const char* event, const std::vector<Value>& arguments);
+  // The names the Lua global table holds itself (not those its __index
+  // answers, the labels of the dialog's objects), sorted.
+  std::vector<std::string> global_names() const;
   // Closes the Lua state and forgets every rule.
   void close();
   ~Script() { close(); }

@@ -28,6 +28,17 @@ std::string label_of(DM_ID id) {
   return o ? o->label : std::string();
 }
 
+// An event's argument as the driver's event log holds it.
+std::string argument_text(const Value& v) {
+  switch (v.type) {
+    case DT_integer:
+    case DT_enum: return std::to_string(v.integer);
+    case DT_boolean: return v.integer ? "true" : "false";
+    case DT_string: return v.text;
+    default: return v.id ? label_of(v.id) : std::to_string(v.integer);
+  }
+}
+
 }  // namespace
 
 // Starts the kit afresh for a test, without a screen unless screen is set.
@@ -41,12 +52,18 @@ Driver::Driver(bool screen) : screen_(screen) {
     saved_view_ = m.view;
     m.view = nullptr;
   }
+  m.observe_events([this](const Object& o, const QueuedEvent& e) {
+    DeliveredEvent d{o.label, e.event, {}};
+    for (const Value& v : e.arguments) d.arguments.push_back(argument_text(v));
+    events_.push_back(std::move(d));
+  });
 }
 
 // Shuts the kit down and puts the screen back as it was.
 Driver::~Driver() {
   DM_ShutDown();
   Model& m = Model::get();
+  m.observe_events(nullptr);
   if (!screen_ && saved_view_) m.view = static_cast<View*>(saved_view_);
   set_no_screen(false);
 }
@@ -317,6 +334,22 @@ std::vector<std::string> Driver::log() const { return Model::get().log_lines(); 
 
 // Forgets the kit's log lines.
 void Driver::clear_log() { Model::get().clear_log(); }
+
+std::vector<std::string> Driver::lua_globals() const {
+  Script* script = Model::get().script;
+  return script ? script->global_names() : std::vector<std::string>{};
+}
+
+std::string Driver::events(const std::string& label, const std::vector<int>& numbers) const {
+  std::string trace;
+  for (const DeliveredEvent& e : events_) {
+    if (e.object != label || std::find(numbers.begin(), numbers.end(), e.event) == numbers.end())
+      continue;
+    trace +=
+        std::to_string(e.event) + "(" + (e.arguments.empty() ? "nil" : e.arguments.front()) + ")";
+  }
+  return trace;
+}
 
 // Copies every dialog file and picture of the source folder.
 bool copy_dialog_files(const std::string& from, const std::string& to) {

@@ -50,6 +50,15 @@ struct ShownObject {
   int room_width = 0, room_height = 0;      // the room the widget gives it
 };
 
+// One queued event as an object's rules got it: the object's label, the
+// event's number and its arguments (integers in digits, booleans as "true"
+// or "false", objects by label, texts as they came).
+struct DeliveredEvent {
+  std::string object;
+  int event = 0;
+  std::vector<std::string> arguments;
+};
+
 class Driver {
  public:
   // screen: run the view when a screen can be opened; false runs headless.
@@ -108,15 +117,27 @@ class Driver {
   // The label of the window an object stands in (itself for a window),
   // empty when none.
   std::string window_of(const std::string& label) const;
+  // The names the dialog's Lua global table holds itself, sorted: the
+  // kit's words, the bound functions and what the dialog files made
+  // global (the objects' labels are answered apart and not among them).
+  std::vector<std::string> lua_globals() const;
   // Whether an object has a rule of its own for an event ("select").
   bool has_rule(const std::string& label, const std::string& event) const;
   std::vector<std::string> log() const;
   void clear_log();
+  // The queued events the rules got since the driver was made, oldest
+  // first: the driver's event log, fed by the kit's event observer.
+  const std::vector<DeliveredEvent>& events() const { return events_; }
+  // Those an object got of the numbers given, each as "event(first
+  // argument)" ("nil" without one), one after the other: "1001(4)1003(1)".
+  std::string events(const std::string& label, const std::vector<int>& numbers) const;
+  void clear_events() { events_.clear(); }
 
  private:
   DM_ID dialog_ = 0;
   bool screen_ = true;
   void* saved_view_ = nullptr;
+  std::vector<DeliveredEvent> events_;
 };
 
 }  // namespace dialogkit::test

@@ -1,0 +1,162 @@
+// The dialog's Lua global environment after loading: the kit's own words
+// (those an empty dialog has), the bound functions of the extern lines and
+// the few names the screens share. A screen file keeps its functions local
+// and hands out what other screens call through the table it returns, so a
+// function of a screen that leaks into the globals shows here.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "fixture.h"
+#include "kuvxp_fixture.h"
+
+namespace {
+
+// The names the screens share, by the file that makes them: the builder
+// table, the layout helpers, window list and openers of bausteine.lua, and
+// the functions and tables that rules of other screen files call.
+const std::set<std::string> geteilte_namen = {
+    // bausteine.lua
+    "bedienfenster",
+    "bildschirm",
+    "fenster",
+    "fensterliste",
+    "fensteroeffner",
+    "getippte_zahl",
+    "gruppe",
+    "meldung",
+    "meldungen",
+    "mit_kindern",
+    "oeffnet",
+    "ohne_blanks",
+    "schliesst",
+    "tasten",
+    "teile",
+    "verbinde",
+    "verborgene_texte",
+    "zeigt",
+    "zeilen",
+    // einstellungen.lua
+    "einstellfenster",
+    "kanaele_setzen",
+    "kanaele_zeigen",
+    // endmassauswahl.lua
+    "endmassauswahl_beschriften",
+    "endmassauswahl_oeffnen",
+    // hauptfenster.lua
+    "kurzanzeige_folgen",
+    "menutitel",
+    "sprache",
+    // konfiguration.lua
+    "einstellnormale_zeigen",
+    "konfigurationsfenster",
+    "korrektur_oeffnen",
+    "korrekturachse",
+    "satzliste",
+    "sinustisch_zeigen",
+    "tabelle_oeffnen",
+    // lehre.lua
+    "verfahrenswahl",
+    // messablauf.lua
+    "abfrage_setzen",
+    "abfrage_text",
+    "ausschussseite",
+    "aussen_export",
+    "aussenauftrag_starten",
+    "aussenende",
+    "auswerten",
+    "bezugswert_messen",
+    "diagramm_zeigen",
+    "gutaus_export",
+    "kegel_y_nehmen",
+    "messaktion",
+    "messaufgabe_abbrechen",
+    "messaufgabe_starten",
+    "messtakt",
+    "naechstes_objekt",
+    "punkte_neu",
+    "serie_starten",
+    "spezialkegel",
+    "statistik_zeigen",
+    "taster_kalibrieren",
+    "umkehrsuche",
+    // messen.lua
+    "diagnose_zeigen",
+    "laser_zeigen",
+    "messbildschirme",
+    // messmittel.lua
+    "messmittel_zeigen",
+    "positionsdatei",
+    "satzfenster_ab",
+    "stiftnormal_waehlen",
+    // optionen.lua
+    "optionen_menutitel",
+    "optionsfenster",
+    "optionsmenue",
+    // parameter.lua
+    "meldungen_zeigen",
+    "messbed_pruefen",
+    "parameterzeilen_erneuern",
+    "verfahren_waehlen",
+    // protokoll.lua
+    "office",
+    "protokoll_laden",
+    "protokollfenster",
+};
+
+// The bound functions the dialog files declare (extern "Name" "...").
+std::set<std::string> gebundene_namen() {
+  namespace fs = std::filesystem;
+  std::set<std::string> names;
+  const std::regex extern_line(R"re(^\s*extern\s+"(\w+)")re");
+  for (const fs::directory_entry& f : fs::directory_iterator(kuvtest::dialog_source())) {
+    if (f.path().extension() != ".lua") continue;
+    const std::string text = kuvtest::read_file(f.path().string());
+    std::size_t begin = 0;
+    while (begin < text.size()) {
+      std::size_t end = text.find('\n', begin);
+      if (end == std::string::npos) end = text.size();
+      std::smatch m;
+      const std::string line = text.substr(begin, end - begin);
+      if (std::regex_search(line, m, extern_line)) names.insert(m[1].str());
+      begin = end + 1;
+    }
+  }
+  return names;
+}
+
+// The kit's own globals: those of a dialog that declares nothing.
+std::set<std::string> kit_namen() {
+  const std::string file = kuvtest::fresh_folder("leer") + "/leer.lua";
+  kuvtest::write_file(file, "dialog \"LEER\" {}\n");
+  dialogkit::test::Driver kit(false);
+  EXPECT_TRUE(kit.load(file, {}));
+  const std::vector<std::string> g = kit.lua_globals();
+  return {g.begin(), g.end()};
+}
+
+class Globale : public kuvtest::ProgramTest {};
+
+TEST_F(Globale, OnlyKitBoundAndSharedNames) {
+  const std::set<std::string> kit_eigene = kit_namen();
+  ASSERT_TRUE(kit_eigene.count("window"));
+  ASSERT_TRUE(kit_eigene.count("include"));
+  kit = kuvtest::start_program(1.0);
+  ASSERT_TRUE(kit);
+  const std::set<std::string> gebunden = gebundene_namen();
+  const std::vector<std::string> globale = kit->lua_globals();
+  std::vector<std::string> fremde;
+  for (const std::string& n : globale)
+    if (!kit_eigene.count(n) && !gebunden.count(n) && !geteilte_namen.count(n)) fremde.push_back(n);
+  EXPECT_EQ(fremde, std::vector<std::string>{});
+  // The table names only what the dialog has.
+  for (const std::string& n : geteilte_namen)
+    EXPECT_TRUE(std::binary_search(globale.begin(), globale.end(), n)) << n;
+}
+
+}  // namespace
