@@ -40,6 +40,7 @@ const bool zustand_gemerkt = kuvxp::zustand().keep(rueckgabe, wertrueckgabe);
 struct Auswahlfeld {
   char puffer[auswahltexte][textlaenge] = {};
   char* zeiger[auswahltexte] = {};
+  // Kopiert die ersten anzahl Texte (begrenzt) und zeigt auf jede Kopie.
   explicit Auswahlfeld(char** const* texte, int anzahl) {
     for (int k = 0; k < auswahltexte; ++k) {
       if (k < anzahl && texte[k] && *texte[k]) plat::copy_text(puffer[k], *texte[k]);

@@ -83,6 +83,7 @@ int bereich_suchen(const TypBereich (&tabelle)[N], int typ, int vorgabe) {
 // Der Name eines nummerierten Objekts (SttBwert7).
 struct Name {
   char text[32];
+  // Der Name des Objekts n der Familie; als Text zu lesen.
   Name(const Objektfamilie& familie, int n) { nummeriert(text, sizeof text, familie, n); }
   operator const char*() const { return text; }
 };

@@ -39,6 +39,7 @@ constexpr int kern_fehlerarten = 5;
 struct Texthandles {
   char puffer[5][handlelaenge];
   char* zeiger[5];
+  // Füllt die fünf Texte mit "Text1" bis "Text5" und ihren Leerstellen.
   Texthandles() {
     for (int k = 0; k < 5; ++k) {
       text_formatieren(puffer[k], sizeof puffer[k], "Text%d%-20s", k + 1, "");
@@ -196,9 +197,11 @@ int GNSetPositions(int was, char** datei) {
 int GNVelkarTaster(int art, int anzahl, char** wert, char** text2, char** text3) {
   return editfelder(art, anzahl, wert, text2, text3, objekte::LstbFConf1_T);
 }
+// Die Eingabefelder der Kugelsätze (Tabelle 2 des Fensters).
 int GNVelkarSet(int art, int anzahl, char** wert, char** text2, char** text3) {
   return editfelder(art, anzahl, wert, text2, text3, objekte::LstbFConf1_T2);
 }
+// Die Eingabefelder der Ringnormale (ab Art 31 die der Einstellnormale).
 int GNRingNormale(int art, int anzahl, char** wert, char** text2, char** text3) {
   return editfelder(art, anzahl, wert, text2, text3,
                     art > 30 ? objekte::LstbFConf1_Op : objekte::LstbFConf1_J);

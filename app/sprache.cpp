@@ -74,7 +74,9 @@ struct Namen {
   const char* name[hoechstens] = {};
   int anzahl = 0;
   constexpr Namen() = default;
+  // Ein Name.
   constexpr Namen(const char* einer) : name{einer}, anzahl(einer ? 1 : 0) {}
+  // Eine Liste von Namen; mehr als hoechstens werden nicht genommen.
   constexpr Namen(std::initializer_list<const char*> liste) {
     for (const char* n : liste)
       if (anzahl < hoechstens) name[anzahl++] = n;

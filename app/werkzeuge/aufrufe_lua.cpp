@@ -24,6 +24,7 @@ constexpr Erklaerung erklaerungen[] = {
 
 }  // namespace
 
+// Schreibt die Dialogdatei mit allen extern-Zeilen nach DATEI.
 int main(int argc, char** argv) {
   if (argc != 2) {
     std::fprintf(stderr, "aufrufe_lua DATEI\n");

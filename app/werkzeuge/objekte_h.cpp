@@ -65,6 +65,7 @@ std::string dialogname(const dialogkit::test::Driver& kit) {
 
 }  // namespace
 
+// Lädt den Dialog aus DIALOGORDNER und schreibt den Kopf der Objektnamen nach DATEI.
 int main(int argc, char** argv) {
   if (argc != 3) {
     std::fprintf(stderr, "objekte_h DIALOGORDNER DATEI\n");

@@ -333,9 +333,11 @@ int DrovexCal(void) { return send_export(drovex::calibrate(), "Cal() extern"); }
 // last one sent is not sent again. 1 when sent or skipped.
 int DrovexMoveUp_S(void) { return move_export(kFastUp, "Schnell hoch() extern", "Schnell hoch() ***"); }
 int DrovexMoveUp_L(void) { return move_export(kSlowUp, "Langsam hoch() extern", "Langsam hoch() ***"); }
+// Fast down.
 int DrovexMoveDown_S(void) {
   return move_export(kFastDown, "Schnell runter() extern", "Schnell runter() +***");
 }
+// Slow down.
 int DrovexMoveDown_L(void) {
   return move_export(kSlowDown, "Langsam runter() extern", "Langsam runter() ***");
 }

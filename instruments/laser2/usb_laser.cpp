@@ -43,8 +43,7 @@ const MeasuringParameters kMeasuringParameters = {1, 1, 12000, 2};
 
 // Appends one line to the laser log while the log counter lets it; a log
 // that cannot be opened is skipped.
-void write_log(const char* format, ...) __attribute__((format(printf, 1, 2)));
-void write_log(const char* format, ...) {
+[[gnu::format(printf, 1, 2)]] void write_log(const char* format, ...) {
   if (log_counter >= LOG_ENTRIES) return;
   va_list args;
   va_start(args, format);

@@ -74,8 +74,7 @@ char second_letter() { return box.x_encoder2 == 0 ? 'y' : 'x'; }
 int main_index() { return box.x_encoder2 == 1 ? 1 : box.x_encoder2 == 2 ? 2 : 0; }
 
 // Appends a line to adantrel.log when QE_LOG is set.
-void box_log(const char* format, ...) __attribute__((format(printf, 1, 2)));
-void box_log(const char* format, ...) {
+[[gnu::format(printf, 1, 2)]] void box_log(const char* format, ...) {
   if (!box.qe_log) return;
   va_list args;
   va_start(args, format);
@@ -87,8 +86,7 @@ void box_log(const char* format, ...) {
 void send(RS232Port& port, const char* text) { port.SendeText(text, static_cast<int>(std::strlen(text))); }
 
 // Sends a printf-formatted command (at most 63 characters) to the box.
-void sendf(RS232Port& port, const char* format, ...) __attribute__((format(printf, 2, 3)));
-void sendf(RS232Port& port, const char* format, ...) {
+[[gnu::format(printf, 2, 3)]] void sendf(RS232Port& port, const char* format, ...) {
   char text[64];
   va_list args;
   va_start(args, format);

@@ -75,6 +75,7 @@ class RS232Port {
   int LeseZeile(char* puffer, int max);
   // True as soon as a byte waits, at most REPLY_WAIT_MS.
   bool WarteAufEmpfang();
+  // True while the port is open.
   bool offen() const { return geoeffnet_ != 0; }
   // Discards what waits in the input (a late answer to an earlier query).
   void eingang_verwerfen();

@@ -30,6 +30,7 @@ bool both_down_bits(int status) { return (status & kSecondDown) && (status & kDo
 // call in a row that still finds the stand travelling (the count held 100
 // before this call) re-issues the move, and the count starts again.
 void count_call() { ++stand().wartezaehler; }
+// True when the count says the move is to be sent again; the count then starts anew.
 bool due_again() {
   Stand& s = stand();
   if (s.wartezaehler != kReissueAfter + 1) return false;

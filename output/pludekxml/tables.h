@@ -25,6 +25,7 @@ class PackedTable {
   // The number stored for the name (length bytes, compared exactly), -1 when
   // the name is not in the table.
   int Find(const char* name, int length) const;
+  // The number of buckets, and the names stored in bucket n.
   int Buckets() const { return (int)buckets_.size(); }
   const std::string& Bucket(int n) const { return buckets_[n]; }
 

@@ -197,6 +197,7 @@ class XmlDoc {
   bool FindChildElement(const char* name);
   bool EnterElement();
   bool LeaveElement();
+  // The text of the current element, and of the child found last.
   std::string ElementText() { return TextOf(current_); }
   std::string ChildText() { return TextOf(child_); }
   std::string TextOf(int entry);
@@ -265,6 +266,7 @@ class XmlDoc {
   const ElementEntry* const* Segments() const { return index_.segments; }
 
  private:
+  // Entry n of the element index (segments of 65536 entries).
   ElementEntry& E(int n) { return index_.segments[n >> 16][n & 0xFFFF]; }
   ScanCursor Cursor(int offset) const;
   void ClearIndex();

@@ -47,6 +47,7 @@ constexpr uint8_t kTextStop = 8;  // ends a text node: "<", ">"
 constexpr uint8_t kBlank = 16;    // blank, tab, line feed, carriage return
 struct Classes {
   uint8_t of[256] = {};
+  // Sets each character's classes.
   constexpr Classes() {
     for (unsigned char c : {' ', '\t', '\n', '\r'}) of[c] |= kNameEnd | kValueEnd | kBlank;
     of[(unsigned char)'<'] |= kTextStop;

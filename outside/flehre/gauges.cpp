@@ -58,6 +58,7 @@ constexpr Text internal_gear = {"Internal gear", "Innenverzahnung"};
 // The language the last language file gave (English before any).
 bool german = false;
 
+// The text in the language applied last.
 const char* pick(const Text& t) { return german ? t.german : t.english; }
 
 // Error numbers of the calculation (the negated element 0).

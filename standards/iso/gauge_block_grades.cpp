@@ -191,6 +191,7 @@ extern "C" int fii_HoleParameter(int, int kind, int* table, int* column, char** 
 // difference such as (10.0004 - 10) x 1000 carries binary noise
 // (0.40000000000084) that would otherwise fail a limit it meets exactly.
 namespace {
+// A size in micrometres rounded to whole nanometres.
 double in_nanometern(double um) { return std::round(um * 1000.0) / 1000.0; }
 }  // namespace
 

@@ -10,6 +10,7 @@ kern_aufrufe_t kern_aufrufe;
 // A test swaps a member for one case; the registry puts the table back.
 const bool zustand_gemerkt = zustand().keep(kern_aufrufe);
 
+// Puts the core's own functions back into the table.
 void kernaufrufe_zuruecksetzen() { kern_aufrufe = {}; }
 
 }  // namespace druck

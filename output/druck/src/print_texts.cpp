@@ -15,6 +15,7 @@ namespace {
 template <int N>
 struct Drucktext {
   char text[N + 1];
+  // A text of N blanks.
   Drucktext() {
     std::memset(text, ' ', N);
     text[N] = 0;

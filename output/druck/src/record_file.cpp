@@ -18,6 +18,7 @@ uint32_t laenge_lesen(const char* p) {
   return uint32_t(u[0]) | uint32_t(u[1]) << 8 | uint32_t(u[2]) << 16 | uint32_t(u[3]) << 24;
 }
 
+// Appends n as a 4-byte little-endian length.
 void laenge_anhaengen(std::string& out, size_t n) {
   uint32_t v = uint32_t(n);
   for (int i = 0; i < 4; ++i) out += char((v >> (8 * i)) & 0xFF);

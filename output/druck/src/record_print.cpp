@@ -61,6 +61,7 @@ struct Seite {
   int hoehe = 0;
   int zeichenbreite = 0;
 
+  // Ends the page and starts the next one at its first line.
   void neue_seite() {
     dc.end_page();
     dc.start_page();
