@@ -40,6 +40,7 @@ constexpr CharsetRow charset_table[] = {
     {222, 874},  {238, 1250},
 };
 
+// Whether a and b are the same text, in any case.
 bool same_text(const std::string& a, const char* b) {
   size_t i = 0;
   for (; i < a.size() && b[i]; ++i) {
@@ -52,6 +53,7 @@ bool same_text(const std::string& a, const char* b) {
 
 }  // namespace
 
+// The installed face that stands for a Windows face name (the default one for an unknown name).
 std::string installed_face(const std::string& windows_face) {
   for (const FaceRow& row : face_table) {
     if (same_text(windows_face, row.windows)) return row.installed;
@@ -59,6 +61,7 @@ std::string installed_face(const std::string& windows_face) {
   return default_face;
 }
 
+// The Windows code page of a font's character set; 0 where there is none (the symbol set).
 int charset_code_page(int charset) {
   for (const CharsetRow& row : charset_table) {
     if (row.charset == charset) return row.code_page;
@@ -66,6 +69,7 @@ int charset_code_page(int charset) {
   return 0;
 }
 
+// count bytes in the Symbol face as Unicode: the Latin letters become Greek ones.
 std::u16string symbol_text(const char* text, int count) {
   // The Greek letters of the Symbol face's "A" to "Z" and "a" to "z".
   static const char16_t upper[] =

@@ -39,18 +39,21 @@ constexpr BaudEntry kBauds[] = {
     {115200, B115200}, {230400, B230400}, {460800, B460800}, {921600, B921600},
 };
 
+// The termios speed of a baud rate; B0 for one termios does not know.
 speed_t baud_code(uint32_t baud) {
   for (const BaudEntry& e : kBauds)
     if (e.baud == baud) return e.code;
   return B0;
 }
 
+// The baud rate of a termios speed; 0 for one outside the table.
 uint32_t baud_value(speed_t code) {
   for (const BaudEntry& e : kBauds)
     if (e.code == code) return e.baud;
   return 0;
 }
 
+// Milliseconds of the steady clock.
 int64_t now_ms() {
   using namespace std::chrono;
   return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
@@ -94,6 +97,8 @@ int timed_read(int fd, unsigned char* buffer, size_t n, int total_ms, int interv
   return static_cast<int>(got);
 }
 
+// Writes n bytes, waiting at most total_ms in all while the device takes none. Returns
+// the count written, -1 on a device failure before any byte.
 int timed_write(int fd, const unsigned char* data, size_t n, int total_ms) {
   if (fd < 0) return -1;
   size_t put = 0;
@@ -112,6 +117,7 @@ int timed_write(int fd, const unsigned char* data, size_t n, int total_ms) {
   return static_cast<int>(put);
 }
 
+// Puts termios settings into raw mode: receiver on, modem lines ignored, reads never wait.
 void make_raw(termios* t) {
   cfmakeraw(t);
   t->c_cflag |= CLOCAL | CREAD;
@@ -119,6 +125,7 @@ void make_raw(termios* t) {
   t->c_cc[VTIME] = 0;
 }
 
+// The line settings that termios settings hold; always true.
 bool settings_of(const termios& t, SerialSettings* out) {
   out->baud = baud_value(cfgetospeed(&t));
   switch (t.c_cflag & CSIZE) {
@@ -144,6 +151,7 @@ bool settings_of(const termios& t, SerialSettings* out) {
 // check what the code under test applied, every port notes its last applied
 // settings here, by device path.
 std::mutex applied_mutex;
+// The last applied settings of each device path.
 std::map<std::string, SerialSettings>& applied_table() {
   static std::map<std::string, SerialSettings> table;
   return table;
@@ -160,16 +168,19 @@ StateSnapshot& serial_state() {
 const bool state_noted =
     serial_state().keep(applied_table()) && serial_state().keep_constant(applied_mutex);
 
+// Notes the settings a port applied to the device.
 void note_applied(const std::string& device, const SerialSettings& s) {
   std::lock_guard<std::mutex> lock(applied_mutex);
   applied_table()[device] = s;
 }
 
+// Forgets the settings noted for the device.
 void forget_applied(const std::string& device) {
   std::lock_guard<std::mutex> lock(applied_mutex);
   applied_table().erase(device);
 }
 
+// The settings last applied to the device; false when none were noted.
 bool applied_of(const std::string& device, SerialSettings* out) {
   std::lock_guard<std::mutex> lock(applied_mutex);
   auto it = applied_table().find(device);
@@ -188,6 +199,8 @@ bool is_pty(int fd) {
 
 }  // namespace
 
+// The number n of a port name "COMn" ("\\\\.\\COMn" and "COMn:" too, any case);
+// 0 when the name is no port name or n is above 255.
 int serial_port_number(const char* port_name) {
   if (!port_name) return 0;
   const char* p = port_name;
@@ -207,6 +220,7 @@ int serial_port_number(const char* port_name) {
   return n;
 }
 
+// The host device of port n: KUV_COMn when set, else /dev/ttyS(n-1).
 std::string serial_device_path(int port_number) {
   char key[24];
   std::snprintf(key, sizeof key, "KUV_COM%d", port_number);
@@ -216,15 +230,19 @@ std::string serial_device_path(int port_number) {
   return path;
 }
 
+// A baud rate is supported when termios has a speed for it.
 bool serial_baud_supported(uint32_t baud) { return baud_code(baud) != B0; }
 
+// Closes the port.
 SerialPort::~SerialPort() { close(); }
 
+// Takes over other's open port; other is left closed.
 SerialPort::SerialPort(SerialPort&& other) noexcept
     : fd_(other.fd_), device_(std::move(other.device_)), timeouts_(other.timeouts_) {
   other.fd_ = -1;
 }
 
+// Closes this port and takes over other's; other is left closed.
 SerialPort& SerialPort::operator=(SerialPort&& other) noexcept {
   if (this != &other) {
     close();
@@ -236,6 +254,7 @@ SerialPort& SerialPort::operator=(SerialPort&& other) noexcept {
   return *this;
 }
 
+// Opens the port of a Windows port name; SERIAL_NO_SUCH_PORT for a name that is none.
 int SerialPort::open(const char* port_name) {
   int n = serial_port_number(port_name);
   if (n <= 0) {
@@ -245,6 +264,8 @@ int SerialPort::open(const char* port_name) {
   return open_device(serial_device_path(n));
 }
 
+// Opens a device path, locked for this opener, raw at 9600 baud 8N1. Answers SERIAL_OK,
+// SERIAL_NO_SUCH_PORT (missing or no terminal), SERIAL_IN_USE or SERIAL_OPEN_FAILED.
 int SerialPort::open_device(const std::string& device_path) {
   close();
   int fd = ::open(device_path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
@@ -277,6 +298,7 @@ int SerialPort::open_device(const std::string& device_path) {
   return SERIAL_OK;
 }
 
+// Unlocks and closes the port; nothing happens when it is closed.
 void SerialPort::close() {
   if (fd_ >= 0) {
     flock(fd_, LOCK_UN);
@@ -286,6 +308,7 @@ void SerialPort::close() {
   device_.clear();
 }
 
+// Reads back the line settings; on a pseudo terminal data bits and parity as last applied.
 bool SerialPort::get_settings(SerialSettings* out) const {
   termios t{};
   if (fd_ < 0 || !out || tcgetattr(fd_, &t) != 0) return false;
@@ -298,6 +321,7 @@ bool SerialPort::get_settings(SerialSettings* out) const {
   return true;
 }
 
+// Applies line settings and checks that the device took them all; false otherwise.
 bool SerialPort::set_settings(const SerialSettings& s) {
   termios t{};
   if (fd_ < 0 || tcgetattr(fd_, &t) != 0) return false;
@@ -339,6 +363,8 @@ bool SerialPort::set_settings(const SerialSettings& s) {
   return true;
 }
 
+// Reads up to n bytes within the read time limits (a constant plus a time per byte,
+// and the longest pause between bytes).
 int SerialPort::read(void* buffer, size_t n) {
   if (fd_ < 0) return -1;
   const SerialTimeouts& t = timeouts_;
@@ -350,10 +376,12 @@ int SerialPort::read(void* buffer, size_t n) {
   return timed_read(fd_, static_cast<unsigned char*>(buffer), n, static_cast<int>(total), interval);
 }
 
+// Reads up to n bytes, waiting at most timeout_ms in all.
 int SerialPort::read_for(void* buffer, size_t n, int timeout_ms) {
   return timed_read(fd_, static_cast<unsigned char*>(buffer), n, timeout_ms, -1);
 }
 
+// Writes n bytes within the write time limits (a constant plus a time per byte).
 int SerialPort::write(const void* data, size_t n) {
   if (fd_ < 0) return -1;
   int64_t total = static_cast<int64_t>(timeouts_.write_constant_ms) +
@@ -362,6 +390,7 @@ int SerialPort::write(const void* data, size_t n) {
   return timed_write(fd_, static_cast<const unsigned char*>(data), n, static_cast<int>(total));
 }
 
+// Waits until the output queue is empty; false when timeout_ms passed first or on a failure.
 bool SerialPort::drain(int timeout_ms) {
   if (fd_ < 0) return false;
   int64_t end = now_ms() + timeout_ms;
@@ -373,28 +402,33 @@ bool SerialPort::drain(int timeout_ms) {
   }
 }
 
+// Discards the input and/or output queue; false when not open or the device refuses.
 bool SerialPort::purge(bool input, bool output) {
   if (fd_ < 0) return false;
   int which = input && output ? TCIOFLUSH : input ? TCIFLUSH : output ? TCOFLUSH : -1;
   return which < 0 || tcflush(fd_, which) == 0;
 }
 
+// Bytes waiting in the input queue, -1 when not open.
 int SerialPort::available() const {
   int n = 0;
   if (fd_ < 0 || ioctl(fd_, FIONREAD, &n) != 0) return -1;
   return n;
 }
 
+// Bytes waiting in the output queue, -1 when not open.
 int SerialPort::output_pending() const {
   int n = 0;
   if (fd_ < 0 || ioctl(fd_, TIOCOUTQ, &n) != 0) return -1;
   return n;
 }
 
+// Whether a byte is there within timeout_ms.
 bool SerialPort::wait_readable(int timeout_ms) const {
   return fd_ >= 0 && poll_for(fd_, POLLIN, timeout_ms);
 }
 
+// Sets DTR and RTS; true also on a device without modem lines.
 bool SerialPort::set_modem_lines(bool dtr, bool rts) {
   if (fd_ < 0) return false;
   int bits = 0;
@@ -406,8 +440,10 @@ bool SerialPort::set_modem_lines(bool dtr, bool rts) {
 
 // ---- pseudo terminals for tests and simulated devices ----
 
+// Closes the pseudo terminal.
 PtyDevice::~PtyDevice() { close(); }
 
+// Opens a new pseudo terminal with its terminal side held open and raw.
 bool PtyDevice::create() {
   close();
   int master = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
@@ -440,6 +476,7 @@ bool PtyDevice::create() {
   return true;
 }
 
+// Closes both sides of the pseudo terminal.
 void PtyDevice::close() {
   if (keeper_ >= 0) ::close(keeper_);
   if (master_ >= 0) ::close(master_);
@@ -447,12 +484,14 @@ void PtyDevice::close() {
   path_.clear();
 }
 
+// Sets KUV_COMn to the terminal side's path, so "COMn" opens it.
 void PtyDevice::attach_as_port(int port_number) const {
   char key[24];
   std::snprintf(key, sizeof key, "KUV_COM%d", port_number);
   setenv(key, path_.c_str(), 1);
 }
 
+// The line settings of the terminal side; data bits and parity as last applied to it.
 bool PtyDevice::line_settings(SerialSettings* out) const {
   termios t{};
   if (keeper_ < 0 || !out || tcgetattr(keeper_, &t) != 0) return false;
@@ -466,6 +505,7 @@ bool PtyDevice::line_settings(SerialSettings* out) const {
   return true;
 }
 
+// Whether the terminal side echoes nothing, edits no lines and translates no line ends.
 bool PtyDevice::is_raw() const {
   termios t{};
   if (keeper_ < 0 || tcgetattr(keeper_, &t) != 0) return false;
@@ -473,6 +513,7 @@ bool PtyDevice::is_raw() const {
          !(t.c_iflag & (ICRNL | INLCR | IGNCR | ISTRIP));
 }
 
+// Waits at most timeout_ms for bytes from the code under test; answers what came at once.
 int PtyDevice::read(void* buffer, size_t n, int timeout_ms) {
   if (master_ < 0) return -1;
   if (!poll_for(master_, POLLIN, timeout_ms)) return 0;
@@ -480,10 +521,12 @@ int PtyDevice::read(void* buffer, size_t n, int timeout_ms) {
   return timed_read(master_, static_cast<unsigned char*>(buffer), n, 5, -1);
 }
 
+// Reads until n bytes are there or timeout_ms has passed.
 int PtyDevice::read_exactly(void* buffer, size_t n, int timeout_ms) {
   return timed_read(master_, static_cast<unsigned char*>(buffer), n, timeout_ms, -1);
 }
 
+// Writes bytes for the code under test, waiting at most a second.
 int PtyDevice::write(const void* data, size_t n) {
   return timed_write(master_, static_cast<const unsigned char*>(data), n, 1000);
 }
