@@ -376,6 +376,7 @@ int DM_DefaultHook(int kind, void* argument, DM_Message* message) {
   return Model::get().default_hook(kind, argument, message);
 }
 
+// Sends a message to the hooks of a kind; answers what they answer.
 int DM_SendHookMessage(int kind, DM_Message* message) { return Model::get().send_hook(kind, message); }
 
 // Shows a message-box object modally.

@@ -211,6 +211,7 @@ class Model {
 
   // The kit's log: a line into "idm.log" and the in-memory copy for tests.
   void log(const std::string& line);
+  // log_lines: the in-memory copy of the log; clear_log empties it.
   std::vector<std::string> log_lines() const { return log_; }
   void clear_log() { log_.clear(); }
 
@@ -220,11 +221,13 @@ class Model {
 
   // Events, timers and the loop.
   void queue(QueuedEvent event);
+  // Whether events wait in the queue.
   bool pending() const { return !queue_.empty(); }
   // Runs queued events and the timers that are due; answers the delay in
   // milliseconds until the next timer tick, -1 when no timer is active.
   int pump();
   void tick(Object& timer);  // runs a timer's rule once
+  // stop ends the loop; stopped tells whether it was ended; restart lets it run again.
   void stop() { stopped_ = true; }
   bool stopped() const { return stopped_; }
   void restart() { stopped_ = false; }

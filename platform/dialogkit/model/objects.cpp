@@ -31,8 +31,10 @@ bool type_fits(AttrType type, uint8_t given) {
   return false;
 }
 
+// The object's label, or its class's word when it has none (for the log).
 const char* describe(const Object& o) { return o.label.empty() ? class_info(o.kind).word : o.label.c_str(); }
 
+// Whether the object is a list box or a popup list.
 bool is_list(const Object& o) { return o.kind == Kind::ListBox || o.kind == Kind::PopupList; }
 
 }  // namespace
@@ -129,6 +131,7 @@ Object* Model::default_object(Object& dialog, Kind kind) {
   return o;
 }
 
+// The dialogs loaded, in their order.
 std::vector<Object*> Model::dialogs() { return dialogs_; }
 
 // Resolves "Label" (in every dialog), "DIALOG.Label", "DIALOG.CLASS" and

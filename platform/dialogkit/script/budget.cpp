@@ -24,6 +24,7 @@
 
 namespace dialogkit {
 
+// The processor time of the calling thread.
 RuleClock::time_point RuleClock::now() noexcept {
   timespec t{};
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
@@ -70,6 +71,7 @@ lua_State* budget_state = nullptr;
 // the rule has broken a bound it raises at every instruction.
 void budget_hook(lua_State* L, lua_Debug*);
 
+// Sets the hook that checks the rule every instruction_check instructions.
 void normal_hook(lua_State* L) { lua_sethook(L, budget_hook, LUA_MASKCOUNT, instruction_check); }
 
 // "file:line: " of the function at the stack level, as luaL_where gives it,
@@ -101,6 +103,7 @@ void note_break(lua_State* L, const char* text, int level) {
   std::abort();
 }
 
+// Counts and checks the running rule; raises the break once it has broken a bound.
 void budget_hook(lua_State* L, lua_Debug*) {
   if (!current.active) return;
   if (!current.broken) {
@@ -426,8 +429,11 @@ void wrap(lua_State* L, int table, const char* name, lua_CFunction f, bool flag)
 
 }  // namespace
 
+// A Lua state whose memory the rule budget bounds.
 lua_State* new_budgeted_state() { return lua_newstate(budget_alloc, nullptr); }
 
+// Sets up the rule budget in the state: the hook, the string and table functions
+// bounded, setmetatable and the __gc of tables deferred to run_finalizers.
 void install_budget(lua_State* L) {
   budget_state = L;
   normal_hook(L);
@@ -470,6 +476,7 @@ namespace {
 std::vector<Budget> outer_budgets;
 }  // namespace
 
+// Starts the budget of a rule; the running rule's budget waits until this one ends.
 RuleBudget::RuleBudget() {
   outer_budgets.push_back(current);
   current = Budget{};
@@ -478,12 +485,14 @@ RuleBudget::RuleBudget() {
   if (budget_state) normal_hook(budget_state);
 }
 
+// Ends the rule's budget; the outer rule's goes on.
 RuleBudget::~RuleBudget() {
   current = outer_budgets.back();
   outer_budgets.pop_back();
   if (budget_state) normal_hook(budget_state);
 }
 
+// Why the rule broke its budget; "" when it did not (see budget.h).
 std::string RuleBudget::broken(const std::string& place, int status) const {
   // A rule that ends in an error after being refused memory (Lua's buffers
   // raise an ordinary error then) ran out of its memory too.
@@ -493,12 +502,15 @@ std::string RuleBudget::broken(const std::string& place, int status) const {
   return current.placed || place.empty() ? current.reason : place + " " + current.reason;
 }
 
+// Starts the time outside the rule.
 OutsideBudget::OutsideBudget() : start_(Clock::now()) {}
 
+// The time outside is not counted against the running rule.
 OutsideBudget::~OutsideBudget() {
   if (current.active) current.outside += Clock::now() - start_;
 }
 
+// Runs the finalizers of the tables collected, each with a budget of its own.
 void run_finalizers(lua_State* L) {
   if (finalizer_round != 0) return;  // a rule run from a finalizer's call
   int top = lua_gettop(L);

@@ -39,6 +39,7 @@ class Script {
   int run(Object& object, const char* event, const std::vector<Value>& arguments);
   // Closes the Lua state and forgets every rule.
   void close();
+  // Closes the Lua state.
   ~Script() { close(); }
 
  private:

@@ -30,6 +30,8 @@ std::string label_of(DM_ID id) {
 
 }  // namespace
 
+// A driver with a screen (the kit's view) or without one (the model alone); the kit
+// starts afresh.
 Driver::Driver(bool screen) : screen_(screen) {
   Model& m = Model::get();
   DM_ShutDown();
@@ -42,6 +44,7 @@ Driver::Driver(bool screen) : screen_(screen) {
   }
 }
 
+// Shuts the kit down and puts back the view it set aside.
 Driver::~Driver() {
   DM_ShutDown();
   Model& m = Model::get();
@@ -49,6 +52,7 @@ Driver::~Driver() {
   set_no_screen(false);
 }
 
+// Loads the dialog file and binds the functions; false when the file is refused.
 bool Driver::load(const std::string& path, std::vector<DM_FuncMap> functions,
                   std::vector<DM_FuncMap> record_functions) {
   dialog_ = DM_LoadDialog(path.c_str(), 0);
@@ -66,8 +70,10 @@ bool Driver::start() {
   return true;
 }
 
+// Whether a view shows the dialog.
 bool Driver::screen() const { return Model::get().view != nullptr; }
 
+// The object of a path ("DIALOG.Label" and the like), 0 when none.
 DM_ID Driver::id(const std::string& path) const { return Model::get().path_to_id(0, path.c_str()); }
 
 // Runs one operator input on an object: through the view's widget when a
@@ -306,8 +312,10 @@ bool Driver::grab_screen(const std::string& png_path) {
   return m.view->grab_screen(png_path);
 }
 
+// The kit's log lines since it started or was cleared.
 std::vector<std::string> Driver::log() const { return Model::get().log_lines(); }
 
+// Clears the kit's log.
 void Driver::clear_log() { Model::get().clear_log(); }
 
 // Copies every dialog file and picture of the source folder.

@@ -65,6 +65,7 @@ class Driver {
             std::vector<DM_FuncMap> record_functions = {});
   // Starts the dialog (start rule, visible windows) and runs until idle.
   bool start();
+  // dialog: the loaded dialog; screen: whether a screen shows it; id: the object at a path.
   DM_ID dialog() const { return dialog_; }
   bool screen() const;
   DM_ID id(const std::string& path) const;
