@@ -199,7 +199,7 @@ bool is_pty(int fd) {
 
 }  // namespace
 
-// The number n of a port name "COMn" ("\\\\.\\COMn" and "COMn:" too, any case);
+// The number n of a port name "COMn" ("\\.\COMn" and "COMn:" too, any case);
 // 0 when the name is no port name or n is above 255.
 int serial_port_number(const char* port_name) {
   if (!port_name) return 0;

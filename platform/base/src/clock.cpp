@@ -16,6 +16,7 @@ namespace {
 
 class SystemClock : public ClockSource {
  public:
+  // The host's local time, its seconds held to 59.
   LocalTime local_time() override {
     timespec ts;
     ::clock_gettime(CLOCK_REALTIME, &ts);
@@ -32,11 +33,13 @@ class SystemClock : public ClockSource {
     lt.millisecond = static_cast<int>(ts.tv_nsec / 1000000);
     return lt;
   }
+  // Milliseconds of the monotonic clock.
   uint64_t ticks_ms() override {
     timespec ts;
     ::clock_gettime(CLOCK_MONOTONIC, &ts);
     return static_cast<uint64_t>(ts.tv_sec) * 1000u + static_cast<uint64_t>(ts.tv_nsec / 1000000);
   }
+  // Sleeps for ms milliseconds.
   void sleep_ms(uint32_t ms) override { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 };
 
@@ -48,8 +51,10 @@ const bool state_noted =
     base_state().keep_reset([] { g_clock.store(&g_system); }, {{&g_clock, sizeof g_clock}}) &&
     base_state().keep_constant(g_system);
 
+// Whether year y of the Gregorian calendar is a leap year.
 bool leap(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
 
+// The days of month m (1 to 12) of year y.
 int days_in_month(int y, int m) {
   static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
   return m == 2 && leap(y) ? 29 : days[(m - 1) % 12];
@@ -57,12 +62,15 @@ int days_in_month(int y, int m) {
 
 }  // namespace
 
+// The local time, the milliseconds count and the sleep of the clock in use.
 LocalTime local_time() { return g_clock.load()->local_time(); }
 uint64_t ticks_ms() { return g_clock.load()->ticks_ms(); }
 void sleep_ms(uint32_t ms) { g_clock.load()->sleep_ms(ms); }
 
+// Puts a clock in use (null: the system's).
 void set_clock(ClockSource* clock) { g_clock.store(clock ? clock : &g_system); }
 
+// The local time ms milliseconds after start, over days, months and years.
 LocalTime add_milliseconds(const LocalTime& start, uint64_t ms) {
   LocalTime t = start;
   uint64_t total_ms = static_cast<uint64_t>(t.millisecond) + ms;
@@ -88,22 +96,27 @@ LocalTime add_milliseconds(const LocalTime& start, uint64_t ms) {
   return t;
 }
 
+// A clock that starts at start and moves on step_ms_per_reading at each reading.
 FakeClock::FakeClock(const LocalTime& start, uint32_t step_ms_per_reading)
     : start_(start), step_(step_ms_per_reading) {}
 
+// The time now, and the clock moves on a step.
 LocalTime FakeClock::local_time() {
   LocalTime now = add_milliseconds(start_, elapsed_.fetch_add(step_));
   ++readings_;
   return now;
 }
 
+// The milliseconds passed, and the clock moves on a step.
 uint64_t FakeClock::ticks_ms() {
   ++readings_;
   return elapsed_.fetch_add(step_);
 }
 
+// Sleeping moves the clock on at once.
 void FakeClock::sleep_ms(uint32_t ms) { elapsed_ += ms; }
 
+// Moves the clock on by ms milliseconds.
 void FakeClock::advance_ms(uint64_t ms) { elapsed_ += ms; }
 
 }  // namespace plat

@@ -40,6 +40,7 @@ const bool state_noted =
                             {{&handles, sizeof handles}, {&next_handle, sizeof next_handle}}) &&
     base_state().keep_constant(handles_mutex);
 
+// The file of a handle, null for an unknown one.
 FILE* file_of(int handle) {
   std::lock_guard<std::mutex> lock(handles_mutex);
   auto it = handles.find(handle);
@@ -96,6 +97,7 @@ int32_t expand(FILE* in, FILE* out) {
 
 }  // namespace
 
+// Opens a file for lz_copy, to read or (create) to write; answers its handle, -1 on failure.
 int lz_open(const char* windows_name, bool create) {
   if (!windows_name || !*windows_name) return -1;
   FILE* f = open_file(windows_name, create ? "wb" : "rb");
@@ -106,6 +108,8 @@ int lz_open(const char* windows_name, bool create) {
   return handle;
 }
 
+// Copies source to target, expanding it when it is compressed; answers the bytes
+// written, -1 on damaged data, an unknown method or a failed write.
 int32_t lz_copy(int source, int target) {
   FILE* in = file_of(source);
   FILE* out = file_of(target);
@@ -126,6 +130,7 @@ int32_t lz_copy(int source, int target) {
   return written;
 }
 
+// Closes the file of a handle; nothing happens for an unknown one.
 void lz_close(int handle) {
   FILE* f = nullptr;
   {

@@ -22,6 +22,7 @@ const bool state_noted =
 
 }  // namespace
 
+// The button a box of the type answers when nobody chooses: its default button.
 int default_answer(unsigned type) {
   // Buttons of each set, in the order they stand in the box.
   static const int buttons[6][3] = {
@@ -36,6 +37,8 @@ int default_answer(unsigned type) {
   return buttons[set][def];
 }
 
+// Shows a message box through the policy (or answers its default button) and notes it;
+// answers the button chosen (IDOK, IDYES and the like).
 int message_box(const char* text, const char* title, unsigned type) {
   MessageBoxPolicy policy;
   {
@@ -50,26 +53,31 @@ int message_box(const char* text, const char* title, unsigned type) {
   return answer;
 }
 
+// Notes a beep of the type (MB_ICON... sound).
 void beep(unsigned type) {
   std::lock_guard<std::mutex> lock(g_mutex);
   g_beeps.push_back(type);
 }
 
+// Sets who answers message boxes (empty: their default buttons).
 void set_message_box_policy(MessageBoxPolicy policy) {
   std::lock_guard<std::mutex> lock(g_mutex);
   g_policy = std::move(policy);
 }
 
+// The message boxes shown since the log was cleared.
 std::vector<MessageBoxCall> message_box_log() {
   std::lock_guard<std::mutex> lock(g_mutex);
   return g_boxes;
 }
 
+// The beeps since the log was cleared.
 std::vector<unsigned> beep_log() {
   std::lock_guard<std::mutex> lock(g_mutex);
   return g_beeps;
 }
 
+// Clears the logs of message boxes and beeps.
 void clear_message_box_log() {
   std::lock_guard<std::mutex> lock(g_mutex);
   g_boxes.clear();

@@ -31,12 +31,14 @@ std::map<char, std::string> g_drive_folders;  // host path of each drive's worki
 const bool state_noted = base_state().keep(g_program_folder, g_drive_folders) &&
                          base_state().keep_constant(g_mutex, g_program_mutex);
 
+// The host's working folder ("/" when it cannot be had).
 std::string host_cwd() {
   char buf[PATH_MAX];
   if (!::getcwd(buf, sizeof buf)) return std::string("/");
   return std::string(buf);
 }
 
+// name below the folder base (name alone when base is empty).
 std::string join(const std::string& base, const std::string& name) {
   if (base.empty()) return name;
   if (base.back() == '/') return base + name;
@@ -50,6 +52,7 @@ std::string canonical(const std::string& path) {
   return path;
 }
 
+// Whether a host path names anything (a dangling link too).
 bool exists_host(const std::string& path) {
   struct stat st;
   return ::lstat(path.c_str(), &st) == 0;
@@ -95,8 +98,10 @@ std::string resolve(const std::string& base, const std::string& rel) {
   return cur;
 }
 
+// A letter in capitals.
 char upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
 
+// Whether a name starts with a drive ("C:").
 bool is_drive_prefix(const std::string& s) {
   return s.size() >= 2 && std::isalpha(static_cast<unsigned char>(s[0])) && s[1] == ':';
 }
@@ -128,6 +133,7 @@ char drive_of_host(const std::string& host, std::string* rest) {
   return best;
 }
 
+// Notes the working folder as the current folder of its drive.
 void remember_drive_folder() {
   std::string cwd = host_cwd();
   char letter = drive_of_host(cwd, nullptr);
@@ -137,11 +143,13 @@ void remember_drive_folder() {
 
 }  // namespace
 
+// Sets the host folder of the program (its files and drive C).
 void set_program_folder(const std::string& host_path) {
   std::lock_guard<std::mutex> lock(g_program_mutex);
   g_program_folder = host_path;
 }
 
+// The host folder of the program: as set, else KUV_HOME, else the working folder.
 std::string program_folder() {
   std::lock_guard<std::mutex> lock(g_program_mutex);
   if (g_program_folder.empty()) {
@@ -151,6 +159,8 @@ std::string program_folder() {
   return g_program_folder;
 }
 
+// The host folder of a drive's root: KUV_DRIVE_x when set (relative to the program
+// folder), C the program's drive_c, Z the host's root; "" for a drive that is none.
 std::string drive_root(char letter) {
   letter = upper(letter);
   if (letter < 'A' || letter > 'Z') return std::string();
@@ -167,6 +177,8 @@ std::string drive_root(char letter) {
   return std::string();
 }
 
+// The host path of a Windows name: drive, current folder of the drive and case of each
+// existing component resolved; "" for a drive that is none.
 std::string host_path(const char* windows_name) {
   if (!windows_name) return std::string();
   std::string s(windows_name);
@@ -197,6 +209,7 @@ std::string host_path(const char* windows_name) {
   return resolve(base, rel);
 }
 
+// The Windows name of a host path ("C:\..."); the host path itself outside every drive.
 std::string windows_path(const std::string& host) {
   std::string abs = host;
   if (abs.empty() || abs[0] != '/') abs = join(host_cwd(), abs);
@@ -211,8 +224,10 @@ std::string windows_path(const std::string& host) {
   return out;
 }
 
+// The working folder as a Windows name.
 std::string current_folder() { return windows_path(host_cwd()); }
 
+// Changes the working folder to a Windows name; false when it is no folder.
 bool change_folder(const char* windows_name) {
   std::string hp = host_path(windows_name);
   if (hp.empty() || ::chdir(hp.c_str()) != 0) return false;
@@ -220,6 +235,7 @@ bool change_folder(const char* windows_name) {
   return true;
 }
 
+// The current folder of a drive as a Windows name (its root when none was noted).
 std::string drive_current_folder(char letter) {
   letter = upper(letter);
   std::string host;
@@ -237,6 +253,7 @@ std::string drive_current_folder(char letter) {
   return windows_path(host);
 }
 
+// Changes to the current folder of a drive; false when the drive is none.
 bool change_drive(char letter) {
   letter = upper(letter);
   std::string root = drive_root(letter);
@@ -252,49 +269,59 @@ bool change_drive(char letter) {
   return true;
 }
 
+// Every drive goes back to its root as its current folder.
 void forget_drive_folders() {
   std::lock_guard<std::mutex> lock(g_mutex);
   g_drive_folders.clear();
 }
 
+// Whether a file or folder of that Windows name exists.
 bool file_exists(const char* windows_name) {
   std::string hp = host_path(windows_name);
   struct stat st;
   return !hp.empty() && ::stat(hp.c_str(), &st) == 0;
 }
 
+// Whether a folder of that Windows name exists.
 bool folder_exists(const char* windows_name) {
   std::string hp = host_path(windows_name);
   struct stat st;
   return !hp.empty() && ::stat(hp.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+// Makes a folder; false when it exists or cannot be made.
 bool make_folder(const char* windows_name) {
   std::string hp = host_path(windows_name);
   return !hp.empty() && ::mkdir(hp.c_str(), 0777) == 0;
 }
 
+// Removes an empty folder; false when that fails.
 bool remove_folder(const char* windows_name) {
   std::string hp = host_path(windows_name);
   return !hp.empty() && ::rmdir(hp.c_str()) == 0;
 }
 
+// Removes a file; false when that fails.
 bool remove_file(const char* windows_name) {
   std::string hp = host_path(windows_name);
   return !hp.empty() && ::unlink(hp.c_str()) == 0;
 }
 
+// Renames a file; false when the target exists or the rename fails.
 bool rename_file(const char* from, const char* to) {
   std::string a = host_path(from), b = host_path(to);
   if (a.empty() || b.empty() || exists_host(b)) return false;
   return ::rename(a.c_str(), b.c_str()) == 0;
 }
 
+// Renames a file over its target, which it replaces.
 bool replace_file(const char* from, const char* to) {
   std::string a = host_path(from), b = host_path(to);
   return !a.empty() && !b.empty() && ::rename(a.c_str(), b.c_str()) == 0;
 }
 
+// Writes the parts to "name.tmp" and puts that in place of the file; false (and no
+// temporary file left) when a write fails.
 bool write_file_replacing(const char* windows_name, std::initializer_list<FilePart> parts) {
   if (!windows_name || !*windows_name) return false;
   const std::string temp = std::string(windows_name) + ".tmp";
@@ -310,6 +337,7 @@ bool write_file_replacing(const char* windows_name, std::initializer_list<FilePa
   return ok;
 }
 
+// Copies a file; with overwrite false an existing target makes it fail.
 bool copy_file(const char* from, const char* to, bool overwrite) {
   std::string a = host_path(from), b = host_path(to);
   if (a.empty() || b.empty()) return false;
@@ -345,6 +373,7 @@ bool copy_file(const char* from, const char* to, bool overwrite) {
   return ok;
 }
 
+// Size in bytes, -1 when the file is missing.
 long long file_size(const char* windows_name) {
   std::string hp = host_path(windows_name);
   struct stat st;
@@ -352,6 +381,7 @@ long long file_size(const char* windows_name) {
   return static_cast<long long>(st.st_size);
 }
 
+// Sets or clears the file's read-only attribute (the owner's write permission).
 bool set_file_attributes(const char* windows_name, unsigned attributes) {
   std::string hp = host_path(windows_name);
   struct stat st;
@@ -364,6 +394,7 @@ bool set_file_attributes(const char* windows_name, unsigned attributes) {
   return ::chmod(hp.c_str(), mode) == 0;
 }
 
+// Whether a name matches a pattern of * and ? in any case ("*.*" matches every name).
 bool wildcard_match(const char* pattern, const char* name) {
   if (std::strcmp(pattern, "*.*") == 0) return true;
   const char* star = nullptr;
@@ -388,6 +419,8 @@ bool wildcard_match(const char* pattern, const char* name) {
   return *pattern == '\0';
 }
 
+// The names in a folder that match the pattern ("C:\DATA\*.TXT"), sorted; folders only
+// when asked for.
 std::vector<std::string> list_folder(const char* windows_pattern, bool folders) {
   std::vector<std::string> names;
   if (!windows_pattern) return names;

@@ -14,6 +14,7 @@ extern char** environ;
 
 namespace plat {
 
+// The words of a command line: split at blanks outside double quotes, the quotes dropped.
 std::vector<std::string> split_command_line(const char* command_line) {
   std::vector<std::string> words;
   if (!command_line) return words;
@@ -37,6 +38,8 @@ std::vector<std::string> split_command_line(const char* command_line) {
   return words;
 }
 
+// Starts a program (a Windows name, else looked up on PATH) with the arguments and does
+// not wait for it; answers its process id, -1 when it could not be started.
 int start_program(const char* program_name, const std::vector<std::string>& arguments) {
   if (!program_name || !*program_name) return -1;
   std::string program = program_name;
@@ -61,6 +64,7 @@ int start_program(const char* program_name, const std::vector<std::string>& argu
   return static_cast<int>(pid);
 }
 
+// Starts the program of a command line; answers its process id, -1 on failure.
 int start_process(const char* command_line) {
   std::vector<std::string> words = split_command_line(command_line);
   if (words.empty()) return -1;

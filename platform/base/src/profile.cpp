@@ -35,6 +35,7 @@ const Default kDefaults[] = {
     {"intl", "sShortDate", "M/d/yyyy"}, {"intl", "sLongDate", "dddd, MMMM dd, yyyy"},
 };
 
+// Removes blanks and line ends at both ends.
 void trim(std::string& s) {
   size_t a = s.find_first_not_of(" \t\r\n");
   size_t b = s.find_last_not_of(" \t\r\n");
@@ -74,6 +75,7 @@ bool from_win_ini(const char* section, const char* key, std::string* value) {
   return found;
 }
 
+// A key of a section: from win.ini, else from the defaults of the system.
 bool lookup(const char* section, const char* key, std::string* value) {
   if (!section || !key) return false;
   if (from_win_ini(section, key, value)) return true;
@@ -88,6 +90,7 @@ bool lookup(const char* section, const char* key, std::string* value) {
 
 }  // namespace
 
+// Copies a key's value (or default_value) into out; answers its length.
 size_t profile_string(const char* section, const char* key, const char* default_value, char* out,
                       size_t capacity) {
   std::string value;
@@ -95,6 +98,7 @@ size_t profile_string(const char* section, const char* key, const char* default_
   return copy_text(out, capacity, value.c_str());
 }
 
+// A key's value as a number, default_value when there is none.
 int profile_int(const char* section, const char* key, int default_value) {
   std::string value;
   if (!lookup(section, key, &value)) return default_value;

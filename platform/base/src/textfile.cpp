@@ -95,6 +95,7 @@ bool seek_translated(TextStream* t, off64_t target) {
   return logical == target;
 }
 
+// Seeks in the translated text; answers 0, or -1 for a place before the start or past the end.
 int text_seek(void* cookie, off64_t* offset, int whence) {
   auto* t = static_cast<TextStream*>(cookie);
   off64_t target;
@@ -126,6 +127,7 @@ int text_seek(void* cookie, off64_t* offset, int whence) {
   return 0;
 }
 
+// Closes the file under the text stream.
 int text_close(void* cookie) {
   auto* t = static_cast<TextStream*>(cookie);
   int rc = std::fclose(t->raw);
@@ -135,6 +137,7 @@ int text_close(void* cookie) {
 
 }  // namespace
 
+// Opens a host file; in text mode (no "b") line ends are translated as on Windows.
 FILE* open_host_file(const char* host, const char* mode) {
   if (!host || !*host || !mode) return nullptr;
   std::string raw_mode;
@@ -161,6 +164,7 @@ FILE* open_host_file(const char* host, const char* mode) {
   return f;
 }
 
+// Appends printf-style text to the file of a Windows name; nothing when it cannot be opened.
 void append_log_v(const char* windows_name, const char* format, va_list args) {
   FILE* f = open_file(windows_name, "a");
   if (!f) return;
@@ -168,6 +172,7 @@ void append_log_v(const char* windows_name, const char* format, va_list args) {
   std::fclose(f);
 }
 
+// Appends printf-style text to the file of a Windows name.
 void append_log(const char* windows_name, const char* format, ...) {
   va_list args;
   va_start(args, format);
@@ -175,6 +180,7 @@ void append_log(const char* windows_name, const char* format, ...) {
   va_end(args);
 }
 
+// Opens the file of a Windows name, as open_host_file does.
 FILE* open_file(const char* windows_name, const char* mode) {
   std::string hp = host_path(windows_name);
   if (hp.empty()) return nullptr;
