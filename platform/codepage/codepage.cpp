@@ -71,6 +71,7 @@ constexpr CodePageName kNames[] = {
     {51949, "EUC-KR"},       {65000, "UTF-7"},        {65001, "UTF-8"},
 };
 
+// The iconv name of a Windows code page, null for one that is not supported.
 const char* iconv_name(int code_page) {
   for (const CodePageName& n : kNames)
     if (n.code_page == code_page) return n.iconv_name;
@@ -90,6 +91,7 @@ std::atomic<int> g_ansi{0};
 const bool state_noted =
     codepage_state().keep_reset([] { g_ansi.store(0); }, {{&g_ansi, sizeof g_ansi}});
 
+// The code page meant: CP_ACP is the ANSI code page.
 int resolve(int code_page) { return code_page == CP_ACP ? ansi_code_page() : code_page; }
 
 // Cached descriptors: key is the code page, negative for the direction
@@ -142,6 +144,7 @@ struct Sink {
   int capacity;
   int count = 0;
   bool overflow = false;
+  // Appends n units, or counts them when there is no output; notes an overflow instead.
   void put(const Unit* units, size_t n) {
     if (overflow) return;
     if (out) {
@@ -161,6 +164,7 @@ struct LeadTables {
   uint8_t cp932[256] = {};
   uint8_t cp936[256] = {};  // also 949 and 950: 0x81 to 0xFE
   uint8_t cp1361[256] = {};
+  // Marks the lead bytes of 932, 936 (949, 950) and 1361.
   LeadTables() {
     for (int b = 0x81; b <= 0xFE; ++b) cp936[b] = 1;
     for (int b = 0x81; b <= 0x9F; ++b) cp932[b] = 1;
@@ -170,6 +174,7 @@ struct LeadTables {
     for (int b = 0xE0; b <= 0xF9; ++b) cp1361[b] = 1;
   }
 };
+// The tables, built at their first use.
 const LeadTables& lead_tables() {
   static const LeadTables tables;
   return tables;
@@ -177,6 +182,7 @@ const LeadTables& lead_tables() {
 
 }  // namespace
 
+// The ANSI code page: as set, else KUV_ANSI_CODEPAGE when supported, else 1252.
 int ansi_code_page() {
   int cp = g_ansi.load();
   if (cp != 0) return cp;
@@ -186,14 +192,17 @@ int ansi_code_page() {
   return cp;
 }
 
+// Sets the ANSI code page (0: the environment's or 1252 again).
 void set_ansi_code_page(int code_page) { g_ansi.store(code_page < 0 ? 0 : code_page); }
 
+// Whether text converts to and from the code page.
 bool code_page_supported(int code_page) {
   code_page = resolve(code_page);
   std::lock_guard<std::mutex> guard(g_lock);
   return descriptor(code_page, true) != (iconv_t)-1 && descriptor(code_page, false) != (iconv_t)-1;
 }
 
+// The lead-byte table of a code page (all zero for a single-byte one).
 const uint8_t* lead_byte_table(int code_page) {
   const LeadTables& t = lead_tables();
   switch (resolve(code_page)) {
@@ -204,8 +213,11 @@ const uint8_t* lead_byte_table(int code_page) {
   }
 }
 
+// Whether a byte starts a double-byte character of the code page.
 bool is_lead_byte(int code_page, unsigned char byte) { return lead_byte_table(code_page)[byte] != 0; }
 
+// Converts length bytes (-1: up to and with the terminator) to UTF-16 into out of
+// capacity units; answers the units written (needed when out is null), 0 when out is too small.
 int multibyte_to_wide(int code_page, const char* src, int length, char16_t* out, int capacity) {
   code_page = resolve(code_page);
   if (!src) return 0;
@@ -243,6 +255,9 @@ int multibyte_to_wide(int code_page, const char* src, int length, char16_t* out,
   return sink.count;
 }
 
+// Converts length UTF-16 units (-1: up to and with the terminator) to the code page into out
+// of capacity bytes; answers the bytes written (needed when out is null), 0 when out is too
+// small. *lost tells whether a character became the default one.
 int wide_to_multibyte(int code_page, const char16_t* src, int length, char* out, int capacity,
                       bool* lost) {
   code_page = resolve(code_page);
@@ -365,6 +380,7 @@ int locale_code_page() {
   return code_page ? code_page : CP_UTF8;
 }
 
+// The text converted from one code page to another; as it is when it cannot be converted.
 std::string convert_text(int from_code_page, int to_code_page, const std::string& text) {
   if (text.empty() || text.size() > 0x7FFFFFFF) return text;
   int length = static_cast<int>(text.size());

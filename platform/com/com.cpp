@@ -22,6 +22,7 @@ struct Layer {
   int uninitialize_calls = 0;
 };
 
+// The classes and running objects of the process.
 Layer& layer() {
   static Layer* l = new Layer;  // lives to the end of the process
   return *l;
@@ -29,10 +30,13 @@ Layer& layer() {
 
 }  // namespace
 
+// Drops one reference; deletes the object at the last one.
 void Object::release() {
   if (--refs_ == 0) delete this;
 }
 
+// Gives the object again (one more reference) when it offers the interface; kNoInterface
+// when it has no dispatch interface.
 Result Object::query_interface(Interface which, Object** out) {
   if (!out) return kFail;
   *out = nullptr;
@@ -42,6 +46,7 @@ Result Object::query_interface(Interface which, Object** out) {
   return kOk;
 }
 
+// Registers a factory under a program id (again: the class keeps its id); answers the id.
 ClassId register_class(const char* prog_id, Factory factory) {
   Layer& l = layer();
   std::lock_guard<std::mutex> lock(l.mutex);
@@ -51,12 +56,14 @@ ClassId register_class(const char* prog_id, Factory factory) {
   return id;
 }
 
+// Forgets the class of a program id.
 void unregister_class(const char* prog_id) {
   Layer& l = layer();
   std::lock_guard<std::mutex> lock(l.mutex);
   l.classes.erase(prog_id);
 }
 
+// Registers an object as the running one of a class, with a reference of its own.
 void register_active(ClassId id, Object* object) {
   if (!object) return;
   object->add_ref();
@@ -71,6 +78,7 @@ void register_active(ClassId id, Object* object) {
   if (old) old->release();
 }
 
+// The running object of a class is no more; its reference goes.
 void revoke_active(ClassId id) {
   Object* old = nullptr;
   {
@@ -84,6 +92,7 @@ void revoke_active(ClassId id) {
   old->release();
 }
 
+// The class id of a program id; kInvalidClassString for an unknown one.
 Result class_from_prog_id(const char* prog_id, ClassId* id) {
   if (!id) return kFail;
   *id = 0;
@@ -96,6 +105,7 @@ Result class_from_prog_id(const char* prog_id, ClassId* id) {
   return kOk;
 }
 
+// The running object of a class, with one more reference; kUnavailable when none runs.
 Result get_active_object(ClassId id, Object** out) {
   if (!out) return kFail;
   *out = nullptr;
@@ -108,6 +118,8 @@ Result get_active_object(ClassId id, Object** out) {
   return kOk;
 }
 
+// Makes an object of a class and gives it as the interface asked for;
+// kClassNotRegistered for an unknown class.
 Result create_instance(ClassId id, Interface which, Object** out) {
   if (!out) return kFail;
   *out = nullptr;
@@ -127,6 +139,7 @@ Result create_instance(ClassId id, Interface which, Object** out) {
   return r;
 }
 
+// Counts a start of the object layer; always kOk.
 Result initialize() {
   Layer& l = layer();
   std::lock_guard<std::mutex> lock(l.mutex);
@@ -134,22 +147,26 @@ Result initialize() {
   return kOk;
 }
 
+// Counts an end of the object layer.
 void uninitialize() {
   Layer& l = layer();
   std::lock_guard<std::mutex> lock(l.mutex);
   ++l.uninitialize_calls;
 }
 
+// How often the layer was started.
 int initialize_calls() {
   std::lock_guard<std::mutex> lock(layer().mutex);
   return layer().initialize_calls;
 }
 
+// How often the layer was ended.
 int uninitialize_calls() {
   std::lock_guard<std::mutex> lock(layer().mutex);
   return layer().uninitialize_calls;
 }
 
+// Forgets every class and running object and the counts (between tests).
 void reset() {
   std::map<ClassId, Object*> running;
   {

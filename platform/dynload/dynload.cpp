@@ -17,11 +17,13 @@ namespace {
 
 thread_local std::string last_error;
 
+// Whether s ends with tail, in any case.
 bool ends_with_nocase(const std::string& s, const char* tail) {
   size_t n = std::strlen(tail);
   return s.size() >= n && compare_nocase(s.c_str() + s.size() - n, tail) == 0;
 }
 
+// Whether a host path names a regular file.
 bool is_file(const std::string& path) {
   struct stat st {};
   return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
@@ -29,6 +31,8 @@ bool is_file(const std::string& path) {
 
 }  // namespace
 
+// The host file name of a library name: "x.dll" (or "x") becomes "libx.so"; written into
+// out of capacity bytes, which it answers.
 const char* library_file_name(const char* name, char* out, unsigned capacity) {
   std::string base = name ? name : "";
   for (char& c : base)
@@ -40,6 +44,8 @@ const char* library_file_name(const char* name, char* out, unsigned capacity) {
   return out;
 }
 
+// Loads a library: a name with a folder from that path, else from the program folder or
+// the system's search; null on failure, with the reason kept for last_library_error.
 LibraryHandle load_library(const char* name) {
   last_error.clear();
   if (!name || !*name) {
@@ -67,16 +73,19 @@ LibraryHandle load_library(const char* name) {
   return handle;
 }
 
+// The address of a symbol of the library, null when it has none.
 void* library_symbol(LibraryHandle library, const char* name) {
   if (!library || !name) return nullptr;
   ::dlerror();
   return ::dlsym(library, name);
 }
 
+// Unloads a library; nothing happens for null.
 void free_library(LibraryHandle library) {
   if (library) ::dlclose(library);
 }
 
+// Why the last load_library of the thread failed ("" when it did not).
 const char* last_library_error() { return last_error.c_str(); }
 
 }  // namespace plat

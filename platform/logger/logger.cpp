@@ -32,6 +32,7 @@ static std::string resolve(const std::string& windows_name) {
   return plat::program_folder() + "/" + name;
 }
 
+// The level a name stands for (DEBUG, INFO, WARN, ERROR, OFF in any case); false for none.
 static bool level_of(const std::string& text, Level* level) {
   static const struct {
     const char* name;
@@ -47,6 +48,7 @@ static bool level_of(const std::string& text, Level* level) {
   return false;
 }
 
+// s without white space at its ends.
 static std::string trimmed(const std::string& s) {
   size_t b = 0, e = s.size();
   while (b < e && std::isspace(static_cast<unsigned char>(s[b]))) ++b;
@@ -54,9 +56,12 @@ static std::string trimmed(const std::string& s) {
   return s.substr(b, e - b);
 }
 
+// A logger of a name, configured by a file of the program folder.
 Logger::Logger(const char* logger_name, const char* config_file)
     : name_(logger_name ? logger_name : ""), config_path_(resolve(config_file ? config_file : "")) {}
 
+// Reads the configuration again when its file changed: the log file and the level (the
+// logger's own "name.level" before "level"); without the file nothing is written.
 void Logger::refresh() {
   struct stat st;
   if (::stat(config_path_.c_str(), &st) != 0) {
@@ -96,12 +101,14 @@ void Logger::refresh() {
   level_ = has_own ? own : general;
 }
 
+// Whether a message of the level would be written.
 bool Logger::enabled(Level level) {
   std::lock_guard<std::mutex> lock(mutex_);
   refresh();
   return level != Level::Off && level >= level_ && !log_path_.empty();
 }
 
+// Writes a line with time, thread, level and logger name when the level lets it through.
 void Logger::write(Level level, const char* message, const char* arg0) {
   std::lock_guard<std::mutex> lock(mutex_);
   refresh();
@@ -119,18 +126,21 @@ void Logger::write(Level level, const char* message, const char* arg0) {
   std::fclose(f);
 }
 
+// Writes at the debug level with a number for "{0}".
 void Logger::debug(const char* message, int arg0) {
   char number[16];
   std::snprintf(number, sizeof number, "%d", arg0);
   write(Level::Debug, message, number);
 }
 
+// Writes at the info level with a number for "{0}".
 void Logger::info(const char* message, int arg0) {
   char number[16];
   std::snprintf(number, sizeof number, "%d", arg0);
   write(Level::Info, message, number);
 }
 
+// The pattern with each "{0}" replaced by arg0 (as it is without arg0).
 std::string format_message(const char* pattern, const char* arg0) {
   std::string out = pattern ? pattern : "";
   if (!arg0) return out;
@@ -141,6 +151,7 @@ std::string format_message(const char* pattern, const char* arg0) {
   return out;
 }
 
+// Windows-1252 text as UTF-8.
 std::string cp1252_to_utf8(const std::string& text) {
   // Code points of 0x80..0x9F in Windows-1252; 0 marks the five unused bytes,
   // which are kept as the control characters of the same value.

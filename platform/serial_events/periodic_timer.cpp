@@ -5,8 +5,10 @@
 
 namespace plat::serial_events {
 
+// A stopped timer with its worker thread running.
 PeriodicTimer::PeriodicTimer() : thread_(&PeriodicTimer::loop, this) {}
 
+// Ends the worker thread (detached when the timer is destroyed from a tick).
 PeriodicTimer::~PeriodicTimer() {
   {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -21,6 +23,7 @@ PeriodicTimer::~PeriodicTimer() {
   }
 }
 
+// Runs tick every interval_ms from now on, in place of any earlier tick function.
 void PeriodicTimer::start(uint32_t interval_ms, Tick tick) {
   std::unique_lock<std::mutex> lock(mutex_);
   // From another thread, let a running tick finish first, so that the old
@@ -37,6 +40,7 @@ void PeriodicTimer::start(uint32_t interval_ms, Tick tick) {
   wake_.notify_all();
 }
 
+// Stops the ticks; from another thread it waits until a running tick has ended.
 void PeriodicTimer::stop() {
   std::unique_lock<std::mutex> lock(mutex_);
   running_ = false;
@@ -48,11 +52,13 @@ void PeriodicTimer::stop() {
   wake_.notify_all();
 }
 
+// Whether the timer ticks.
 bool PeriodicTimer::running() const {
   std::lock_guard<std::mutex> lock(mutex_);
   return running_;
 }
 
+// The worker thread: runs each tick when it is due until the timer is destroyed.
 void PeriodicTimer::loop() {
   std::unique_lock<std::mutex> lock(mutex_);
   while (!shutdown_) {

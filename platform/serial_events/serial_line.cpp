@@ -11,8 +11,11 @@
 
 namespace plat::serial_events {
 
+// Closes the line.
 SerialLine::~SerialLine() { close(); }
 
+// Opens a port ("COMn") with the settings and starts the receive thread, which hands
+// each byte to on_byte; false when the port cannot be opened or set.
 bool SerialLine::open(const char* port_name, const plat::SerialSettings& settings, ByteHandler on_byte) {
   close();
   std::lock_guard<std::mutex> lock(write_mutex_);
@@ -36,6 +39,7 @@ bool SerialLine::open(const char* port_name, const plat::SerialSettings& setting
   return true;
 }
 
+// Stops the receive thread and closes the port.
 void SerialLine::close() {
   if (receiver_.joinable()) {
     char stop = 1;
@@ -55,11 +59,13 @@ void SerialLine::close() {
   connected_ = false;
 }
 
+// Whether the port is open.
 bool SerialLine::is_open() const {
   std::lock_guard<std::mutex> lock(write_mutex_);
   return port_.is_open();
 }
 
+// Writes the bytes within the write time limit; false when not all went out.
 bool SerialLine::write(const uint8_t* data, size_t count) {
   std::lock_guard<std::mutex> lock(write_mutex_);
   if (!port_.is_open() || !connected_) return false;

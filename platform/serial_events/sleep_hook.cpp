@@ -7,6 +7,7 @@
 namespace plat::serial_events {
 
 static std::mutex hook_mutex;
+// The hook that stands for the sleep (empty: the real sleep).
 static SleepHook& hook() {
   static SleepHook h;
   return h;
@@ -28,6 +29,7 @@ const bool state_noted =
 
 }  // namespace
 
+// Pauses ms milliseconds, through the hook when one is set.
 void pause_ms(uint32_t ms) {
   SleepHook h;
   {
@@ -41,6 +43,7 @@ void pause_ms(uint32_t ms) {
   }
 }
 
+// Sets the hook that stands for the sleep of pause_ms (empty: the real sleep).
 void set_sleep_hook(SleepHook h) {
   std::lock_guard<std::mutex> lock(hook_mutex);
   hook() = std::move(h);

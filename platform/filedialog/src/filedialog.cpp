@@ -40,6 +40,8 @@ size_t name_offset(const std::string& path) {
   return cut == std::string::npos ? 0 : cut + 1;
 }
 
+// Asks the policy for a file as the open or save box does and writes its answer into
+// ofn (the default extension added); answers 1 for a file chosen that fits, else 0.
 int show(OpenFileName& ofn, bool save) {
   FileDialogRequest request;
   request.save = save;
@@ -87,6 +89,7 @@ int show(OpenFileName& ofn, bool save) {
 
 }  // namespace
 
+// The pairs (description, pattern) of a filter of NUL-separated texts ending in two NULs.
 std::vector<std::pair<std::string, std::string>> split_filter(const char* filter) {
   std::vector<std::pair<std::string, std::string>> pairs;
   if (filter == nullptr) return pairs;
@@ -102,20 +105,25 @@ std::vector<std::pair<std::string, std::string>> split_filter(const char* filter
   return pairs;
 }
 
+// The open box; 1 when a file was chosen.
 int get_open_file_name(OpenFileName& ofn) { return show(ofn, false); }
 
+// The save box; 1 when a file was chosen.
 int get_save_file_name(OpenFileName& ofn) { return show(ofn, true); }
 
+// Sets who answers the file boxes (empty: nobody, each box is cancelled).
 void set_file_dialog_policy(FileDialogPolicy new_policy) {
   std::lock_guard<std::mutex> guard(lock);
   policy = std::move(new_policy);
 }
 
+// The file boxes shown since the log was cleared.
 std::vector<FileDialogCall> file_dialog_log() {
   std::lock_guard<std::mutex> guard(lock);
   return calls;
 }
 
+// Clears the log of file boxes.
 void clear_file_dialog_log() {
   std::lock_guard<std::mutex> guard(lock);
   calls.clear();
