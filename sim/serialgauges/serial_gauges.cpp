@@ -11,41 +11,52 @@ constexpr char dc1 = 0x11, shift_out = 0x0E;
 
 // ---- length gauge ----
 
+// A gauge on port COMn that expects the given line settings; it starts answering.
 LengthGauge::LengthGauge(int port_number, plat::SerialSettings settings) : SerialDevice(port_number) {
   expect_settings(settings);
   start();
 }
+// Stops the gauge.
 LengthGauge::~LengthGauge() { stop(); }
 
+// The text that follows the start character at a release ("" sends none).
 void LengthGauge::set_value_text(const std::string& text) {
   std::lock_guard<std::mutex> lock(mutex_);
   value_text_ = text;
 }
+// The start character of the number ('M' or 'P').
 void LengthGauge::set_start(char start) {
   std::lock_guard<std::mutex> lock(mutex_);
   start_ = start;
 }
+// The reference sent for SO, in counts of 0.0001 mm.
 void LengthGauge::set_reference(int counts) {
   std::lock_guard<std::mutex> lock(mutex_);
   reference_ = counts;
 }
+// The value sent for CR, in counts of 0.0001 mm.
 void LengthGauge::set_difference_value(int counts) {
   std::lock_guard<std::mutex> lock(mutex_);
   difference_ = counts;
 }
+// The test-sender frame after which the gauge answers 'Y' (0: never).
 void LengthGauge::set_yes_after(int frames) {
   std::lock_guard<std::mutex> lock(mutex_);
   yes_after_ = frames;
 }
+// The test-sender frames received.
 int LengthGauge::frames() const {
   std::lock_guard<std::mutex> lock(mutex_);
   return frames_;
 }
+// The releases (DC1) received.
 int LengthGauge::releases() const {
   std::lock_guard<std::mutex> lock(mutex_);
   return releases_;
 }
 
+// Answers a byte: a number at DC1, the reference at SO, the value at CR, 'N' or 'Y'
+// at the end of each test-sender frame.
 void LengthGauge::on_byte(char c) {
   std::string answer;
   {
@@ -78,32 +89,39 @@ void LengthGauge::on_byte(char c) {
 
 // ---- probe display ----
 
+// A probe display on port COMn; it starts answering. The destructor stops it.
 ProbeDisplay::ProbeDisplay(int port_number) : SerialDevice(port_number) { start(); }
 ProbeDisplay::~ProbeDisplay() { stop(); }
 
+// The 11 characters of a value: 'M', the sign and the value to four places.
 std::string ProbeDisplay::value_reply(double value) {
   char text[32];
   std::snprintf(text, sizeof text, "M%+010.4f", value);
   return std::string(text).substr(0, 11);
 }
 
+// The value the display sends.
 void ProbeDisplay::set_value(double value) {
   std::lock_guard<std::mutex> lock(mutex_);
   value_ = value;
 }
+// The next reply starts with 'T', as when the key was pressed.
 void ProbeDisplay::press_key() {
   std::lock_guard<std::mutex> lock(mutex_);
   key_ = true;
 }
+// The 11 characters the display sends in place of the value.
 void ProbeDisplay::set_reply_text(const std::string& eleven) {
   std::lock_guard<std::mutex> lock(mutex_);
   override_ = eleven;
 }
+// The queries ("K") received.
 int ProbeDisplay::queries() const {
   std::lock_guard<std::mutex> lock(mutex_);
   return queries_;
 }
 
+// Answers "K" with the value, after a key reply when the key was pressed.
 void ProbeDisplay::on_byte(char c) {
   if (c != 'K') return;  // set-up characters change nothing here
   std::string answer;
@@ -120,29 +138,36 @@ void ProbeDisplay::on_byte(char c) {
 
 // ---- frame display ----
 
+// A frame display on port COMn at 19200 baud 7O1; it starts answering.
 FrameDisplay::FrameDisplay(int port_number) : SerialDevice(port_number) {
   expect_settings({19200, 7, plat::Parity::odd, 1, false, false});
   start();
 }
+// Stops the display.
 FrameDisplay::~FrameDisplay() { stop(); }
 
+// The value the display sends in its frame.
 void FrameDisplay::set_value(double value) {
   std::lock_guard<std::mutex> lock(mutex_);
   value_ = value;
 }
+// The frame the display sends in place of the value frame.
 void FrameDisplay::set_frame(const std::string& frame) {
   std::lock_guard<std::mutex> lock(mutex_);
   frame_ = frame;
 }
+// A key frame goes before the next value frame.
 void FrameDisplay::press_key() {
   std::lock_guard<std::mutex> lock(mutex_);
   key_ = true;
 }
+// The requests received.
 int FrameDisplay::requests() const {
   std::lock_guard<std::mutex> lock(mutex_);
   return requests_;
 }
 
+// Answers a request "?" CR LF with the key frame, when pressed, and the value frame.
 void FrameDisplay::on_byte(char c) {
   std::string answer;
   {
@@ -167,18 +192,22 @@ void FrameDisplay::on_byte(char c) {
 
 // ---- displays answering a trigger ----
 
+// A display on port COMn that answers trigger, with the line settings given.
 TriggeredDisplay::TriggeredDisplay(int port_number, const std::string& trigger,
                                    plat::SerialSettings settings)
     : SerialDevice(port_number), trigger_(trigger) {
   expect_settings(settings);
   start();
 }
+// Stops the display.
 TriggeredDisplay::~TriggeredDisplay() { stop(); }
 
+// The line settings of the Heidenhain displays: 38400 baud 7E2.
 plat::SerialSettings TriggeredDisplay::heidenhain_settings() {
   return {38400, 7, plat::Parity::even, 2, false, false};
 }
 
+// The 28-byte reply of an ND 281 B: thirteen characters of value, the unit and CR LF.
 std::string TriggeredDisplay::nd281b_reply(const std::string& thirteen) {
   std::string r = thirteen;
   r.resize(13, ' ');
@@ -187,20 +216,24 @@ std::string TriggeredDisplay::nd281b_reply(const std::string& thirteen) {
   return r;  // 28 bytes
 }
 
+// The reply of a three-axis display: "X= x Y= y Z= z" CR LF.
 std::string TriggeredDisplay::three_axis_reply(const std::string& x, const std::string& y,
                                                const std::string& z) {
   return "X= " + x + " Y= " + y + " Z= " + z + "\r\n";
 }
 
+// The text sent for each trigger ("" sends none).
 void TriggeredDisplay::set_reply(const std::string& reply) {
   std::lock_guard<std::mutex> lock(mutex_);
   reply_ = reply;
 }
+// The triggers received.
 int TriggeredDisplay::triggers() const {
   std::lock_guard<std::mutex> lock(mutex_);
   return triggers_;
 }
 
+// Answers each trigger with the reply text.
 void TriggeredDisplay::on_byte(char c) {
   std::string answer;
   {
@@ -217,10 +250,12 @@ void TriggeredDisplay::on_byte(char c) {
 
 // ---- value requester ----
 
+// The program on port COMn at 2400 baud 7E2; it starts.
 ValueRequester::ValueRequester(int port_number) : SerialDevice(port_number) {
   expect_settings({2400, 7, plat::Parity::even, 2, false, false});
   start();
 }
+// Stops the program.
 ValueRequester::~ValueRequester() { stop(); }
 
 }  // namespace sim
