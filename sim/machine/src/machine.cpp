@@ -267,13 +267,13 @@ void set_reference_mark(int axis, double mm) {
   if (axis >= 0 && axis < axis_count) model().reference[axis] = mm;
 }
 
-// The temperature of a sensor in °C.
+// The temperature of a sensor in degrees Celsius.
 double temperature(Sensor sensor) {
   ensure_loaded();
   return model().temperature[static_cast<int>(sensor)];
 }
 
-// Sets the temperature of a sensor in °C.
+// Sets the temperature of a sensor in degrees Celsius.
 void set_temperature(Sensor sensor, double degc) {
   ensure_loaded();
   model().temperature[static_cast<int>(sensor)] = degc;
