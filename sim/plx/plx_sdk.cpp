@@ -29,11 +29,13 @@ struct Sdk {
   int opens = 0;
 };
 
+// The boards and handles of the process.
 Sdk& sdk() {
   static Sdk* s = new Sdk;  // lives to the end of the process
   return *s;
 }
 
+// Whether a board matches a location (its "any" fields match every board).
 bool matches(const Board& b, const DEVICE_LOCATION& l) {
   return (l.BusNumber == PCI_ANY_BYTE || l.BusNumber == b.bus) &&
          (l.SlotNumber == PCI_ANY_BYTE || l.SlotNumber == b.slot) &&
@@ -43,6 +45,7 @@ bool matches(const Board& b, const DEVICE_LOCATION& l) {
           std::strncmp(l.SerialNumber, b.serial.c_str(), sizeof l.SerialNumber) == 0);
 }
 
+// The board of an open handle, null for a handle that is closed or none.
 Board* board_of(PLX_HANDLE handle) {
   Sdk& s = sdk();
   if (handle <= 0 || static_cast<size_t>(handle) > s.handles.size()) return nullptr;
@@ -50,6 +53,7 @@ Board* board_of(PLX_HANDLE handle) {
   return b < 0 ? nullptr : &s.boards[b];
 }
 
+// The number of a board in the list.
 int number_of(const Board* b) { return static_cast<int>(b - sdk().boards.data()); }
 
 // The board of a local-bus transfer (its number into *n), or the failure.
@@ -62,12 +66,15 @@ RETURN_CODE local_board(PLX_HANDLE handle, IOP_SPACE space, uint32_t address, ui
   return ApiSuccess;
 }
 
+// Whether a number names a board.
 bool valid(int board) { return board >= 0 && static_cast<size_t>(board) < sdk().boards.size(); }
 
 }  // namespace
 
 extern "C" {
 
+// Finds the board of a location: the *request_limit'th match, its fields filled in, or
+// with FIND_AMOUNT_MATCHED the number of matches into *request_limit.
 RETURN_CODE PlxPciDeviceFind(DEVICE_LOCATION* location, uint32_t* request_limit) {
   if (!location || !request_limit) return ApiNullParam;
   Sdk& s = sdk();
@@ -93,6 +100,7 @@ RETURN_CODE PlxPciDeviceFind(DEVICE_LOCATION* location, uint32_t* request_limit)
   return ApiFailed;
 }
 
+// Opens the first board that matches the location; answers its handle in *handle.
 RETURN_CODE PlxPciDeviceOpen(DEVICE_LOCATION* location, PLX_HANDLE* handle) {
   if (!location || !handle) return ApiNullParam;
   Sdk& s = sdk();
@@ -109,6 +117,7 @@ RETURN_CODE PlxPciDeviceOpen(DEVICE_LOCATION* location, PLX_HANDLE* handle) {
   return ApiInvalidDeviceInfo;
 }
 
+// Closes a handle.
 RETURN_CODE PlxPciDeviceClose(PLX_HANDLE handle) {
   Sdk& s = sdk();
   std::lock_guard<std::recursive_mutex> lock(s.mutex);
@@ -117,6 +126,8 @@ RETURN_CODE PlxPciDeviceClose(PLX_HANDLE handle) {
   return ApiSuccess;
 }
 
+// Reads a bridge register at a byte offset (a multiple of 4 below 256); *result tells
+// whether that worked.
 uint32_t PlxRegisterRead(PLX_HANDLE handle, uint32_t offset, RETURN_CODE* result) {
   Sdk& s = sdk();
   std::lock_guard<std::recursive_mutex> lock(s.mutex);
@@ -126,6 +137,7 @@ uint32_t PlxRegisterRead(PLX_HANDLE handle, uint32_t offset, RETURN_CODE* result
   return rc == ApiSuccess ? b->bridge[offset / 4] : 0;
 }
 
+// Writes a bridge register at a byte offset (a multiple of 4 below 256).
 RETURN_CODE PlxRegisterWrite(PLX_HANDLE handle, uint32_t offset, uint32_t value) {
   Sdk& s = sdk();
   std::lock_guard<std::recursive_mutex> lock(s.mutex);
@@ -136,6 +148,7 @@ RETURN_CODE PlxRegisterWrite(PLX_HANDLE handle, uint32_t offset, uint32_t value)
   return ApiSuccess;
 }
 
+// Reads bytes of the local register file (space 0), each through the access hook.
 RETURN_CODE PlxBusIopRead(PLX_HANDLE handle, IOP_SPACE space, uint32_t address, bool /*remap*/,
                           void* buffer, uint32_t bytes, ACCESS_TYPE /*access*/) {
   Sdk& s = sdk();
@@ -151,6 +164,7 @@ RETURN_CODE PlxBusIopRead(PLX_HANDLE handle, IOP_SPACE space, uint32_t address, 
   return ApiSuccess;
 }
 
+// Writes bytes of the local register file (space 0), each through the access hook.
 RETURN_CODE PlxBusIopWrite(PLX_HANDLE handle, IOP_SPACE space, uint32_t address, bool /*remap*/,
                            const void* buffer, uint32_t bytes, ACCESS_TYPE /*access*/) {
   Sdk& s = sdk();
@@ -170,6 +184,7 @@ RETURN_CODE PlxBusIopWrite(PLX_HANDLE handle, IOP_SPACE space, uint32_t address,
 
 namespace sim::plx {
 
+// The SDK goes back to no boards, no handles and no hook.
 void reset() {
   Sdk& s = sdk();
   std::lock_guard<std::recursive_mutex> lock(s.mutex);
@@ -179,6 +194,7 @@ void reset() {
   s.opens = 0;
 }
 
+// Adds a board with a serial number on bus 1; answers its number.
 int add_board(const char* serial) {
   Sdk& s = sdk();
   std::lock_guard<std::recursive_mutex> lock(s.mutex);
@@ -190,51 +206,61 @@ int add_board(const char* serial) {
   return static_cast<int>(s.boards.size() - 1);
 }
 
+// Makes opening the board fail (or succeed again).
 void set_open_fails(int board, bool fails) {
   std::lock_guard<std::recursive_mutex> lock(sdk().mutex);
   if (valid(board)) sdk().boards[board].open_fails = fails;
 }
 
+// A byte of a board's local register file (0 outside it).
 uint8_t local(int board, uint32_t address) {
   std::lock_guard<std::recursive_mutex> lock(sdk().mutex);
   return valid(board) && address < 256 ? sdk().boards[board].local[address] : 0;
 }
 
+// Sets a byte of a board's local register file.
 void set_local(int board, uint32_t address, uint8_t value) {
   std::lock_guard<std::recursive_mutex> lock(sdk().mutex);
   if (valid(board) && address < 256) sdk().boards[board].local[address] = value;
 }
 
+// A bridge register of a board at a byte offset (0 outside them).
 uint32_t bridge(int board, uint32_t offset) {
   std::lock_guard<std::recursive_mutex> lock(sdk().mutex);
   return valid(board) && offset / 4 < 64 ? sdk().boards[board].bridge[offset / 4] : 0;
 }
 
+// Sets a bridge register of a board at a byte offset.
 void set_bridge(int board, uint32_t offset, uint32_t value) {
   std::lock_guard<std::recursive_mutex> lock(sdk().mutex);
   if (valid(board) && offset / 4 < 64) sdk().boards[board].bridge[offset / 4] = value;
 }
 
+// Sets the hook called at each local access (before a read, after a write).
 void set_hook(AccessHook hook) {
   std::lock_guard<std::recursive_mutex> lock(sdk().mutex);
   sdk().hook = std::move(hook);
 }
 
+// The local accesses of a board since they were cleared.
 std::vector<Access> accesses(int board) {
   std::lock_guard<std::recursive_mutex> lock(sdk().mutex);
   return valid(board) ? sdk().boards[board].accesses : std::vector<Access>();
 }
 
+// Clears the accesses of every board.
 void clear_accesses() {
   std::lock_guard<std::recursive_mutex> lock(sdk().mutex);
   for (Board& b : sdk().boards) b.accesses.clear();
 }
 
+// How often a board was opened.
 int opens() {
   std::lock_guard<std::recursive_mutex> lock(sdk().mutex);
   return sdk().opens;
 }
 
+// The handles open now.
 int open_now() {
   std::lock_guard<std::recursive_mutex> lock(sdk().mutex);
   int n = 0;
