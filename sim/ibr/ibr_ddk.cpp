@@ -32,16 +32,20 @@ std::vector<std::string> call_log;
 int init_result = sim::ibr::init_from_file;
 bool open_kit = false;
 
+// Notes a call of the kit in the log.
 void note(const std::string& call) { call_log.push_back(call); }
 
+// A text argument for the log, "(null)" for none.
 std::string text_of(const char* text) { return text != nullptr ? text : "(null)"; }
 
+// The module at a position of any bus, null when there is none.
 Module* at_position(int position) {
   for (Module& m : modules)
     if (m.position == position) return &m;
   return nullptr;
 }
 
+// The module at a position of a bus, null when there is none.
 Module* at(int bus, int position) {
   for (Module& m : modules)
     if (m.bus == bus && m.position == position) return &m;
@@ -76,6 +80,7 @@ bool load_description(const char* ddk_file) {
 
 extern "C" {
 
+// Notes the call; always 0.
 int Device_PreInit(int a, int b, int c, int d, int e, int f, int g) {
   std::lock_guard<std::mutex> guard(lock);
   note("Device_PreInit(" + std::to_string(a) + "," + std::to_string(b) + "," + std::to_string(c) +
@@ -84,6 +89,8 @@ int Device_PreInit(int a, int b, int c, int d, int e, int f, int g) {
   return 0;
 }
 
+// Opens the kit: the result set by the test, or (by default) 0 when the description file
+// could be read, else 1.
 int Device_Init(int mode, const char* ddk_file, int a, int b) {
   std::lock_guard<std::mutex> guard(lock);
   note("Device_Init(" + std::to_string(mode) + "," + text_of(ddk_file) + "," + std::to_string(a) +
@@ -94,6 +101,7 @@ int Device_Init(int mode, const char* ddk_file, int a, int b) {
   return result;
 }
 
+// Writes an empty description file unless it exists; 0, or 1 when it cannot be written.
 int Device_Setup(int mode, const char* ddk_file, int a, const char* text) {
   std::lock_guard<std::mutex> guard(lock);
   note("Device_Setup(" + std::to_string(mode) + "," + text_of(ddk_file) + "," + std::to_string(a) +
@@ -112,6 +120,8 @@ int Device_Setup(int mode, const char* ddk_file, int a, const char* text) {
   return 0;
 }
 
+// The name of the module at a bus and position into name (ibr_name_max characters at
+// most); 0, or 1 when there is none.
 int Device_GetName(int mode, const char* ddk_file, int bus, int b, int position, char* name) {
   std::lock_guard<std::mutex> guard(lock);
   note("Device_GetName(" + std::to_string(mode) + "," + text_of(ddk_file) + "," + std::to_string(bus) +
@@ -124,6 +134,8 @@ int Device_GetName(int mode, const char* ddk_file, int bus, int b, int position,
   return 0;
 }
 
+// The value and status of the module at a position; 0, the module's fault result, or -1
+// when there is none.
 int Device_ValueEx(int mode, int16_t module, int a, double* value, int16_t* out, int16_t in,
                    int16_t* status) {
   std::lock_guard<std::mutex> guard(lock);
@@ -139,6 +151,7 @@ int Device_ValueEx(int mode, int16_t module, int a, double* value, int16_t* out,
   return 0;
 }
 
+// Closes the kit; always 0.
 int Device_DeInit(void) {
   std::lock_guard<std::mutex> guard(lock);
   note("Device_DeInit()");
@@ -150,6 +163,7 @@ int Device_DeInit(void) {
 
 namespace sim::ibr {
 
+// The kit goes back to no modules, no calls, closed, reading its description file.
 void reset() {
   std::lock_guard<std::mutex> guard(lock);
   modules.clear();
@@ -158,6 +172,7 @@ void reset() {
   open_kit = false;
 }
 
+// Adds a module at a bus and position, or gives the one there a new name and value.
 void add_module(int bus, int position, const char* name, double value) {
   std::lock_guard<std::mutex> guard(lock);
   Module* m = at(bus, position);
@@ -170,37 +185,44 @@ void add_module(int bus, int position, const char* name, double value) {
   modules.push_back(Module{bus, position, name != nullptr ? name : "", value, 0, 0, 0, false});
 }
 
+// The value of the module at a position.
 void set_value(int position, double value) {
   std::lock_guard<std::mutex> guard(lock);
   if (Module* m = at_position(position)) m->value = value;
 }
 
+// The status of the module at a position.
 void set_status(int position, int16_t status) {
   std::lock_guard<std::mutex> guard(lock);
   if (Module* m = at_position(position)) m->status = status;
 }
 
+// The result reading the module at a position answers (0: none, the value is read).
 void set_read_fault(int position, int result) {
   std::lock_guard<std::mutex> guard(lock);
   if (Module* m = at_position(position)) m->fault = result;
 }
 
+// The result Device_Init answers (init_from_file: as the description file is read).
 void set_init_result(int result) {
   std::lock_guard<std::mutex> guard(lock);
   init_result = result;
 }
 
+// How often the module at a position was read.
 int read_count(int position) {
   std::lock_guard<std::mutex> guard(lock);
   const Module* m = at_position(position);
   return m != nullptr ? m->reads : 0;
 }
 
+// The calls of the kit, with their arguments.
 std::vector<std::string> calls() {
   std::lock_guard<std::mutex> guard(lock);
   return call_log;
 }
 
+// Whether the kit is open.
 bool is_open() {
   std::lock_guard<std::mutex> guard(lock);
   return open_kit;
