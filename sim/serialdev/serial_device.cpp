@@ -10,23 +10,28 @@ namespace sim {
 
 using namespace std::chrono_literals;
 
+// A device on a new pseudo terminal that "COMn" names; not running before start().
 SerialDevice::SerialDevice(int port_number) {
   if (pty_.create()) pty_.attach_as_port(port_number);
 }
 
+// Stops the device's thread.
 SerialDevice::~SerialDevice() { stop(); }
 
+// Starts the device's thread, unless it runs or there is no pseudo terminal.
 void SerialDevice::start() {
   if (!pty_.is_open() || running_) return;
   running_ = true;
   thread_ = std::thread([this] { run(); });
 }
 
+// Stops the device's thread and waits for it.
 void SerialDevice::stop() {
   running_ = false;
   if (thread_.joinable()) thread_.join();
 }
 
+// The device's thread: notes what comes in and hands it to on_byte byte by byte.
 void SerialDevice::run() {
   while (running_) {
     char buffer[256];
@@ -40,22 +45,27 @@ void SerialDevice::run() {
   }
 }
 
+// How replies come: whole, in pieces, late, as garbage or not at all.
 void SerialDevice::set_reply_mode(ReplyMode mode) {
   std::lock_guard<std::mutex> lock(mutex_);
   mode_ = mode;
 }
 
+// The line settings the device speaks.
 void SerialDevice::expect_settings(const plat::SerialSettings& settings) {
   std::lock_guard<std::mutex> lock(mutex_);
   expected_ = settings;
 }
 
+// The line settings of the port now.
 plat::SerialSettings SerialDevice::settings() const {
   plat::SerialSettings s;
   pty_.line_settings(&s);
   return s;
 }
 
+// Whether the port's settings are the device's own and raw (any when none are expected);
+// a mismatch is counted.
 bool SerialDevice::settings_right() {
   std::optional<plat::SerialSettings> expected;
   {
@@ -71,16 +81,19 @@ bool SerialDevice::settings_right() {
   return right;
 }
 
+// Everything the code under test sent since the last clear.
 std::string SerialDevice::received() const {
   std::lock_guard<std::mutex> lock(mutex_);
   return received_;
 }
 
+// Forgets what was received.
 void SerialDevice::clear_received() {
   std::lock_guard<std::mutex> lock(mutex_);
   received_.clear();
 }
 
+// Waits until the received bytes contain text; false when timeout_ms passed first.
 bool SerialDevice::wait_received(const std::string& text, int timeout_ms) const {
   auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
   while (std::chrono::steady_clock::now() < end) {
@@ -90,8 +103,10 @@ bool SerialDevice::wait_received(const std::string& text, int timeout_ms) const 
   return received().find(text) != std::string::npos;
 }
 
+// Sends bytes now, outside any request.
 void SerialDevice::send(const std::string& bytes) { pty_.write(bytes); }
 
+// Sends a reply as the reply mode says; nothing when the line settings are wrong.
 void SerialDevice::reply(const std::string& bytes) {
   if (!settings_right()) return;
   ReplyMode mode;
@@ -125,6 +140,7 @@ void SerialDevice::reply(const std::string& bytes) {
   }
 }
 
+// The value times scale, rounded, as width digits padded with zeros (a minus sign first).
 std::string fixed_digits(double value, double scale, int width) {
   int64_t n = static_cast<int64_t>(std::llround(value * scale));
   char text[40];
