@@ -7,10 +7,12 @@
 
 namespace {
 struct LoadMark {
+  // The loading of the library is noted as a call and counted.
   LoadMark() {
     sim::laser::record_call("temp12:load");
     ++sim::laser::temp().loads;
   }
+  // The unloading of the library is noted as a call and counted.
   ~LoadMark() {
     sim::laser::record_call("temp12:unload");
     ++sim::laser::temp().unloads;
@@ -20,22 +22,26 @@ struct LoadMark {
 
 extern "C" {
 
+// Each function notes its call. Whether the module answers: the set answer.
 int TEMP12_Check() {
   sim::laser::record_call("temp12:TEMP12_Check");
   return sim::laser::temp().check_answer;
 }
 
+// Closes the module; answers the set answer.
 int TEMP12_Close() {
   sim::laser::record_call("temp12:TEMP12_Close");
   return sim::laser::temp().close_answer;
 }
 
 #ifndef TEMP12_OMIT_INIT_READ
+// Opens the module; answers the set answer.
 int TEMP12_Init() {
   sim::laser::record_call("temp12:TEMP12_Init");
   return sim::laser::temp().init_answer;
 }
 
+// The temperature of a channel (0 to 15) in degrees Celsius; -99 for another channel.
 double TEMP12_ChannelRead(int first, int channel) {
   sim::laser::record_call("temp12:TEMP12_ChannelRead");
   sim::laser::temp().last_first_argument = first;
