@@ -6,52 +6,66 @@
 
 namespace sim {
 
+// A unit on port COMn at 9600 baud 8N1, its 15 channels at 20.0, 20.1, ... degrees; it
+// starts answering.
 TemperatureUnit::TemperatureUnit(int port_number) : SerialDevice(port_number) {
   expect_settings({9600, 8, plat::Parity::none, 1, false, false});
   for (int i = 0; i < 15; ++i) celsius_[i] = 20.0 + i * 0.1;
   start();
 }
 
+// Stops the unit.
 TemperatureUnit::~TemperatureUnit() { stop(); }
 
+// The nine bytes of the reply to "S".
 void TemperatureUnit::set_status(const std::string& nine_bytes) {
   std::lock_guard<std::mutex> lock(mutex_);
   status_ = nine_bytes;
 }
+// The number of channels the reply to "T" carries.
 void TemperatureUnit::set_channels(int count) {
   std::lock_guard<std::mutex> lock(mutex_);
   channels_ = count;
 }
+// The temperature of a channel (0 to 14) in degrees Celsius.
 void TemperatureUnit::set_temperature(int channel, double celsius) {
   std::lock_guard<std::mutex> lock(mutex_);
   if (channel >= 0 && channel < 15) celsius_[channel] = celsius;
 }
+// The first byte of the reply to "T" ('T' or 't') and the 8 bytes 't' adds.
 void TemperatureUnit::set_reading_kind(char first, const std::string& extra8) {
   std::lock_guard<std::mutex> lock(mutex_);
   first_ = first;
   extra_ = extra8;
 }
+// The measuring cycle in seconds, as "z" answers it.
 void TemperatureUnit::set_cycle(int seconds) {
   std::lock_guard<std::mutex> lock(mutex_);
   cycle_ = seconds;
 }
+// The last "V" command (7 bytes).
 std::string TemperatureUnit::mode_command() const {
   std::lock_guard<std::mutex> lock(mutex_);
   return mode_;
 }
+// The measuring cycle last set with "Z" (or set by the test).
 int TemperatureUnit::cycle() const {
   std::lock_guard<std::mutex> lock(mutex_);
   return cycle_;
 }
+// Whether measuring is paused ("b"; "c" goes on).
 bool TemperatureUnit::paused() const {
   std::lock_guard<std::mutex> lock(mutex_);
   return paused_;
 }
+// How often a command letter came.
 int TemperatureUnit::requests(char letter) const {
   std::lock_guard<std::mutex> lock(mutex_);
   return counts_[letter & 0x7F];
 }
 
+// Answers a command: "S" the status, "T" the temperatures, "z" the cycle; "V" and "Z"
+// take the bytes that follow, "b" and "c" pause and go on.
 void TemperatureUnit::on_byte(char c) {
   std::string answer;
   {
