@@ -13,6 +13,7 @@ namespace sim {
 constexpr char stx = 0x02;
 constexpr char cr = 0x0D;
 
+// A unit on a new raw pseudo terminal, its thread running; throws when there is none.
 DrovexUnit::DrovexUnit() {
   // The pty starts raw, so that nothing is echoed or translated before the
   // library sets its own line up.
@@ -21,11 +22,13 @@ DrovexUnit::DrovexUnit() {
   thread_ = std::thread(&DrovexUnit::run, this);
 }
 
+// Stops the unit's thread.
 DrovexUnit::~DrovexUnit() {
   stop_ = true;
   if (thread_.joinable()) thread_.join();
 }
 
+// The unit's frame for a state byte: STX, length, "0$", the state, check byte and CR.
 std::string DrovexUnit::reply_frame(char state) {
   std::string f = {stx, '7', '0', '$', state};
   unsigned sum = cr;
@@ -35,6 +38,8 @@ std::string DrovexUnit::reply_frame(char state) {
   return f;
 }
 
+// Writes bytes to the line (byte by byte with the piece pause, when set); a line nobody
+// reads drops them after a while, and an unplugged unit sends nothing.
 void DrovexUnit::write_bytes(const std::string& bytes) {
   std::lock_guard<std::mutex> lock(write_mutex_);
   if (unplugged_) return;
@@ -55,10 +60,13 @@ void DrovexUnit::write_bytes(const std::string& bytes) {
   }
 }
 
+// Sends bytes as they are.
 void DrovexUnit::send_raw(const std::string& bytes) { write_bytes(bytes); }
 
+// Sends the frame of a state byte ('P' pump on, 'p' off, 'e' contact).
 void DrovexUnit::send_reply(char state) { write_bytes(reply_frame(state)); }
 
+// Pulls the unit's cable: the thread stops and the pseudo terminal closes.
 void DrovexUnit::unplug() {
   stop_ = true;
   if (thread_.joinable()) thread_.join();
@@ -69,18 +77,22 @@ void DrovexUnit::unplug() {
   master_ = -1;
 }
 
+// The line settings the library applied; false when they cannot be read.
 bool DrovexUnit::line_settings(plat::SerialSettings* out) const { return pty_.line_settings(out); }
 
+// The commands received, without frame bytes.
 std::vector<std::string> DrovexUnit::commands() const {
   std::lock_guard<std::mutex> lock(mutex_);
   return commands_;
 }
 
+// Forgets the commands received.
 void DrovexUnit::clear_commands() {
   std::lock_guard<std::mutex> lock(mutex_);
   commands_.clear();
 }
 
+// Waits until n commands have come; false when timeout_ms passed first.
 bool DrovexUnit::wait_for_commands(size_t n, int timeout_ms) const {
   auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
   while (std::chrono::steady_clock::now() < end) {
@@ -122,6 +134,8 @@ void DrovexUnit::handle(const std::string& frame) {
   if (command == "0P" || command == "0p" || command == "0$P") send_reply(pump_on_ ? 'P' : 'p');
 }
 
+// The unit's thread: gathers frames from STX to CR, sends the pump state every
+// announce period and the contact when it is due.
 void DrovexUnit::run() {
   std::string pending;
   auto next_announce = std::chrono::steady_clock::now();
