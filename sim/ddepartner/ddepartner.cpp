@@ -174,6 +174,7 @@ int run_job(const Options& o) {
 
 }  // namespace
 
+// Runs the partner as client or server by the command line; answers the exit status.
 int main(int argc, char** argv) {
   Options o;
   if (!parse(argc, argv, o)) {

@@ -5,11 +5,12 @@
 
 namespace sim {
 
-// A box on port COMn at 115200 baud 8N1; it starts answering. The destructor stops it.
+// A box on port COMn at 115200 baud 8N1; it starts answering.
 EncoderBox::EncoderBox(int port_number) : SerialDevice(port_number) {
   expect_settings({115200, 8, plat::Parity::none, 1, false, false});
   start();
 }
+// Stops the box.
 EncoderBox::~EncoderBox() { stop(); }
 
 // The answer to "?version".

@@ -3,11 +3,13 @@
 
 namespace sim {
 
+// The state of the lift, shared by its instances.
 LiftState& lift_state() {
   static LiftState* s = new LiftState;  // lives to the end of the process
   return *s;
 }
 
+// Puts the lift state back to its start values (the lock is kept).
 void reset_lift() {
   const LiftState fresh;
   LiftState& s = lift_state();
@@ -28,11 +30,14 @@ using plat::com::Value;
 
 class LiftComponent : public plat::com::Object {
  public:
+  // An instance, counted.
   LiftComponent() {
     std::lock_guard<std::mutex> lock(lift_state().mutex);
     ++lift_state().instances;
   }
 
+  // Notes the call and runs a method: start, status, down, up or halt; answers a 16-bit
+  // result, kBadParameterCount for wrong arguments and kUnknownName for another id.
   plat::com::Result invoke(int32_t id, const Value* args, int count, Value* result) override {
     LiftState& s = lift_state();
     std::lock_guard<std::mutex> lock(s.mutex);
@@ -66,6 +71,8 @@ class LiftComponent : public plat::com::Object {
 
 }  // namespace
 
+// Registers the lift class and, when running, an instance as its running object;
+// answers the class id.
 plat::com::ClassId install_lift(bool running) {
   plat::com::ClassId id = plat::com::register_class(lift_prog_id, [] { return new LiftComponent; });
   if (running) {
