@@ -107,6 +107,7 @@ Recipe recipe(Work w) {
 
 class Operator {
  public:
+  // An operator who works the plan and writes what the screens showed into out.
   Operator(const Plan& plan, Outcome& out) : plan_(plan), out_(out) {}
 
   // Starts the program and chooses the plan's language; false when either
@@ -1064,12 +1065,15 @@ class Operator {
 
 }  // namespace
 
+// Runs one session of the plan; answers what the screens showed.
 Outcome run(const Plan& plan) {
   Outcome out;
   Operator(plan, out).run();
   return out;
 }
 
+// Starts the program and chooses each gauge in turn, reading its result box; "start"
+// stands alone when the program would not start.
 std::vector<GaugeOutcome> run_gauges(const Plan& plan, const std::vector<GaugeChoice>& gauges) {
   Outcome out;
   Operator op(plan, out);
@@ -1104,18 +1108,23 @@ Result screen_road(const Plan& plan, Road road) {
 
 }  // namespace
 
+// Enters the instrument reference and reads it back, between start and end of the program.
 InstrumentOutcome run_instrument(const Plan& plan, const InstrumentEntry& typed) {
   return screen_road<InstrumentOutcome>(plan, [&](Operator& op) { return op.instrument(typed); });
 }
 
+// Works the measuring-means display, between start and end of the program.
 MeansOutcome run_measuring_means(const Plan& plan, const MeansEntry& entry) {
   return screen_road<MeansOutcome>(plan, [&](Operator& op) { return op.means(entry); });
 }
 
+// Runs the acceptance run of the laser, between start and end of the program.
 LaserOutcome run_laser_acceptance(const Plan& plan, const LaserRun& run) {
   return screen_road<LaserOutcome>(plan, [&](Operator& op) { return op.laser(run); });
 }
 
+// Copies the dialog and language files into folder, with its lng, temp and drive_c
+// folders; false when a file cannot be copied.
 bool install_program(const std::string& dialog_source, const std::string& folder) {
   namespace fs = std::filesystem;
   std::error_code e;
@@ -1156,6 +1165,9 @@ static void to_terminal(FILE* stream, const std::string& text) {
   std::fwrite(shown.data(), 1, shown.size(), stream);
 }
 
+// The demo run: one session on the set-up file given (else the program's own); prints the
+// protocol and the result, answers 0 when the measurement gave one, 1 when it did not,
+// 2 for wrong arguments.
 int demo_main(int argc, char** argv) {
   if (argc > 2) {
     std::fprintf(stderr, "usage: kuvdemo [SETUP]\n");
