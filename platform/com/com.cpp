@@ -36,7 +36,7 @@ void Object::release() {
 }
 
 // Gives the object again (one more reference) when it offers the interface; kNoInterface
-// when it has no dispatch interface.
+// when the dispatch interface is asked for and it has none.
 Result Object::query_interface(Interface which, Object** out) {
   if (!out) return kFail;
   *out = nullptr;

@@ -406,7 +406,7 @@ class QtView : public QObject, public View {
     }
   }
 
-  // Forgets every widget and closes every window (the model is taken down).
+  // Forgets every widget and action and deletes every window.
   void forget_all() override {
     std::vector<QPointer<QWidget>> tops;
     for (auto& [id, w] : widgets_)
