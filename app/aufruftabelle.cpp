@@ -1,10 +1,11 @@
 // Die Aufruftabelle: jede Funktion, die die Regeln des Dialogs aufrufen,
-// mit dem Namen, unter dem sie gebunden wird. Exporte der Bibliotheken
-// stehen unter ihrem Namen mit großem Anfangsbuchstaben, die Rückrufe der
-// Shell unter ihrem eigenen Namen.
+// mit dem Namen, unter dem sie gebunden wird, aus der Aufrufliste
+// (app/aufrufliste.h), deren Signaturen hier gegen die C-Prototypen geprüft
+// werden.
 #include "app/auswahl.h"
 #include "app/datenaustausch.h"
 #include "app/endmassauswahl.h"
+#include "app/kitsignatur.h"
 #include "app/nachbarn.h"
 #include "app/shell.h"
 #include "app/zustand.h"
@@ -26,199 +27,22 @@ DM_FuncPtr fn(F* funktion) {
 
 }  // namespace
 
+// Jede Signatur der Liste passt zum C-Prototyp ihrer Funktion.
+#define KUV_AUFRUF(name, funktion, signatur)                                                     \
+  static_assert(kuvxp::signatur_passt<decltype(funktion)>(signatur),                             \
+                name ": die Signatur " signatur " weicht vom C-Prototyp der Funktion " #funktion \
+                     " ab");
+#define KUV_SATZAUFRUF KUV_AUFRUF
+#include "app/aufrufliste.h"
+#undef KUV_AUFRUF
+#undef KUV_SATZAUFRUF
+
 DM_FuncMap Aufruftabelle[aufruftabelle_anzahl] = {
-    // Rückrufe der Shell.
-    {"CF_AuswahlMV", fn(&CF_AuswahlMV)},
-    {"DDEEndeMessen", fn(&DDEEndeMessen)},
-    {"DDEMessen", fn(&DDEMessen)},
-    {"DDETerminateMessen", fn(&DDETerminateMessen)},
-    {"FileEinAusLesen", fn(&FileEinAusLesen)},
-    {"Fuelle_Ergebnisbox", fn(&Fuelle_Ergebnisbox)},
-    {"Fuelle_Lehrenarten", fn(&Fuelle_Lehrenarten)},
-    {"Fuelle_Standardlisten", fn(&Fuelle_Standardlisten)},
-    {"GNCalcTol", fn(&GNCalcTol)},
-    {"GNCsvInput", fn(&GNCsvInput)},
-    {"GNEditPosSet", fn(&GNEditPosSet)},
-    {"GNFillInstrumentList", fn(&GNFillInstrumentList)},
-    {"GNISRecord", fn(&GNISRecord)},
-    {"GNInstCond", fn(&GNInstCond)},
-    {"GNLanguage", fn(&GNLanguage)},
-    {"GNMeasCond", fn(&GNMeasCond)},
-    {"GNMeasCond2", fn(&GNMeasCond2)},
-    {"GNMeasProc", fn(&GNMeasProc)},
-    {"GNQsysBlock", fn(&GNQsysBlock)},
-    {"GNRingNormale", fn(&GNRingNormale)},
-    {"GNSetPositions", fn(&GNSetPositions)},
-    {"GNStarteAktion", fn(&GNStarteAktion)},
-    {"GNStiftNormale", fn(&GNStiftNormale)},
-    {"GNStiftNormaleM", fn(&GNStiftNormaleM)},
-    {"GNVelkarSet", fn(&GNVelkarSet)},
-    {"GNVelkarTaster", fn(&GNVelkarTaster)},
-    {"ISChangeTxtPbWdh", fn(&ISChangeTxtPbWdh)},
-    {"ISCleanWindow", fn(&ISCleanWindow)},
-    {"ISEditPosAnzMM", fn(&ISEditPosAnzMM)},
-    {"ISElKontakt", fn(&ISElKontakt)},
-    {"ISFillGageList", fn(&ISFillGageList)},
-    {"ISFillLb", fn(&ISFillLb)},
-    {"ISGagetype", fn(&ISGagetype)},
-    {"ISGrafikHeadline", fn(&ISGrafikHeadline)},
-    {"ISGrafikKreis", fn(&ISGrafikKreis)},
-    {"ISGrafikLinie", fn(&ISGrafikLinie)},
-    {"ISHauptfenster", fn(&ISHauptfenster)},
-    {"ISISAPos", fn(&ISISAPos)},
-    {"ISKnopfUmkehr", fn(&ISKnopfUmkehr)},
-    {"ISLmmLoad", fn(&ISLmmLoad)},
-    {"ISMeasButton", fn(&ISMeasButton)},
-    {"ISMeasCond", fn(&ISMeasCond)},
-    {"ISMeasProc", fn(&ISMeasProc)},
-    {"ISMessanzeigeNeu", fn(&ISMessanzeigeNeu)},
-    {"ISNextKwBlock", fn(&ISNextKwBlock)},
-    {"ISPosAnzMM", fn(&ISPosAnzMM)},
-    {"ISPower", fn(&ISPower)},
-    {"ISPrintOutRecord", fn(&ISPrintOutRecord)},
-    {"ISRadioAnzMM", fn(&ISRadioAnzMM)},
-    {"ISRecHead", fn(&ISRecHead)},
-    {"ISRecord", fn(&ISRecord)},
-    {"ISRecordOG", fn(&ISRecordOG)},
-    {"ISSetSort", fn(&ISSetSort)},
-    {"ISShowReversal", fn(&ISShowReversal)},
-    {"ISSortiment", fn(&ISSortiment)},
-    {"ISSprache0", fn(&ISSprache0)},
-    {"ISStartoption", fn(&ISStartoption)},
-    {"ISTxtFoot", fn(&ISTxtFoot)},
-    {"ISVonGage", fn(&ISVonGage)},
-    {"ISWertToString", fn(&ISWertToString)},
-    {"MessageboxAufrufen", fn(&MessageboxAufrufen)},
-    {"ModifiziereTexte", fn(&ModifiziereTexte)},
-    {"ShowKopp", fn(&ShowKopp)},
-    // Die Zeichenfunktion des Kits für die Zeichenflächen.
-    {"FG_EventFunc", fn(&FG_EventFunc)},
-    // Messkern kalk.
-    {"Fnl_Fw_wege", fn(&fnl_Fw_wege)},
-    {"Fnb_MesysGeaendert", fn(&fnb_MesysGeaendert)},
-    {"Fnl_MessAbbruch", fn(&fnl_MessAbbruch)},
-    {"Fnl_MessparEditfeld", fn(&fnl_MessparEditfeld)},
-    {"Fni_EingabeAbgelehnt", fn(&fni_EingabeAbgelehnt)},
-    {"Fnl_WertFormatieren", fn(&fnl_WertFormatieren)},
-    {"Fnl_AuswahlListboxElement", fn(&fnl_AuswahlListboxElement)},
-    {"Fnl_MessbedFensterOn", fn(&fnl_MessbedFensterOn)},
-    {"Fnv_Radio", fn(&fnv_Radio)},
-    {"Fnv_ZurAusschussseite", fn(&fnv_ZurAusschussseite)},
-    {"Fnb_AusschussNachfrage", fn(&fnb_AusschussNachfrage)},
-    {"Fnl_Voreinstellungen", fn(&fnl_Voreinstellungen)},
-    {"Fnv_KonfSortimentBelegen", fn(&fnv_KonfSortimentBelegen)},
-    {"Fnv_ZwischenEM", fn(&fnv_ZwischenEM)},
-    {"Fnv_DrahtKugelSpezifikation", fn(&fnv_DrahtKugelSpezifikation)},
-    {"Fnb_FlagOffline", fn(&fnb_FlagOffline)},
-    {"Fnl_PruefmittelWert", fn(&fnl_PruefmittelWert)},
-    {"Fnb_SpezialfrageToleranz", fn(&fnb_SpezialfrageToleranz)},
-    {"Fnl_A250fahren", fn(&fnl_A250fahren)},
-    {"Fnv_DrahtKugelEingabe", fn(&fnv_DrahtKugelEingabe)},
-    {"Fnv_EndmassEingabe", fn(&fnv_EndmassEingabe)},
-    {"Fnv_KorrEinzelwert", fn(&fnv_KorrEinzelwert)},
-    {"Fnv_KorrWerte", fn(&fnv_KorrWerte)},
-    {"Fnl_PasswordWensk", fn(&fnl_PasswordWensk)},
-    {"Fnb_MwExtern", fn(&fnb_MwExtern)},
-    {"Fnl_V24OutLetzteMessstelle", fn(&fnl_V24OutLetzteMessstelle)},
-    {"Fnb_Messaufgabe", fn(&fnb_Messaufgabe)},
-    {"Fnv_KontaktmessungUmkehr", fn(&fnv_KontaktmessungUmkehr)},
-    {"Fnv_MessaufgabeMessmittel", fn(&fnv_MessaufgabeMessmittel)},
-    {"Fnb_PbBezugswertermittlung", fn(&fnb_PbBezugswertermittlung)},
-    {"Fnl_MessAktionen", fn(&fnl_MessAktionen)},
-    {"Fnb_MwOfflineXZ", fn(&fnb_MwOfflineXZ)},
-    {"Fnl_Protokoll", fn(&fnl_Protokoll)},
-    {"Fnv_Kommentar", fn(&fnv_Kommentar)},
-    {"Fnl_Umkehrtaste", fn(&fnl_Umkehrtaste)},
-    {"Fnv_InitMesstasten", fn(&fnv_InitMesstasten)},
-    {"Fnv_TesaNeukalib", fn(&fnv_TesaNeukalib)},
-    {"Fnb_TesaBalken", fn(&fnb_TesaBalken)},
-    {"Fnb_AuswertenMessreihe", fn(&fnb_AuswertenMessreihe)},
-    {"Fnv_ErgebnisUebersicht", fn(&fnv_ErgebnisUebersicht)},
-    {"Fnv_NextMessobjekt", fn(&fnv_NextMessobjekt)},
-    {"Fnv_SetzeBegrenzung", fn(&fnv_SetzeBegrenzung)},
-    {"Fnv_EinstellungenSeriell", fn(&fnv_EinstellungenSeriell)},
-    {"Fnb_StarteLaser", fn(&fnb_StarteLaser)},
-    {"Fnv_SetParam", fn(&fnv_SetParam)},
-    {"Fnl_AskParam2Text", fn(&fnl_AskParam2Text)},
-    {"Fnl_AskParam3Text", fn(&fnl_AskParam3Text)},
-    {"Fnv_SiosLaser", fn(&fnv_SiosLaser)},
-    {"Fnl_KuvDaten", fn(&fnl_KuvDaten)},
-    {"Fnl_DbDateien", fn(&fnl_DbDateien)},
-    {"Fnl_MessPosDateien", fn(&fnl_MessPosDateien)},
-    {"Fnl_AskMessverfahren", fn(&fnl_AskMessverfahren)},
-    {"Fnl_CheckMessbed", fn(&kern_CheckMessbed)},
-    {"Fnl_ThermoFarbe", fn(&kern_ThermoFarbe)},
-    {"Fnl_EndeMessmittel", fn(&fnl_EndeMessmittel)},
-    {"Fnv_AuswertungMessmittel", fn(&fnv_AuswertungMessmittel)},
-    {"Fnv_Schwingungstest", fn(&fnv_Schwingungstest)},
-    {"Fnb_WiederholungMessmittel", fn(&fnb_WiederholungMessmittel)},
-    {"Fnl_ChartRichtung", fn(&fnl_ChartRichtung)},
-    {"Fnb_ChartLegende", fn(&fnb_ChartLegende)},
-    {"Fnv_TempPar", fn(&fnv_TempPar)},
-    {"Fnv_Dantrel", fn(&fnv_Dantrel)},
-    {"Fnb_MitTemperaturkorrektur", fn(&fnb_MitTemperaturkorrektur)},
-    {"Fnv_EndmassOK", fn(&fnv_EndmassOK)},
-    // Die Endmaßauswahl: die Exporte mit Feldern von Texten über die
-    // Stellvertreter der Shell, die übrigen unmittelbar.
-    {"Fnl_IniEndmassAuswahl", fn(&kern_IniEndmassAuswahl)},
-    {"Fnv_EndmassListe", fn(&kern_EndmassListe)},
-    {"Fnl_EndmassHinzufuegen", fn(&kern_EndmassHinzufuegen)},
-    {"Fnl_EndmassEntfernen", fn(&kern_EndmassEntfernen)},
-    {"Fnl_EndmassEdit", fn(&kern_EndmassEdit)},
-    {"Fnd_MassUeberDraehte", fn(&fnd_MassUeberDraehte)},
-    {"Fnv_EndmassText", fn(&kern_EndmassText)},
-    {"Fncp_SortimentZeile", fn(&fncp_SortimentZeile)},
-    {"Fnv_SetIdentifikation", fn(&fnv_SetIdentifikation)},
-    {"Fnv_KonfSinustisch", fn(&fnv_KonfSinustisch)},
-    {"Fnv_Kontrolldatei", fn(&fnv_Kontrolldatei)},
-    {"Fnl_SatzParam", fn(&fnl_SatzParam)},
-    {"Fnv_InitKegelMessfenster", fn(&fnv_InitKegelMessfenster)},
-    {"Fnv_MwKegelY", fn(&fnv_MwKegelY)},
-    {"Fni_ParameterTransfer", fn(&fni_ParameterTransfer)},
-    {"Fnv_KorrAbstand", fn(&fnv_KorrAbstand)},
-    {"Fnv_Kegelwinkel4", fn(&fnv_Kegelwinkel4)},
-    {"Fnl_IlvanH", fn(&fnl_IlvanH)},
-    {"Fnl_LaserCheck2", fn(&fnl_LaserCheck2)},
-    {"Fnl_Mahr828Messkraft", fn(&fnl_Mahr828Messkraft)},
-    // Druckbibliothek druck.
-    {"Fdb_EditFensterLeeren", fn(&fdb_EditFensterLeeren)},
-    {"Fdv_PrintRecord", fn(&fdv_PrintRecord)},
-    {"Fdl_TestAufNull", fn(&fdl_TestAufNull)},
-    {"Fdv_FehlerTextMessm", fn(&fdv_FehlerTextMessm)},
-    {"Fdv_FehlerTextMessen", fn(&fdv_FehlerTextMessen)},
-    {"Fdcp_PbGesamtauswertung", fn(&fdcp_PbGesamtauswertung)},
-    {"Fdcp_WarnungVorWeitermessen", fn(&fdcp_WarnungVorWeitermessen)},
-    {"Fdv_EndeDrucken", fn(&fdv_EndeDrucken)},
-    {"Fdv_FehlerTextMessbed", fn(&fdv_FehlerTextMessbed)},
-    {"Fdl_DateiNameIS", fn(&fdl_DateiNameIS)},
-    // Normenbibliothek iso.
-    {"Fii_Auswahl", fn(&fii_Auswahl)},
-    {"Fis_Lehrenbezeichnung", fn(&fis_Lehrenbezeichnung)},
-    {"Fii_Standardcode", fn(&fii_Standardcode)},
-    {"Fii_HoleParameter", fn(&fii_HoleParameter)},
-    {"Fii_Texttransfer", fn(&fii_Texttransfer)},
-    {"Fii_Gageflag", fn(&fii_Gageflag)},
-    // Dienstbibliothek service.
-    {"MyAktpar", fn(&MyAktpar)},
-    {"Edit_pfad", fn(&Edit_pfad)},
-    {"Serv_Instrumentcode", fn(&serv_Instrumentcode)},
-    {"Serv_Pfadtest", fn(&serv_Pfadtest)},
-    // Äußere Lehrenbibliothek.
-    {"Fll_GageParamText", fn(&fll_GageParamText)},
-    {"Fll_BezB", fn(&fll_BezB)},
-    {"Fll_BezC", fn(&fll_BezC)},
-    {"Fll_Toleranzfeld", fn(&fll_Toleranzfeld)},
-    {"Flcp_Regelgewinde", fn(&flcp_Regelgewinde)},
-    {"Fll_TolSteigung", fn(&fll_TolSteigung)},
-    {"Flv_AufbiegungRL", fn(&flv_AufbiegungRL)},
-    {"Fls_Zahnradbezeichnung", fn(&fls_Zahnradbezeichnung)},
-    {"Flv_LehreSpeichernIS", fn(&flv_LehreSpeichernIS)},
-    {"Fli_Amiklasse_neu", fn(&fli_Amiklasse_neu)},
-    // Äußere Textbibliothek.
-    {"Ftv_Rbtyp", fn(&ftv_Rbtyp)},
-    {"Fti_HoleText", fn(&fti_HoleText)},
-    // Messkern: der Schalter der Diagramme, den die Messmittelanzeige zeigt.
-    {"Fnb_ChartOn", fn(&fnb_ChartOn)},
+#define KUV_AUFRUF(name, funktion, signatur) {name, fn(&funktion)},
+#define KUV_SATZAUFRUF(name, funktion, signatur)
+#include "app/aufrufliste.h"
+#undef KUV_AUFRUF
+#undef KUV_SATZAUFRUF
 };
 // Mit dem Wert beim Laden gemerkt, für das Zurücksetzen zwischen Testfällen.
 const bool zustand_gemerkt = kuvxp::zustand().keep(Aufruftabelle);

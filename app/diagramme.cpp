@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "app/nachbarn.h"
+#include "app/objekte.h"
 #include "app/objektzugriff.h"
 #include "app/shell.h"
 #include "dialogkit/dialogkit.h"
@@ -67,9 +68,9 @@ int ISGrafikHeadline(DM_ID schrift) {
   char* x_einheit = nullptr;
   char* y_einheit = nullptr;
   kern_aufrufe.fnv_ChartHeadline(0, &titel, &x_einheit, &y_einheit);
-  SetzeTitle("FDiagramm", titel ? titel : "", 0);
-  DM_ID c = ressource("Canvas3");
-  DM_ID schwarz = ressource("ColBlack");
+  SetzeTitle(objekte::FDiagramm, titel ? titel : "", 0);
+  DM_ID c = ressource(objekte::Canvas3);
+  DM_ID schwarz = ressource(objekte::ColBlack);
   FG_DeInitCanvas(c);
   FG_InitCanvas(c, 100, 100);
   FG_GrCtxt(c, 1, FG_LINE_solid, schwarz, schwarz, 0, schrift);
@@ -104,8 +105,8 @@ int ISGrafikLinie(int art, DM_ID c, DM_ID achsenschrift, DM_ID textschrift, DM_I
   int z = 0;
   if (ymin <= 0.0 && ymax >= 0.0) z = static_cast<int>(ymin / (ymax - ymin) * flaeche);
 
-  DM_ID schwarz = ressource("ColBlack"), gruen = ressource("Gruen"), blau = ressource("Blau"),
-        rot = ressource("Rot");
+  DM_ID schwarz = ressource(objekte::ColBlack), gruen = ressource(objekte::Gruen),
+        blau = ressource(objekte::Blau), rot = ressource(objekte::Rot);
   // Achsen.
   FG_GrCtxt(c, 2, FG_LINE_solid, schwarz, blau, kachel, achsenschrift);
   FG_Line(c, x0, y0 - flaeche, x0, y0);

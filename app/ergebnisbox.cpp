@@ -7,6 +7,7 @@
 #include <initializer_list>
 
 #include "app/nachbarn.h"
+#include "app/objekte.h"
 #include "app/objektfamilien.h"
 #include "app/objektzugriff.h"
 #include "app/shell.h"
@@ -112,7 +113,7 @@ bool einer_von(int typ, std::initializer_list<int> typen) {
 // Beschriftungen und Vorzeichen verborgen. Die Box ist ein Gruppenrahmen
 // und hat keinen senkrechten Rollbalken, der auszuschalten wäre.
 void ErgebnisboxZuruecksetzen() {
-  SetzeVisible("Ergebnis", 0, 0);
+  SetzeVisible(objekte::Ergebnis, 0, 0);
   for (int n = ergebniswerte.erste; n <= rueckgesetzte_werte; ++n) {
     SetzeVisible(Name(ergebniswerte, n), 0, 0);
     SetzeVisible(Name(ergebniseinheiten, n), 0, 0);
@@ -121,7 +122,7 @@ void ErgebnisboxZuruecksetzen() {
     SetzeVisible(Name(ergebnisbeschriftungen, n), 0, 0);
   for (int n = ergebnisvorzeichen.erste; n <= ergebnisvorzeichen.letzte; ++n)
     SetzeVisible(Name(ergebnisvorzeichen, n), 0, 0);
-  SetzeVisible("PopbGesamtbez", 0, 0);
+  SetzeVisible(objekte::PopbGesamtbez, 0, 0);
 }
 
 // Füllt die Ergebnisbox für einen Lehrentyp: Beschriftungen aus der
@@ -132,7 +133,7 @@ void Fuelle_Ergebnisbox(int typ, int variante) {
   for (int i = 0; texte && i < textbeschriftungen && texte[i]; ++i)
     SetzeText(Name(ergebnisbeschriftungen, i + 1), texte[i], 0);
 
-  shell.um_als_mm = HoleActive("RdbnFSet8_tmm") ? 1 : 0;
+  shell.um_als_mm = HoleActive(objekte::RdbnFSet8_tmm) ? 1 : 0;
   const Einheit* zeile = einheit_zeilen[bereich_suchen(einheit_bereiche, typ, einheit_vorgabe)];
   const char* davor = "";
   for (int n = ergebniseinheiten.erste; n <= ergebniseinheiten.letzte; ++n) {
@@ -167,12 +168,13 @@ void Fuelle_Ergebnisbox(int typ, int variante) {
 // berechnetes Grenzmaß verborgen bleibt.
 void ErgebnisboxZeilen(int typ, int art, int c, int zweite_spalte, int wertzeilen) {
   ErgebnisboxZuruecksetzen();
-  for (const char* o : {"SttBwert13", "SttMasseinheit13", "SttBwert14", "SttMasseinheit14"})
+  for (const char* o : {objekte::SttBwert13, objekte::SttMasseinheit13, objekte::SttBwert14,
+                        objekte::SttMasseinheit14})
     SetzeVisible(o, 0, 0);
-  SetzeVisible("Ergebnis", 1, 0);
+  SetzeVisible(objekte::Ergebnis, 1, 0);
   int titel = zweite_spalte && c != 2 ? 1 : 0;
-  SetzeVisible("SttTitel1", titel, 0);
-  SetzeVisible("SttTitel2", titel, 0);
+  SetzeVisible(objekte::SttTitel1, titel, 0);
+  SetzeVisible(objekte::SttTitel2, titel, 0);
 
   int zeilen = 5;
   if (typ >= 214 && typ <= 216) zeilen = 7;
@@ -203,11 +205,11 @@ void ErgebnisboxZeilen(int typ, int art, int c, int zweite_spalte, int wertzeile
     }
   }
   if (auswahlfeld(408) == 1 || auswahlfeld(80) == 8) {
-    SetzeVisible("SttAnzeige2", 1, 0);
-    SetzeVisible("SttBwert2", 1, 0);
-    SetzeVisible("SttMasseinheit2", 1, 0);
+    SetzeVisible(objekte::SttAnzeige2, 1, 0);
+    SetzeVisible(objekte::SttBwert2, 1, 0);
+    SetzeVisible(objekte::SttMasseinheit2, 1, 0);
   }
-  SetzeVisible("SttPlusMinus1", c == 2 && !breit ? 1 : 0, 0);
+  SetzeVisible(objekte::SttPlusMinus1, c == 2 && !breit ? 1 : 0, 0);
 }
 
 // Die GOST-Anzeige: die bis zu acht Werte des Kerns mit ihren Rahmen, den
@@ -218,9 +220,10 @@ int GNStarteAktion(int) {
     int r = kern_aufrufe.fnl_AskParam2Text(gost_anfrage, &text, i);
     SetzeVisible(Name(gostrahmen, i + 1), r != 0 ? 1 : 0, 0);
     SetzeText(Name(gostwerte, i + 1), text ? text : "", 0);
-    if (i == 0) SetzeVisible("SttGost2A", r > 1 ? 1 : 0, 0);
-    if (i == 1) SetzeVisible("SttGost2B", r > 1 ? 1 : 0, 0);
-    if (i >= 2 && i <= 4) SetzeBgc(Name(gostwerte, i + 1), r > 1 ? "Rot" : "Hellgrau");
+    if (i == 0) SetzeVisible(objekte::SttGost2A, r > 1 ? 1 : 0, 0);
+    if (i == 1) SetzeVisible(objekte::SttGost2B, r > 1 ? 1 : 0, 0);
+    if (i >= 2 && i <= 4)
+      SetzeBgc(Name(gostwerte, i + 1), r > 1 ? objekte::Rot : objekte::Hellgrau);
   }
   return 0;
 }

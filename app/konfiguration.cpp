@@ -7,6 +7,7 @@
 
 #include "app/auswahl.h"
 #include "app/listen.h"
+#include "app/objekte.h"
 #include "app/objektfamilien.h"
 #include "app/objektzugriff.h"
 #include "app/shell.h"
@@ -39,13 +40,16 @@ struct Sortimentsart {
 // Eine Zeile je Art (Index der Art). Jede Art füllt nur die Objekte ihres
 // eigenen Fensters; die Messrollen haben einen Satz.
 constexpr Sortimentsart arten[] = {
-    {"FConf6", "EdtC6_01", "RdbnC6_1", "RdbnC6_2", &drahtsatzwerte, 3},
-    {"FConf5", "EdtC5_01", "RdbnC5_1", "RdbnC5_2", &kugelsatzwerte, 6},
-    {"FConf2", "EdtC2_01", "RdbnC2_1", "RdbnC2_2", nullptr, 3},
-    {"FConf10", "EdtC10_01", "RdbnC10_1", "RdbnC10_2", &zahnradkugelwerte, 3},
-    {"FConf10", "EdtC10_01", "RdbnC10_1", "RdbnC10_2", nullptr, 3},
-    {"FConf10", "EdtC10_01", "RdbnC10_1", "RdbnC10_2", &zahnradkugelwerte, 1},
-    {"FConf13", "EdtC13_01", "RdbnC13_1", "RdbnC13_2", &stiftnormalwerte, 3},
+    {objekte::FConf6, objekte::EdtC6_01, objekte::RdbnC6_1, objekte::RdbnC6_2, &drahtsatzwerte, 3},
+    {objekte::FConf5, objekte::EdtC5_01, objekte::RdbnC5_1, objekte::RdbnC5_2, &kugelsatzwerte, 6},
+    {objekte::FConf2, objekte::EdtC2_01, objekte::RdbnC2_1, objekte::RdbnC2_2, nullptr, 3},
+    {objekte::FConf10, objekte::EdtC10_01, objekte::RdbnC10_1, objekte::RdbnC10_2,
+     &zahnradkugelwerte, 3},
+    {objekte::FConf10, objekte::EdtC10_01, objekte::RdbnC10_1, objekte::RdbnC10_2, nullptr, 3},
+    {objekte::FConf10, objekte::EdtC10_01, objekte::RdbnC10_1, objekte::RdbnC10_2,
+     &zahnradkugelwerte, 1},
+    {objekte::FConf13, objekte::EdtC13_01, objekte::RdbnC13_1, objekte::RdbnC13_2,
+     &stiftnormalwerte, 3},
 };
 constexpr int artenzahl = static_cast<int>(sizeof arten / sizeof arten[0]);
 
@@ -84,10 +88,10 @@ void sortimentsliste(const Sortimentsart& a) {
     SetzeVisible(nummeriert(name, sizeof name, sortimentsknoepfe, k), da, 0);
     SetzeVisible(nummeriert(name, sizeof name, sortimentsnummern, k), da, 0);
   }
-  SetzeUserdata("GboxC5_6_1", 1, 0);
-  SetzeActive("RdbnFConf5_6_1", 1);
-  SetzeSensitive("PushFConf5_6_L", n > 1);
-  SetzeSensitive("PushFConf5_6_E", n < a.saetze);
+  SetzeUserdata(objekte::GboxC5_6_1, 1, 0);
+  SetzeActive(objekte::RdbnFConf5_6_1, 1);
+  SetzeSensitive(objekte::PushFConf5_6_L, n > 1);
+  SetzeSensitive(objekte::PushFConf5_6_E, n < a.saetze);
 }
 
 // Eine Zeilentabelle (Messkräfte, Kontaktkugeln, Einstellnormale): ihr
@@ -102,15 +106,15 @@ struct Zeilentabelle {
   const char* knopf2;
   int zeilen;
 };
-constexpr Zeilentabelle messkraefte = {"FConf7",       messkraftwerte, messkrafteinheiten,
-                                       messkrafttexte, "RdbnC7_1",     "RdbnC7_2",
+constexpr Zeilentabelle messkraefte = {objekte::FConf7, messkraftwerte,    messkrafteinheiten,
+                                       messkrafttexte,  objekte::RdbnC7_1, objekte::RdbnC7_2,
                                        messkraftzeilen};
 constexpr Zeilentabelle kontaktkugeln = {
-    "FConf4",   kontaktkugelwerte, kontaktkugeleinheiten, kontaktkugeltexte,
-    "RdbnC4_1", "RdbnC4_2",        kontaktkugelzeilen};
+    objekte::FConf4,   kontaktkugelwerte, kontaktkugeleinheiten, kontaktkugeltexte,
+    objekte::RdbnC4_1, objekte::RdbnC4_2, kontaktkugelzeilen};
 constexpr Zeilentabelle einstellnormale = {
-    "FConf1",     einstellnormalwerte, einstellnormaleinheiten, einstellnormaltexte,
-    "RdbnC1_1_J", "RdbnC1_2_J",        einstellnormalzeilen};
+    objekte::FConf1,     einstellnormalwerte, einstellnormaleinheiten, einstellnormaltexte,
+    objekte::RdbnC1_1_J, objekte::RdbnC1_2_J, einstellnormalzeilen};
 
 // Kopiert den Inhalt eines Feldes in die Zeile des Kerns gleicher Nummer.
 void feld_in_zeile(const char* feld, int nummer) {
@@ -212,8 +216,8 @@ int ISSortiment(int typ, int eintrag, int aktion) {
     sz.art = typ;
     const char *zeile1 = nullptr, *zeile2 = nullptr;
     beschriftungen(typ, &zeile1, &zeile2);
-    SetzeText("SttFConf5_6_1", zeile1, 0);
-    SetzeText("SttFConf5_6_2", zeile2, 0);
+    SetzeText(objekte::SttFConf5_6_1, zeile1, 0);
+    SetzeText(objekte::SttFConf5_6_2, zeile2, 0);
   }
   const Sortimentsart* a = art_von(sz.art);
   if (!a) return 0;
@@ -224,7 +228,7 @@ int ISSortiment(int typ, int eintrag, int aktion) {
   }
   ISSetSort(sz.art, eintrag, aktion);
   SetzeVisible(a->fenster, 1, 0);
-  SetzeVisible("FConf5_6", 0, 0);
+  SetzeVisible(objekte::FConf5_6, 0, 0);
   char *mm = nullptr, *zoll = nullptr;
   int einheit = 0;
   fnv_Maszeinheiten(&mm, &zoll, &einheit);
@@ -235,22 +239,31 @@ int ISSortiment(int typ, int eintrag, int aktion) {
   return 0;
 }
 
+namespace {
+// Die Einheitentexte der Messkrafttabelle, die ISPower hinreicht (bis zum
+// nächsten Aufruf), und die Texte der Einheitenknöpfe.
+char kraft_einheit1[textpuffer], kraft_einheit2[textpuffer];
+char newton[textpuffer], pfund[textpuffer];
+// Der Einheitentext der Tabellen von ISElKontakt.
+char kontakt_einheit[textpuffer];
+const bool einheiten_gemerkt =
+    kuvxp::zustand().keep(kraft_einheit1, kraft_einheit2, newton, pfund, kontakt_einheit);
+}  // namespace
+
 // Die Tabelle der Messkräfte: Aktion 0 lädt, 1 speichert, 2 prüft das Feld
 // der ersten Spalte, 5 das der zweiten, 3 ordnet, 4 wechselt die Einheit.
 // Die zweite Spalte (lbf und oz) zeigt sich mit dem zweiten Einheitenknopf.
 // Der Einheitentext zeigt danach auf den Puffer der Shell. Liefert 0.
 int ISPower(int aktion, int feld, char** einheit) {
-  static char einheit1[textpuffer], einheit2[textpuffer];
   const Zeilentabelle& t = messkraefte;
-  char *p1 = einheit1, *p2 = einheit2;
+  char *p1 = kraft_einheit1, *p2 = kraft_einheit2;
   int anzahl = 0;
   int zweite = HoleActive(t.knopf2) ? 1 : 0;
   char name[32];
   // Der Einheitenwechsel nimmt die Einheit, die die Regeln übergeben.
-  if (aktion == 4) einheit_uebernehmen(einheit1, sizeof einheit1, einheit);
+  if (aktion == 4) einheit_uebernehmen(kraft_einheit1, sizeof kraft_einheit1, einheit);
   if (aktion == 0 || aktion == 3 || aktion == 4) {
     if (aktion == 0) {
-      static char newton[textpuffer], pfund[textpuffer];
       char *n = newton, *lbf = pfund;
       fnv_Krafteinheiten(&n, &lbf, &zweite);
       einheitenknoepfe(t.knopf1, t.knopf2, n, lbf, zweite);
@@ -295,7 +308,7 @@ int ISPower(int aktion, int feld, char** einheit) {
     }
     neu_anordnen(t.fenster);
   }
-  if (einheit) *einheit = p1 ? p1 : einheit1;
+  if (einheit) *einheit = p1 ? p1 : kraft_einheit1;
   return 0;
 }
 
@@ -303,12 +316,11 @@ int ISPower(int aktion, int feld, char** einheit) {
 // Aktionen wie bei den Messkräften; nach einer Änderung der Anzahl (Feld 1)
 // zeigen sich die Zeilen bis zur Anzahl. Liefert 0.
 int ISElKontakt(int tabelle, int aktion, int feld, char** einheit) {
-  static char einheitstext[textpuffer];
   const Zeilentabelle& t = tabelle == 2 ? einstellnormale : kontaktkugeln;
-  char* p = einheitstext;
+  char* p = kontakt_einheit;
   int anzahl = 0;
   char name[32];
-  if (aktion == 4) einheit_uebernehmen(einheitstext, sizeof einheitstext, einheit);
+  if (aktion == 4) einheit_uebernehmen(kontakt_einheit, sizeof kontakt_einheit, einheit);
   auto editor = [&](int a, int f) {
     if (tabelle == 2) fnl_KonfEinstellnormal(a, f, &anzahl, &p);
     else fnl_KonfKontaktkugel(a, f, &anzahl, &p, tabelle);
@@ -334,7 +346,7 @@ int ISElKontakt(int tabelle, int aktion, int feld, char** einheit) {
     for (int r = erste_wahlzeile; r <= t.zeilen; ++r) zeile_sichtbar(t, r, r <= anzahl);
     neu_anordnen(t.fenster);
   }
-  if (einheit) *einheit = p ? p : einheitstext;
+  if (einheit) *einheit = p ? p : kontakt_einheit;
   return 0;
 }
 

@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "app/listen.h"
+#include "app/objekte.h"
 #include "app/objektfamilien.h"
 #include "app/objektzugriff.h"
 #include "app/shell.h"
@@ -145,8 +146,9 @@ double pruefen(const char* text, int klasse, const Pruefklasse& k, double unten,
 
 // Setzt die fünf Beschriftungen aus einer Textliste (bis zu ihrem Ende).
 void beschriftungen(char** texte) {
-  static const char* const namen[] = {"SttType", "SttGageNominal", "SttTeil_Ausw", "SttTfeld",
-                                      "SttGewindelaenge"};
+  static const char* const namen[] = {objekte::SttType, objekte::SttGageNominal,
+                                      objekte::SttTeil_Ausw, objekte::SttTfeld,
+                                      objekte::SttGewindelaenge};
   for (int k = 0; k < 5 && texte && texte[k]; ++k) SetzeText(namen[k], texte[k], 0);
 }
 
@@ -161,7 +163,7 @@ void liste_behalten(const char* name, char** liste) {
 // Zeigt eine Meldung der Toleranzrechnung im Meldungsfeld des Fensters und
 // in einer Meldungsbox.
 void melden(const char* meldung) {
-  SetzeText("SttGageFehler", meldung, 0);
+  SetzeText(objekte::SttGageFehler, meldung, 0);
   plat::message_box(meldung, "DASO-MS", plat::MB_ICONERROR);
 }
 
@@ -240,7 +242,7 @@ void lehrentitel(const double* werte, int typ, int feld) {
       text_formatieren(titel, sizeof titel, "%g %s", werte[0], toleranz);
     }
   }
-  SetzeText("SttTitelGage", titel, 0);
+  SetzeText(objekte::SttTitelGage, titel, 0);
 }
 
 }  // namespace
@@ -259,7 +261,7 @@ extern "C" {
 // Auswahlsatz, zeigt die Beschriftung und leert die Ergebnisbox. Liefert
 // die Lehrenart.
 int ISGagetype(int typ, int untertyp) {
-  const char* beschriftung = typ > 200 ? "BezngAuswahl" : "BezngEingabe";
+  const char* beschriftung = typ > 200 ? objekte::BezngAuswahl : objekte::BezngEingabe;
   if (typ == 0 && untertyp == 16) untertyp = 5;
   if (typ == 0 && untertyp == 17) untertyp = 3;
   int art = fii_Lehrenart_gn(typ, untertyp);
@@ -310,11 +312,11 @@ int ISFillGageList(int typ, int auswahl2, int reihe, int auswahl3, int, char** t
   }
   lz.auswahl2 = auswahl2;
   int ganz = static_cast<int>(groesse);
-  liste_behalten("PopbTfeld", flcpp_StandardListeNo(typ, auswahl2, auswahl3, 2, ganz));
+  liste_behalten(objekte::PopbTfeld, flcpp_StandardListeNo(typ, auswahl2, auswahl3, 2, ganz));
   if (typ == lz.typ && auswahl3 == lz.auswahl3 && (typ == 201 || typ == 203)) return 0;
   lz.typ = typ;
   lz.auswahl3 = auswahl3;
-  liste_behalten("PopbDescr_Ausw", flcpp_StandardListeNo(typ, auswahl2, auswahl3, 1, ganz));
+  liste_behalten(objekte::PopbDescr_Ausw, flcpp_StandardListeNo(typ, auswahl2, auswahl3, 1, ganz));
   return 0;
 }
 
@@ -325,13 +327,13 @@ int ISFillGageList(int typ, int auswahl2, int reihe, int auswahl3, int, char** t
 // Weist die Bibliothek die Rechnung ab (ein Maß außerhalb ihrer Tabellen),
 // zeigt die Box keine Werte, und eine Meldung sagt, warum.
 int GNCalcTol(int typ, int art, int c, int d, int e, int f, int g, int h) {
-  SetzeText("SttGageFehler", "", 0);
+  SetzeText(objekte::SttGageFehler, "", 0);
   satz_setzen(feld_lehrenart, art);
-  int zweite = HoleActive("Cb_Soll7_A") ? 1 : 0;
-  if (!HoleVisible("GboxNomin7")) zweite = 0;
-  int ausfuehrung = HoleActiveitem("PopbDescr_Ausw");
+  int zweite = HoleActive(objekte::Cb_Soll7_A) ? 1 : 0;
+  if (!HoleVisible(objekte::GboxNomin7)) zweite = 0;
+  int ausfuehrung = HoleActiveitem(objekte::PopbDescr_Ausw);
   double gewindelaenge = 0;
-  if (!zahlfeld("EdtGewindelaenge", "Thread length", &gewindelaenge)) return -1;
+  if (!zahlfeld(objekte::EdtGewindelaenge, "Thread length", &gewindelaenge)) return -1;
 
   double werte[25];
   for (int k = 0; k < 16; ++k) werte[k] = k;
@@ -343,7 +345,7 @@ int GNCalcTol(int typ, int art, int c, int d, int e, int f, int g, int h) {
   for (int t : typen_mit_gaengen) {
     if (t != typ) continue;
     double gaenge = 0;
-    if (!zahlfeld("EdtGaenge", "Turns", &gaenge)) return -1;
+    if (!zahlfeld(objekte::EdtGaenge, "Turns", &gaenge)) return -1;
     werte[24] = gaenge;
   }
   flv_LehreNo(typ, art, c, d, e, ausfuehrung, f, werte, g, lz.groesse1, h, gewindelaenge, zweite);
@@ -381,17 +383,17 @@ int GNCalcTol(int typ, int art, int c, int d, int e, int f, int g, int h) {
 // einer Kategorie. Liefert das Ergebnis des Kits für die letzte Auswahl.
 int Fuelle_Standardlisten(int art, int variante, int gruppe) {
   if (gruppe == 0) {
-    ListeAusTexten("PopbLgruppe", ftcpp_StandardGruppenText(art, variante), 1);
+    ListeAusTexten(objekte::PopbLgruppe, ftcpp_StandardGruppenText(art, variante), 1);
     gruppe = 1;
   }
-  ListeAusTexten("PopbNominNorm", ficpp_StandardZusammenstellung2(art, variante, gruppe), 0);
-  return SetzeActiveitem("PopbNominNorm", 1);
+  ListeAusTexten(objekte::PopbNominNorm, ficpp_StandardZusammenstellung2(art, variante, gruppe), 0);
+  return SetzeActiveitem(objekte::PopbNominNorm, 1);
 }
 
 // Füllt die Lehrenarten eines Typs und setzt seine fünf Beschriftungen.
 void Fuelle_Lehrenarten(int typ) {
   int anzahl = 0;
-  ListeAusTexten("PopbNominLart", Textmenu_lamv(typ, -1, &anzahl), 1);
+  ListeAusTexten(objekte::PopbNominLart, Textmenu_lamv(typ, -1, &anzahl), 1);
   beschriftungen(Textbezeichn(typ, 0));
 }
 

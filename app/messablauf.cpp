@@ -11,6 +11,7 @@
 
 #include "app/listen.h"
 #include "app/nachbarn.h"
+#include "app/objekte.h"
 #include "app/objektfamilien.h"
 #include "app/objektzugriff.h"
 #include "app/shell.h"
@@ -56,24 +57,34 @@ bool alle_zellen = true;
 // Der Lesezustand des letzten Takts, nach dem die Nehmen-Taste gestellt
 // wurde: -1 noch keiner in dieser Aufgabe, 0 gelesen, 1 nicht gelesen.
 int nehmen_lesezustand = -1;
+// Der Teilungstext, den ISMeasProc dem Kern vorgibt.
+char teilung_vorgabe[21] = "                    ";
+// Der Text eines Schritts der Laserabnahme, den der Kern liest und bezeichnet.
+char laserabnahme_text[laserabnahme_textlaenge + 1];
+// Der eine leere Eintrag einer Liste ohne Zeilen.
+char leerer_eintrag[] = "";
 // Mit dem Wert beim Laden gemerkt, für das Zurücksetzen zwischen Testfällen.
-const bool zustand_gemerkt = kuvxp::zustand().keep(
-    zweitwert_alt, schritt_alt, messknopf_erstaufruf_erledigt, alle_zellen, nehmen_lesezustand);
+const bool zustand_gemerkt =
+    kuvxp::zustand().keep(zweitwert_alt, schritt_alt, messknopf_erstaufruf_erledigt, alle_zellen,
+                          nehmen_lesezustand, teilung_vorgabe, laserabnahme_text, leerer_eintrag);
 
 // Die Funktionstasten hinter den vier Umkehrmodi.
 const char* const umkehr_taste[4] = {"  - F3", "  - F4", "  - F5", "  - F6"};
 // Die Knöpfe der vier Umkehrmodi.
-const char* const umkehr_knopf[4] = {"PushMeasMax", "PushMeasMin", "PushMeasDynMax",
-                                     "PushMeasDynMin"};
+const char* const umkehr_knopf[4] = {objekte::PushMeasMax, objekte::PushMeasMin,
+                                     objekte::PushMeasDynMax, objekte::PushMeasDynMin};
 // Die Bildknöpfe, deren Bild ISHauptfenster setzt.
-const char* const bildknopf[3] = {"B_Meas", "B_AnzMM", "B_Next5"};
+const char* const bildknopf[3] = {objekte::B_Meas, objekte::B_AnzMM, objekte::B_Next5};
 
 // Die Fenster, die ISCleanWindow in dieser Reihenfolge prüft.
 const char* const schliessliste[] = {
-    "W_Mb_T", "W_Mb_A",     "FAktpar",       "FMeas",         "FNext",    "FRec",     "FRec2",
-    "FGage",  "FStore_PRK", "FStore_PRN",    "FStore_DBEING", "FStore_L", "FSet2",    "FSet3",
-    "FConf3", "FConf1",     "FConf7",        "FConf4",        "FSet1",    "FConf5",   "FConf6",
-    "FConf2", "FConf9",     "W_GggSteigung", "FConf9_A",      "FConf8",   "FWarnung",
+    objekte::W_Mb_T,     objekte::W_Mb_A,     objekte::FAktpar,       objekte::FMeas,
+    objekte::FNext,      objekte::FRec,       objekte::FRec2,         objekte::FGage,
+    objekte::FStore_PRK, objekte::FStore_PRN, objekte::FStore_DBEING, objekte::FStore_L,
+    objekte::FSet2,      objekte::FSet3,      objekte::FConf3,        objekte::FConf1,
+    objekte::FConf7,     objekte::FConf4,     objekte::FSet1,         objekte::FConf5,
+    objekte::FConf6,     objekte::FConf2,     objekte::FConf9,        objekte::W_GggSteigung,
+    objekte::FConf9_A,   objekte::FConf8,     objekte::FWarnung,
 };
 
 // Vergleicht einen Text mit seiner gemerkten Kopie; wenn er sich
@@ -132,19 +143,11 @@ int ISMessanzeigeNeu() {
   return 0;
 }
 
-// Setzt den Merker des ersten ISMeasButton-Aufrufs zurück (wie beim
-// Programmstart); für den Neubeginn der Shell in einem Prozess.
-void ISMessablaufZuruecksetzen() {
-  ISMessanzeigeNeu();
-  messknopf_erstaufruf_erledigt = false;
-}
-
 // Die Live-Anzeige eines Messtakts: Hauptwert, Teilung und Tasterbalken,
 // Joch und zweiter Online-Wert, Online-Z mit Schritt und Grenzfarbe.
 // Ergebnis: der Lesezustand des Kerns, 0 Wert gezeigt, sonst kein gültiger
 // Wert (3, der startende Laser, wird als 1 gemeldet).
 int ISMeasProc() {
-  static char teilung_vorgabe[21] = "                    ";
   intptr_t text = 0;
   int32_t erste = zellenzahl + 1, teilung = 0, balken = tasterbalken_breite, ausserhalb = 0;
   intptr_t teilungstext = reinterpret_cast<intptr_t>(teilung_vorgabe);
@@ -162,7 +165,7 @@ int ISMeasProc() {
   if (gelesen != nehmen_lesezustand) {
     int32_t tasten[4] = {0, 0, 0, 0}, nehmen = 0, kalibriert = 0;
     fnv_InitMesstasten(&tasten[0], &tasten[1], &tasten[2], &tasten[3], &nehmen, &kalibriert);
-    SetzeSensitive("PushMeasNehmen", nehmen);
+    SetzeSensitive(objekte::PushMeasNehmen, nehmen);
     nehmen_lesezustand = gelesen;
   }
 
@@ -175,22 +178,22 @@ int ISMeasProc() {
     const char* fehlertext = zustand == 3         ? " Initial. Laser "
                              : fni_Lasermessung() ? programmtexte.lasermeldung
                                                   : messfehler;
-    SetzeText("SttZwert_4_L", fehlertext, 0);
+    SetzeText(objekte::SttZwert_4_L, fehlertext, 0);
   } else {
-    SetzeText("SttZwert_4_L", wert, 0);
+    SetzeText(objekte::SttZwert_4_L, wert, 0);
     if (alle) erste = 1;
     if (erste <= zellenzahl) ZellenSetzen(messwertzellen, wert, erste);
-    SetzeText("SttMeasAnzeige_11", tteil, 0);
+    SetzeText(objekte::SttMeasAnzeige_11, tteil, 0);
     // Die Lage des Tasterbalkens; ohne Balken (-1) keine.
     char zahl[32] = "";
     double b = balken;
     if (balken != -1) sprint2d(zahl, &b, 4, 0);
-    SetzeText("SttGisesdemowert", zahl, 0);
-    SetzeVisible("SttMeasAnzeige_11", teilung, 0);
-    SetzeVisible("SttMeasAnzeige_12", teilung, 0);
+    SetzeText(objekte::SttGisesdemowert, zahl, 0);
+    SetzeVisible(objekte::SttMeasAnzeige_11, teilung, 0);
+    SetzeVisible(objekte::SttMeasAnzeige_12, teilung, 0);
     if (balken != -1) {
-      SetzeXleft("SttMeasGises", ISISAPos(balken + tasterbalken_versatz));
-      SetzeSensitive("Push_G45Accept", 1);
+      SetzeXleft(objekte::SttMeasGises, ISISAPos(balken + tasterbalken_versatz));
+      SetzeSensitive(objekte::Push_G45Accept, 1);
     }
   }
 
@@ -205,24 +208,26 @@ int ISMeasProc() {
     if (joch_erste <= zellenzahl)
       ZellenSetzen(jochzellen, joch ? reinterpret_cast<const char*>(joch) : "", joch_erste);
   } else {
-    SetzeVisible("Gbv_Ywert", 0, 0);
-    SetzeVisible("SttAnzeigeY", 0, 0);
+    SetzeVisible(objekte::Gbv_Ywert, 0, 0);
+    SetzeVisible(objekte::SttAnzeigeY, 0, 0);
   }
-  if (zweit == 1) zeigen_wenn_neu(zweitwert_alt, zweitwert, "SttZplusOnline", "SttZplusOnline2");
+  if (zweit == 1)
+    zeigen_wenn_neu(zweitwert_alt, zweitwert, objekte::SttZplusOnline, objekte::SttZplusOnline2);
 
   intptr_t ztext = 0;
   int32_t grenze = 0, schritt = 0;
   char* schritttext = nullptr;
   int zerste = fnl_OnlineZ(&ztext, &grenze, &schritt, &schritttext);
   if (zerste >= 1) {
-    SetzeVisible("SttGanganzeige", schritt > 0 ? 1 : 0, 0);
-    if (schritt == 1) zeigen_wenn_neu(schritt_alt, schritttext, "SttGanganzeige", nullptr);
+    SetzeVisible(objekte::SttGanganzeige, schritt > 0 ? 1 : 0, 0);
+    if (schritt == 1) zeigen_wenn_neu(schritt_alt, schritttext, objekte::SttGanganzeige, nullptr);
     const char* z = ztext ? reinterpret_cast<const char*>(ztext) : "";
     if (alle) zerste = 1;
-    SetzeText("SttMeas22_2", z, 0);
-    SetzeText("SttZwert_4", z, 0);
+    SetzeText(objekte::SttMeas22_2, z, 0);
+    SetzeText(objekte::SttZwert_4, z, 0);
     if (zerste <= zellenzahl) ZellenSetzen(zwertzellen, z, zerste);
-    if (grenze == 1 || grenze == 2) SetzeBgc("SttAnzeigeZ", grenze == 2 ? "Rot" : "Hellgrau");
+    if (grenze == 1 || grenze == 2)
+      SetzeBgc(objekte::SttAnzeigeZ, grenze == 2 ? objekte::Rot : objekte::Hellgrau);
   }
   return zustand == 3 ? 1 : zustand;
 }
@@ -231,9 +236,9 @@ int ISMeasProc() {
 // Zeichen) geht an den Kern, der Text, den der Kern danach bezeichnet,
 // zurück in den Text des Aufrufers (ebenso begrenzt). Ergebnis immer 1.
 int GNMeasProc(int typ, int argument, char** text) {
-  static char puffer[laserabnahme_textlaenge + 1];
-  plat::copy_text_n(puffer, sizeof puffer, text && *text ? *text : "", laserabnahme_textlaenge);
-  char* zeiger = puffer;
+  plat::copy_text_n(laserabnahme_text, sizeof laserabnahme_text, text && *text ? *text : "",
+                    laserabnahme_textlaenge);
+  char* zeiger = laserabnahme_text;
   kern_aufrufe.fnl_LaserAbnahme(typ, argument, &zeiger);
   if (text && *text) {
     // Der Puffer des Aufrufers trägt mindestens seinen eigenen Text: nie
@@ -267,28 +272,27 @@ int ISFillLb(DM_ID liste, int merker, int merker2) {
   int plaetze = anzahl > 0 ? anzahl : 1;
   int ergebnis = 0;
   if (DM_Content* eintraege = new (std::nothrow) DM_Content[plaetze]()) {
-    static char leer[] = "";
     for (int i = 0; i < anzahl; ++i) eintraege[i].string = KernZeile(i + 2);
-    if (anzahl == 0) eintraege[0].string = leer;
+    if (anzahl == 0) eintraege[0].string = leerer_eintrag;
     ergebnis = DM_SetContent(liste, 0, nullptr, eintraege, plaetze, 0);
     delete[] eintraege;
   }
-  if (std::strcmp(name, "LstbAuswahl") == 0) return ergebnis;
+  if (std::strcmp(name, objekte::LstbAuswahl) == 0) return ergebnis;
   int voll = anzahl > 0 ? 1 : 0;
-  static const char* const messknoepfe[] = {"PushMeasL", "PushMeasWdh", "PushMeasEnde",
-                                            "PushSpezialkegel"};
-  if (std::strcmp(name, "LstbMeas2") == 0 || std::strcmp(name, "LstbMeas2_K") == 0) {
-    SetzeSensitive("PbvMeasDel", voll);
-    if (!merker) SetzeSensitive("PushMeasAusw", voll);
+  static const char* const messknoepfe[] = {objekte::PushMeasL, objekte::PushMeasWdh,
+                                            objekte::PushMeasEnde, objekte::PushSpezialkegel};
+  if (std::strcmp(name, objekte::LstbMeas2) == 0 || std::strcmp(name, objekte::LstbMeas2_K) == 0) {
+    SetzeSensitive(objekte::PbvMeasDel, voll);
+    if (!merker) SetzeSensitive(objekte::PushMeasAusw, voll);
     if (!merker2)
       for (const char* knopf : messknoepfe) SetzeSensitive(knopf, !voll);
-    SetzeSensitive("Thermo_Model", !voll);
-    SetzeSensitive("FSterbo", !voll);
+    SetzeSensitive(objekte::Thermo_Model, !voll);
+    SetzeSensitive(objekte::FSterbo, !voll);
   } else {
     for (const char* knopf : messknoepfe) SetzeSensitive(knopf, voll);
   }
   SetzeSensitive(name, voll);
-  if (std::strcmp(name, "LstbMeas4") != 0) SetzeActiveitem(name, anzahl);
+  if (std::strcmp(name, objekte::LstbMeas4) != 0) SetzeActiveitem(name, anzahl);
   return SetzeTopitem(name, anzahl >= 6 ? anzahl - 4 : 1);
 }
 
@@ -301,7 +305,7 @@ void ISKnopfUmkehr(int modus) {
   const char* anfang = modus > 0 ? programmtexte.umkehrtext[k - 1] : programmtexte.umkehr_aus;
   text_formatieren(text, sizeof text, "%s%s", anfang, umkehr_taste[k - 1]);
   SetzeText(umkehr_knopf[k - 1], text, 0);
-  SetzeText("SttMeas2_13", modus < 0 ? programmtexte.umkehrtext[k - 1] : "", 0);
+  SetzeText(objekte::SttMeas2_13, modus < 0 ? programmtexte.umkehrtext[k - 1] : "", 0);
   if (modus > 0) return;
   for (int i = 1; i <= 4; ++i) {
     if (i == k) continue;
@@ -326,7 +330,8 @@ int ISShowReversal(DM_ID farbe1, DM_ID farbe2, DM_ID farbe3) {
   DM_ID farbe = farbe2;
   if (zustand == 2 || (zustand == 0 && !lmm)) farbe = farbe3;
   else if (zustand == 0 && lmm) farbe = farbe1;
-  if (hole_kennung("B_Cyan", AT_bgc) != farbe) setze_kennung("B_Cyan", AT_bgc, DT_color, farbe);
+  if (hole_kennung(objekte::B_Cyan, AT_bgc) != farbe)
+    setze_kennung(objekte::B_Cyan, AT_bgc, DT_color, farbe);
   bool wert_gezeigt = zustand == 0 || lmm;
   if (wert_gezeigt) {
     if (erste <= zellenzahl)
@@ -335,20 +340,21 @@ int ISShowReversal(DM_ID farbe1, DM_ID farbe2, DM_ID farbe3) {
     if (balken < 0) balken = 0;
     if (balken > umkehrbalken_breite) balken = umkehrbalken_breite;
     if (breite < 0) {
-      SetzeXleft("B_Cyan1", ISISAPos(0));
-      SetzeWidth("B_Cyan1", ISISAPos(balken));
-      SetzeXleft("B_Cyan2", ISISAPos(umkehrbalken_breite));
-      SetzeWidth("B_Cyan2", ISISAPos(0));
+      SetzeXleft(objekte::B_Cyan1, ISISAPos(0));
+      SetzeWidth(objekte::B_Cyan1, ISISAPos(balken));
+      SetzeXleft(objekte::B_Cyan2, ISISAPos(umkehrbalken_breite));
+      SetzeWidth(objekte::B_Cyan2, ISISAPos(0));
     } else {
       int rest = umkehrbalken_breite - balken;
-      SetzeXleft("B_Cyan2", ISISAPos(balken));
-      SetzeWidth("B_Cyan2", ISISAPos(rest));
-      SetzeWidth("B_Cyan1", ISISAPos(0));
+      SetzeXleft(objekte::B_Cyan2, ISISAPos(balken));
+      SetzeWidth(objekte::B_Cyan2, ISISAPos(rest));
+      SetzeWidth(objekte::B_Cyan1, ISISAPos(0));
     }
   }
-  for (const char* o : {"SttMeasUmkehr_Model", "B_Black", "B_Cyan1", "B_Cyan2"})
+  for (const char* o :
+       {objekte::SttMeasUmkehr_Model, objekte::B_Black, objekte::B_Cyan1, objekte::B_Cyan2})
     SetzeVisible(o, wert_gezeigt ? 1 : 0, 0);
-  SetzeVisible("GbvUmkehr", 1, 0);
+  SetzeVisible(objekte::GbvUmkehr, 1, 0);
   return ergebnis;
 }
 
@@ -359,7 +365,7 @@ int ISHauptfenster(int bild, int knopf) {
   char kachel[16];
   nummeriert(kachel, sizeof kachel, hinweisbilder, bild);
   SetzePicture(bildknopf[knopf], kachel);
-  return SetzePicture("B_Next5", kachel);
+  return SetzePicture(objekte::B_Next5, kachel);
 }
 
 // Der Ergebnisfuß: Weiter-Knöpfe nach dem Kern, der Fuß sichtbar nach dem
@@ -369,10 +375,10 @@ void ISTxtFoot(int verbergen) {
   const char* beschriftung = nullptr;
   fnv_ErgebnisFuss(&weiter, &zweiter, &fuss, &beschriftung);
   if (verbergen) fuss = 0;
-  SetzeSensitive("PushNextA2", weiter);
-  SetzeSensitive("MDaso1_5", weiter);
-  SetzeVisible("GboxNextA5", fuss, 0);
-  SetzeText("PushNextA7", beschriftung ? beschriftung : "", 0);
+  SetzeSensitive(objekte::PushNextA2, weiter);
+  SetzeSensitive(objekte::MDaso1_5, weiter);
+  SetzeVisible(objekte::GboxNextA5, fuss, 0);
+  SetzeText(objekte::PushNextA7, beschriftung ? beschriftung : "", 0);
 }
 
 // Schließt das erste sichtbare Fenster der Liste. Ergebnis 1, wenn eines
@@ -393,7 +399,8 @@ int ISCleanWindow() {
 void ISMeasButton(int typ, int verfahren) {
   // Muster 0: (an, an, aus, aus), 1: alle aus, 2: alle an.
   static const int muster[3][4] = {{1, 1, 0, 0}, {0, 0, 0, 0}, {1, 1, 1, 1}};
-  static const char* const knoepfe[4] = {"MDaso1_4", "MDaso1_3", "PushNextA2", "PushNextA3"};
+  static const char* const knoepfe[4] = {objekte::MDaso1_4, objekte::MDaso1_3, objekte::PushNextA2,
+                                         objekte::PushNextA3};
   int m = 0;
   if (typ == 2 || typ == 5) m = 1;
   else if (typ == 4) m = verfahren >= 9 && verfahren <= 11 ? 1 : 0;
@@ -406,20 +413,20 @@ void ISMeasButton(int typ, int verfahren) {
     char text[256] = "";
     DM_Value v{};
     v.type = DT_string;
-    if (DM_GetValue(DM_PathToID(0, "PushRecAb"), AT_text, 0, &v, 0) && v.value.string)
+    if (DM_GetValue(DM_PathToID(0, objekte::PushRecAb), AT_text, 0, &v, 0) && v.value.string)
       plat::copy_text(text, v.value.string);
-    SetzeText("MDaso1_8", text, 0);
-    if (partner > 1) SetzeVisible("GboxNextA4", 1, 0);
+    SetzeText(objekte::MDaso1_8, text, 0);
+    if (partner > 1) SetzeVisible(objekte::GboxNextA4, 1, 0);
     if (partner == 2) {
-      SetzeText("PushNextA8", "CALVIN", 0);
-      SetzePicture("B_Next4", "B_Nx4");
+      SetzeText(objekte::PushNextA8, "CALVIN", 0);
+      SetzePicture(objekte::B_Next4, objekte::B_Nx4);
     } else {
-      SetzeText("SttNextCalvin", "Export", 0);
-      SetzePicture("B_Next4", "B_Nx7");
+      SetzeText(objekte::SttNextCalvin, "Export", 0);
+      SetzePicture(objekte::B_Next4, objekte::B_Nx7);
     }
-    SetzeCloseable("FKuv", 0);
+    SetzeCloseable(objekte::FKuv, 0);
   } else {
-    SetzeCloseable("FKuv", 1);
+    SetzeCloseable(objekte::FKuv, 1);
   }
 }
 
@@ -427,13 +434,13 @@ void ISMeasButton(int typ, int verfahren) {
 // Titel in dieser Reihenfolge. Ergebnis: das Ergebnis des Titelsetzens.
 int MessageboxAufrufen(int knopf1, int knopf2, int knopf3, int symbol, int vorgabe,
                        const char* text, const char* titel) {
-  SetzeButton("Messagebox1", knopf1, 1);
-  SetzeButton("Messagebox1", knopf2, 2);
-  SetzeButton("Messagebox1", knopf3, 3);
-  SetzeIcon("Messagebox1", symbol);
-  SetzeDefbutton("Messagebox1", vorgabe);
-  SetzeText("Messagebox1", text ? text : "", 0);
-  return SetzeTitle("Messagebox1", titel ? titel : "", 0);
+  SetzeButton(objekte::Messagebox1, knopf1, 1);
+  SetzeButton(objekte::Messagebox1, knopf2, 2);
+  SetzeButton(objekte::Messagebox1, knopf3, 3);
+  SetzeIcon(objekte::Messagebox1, symbol);
+  SetzeDefbutton(objekte::Messagebox1, vorgabe);
+  SetzeText(objekte::Messagebox1, text ? text : "", 0);
+  return SetzeTitle(objekte::Messagebox1, titel ? titel : "", 0);
 }
 
 // Die kleine Zustandszeichenfläche: neu begonnen mit 57 x 44 Einheiten;

@@ -11,6 +11,7 @@
 #include "app/auswahl.h"
 #include "app/listen.h"
 #include "app/nachbarn.h"
+#include "app/objekte.h"
 #include "app/objektfamilien.h"
 #include "app/objektzugriff.h"
 #include "app/shell.h"
@@ -97,7 +98,7 @@ int editfelder(int art, int anzahl, char** wert, char** text2, char** text3, con
   zurueckgeben(t, 2, text3);
   kappen(kappe_messmittel);
   int n = ListeAusZeilen(liste, 0);
-  auswahlregel(art, anzahl, n, liste, "PushFConf1_GggJ");
+  auswahlregel(art, anzahl, n, liste, objekte::PushFConf1_GggJ);
   return 0;
 }
 
@@ -118,8 +119,10 @@ void stiftnormale(Texthandles& t, int typ, int anzahl, int art, char** p, char**
 
 // Die Objekte der Positionsanzeige einer Messmittelaufgabe, O1 bis O16.
 const char* const positionsobjekte[16] = {
-    "EdtRec1", "SttRecMe_1", "EdtRec2", "SttRecMe_2", "SttRec1",     "SttRec2",     "EdtRec3",     "SttRec3",
-    "SttRec3_Me", "PushRecL", "EdtRec7", "SttRecMe_7", "SttRec7", "RdbnRec12_1", "RdbnRec12_2", "GboxW_Rec11_W"};
+    objekte::EdtRec1,    objekte::SttRecMe_1,  objekte::EdtRec2,     objekte::SttRecMe_2,
+    objekte::SttRec1,    objekte::SttRec2,     objekte::EdtRec3,     objekte::SttRec3,
+    objekte::SttRec3_Me, objekte::PushRecL,    objekte::EdtRec7,     objekte::SttRecMe_7,
+    objekte::SttRec7,    objekte::RdbnRec12_1, objekte::RdbnRec12_2, objekte::GboxW_Rec11_W};
 
 }  // namespace
 
@@ -141,16 +144,16 @@ int GNEditPosSet(int aktion, int index, char** p, char** q, char** r, char** t) 
   zurueckgeben(h, 1, q);
   zurueckgeben(h, 2, r);
   zurueckgeben(h, 4, t);
-  const char* liste = "LstbF01";
-  if (aktion == 5 || aktion == 10) liste = "LstbSatz";
-  else if (aktion == 33) liste = "LstbF01";
-  else if (aktion == 50) liste = "Pp_Ref";
-  else if (aktion >= 20) liste = "LstbRefSatz";
+  const char* liste = objekte::LstbF01;
+  if (aktion == 5 || aktion == 10) liste = objekte::LstbSatz;
+  else if (aktion == 33) liste = objekte::LstbF01;
+  else if (aktion == 50) liste = objekte::Pp_Ref;
+  else if (aktion >= 20) liste = objekte::LstbRefSatz;
   int n = ListeAusZeilen(liste, HoleActiveitem(liste));
   char text[48];
   double anzahl = n;
   sprint2d(text, &anzahl, 3, 0);
-  SetzeText(aktion >= 20 ? "SttRefSatz3" : "SttSetBn", text, 0);
+  SetzeText(aktion >= 20 ? objekte::SttRefSatz3 : objekte::SttSetBn, text, 0);
   return ergebnis;
 }
 
@@ -170,20 +173,20 @@ int GNSetPositions(int was, char** datei) {
     case 1: fnl_SatzAktion(1, 0, &namenszeiger, &z[1], &z[2], &z[3], &z[4]); break;
     case 2:
       fnl_SatzAktion(0, 0, &namenszeiger, &z[1], &z[2], &z[3], &z[4]);
-      ListeAusZeilen("LstbSatz", 0);
-      SetzeUserdata("LstbSatz", 0, 0);
-      SetzeText("SttSetBn", h.text(3), 0);
+      ListeAusZeilen(objekte::LstbSatz, 0);
+      SetzeUserdata(objekte::LstbSatz, 0, 0);
+      SetzeText(objekte::SttSetBn, h.text(3), 0);
       break;
     case 20:
     case 200:
       fnl_SatzAktion(20, was == 200 ? 1 : 0, &namenszeiger, &z[1], &z[2], &z[3], &z[4]);
-      ListeAusZeilen("LstbRefSatz", 0);
-      SetzeUserdata("LstbRefSatz", 0, 0);
+      ListeAusZeilen(objekte::LstbRefSatz, 0);
+      SetzeUserdata(objekte::LstbRefSatz, 0, 0);
       break;
     default:
       fnl_SatzAktion(0, 0, &namenszeiger, &z[1], &z[2], &z[3], &z[4]);
-      ListeAusZeilen("LstbF01", 0);
-      SetzeUserdata("LstbF01", 0, 0);
+      ListeAusZeilen(objekte::LstbF01, 0);
+      SetzeUserdata(objekte::LstbF01, 0, 0);
       break;
   }
   return 0;
@@ -191,13 +194,14 @@ int GNSetPositions(int was, char** datei) {
 
 // Die Tabellen der T-Taster, des Zubehörs und der Einstellnormale.
 int GNVelkarTaster(int art, int anzahl, char** wert, char** text2, char** text3) {
-  return editfelder(art, anzahl, wert, text2, text3, "LstbFConf1_T");
+  return editfelder(art, anzahl, wert, text2, text3, objekte::LstbFConf1_T);
 }
 int GNVelkarSet(int art, int anzahl, char** wert, char** text2, char** text3) {
-  return editfelder(art, anzahl, wert, text2, text3, "LstbFConf1_T2");
+  return editfelder(art, anzahl, wert, text2, text3, objekte::LstbFConf1_T2);
 }
 int GNRingNormale(int art, int anzahl, char** wert, char** text2, char** text3) {
-  return editfelder(art, anzahl, wert, text2, text3, art > 30 ? "LstbFConf1_Op" : "LstbFConf1_J");
+  return editfelder(art, anzahl, wert, text2, text3,
+                    art > 30 ? objekte::LstbFConf1_Op : objekte::LstbFConf1_J);
 }
 
 // Die Positionen einer Messmittelaufgabe ändern: für die Arten 5, 6, 7 und
@@ -208,8 +212,8 @@ int ISEditPosAnzMM(int art, int anzahl, char** wert) {
   fnv_EditfelderMessmittel(art, anzahl, &t.zeiger[0], &t.zeiger[1], &t.zeiger[2]);
   zurueckgeben(t, 0, wert);
   if (art == 5 || art == 6 || art == 7 || art >= 9) return 0;
-  int n = ListeAusZeilen("LstbPr", 0);
-  auswahlregel(art, anzahl, n, "LstbPr", "PushRecL");
+  int n = ListeAusZeilen(objekte::LstbPr, 0);
+  auswahlregel(art, anzahl, n, objekte::LstbPr, objekte::PushRecL);
   return 0;
 }
 
@@ -218,14 +222,14 @@ int GNStiftNormale(int typ, int anzahl, int art, char** p, char** q, char** r, i
   Texthandles t;
   stiftnormale(t, typ, anzahl, art, p, q, r, einheit);
   if (typ == 1 || typ == 7) {
-    SetzeInhalt("EdtC13_01", t.text(0), 0);
-    SetzeInhalt("EdtFConf13_2", t.text(1), 0);
-    SetzeInhalt("EdtFConf13_3", t.text(2), 0);
+    SetzeInhalt(objekte::EdtC13_01, t.text(0), 0);
+    SetzeInhalt(objekte::EdtFConf13_2, t.text(1), 0);
+    SetzeInhalt(objekte::EdtFConf13_3, t.text(2), 0);
   }
   if (typ == 9) return 0;
   if (typ == 2 || typ == 3) {
-    SetzeInhalt("EdtFConf13_2", "", 0);
-    SetzeInhalt("EdtFConf13_3", "", 0);
+    SetzeInhalt(objekte::EdtFConf13_2, "", 0);
+    SetzeInhalt(objekte::EdtFConf13_3, "", 0);
   }
   if (typ == 6 && art >= 1 && art <= 3) {
     char name[32];
@@ -233,20 +237,20 @@ int GNStiftNormale(int typ, int anzahl, int art, char** p, char** q, char** r, i
     SetzeText(name, t.text(0), 0);
     SetzeVisible(name, 1, 0);
     SetzeVisible(nummeriert(name, sizeof name, sortimentsnummern, art), 1, 0);
-    if (art == 3) SetzeSensitive("PushFConf5_6_E", 0);
+    if (art == 3) SetzeSensitive(objekte::PushFConf5_6_E, 0);
   }
   kappen(kappe_stiftnormale);
-  int n = ListeAusZeilen("LstbFConf13", 0);
+  int n = ListeAusZeilen(objekte::LstbFConf13, 0);
   // Die Auswahlregel richtet sich hier nach dem Typ (4 fügt einen Wert ein),
   // nicht nach dem Satz (1 bis 3), der nie 4 ist.
-  auswahlregel(typ, anzahl, n, "LstbFConf13", "PushFConf1_GggJ");
+  auswahlregel(typ, anzahl, n, objekte::LstbFConf13, objekte::PushFConf1_GggJ);
   return 0;
 }
 int GNStiftNormaleM(int typ, int anzahl, int art, char** p, char** q, char** r, int* einheit) {
   Texthandles t;
   stiftnormale(t, typ, anzahl, art, p, q, r, einheit);
   kappen(kappe_stiftnormale);
-  ListeAusZeilen("Pp_RefM", HoleActiveitem("Pp_RefM"));
+  ListeAusZeilen(objekte::Pp_RefM, HoleActiveitem(objekte::Pp_RefM));
   return 0;
 }
 
@@ -258,23 +262,23 @@ int GNCsvInput(int aktion, int b, int c, char** datei) {
   char** p = datei ? &t.zeiger[0] : nullptr;
   if (aktion == 0) {
     fnl_CsvAktion(0, 0, 0, p);
-    ListeAusZeilen("PopCsv1", 0);
+    ListeAusZeilen(objekte::PopCsv1, 0);
   } else if (aktion == 1) {
     int r = fnl_CsvAktion(1, b, c, p);
     if (r <= 0) {
-      SetzeActive("Rb_Csvbenutzt", 1);
-      SetzeVisible("Gb_Csv1", 0, 0);
+      SetzeActive(objekte::Rb_Csvbenutzt, 1);
+      SetzeVisible(objekte::Gb_Csv1, 0, 0);
     } else {
-      SetzeVisible("Gb_Csv1", 1, 0);
+      SetzeVisible(objekte::Gb_Csv1, 1, 0);
     }
     if (r == 2) {
-      SetzeVisible("Rb_CsvAusschuss", 1, 0);
+      SetzeVisible(objekte::Rb_CsvAusschuss, 1, 0);
     } else {
-      bool war_aktiv = HoleActive("Rb_CsvAusschuss") != 0;
-      SetzeVisible("Rb_CsvAusschuss", 0, 0);
-      if (war_aktiv) SetzeActive("Rb_Csvbenutzt", 1);
+      bool war_aktiv = HoleActive(objekte::Rb_CsvAusschuss) != 0;
+      SetzeVisible(objekte::Rb_CsvAusschuss, 0, 0);
+      if (war_aktiv) SetzeActive(objekte::Rb_Csvbenutzt, 1);
     }
-    ListeAusZeilen("LstbFCsv", 0);
+    ListeAusZeilen(objekte::LstbFCsv, 0);
   } else if (aktion == 2) {
     fnl_CsvAktion(2, b, c, p);
   }
@@ -287,23 +291,23 @@ int ISPosAnzMM(int art) {
   int modus = 0, wiederholung = 0;
   fnv_PositionenMessmittel(art, &t.zeiger[0], &t.zeiger[1], &t.zeiger[2], &t.zeiger[3], &t.zeiger[4], &modus,
                            &wiederholung);
-  SetzeVisible("GboxW_Rec_Pos", modus == 0 && wiederholung == 0, 0);
-  SetzeText("SttImg_3", t.text(1), 0);
+  SetzeVisible(objekte::GboxW_Rec_Pos, modus == 0 && wiederholung == 0, 0);
+  SetzeText(objekte::SttImg_3, t.text(1), 0);
   if (modus >= 0 && modus <= 2) {
-    SetzeInhalt("EdtRec1", t.text(0), 0);
-    SetzeText("SttRecMe_1", t.text(1), 0);
-    SetzeInhalt("EdtRec2", t.text(2), 0);
-    SetzeText("SttRecMe_2", t.text(3), 0);
-    SetzeText("SttFwAnfahrtMM", t.text(1), 0);
-    SetzeText("SttFwUeberwegMM", t.text(1), 0);
+    SetzeInhalt(objekte::EdtRec1, t.text(0), 0);
+    SetzeText(objekte::SttRecMe_1, t.text(1), 0);
+    SetzeInhalt(objekte::EdtRec2, t.text(2), 0);
+    SetzeText(objekte::SttRecMe_2, t.text(3), 0);
+    SetzeText(objekte::SttFwAnfahrtMM, t.text(1), 0);
+    SetzeText(objekte::SttFwUeberwegMM, t.text(1), 0);
     if (modus == 2) {
-      SetzeInhalt("EdtRec7", t.text(4), 0);
-      SetzeText("SttRecMe_7", t.text(1), 0);
+      SetzeInhalt(objekte::EdtRec7, t.text(4), 0);
+      SetzeText(objekte::SttRecMe_7, t.text(1), 0);
     }
   }
-  if (modus != 1 && modus != 5 && modus != 6) SetzeText("SttRec3_Me", t.text(1), 0);
-  ListeAusZeilen("LstbPr", 0);
-  SetzeUserdata("LstbPr", 0, 0);
+  if (modus != 1 && modus != 5 && modus != 6) SetzeText(objekte::SttRec3_Me, t.text(1), 0);
+  ListeAusZeilen(objekte::LstbPr, 0);
+  SetzeUserdata(objekte::LstbPr, 0, 0);
   int v = modus == 0 || modus == 2 ? 1 : 0;
   for (int k = 1; k <= 16; ++k) {
     SetzeVisible(positionsobjekte[k - 1], v, 0);
@@ -313,19 +317,20 @@ int ISPosAnzMM(int art) {
     if (modus != 2 && k == 10) v = 0;
   }
   if (modus > 2) {
-    SetzeActive(modus == 3 || modus == 5 ? "RdbnRec12_1" : "RdbnRec12_2", 1);
+    SetzeActive(modus == 3 || modus == 5 ? objekte::RdbnRec12_1 : objekte::RdbnRec12_2, 1);
     char *erste = nullptr, *zweite = nullptr;
     fnv_RadioRichtungMessmittel(&erste, &zweite);
     if (!erste || std::strlen(erste) < 2)
       for (int k = 14; k <= 16; ++k) SetzeVisible(positionsobjekte[k - 1], 0, 0);
-    SetzeText("RdbnRec12_1", erste ? erste : "", 0);
-    SetzeText("RdbnRec12_2", zweite ? zweite : "", 0);
+    SetzeText(objekte::RdbnRec12_1, erste ? erste : "", 0);
+    SetzeText(objekte::RdbnRec12_2, zweite ? zweite : "", 0);
   }
   if (modus == 4) {
     char* text = t.zeiger[4];
-    if (kern_aufrufe.fnl_AskParam2Text(73, &text, 0) == 0) SetzeVisible("GboxW_Rec11_W", 1, 0);
+    if (kern_aufrufe.fnl_AskParam2Text(73, &text, 0) == 0)
+      SetzeVisible(objekte::GboxW_Rec11_W, 1, 0);
   }
-  SetzeVisible("PushRecWdh", wiederholung, 0);
+  SetzeVisible(objekte::PushRecWdh, wiederholung, 0);
   return 0;
 }
 
@@ -356,9 +361,9 @@ int ISRadioAnzMM(int) {
     SetzeVisible(knopf, da, 0);
     SetzeVisible(spanne, da, 0);
   }
-  SetzeSensitive("PushRecEnde", merker[5]);
-  SetzeSensitive("PushRecGrafik", merker[6]);
-  SetzeSensitive("PushNextAEnde", merker[6]);
+  SetzeSensitive(objekte::PushRecEnde, merker[5]);
+  SetzeSensitive(objekte::PushRecGrafik, merker[6]);
+  SetzeSensitive(objekte::PushNextAEnde, merker[6]);
   return 0;
 }
 }

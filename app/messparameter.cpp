@@ -11,6 +11,7 @@
 #include "app/auswahl.h"
 #include "app/listen.h"
 #include "app/nachbarn.h"
+#include "app/objekte.h"
 #include "app/objektfamilien.h"
 #include "app/objektzugriff.h"
 #include "app/shell.h"
@@ -49,8 +50,10 @@ constexpr int laststufen_anzahl = 7;
 
 // Der Zeilenabstand in Rastereinheiten, zwischen zwei Aufrufen gemerkt.
 int rasterkonstante = 0;
+// Der Werttext, den ISWertToString hinreicht (bis zum nächsten Aufruf).
+char werttext[48];
 // Mit dem Wert beim Laden gemerkt, für das Zurücksetzen zwischen Testfällen.
-const bool zustand_gemerkt = kuvxp::zustand().keep(rasterkonstante);
+const bool zustand_gemerkt = kuvxp::zustand().keep(rasterkonstante, werttext);
 
 // Eine Breite in Bildpunkten als Rastereinheiten der Zeilengruppe
 // (auf die nächste Einheit gerundet): das Kit legt die Objekte der Zeilen
@@ -122,19 +125,19 @@ void GNMeasSpezi() {
     plat::copy_text(text1, t1 ? t1 : "");
     plat::copy_text(text2, t2 ? t2 : "");
     if (paar == 1) {
-      SetzeText("RdbnMeasMode4", text1, 0);
-      SetzeText("RdbnMeasMode5", text2, 0);
-      if (s == 1 || s == 4) SetzeActive("RdbnMeasMode4", 1);
-      if (s == 2 || s == 3) SetzeActive("RdbnMeasMode5", 1);
-      SetzeVisible("RdbnMeasMode4", s != 3, 0);
-      SetzeVisible("RdbnMeasMode5", s != 4, 0);
-      SetzeVisible("Gbox_Mb2", s > 0, 0);
+      SetzeText(objekte::RdbnMeasMode4, text1, 0);
+      SetzeText(objekte::RdbnMeasMode5, text2, 0);
+      if (s == 1 || s == 4) SetzeActive(objekte::RdbnMeasMode4, 1);
+      if (s == 2 || s == 3) SetzeActive(objekte::RdbnMeasMode5, 1);
+      SetzeVisible(objekte::RdbnMeasMode4, s != 3, 0);
+      SetzeVisible(objekte::RdbnMeasMode5, s != 4, 0);
+      SetzeVisible(objekte::Gbox_Mb2, s > 0, 0);
     } else {
-      SetzeText("RdbnMeasMode6", text1, 0);
-      SetzeText("RdbnMeasMode7", text2, 0);
-      if (s == 1) SetzeActive("RdbnMeasMode6", 1);
-      if (s == 2) SetzeActive("RdbnMeasMode7", 1);
-      SetzeVisible("Gbox_Mb3", s > 0, 0);
+      SetzeText(objekte::RdbnMeasMode6, text1, 0);
+      SetzeText(objekte::RdbnMeasMode7, text2, 0);
+      if (s == 1) SetzeActive(objekte::RdbnMeasMode6, 1);
+      if (s == 2) SetzeActive(objekte::RdbnMeasMode7, 1);
+      SetzeVisible(objekte::Gbox_Mb3, s > 0, 0);
     }
   }
 }
@@ -167,10 +170,10 @@ int GNMeasCond(int verfahren, int unterverfahren) {
     const parfeld_t* titel = satz(titelsatz);
     char text[sizeof(parfeld_t::text) + 1] = {};
     if (titel) feldtext(text, titel->text);
-    SetzeText("SttMb_0", text, 0);
+    SetzeText(objekte::SttMb_0, text, 0);
     int teiler = n + 2 > 0 ? n + 2 : 1;
-    rasterkonstante = HoleHeight("GboxMbed1") / teiler;
-    SetzeValue("Rasterkonstante", rasterkonstante, 0);
+    rasterkonstante = HoleHeight(objekte::GboxMbed1) / teiler;
+    SetzeValue(objekte::Rasterkonstante, rasterkonstante, 0);
     fnv_PruefeAnwendungsgrenzen();
     for (int i = 0; i < positionen; ++i) {
       const parfeld_t* s = satz_an(i);
@@ -196,7 +199,7 @@ int GNMeasCond(int verfahren, int unterverfahren) {
   int e = 0, p = 0, g = 0, m = 0;
   int knopf_wertfeld[wertfelder] = {};
   int knopf_liste[auswahllisten] = {};
-  const int x = HoleXraster("GboxMbed1");
+  const int x = HoleXraster(objekte::GboxMbed1);
   const double f = shell.bildfaktor;
   char text[sizeof(parfeld_t::wert) + 1];
   for (int i = 0; i < positionen; ++i) {
@@ -247,7 +250,7 @@ int GNMeasCond(int verfahren, int unterverfahren) {
     if (s->art == 1) {
       int auswahl = fni_MessparListeOn(i);
       ListeAusZeilen(nummeriert(name, sizeof name, parameterlisten, p + 1), auswahl);
-      if (s->benutzt == 3) ListeAusZeilen("Pop_spann", auswahl);
+      if (s->benutzt == 3) ListeAusZeilen(objekte::Pop_spann, auswahl);
       if (s->benutzt == 1 || s->benutzt == 3) knopf_liste[p] = s->benutzt;
       p += 1;
     } else if (s->art == 0) {
@@ -284,7 +287,7 @@ int ISMeasCond(int* verfahren) {
   if (!verfahren) return 0;
   int unter = 0, r = -1, s = -1;
   fnv_AskUnterverfahren(verfahren, &unter, &r, &s);
-  SetzeUserdata("RdbnMb_Model", unter, 0);
+  SetzeUserdata(objekte::RdbnMb_Model, unter, 0);
   GNMeasCond(*verfahren, unter);
   char name[32];
   for (int k = 0; k < UVKNOEPFE; ++k)
@@ -308,14 +311,15 @@ int ISMeasCond(int* verfahren) {
 // Füllt die Liste der Messkräfte. Liefert 0.
 int GNMeasCond2() {
   int auswahl = fni_ListeOn(0);
-  ListeAusZeilen("Pop_C12_0", auswahl);
+  ListeAusZeilen(objekte::Pop_C12_0, auswahl);
   return 0;
 }
 
 // Füllt die fünf Gerätelisten der Einstellungen. Liefert 0.
 int GNInstCond() {
-  static const char* const listen[] = {"Pp_FSet3_Instrument", "Pp_FSet3_ZAchse", "Pp_FSet3_IndMT",
-                                       "Pp_FSet3_Unit", "Pp_FSet3_Laenge"};
+  static const char* const listen[] = {objekte::Pp_FSet3_Instrument, objekte::Pp_FSet3_ZAchse,
+                                       objekte::Pp_FSet3_IndMT, objekte::Pp_FSet3_Unit,
+                                       objekte::Pp_FSet3_Laenge};
   for (int k = 1; k <= 5; ++k) {
     int auswahl = fni_InstrumentListeOn(k);
     ListeAusZeilen(listen[k - 1], auswahl);
@@ -329,30 +333,29 @@ int GNInstCond() {
 // Liefert 0.
 int GNFillInstrumentList(int welche, int, int, int* waehler) {
   switch (welche) {
-    case 0:
-      FuelleListe("PopInst1", 0, 0, serv_Instrument(0, 0, 0));
-      [[fallthrough]];
+    case 0: FuelleListe(objekte::PopInst1, 0, 0, serv_Instrument(0, 0, 0)); [[fallthrough]];
     case 1: {
-      int a = HoleActiveitem("PopInst1");
-      int b = HoleActiveitem("PopInst2");
-      FuelleListe("PopInst2", 0, b, serv_Instrument(1, a - 1, 0));
+      int a = HoleActiveitem(objekte::PopInst1);
+      int b = HoleActiveitem(objekte::PopInst2);
+      FuelleListe(objekte::PopInst2, 0, b, serv_Instrument(1, a - 1, 0));
       break;
     }
     case 2: {
-      char** texte = serv_Instrument(2, HoleActiveitem("PopInst1"), HoleActiveitem("PopInst2"));
+      char** texte =
+          serv_Instrument(2, HoleActiveitem(objekte::PopInst1), HoleActiveitem(objekte::PopInst2));
       const char* t = texte && texte[0] ? texte[0] : "";
-      SetzeText("StFInst1", t, 0);
-      SetzeText("MDaso3_14", t, 0);
+      SetzeText(objekte::StFInst1, t, 0);
+      SetzeText(objekte::MDaso3_14, t, 0);
       break;
     }
     case 3: {
       int liste = waehler ? *waehler - 1 : -1;
       char* leer[1] = {nullptr};
       char** texte = liste >= 0 && liste <= 2 ? const_cast<char**>(ficpp_ListeHolen(0, liste)) : leer;
-      FuelleListe("PopFSetA_2", 0, 0, texte);
+      FuelleListe(objekte::PopFSetA_2, 0, 0, texte);
       break;
     }
-    case 4: FuelleListe("Pop_C12_0", 0, 0, serv_Instrument(0, 0, 0)); break;
+    case 4: FuelleListe(objekte::Pop_C12_0, 0, 0, serv_Instrument(0, 0, 0)); break;
     default: break;
   }
   return 0;
@@ -376,10 +379,10 @@ int ISLmmLoad(int aktion, int* seite1, int* seite2, int* stufe1, int* stufe2, ch
   if (aktion == 0) {
     *stufe1 = stufe_von(last1);
     *stufe2 = stufe_von(last2);
-    SetzeActive("RdbnFLoad_12", *seite1 != 0);
-    SetzeActive("RdbnFLoad_11", *seite1 == 0);
-    SetzeActive("RdbnFLoad_22", *seite2 != 0);
-    SetzeActive("RdbnFLoad_21", *seite2 == 0);
+    SetzeActive(objekte::RdbnFLoad_12, *seite1 != 0);
+    SetzeActive(objekte::RdbnFLoad_11, *seite1 == 0);
+    SetzeActive(objekte::RdbnFLoad_22, *seite2 != 0);
+    SetzeActive(objekte::RdbnFLoad_21, *seite2 == 0);
   }
   return 0;
 }
@@ -394,11 +397,11 @@ int CF_AuswahlMV(DM_ID, DM_CanvasEvent* ereignis) {
   bool waehlen = ((ereignis->kind == FG_EV_button_press || ereignis->kind == FG_EV_double_click) &&
                   ereignis->code == links) ||
                  (ereignis->kind == FG_EV_character && ereignis->code == leertaste);
-  if (waehlen) SendeEreignis("FKuv", static_cast<int>(shell.bildfaktor * 4), 3);
+  if (waehlen) SendeEreignis(objekte::FKuv, static_cast<int>(shell.bildfaktor * 4), 3);
   if (ereignis->kind == FG_EV_cursor && ereignis->code == FG_CURSOR_up)
-    SendeEreignis("FKuv", static_cast<int>(shell.bildfaktor * 2), 2);
+    SendeEreignis(objekte::FKuv, static_cast<int>(shell.bildfaktor * 2), 2);
   if (ereignis->kind == FG_EV_cursor && ereignis->code == FG_CURSOR_down)
-    SendeEreignis("FKuv", static_cast<int>(shell.bildfaktor * 2), 4);
+    SendeEreignis(objekte::FKuv, static_cast<int>(shell.bildfaktor * 2), 4);
   return 0;
 }
 
@@ -407,17 +410,16 @@ int CF_AuswahlMV(DM_ID, DM_CanvasEvent* ereignis) {
 // außerhalb 0 bis 50 wird 11. Der Text zeigt danach auf den Puffer der
 // Shell (bis zum nächsten Aufruf). Liefert 0.
 int ISWertToString(int modus, int merker, char** text) {
-  static char ergebnis[48];
   if (!text || !*text || (modus != 1 && modus != 2)) return 0;
   double x = std::atof(*text);
   if (modus == 1) {
     if (x > 100000) x = 0;
-    sprint2d(ergebnis, &x, 12, merker == 1 ? 7 : 6);
+    sprint2d(werttext, &x, 12, merker == 1 ? 7 : 6);
   } else {
     if (x > 50 || x < 0) x = 11;
-    sprint2d(ergebnis, &x, 4, 1);
+    sprint2d(werttext, &x, 4, 1);
   }
-  *text = ergebnis;
+  *text = werttext;
   return 0;
 }
 }

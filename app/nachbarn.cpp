@@ -18,6 +18,16 @@ int kern_ThermoFarbe(int32_t* alarmScale, int32_t* alarmObject, char** tScale, c
                                       dObject, dFifth);
 }
 
+int kern_AskParam2Text(int code, char** text, int par) {
+  return kern_aufrufe.fnl_AskParam2Text(code, text, par);
+}
+
+int kern_A250fahren(int direction, int released) {
+  return kern_aufrufe.fnl_A250fahren(direction, released);
+}
+
+int kern_KuvDaten(int mode) { return kern_aufrufe.fnl_KuvDaten(mode); }
+
 void nachbaraufrufe_zuruecksetzen() {
   kern_aufrufe = {};
   druck_aufrufe = {};

@@ -4,6 +4,7 @@
 // Dazu die Namen der nummerierten Objekte einer Familie.
 #include "app/objektzugriff.h"
 #include "app/nachbarn.h"
+#include "app/objekte.h"
 #include "app/objektfamilien.h"
 #include "app/shell.h"
 
@@ -22,8 +23,9 @@ constexpr size_t nachart_puffer = 184;
 // Die Gruppen, deren innere Objekte die Startkonfiguration nicht anfassen
 // darf: HoleChildcount meldet für sie 0 Kinder.
 const char* const gesperrte_gruppen[] = {
-    "Gb_G45Balken", "Gb_G45X",   "GboxxWert_K",  "GboxAnzeige_K",    "GboxUmkehrpunkt_K2",
-    "GboxTasten",   "GboxXquer_K", "GboxDemoXZ_K", "GboxAnzeigeZplus",
+    objekte::Gb_G45Balken,       objekte::Gb_G45X,    objekte::GboxxWert_K, objekte::GboxAnzeige_K,
+    objekte::GboxUmkehrpunkt_K2, objekte::GboxTasten, objekte::GboxXquer_K, objekte::GboxDemoXZ_K,
+    objekte::GboxAnzeigeZplus,
 };
 
 // Setzoption des Kits zur Option der Shell (1 wird 2).

@@ -13,6 +13,7 @@
 
 #include "app/datenaustausch.h"
 #include "app/nachbarn.h"
+#include "app/objekte.h"
 #include "app/objektzugriff.h"
 #include "app/shell.h"
 #include "app/zustand.h"
@@ -175,26 +176,36 @@ void ISDialogStarten(DM_ID dialog, int modus) {
     double fy = hoehe / 768.0;
     double faktor = fx < fy ? fx : fy;
     shell.bildfaktor = faktor * LiesStreckfaktor() / 100.0;
-    SetzeValue("Breite", static_cast<int>(4.0 * shell.bildfaktor), 1);
+    SetzeValue(objekte::Breite, static_cast<int>(4.0 * shell.bildfaktor), 1);
 
     DM_Control(dialog, 8, 10);
     DM_InstallHook(DM_HOOK_TOPLEVEL, fensterhook, nullptr);
     DM_InstallHook(DM_HOOK_CONTROL, tastenhook, nullptr);
-    SetzeVisible(shell.extern_modus == -1 ? "FKuv_ANF_GCD" : "FKuv_ANF", 1, 1);
+    SetzeVisible(shell.extern_modus == -1 ? objekte::FKuv_ANF_GCD : objekte::FKuv_ANF, 1, 1);
   }
   if (DM_StartDialog(dialog, 0)) {
     // Der Datenaustausch antwortet, sobald das Kit läuft, unter den Namen
     // des Programms und bis die Hauptschleife endet.
-    DDEStarten(DM_GetToolkitData(DM_PathToID(0, "FKuv"), DM_TOOLKIT_WINDOW_HANDLE), &shell.extern_modus);
+    DDEStarten(DM_GetToolkitData(DM_PathToID(0, objekte::FKuv), DM_TOOLKIT_WINDOW_HANDLE),
+               &shell.extern_modus);
     DM_EventLoop(0);
     DDEBeenden();
   }
 }
 
+namespace {
+// Die Satzfunktion, die TextAufrufBinden dem Kit gibt: beim Laden gebaut und
+// nie geändert.
+DM_FuncMap satzfunktion[1] = {{"TextAufruf", reinterpret_cast<DM_FuncPtr>(&TextAufruf)}};
+// Der leere Text der Kanalspalten ohne Kanaltext.
+char leerer_text[1] = {0};
+const bool satzfunktion_gemerkt =
+    kuvxp::zustand().keep_constant(satzfunktion) && kuvxp::zustand().keep(leerer_text);
+}  // namespace
+
 // Bindet TextAufruf als Satzfunktion.
 int TextAufrufBinden(DM_ID dialog) {
   for (DM_RecordField& f : satzfelder) f.link = 0;
-  static DM_FuncMap satzfunktion[1] = {{"TextAufruf", reinterpret_cast<DM_FuncPtr>(&TextAufruf)}};
   return kit_aufrufe.DM_BindCallBacks(satzfunktion, 1, dialog, DMF_RecordFunction);
 }
 
@@ -243,11 +254,10 @@ void TextAufrufWahl(int index, int instrumenttyp, int* zeile, int* spalte, int* 
 int TextAufruf(DM_ID satz, int index) {
   int zeile, spalte, kanal;
   TextAufrufWahl(index, shell.instrumenttyp, &zeile, &spalte, &kanal);
-  static char leer[1] = {0};
   TextSatz werte{};
   werte.t1 = const_cast<char*>(texte1[zeile - 1][spalte - 1]);
   werte.t2 = const_cast<char*>(texte2[zeile - 1][spalte - 1]);
-  werte.t3 = spalte == 1 ? programmtexte.kanaltext[kanal - 1] : leer;
+  werte.t3 = spalte == 1 ? programmtexte.kanaltext[kanal - 1] : leerer_text;
   return DM_PutRecord(satz, satzfelder, 3, &werte, 2);
 }
 

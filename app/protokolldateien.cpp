@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/nachbarn.h"
+#include "app/objekte.h"
 #include "app/objektzugriff.h"
 #include "app/shell.h"
 #include "app/zustand.h"
@@ -47,16 +48,16 @@ struct Kopfdatei {
   size_t grenze;
 };
 const Kopfdatei kopfdateien[] = {
-    {"temp\\kuvprot.hd", "EdtFRec_K", 799},
-    {"temp\\kuvprotf.hd", "EdtFRec_F", 799},
-    {"gutaus.tmp", "EdtSp_Nottel_Liste", 9990},
-    {"temp\\kuvsap.tmp", "EdtFRec_SAP", 799},
-    {"header\\lasercheck.txt", "EdtLaserCheck_rechts", 799},
-    {"header\\check1.txt", "EdtCheck1", 799},
-    {"header\\check2.txt", "EdtCheck2", 799},
-    {"header\\check3.txt", "EdtCheck3", 799},
-    {"header\\check4.txt", "EdtCheck4", 799},
-    {"header\\TempInfo.txt", "EdtTempInfo", 799},
+    {"temp\\kuvprot.hd", objekte::EdtFRec_K, 799},
+    {"temp\\kuvprotf.hd", objekte::EdtFRec_F, 799},
+    {"gutaus.tmp", objekte::EdtSp_Nottel_Liste, 9990},
+    {"temp\\kuvsap.tmp", objekte::EdtFRec_SAP, 799},
+    {"header\\lasercheck.txt", objekte::EdtLaserCheck_rechts, 799},
+    {"header\\check1.txt", objekte::EdtCheck1, 799},
+    {"header\\check2.txt", objekte::EdtCheck2, 799},
+    {"header\\check3.txt", objekte::EdtCheck3, 799},
+    {"header\\check4.txt", objekte::EdtCheck4, 799},
+    {"header\\TempInfo.txt", objekte::EdtTempInfo, 799},
 };
 
 // Der Diagrammteil des zuletzt geladenen Protokolls, mit dem Namen der
@@ -183,10 +184,10 @@ void protokoll_laden(const char* name, const char* objekt, bool merken, bool erg
 void protokoll_speichern(const char* name, std::string* textteil) {
   druck::Protokolldatei d;
   std::string teil;
-  for (const char* objekt : {"EdtFRec_K", "EdtFRec", "EdtFRec_F"}) {
+  for (const char* objekt : {objekte::EdtFRec_K, objekte::EdtFRec, objekte::EdtFRec_F}) {
     if (!inhalt(objekt, teil)) continue;
     d.text += teil;
-    if (textteil && std::strcmp(objekt, "EdtFRec") == 0) *textteil = teil;
+    if (textteil && std::strcmp(objekt, objekte::EdtFRec) == 0) *textteil = teil;
   }
   d.grafik1 = diagramm_metadatei(0);
   if (!d.grafik1.empty()) d.grafik2 = diagramm_metadatei(1);
@@ -204,6 +205,13 @@ std::string shell_startordner() {
 // Der Text eines char**-Arguments (leer ohne Text).
 const char* text_von(char** text) { return text && *text ? *text : ""; }
 
+// Die Pfade, die ISRecord (Kanal 0) und ISPrintOutRecord hinreichen, und der
+// leere Pfad des Öffnen-Dialogs von FileEinAusLesen.
+char ergebnisblatt_pfad[] = "temp\\kuvprot.pke";
+char druckdatei_pfad[] = "test.prn";
+char leerer_pfad[] = "";
+const bool pfade_gemerkt = kuvxp::zustand().keep(ergebnisblatt_pfad, druckdatei_pfad, leerer_pfad);
+
 }  // namespace
 
 // Die Kanäle der Protokolldateien: 0 Ergebnisblatt laden, 1 und 4 Protokoll
@@ -214,15 +222,14 @@ const char* text_von(char** text) { return text && *text ? *text : ""; }
 void ISRecord(int kanal, char** pfad) {
   switch (kanal) {
     case 0: {
-      static char name[] = "temp\\kuvprot.pke";
-      if (pfad) *pfad = name;
-      protokoll_laden(ergebnisblatt, "EdtFNext", true, true);
+      if (pfad) *pfad = ergebnisblatt_pfad;
+      protokoll_laden(ergebnisblatt, objekte::EdtFNext, true, true);
       break;
     }
     case 1:
     case 4:
       fnl_Protokoll(kanal, pfad);
-      protokoll_laden(text_von(pfad), "EdtFRec", false, false);
+      protokoll_laden(text_von(pfad), objekte::EdtFRec, false, false);
       break;
     case 2:
     case 5: fnl_Protokoll(kanal, pfad); break;
@@ -238,18 +245,18 @@ void ISRecord(int kanal, char** pfad) {
       }
       break;
     }
-    case 6: protokoll_laden(text_von(pfad), "EdtFRec2", true, false); break;
+    case 6: protokoll_laden(text_von(pfad), objekte::EdtFRec2, true, false); break;
     case 7:
-      inhalt_setzen("EdtFRec2", "");
-      SetzeMaxchars("EdtFRec2", 200);
+      inhalt_setzen(objekte::EdtFRec2, "");
+      SetzeMaxchars(objekte::EdtFRec2, 200);
       break;
     case 8:
       geladen = GeladenerTeil{};
-      protokoll_laden(text_von(pfad), "EdtFRec2", false, false);
+      protokoll_laden(text_von(pfad), objekte::EdtFRec2, false, false);
       break;
     case 9: {
       druck::Protokolldatei d;
-      inhalt("EdtFRec2", d.text);
+      inhalt(objekte::EdtFRec2, d.text);
       if (!beschaedigt.datei.empty() && beschaedigt.datei == text_von(pfad)) {
         // Das beschädigte Protokoll bleibt als Kopie daneben, bevor es
         // neu geschrieben wird.
@@ -284,10 +291,10 @@ void ISRecord(int kanal, char** pfad) {
 // und Fuß.
 void ISRecordOG(int n, char** pfad) {
   std::string text, teil;
-  if (n == 13 && inhalt("EdtFRec_SAP", teil)) text += teil;
-  if (n > 1 && inhalt("EdtFRec_K", teil)) text += teil;
-  if (inhalt("EdtFRec", teil)) text += teil;
-  if (n != 0 && n != 2 && inhalt("EdtFRec_F", teil)) text += teil;
+  if (n == 13 && inhalt(objekte::EdtFRec_SAP, teil)) text += teil;
+  if (n > 1 && inhalt(objekte::EdtFRec_K, teil)) text += teil;
+  if (inhalt(objekte::EdtFRec, teil)) text += teil;
+  if (n != 0 && n != 2 && inhalt(objekte::EdtFRec_F, teil)) text += teil;
   plat::write_file_replacing(text_von(pfad), {{text.data(), text.size()}});
 }
 
@@ -306,8 +313,7 @@ int GNISRecord(int index, char** name) {
 // Druckt das Protokoll: mit Merker mit Diagrammen, sonst als Text; die
 // Druckdatei wird danach gelöscht. Ergebnis: das Ergebnis des Löschens.
 int ISPrintOutRecord(int mit_diagrammen) {
-  static char name[] = "test.prn";
-  char* pfad = name;
+  char* pfad = druckdatei_pfad;
   if (mit_diagrammen) ISRecord(10, &pfad);
   else ISRecordOG(3, &pfad);
   fdv_PrintRecord(druckdatei);
@@ -320,7 +326,7 @@ int ISRecHead(int index, const char* text) {
   std::string titel = programmtexte.protokolltitel[index == 1 ? 1 : 0];
   titel += " ";
   if (text && std::strlen(text) < titeltext_grenze) titel += text;
-  return SetzeTitle("FRec2", titel.c_str(), 0);
+  return SetzeTitle(objekte::FRec2, titel.c_str(), 0);
 }
 
 // Lädt einen Parametersatz über den Kern; ohne Argumente 0.
@@ -346,20 +352,10 @@ const bool zustand_gemerkt =
 // sonst 0.
 int FileEinAusLesen(DM_ID objekt, int art, char** pfad, int oeffnen, char** titel) {
   if (dialog_startordner.empty()) dialog_startordner = plat::current_folder();
-  static char leer[] = "";
-  if (oeffnen == 1 && pfad) *pfad = leer;
+  if (oeffnen == 1 && pfad) *pfad = leerer_pfad;
   void* fenster = DM_GetToolkitData(objekt, DM_TOOLKIT_WINDOW_HANDLE);
   int gewaehlt = FilebOpen(fenster, pfad, oeffnen, art, titel);
   plat::change_folder(dialog_startordner.c_str());
   FilebOpen(fenster, nullptr, 0, -1, nullptr);
   return gewaehlt != 0 ? 1 : 0;
-}
-
-// Vergisst die Startordner und den Diagrammteil des geladenen Protokolls,
-// wie ein neuer Prozess sie nicht kennt.
-void ISProtokollZuruecksetzen() {
-  startordner.clear();
-  dialog_startordner.clear();
-  geladen = GeladenerTeil{};
-  beschaedigt = BeschaedigtesProtokoll{};
 }

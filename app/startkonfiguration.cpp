@@ -10,6 +10,7 @@
 #include <iterator>
 
 #include "app/nachbarn.h"
+#include "app/objekte.h"
 #include "app/objektzugriff.h"
 #include "app/shell.h"
 #include "app/zustand.h"
@@ -66,49 +67,82 @@ struct Einrichtung {
 
 // Einrichtung des Dialogs je Gerätetyp, in der Reihenfolge der Anwendung.
 const Einrichtung einrichtung[] = {
-    {typ3, "SttC9_1", Aenderung::ytop, 2},       {typ3, "B_Mvf6", Aenderung::ytop, 290},
-    {typ3, "B_Mvf11", Aenderung::ytop, 50},      {typ3, "PushMeasMax", Aenderung::ytop, 179},
-    {typ3, "PushMeasMin", Aenderung::ytop, 179}, {typ3, "GboxFSet1", Aenderung::height, 3},
-    {typ3_oder_com, "FSet2", Aenderung::height, 17},    {typ3_oder_com, "FSet2", Aenderung::ytop, 130},
-    {typ3_oder_com, "GboxFSet2_3", Aenderung::ytop, 3}, {typ3_oder_com, "SttFSet2_3", Aenderung::ytop, 3},
-    {typ3_oder_com, "PushFSet2_OK", Aenderung::ytop, 11},
-    {typ3_oder_com, "GboxFSet2_1", Aenderung::verbergen}, {typ3_oder_com, "GboxFSet2_2", Aenderung::verbergen},
-    {typ3_oder_com, "SttFSet2_2", Aenderung::verbergen},  {typ3_oder_com, "SttFSet2_4", Aenderung::verbergen},
-    {typ3_oder_com, "SttFSet2_5", Aenderung::verbergen},
-    {typ3, "MDaso3_7", Aenderung::verbergen},       {typ3, "MDaso3_8", Aenderung::verbergen},
-    {typ3, "GboxFSet1_4", Aenderung::verbergen},    {typ3, "SttFSet1_N", Aenderung::verbergen},
-    {typ3, "PushMeasDynMax", Aenderung::verbergen}, {typ3, "PushMeasDynMin", Aenderung::verbergen},
-    {typ3, "RdbnFSet2_33", Aenderung::verbergen},   {typ3, "SttFSet2_33", Aenderung::verbergen},
-    {typ3, "B_Mvf5", Aenderung::verbergen},         {typ3, "B_Mvf7", Aenderung::verbergen},
-    {typ3, "B_Mvf8", Aenderung::verbergen},         {typ3, "B_Mvf9", Aenderung::verbergen},
-    {typ3, "B_Mvf10", Aenderung::verbergen},        {typ3, "MDaso3_4", Aenderung::verbergen},
-    {typ3, "MDaso2_4", Aenderung::verbergen},       {typ3, "RdbnModel_K9_A", Aenderung::verbergen},
-    {typ_nicht1_unter6, "B_Mvf12", Aenderung::verbergen}, {typ_nicht1_unter6, "MDaso3_10", Aenderung::verbergen},
-    {typ6_variante4, "MDaso2_2_X4", Aenderung::zeigen},
-    {typ8, "B_Mvf8", Aenderung::verbergen},
-    {typ9, "MDaso3_4", Aenderung::verbergen},
-    {typ2_4_5, "RIconAFocus", Aenderung::xleft, 520},
-    {typ5_oder_com, "PushC9_Sp", Aenderung::ytop, 11}, {typ5_oder_com, "PushC9_Ab", Aenderung::ytop, 11},
-    {typ5_oder_com, "FConf9", Aenderung::height, 282}, {typ5_oder_com, "FConf9", Aenderung::ytop, 112},
-    {typ5_oder_com, "Gb_ueberFConf9", Aenderung::zeigen},
-    {typ5_oder_com, "MDaso2_2D", Aenderung::unempfindlich},
-    {typ5_oder_com, "MDaso3_14", Aenderung::verbergen},
-    {typ5, "B_Mvf9", Aenderung::xleft, 520}, {typ5, "B_Mvf9", Aenderung::ytop, 110},
-    {typ5, "B_Mvf6", Aenderung::xleft, 520}, {typ5, "B_Mvf6", Aenderung::ytop, 210},
-    {typ2_4, "B_Mvf1", Aenderung::xleft, 520}, {typ2_4, "B_Mvf1", Aenderung::ytop, 60},
-    {typ2_4, "B_Mvf3", Aenderung::xleft, 520}, {typ2_4, "B_Mvf3", Aenderung::ytop, 140},
-    {typ2_4, "B_Mvf6", Aenderung::xleft, 520}, {typ2_4, "B_Mvf6", Aenderung::ytop, 220},
-    {typ2_4_5, "RdbnFSet2_33", Aenderung::verbergen}, {typ2_4_5, "SttFSet2_33", Aenderung::verbergen},
-    {typ2_4_5, "MDaso3_1_J", Aenderung::verbergen},   {typ2_4_5, "MDaso3_4", Aenderung::verbergen},
-    {typ2_4_5, "MDaso3_5", Aenderung::verbergen},     {typ2_4_5, "MDaso3_8", Aenderung::verbergen},
-    {typ5, "SttFSet1_8", Aenderung::verbergen},  {typ5, "GboxFSet1_6", Aenderung::verbergen},
-    {typ5, "SttFSet1_5", Aenderung::verbergen},  {typ5, "GboxFSet1_3", Aenderung::verbergen},
-    {typ5, "SttFSet1_9", Aenderung::verbergen},  {typ5, "EdtFSet1_3", Aenderung::verbergen},
-    {typ5, "MDaso3_7", Aenderung::verbergen},    {typ5, "MDaso3_2", Aenderung::verbergen},
-    {typ5, "MDaso3_3", Aenderung::verbergen},    {typ5, "MDaso3_6", Aenderung::verbergen},
-    {typ5, "M3_S", Aenderung::verbergen},
-    {typ4, "SttFSet1_9", Aenderung::verbergen},  {typ4, "EdtFSet1_3", Aenderung::verbergen},
-    {immer, "PushMeasPlus", Aenderung::verbergen}, {immer, "PushMeasMinus", Aenderung::verbergen},
+    {typ3, objekte::SttC9_1, Aenderung::ytop, 2},
+    {typ3, objekte::B_Mvf6, Aenderung::ytop, 290},
+    {typ3, objekte::B_Mvf11, Aenderung::ytop, 50},
+    {typ3, objekte::PushMeasMax, Aenderung::ytop, 179},
+    {typ3, objekte::PushMeasMin, Aenderung::ytop, 179},
+    {typ3, objekte::GboxFSet1, Aenderung::height, 3},
+    {typ3_oder_com, objekte::FSet2, Aenderung::height, 17},
+    {typ3_oder_com, objekte::FSet2, Aenderung::ytop, 130},
+    {typ3_oder_com, objekte::GboxFSet2_3, Aenderung::ytop, 3},
+    {typ3_oder_com, objekte::SttFSet2_3, Aenderung::ytop, 3},
+    {typ3_oder_com, objekte::PushFSet2_OK, Aenderung::ytop, 11},
+    {typ3_oder_com, objekte::GboxFSet2_1, Aenderung::verbergen},
+    {typ3_oder_com, objekte::GboxFSet2_2, Aenderung::verbergen},
+    {typ3_oder_com, objekte::SttFSet2_2, Aenderung::verbergen},
+    {typ3_oder_com, objekte::SttFSet2_4, Aenderung::verbergen},
+    {typ3_oder_com, objekte::SttFSet2_5, Aenderung::verbergen},
+    {typ3, objekte::MDaso3_7, Aenderung::verbergen},
+    {typ3, objekte::MDaso3_8, Aenderung::verbergen},
+    {typ3, objekte::GboxFSet1_4, Aenderung::verbergen},
+    {typ3, objekte::SttFSet1_N, Aenderung::verbergen},
+    {typ3, objekte::PushMeasDynMax, Aenderung::verbergen},
+    {typ3, objekte::PushMeasDynMin, Aenderung::verbergen},
+    {typ3, objekte::RdbnFSet2_33, Aenderung::verbergen},
+    {typ3, objekte::SttFSet2_33, Aenderung::verbergen},
+    {typ3, objekte::B_Mvf5, Aenderung::verbergen},
+    {typ3, objekte::B_Mvf7, Aenderung::verbergen},
+    {typ3, objekte::B_Mvf8, Aenderung::verbergen},
+    {typ3, objekte::B_Mvf9, Aenderung::verbergen},
+    {typ3, objekte::B_Mvf10, Aenderung::verbergen},
+    {typ3, objekte::MDaso3_4, Aenderung::verbergen},
+    {typ3, objekte::MDaso2_4, Aenderung::verbergen},
+    {typ3, objekte::RdbnModel_K9_A, Aenderung::verbergen},
+    {typ_nicht1_unter6, objekte::B_Mvf12, Aenderung::verbergen},
+    {typ_nicht1_unter6, objekte::MDaso3_10, Aenderung::verbergen},
+    {typ6_variante4, objekte::MDaso2_2_X4, Aenderung::zeigen},
+    {typ8, objekte::B_Mvf8, Aenderung::verbergen},
+    {typ9, objekte::MDaso3_4, Aenderung::verbergen},
+    {typ2_4_5, objekte::RIconAFocus, Aenderung::xleft, 520},
+    {typ5_oder_com, objekte::PushC9_Sp, Aenderung::ytop, 11},
+    {typ5_oder_com, objekte::PushC9_Ab, Aenderung::ytop, 11},
+    {typ5_oder_com, objekte::FConf9, Aenderung::height, 282},
+    {typ5_oder_com, objekte::FConf9, Aenderung::ytop, 112},
+    {typ5_oder_com, objekte::Gb_ueberFConf9, Aenderung::zeigen},
+    {typ5_oder_com, objekte::MDaso2_2D, Aenderung::unempfindlich},
+    {typ5_oder_com, objekte::MDaso3_14, Aenderung::verbergen},
+    {typ5, objekte::B_Mvf9, Aenderung::xleft, 520},
+    {typ5, objekte::B_Mvf9, Aenderung::ytop, 110},
+    {typ5, objekte::B_Mvf6, Aenderung::xleft, 520},
+    {typ5, objekte::B_Mvf6, Aenderung::ytop, 210},
+    {typ2_4, objekte::B_Mvf1, Aenderung::xleft, 520},
+    {typ2_4, objekte::B_Mvf1, Aenderung::ytop, 60},
+    {typ2_4, objekte::B_Mvf3, Aenderung::xleft, 520},
+    {typ2_4, objekte::B_Mvf3, Aenderung::ytop, 140},
+    {typ2_4, objekte::B_Mvf6, Aenderung::xleft, 520},
+    {typ2_4, objekte::B_Mvf6, Aenderung::ytop, 220},
+    {typ2_4_5, objekte::RdbnFSet2_33, Aenderung::verbergen},
+    {typ2_4_5, objekte::SttFSet2_33, Aenderung::verbergen},
+    {typ2_4_5, objekte::MDaso3_1_J, Aenderung::verbergen},
+    {typ2_4_5, objekte::MDaso3_4, Aenderung::verbergen},
+    {typ2_4_5, objekte::MDaso3_5, Aenderung::verbergen},
+    {typ2_4_5, objekte::MDaso3_8, Aenderung::verbergen},
+    {typ5, objekte::SttFSet1_8, Aenderung::verbergen},
+    {typ5, objekte::GboxFSet1_6, Aenderung::verbergen},
+    {typ5, objekte::SttFSet1_5, Aenderung::verbergen},
+    {typ5, objekte::GboxFSet1_3, Aenderung::verbergen},
+    {typ5, objekte::SttFSet1_9, Aenderung::verbergen},
+    {typ5, objekte::EdtFSet1_3, Aenderung::verbergen},
+    {typ5, objekte::MDaso3_7, Aenderung::verbergen},
+    {typ5, objekte::MDaso3_2, Aenderung::verbergen},
+    {typ5, objekte::MDaso3_3, Aenderung::verbergen},
+    {typ5, objekte::MDaso3_6, Aenderung::verbergen},
+    {typ5, objekte::M3_S, Aenderung::verbergen},
+    {typ4, objekte::SttFSet1_9, Aenderung::verbergen},
+    {typ4, objekte::EdtFSet1_3, Aenderung::verbergen},
+    {immer, objekte::PushMeasPlus, Aenderung::verbergen},
+    {immer, objekte::PushMeasMinus, Aenderung::verbergen},
 };
 
 // Welche Bedingungen für Typ t gelten.
@@ -216,7 +250,8 @@ void ebene(DM_ID eltern, const char* eltern_name, int tiefe) {
     bezeichnung(k, name);
     skaliere(k);
     if (tiefe == 6) continue;
-    if (tiefe == 4 && (std::strcmp(name, "GboxyWert_K") == 0 || std::strcmp(name, "GboxMahrkraft_kurz") == 0))
+    if (tiefe == 4 && (std::strcmp(name, objekte::GboxyWert_K) == 0 ||
+                       std::strcmp(name, objekte::GboxMahrkraft_kurz) == 0))
       continue;
     ebene(k, name, tiefe + 1);
   }
@@ -230,11 +265,12 @@ void ebene3(DM_ID eltern, const char* eltern_name) {
     char name[objektname_max + 1];
     bezeichnung(k, name);
     skaliere(k);
-    if (std::strcmp(name, "GboxMbed1") == 0 || std::strcmp(name, "GboxyWert_K") == 0) {
+    if (std::strcmp(name, objekte::GboxMbed1) == 0 ||
+        std::strcmp(name, objekte::GboxyWert_K) == 0) {
       raster(k, 8, 1);
-    } else if (std::strcmp(name, "GboxW_RecRahmen") == 0) {
+    } else if (std::strcmp(name, objekte::GboxW_RecRahmen) == 0) {
       raster(k, 8, 5);
-      raster(DM_PathToID(0, "GboxW_Rec11"), 8, 5);
+      raster(DM_PathToID(0, objekte::GboxW_Rec11), 8, 5);
     } else {
       ebene(k, name, 4);
     }
@@ -242,18 +278,19 @@ void ebene3(DM_ID eltern, const char* eltern_name) {
 }
 
 void ebene2(DM_ID eltern, const char* eltern_name, bool nur_letztes) {
-  static const char* const raster_8_20[] = {"GboxFConf2_1", "GboxFSet2_3"};
-  static const char* const raster_10_16[] = {"GboxC5_1", "GboxC6_1", "GboxC5_6_1", "Ergebnis", "Bez"};
+  static const char* const raster_8_20[] = {objekte::GboxFConf2_1, objekte::GboxFSet2_3};
+  static const char* const raster_10_16[] = {objekte::GboxC5_1, objekte::GboxC6_1,
+                                             objekte::GboxC5_6_1, objekte::Ergebnis, objekte::Bez};
   int n = kinderzahl(eltern, eltern_name);
   for (int i = nur_letztes ? n : 1; i <= n; ++i) {
     DM_ID k = kind(eltern, i);
     if (!k) continue;
     char name[objektname_max + 1];
     bezeichnung(k, name);
-    skaliere(k, std::strcmp(name, "GboxC7_2") != 0);
+    skaliere(k, std::strcmp(name, objekte::GboxC7_2) != 0);
     if (ist(name, raster_8_20, std::size(raster_8_20))) {
       raster(k, 8, 20);
-    } else if (std::strcmp(name, "GboxFConf9_1") == 0) {
+    } else if (std::strcmp(name, objekte::GboxFConf9_1) == 0) {
       raster(k, 8, 24);
     } else if (ist(name, raster_10_16, std::size(raster_10_16))) {
       raster(k, 10, 16);
@@ -266,18 +303,18 @@ void ebene2(DM_ID eltern, const char* eltern_name, bool nur_letztes) {
 // Skaliert den Dialog KUVXP sechs Ebenen tief; jedes Kind wird über sein
 // Elternobjekt erreicht, nicht über seinen Namen von oben.
 void dialog_skalieren() {
-  static const char* const nur_raster[] = {"FConf1", "FConf4", "FSet3"};
-  DM_ID dialog = DM_PathToID(0, "KUVXP");
+  static const char* const nur_raster[] = {objekte::FConf1, objekte::FConf4, objekte::FSet3};
+  DM_ID dialog = DM_PathToID(0, objekte::KUVXP);
   int n = zahl(dialog, AT_childcount);
   for (int i = 1; i <= n; ++i) {
     DM_ID k = kind(dialog, i);
     if (!k) continue;
     char name[objektname_max + 1];
     bezeichnung(k, name);
-    if (std::strcmp(name, "Messagebox1") == 0) continue;
+    if (std::strcmp(name, objekte::Messagebox1) == 0) continue;
     if (ist(name, nur_raster, std::size(nur_raster))) {
       raster(k, 10, 16);
-    } else if (std::strcmp(name, "FConf7") == 0) {
+    } else if (std::strcmp(name, objekte::FConf7) == 0) {
       raster(k, 10, 8);
       ebene2(k, name, true);
     } else {
@@ -308,16 +345,16 @@ void ISStartKonfiguration() {
     seitenzeile_zeiger[i] = seitenzeile ? seitenzeile + i * seitenzeile_groesse : nullptr;
 
   fnv_Startparameter();
-  shell.um_als_mm = HoleActive("RdbnFSet8_tmm") ? 1 : 0;
+  shell.um_als_mm = HoleActive(objekte::RdbnFSet8_tmm) ? 1 : 0;
 
   int32_t taststift = 0;
   fnv_Taststift(&taststift);
-  if (taststift == 0) SetzeVisible("MDaso3_11", 0, 0);
+  if (taststift == 0) SetzeVisible(objekte::MDaso3_11, 0, 0);
 
   int32_t flag = 0, fenster = 0, option_a = 0, option_b = 0, com = 0, variante = 0, art = 0;
   int t = kern_aufrufe.fni_TypMessgeraet(&flag, &taststift, &fenster, &option_a, &option_b, &com,
                                          &variante, &art);
-  SetzePicture("B_Logostart", "B_daso_mbe");
+  SetzePicture(objekte::B_Logostart, objekte::B_daso_mbe);
   int lurn = 0;
   if (t == 10) {
     t = 1;
@@ -329,21 +366,25 @@ void ISStartKonfiguration() {
   if (ueber_com) {
     plat::copy_text(programmtexte.kanaltext[0], "COM 1");
     plat::copy_text(programmtexte.kanaltext[1], "COM 2");
-    for (const char* o : {"SttFSet2_4", "RdbnC9_A_0", "SttFSet2_31"}) SetzeText(o, "COM 1", 0);
-    for (const char* o : {"SttFSet2_5", "RdbnC9_A_1", "SttFSet2_32"}) SetzeText(o, "COM 2", 0);
-    SetzeText("SttFSet2_33", "COM 1 + COM 2", 0);
+    for (const char* o : {objekte::SttFSet2_4, objekte::RdbnC9_A_0, objekte::SttFSet2_31})
+      SetzeText(o, "COM 1", 0);
+    for (const char* o : {objekte::SttFSet2_5, objekte::RdbnC9_A_1, objekte::SttFSet2_32})
+      SetzeText(o, "COM 2", 0);
+    SetzeText(objekte::SttFSet2_33, "COM 1 + COM 2", 0);
   }
-  if (ueber_com || t == 9) SetzeVisible("MDaso2_2", 0, 0);
-  SetzeValue("Status_Dbf", option_a, 0);
-  SetzeValue("Status_RecoA", option_b, 0);
+  if (ueber_com || t == 9) SetzeVisible(objekte::MDaso2_2, 0, 0);
+  SetzeValue(objekte::Status_Dbf, option_a, 0);
+  SetzeValue(objekte::Status_RecoA, option_b, 0);
   if (taststift == 0)
-    for (const char* o : {"KUVXP.GROUPBOX", "KUVXP.RADIOBUTTON", "KUVXP.WINDOW", "KUVXP.STATICTEXT", "KUVXP.CANVAS"})
-      SetzeBgc(o, "Weiss");
-  SetzeMoveable("FKuv", fenster & 0xFF);
-  SetzeSizeable("FKuv", fenster & 0xFF);
+    for (const char* o : {objekte::KUVXP_GROUPBOX, objekte::KUVXP_RADIOBUTTON,
+                          objekte::KUVXP_WINDOW, objekte::KUVXP_STATICTEXT, objekte::KUVXP_CANVAS})
+      SetzeBgc(o, objekte::Weiss);
+  SetzeMoveable(objekte::FKuv, fenster & 0xFF);
+  SetzeSizeable(objekte::FKuv, fenster & 0xFF);
 
   const char* tasten[4] = {"  - F3", "  - F4", "  - F5", "  - F6"};
-  const char* knoepfe[4] = {"PushMeasMax", "PushMeasMin", "PushMeasDynMax", "PushMeasDynMin"};
+  const char* knoepfe[4] = {objekte::PushMeasMax, objekte::PushMeasMin, objekte::PushMeasDynMax,
+                            objekte::PushMeasDynMin};
   for (int i = 0; i < 4; ++i) {
     char text[24];
     plat::copy_text(text, programmtexte.umkehrtext[i]);
@@ -354,7 +395,7 @@ void ISStartKonfiguration() {
   // Einrichtung nach Gerätetyp; die Zeilen mit eigenen Regeln dazwischen.
   unsigned b = bedingungen(t, ueber_com, variante);
   if (b & typ3) {
-    DM_ID fset1 = DM_PathToID(0, "FSet1");
+    DM_ID fset1 = DM_PathToID(0, objekte::FSet1);
     for (int i = 4; i <= 14; ++i) {
       DM_ID k = kind(fset1, i);
       if (k) setze(k, AT_ytop, zahl(k, AT_ytop) - 2);
@@ -363,31 +404,32 @@ void ISStartKonfiguration() {
   for (const Einrichtung& e : einrichtung)
     if (e.bedingung & b) anwenden(e);
   if (t == 8 || t == 9) {
-    SetzeText("MDaso3_4", programmtexte.sortimentsart[4], 0);
-    SetzeText("SttFConf4_1", programmtexte.sortimentsart[4], 0);
-    const char* ziele[5] = {"SttFConf4_3", "SttFConf4_4", "SttFConf4_5", "SttFConf4_6", "SttFConf4_7"};
+    SetzeText(objekte::MDaso3_4, programmtexte.sortimentsart[4], 0);
+    SetzeText(objekte::SttFConf4_1, programmtexte.sortimentsart[4], 0);
+    const char* ziele[5] = {objekte::SttFConf4_3, objekte::SttFConf4_4, objekte::SttFConf4_5,
+                            objekte::SttFConf4_6, objekte::SttFConf4_7};
     for (int n = 0; n < 5; ++n) {
       char text[40];
       text_formatieren(text, sizeof text, "%s %d", programmtexte.tasterkonstante, n + 1);
       SetzeText(ziele[n], text, 0);
     }
   }
-  SetzeTitle("FKuv", programmtexte.haupttitel, 0);
-  SetzeText("StWInfo1", fni_AskParamText(1) != 0 ? "DASO-MS(98)" : "DASO-MS", 0);
-  if (b & typ5_oder_com) SetzeText("SttC9_5", programmtexte.ueber_com, 0);
-  if (t == 5 || ueber_com || fni_AskParamText(3) > 0) SetzeVisible("GboxFConf9_1", 0, 0);
-  if (variante != 0) SetzeValue("ZX2", 1, 0);
-  if (variante > 1) SetzeValue("X34DASOtop", variante - 1, 0);
+  SetzeTitle(objekte::FKuv, programmtexte.haupttitel, 0);
+  SetzeText(objekte::StWInfo1, fni_AskParamText(1) != 0 ? "DASO-MS(98)" : "DASO-MS", 0);
+  if (b & typ5_oder_com) SetzeText(objekte::SttC9_5, programmtexte.ueber_com, 0);
+  if (t == 5 || ueber_com || fni_AskParamText(3) > 0) SetzeVisible(objekte::GboxFConf9_1, 0, 0);
+  if (variante != 0) SetzeValue(objekte::ZX2, 1, 0);
+  if (variante > 1) SetzeValue(objekte::X34DASOtop, variante - 1, 0);
 
-  SetzeValue("Instrument", t, 0);
-  SetzeValue("Idmfont1", shell.japan, 0);
-  SetzeValue("Lurn", lurn, 0);
-  SetzeValue("Ueber_Com", ueber_com ? com : 0, 0);
+  SetzeValue(objekte::Instrument, t, 0);
+  SetzeValue(objekte::Idmfont1, shell.japan, 0);
+  SetzeValue(objekte::Lurn, lurn, 0);
+  SetzeValue(objekte::Ueber_Com, ueber_com ? com : 0, 0);
 
   dialog_skalieren();
 
-  if (shell.auftragssteuerung == -1) SendeEreignis("FKuv", 4, ereignis_auftrag);
-  SendeEreignis("FKuv", 1, ereignis_start);
+  if (shell.auftragssteuerung == -1) SendeEreignis(objekte::FKuv, 4, ereignis_auftrag);
+  SendeEreignis(objekte::FKuv, 1, ereignis_start);
 }
 
 // Einheiten- und Gut/Ausschuss-Texte, Startwerte der Lehrenbibliothek.
@@ -417,25 +459,27 @@ void ISEinheitenTexte() {
   char text[8];
   plat::copy_text(text, programmtexte.gradzeichen);
   plat::append_text(text, "C");
-  SetzeText("RdbnFSet1_52", text, 0);
+  SetzeText(objekte::RdbnFSet1_52, text, 0);
   plat::copy_text(text, programmtexte.gradzeichen);
   plat::append_text(text, "F");
-  SetzeText("RdbnFSet1_51", text, 0);
-  SetzeText("SttGrad", programmtexte.gradzeichen, 0);
-  for (const char* o : {"SttPlusMinus1", "SttPlusMinus2", "SttPlusMinus3", "SttPlusMinus4", "SttPlusMinus5"})
+  SetzeText(objekte::RdbnFSet1_51, text, 0);
+  SetzeText(objekte::SttGrad, programmtexte.gradzeichen, 0);
+  for (const char* o : {objekte::SttPlusMinus1, objekte::SttPlusMinus2, objekte::SttPlusMinus3,
+                        objekte::SttPlusMinus4, objekte::SttPlusMinus5})
     SetzeText(o, programmtexte.plusminus, 0);
 
   char** gutaus = Text_gonogo(5);
   if (gutaus) {
-    SetzeText("SttTitel1", gutaus[0], 0);
-    SetzeText("SttTitel2", gutaus[1], 0);
+    SetzeText(objekte::SttTitel1, gutaus[0], 0);
+    SetzeText(objekte::SttTitel2, gutaus[1], 0);
   }
   flv_SetIni1(lehrenauswahl, HoltrabOption7162() == 1 ? -2 : -1);
   std::memset(lehrenauswahl + lehrenauswahl_feld88, 0, sizeof(int32_t));
 
   if (LiesNichtsOption(0) == 1) {
-    SetzeYtop("PushNextA1", (HoleYtop("PushNextAZurueck") + HoleYtop("PushNextAWord")) / 2);
-    SetzeVisible("PushNextAWord", 1, 0);
+    SetzeYtop(objekte::PushNextA1,
+              (HoleYtop(objekte::PushNextAZurueck) + HoleYtop(objekte::PushNextAWord)) / 2);
+    SetzeVisible(objekte::PushNextAWord, 1, 0);
   }
 }
 

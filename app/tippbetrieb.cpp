@@ -5,6 +5,7 @@
 
 #include "app/datenaustausch.h"
 #include "app/nachbarn.h"
+#include "app/objekte.h"
 #include "app/objektzugriff.h"
 #include "app/shell.h"
 #include "kalk/kalk.h"
@@ -28,7 +29,7 @@ bool taste(const DM_Message* m) { return m->message == DM_WM_KEYDOWN || m->messa
 bool hauptfenster_mit_fokus() {
   DM_Value v{};
   v.type = DT_object;
-  if (!DM_GetValue(DM_PathToID(0, "FKuv"), AT_focus, 0, &v, 0)) return false;
+  if (!DM_GetValue(DM_PathToID(0, objekte::FKuv), AT_focus, 0, &v, 0)) return false;
   return v.value.id != 0;
 }
 
@@ -66,7 +67,7 @@ int ISFensterHook(void* argument, DM_Message* meldung) {
 // Loslassen Ereignis 1 an FKuv (Argument: losgelassen) und den Ständer
 // fahren oder anhalten; die Wiederholungen einer gehaltenen Taste tun nichts.
 void ISTippbetrieb(bool losgelassen, bool plus) {
-  int s = losgelassen ? 0 : HoleUserdata("SttMeas1_1");
+  int s = losgelassen ? 0 : HoleUserdata(objekte::SttMeas1_1);
   if (shell.instrumenttyp != 4) {
     if (shell.tipp_losgelassen) s = 0;
     shell.tipp_losgelassen = losgelassen ? 1 : 0;
@@ -78,14 +79,14 @@ void ISTippbetrieb(bool losgelassen, bool plus) {
   }
   if (s != tipp_minus && s != tipp_plus) return;
   if (!hauptfenster_mit_fokus() &&
-      !(HoleVisible("FConf_Kurzanzeige") && HoleVisible("GboxDemoKurz_Geschw")))
+      !(HoleVisible(objekte::FConf_Kurzanzeige) && HoleVisible(objekte::GboxDemoKurz_Geschw)))
     return;
-  SendeEreignis("FKuv", losgelassen ? 1 : 0, ereignis_tippen);
+  SendeEreignis(objekte::FKuv, losgelassen ? 1 : 0, ereignis_tippen);
   kern_aufrufe.fnl_A250fahren(plus ? 1 : 0, losgelassen ? 1 : 0);
-  if (HoleValue("VzAnzeige") == -1) {
+  if (HoleValue(objekte::VzAnzeige) == -1) {
     // Gehalten merken; beim Loslassen wieder freigeben, sonst bliebe die
     // Taste nach dem ersten Drücken ohne Wirkung.
-    SetzeUserdata("SttMeas1_1", losgelassen ? 0 : s + gehalten, 1);
+    SetzeUserdata(objekte::SttMeas1_1, losgelassen ? 0 : s + gehalten, 1);
   }
 }
 
@@ -93,7 +94,7 @@ void ISTippbetrieb(bool losgelassen, bool plus) {
 // kennt kein Ablegen, das Fenster wird verborgen und wieder gezeigt.
 int ShowKopp(int typ) {
   if (typ != 1 && typ != 2) return 1;
-  DM_ID dialog = DM_PathToID(0, "KUVXP");
+  DM_ID dialog = DM_PathToID(0, objekte::KUVXP);
   int anzahl = 0;
   {
     DM_Value v{};

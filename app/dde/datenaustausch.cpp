@@ -7,6 +7,7 @@
 
 #include "app/datenaustausch.h"
 #include "app/nachbarn.h"
+#include "app/objekte.h"
 #include "app/objektzugriff.h"
 #include "app/shell.h"
 #include "app/zustand.h"
@@ -74,9 +75,9 @@ void* als_fenster(uintptr_t wert) { return reinterpret_cast<void*>(wert); }
 // Zeigt oder verbirgt ein Fenster der Shell nach seinem Fenster-Handle (das
 // Hauptfenster FKuv ist das Fenster der Nachrichten).
 void fenster_zeigen(void* fenster, int sichtbar) {
-  DM_ID fkuv = DM_PathToID(0, "FKuv");
+  DM_ID fkuv = DM_PathToID(0, objekte::FKuv);
   if (fenster && fkuv && DM_GetToolkitData(fkuv, DM_TOOLKIT_WINDOW_HANDLE) == fenster)
-    SetzeVisible("FKuv", sichtbar, 0);
+    SetzeVisible(objekte::FKuv, sichtbar, 0);
 }
 
 // Bestätigt dem Partner ein EXECUTE mit einem Status.
@@ -89,9 +90,21 @@ void ack_senden(void* an, void* von, int status, uintptr_t befehl) {
 // 2 EXECUTE gesandt. Jeder Server hat sein eigenes Gespräch, so dass ein
 // zweiter antwortender Server den Client nicht lahmlegt.
 std::map<void*, int> g_clientgespraeche;
-// Mit dem Wert beim Laden gemerkt, für das Zurücksetzen zwischen Testfällen.
+// Ob DDEStarten den Server der Schicht gestartet hat (bis DDEBeenden).
+bool g_server_laeuft = false;
+
+// Beendet den Server, den DDEStarten gestartet hat, ohne Nachrichten, wie
+// ein neuer Prozess keinen hat; einen Server, den das Programm nicht
+// gestartet hat, lässt es laufen.
+void server_anhalten() {
+  if (g_server_laeuft) dde::stop();
+}
+
+// Mit dem Wert beim Laden gemerkt, für das Zurücksetzen zwischen Testfällen;
+// der laufende Server wird dabei beendet.
 const bool zustand_gemerkt =
-    kuvxp::zustand().keep(g_zustand, g_eigener_externmodus, g_clientgespraeche);
+    kuvxp::zustand().keep(g_zustand, g_eigener_externmodus, g_clientgespraeche, g_server_laeuft) &&
+    kuvxp::zustand().keep_reset(server_anhalten);
 
 // WM_DDE_INITIATE eines Partners.
 int initiate(const DM_Message& m) {
@@ -210,7 +223,7 @@ int terminate(const DM_Message& m) {
   z.partnerfenster = nullptr;
   if (z.partnerart != 8 && z.partnerart != 10) {
     kern_aufrufe.fnl_KuvDaten(0);
-    DM_StopDialog(DM_PathToID(0, "KUVXP"));
+    DM_StopDialog(DM_PathToID(0, objekte::KUVXP));
   }
   return 0;
 }
@@ -245,6 +258,7 @@ int DDEStarten(void* fenster, int* externmodus) {
   if (externmodus) g_zustand.externmodus = externmodus;
   dde::use_dialog_kit();
   if (!dde::start()) return 0;
+  g_server_laeuft = true;
   dde::set_receiver(nullptr);
   dde::serve(dde_anwendung, fenster);
   for (const Partner& p : partnertabelle) dde::serve(p.name, fenster);
@@ -257,6 +271,7 @@ void DDEBeenden() {
   g_zustand.partnerfenster = nullptr;
   g_clientgespraeche.clear();
   dde::stop();
+  g_server_laeuft = false;
 }
 
 // Eine Nachricht des Fenster-Hooks.
@@ -308,12 +323,12 @@ int ISStartoption(void) {
   DDEZustand& z = g_zustand;
   if (!z.externmodus) z.externmodus = &g_eigener_externmodus;
   bool aussen = *z.externmodus != 0 && z.partnerart > 1;
-  SetzeValue("KUVXP.GCD", aussen ? -3 : *z.externmodus, 2);
+  SetzeValue(objekte::KUVXP_GCD, aussen ? -3 : *z.externmodus, 2);
   if (aussen) {
-    SetzeVisible("GboxNextA4", 1, 0);
-    if (z.partnerart == 2) SetzeText("PushNextA8", "CALVIN", 0);
+    SetzeVisible(objekte::GboxNextA4, 1, 0);
+    if (z.partnerart == 2) SetzeText(objekte::PushNextA8, "CALVIN", 0);
   }
-  SetzeCloseable("FKuv", *z.externmodus == 0 ? 1 : 0);
+  SetzeCloseable(objekte::FKuv, *z.externmodus == 0 ? 1 : 0);
   return 0;
 }
 
@@ -343,7 +358,7 @@ int DDEMessen(void* fenster, int k, void* partnerfenster) {
     argumente[1].value.integer = merker;
     argumente[2].type = DT_string;
     argumente[2].value.string = fehler;
-    DM_QueueExtEvent(DM_PathToID(0, "FKuv"), ereignis, 3, argumente, 0);
+    DM_QueueExtEvent(DM_PathToID(0, objekte::FKuv), ereignis, 3, argumente, 0);
     if (z.partnerart != 10) fenster_zeigen(z.messen_fenster, 1);
     z.auftrag = auftrag_laeuft;
     return 1;
@@ -377,4 +392,4 @@ int DDEEndeMessen(DM_ID objekt) {
 }
 
 // Das Ende-Ereignis eines Partners an FKuv.
-int DDETerminateMessen(void) { return SendeEreignis("FKuv", 10, ereignis_ende); }
+int DDETerminateMessen(void) { return SendeEreignis(objekte::FKuv, 10, ereignis_ende); }

@@ -404,18 +404,6 @@ function aufloesung_speichern()
 end
 fensteroeffner.FSet2 = aufloesung_zeigen
 
-extern "Fnv_TempPar" "void(integer, integer*, string*, string*, integer*)"
-extern "Fnv_Dantrel" "void(integer, integer*, string*, string*, integer*)"
-extern "Fnl_PasswordWensk" "integer(string*)"
-extern "Edit_pfad" "integer(integer, string*)"
-extern "Serv_Pfadtest" "integer(integer, string*)"
-extern "Fnb_MitTemperaturkorrektur" "integer()"
-extern "Fnv_EinstellungenSeriell" "void(integer, integer*, integer*, integer*, integer*, integer*, string*, string*)"
-extern "Fnv_SiosLaser" "void(integer, integer, string*)"
-extern "Fnb_FlagOffline" "integer(integer*)"
-extern "Serv_Instrumentcode" "integer(integer, integer)"
-extern "Fnv_Radio" "void(integer, integer*, integer*, integer*, integer*, integer*, integer*)"
-
 -- The windows whose menu items open them with what the core holds.
 fensteroeffner.FSet1 = temperatureinstellung_zeigen
 fensteroeffner.FEin6 = seriell_zeigen

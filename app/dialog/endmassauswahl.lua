@@ -101,13 +101,6 @@ function endmass_bestaetigen()
   SttEmEinstellmass.text = ohne_blanks(VarEmBestaetigt.value)
 end
 
-extern "Fnl_IniEndmassAuswahl" "integer(string*, string*, string*, string*, integer*)"
-extern "Fnv_EndmassListe" "void(integer, object)"
-extern "Fnl_EndmassHinzufuegen" "integer(integer, string*, string*, string*, string*, string*, string*, string*)"
-extern "Fnl_EndmassEntfernen" "integer(integer, string*, string*, string*, string*, string*, string*, string*)"
-extern "Fnl_EndmassEdit" "integer(string*, string*, string*, string*, string*, string*, string*)"
-extern "Fnv_EndmassOK" "void(string*)"
-
 function bildschirm.FEndmassAuswahl()
   local function satzknopf(a, x)
     return radiobutton ("RdbnEmSatz" .. a) { xleft = x, ytop = 45, width = 150, height = 24, text = "Satz " .. a,

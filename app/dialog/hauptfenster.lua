@@ -32,8 +32,6 @@ function sprache(index)
   end
 end
 
-extern "Fii_Texttransfer" "integer(integer, string)"
-
 -- The menus after the five fixed ones: the channel switch, the device data,
 -- the axis corrections, and a window menu that opens every screen.
 local function weitere_menues()

@@ -341,9 +341,6 @@ function korrektur_oeffnen(achse)
   ISNextKwBlock(0)
   FConf9.visible = true
 end
-extern "Fnv_KorrWerte" "void(integer, integer, string*, string*, string*, integer*)"
-extern "Fnv_KorrEinzelwert" "void(integer, string*)"
-extern "Fnv_KorrAbstand" "void(string*, string*, string*, integer*, integer*, integer*)"
 
 fensteroeffner.FConf9 = function() korrektur_oeffnen(korrekturachse()) end
 
@@ -539,12 +536,6 @@ function einstellnormale_zeigen()
     normale1(21, 0)
   end)
 end
-
-extern "GNRingNormale" "integer(integer, integer, string*, string*, string*)"
-extern "GNVelkarTaster" "integer(integer, integer, string*, string*, string*)"
-extern "GNVelkarSet" "integer(integer, integer, string*, string*, string*)"
-
-extern "Fnl_Mahr828Messkraft" "integer(integer, string*, string*, string*, string*, integer, integer)"
 
 -- The probe tables, the operator names and the force check table open
 -- loaded.
@@ -797,7 +788,6 @@ function zwischenendmass(aktion)
   EdtC6_ZwGrenze.content = (VarZwGrenze.value:gsub("^%s+", ""))
   meldungen_zeigen(meldungen, FConf6.title)
 end
-extern "Fnv_ZwischenEM" "void(integer, integer*, string*, string*, integer*)"
 -- A switch button of the intermediate gauge block chosen: the use switch
 -- (given as on or off) follows it on the check box, and both switches go
 -- to the core with the lengths shown.
@@ -822,7 +812,6 @@ function endmass_eingeben()
   endmass_getippt = false
 end
 endmass_getippt = false
-extern "Fnv_EndmassEingabe" "void(integer, string*, string*)"
 
 -- The sine-table setting of the task (a length from -20 to 90 mm, in the
 -- task's unit): the window shows the core's edit value; a typed length the
@@ -860,7 +849,6 @@ function sinustisch_speichern()
   sinustisch(1)
   FConfSinus.visible = false
 end
-extern "Fnv_KonfSinustisch" "void(integer, string*, string*)"
 
 function bildschirm.FConfSinus()
   return window "FConfSinus" { xleft = 150, ytop = 100, width = 420, height = 160, title = "Sinustisch",
@@ -921,7 +909,6 @@ function kugelsatzflags_setzen(self)
   VarKugelflag2.value = RdbnC5_7.active and 1 or 0
   Fnv_DrahtKugelSpezifikation(1, VarKugelflag1, VarKugelflag2)
 end
-extern "Fnv_DrahtKugelSpezifikation" "void(integer, integer*, integer*)"
 
 -- The set windows of measuring balls (FConf5) and check-pin standards (FConf13).
 function bildschirm.FConf5()
@@ -960,8 +947,6 @@ function stiftnormale_oeffnen(s, neu)
   VarStiftSatz.value = s
   stiftnormale(neu and 7 or 1, 0, "")
 end
-extern "GNStiftNormale" "integer(integer, integer, integer, string*, string*, string*, integer*)"
-extern "GNStiftNormaleM" "integer(integer, integer, integer, string*, string*, string*, integer*)"
 
 function bildschirm.FConf13()
   return window "FConf13" ((function()

@@ -150,7 +150,7 @@ function bildschirm.FLehrenwahl()
       -- (246, 247) designations from the pitch as the first text and the
       -- size as the third; the others show the first text, the size.
       local erst = ((t >= 237 and t <= 240) or t == 246 or t == 247) and steigung or nenn
-      local zeilen = { Fis_Lehrenbezeichnung(t, a, erst, eintrag(PopbTfeld), 0, nenn, eintrag(PopbDescr_Ausw),
+      local zeilen = { Fis_Lehrenbezeichnung(t, a, erst, eintrag(PopbTfeld), "", nenn, eintrag(PopbDescr_Ausw),
                                              EdtGaenge.content) or "" }
       -- A text the library gave (result 0) joins the list.
       local function dazu(ergebnis)
@@ -279,13 +279,3 @@ function bildschirm.FLehrenwahl()
     return w
   end)())
 end
-extern "Fii_Gageflag" "integer(integer, integer, integer)"
-extern "Fll_TolSteigung" "integer(integer, double, string*)"
-extern "Flcp_Regelgewinde" "string(double)"
-extern "Fis_Lehrenbezeichnung" "string(integer, integer, string, string, integer, string, string, string)"
-extern "Fll_GageParamText" "integer(integer, string*)"
-extern "Fll_BezB" "integer(integer, string*)"
-extern "Fll_BezC" "integer(integer, string*)"
-extern "Ftv_Rbtyp" "void(integer, string*)"
-extern "Fls_Zahnradbezeichnung" "string(integer)"
-extern "Flv_LehreSpeichernIS" "void(integer)"

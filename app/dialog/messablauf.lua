@@ -128,8 +128,6 @@ function hinweis_zeigen()
   PushMeasDynMin.sensitive = Taste4.value ~= 0
   PushMeasNehmen.sensitive = Tastenehmen.value ~= 0
 end
-extern "Fnv_Kommentar" "void(string*, string*, string*, string*, integer*, string*)"
-extern "Fnv_InitMesstasten" "void(integer*, integer*, integer*, integer*, integer*, integer*)"
 -- The end of a task ends an outside system's job with it: the shell
 -- writes the result and acknowledges the partner's job.
 -- The operator's end of a task (the end key, the window's close): the
@@ -173,7 +171,6 @@ function aussen_export()
   end
   DDEEndeMessen(FNext)
 end
-extern "DDEEndeMessen" "integer(object)"
 -- A job of an outside system (events 1004 and 1044): the core starts the
 -- task it has read from the job, and the measuring window opens.
 function aussenauftrag_starten()
@@ -259,35 +256,6 @@ function ergebnis_zeigen()
   ISRecord(1, Protokollpfad)
   FRec.visible = true
 end
-extern "ISMessanzeigeNeu" "integer()"
-extern "Fnb_Messaufgabe" "integer(string*, string*, string*, string*, integer*)"
-extern "Fnb_AuswertenMessreihe" "integer(integer, integer)"
-extern "Fnl_MessAbbruch" "integer(integer)"
-extern "Fnv_ErgebnisUebersicht" "void()"
-extern "Fnl_AskMessverfahren" "integer(integer*)"
-extern "GNStarteAktion" "integer(integer)"
-extern "Fnv_AuswertungMessmittel" "void()"
-extern "Fnl_EndeMessmittel" "integer(integer)"
-extern "ISFillLb" "integer(object, integer, integer)"
-extern "FileEinAusLesen" "integer(object, integer, string*, integer, string*)"
-extern "GNISRecord" "integer(integer, string*)"
-extern "DDEMessen" "integer(object, integer, object)"
-extern "Fnl_MessAktionen" "integer(integer, integer, string*, string*, integer*)"
-extern "GNMeasProc" "integer(integer, integer, string*)"
-extern "ISCleanWindow" "integer()"
-extern "ISGrafikKreis" "integer(object, integer, object, object, object, object)"
-extern "ISRecord" "void(integer, string*)"
-extern "ISRecordOG" "void(integer, string*)"
-extern "ISPrintOutRecord" "integer(integer)"
-extern "ISRecHead" "integer(integer, string)"
-extern "ISGrafikHeadline" "integer(object)"
-extern "ISGrafikLinie" "integer(integer, object, object, object, object)"
-extern "ISKnopfUmkehr" "void(integer)"
-extern "ISShowReversal" "integer(object, object, object)"
-extern "ISHauptfenster" "integer(integer, integer)"
-extern "ISTxtFoot" "void(integer)"
-extern "ISMeasButton" "void(integer, integer)"
-extern "MessageboxAufrufen" "integer(integer, integer, integer, integer, integer, string, string)"
 -- The reversal searches of keys 1 to 4 (max, min, dyn. max, dyn. min; the
 -- function keys F3 to F6): max and min search the turning point against a
 -- window upwards and downwards, dyn. max and dyn. min follow the value
@@ -399,28 +367,6 @@ function ausschussseite()
   GNMeasCond(0, 0)
   FMessbed.visible = true
 end
-extern "Fnl_Umkehrtaste" "integer(integer)"
-extern "Fnb_MwExtern" "integer()"
-extern "Fnb_PbBezugswertermittlung" "integer(integer)"
-extern "Fnl_AskParam2Text" "integer(integer, string*, integer)"
-extern "Fnv_InitKegelMessfenster" "void(integer*, integer*, integer*)"
-extern "Fnv_TesaNeukalib" "integer(integer)"
-extern "Fnv_NextMessobjekt" "void(integer, integer)"
-extern "Fnv_ZurAusschussseite" "void()"
-extern "Fnv_SetParam" "void(integer, integer)"
-extern "Fnb_AusschussNachfrage" "integer(integer)"
-extern "Fnb_StarteLaser" "integer(integer)"
-extern "Fdcp_PbGesamtauswertung" "string(integer)"
-extern "Fdcp_WarnungVorWeitermessen" "string(integer, integer*, integer)"
-extern "Fdv_FehlerTextMessen" "void(integer, string*)"
-extern "Fnl_ThermoFarbe" "integer(integer*, integer*, string*, string*, string*, string*, string*, string*)"
-extern "ISChangeTxtPbWdh" "integer(integer)"
-extern "Fnb_SpezialfrageToleranz" "integer(integer, string*)"
-extern "Fnl_IlvanH" "integer(integer, string*, string*, string*, string*, string*)"
-extern "Fnl_ChartRichtung" "integer(string*)"
-extern "Fnv_MwKegelY" "void(integer, string*)"
-extern "Fnb_TesaBalken" "integer(integer*, integer*, integer*, integer*, integer*, integer*, integer*)"
-extern "Fnb_ChartLegende" "integer(string*, string*, string*, string*)"
 
 -- The answer of a copying query code with room for its longest text (200
 -- characters), without its blanks.

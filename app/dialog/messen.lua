@@ -464,8 +464,3 @@ function diagnosefenster()
     }),
     tasten(420, 410, { { "PushDiagEnde", "Schliessen", schliesst("FDiagnose") } })))
 end
-extern "Fnl_LaserCheck2" "integer(integer, integer, string*)"
-extern "Fnv_Schwingungstest" "integer(integer, integer, string*)"
-extern "Fnv_Kontrolldatei" "void(integer, string*)"
-extern "Fnv_KontaktmessungUmkehr" "void(string*, string*, string*)"
-extern "Fnb_MwOfflineXZ" "integer(string, string)"

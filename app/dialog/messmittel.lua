@@ -675,7 +675,6 @@ local function kennung_uebernehmen()
   Fnv_SetIdentifikation(3, VarFenster1, VarFenster2, VarFenster3)
   kennung_zeigen()
 end
-extern "Fnv_SetIdentifikation" "void(integer, string*, string*, string*)"
 
 function pruefmittel_oeffnen(self)
   for k = 1, #pruefmittelfelder do pruefmittelfeld(k, "") end
@@ -719,9 +718,6 @@ function bildschirm.FPruefmittel()
 end
 
 -- The positions of the open gauge-block set and of the reference set.
-extern "Fnl_SatzParam" "integer(integer, integer)"
-extern "Fnl_WertFormatieren" "integer(integer, string*)"
-
 function bildschirm.FSatzpositionen()
   return window "FSatzpositionen" { xleft = 100, ytop = 60, width = 700, height = 520, title = "Endmasssatz",
                                     visible = false,
@@ -806,12 +802,3 @@ function bildschirm.FCsv()
       on_select = function(self) GNCsvInput(2, PopCsv1.activeitem, self.activeitem, VarCsvDatei) end },
   }
 end
-extern "Fnb_WiederholungMessmittel" "integer()"
-extern "ISRadioAnzMM" "integer(integer)"
-extern "Fnv_MessaufgabeMessmittel" "void(string*, string*, string*)"
-extern "Fdv_FehlerTextMessm" "void(integer, string*)"
-extern "ISPosAnzMM" "integer(integer)"
-extern "ISEditPosAnzMM" "integer(integer, integer, string*)"
-extern "Fnl_Fw_wege" "integer(integer, string*, string*)"
-extern "Fnl_MessPosDateien" "integer(integer, string*)"
-extern "Fnb_ChartOn" "integer()"

@@ -318,8 +318,6 @@ function taster_lesen()
   SttTastWert.text = abfrage_text(109, 0)
 end
 
-extern "Fnv_SetIdentifikation" "void(integer, string*, string*, string*)"
-
 -- The option windows' menu items take their windows' titles.
 local optionsfenster_namen = { "FSerie", "FMessreihe", "FNullpunkt", "FDruck", "FKalibrierschein", "FMittelwert",
                                "FLaserCheck", "FTastereinst" }

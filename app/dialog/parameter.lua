@@ -43,7 +43,6 @@ function grenzart_zeigen()
   PopMb_Grenzart.activeitem = (code >= 0 and code <= 4) and code + 1 or 0
   PushMb_Kegel.visible = mv == 7 or mv == 8 or mv == 16
 end
-extern "Fnv_SetzeBegrenzung" "integer(integer)"
 
 -- The set-up check: its error text on the screen and, on failure, in the
 -- message box. True when the set-up is sound.
@@ -69,12 +68,6 @@ function meldungen_zeigen(meldungen, titel)
   Messagebox1.title = titel
   Messagebox1:show()
 end
-
-extern "Fnl_AskParam2Text" "integer(integer, string*, integer)"
-extern "Fnl_AskParam3Text" "integer(integer, string*, string*, string*)"
-extern "Fnv_SetParam" "void(integer, integer)"
-extern "Fni_EingabeAbgelehnt" "integer()"
-extern "Fnl_Voreinstellungen" "integer(integer, string*, string*, string*)"
 
 function bildschirm.FAktpar()
   return window "FAktpar" { xleft = 100, ytop = 100, width = 600, height = 400, title = "Messparameter", visible = false,
@@ -254,8 +247,10 @@ function bildschirm.FMessbed()
         VarKennung.value, VarBediener.value, VarVerfahrenstext.value = kennung, bediener, verfahrensnamen[VarVerfahren.value] or ""
         Fnl_AskParam3Text(1, VarKennung, VarBediener, VarVerfahrenstext)
       end
-      punkte_uebernehmen(meldungen)
+      -- The readings first: showing the points shows the held readings
+      -- again, which would drop a number typed beside them.
       messungen_uebernehmen(meldungen)
+      punkte_uebernehmen(meldungen)
       meldungen_zeigen(meldungen, FMessbed.title)
       return #meldungen == 0
     end
@@ -516,7 +511,6 @@ function listenknopf(k)
   local oeffnen = listenkonfiguration[Fnl_AskParam2Text(30, VarAbfrage, position)]
   if oeffnen then oeffnen() end
 end
-extern "Fnl_MessbedFensterOn" "integer(integer, string*, string*, string*, string*)"
 
 -- The parameter record of the gauge stored in a file the operator names,
 -- with every typed field taken over first; the file becomes the current
@@ -537,9 +531,6 @@ function parametersatz_laden()
   if mv > 0 then verfahren_waehlen(mv) end
   Fnb_MesysGeaendert()
 end
-extern "Fnb_MesysGeaendert" "integer()"
-extern "Fnl_DbDateien" "integer(integer, string*)"
-extern "ISVonGage" "integer(integer, string*)"
 
 -- The taper definition, edited on the core's copy: the ratio (numerator and
 -- denominator) or the angle in degrees.minutes.seconds. A comma typed in
@@ -642,6 +633,3 @@ function bildschirm.FKegel()
       on_select = schliesst("FKegel") },
   }
 end
-extern "Fnv_Kegelwinkel4" "void(integer, integer*, string*, string*, string*)"
-extern "Fdb_EditFensterLeeren" "integer(integer, string*, integer)"
-extern "Fdl_TestAufNull" "integer(string)"

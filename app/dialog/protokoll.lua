@@ -121,7 +121,6 @@ function geladenes_sichern(neu)
   ISRecord(9, Ladepfad)
   ISRecord(6, Ladepfad)
 end
-extern "Fdv_PrintRecord" "integer(string)"
 
 -- The transfer record of the outside database (the record that
 -- pm_file.ini names, else brelwcal.db) loaded like a parameter record; the

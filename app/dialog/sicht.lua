@@ -3,6 +3,8 @@
 -- measuring timer, the start, exit and timer rules, and the windows in their
 -- order. The windows stand whole in the files of their screen group, which
 -- this file includes from the program folder:
+--   aufrufe.lua        the extern declarations of the bound functions (written
+--                      by the build from the program's list of bound functions)
 --   bausteine.lua      layout helpers, window list, message texts
 --   hauptfenster.lua   main window, start windows, short display
 --   messablauf.lua     the task road's rules
@@ -21,6 +23,7 @@
 -- Menu headers take the title of the window they stand for (the language
 -- gives windows their titles; menus have none of their own in the kit).
 
+include("aufrufe.lua")
 include("bausteine.lua")
 include("hauptfenster.lua")
 include("messablauf.lua")
@@ -267,43 +270,3 @@ dialog "KUVXP" {
 
   table.unpack(verbinde(messbildschirme(), neue_fenster())),
 }
-
-extern "ISSprache0" "void()"
-extern "GNLanguage" "integer(integer)"
-extern "ISMeasProc" "integer()"
-extern "Fnl_KuvDaten" "integer(integer)"
-extern "ShowKopp" "integer(integer)"
-extern "Fdv_EndeDrucken" "void()"
-extern "TextAufruf" "integer(record, integer)"
-
--- Choice and parameter screens: their bound functions.
-extern "ISGagetype" "integer(integer, integer)"
-extern "ISFillGageList" "integer(integer, integer, integer, integer, integer, string*, string*)"
-extern "GNCalcTol" "integer(integer, integer, integer, integer, integer, integer, integer, integer)"
-extern "Fuelle_Standardlisten" "integer(integer, integer, integer)"
-extern "Fuelle_Lehrenarten" "void(integer)"
-extern "Fuelle_Ergebnisbox" "void(integer, integer)"
-extern "ModifiziereTexte" "void(integer, integer)"
-extern "Fii_Standardcode" "integer(integer, integer, integer, integer)"
-extern "GNMeasCond" "integer(integer, integer)"
-extern "ISMeasCond" "integer(integer*)"
-extern "GNMeasCond2" "integer()"
-extern "GNInstCond" "integer()"
-extern "ISWertToString" "integer(integer, integer, string*)"
-extern "Fnl_MessparEditfeld" "integer(integer, string*)"
-extern "Fnl_AuswahlListboxElement" "integer(integer, integer)"
-extern "Fnl_CheckMessbed" "integer(integer*)"
-extern "Fdv_FehlerTextMessbed" "void(integer, string*)"
-extern "ISSortiment" "integer(integer, integer, integer)"
-extern "ISSetSort" "integer(integer, integer, integer)"
-extern "Fnv_DrahtKugelEingabe" "void(integer, string*)"
-extern "ISPower" "integer(integer, integer, string*)"
-extern "ISElKontakt" "integer(integer, integer, integer, string*)"
-extern "GNFillInstrumentList" "integer(integer, integer, integer, integer*)"
-extern "ISLmmLoad" "integer(integer, integer*, integer*, integer*, integer*, string*)"
-extern "GNCsvInput" "integer(integer, integer, integer, string*)"
-extern "Fnl_PruefmittelWert" "integer(integer, string*)"
-extern "ISNextKwBlock" "integer(integer)"
-extern "GNQsysBlock" "integer()"
-extern "GNSetPositions" "integer(integer, string*)"
-extern "GNEditPosSet" "integer(integer, integer, string*, string*, string*, string*)"

@@ -30,6 +30,9 @@ const bool kept = zustand().keep({{&configured, sizeof configured},
                                   {&simulation_calls, sizeof simulation_calls},
                                   {&simulated_value, sizeof simulated_value},
                                   {&simulated_step, sizeof simulated_step}});
+// The empty serial number answered when the device library gives none.
+char no_serial_number[255];
+const bool serial_number_kept = zustand().keep(no_serial_number);
 
 constexpr int SIMULATION_PASS_CALLS = 501;   // calls that still go to the device
 constexpr int32_t SIMULATION_TURN = 200000000;
@@ -73,12 +76,11 @@ int search_devices() {
 }
 
 const char* serial_number() {
-  static char none[255];
-  std::memset(none, 0, sizeof none);
+  std::memset(no_serial_number, 0, sizeof no_serial_number);
   int status;
   auto f = reinterpret_cast<decltype(&GetDeviceSerialNumber)>(bind(sios_library(), "GetDeviceSerialNumber", &status));
   const char* text = f ? f(0) : nullptr;
-  return text ? text : none;
+  return text ? text : no_serial_number;
 }
 
 // The functions answering a boolean byte, 0 when unbound.

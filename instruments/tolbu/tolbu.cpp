@@ -3,6 +3,7 @@
 // exports and releases the component when the library is unloaded.
 #include "tolbu.h"
 
+#include "connection.h"
 #include "platform/com.h"
 #include "platform/state.h"
 

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "pludekxml/zustand.h"
+
 namespace pludekxml {
 
 static int BucketOf(const char* name, int length, int buckets) {
@@ -55,5 +57,10 @@ const PackedTable& EntityTable() {
   static const PackedTable table(kEntityNames, kEntityNameCount, 130, 1, 4);
   return table;
 }
+
+namespace {
+// Both tables are built at load and never change afterwards.
+const bool tables_noted = zustand().keep_constant(EncodingTable(), EntityTable());
+}  // namespace
 
 }  // namespace pludekxml

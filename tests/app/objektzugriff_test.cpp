@@ -26,9 +26,6 @@ DM_Boolean set_value(DM_ID object, DM_Attribute attribute, int index, DM_Value* 
   return DM_SetValue(object, attribute, index, value, options);
 }
 
-// The shell's calls of the kit go back to the kit after every case.
-const bool neighbours_reset = kuvtest::reset_after_each_case(nachbaraufrufe_zuruecksetzen);
-
 class Objektzugriff : public ::testing::Test {
  protected:
   void SetUp() override {

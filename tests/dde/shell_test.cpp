@@ -45,9 +45,6 @@ int program_data(int a) {
   return 0;
 }
 
-// The program's calls of the core go back to the core after every case.
-const bool neighbours_reset = kuvtest::reset_after_each_case(nachbaraufrufe_zuruecksetzen);
-
 // True when the stand-in of the core was asked this.
 bool called(const std::string& call) {
   for (const std::string& c : g_core_calls)

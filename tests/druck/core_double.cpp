@@ -37,9 +37,6 @@ drucktest::ChartData& chart_of(int a) { return drucktest::core().chart[a > 0 ? 1
 // The core's curve array: overwritten by every curve call.
 std::vector<int> curve;
 
-// The printing library calls the core's own functions again after every case.
-const bool table_reset = kuvtest::reset_after_each_case(druck::kernaufrufe_zuruecksetzen);
-
 int setting_of(int code, char**, int) {
   auto& c = drucktest::core();
   switch (code) {

@@ -14,9 +14,6 @@ namespace kalktest {
 
 namespace {
 
-// The core's device tables go back to the libraries' own functions after
-// every case.
-const bool tables_reset = kuvtest::reset_after_each_case(kalk::geraeteaufrufe_zuruecksetzen);
 // The simulated IBR driver kit holds no module again.
 const bool ibr_reset = kuvtest::reset_after_each_case(sim::ibr::reset);
 

@@ -23,9 +23,6 @@ const char* zusatztext15 = "";
 
 namespace {
 
-// The core's result calls go back to the core after every case.
-const bool aufrufe_reset = kuvtest::reset_after_each_case(kalk::ergebnisaufrufe_zuruecksetzen);
-
 const kalk::satzansicht_t* ansicht() { return testsatz; }
 
 bool block(int i, kalk::satzblock_t* b) {

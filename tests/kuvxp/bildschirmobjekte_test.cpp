@@ -57,6 +57,18 @@ TEST(Objektfamilien, EveryFamilyOfTheHeaderInTheTable) {
   EXPECT_EQ(static_cast<size_t>(defined), std::size(objektfamilien));
 }
 
+// The compile-time check of the families finds a member by its stem,
+// number without a leading zero and suffix, and nothing past the last.
+TEST(Objektfamilien, CheckAgainstTheDialogsNames) {
+  EXPECT_TRUE(im_dialog(parameterzeilen, parameterzeilen.letzte));
+  EXPECT_FALSE(im_dialog(parameterzeilen, parameterzeilen.letzte + 1));
+  EXPECT_FALSE(im_dialog(parameterzeilen, 0));
+  EXPECT_TRUE(im_dialog(jochzellen, 1));
+  EXPECT_FALSE(im_dialog(Objektfamilie{"SttMeasAnzeige_", 1, 1, "q"}, 1));
+  EXPECT_FALSE(im_dialog(Objektfamilie{"SttKeinStamm_", 1, 1}, 1));
+  EXPECT_TRUE(familien_im_dialog());
+}
+
 INSTANTIATE_TEST_SUITE_P(Familien, Bildschirmobjekte, ::testing::ValuesIn(objektfamilien),
                          [](const auto& info) { return family_name(*info.param); });
 

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "app/objekte.h"
 #include "app/shell.h"
 #include "dialogkit/dialogkit.h"
 #include "fixture.h"
@@ -33,32 +34,28 @@ std::string shell_sources() {
   return text;
 }
 
-// The names the shell addresses, taken from its sources: every word of a
-// text literal that is named the way the dialog names its windows,
-// objects, menus, resources and variables (by their prefixes, and the few
-// plain names of variables and colours; a path like "KUVXP.WINDOW"
-// included). The objects the shell numbers itself ("SttBwert" + n) it names
-// through its table of object families, which the screen-object test walks
-// in full; so every word here is a whole name, and a stem written into the
-// sources instead ("SttBwert") shows as a name the dialog lacks.
-std::set<std::string> shell_addresses() {
+// The text literals of the shell's sources, comments left out.
+std::vector<std::string> shell_literals() {
   const std::string text = shell_sources();
-  const std::regex literal(R"re("((?:[^"\\\n]|\\.)*)")re");
-  const std::regex object_name(
-      R"(^(?:(?:Stt|St[A-Z]|Edt|Push|Pb[A-Z]|Pbv|Rdbn|Rb[A-Z_]|Cb[A-Z_]|Popb|Pop[A-Z_]|Pp_|Lstb|Gbox|)"
-      R"(Gb[v_]|Cv|Cnv|Canvas|MDaso|Mi_|M3_|B_|W_|F[A-Z][a-z]|Tim[A-Z]|Var[A-Z]|KUVXP|Bezng|RIcon|)"
-      R"(STF|Thermo_|Status_|Ueber_|Messagebox[0-9]|Idmfont|MBILD|Col[A-Z]|X34|ZX)[A-Za-z0-9_.]*|)"
-      R"(Breite|GCD|Instrument|Lurn|VzAnzeige|Gklasse|TextCancel|TextRepeat|Rasterkonstante|)"
-      R"(Weiss|Rot|Hellgrau|Gruen|Blau|Bez|Ergebnis)$)");
-  std::set<std::string> names;
-  for (std::sregex_iterator m(text.begin(), text.end(), literal), end; m != end; ++m) {
-    std::istringstream words((*m)[1].str());
-    for (std::string w; words >> w;)
-      if (std::regex_match(w, object_name)) names.insert(w);
-  }
-  return names;
+  const std::regex token(
+      R"re(//[^\n]*|/\*[\s\S]*?\*/|'(?:[^'\\\n]|\\.)*'|"((?:[^"\\\n]|\\.)*)")re");
+  std::vector<std::string> out;
+  for (std::sregex_iterator m(text.begin(), text.end(), token), end; m != end; ++m)
+    if ((*m)[1].matched) out.push_back((*m)[1].str());
+  return out;
 }
 
+// Whether a text names an object of the dialog: a label of the generated
+// list of the dialog's names, or a path through the dialog to a label or to
+// a class's default object ("KUVXP.GCD", "KUVXP.WINDOW").
+bool names_an_object(const std::string& text) {
+  auto label = [](std::string_view w) {
+    return std::binary_search(std::begin(objekte::alle), std::end(objekte::alle), w);
+  };
+  return label(text) || text == objekte::KUVXP ||
+         std::find(std::begin(objekte::pfade), std::end(objekte::pfade), text) !=
+             std::end(objekte::pfade);
+}
 // Every object name of the dialog-text table, each once.
 std::set<std::string> table_names() {
   std::set<std::string> names;
@@ -173,10 +170,32 @@ TEST_F(Dialogdatei, HoldsEveryObjectOfTheDialogTextTable) {
   EXPECT_EQ(joined(missing(names)), "");
 }
 
-TEST_F(Dialogdatei, HoldsEveryObjectTheShellAddresses) {
-  const std::set<std::string> names = shell_addresses();
-  EXPECT_GT(names.size(), 400u);
-  EXPECT_EQ(joined(missing(names)), "");
+// The shell names every object through the generated constants of its
+// header app/objekte.h (objekte::FKuv), never by a text literal nor by a
+// word of one ("FKuv FAktpar"), so that a name the dialog no longer has
+// fails the build.
+TEST(DialogdateiNamen, ShellNamesNoObjectByALiteral) {
+  const std::vector<std::string> literals = shell_literals();
+  EXPECT_GT(literals.size(), 500u);
+  std::set<std::string> named;
+  for (const std::string& l : literals) {
+    std::istringstream words(l);
+    for (std::string w; words >> w;)
+      if (names_an_object(w)) named.insert(w);
+  }
+  EXPECT_EQ(joined({named.begin(), named.end()}), "");
+}
+
+// The generated list holds the dialog's objects, sorted, as the check above
+// and the families of numbered objects read it.
+TEST(DialogdateiNamen, GeneratedListIsSortedAndHoldsTheObjects) {
+  EXPECT_GT(std::size(objekte::alle), 1000u);
+  EXPECT_TRUE(std::is_sorted(std::begin(objekte::alle), std::end(objekte::alle)));
+  EXPECT_TRUE(names_an_object("FKuv"));
+  EXPECT_TRUE(names_an_object("KUVXP.GCD"));
+  EXPECT_TRUE(names_an_object("KUVXP.WINDOW"));
+  EXPECT_FALSE(names_an_object("SttBwert"));
+  EXPECT_FALSE(names_an_object("KUVXP.NOSUCHCLASS"));
 }
 
 TEST_F(Dialogdatei, EveryLabelOnceAndShort) {

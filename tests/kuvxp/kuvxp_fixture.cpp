@@ -8,8 +8,6 @@
 #include "app/nachbarn.h"
 #include "app/shell.h"
 #include "fixture.h"
-#include "kalk/records.h"
-#include "kalk/run.h"
 #include "lang/lang.h"
 #include "platform/paths.h"
 
@@ -84,16 +82,33 @@ std::unique_ptr<dialogkit::test::Driver> start_program(double factor) {
   return kit;
 }
 
-void counter_card_machine() {
-  kalk::amp.geraetetyp[0] = 1;
-  kalk::amp.geraetetyp[1] = 0;
-  kalk::geraet.massstabindex[0] = 4;
-  kalk::geraet.zaehlrichtung[0] = 2;
-  kalk::glob.zaehlertyp = 220;
-  kalk::nachkomma = 4;
-  kalk::feldbreite = 10;
-  for (int n = 1; n <= 8; ++n) *kalk::zaehlkanalflag(n) = 1;
-  fnl_IniIK220Kanaele(-1);
+void choose_method(dialogkit::test::Driver& kit, int method, const std::string& submethod) {
+  ASSERT_TRUE(kit.click("MDaso1_8"));
+  kit.run_until_idle();
+  ASSERT_TRUE(kit.choose("PopVerfahren", method));
+  kit.run_until_idle();
+  ASSERT_TRUE(kit.click(submethod));
+  kit.run_until_idle();
+  ASSERT_EQ(kit.integer("PopVerfahren", AT_activeitem), method);
+}
+
+std::string parameter_field(dialogkit::test::Driver& kit, const std::string& caption) {
+  for (int k = 1; k <= 14; ++k) {
+    const std::string field = "EdtMb_" + std::to_string(k);
+    if (kit.integer(field, AT_visible) == 0) continue;
+    const std::string row = "SttMb_" + std::to_string(kit.integer(field, AT_userdata) + 1);
+    if (trimmed(kit.text(row, AT_text)) == caption) return field;
+  }
+  return "";
+}
+
+void counter_card_machine(dialogkit::test::Driver& kit) {
+  ASSERT_TRUE(kit.click("Mi_Wechsel"));
+  kit.run_until_idle();
+  ASSERT_TRUE(kit.choose("PopInst7", 1));
+  ASSERT_TRUE(kit.click("PushFInst_Wechsel"));
+  kit.run_until_idle();
+  ASSERT_EQ(kit.integer("FInst", AT_visible), 0);
 }
 
 }  // namespace kuvtest
@@ -139,10 +154,6 @@ int bind_with_marker(DM_FuncMap* table, unsigned count, DM_ID dialog, int option
   }
   return result;
 }
-
-// The program's calls of its neighbours go back to the libraries after every
-// case.
-const bool neighbours_reset = kuvtest::reset_after_each_case(nachbaraufrufe_zuruecksetzen);
 
 }  // namespace
 

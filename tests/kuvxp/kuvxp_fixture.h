@@ -49,10 +49,19 @@ void reset_shell();
 // given; the start rule runs the whole start sequence.
 std::unique_ptr<dialogkit::test::Driver> start_program(double factor = 1.0);
 
-// Sets the core up as on a counter-card machine after load: X scale 0.02 mm
-// counted reversed, four decimals in a width of 10, the counter card's
-// channels started.
-void counter_card_machine();
+// Opens the measuring-parameter screen from the main window's menu and
+// chooses the method by its number in the method list and its sub-method by
+// its key (RdbnMeasMode1 the first), as the operator does.
+void choose_method(dialogkit::test::Driver& kit, int method,
+                   const std::string& submethod = "RdbnMeasMode1");
+// The value field of the parameter screen whose row reads the caption,
+// empty when none shows.
+std::string parameter_field(dialogkit::test::Driver& kit, const std::string& caption);
+
+// Sets the machine's counter card up as the X measuring system on the
+// instrument change screen of the running program (the first instrument
+// type), as the operator does.
+void counter_card_machine(dialogkit::test::Driver& kit);
 
 // Puts the tests' stand-ins into the program's neighbour tables for the case:
 // the core's instrument set-up (answering instrument()) and stand jog

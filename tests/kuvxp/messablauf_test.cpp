@@ -22,6 +22,7 @@
 #include "kalk/results.h"
 #include "kalk/run.h"
 #include "kuvxp_fixture.h"
+#include "platform/clock.h"
 #include "platform/filedialog.h"
 #include "platform/msgbox.h"
 #include "sim/ik220.h"
@@ -44,13 +45,12 @@ bool& setup_sound() {
   return sound;
 }
 
-// The simulated machine is put back after each case, with the shell's
-// measuring-screen flags.
+// The simulated machine and the tests' answers are put back after each
+// case.
 void reset_machine() {
   setup_sound() = false;
   sim::machine::reset();
   sim::ik220::reset();
-  ISMessablaufZuruecksetzen();
   acceptance_seen().clear();
   acceptance_answer = "";
 }
@@ -103,19 +103,38 @@ class Messablauf : public kuvtest::ProgramTest {
   void start() {
     kit = kuvtest::start_program(1.0);
     ASSERT_TRUE(kit);
-    kuvtest::counter_card_machine();
+    ASSERT_NO_FATAL_FAILURE(kuvtest::counter_card_machine(*kit));
     setup_sound() = true;
     kern_aufrufe.fnl_CheckMessbed = setup_check;
     kern_aufrufe.fnl_UmkehrpunktAnzeige = reversal_display;
     kern_aufrufe.fnl_LaserAbnahme = laser_acceptance;
   }
-  // A task of method 1 at point 1 with three readings a point, the slide
-  // at 10 mm: the first reading taken with the take key.
-  void first_reading_of_point_one() {
+  // The method chosen on the parameter screen with its sub-method key, the
+  // task's number of points and the readings per point typed there (empty:
+  // as the screen shows them), handed to the core with the screen's key.
+  void method(int mv, const char* submethod = "RdbnMeasMode1", const std::string& points = "",
+              const std::string& readings = "") {
+    ASSERT_NO_FATAL_FAILURE(kuvtest::choose_method(*kit, mv, submethod));
+    if (!points.empty()) {
+      ASSERT_TRUE(kit->type("EdtMb_Punkte", points));
+    }
+    if (!readings.empty()) {
+      ASSERT_TRUE(kit->type("EdtMb_Messungen", readings));
+    }
+    ASSERT_TRUE(kit->click("PushMbFeld"));
+    kit->run_until_idle();
+    if (!points.empty()) {
+      ASSERT_EQ(kuvtest::trimmed(kit->text("EdtMb_Punkte", AT_content)), points);
+    }
+    if (!readings.empty()) {
+      ASSERT_EQ(kuvtest::trimmed(kit->text("EdtMb_Messungen", AT_content)), readings);
+    }
+  }
+  // A task of method 1 with three readings a point, the slide at 10 mm:
+  // the first reading of its first point taken with the take key.
+  void first_reading_of_a_point() {
     start();
-    kalk::amp.mv = 1;
-    kalk::akt.mstelle = 1;
-    kalk::akt.messungenpropunkt = 3;
+    ASSERT_NO_FATAL_FAILURE(method(1, "RdbnMeasMode1", "", "3"));
     sim::machine::place(0, 10.0);
     ASSERT_TRUE(kit->click("MDaso1_2"));
     ASSERT_TRUE(kit->fire_timer("TimMeas"));
@@ -128,6 +147,8 @@ class Messablauf : public kuvtest::ProgramTest {
       s += kit->text("SttMeasAnzeige_" + std::to_string(k) + suffix, AT_text);
     return s;
   }
+  // The clock of a case that sets one; it outlives the case's program.
+  std::unique_ptr<plat::FakeClock> clock;
 };
 
 // A set-up that fails its check starts no task: the check's text shows in
@@ -135,8 +156,8 @@ class Messablauf : public kuvtest::ProgramTest {
 TEST_F(Messablauf, FailedSetUpCheckStopsTheTaskStart) {
   start();
   setup_sound() = false;
-  kalk::amp.mv = 3;
-  kalk::akt.massc = 0;
+  // The thread method with no parameter typed.
+  ASSERT_NO_FATAL_FAILURE(method(3));
   plat::clear_message_box_log();
   ASSERT_TRUE(kit->click("MDaso1_2"));
   kit->run_until_idle();
@@ -149,14 +170,23 @@ TEST_F(Messablauf, FailedSetUpCheckStopsTheTaskStart) {
             kuvtest::trimmed(boxes[0].text));
 }
 
-// The task's date and time are renewed at the task start.
+// The task's date and time are renewed at each task start: a task started
+// on the next day at another hour has the new ones.
 TEST_F(Messablauf, TaskStartRenewsTheDateAndTime) {
+  clock = std::make_unique<plat::FakeClock>(plat::LocalTime{2026, 3, 9, 1, 8, 15, 0, 0});
+  plat::set_clock(clock.get());
   start();
-  kalk::akt.datum[0] = 0;
-  kalk::akt.uhrzeit[0] = 0;
   ASSERT_TRUE(kit->click("MDaso1_2"));
-  EXPECT_NE(kuvtest::trimmed(kalk::akt.datum), "");
-  EXPECT_NE(kuvtest::trimmed(kalk::akt.uhrzeit), "");
+  const std::string date = kuvtest::trimmed(kalk::akt.datum),
+                    time = kuvtest::trimmed(kalk::akt.uhrzeit);
+  EXPECT_NE(date, "");
+  EXPECT_NE(time, "");
+  ASSERT_TRUE(kit->click("PushMeasEnde"));
+  clock->advance_ms((24 + 3) * 3600 * 1000ull);
+  ASSERT_TRUE(kit->click("MDaso1_2"));
+  EXPECT_NE(kuvtest::trimmed(kalk::akt.datum), date);
+  EXPECT_NE(kuvtest::trimmed(kalk::akt.uhrzeit), time);
+  ASSERT_TRUE(kit->click("PushMeasEnde"));
 }
 
 TEST_F(Messablauf, TaskFromTheMainWindowShowsLiveValuesThatFollowTheSlide) {
@@ -182,7 +212,7 @@ TEST_F(Messablauf, TaskFromTheMainWindowShowsLiveValuesThatFollowTheSlide) {
 }
 
 TEST_F(Messablauf, MeasuringKeyTakesPointsOfTheSlide) {
-  ASSERT_NO_FATAL_FAILURE(first_reading_of_point_one());
+  ASSERT_NO_FATAL_FAILURE(first_reading_of_a_point());
   sim::machine::place(0, 10.002);
   ASSERT_TRUE(kit->fire_timer("TimMeas"));
   ASSERT_TRUE(kit->click("PushMeasNehmen"));
@@ -246,15 +276,24 @@ TEST_F(Messablauf, CellsTakeCharactersOnlyWithinTheValueText) {
 TEST_F(Messablauf, TaskStartWritesEveryCell) {
   start();
   sim::machine::place(0, 7.0);
-  EXPECT_EQ(ISMeasProc(), 0);
-  for (int k = 1; k <= 10; ++k) SetzeText(("SttMeasAnzeige_" + std::to_string(k)).c_str(), "#", 0);
-  EXPECT_EQ(ISMeasProc(), 0);
-  // Nothing changed: the core still reports its last cell, so only that
-  // one is written again.
-  EXPECT_EQ(cells().substr(0, 9), "#########");
+  ASSERT_TRUE(kit->click("MDaso1_2"));
+  ASSERT_TRUE(kit->fire_timer("TimMeas"));
+  ASSERT_EQ(cells(), "    7.0000");
+  ASSERT_TRUE(kit->click("PushMeasEnde"));
+  auto overwrite = [] {
+    for (int k = 1; k <= 10; ++k)
+      SetzeText(("SttMeasAnzeige_" + std::to_string(k)).c_str(), "#", 0);
+  };
+  overwrite();
   ASSERT_TRUE(kit->click("MDaso1_2"));
   ASSERT_TRUE(kit->fire_timer("TimMeas"));
   EXPECT_EQ(cells(), "    7.0000");
+  // Within the task, nothing changed: the core still reports its last
+  // cell, so only that one is written again.
+  overwrite();
+  ASSERT_TRUE(kit->fire_timer("TimMeas"));
+  EXPECT_EQ(cells().substr(0, 9), "#########");
+  ASSERT_TRUE(kit->click("PushMeasEnde"));
 }
 
 // The reversal bar stays within its 262 units whatever position the core
@@ -281,8 +320,12 @@ TEST_F(Messablauf, ReversalKeysAndCleanWindow) {
 
 TEST_F(Messablauf, ReversalBarStaysWithinItsUnits) {
   start();
+  ASSERT_NO_FATAL_FAILURE(method(1));
   sim::machine::place(0, 1.0);
-  kalk::lauf.umkehrmodus = 1;
+  ASSERT_TRUE(kit->click("MDaso1_2"));
+  ASSERT_TRUE(kit->fire_timer("TimMeas"));
+  // The reversal search upwards in the wide window.
+  ASSERT_TRUE(kit->click("PushMeasMax"));
   DM_ID c = kit->id("Cyan"), g = kit->id("Gelb"), r = kit->id("Rot");
   for (double x : {1.0, 1.5, 0.2, 3.0}) {
     sim::machine::place(0, x);
@@ -363,7 +406,6 @@ TEST_F(Messablauf, StateCanvasDrawsInTheStatesColour) {
 TEST_F(Messablauf, TaskStartForgetsTheRememberedSecondValue) {
   start();
   kalk::lauf.onlinezanzeige = 1;
-  kalk::akt.messsystemmodus = 1;
   sim::machine::place(0, 4.0);
   ISMeasProc();
   std::string shown = kit->text("SttZplusOnline", AT_text);
@@ -391,9 +433,7 @@ class TaskPrompt : public Messablauf, public ::testing::WithParamInterface<Promp
 TEST_P(TaskPrompt, TaskStartShowsThePromptAndTheMeasuringKeys) {
   const PromptCase& c = GetParam();
   start();
-  kalk::amp.mv = c.mv;
-  kalk::amp.uv = c.uv;
-  kalk::akt.einstellmass = 10.0;
+  ASSERT_NO_FATAL_FAILURE(method(c.mv, c.uv == 0 ? "RdbnMeasMode1" : "RdbnMeasMode2"));
   const char* const keys[] = {"PushMeasMax", "PushMeasMin", "PushMeasDynMax", "PushMeasDynMin"};
   for (const char* k : keys) SetzeSensitive(k, c.keys[0] ? 0 : 1);
   SetzeSensitive("PushMeasNehmen", 0);
@@ -523,7 +563,7 @@ class Ergebnisfuss : public Messablauf, public ::testing::WithParamInterface<Foo
 TEST_P(Ergebnisfuss, KeysFooterAndCaption) {
   const FootCase& c = GetParam();
   start();
-  kalk::amp.mv = c.mv;
+  ASSERT_NO_FATAL_FAILURE(method(c.mv));
   kalk::akt.parameterquelle = c.from_record;
   SetzeText("PushNextA7", "old", 0);
   ISTxtFoot(c.hide);
@@ -586,9 +626,8 @@ INSTANTIATE_TEST_SUITE_P(Lagen, Umkehrbalken,
 // and the prompt of the point.
 TEST_F(Messablauf, RepeatAndDeleteKeysTakePointsAgain) {
   start();
-  kalk::amp.mv = 1;
-  kalk::akt.messungenpropunkt = 1;
-  kalk::lauf.punkteinstellung = 4;  // point 0 and three measuring points
+  // Point 0 and three measuring points, one reading each.
+  ASSERT_NO_FATAL_FAILURE(method(1, "RdbnMeasMode1", "3", "1"));
   sim::machine::place(0, 10.0);
   ASSERT_TRUE(kit->click("MDaso1_2"));
   ASSERT_EQ(kalk::akt.mstelle, 0);
@@ -620,7 +659,7 @@ namespace {
 // key continues with the next task.
 TEST_F(Messablauf, TaskStartSetsTheKeysOfItsMethod) {
   start();
-  kalk::amp.mv = 4;
+  ASSERT_NO_FATAL_FAILURE(method(4));
   ASSERT_TRUE(kit->click("MDaso1_2"));
   ASSERT_EQ(kit->integer("FMeas", AT_visible), 1);
   EXPECT_EQ(kit->text("PushMeasWdh", AT_text), programmtexte.wiederholtext[1]);
@@ -643,7 +682,7 @@ TEST_F(Messablauf, TaskStartSetsTheKeysOfItsMethod) {
 // picture shows the object line without an alarm in green.
 TEST_F(Messablauf, TaskStartShowsTheTemperatureStatus) {
   start();
-  kalk::amp.mv = 1;
+  ASSERT_NO_FATAL_FAILURE(method(1));
   ASSERT_TRUE(kit->click("MDaso1_2"));
   EXPECT_NE(kit->text("SttMeas2_8", AT_text).find("OFF"), std::string::npos)
       << kit->text("SttMeas2_8", AT_text);
@@ -658,8 +697,7 @@ TEST_F(Messablauf, TaskStartShowsTheTemperatureStatus) {
 // gives none: the measuring error text shows and the series stays empty.
 TEST_F(Messablauf, AcceptKeyTakesNoReadingWithoutAValue) {
   start();
-  kalk::amp.mv = 1;
-  kalk::akt.messungenpropunkt = 3;
+  ASSERT_NO_FATAL_FAILURE(method(1, "RdbnMeasMode1", "", "3"));
   sim::machine::place(0, 5.0);
   ASSERT_TRUE(kit->click("MDaso1_2"));
   sim::machine::set_counter_fault(sim::machine::CounterFault::latch);
@@ -779,7 +817,7 @@ TEST_F(Messablauf, LaserCorrectionRunWritesItsReport) {
 // stays empty.
 TEST_F(Messablauf, ChartLegendNamesTheDirectionsOfTheSeries) {
   start();
-  kalk::amp.mv = 9;
+  ASSERT_NO_FATAL_FAILURE(method(9));
   for (double& w : kalk::serie.fehlerwert) w = -1.0;
   SetzeVisible("FNext", 1, 0);
   ASSERT_TRUE(kit->click("PushNextAChart"));
@@ -791,19 +829,18 @@ TEST_F(Messablauf, ChartLegendNamesTheDirectionsOfTheSeries) {
   EXPECT_FALSE(kuvtest::trimmed(forward).empty());
   EXPECT_EQ(kit->text("SttLegende2", AT_text), forward);
   EXPECT_NE(kit->text("SttLegende3", AT_text), forward);
-  for (double& w : kalk::serie.fehlerwert) w = -1.0;
 }
 
 // The special question of the tolerance at the result: the first line of
 // question.txt is asked when the task ends, and the answer yes turns the
 // question's lines on for the result page.
 TEST_F(Messablauf, SpecialQuestionIsAskedAtTheResult) {
-  start();
+  // The option of the special question is on in the program's options.
+  kuvtest::write_file(kuvtest::test_folder() + "/kuvxp.ini", "Question_Out_Tol=1\r\n");
   kuvtest::write_file(kuvtest::test_folder() + "/question.txt", "Rundheit geprueft?\n");
-  kalk::glob.spezialfrage = 1;
-  kalk::amp.mv = 1;
-  kalk::akt.messungenpropunkt = 1;
-  kalk::lauf.punkteinstellung = 2;  // point 0 and one measuring point
+  start();
+  // Point 0 and one measuring point, one reading each.
+  ASSERT_NO_FATAL_FAILURE(method(1, "RdbnMeasMode1", "1", "1"));
   sim::machine::place(0, 10.0);
   ASSERT_TRUE(kit->click("MDaso1_2"));
   plat::clear_message_box_log();
@@ -816,7 +853,6 @@ TEST_F(Messablauf, SpecialQuestionIsAskedAtTheResult) {
   for (const auto& b : plat::message_box_log()) boxes.push_back(b.text);
   EXPECT_EQ(boxes, std::vector<std::string>{"Rundheit geprueft?"});
   EXPECT_EQ(kalk::glob.spezialfrage, 2);
-  kalk::glob.spezialfrage = -1;
 }
 
 // The core's temperature status with a scale alarm of a sensor that is on,
@@ -835,9 +871,8 @@ int status_with_scale_alarm(int32_t* alarmScale, int32_t* alarmObject, char** tS
 // No keeps the series unevaluated, Yes evaluates it.
 TEST_F(Messablauf, TemperatureAlarmAsksBeforeThePointCounts) {
   start();
-  kalk::amp.mv = 1;
-  kalk::akt.messungenpropunkt = 1;
-  kalk::lauf.punkteinstellung = 3;
+  // Point 0 and two measuring points, one reading each.
+  ASSERT_NO_FATAL_FAILURE(method(1, "RdbnMeasMode1", "2", "1"));
   sim::machine::place(0, 10.0);
   ASSERT_TRUE(kit->click("MDaso1_2"));
   ASSERT_EQ(kalk::akt.mstelle, 0);
@@ -866,7 +901,7 @@ TEST_F(Messablauf, TemperatureAlarmAsksBeforeThePointCounts) {
 TEST_F(Messablauf, EndDuringAPointAsksBeforeTheReadingsAreLost) {
   int answer = plat::IDNO;
   plat::set_message_box_policy([&](const char*, const char*, unsigned) { return answer; });
-  ASSERT_NO_FATAL_FAILURE(first_reading_of_point_one());
+  ASSERT_NO_FATAL_FAILURE(first_reading_of_a_point());
   ASSERT_EQ(kit->integer("LstbMeas2", AT_sensitive), 1);  // one reading in the list
   const std::vector<std::string> taken = kit->items("LstbMeas2");
   for (const char* how : {"key", "close"}) {

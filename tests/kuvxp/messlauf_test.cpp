@@ -52,8 +52,6 @@ void reset_machine() {
   ::unsetenv("KUV_PRINT_FILE");
   sim::machine::reset();
   sim::ik220::reset();
-  ISMessablaufZuruecksetzen();
-  ISProtokollZuruecksetzen();
 }
 const bool machine_reset = kuvtest::reset_after_each_case(reset_machine);
 
@@ -70,17 +68,7 @@ class Messlauf : public kuvtest::ProgramTest {
     ASSERT_TRUE(sim::machine::load());
     kit = kuvtest::start_program(1.0);
     ASSERT_TRUE(kit);
-    kuvtest::counter_card_machine();
-  }
-  // The parameter field whose row reads `caption`, empty when none shows.
-  std::string field_of(const std::string& caption) {
-    for (int k = 1; k <= 14; ++k) {
-      const std::string field = "EdtMb_" + std::to_string(k);
-      if (kit->integer(field, AT_visible) == 0) continue;
-      const std::string row = "SttMb_" + std::to_string(kit->integer(field, AT_userdata) + 1);
-      if (kuvtest::trimmed(kit->text(row, AT_text)) == caption) return field;
-    }
-    return "";
+    ASSERT_NO_FATAL_FAILURE(kuvtest::counter_card_machine(*kit));
   }
   // The dial-gauge method chosen by its name on the parameter screen, the
   // gauge named, and the series of the task: the deviation term fe over
@@ -92,12 +80,7 @@ class Messlauf : public kuvtest::ProgramTest {
   // No reference size of the instrument is typed: the task's positions are
   // its reference. `fe` is the limit typed.
   void choose_dial_gauge_method(const char* fe = "3") {
-    ASSERT_TRUE(kit->click("MDaso1_8"));
-    kit->run_until_idle();
-    ASSERT_TRUE(kit->choose("PopVerfahren", 9));
-    kit->run_until_idle();
-    ASSERT_TRUE(kit->click("RdbnMeasMode1"));
-    kit->run_until_idle();
+    ASSERT_NO_FATAL_FAILURE(kuvtest::choose_method(*kit, 9));
     ASSERT_TRUE(kit->type("EdtMb_1", "DG-0001"));
     const struct {
       const char* caption;
@@ -106,7 +89,7 @@ class Messlauf : public kuvtest::ProgramTest {
         {"Messbereich Anfang", "0.2"}, {"Messbereich Ende", "1.0"}, {"kleinster Schritt", "0.01"},
         {"fe", fe}};
     for (const auto& r : range) {
-      const std::string field = field_of(r.caption);
+      const std::string field = kuvtest::parameter_field(*kit, r.caption);
       ASSERT_FALSE(field.empty()) << r.caption;
       ASSERT_TRUE(kit->type(field, r.value));
     }

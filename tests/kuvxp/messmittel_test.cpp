@@ -276,7 +276,7 @@ INSTANTIATE_TEST_SUITE_P(Messmittel, Listenkappe, ::testing::ValuesIn(kappen),
 
 TEST_F(Messmittelschirme, KindFourSelectsTheLastOfAShorterList) {
   // Kind 4 adds a task position; a count beyond the list selects its last.
-  kalk::amp.mv = 9;
+  ASSERT_NO_FATAL_FAILURE(kuvtest::choose_method(*kit, 9));
   char wert[32] = "12.5";
   char* w = wert;
   SetzeSensitive("PushFConf1_GggJ", 1);
@@ -322,7 +322,7 @@ TEST_P(Positionsanzeige, ObjectsFollowTheDisplayMode) {
       "EdtRec1", "SttRecMe_1", "EdtRec2", "SttRecMe_2", "SttRec1",     "SttRec2",     "EdtRec3",       "SttRec3",
       "SttRec3_Me", "PushRecL", "EdtRec7", "SttRecMe_7", "SttRec7", "RdbnRec12_1", "RdbnRec12_2", "GboxW_Rec11_W"};
   const Anzeige& a = GetParam();
-  kalk::amp.mv = a.mv;
+  ASSERT_NO_FATAL_FAILURE(kuvtest::choose_method(*kit, a.mv));
   kalk::messsystem.wegsteuerung = a.wegsteuerung;
   ISPosAnzMM(a.term);
   std::string gezeigt;
@@ -345,7 +345,7 @@ INSTANTIATE_TEST_SUITE_P(Modi, Positionsanzeige, ::testing::ValuesIn(anzeigen),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Messmittelschirme, PositionTextsGoToTheirFields) {
-  kalk::amp.mv = 9;
+  ASSERT_NO_FATAL_FAILURE(kuvtest::choose_method(*kit, 9));
   ISPosAnzMM(3);
   EXPECT_NE(trimmed(kit->text("EdtRec1", AT_content)), "");
   EXPECT_EQ(text("SttRecMe_1"), text("SttImg_3"));

@@ -210,6 +210,19 @@ TEST_F(Messparameter, MethodByNameAndTheNumberOfPoints) {
   EXPECT_EQ(kit->integer("PopVerfahren", AT_activeitem), 3);
 }
 
+// The points and the readings per point typed together both go to the
+// core with the screen's key.
+TEST_F(Messparameter, PointsAndReadingsTypedTogether) {
+  verfahren("1");
+  ASSERT_TRUE(kit->type("EdtMb_Punkte", "4"));
+  ASSERT_TRUE(kit->type("EdtMb_Messungen", "2"));
+  ASSERT_TRUE(kit->click("PushMbFeld"));
+  kit->run_until_idle();
+  EXPECT_EQ(fni_PunktzahlLesen(), 4);
+  EXPECT_EQ(trimmed(kit->text("EdtMb_Punkte", AT_content)), "4");
+  EXPECT_EQ(trimmed(kit->text("EdtMb_Messungen", AT_content)), "2");
+}
+
 // The core's records the tolerance kind and taper definition change, put
 // back after each case.
 class Messangaben : public Messparameter {

@@ -31,12 +31,7 @@ bool& charts_on() {
   static bool on = false;
   return on;
 }
-const bool charts_reset = kuvtest::reset_after_each_case([] {
-  charts_on() = false;
-  ISProtokollZuruecksetzen();
-  plat::set_file_dialog_policy({});
-  plat::clear_file_dialog_log();
-});
+const bool charts_reset = kuvtest::reset_after_each_case([] { charts_on() = false; });
 
 // The printing library's chart drawing as the tests want it: a line into
 // the metafile when the charts are on.

@@ -31,13 +31,11 @@
 
 namespace {
 
-// The simulated machine and the data exchange are put back after each case.
+// The simulated machine is put back after each case (the program's data
+// exchange goes back with its state registry).
 void reset_machine() {
   sim::machine::reset();
   sim::ik220::reset();
-  ISMessablaufZuruecksetzen();
-  DDEBeenden();
-  DDEZustandZuruecksetzen();
 }
 const bool machine_reset = kuvtest::reset_after_each_case(reset_machine);
 
@@ -86,7 +84,7 @@ class Aussenauftrag : public kuvtest::ProgramTest {
   void start() {
     kit = kuvtest::start_program(1.0);
     ASSERT_TRUE(kit);
-    kuvtest::counter_card_machine();
+    ASSERT_NO_FATAL_FAILURE(kuvtest::counter_card_machine(*kit));
     kalk::konf.normal1wahl = 10.0;  // the setting standard chosen in its list
     kalk::akt.einstellmass = 10.0;
     ASSERT_EQ(DDEStarten(DM_GetToolkitData(DM_PathToID(0, "FKuv"), DM_TOOLKIT_WINDOW_HANDLE), &shell.extern_modus),

@@ -11,9 +11,7 @@
 #include "platform/filedialog.h"
 #include "platform/paths.h"
 #include "service/service.h"
-
-// Site folder 1 or 2 of the folder helpers, as the file dialogs see them.
-const char* standortordner(int n);
+#include "src/internal.h"
 
 namespace {
 

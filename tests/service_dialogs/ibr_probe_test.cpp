@@ -12,10 +12,7 @@
 #include "platform/state.h"
 #include "service/service.h"
 #include "sim/ibr.h"
-
-namespace service {
-double IBR_wert_reihum(int kanal);
-}
+#include "src/internal.h"
 
 namespace {
 

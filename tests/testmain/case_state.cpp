@@ -108,7 +108,7 @@ void CaseState::OnTestEnd(const ::testing::TestInfo&) {
   // (the clock, sleeps, code page, box and file-dialog policies, the program
   // and drive folders); then the program folder is the program's folder again.
   plat::restore_every_state();
-  run_library_resets();
+  run_stand_in_resets();
   restore_environment();
   if (::chdir(root_.c_str()) != 0) std::_Exit(2);
   set_test_folder(root_);

@@ -10,8 +10,10 @@ namespace kuvtest {
 
 void set_test_folder(const std::string& folder);
 
-// Runs the resets the suites registered (see reset_after_each_case).
-void run_library_resets();
+// Runs the resets the suites registered for their own stand-ins (see
+// reset_after_each_case); the libraries' state goes back through their
+// registries before.
+void run_stand_in_resets();
 
 // Writes every area that the loaded libraries' state registries know, one
 // line each: the file it lies in (library or program, without its folder),

@@ -1,5 +1,5 @@
 // Shared test helpers: fresh folders, whole-file reads and writes, and the
-// list of library resets the test main runs after each case.
+// list of the suites' stand-in resets the test main runs after each case.
 #include "fixture.h"
 
 #include <sys/stat.h>
@@ -34,7 +34,7 @@ bool reset_after_each_case(void (*reset)()) {
   return true;
 }
 
-void run_library_resets() {
+void run_stand_in_resets() {
   for (void (*reset)() : resets()) reset();
 }
 

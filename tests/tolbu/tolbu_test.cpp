@@ -2,6 +2,7 @@
 // instance or create one, the four method calls, and a missing component.
 #include <gtest/gtest.h>
 
+#include "connection.h"
 #include "fixture.h"
 #include "platform/com.h"
 #include "sim/lift.h"

@@ -51,8 +51,11 @@ struct kit_aufrufe_t {
 };
 extern kit_aufrufe_t kit_aufrufe;
 
-// The core's set-up check and temperature status through the table, as the
-// dialog's rules call them.
+// The core's set-up check, temperature status, parameter query, A250 drive
+// and state-file call through the table, as the dialog's rules call them.
+int kern_AskParam2Text(int code, char** text, int par);
+int kern_A250fahren(int direction, int released);
+int kern_KuvDaten(int mode);
 int kern_CheckMessbed(int* hardware);
 int kern_ThermoFarbe(int32_t* alarmScale, int32_t* alarmObject, char** tScale, char** tObject,
                      char** tFifth, char** dScale, char** dObject, char** dFifth);

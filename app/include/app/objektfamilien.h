@@ -3,10 +3,16 @@
 // der Stamm, die erste und letzte Nummer, die der Dialog führt, und eine
 // Nachsilbe hinter der Nummer ("SttMeasAnzeige_3y"; meist keine). Die
 // Schleifen der Bildschirme laufen über diese Nummern; `objektfamilien`
-// zählt jede Familie einmal auf, damit eine Prüfung jedes Objekt findet.
+// zählt jede Familie einmal auf, damit eine Prüfung jedes Objekt findet;
+// beim Übersetzen wird jede Familie gegen die Namen des Dialogs
+// (app/objekte.h) geprüft.
 #pragma once
+#include <algorithm>
 #include <cstddef>
+#include <iterator>
+#include <string_view>
 
+#include "app/objekte.h"
 #include "kalk/records.h"
 
 // Eine Familie: die Objekte stamm + erste + nachsilbe bis stamm + letzte +
@@ -116,3 +122,34 @@ inline constexpr const Objektfamilie* objektfamilien[] = {
     &korrekturpositionen, &korrekturfelder, &qsyswerte,
 };
 // clang-format on
+
+// Ob der Dialog das Objekt stamm + nummer + nachsilbe hat: unter den Namen
+// mit dem Stamm (in der sortierten Liste beieinander) einer, auf den die
+// Nummer ohne führende Null und die Nachsilbe folgen.
+constexpr bool im_dialog(const Objektfamilie& f, int nummer) {
+  const std::string_view stamm = f.stamm, nachsilbe = f.nachsilbe;
+  auto n = std::lower_bound(std::begin(objekte::alle), std::end(objekte::alle), stamm);
+  for (; n != std::end(objekte::alle) && n->starts_with(stamm); ++n) {
+    std::string_view rest = n->substr(stamm.size());
+    if (rest.empty() || rest.front() < '1' || rest.front() > '9') continue;
+    int zahl = 0;
+    while (!rest.empty() && rest.front() >= '0' && rest.front() <= '9') {
+      zahl = zahl * 10 + (rest.front() - '0');
+      rest.remove_prefix(1);
+    }
+    if (zahl == nummer && rest == nachsilbe) return true;
+  }
+  return false;
+}
+
+// Ob der Dialog jedes Objekt jeder Familie hat.
+constexpr bool familien_im_dialog() {
+  for (const Objektfamilie* f : objektfamilien) {
+    if (f->erste > f->letzte) return false;
+    for (int k = f->erste; k <= f->letzte; ++k)
+      if (!im_dialog(*f, k)) return false;
+  }
+  return true;
+}
+static_assert(familien_im_dialog(),
+              "eine Familie nummerierter Objekte reicht über die Objekte des Dialogs hinaus");

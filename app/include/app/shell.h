@@ -61,8 +61,14 @@ constexpr int ereignis_tippen = 1;
 constexpr int ereignis_auftrag = 1001;
 constexpr int ereignis_start = 1003;
 
-// Anzahl der Einträge der Aufruftabelle.
-constexpr unsigned aufruftabelle_anzahl = 181;
+// Anzahl der Einträge der Aufruftabelle: die Zeilen der Aufrufliste.
+constexpr unsigned aufruftabelle_anzahl = 0
+#define KUV_AUFRUF(name, funktion, signatur) +1
+#define KUV_SATZAUFRUF(name, funktion, signatur)
+#include "app/aufrufliste.h"
+#undef KUV_AUFRUF
+#undef KUV_SATZAUFRUF
+    ;
 extern DM_FuncMap Aufruftabelle[aufruftabelle_anzahl];
 
 // Der Satz von TextAufruf: drei Textzeiger.
@@ -135,10 +141,6 @@ void ErgebnisboxZuruecksetzen();
 // Zeilen, die die Werte der Rechnung füllen (0: keine Werte).
 void ErgebnisboxZeilen(int typ, int art, int c, int zweite_spalte, int wertzeilen = 0);
 
-// Setzt die Merker der Messbildschirme zurück, wie ein neuer Prozess sie hat.
-void ISMessablaufZuruecksetzen();
-// Vergisst Startordner und Diagrammteil der Protokolldateien.
-void ISProtokollZuruecksetzen();
 // Setzt die Zeichenzellen einer Anzeige (eine Familie nummerierter
 // Objekte) ab der Stelle erste (ab 1) auf die Zeichen des Texts; Zellen
 // hinter seinem Ende werden leer.

@@ -7,6 +7,9 @@
 #ifdef __cplusplus
 extern "C" {
 #endif
+/* DrovexW7 is built with hidden visibility: what this block declares is
+ * its export. */
+#pragma GCC visibility push(default)
 
 const char* DrovexOpen(int port);
 int DrovexClose(void);
@@ -32,6 +35,7 @@ const char* Drovex_GetSwitch(void);
 const char* Drovex_GetMess(void);
 const char* Drovex_GetPump(void);
 
+#pragma GCC visibility pop
 #ifdef __cplusplus
 }
 #endif

@@ -6,6 +6,9 @@
 #ifdef __cplusplus
 extern "C" {
 #endif
+/* G44W32_1 is built with hidden visibility: what this block declares is
+ * its export. */
+#pragma GCC visibility push(default)
 
 int16_t OpenKernelDriver(void);
 int16_t CloseKernelDriver(void);
@@ -15,6 +18,7 @@ int16_t SetTFGain(uint16_t channel, uint16_t gain);
 /* The probe value of the channel as a signed 16-bit number: here 0. */
 int16_t GetTFResult(uint16_t channel);
 
+#pragma GCC visibility pop
 #ifdef __cplusplus
 }
 #endif

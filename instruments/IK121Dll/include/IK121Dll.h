@@ -7,6 +7,9 @@
 #ifdef __cplusplus
 extern "C" {
 #endif
+/* IK121Dll is built with hidden visibility: what this block declares is
+ * its export. */
+#pragma GCC visibility push(default)
 
 int IKInit(uint16_t axis, int mode);
 int IKReset(uint16_t axis);
@@ -19,6 +22,7 @@ int IKLatched(uint16_t axis, int latch, uint8_t* latched);
 int IKRead48(uint16_t axis, int latch, double* count);
 int IKStatus(uint16_t axis, uint32_t* status);
 
+#pragma GCC visibility pop
 #ifdef __cplusplus
 }
 #endif

@@ -8,6 +8,9 @@
 #ifdef __cplusplus
 extern "C" {
 #endif
+/* KolvinW7 is built with hidden visibility: what this block declares is
+ * its export. */
+#pragma GCC visibility push(default)
 
 int PciBoardAnzahl(int* count);
 int PciBoardSelect(int n);
@@ -22,6 +25,7 @@ int MoveDown(int speed, int pause, int flag, unsigned step_limit);
 int DrehzahlOffset(int offset);
 const char* GetGeschwindigkeit(char* path, char* key, int* value);
 
+#pragma GCC visibility pop
 #ifdef __cplusplus
 }
 #endif

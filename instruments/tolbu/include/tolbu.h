@@ -7,23 +7,26 @@
 #ifdef __cplusplus
 extern "C" {
 #endif
+/* tolbu is built with hidden visibility: what this block declares is
+ * its export. */
+#pragma GCC visibility push(default)
 
 int16_t tolbuAb(int step);
 int16_t tolbuAuf(int step);
 int16_t tolbuHalt(void);
 int16_t tolbuStatus(int which);
 
+#pragma GCC visibility pop
 #ifdef __cplusplus
 }
 
-namespace tolbu {
 // The attach that loading the library does (once, when no connection exists
-// yet) and the release that unloading does; callable directly so that a
-// test can install a component first.
+// yet) and the release that unloading does; exported so that a test program
+// that loads the library can install a component first (tolbu.map).
+#pragma GCC visibility push(default)
+namespace tolbu {
 void attach();
 void detach();
-// Whether a connection to the component exists, and the last result.
-bool attached();
-int16_t last_result();
 }  // namespace tolbu
+#pragma GCC visibility pop
 #endif

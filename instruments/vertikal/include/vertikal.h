@@ -6,6 +6,9 @@
 #ifdef __cplusplus
 extern "C" {
 #endif
+/* vertikal is built with hidden visibility: what this block declares is
+ * its export. */
+#pragma GCC visibility push(default)
 
 /* Reads the stand keys of kuvxp.ini and makes the PCI motor board the drive;
  * the argument is ignored. Returns 1. */
@@ -20,6 +23,7 @@ int truvofuss(void);
  * when no unit answered its open. */
 int quarninit(int a, int b);
 
+#pragma GCC visibility pop
 #ifdef __cplusplus
 }
 #endif

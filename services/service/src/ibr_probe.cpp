@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include "interfaces/ibr.h"
+#include "internal.h"
 #include "service/service.h"
 #include "service/zustand.h"
 

@@ -1,4 +1,5 @@
-// Values the parts of the service library share among themselves.
+// Values the parts of the service library share among themselves (and its
+// own tests, through service_statisch): not exported.
 #pragma once
 #include <cstddef>
 
@@ -17,4 +18,7 @@ namespace service {
 // Writes the number format into a buffer of platz characters (cut there)
 // and returns the length of the full text.
 size_t zahltext(char* text, size_t platz, double wert, int breite, int nachkomma, bool plus);
+
+// The second reader of the probe adapter, which serves the channels in turn.
+double IBR_wert_reihum(int kanal);
 }  // namespace service

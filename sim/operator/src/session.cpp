@@ -612,6 +612,14 @@ class Operator {
         std::fputs("Air_sensor=3\r\n", f);
         std::fclose(f);
       }
+    // The data logger hangs on COM1 of the machine from the start: a program
+    // folder whose state names it as the temperature instrument finds it
+    // when the program opens its ports, instead of waiting on a port with
+    // nothing behind it.
+    if (!logger_) {
+      logger_ = std::make_unique<sim::DataLogger>(1);
+      if (logger_->ok()) logger_->follow_machine();
+    }
     kit_ = std::make_unique<Driver>(true);
     std::vector<DM_FuncMap> table(Aufruftabelle, Aufruftabelle + aufruftabelle_anzahl);
     if (!kit_->load("sicht.dll", table,
@@ -713,9 +721,7 @@ class Operator {
   // chooses the data logger (the list's third kind). True when the screen,
   // opened again, shows the logger on COM1 with the correction on.
   bool temperature_setup() {
-    logger_ = std::make_unique<sim::DataLogger>(1);
-    if (!logger_->ok()) return false;
-    logger_->follow_machine();
+    if (!logger_ || !logger_->ok()) return false;
     for (const char* step : {"MDaso2_4", "RdbnFSet1_61"}) {
       if (!kit_->click(step)) return false;
       kit_->run_until_idle();

@@ -8,6 +8,9 @@
 #ifdef __cplusplus
 extern "C" {
 #endif
+/* laser2 is built with hidden visibility: what this block declares is
+ * its export. */
+#pragma GCC visibility push(default)
 
 /* One entry for every laser operation, chosen by aktion:
  * 0 bind the device library and answer the device count (-1 library missing,
@@ -27,6 +30,7 @@ int64_t usb_laser(int aktion, double wert, int32_t* error);
  * other closes the module. */
 double temp12gn(int type, double x, int32_t* out);
 
+#pragma GCC visibility pop
 #ifdef __cplusplus
 }
 #endif

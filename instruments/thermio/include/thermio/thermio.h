@@ -9,6 +9,9 @@
 #ifdef __cplusplus
 extern "C" {
 #endif
+/* thermio is built with hidden visibility: what this block declares is
+ * its export. */
+#pragma GCC visibility push(default)
 
 /* Serial ports. Opens COMport (parity 1 none, 2 odd, else even; stop bits 1
  * one, else two; flow bit 0 CTS/DSR output flow control); mode 1 also sets
@@ -51,6 +54,7 @@ int Dantrel_check_pexal(int action, int a, int b, int c, double* value);
 int IniRS232_Dantrel2(int port, int unused1, int unused2, int unused3, int unused4,
                       unsigned unused5, int unused6, int open);
 
+#pragma GCC visibility pop
 #ifdef __cplusplus
 }
 #endif

@@ -11,6 +11,9 @@
 #ifdef __cplusplus
 extern "C" {
 #endif
+/* The printing library is built with hidden visibility: what this block declares is
+ * its export. */
+#pragma GCC visibility push(default)
 
 /* Prints the record file at path (a Windows name) on the default printer:
  * its text, then its charts. Returns the printer's end-of-document result
@@ -61,6 +64,7 @@ int32_t fdl_TestAufNull(const char* text);
  * selector 2. */
 char** fdcpp_TextReferenzmarke(int selector);
 
+#pragma GCC visibility pop
 #ifdef __cplusplus
 }
 #endif

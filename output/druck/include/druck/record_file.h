@@ -31,11 +31,27 @@ struct Protokolldatei {
 
 constexpr size_t markenlaenge = 7;
 
-// Writes the stepped marker into its 7 bytes.
-void grafikmarke_schreiben(char* marke);
+// The program reads and writes record files through these (druck is built
+// with hidden visibility; druck.map names them among its exports).
+#pragma GCC visibility push(default)
 
 // Whether the 7 bytes are the stepped marker.
 bool ist_grafikmarke(const char* marke);
+
+// Reads the record file of the Windows name; false when it cannot be opened.
+bool protokoll_lesen(const char* name, Protokolldatei& datei);
+
+// Writes the record file of the Windows name through a temporary file renamed
+// into place; false when it cannot be written (the old file stays).
+bool protokoll_schreiben(const char* name, const Protokolldatei& datei);
+
+#pragma GCC visibility pop
+
+// The parts of the format, inside the library (and its tests, through
+// druck_statisch): not exported.
+
+// Writes the stepped marker into its 7 bytes.
+void grafikmarke_schreiben(char* marke);
 
 // Splits the bytes of a record file into its parts. A chart-form header whose
 // text length goes beyond the file makes the whole file record text; a first
@@ -48,12 +64,5 @@ Protokolldatei protokoll_zerlegen(const std::string& bytes);
 // damaged; otherwise the chart form when a first chart is there, else the
 // plain form.
 std::string protokoll_zusammensetzen(const Protokolldatei& datei);
-
-// Reads the record file of the Windows name; false when it cannot be opened.
-bool protokoll_lesen(const char* name, Protokolldatei& datei);
-
-// Writes the record file of the Windows name through a temporary file renamed
-// into place; false when it cannot be written (the old file stays).
-bool protokoll_schreiben(const char* name, const Protokolldatei& datei);
 
 }  // namespace druck

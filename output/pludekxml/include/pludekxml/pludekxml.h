@@ -18,6 +18,9 @@ static_assert(sizeof(aktxml) == 88, "aktxml is two 32-bit numbers and 80 charact
 static_assert(offsetof(aktxml, second) == 4 && offsetof(aktxml, text) == 8, "aktxml layout");
 
 extern "C" {
+// pludekxml is built with hidden visibility: what this block declares is its
+// export.
+#pragma GCC visibility push(default)
 
 // Shows the TITLE element of play.xml (caption "XML"), logs
 // "xmlfile  aktxml<first>", returns 1234. The first argument is not read.
@@ -30,4 +33,5 @@ int xmlfile1(int a, aktxml* record);
 
 // Shows a box "xmlfile2" and returns 1234.
 int xmlfile2();
+#pragma GCC visibility pop
 }

@@ -8,6 +8,9 @@
 #ifdef __cplusplus
 extern "C" {
 #endif
+/* lang is built with hidden visibility: what this block declares is
+ * its export. */
+#pragma GCC visibility push(default)
 
 /* One record of the dialog-text table. The objects are taken in order: the
  * first anzahl[0] of them receive the text into attribute attribut[0], the
@@ -38,6 +41,7 @@ int sprachelesen(int* nr, char* text, int* line, int count, int width, int strip
  * handed out again. */
 int adrsprachstruct(sprachstruct* destination, int next);
 
+#pragma GCC visibility pop
 #ifdef __cplusplus
 }
 #endif

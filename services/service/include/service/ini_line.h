@@ -10,6 +10,9 @@
 #pragma once
 #include <cstddef>
 
+// The service library is built with hidden visibility: these are among its
+// exports (service.map).
+#pragma GCC visibility push(default)
 namespace service {
 
 struct IniLineRule {
@@ -39,3 +42,4 @@ int parse_int(const char* text);
 double parse_double(const char* text);
 
 }  // namespace service
+#pragma GCC visibility pop

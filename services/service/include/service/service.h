@@ -8,6 +8,9 @@
 #ifdef __cplusplus
 extern "C" {
 #endif
+/* The service library is built with hidden visibility: what this block declares is
+ * its export. */
+#pragma GCC visibility push(default)
 
 /* Number formatting. The value goes right-aligned into text: fill blanks, a
  * sign column, the integer digits, "." and the decimals (no point for 0
@@ -61,6 +64,7 @@ int FilebOpen(void* fenster, char** pfad, int oeffnen, int artnummer, char** tit
  * answer 0.12345, as do 0 and 2; 9 answers 0. */
 double IBR_wert(int kanal, int argument);
 
+#pragma GCC visibility pop
 #ifdef __cplusplus
 }
 #endif
