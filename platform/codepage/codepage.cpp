@@ -144,6 +144,7 @@ struct Sink {
   int capacity;
   int count = 0;
   bool overflow = false;
+  // Appends n units, or counts them when there is no output; notes an overflow instead.
   void put(const Unit* units, size_t n) {
     if (overflow) return;
     if (out) {
@@ -163,6 +164,7 @@ struct LeadTables {
   uint8_t cp932[256] = {};
   uint8_t cp936[256] = {};  // also 949 and 950: 0x81 to 0xFE
   uint8_t cp1361[256] = {};
+  // Marks the lead bytes of 932, 936 (949, 950) and 1361.
   LeadTables() {
     for (int b = 0x81; b <= 0xFE; ++b) cp936[b] = 1;
     for (int b = 0x81; b <= 0x9F; ++b) cp932[b] = 1;

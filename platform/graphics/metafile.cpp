@@ -36,6 +36,7 @@ U_COLORREF colorref(uint32_t color) {
 // created in the metafile, selected, and the one they replace deleted.
 class WmfRecorder : public MetafileCanvas {
  public:
+  // Starts a metafile to be written to path, with its header.
   explicit WmfRecorder(const std::string& path) : path_(path) {
     wmf_highwater(U_HIGHWATER_CLEAR);
     if (wmf_start(path_.c_str(), 1 << 16, 1 << 16, &track_) != 0) track_ = nullptr;
@@ -44,11 +45,13 @@ class WmfRecorder : public MetafileCanvas {
     if (ok()) wmf_header_append(reinterpret_cast<U_METARECORD*>(U_WMRHEADER_set(nullptr, 0)),
                                 track_, 1);
   }
+  // Closes the metafile if that has not been done and frees its object table.
   ~WmfRecorder() override {
     close();
     if (handles_) wmf_htable_free(&handles_);
   }
 
+  // Ends the metafile and writes its file; answers whether that worked (again on a second call).
   bool close() override {
     if (!track_) return closed_ok_;
     append(U_WMREOF_set());
@@ -58,6 +61,7 @@ class WmfRecorder : public MetafileCanvas {
     return closed_ok_;
   }
 
+  // Records a pen and selects it; answers the pen selected before.
   Pen select_pen(const Pen& pen) override {
     Pen old = pen_;
     pen_ = pen;
@@ -68,6 +72,7 @@ class WmfRecorder : public MetafileCanvas {
     replace(ih, pen_handle_);
     return old;
   }
+  // Records a brush and selects it; answers the brush selected before.
   Brush select_brush(const Brush& brush) override {
     Brush old = brush_;
     brush_ = brush;
@@ -77,6 +82,7 @@ class WmfRecorder : public MetafileCanvas {
     replace(ih, brush_handle_);
     return old;
   }
+  // Records a font (its face cut to 31 characters) and selects it; answers the font before.
   Font select_font(const Font& font) override {
     Font old = font_;
     font_ = font;
@@ -90,22 +96,27 @@ class WmfRecorder : public MetafileCanvas {
     replace(ih, font_handle_);
     return old;
   }
+  // Records the text alignment (TA_ flags), kept too for the placing of text.
   void set_text_align(int flags) override {
     align_ = flags;
     append(U_WMRSETTEXTALIGN_set(uint16_t(flags)));
   }
+  // Records the colour of text.
   void set_text_color(uint32_t color) override {
     append(U_WMRSETTEXTCOLOR_set(colorref(color)));
   }
 
+  // move_to and line_to record a move or a line to (x, y).
   void move_to(int x, int y) override { append(U_WMRMOVETO_set(point16(x, y))); }
   void line_to(int x, int y) override { append(U_WMRLINETO_set(point16(x, y))); }
+  // Records the line through count points (at most 32767).
   void polyline(const Point* points, int count) override {
     if (count < 2) return;
     std::vector<U_POINT16> p;
     for (int i = 0; i < count && i < 0x7FFF; ++i) p.push_back(point16(points[i].x, points[i].y));
     append(U_WMRPOLYLINE_set(uint16_t(p.size()), p.data()));
   }
+  // Records a rectangle, framed by the pen and filled by the brush.
   void rectangle(int left, int top, int right, int bottom) override {
     append(U_WMRRECTANGLE_set(
         U_RECT16{clamp16(left), clamp16(top), clamp16(right), clamp16(bottom)}));
@@ -149,35 +160,45 @@ class WmfRecorder : public MetafileCanvas {
     if (align & TA_CENTER) set_text_align(align);
   }
 
+  // set_map_mode, set_window_org and set_window_ext record the mapping mode, window origin
+  // and window extent.
   void set_map_mode(int mode) override { append(U_WMRSETMAPMODE_set(uint16_t(mode))); }
   void set_window_org(int x, int y) override { append(U_WMRSETWINDOWORG_set(point16(x, y))); }
   void set_window_ext(int w, int h) override { append(U_WMRSETWINDOWEXT_set(point16(w, h))); }
+  // Records the viewport's origin.
   void set_viewport_org(int x, int y) override {
     append(U_WMRSETVIEWPORTORG_set(point16(x, y)));
   }
+  // Records the viewport's extent.
   void set_viewport_ext(int w, int h) override {
     append(U_WMRSETVIEWPORTEXT_set(point16(w, h)));
   }
+  // Records a clip rectangle, which narrows the clip region.
   void set_clip_rect(int left, int top, int right, int bottom) override {
     append(U_WMRINTERSECTCLIPRECT_set(
         U_RECT16{clamp16(left), clamp16(top), clamp16(right), clamp16(bottom)}));
   }
+  // A metafile's clip region cannot be widened again: nothing is recorded.
   void clear_clip() override {}
 
   // A metafile has no device of its own; its metrics follow the font.
   int page_width() const override { return 0; }
   int page_height() const override { return 0; }
+  // Metrics of the selected font: ascent four fifths of its height, characters 0.6 wide.
   TextMetrics text_metrics() override {
     int h = font_.height ? std::abs(font_.height) : 100;
     return TextMetrics{h, h * 4 / 5, h - h * 4 / 5, 0, h * 3 / 5};
   }
+  // A metafile has no documents or pages: those calls answer 1.
   int start_doc(const char*) override { return 1; }
   int start_page() override { return 1; }
   int end_page() override { return 1; }
   int end_doc() override { return 1; }
 
  private:
+  // Whether the metafile and its object table were made, so records can be written.
   bool ok() const { return track_ && handles_; }
+  // Appends a record made by libUEMF, which then owns it (freed when nothing is written).
   void append(char* record) {
     if (!record) return;
     if (ok()) {
@@ -198,6 +219,7 @@ class WmfRecorder : public MetafileCanvas {
     return multibyte_to_wide(cp, &micro_sign, 1, wide, 2) == 1 && wide[0] == u'\u00B5';
   }
 
+  // Records a TextOut of the bytes at (x, y).
   void write_text(int x, int y, std::string bytes) {
     append(U_WMRTEXTOUT_set(point16(x, y), bytes.data()));
   }
@@ -302,6 +324,7 @@ size_t read_metafile(const std::string& path, std::vector<char>& bytes) {
 struct Record {
   const char* p;
   size_t size;
+  // The type of the record (the low byte of its function number).
   int type() const { return uint8_t(p[4]); }
   // Whether the record holds n bytes from the offset.
   bool holds(size_t offset, size_t n) const { return offset <= size && n <= size - offset; }

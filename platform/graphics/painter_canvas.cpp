@@ -57,31 +57,39 @@ QColor qcolor(uint32_t c) { return QColor(c & 0xFF, c >> 8 & 0xFF, c >> 16 & 0xF
 // its pages; scale_ is device pixels per caller pixel.
 class PainterCanvas : public Canvas {
  public:
+  // Makes sure Qt's application object stands before any painter is used.
   PainterCanvas() { ensure_application(); }
+  // Ends the painter if a page or document is still open.
   ~PainterCanvas() override {
     if (painter_.isActive()) painter_.end();
   }
 
+  // Selects a pen for lines and frames; answers the pen selected before.
   Pen select_pen(const Pen& pen) override {
     Pen old = pen_;
     pen_ = pen;
     apply_pen();
     return old;
   }
+  // Selects the brush that fills rectangles; answers the brush selected before.
   Brush select_brush(const Brush& brush) override {
     Brush old = brush_;
     brush_ = brush;
     return old;
   }
+  // Selects the font of text_out; answers the font selected before.
   Font select_font(const Font& font) override {
     Font old = font_;
     font_ = font;
     return old;
   }
+  // set_text_align keeps the TA_ flags of text_out; set_text_color its colour.
   void set_text_align(int flags) override { align_ = flags; }
   void set_text_color(uint32_t color) override { text_color_ = color; }
 
+  // Moves the current position, in logical units.
   void move_to(int x, int y) override { position_ = QPointF(x, y); }
+  // Draws a line from the current position to (x, y), which becomes the current position.
   void line_to(int x, int y) override {
     QPointF to(x, y);
     if (ready()) {
@@ -90,6 +98,7 @@ class PainterCanvas : public Canvas {
     }
     position_ = to;
   }
+  // Draws the line through count points, in logical units.
   void polyline(const Point* points, int count) override {
     if (!ready() || count < 2) return;
     std::vector<QPointF> p;
@@ -97,12 +106,14 @@ class PainterCanvas : public Canvas {
     apply_pen();
     painter_.drawPolyline(p.data(), int(p.size()));
   }
+  // Draws a rectangle framed by the pen and filled by the brush.
   void rectangle(int left, int top, int right, int bottom) override {
     if (!ready()) return;
     apply_pen();
     painter_.setBrush(brush_.style == BS_NULL ? QBrush(Qt::NoBrush) : QBrush(qcolor(brush_.color)));
     painter_.drawRect(QRectF(QPointF(left, top), QPointF(right, bottom)));
   }
+  // Draws count bytes of text at (x, y) by the text alignment, in the font's code page.
   void text_out(int x, int y, const char* text, int count) override {
     if (!ready() || count <= 0) return;
     QString s = decode(text, count);
@@ -124,33 +135,41 @@ class PainterCanvas : public Canvas {
     painter_.restore();
   }
 
+  // Sets the mapping mode (MM_TEXT or MM_ANISOTROPIC).
   void set_map_mode(int mode) override {
     map_mode_ = mode;
     update_transform();
   }
+  // Sets the origin of the logical window.
   void set_window_org(int x, int y) override {
     window_org_ = QPointF(x, y);
     update_transform();
   }
+  // Sets the extent of the logical window; a zero extent is ignored.
   void set_window_ext(int w, int h) override {
     if (w && h) window_ext_ = QSizeF(w, h);
     update_transform();
   }
+  // Sets the origin of the viewport, in caller pixels.
   void set_viewport_org(int x, int y) override {
     viewport_org_ = QPointF(x, y);
     update_transform();
   }
+  // Sets the extent of the viewport; a zero extent is ignored.
   void set_viewport_ext(int w, int h) override {
     if (w && h) viewport_ext_ = QSizeF(w, h);
     update_transform();
   }
+  // Clips drawing to a rectangle in logical units.
   void set_clip_rect(int left, int top, int right, int bottom) override {
     if (ready()) painter_.setClipRect(QRectF(QPointF(left, top), QPointF(right, bottom)));
   }
+  // Drawing is clipped no more.
   void clear_clip() override {
     if (ready()) painter_.setClipping(false);
   }
 
+  // The metrics of the selected font, in logical units.
   TextMetrics text_metrics() override {
     QFontMetricsF fm(device_font());
     double sy = std::abs(y_scale());
@@ -165,6 +184,7 @@ class PainterCanvas : public Canvas {
   }
 
  protected:
+  // Whether the painter is on a page, so that drawing goes somewhere.
   bool ready() const { return painter_.isActive(); }
   // Called after the painter begins on a page: the state applies afresh.
   void begin_state() {
@@ -178,16 +198,19 @@ class PainterCanvas : public Canvas {
   double scale_ = 1.0;
 
  private:
+  // Device pixels per logical unit along x.
   double x_scale() const {
     double s = scale_;
     if (map_mode_ == MM_ANISOTROPIC) s *= viewport_ext_.width() / window_ext_.width();
     return s;
   }
+  // Device pixels per logical unit along y (negative when y runs upwards).
   double y_scale() const {
     double s = scale_;
     if (map_mode_ == MM_ANISOTROPIC) s *= viewport_ext_.height() / window_ext_.height();
     return s;
   }
+  // The transform from logical units to device pixels of the mapping mode.
   QTransform transform() const {
     QTransform t;
     t.scale(scale_, scale_);
@@ -198,9 +221,11 @@ class PainterCanvas : public Canvas {
     t.translate(-window_org_.x(), -window_org_.y());
     return t;
   }
+  // Gives the painter the current mapping.
   void update_transform() {
     if (ready()) painter_.setTransform(transform());
   }
+  // Gives the painter the selected pen (width 0: one device pixel wide).
   void apply_pen() {
     if (!ready()) return;
     if (pen_.style == PS_NULL) {
@@ -239,6 +264,7 @@ class PainterCanvas : public Canvas {
     f.setPixelSize(std::max(1, int(std::lround(pixel))));
     return f;
   }
+  // count bytes of text as Unicode, by the code page of the font's character set.
   QString decode(const char* text, int count) const {
     if (font_.charset == SYMBOL_CHARSET) {
       std::u16string s = symbol_text(text, count);
@@ -266,28 +292,34 @@ class PainterCanvas : public Canvas {
 // of the document to its end.
 class PagedCanvas : public PainterCanvas {
  public:
+  // A canvas over a paged device of the given resolution in dots per inch.
   PagedCanvas(std::unique_ptr<QPagedPaintDevice> device, int resolution)
       : device_(std::move(device)) {
     scale_ = double(resolution) / page_dpi;
   }
+  // page_width and page_height: the page in caller pixels.
   int page_width() const override { return int(std::lround(device_->width() / scale_)); }
   int page_height() const override { return int(std::lround(device_->height() / scale_)); }
+  // Begins the painter on the device; answers 1, or 0 when it failed or runs already.
   int start_doc(const char*) override {
     if (ready()) return 0;
     pages_ = 0;
     return painter_.begin(device_.get()) ? 1 : 0;
   }
+  // Begins a page (a new one after the first); answers 1, or 0 on a failure.
   int start_page() override {
     if (!ready()) return 0;
     if (pages_ > 0 && !device_->newPage()) return 0;
     begin_state();
     return 1;
   }
+  // Ends a page; answers 1, or 0 outside a document.
   int end_page() override {
     if (!ready()) return 0;
     ++pages_;
     return 1;
   }
+  // Ends the document and finishes the file or print job; answers 1, or 0 on a failure.
   int end_doc() override {
     if (!ready()) return 0;
     return painter_.end() ? 1 : 0;
@@ -301,16 +333,20 @@ class PagedCanvas : public PainterCanvas {
 // PNG page images: each page is an image of its own, written at its end.
 class ImageCanvas : public PainterCanvas {
  public:
+  // A canvas that writes its pages as PNG images named after path.
   explicit ImageCanvas(const std::string& path) : path_(path) {
     scale_ = double(png_dpi) / page_dpi;
   }
+  // page_width and page_height: an A4 page in caller pixels.
   int page_width() const override { return a4_width; }
   int page_height() const override { return a4_height; }
+  // Begins a document of page images; answers 1.
   int start_doc(const char*) override {
     in_doc_ = true;
     pages_ = 0;
     return 1;
   }
+  // Begins a page on a fresh white image; answers 1, or 0 outside a document.
   int start_page() override {
     if (!in_doc_ || ready()) return 0;
     image_ = QImage(int(a4_width * scale_), int(a4_height * scale_), QImage::Format_RGB32);
@@ -321,12 +357,14 @@ class ImageCanvas : public PainterCanvas {
     begin_state();
     return 1;
   }
+  // Ends a page and writes its image; answers 1, or 0 when it could not be written.
   int end_page() override {
     if (!ready()) return 0;
     painter_.end();
     ++pages_;
     return image_.save(QString::fromStdString(page_path(pages_)), "PNG") ? 1 : 0;
   }
+  // Ends the document, and the page still open; answers 1, or 0 outside a document.
   int end_doc() override {
     if (!in_doc_) return 0;
     if (ready()) end_page();
@@ -335,6 +373,7 @@ class ImageCanvas : public PainterCanvas {
   }
 
  private:
+  // The file of a page: path for the first, "name-N.ext" for page N after it.
   std::string page_path(int page) const {
     if (page == 1) return path_;
     size_t dot = path_.rfind('.');
@@ -353,9 +392,11 @@ class ImageCanvas : public PainterCanvas {
 // A paint device of the caller's (a widget, an image): drawn at once.
 class DeviceCanvas : public PainterCanvas {
  public:
+  // A canvas that paints at once on device, a paint device of the caller's.
   explicit DeviceCanvas(QPaintDevice* device) : device_(device) {
     if (painter_.begin(device_)) begin_state();
   }
+  // The size of the device; a device has no documents or pages, so those calls answer 1.
   int page_width() const override { return device_->width(); }
   int page_height() const override { return device_->height(); }
   int start_doc(const char*) override { return 1; }

@@ -19,18 +19,22 @@ void EncoderBox::set_version(const std::string& version) {
   std::lock_guard<std::mutex> lock(mutex_);
   version_ = version;
 }
+// The answer to "?serialnr".
 void EncoderBox::set_serial(const std::string& serial) {
   std::lock_guard<std::mutex> lock(mutex_);
   serial_ = serial;
 }
+// The position of an axis (0 to 2) that "?pos" answers.
 void EncoderBox::set_position(int axis, double position) {
   std::lock_guard<std::mutex> lock(mutex_);
   if (axis >= 0 && axis < 3) position_[axis] = position;
 }
+// The reference status of an axis (0 to 2) that "?encrefstatusl" answers.
 void EncoderBox::set_reference_status(int axis, const std::string& status) {
   std::lock_guard<std::mutex> lock(mutex_);
   if (axis >= 0 && axis < 3) reference_[axis] = status;
 }
+// The answer to "?footswitchl".
 void EncoderBox::set_foot_switch(const std::string& answer) {
   std::lock_guard<std::mutex> lock(mutex_);
   foot_ = answer;
@@ -40,6 +44,7 @@ std::vector<std::string> EncoderBox::commands() const {
   std::lock_guard<std::mutex> lock(mutex_);
   return commands_;
 }
+// Forgets the commands received.
 void EncoderBox::clear_commands() {
   std::lock_guard<std::mutex> lock(mutex_);
   commands_.clear();

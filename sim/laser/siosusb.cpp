@@ -13,6 +13,7 @@ using siosusb::ReadingRecord;
 
 namespace {
 struct LoadMark {
+  // The loading and unloading of the library are noted as calls.
   LoadMark() { sim::laser::record_call("siosusb:load"); }
   ~LoadMark() { sim::laser::record_call("siosusb:unload"); }
 } load_mark;

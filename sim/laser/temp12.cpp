@@ -7,10 +7,12 @@
 
 namespace {
 struct LoadMark {
+  // The loading of the library is noted as a call and counted.
   LoadMark() {
     sim::laser::record_call("temp12:load");
     ++sim::laser::temp().loads;
   }
+  // The unloading of the library is noted as a call and counted.
   ~LoadMark() {
     sim::laser::record_call("temp12:unload");
     ++sim::laser::temp().unloads;

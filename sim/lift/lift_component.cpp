@@ -31,11 +31,14 @@ using plat::com::Value;
 
 class LiftComponent : public plat::com::Object {
  public:
+  // An instance, counted.
   LiftComponent() {
     std::lock_guard<std::mutex> lock(lift_state().mutex);
     ++lift_state().instances;
   }
 
+  // Notes the call and runs a method: start, status, down, up or halt; answers a 16-bit
+  // result, kBadParameterCount for wrong arguments and kUnknownName for another id.
   plat::com::Result invoke(int32_t id, const Value* args, int count, Value* result) override {
     LiftState& s = lift_state();
     std::lock_guard<std::mutex> lock(s.mutex);

@@ -26,18 +26,22 @@ void LengthGauge::set_value_text(const std::string& text) {
   std::lock_guard<std::mutex> lock(mutex_);
   value_text_ = text;
 }
+// The start character of the number ('M' or 'P').
 void LengthGauge::set_start(char start) {
   std::lock_guard<std::mutex> lock(mutex_);
   start_ = start;
 }
+// The reference sent for SO, in counts of 0.0001 mm.
 void LengthGauge::set_reference(int counts) {
   std::lock_guard<std::mutex> lock(mutex_);
   reference_ = counts;
 }
+// The value sent for CR, in counts of 0.0001 mm.
 void LengthGauge::set_difference_value(int counts) {
   std::lock_guard<std::mutex> lock(mutex_);
   difference_ = counts;
 }
+// The test-sender frame after which the gauge answers 'Y' (0: never).
 void LengthGauge::set_yes_after(int frames) {
   std::lock_guard<std::mutex> lock(mutex_);
   yes_after_ = frames;
@@ -47,6 +51,7 @@ int LengthGauge::frames() const {
   std::lock_guard<std::mutex> lock(mutex_);
   return frames_;
 }
+// The releases (DC1) received.
 int LengthGauge::releases() const {
   std::lock_guard<std::mutex> lock(mutex_);
   return releases_;
@@ -104,14 +109,17 @@ void ProbeDisplay::set_value(double value) {
   std::lock_guard<std::mutex> lock(mutex_);
   value_ = value;
 }
+// The next reply starts with 'T', as when the key was pressed.
 void ProbeDisplay::press_key() {
   std::lock_guard<std::mutex> lock(mutex_);
   key_ = true;
 }
+// The 11 characters the display sends in place of the value.
 void ProbeDisplay::set_reply_text(const std::string& eleven) {
   std::lock_guard<std::mutex> lock(mutex_);
   override_ = eleven;
 }
+// The queries ("K") received.
 int ProbeDisplay::queries() const {
   std::lock_guard<std::mutex> lock(mutex_);
   return queries_;
@@ -140,6 +148,7 @@ FrameDisplay::FrameDisplay(int port_number) : SerialDevice(port_number) {
   expect_settings({19200, 7, plat::Parity::odd, 1, false, false});
   start();
 }
+// Stops the display.
 FrameDisplay::~FrameDisplay() { stop(); }
 
 // What the display answers with: the value, a frame of its own, a key press
@@ -148,14 +157,17 @@ void FrameDisplay::set_value(double value) {
   std::lock_guard<std::mutex> lock(mutex_);
   value_ = value;
 }
+// The frame the display sends in place of the value frame.
 void FrameDisplay::set_frame(const std::string& frame) {
   std::lock_guard<std::mutex> lock(mutex_);
   frame_ = frame;
 }
+// A key frame goes before the next value frame.
 void FrameDisplay::press_key() {
   std::lock_guard<std::mutex> lock(mutex_);
   key_ = true;
 }
+// The requests received.
 int FrameDisplay::requests() const {
   std::lock_guard<std::mutex> lock(mutex_);
   return requests_;
@@ -195,6 +207,7 @@ TriggeredDisplay::TriggeredDisplay(int port_number, const std::string& trigger,
   expect_settings(settings);
   start();
 }
+// Stops the display.
 TriggeredDisplay::~TriggeredDisplay() { stop(); }
 
 // The line of the Heidenhain displays: 38400 7E2.
@@ -222,6 +235,7 @@ void TriggeredDisplay::set_reply(const std::string& reply) {
   std::lock_guard<std::mutex> lock(mutex_);
   reply_ = reply;
 }
+// The triggers received.
 int TriggeredDisplay::triggers() const {
   std::lock_guard<std::mutex> lock(mutex_);
   return triggers_;
@@ -250,6 +264,7 @@ ValueRequester::ValueRequester(int port_number) : SerialDevice(port_number) {
   expect_settings({2400, 7, plat::Parity::even, 2, false, false});
   start();
 }
+// Stops the program.
 ValueRequester::~ValueRequester() { stop(); }
 
 }  // namespace sim

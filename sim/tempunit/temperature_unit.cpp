@@ -24,19 +24,23 @@ void TemperatureUnit::set_status(const std::string& nine_bytes) {
   std::lock_guard<std::mutex> lock(mutex_);
   status_ = nine_bytes;
 }
+// The number of channels the reply to "T" carries.
 void TemperatureUnit::set_channels(int count) {
   std::lock_guard<std::mutex> lock(mutex_);
   channels_ = count;
 }
+// The temperature of a channel (0 to 14) in degrees Celsius.
 void TemperatureUnit::set_temperature(int channel, double celsius) {
   std::lock_guard<std::mutex> lock(mutex_);
   if (channel >= 0 && channel < 15) celsius_[channel] = celsius;
 }
+// The first byte of the reply to "T" ('T' or 't') and the 8 bytes 't' adds.
 void TemperatureUnit::set_reading_kind(char first, const std::string& extra8) {
   std::lock_guard<std::mutex> lock(mutex_);
   first_ = first;
   extra_ = extra8;
 }
+// The measuring cycle in seconds, as "z" answers it.
 void TemperatureUnit::set_cycle(int seconds) {
   std::lock_guard<std::mutex> lock(mutex_);
   cycle_ = seconds;
@@ -47,14 +51,17 @@ std::string TemperatureUnit::mode_command() const {
   std::lock_guard<std::mutex> lock(mutex_);
   return mode_;
 }
+// The measuring cycle last set with "Z" (or set by the test).
 int TemperatureUnit::cycle() const {
   std::lock_guard<std::mutex> lock(mutex_);
   return cycle_;
 }
+// Whether measuring is paused ("b"; "c" goes on).
 bool TemperatureUnit::paused() const {
   std::lock_guard<std::mutex> lock(mutex_);
   return paused_;
 }
+// How often a command letter came.
 int TemperatureUnit::requests(char letter) const {
   std::lock_guard<std::mutex> lock(mutex_);
   return counts_[letter & 0x7F];

@@ -16,6 +16,7 @@ namespace {
 
 class SystemClock : public ClockSource {
  public:
+  // The host's local time, its seconds held to 59.
   LocalTime local_time() override {
     timespec ts;
     ::clock_gettime(CLOCK_REALTIME, &ts);
@@ -32,11 +33,13 @@ class SystemClock : public ClockSource {
     lt.millisecond = static_cast<int>(ts.tv_nsec / 1000000);
     return lt;
   }
+  // Milliseconds of the monotonic clock.
   uint64_t ticks_ms() override {
     timespec ts;
     ::clock_gettime(CLOCK_MONOTONIC, &ts);
     return static_cast<uint64_t>(ts.tv_sec) * 1000u + static_cast<uint64_t>(ts.tv_nsec / 1000000);
   }
+  // Sleeps for ms milliseconds.
   void sleep_ms(uint32_t ms) override { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 };
 

@@ -127,6 +127,7 @@ constexpr size_t codes = 256;  // codes from here on are looked for in the table
 struct AttrIndex {
   const AttrInfo* by_code[codes] = {};
   std::unordered_map<std::string_view, const AttrInfo*> by_name;
+  // Indexes every row of the attribute table.
   AttrIndex() {
     for (const AttrInfo& a : attributes) {
       if (a.code < codes) by_code[a.code] = &a;
@@ -134,6 +135,7 @@ struct AttrIndex {
     }
   }
 };
+// The index, built at its first use.
 const AttrIndex& attr_index() {
   static const AttrIndex index;
   return index;

@@ -212,6 +212,7 @@ class Model {
 
   // The kit's log: a line into "idm.log" and the in-memory copy for tests.
   void log(const std::string& line);
+  // log_lines: the in-memory copy of the log; clear_log empties it.
   std::vector<std::string> log_lines() const { return log_; }
   void clear_log() { log_.clear(); }
 
@@ -221,6 +222,7 @@ class Model {
 
   // Events, timers and the loop.
   void queue(QueuedEvent event);
+  // Whether events wait in the queue.
   bool pending() const { return !queue_.empty(); }
   // Runs queued events and the timers that are due; answers the delay in
   // milliseconds until the next timer tick, -1 when no timer is active.
@@ -229,7 +231,9 @@ class Model {
   // Sees each queued event just before the object's rules get it; the test
   // driver keeps its event log with it. The program never sets one.
   using EventObserver = std::function<void(const Object& object, const QueuedEvent& event)>;
+  // Sets the observer of queued events (an empty one ends the observing).
   void observe_events(EventObserver observer) { observer_ = std::move(observer); }
+  // stop ends the loop; stopped tells whether it was ended; restart lets it run again.
   void stop() { stopped_ = true; }
   bool stopped() const { return stopped_; }
   void restart() { stopped_ = false; }

@@ -821,6 +821,8 @@ void Script::close() {
   state_ = nullptr;
 }
 
+// The names the Lua state holds in its global table, for the test of the
+// dialog's globals.
 std::vector<std::string> Script::global_names() const {
   std::vector<std::string> names;
   if (!state_) return names;

@@ -42,6 +42,7 @@ class Script {
   std::vector<std::string> global_names() const;
   // Closes the Lua state and forgets every rule.
   void close();
+  // Closes the Lua state.
   ~Script() { close(); }
 
  private:

@@ -335,11 +335,14 @@ std::vector<std::string> Driver::log() const { return Model::get().log_lines(); 
 // Forgets the kit's log lines.
 void Driver::clear_log() { Model::get().clear_log(); }
 
+// The names in the dialog's global Lua table.
 std::vector<std::string> Driver::lua_globals() const {
   Script* script = Model::get().script;
   return script ? script->global_names() : std::vector<std::string>{};
 }
 
+// The events of the given numbers that the object got, noted as
+// "number(argument)" one after the other.
 std::string Driver::events(const std::string& label, const std::vector<int>& numbers) const {
   std::string trace;
   for (const DeliveredEvent& e : events_) {

@@ -172,6 +172,7 @@ QFont font_of(const Object& f) {
 // than folding menus into an overflow button or past the window's edge.
 class MenuBarFit : public QObject {
  public:
+  // Watches the bar and its window, so that the faces fit again when they change.
   explicit MenuBarFit(QMenuBar* bar) : QObject(bar), bar_(bar) {
     bar->installEventFilter(this);
     if (bar->parentWidget()) bar->parentWidget()->installEventFilter(this);
@@ -197,6 +198,7 @@ class MenuBarFit : public QObject {
   }
 
  protected:
+  // A menu added or changed, or the window resized: the faces are fitted again soon.
   bool eventFilter(QObject* watched, QEvent* event) override {
     const QEvent::Type t = event->type();
     if ((watched == bar_ && (t == QEvent::ActionChanged || t == QEvent::ActionAdded)) ||
@@ -228,6 +230,7 @@ class MenuBarFit : public QObject {
 // A top-level window: closing it is the operator's close of the window.
 class WindowWidget : public QWidget {
  public:
+  // The window of the model's window object id.
   explicit WindowWidget(DM_ID id) : id_(id) {}
 
  protected:
@@ -245,6 +248,7 @@ class WindowWidget : public QWidget {
 // and key input to its canvas function in logical units.
 class CanvasWidget : public QWidget {
  public:
+  // The canvas of the model's object id, inside parent; it takes the keyboard focus.
   explicit CanvasWidget(DM_ID id, QWidget* parent) : QWidget(parent), id_(id) { setFocusPolicy(Qt::StrongFocus); }
 
  protected:
@@ -283,6 +287,7 @@ class CanvasWidget : public QWidget {
       }
     }
   }
+  // A press, release or double click of a mouse button goes to the canvas function.
   void mousePressEvent(QMouseEvent* e) override { send(FG_EV_button_press, e->button(), e->position()); }
   void mouseReleaseEvent(QMouseEvent* e) override { send(FG_EV_button_release, e->button(), e->position()); }
   void mouseDoubleClickEvent(QMouseEvent* e) override { send(FG_EV_double_click, e->button(), e->position()); }
@@ -327,6 +332,7 @@ class CanvasWidget : public QWidget {
 // go back to painting nothing.
 class Painted {
  public:
+  // Lets the windows that paint nothing paint while this stands.
   explicit Painted(std::vector<QWidget*> windows) {
     for (QWidget* w : windows)
       if (w && !w->updatesEnabled()) {
@@ -334,6 +340,7 @@ class Painted {
         quiet_.push_back(w);
       }
   }
+  // The windows go back to painting nothing.
   ~Painted() {
     for (QWidget* w : quiet_)
       if (w) w->setUpdatesEnabled(false);
@@ -347,6 +354,8 @@ class Painted {
 
 class QtView : public QObject, public View {
  public:
+  // The view of the application: its pump timer and event filter, and the system's own
+  // dialogs where a screen shows them.
   QtView() {
     pump_timer_.setSingleShot(true);
     QObject::connect(&pump_timer_, &QTimer::timeout, [this] { pump(); });
@@ -376,9 +385,11 @@ class QtView : public QObject, public View {
       w->activateWindow();
     }
   }
+  // The items of a list changed: its widget shows them afresh.
   void content_changed(Object& o) override {
     if (QWidget* w = widget(o.id)) sync_list(o, w, true);
   }
+  // The display list of a canvas changed: its widget paints afresh.
   void canvas_changed(Object& o) override {
     if (QWidget* w = widget(o.id)) w->update();
   }
@@ -395,6 +406,7 @@ class QtView : public QObject, public View {
     }
   }
 
+  // Forgets every widget and action and deletes every window.
   void forget_all() override {
     std::vector<QPointer<QWidget>> tops;
     for (auto& [id, w] : widgets_)
@@ -406,6 +418,7 @@ class QtView : public QObject, public View {
     for (auto& w : tops) delete w.data();
   }
 
+  // Runs the event loop until quit.
   void run() override {
     QEventLoop loop;
     loop_ = &loop;
@@ -413,22 +426,27 @@ class QtView : public QObject, public View {
     loop.exec();
     loop_ = nullptr;
   }
+  // Ends the event loop that run runs.
   void quit() override {
     if (loop_) loop_->quit();
   }
+  // Has the model's work pumped within delay_ms (sooner when asked before).
   void wake(int delay_ms) override {
     if (!pump_timer_.isActive() || pump_timer_.remainingTime() > delay_ms) pump_timer_.start(delay_ms);
   }
+  // Handles the events that wait, without blocking.
   void process_events() override {
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents(QEventLoop::AllEvents);
   }
 
+  // The window's widget as its handle, or its id while it has no widget.
   void* window_handle(Object& window) override {
     QWidget* w = made_widget(window);
     return w ? static_cast<void*>(w) : reinterpret_cast<void*>(window.id);
   }
 
+  // The size of the primary screen in pixels; false without a screen.
   bool screen_size(int& width, int& height) override {
     QScreen* s = QGuiApplication::primaryScreen();
     if (!s) return false;
@@ -437,6 +455,7 @@ class QtView : public QObject, public View {
     return width > 0 && height > 0;
   }
 
+  // The object of the window that holds the keyboard focus; 0 when none does.
   DM_ID focus_object(Object& window) override {
     QWidget* top = widget(window.id);
     QWidget* f = QApplication::focusWidget();
@@ -445,6 +464,7 @@ class QtView : public QObject, public View {
     return o && o != &window ? o->id : 0;
   }
 
+  // Clicks a menu item or button as the operator does; false when it is disabled or hidden.
   bool click(Object& o) override {
     if (QAction* a = made_action(o)) {
       if (!a->isEnabled()) return false;
@@ -457,6 +477,8 @@ class QtView : public QObject, public View {
     return true;
   }
 
+  // Types text into an edit field key by key, replacing what it held; false when the field
+  // is disabled or hidden.
   bool type_text(Object& o, const std::string& text) override {
     QWidget* w = made_widget(o);
     if (!w || !w->isEnabled() || !w->isVisible()) return false;
@@ -473,6 +495,8 @@ class QtView : public QObject, public View {
     return true;
   }
 
+  // Chooses the item'th entry (from 1) of a list as the operator does; false when the list
+  // is disabled or hidden or has no such item.
   bool choose(Object& o, int item) override {
     QWidget* w = made_widget(o);
     if (!w || !w->isEnabled() || !w->isVisible()) return false;
@@ -492,6 +516,7 @@ class QtView : public QObject, public View {
     return false;
   }
 
+  // Closes a window as its close button does; false when it is no shown window.
   bool close_window(Object& o) override {
     QWidget* w = made_widget(o);
     if (!w || !w->isWindow() || !w->isVisible()) return false;
@@ -499,6 +524,8 @@ class QtView : public QObject, public View {
     return true;
   }
 
+  // Sends a key press or release (a Windows virtual key) to the focus within the object's
+  // window; false for an unknown key or an object without widget.
   bool key(Object& o, int virtual_key, bool press, bool autorepeat) override {
     QWidget* w = made_widget(o);
     int qt_key = 0;
@@ -512,6 +539,7 @@ class QtView : public QObject, public View {
     return true;
   }
 
+  // Writes a picture of the object's widget to a PNG file; false when it could not.
   bool grab(Object& o, const std::string& png_path) override {
     QWidget* w = made_widget(o);
     if (!w) return false;
@@ -539,6 +567,7 @@ class QtView : public QObject, public View {
     return !shot.isNull() && shot.save(QString::fromStdString(png_path), "PNG");
   }
 
+  // What the object's widget shows (place, text, state) into out; has_widget false without one.
   bool shown(Object& o, Shown& out) override {
     out = Shown();
     if (QAction* a = made_action(o)) {
@@ -662,6 +691,7 @@ class QtView : public QObject, public View {
     auto it = widgets_.find(id);
     return it == widgets_.end() ? nullptr : it->second.data();
   }
+  // The menu action of the model's object id, null when it has none.
   QAction* action(DM_ID id) {
     auto it = actions_.find(id);
     return it == actions_.end() ? nullptr : it->second.data();
@@ -683,6 +713,7 @@ class QtView : public QObject, public View {
     if (Object* window = window_of(o)) make_window(*window);
     return widget(o.id);
   }
+  // The action of a menu object, the widgets of its window made first.
   QAction* made_action(Object& o) {
     if (Object* window = window_of(o)) make_window(*window);
     return action(o.id);
@@ -831,6 +862,7 @@ class QtView : public QObject, public View {
     part_visibility = 1u << 5,
     every_part = ~0u,
   };
+  // The parts of a widget that a change of the attribute shows (0: none).
   static unsigned parts_of(DM_Attribute attribute) {
     switch (attribute) {
       case AT_xleft:
@@ -871,6 +903,7 @@ class QtView : public QObject, public View {
   // Applies an object's attributes to its widget: all of them, or what a
   // change of one attribute shows. A change of a raster moves the children.
   void sync(Object& o, QWidget* w) { sync_parts(o, w, every_part); }
+  // Applies what a change of one attribute shows.
   void sync(Object& o, QWidget* w, DM_Attribute attribute) {
     if (attribute == AT_xraster || attribute == AT_yraster) {
       for (Object* child : o.children)
@@ -880,6 +913,7 @@ class QtView : public QObject, public View {
     if (unsigned parts = parts_of(attribute)) sync_parts(o, w, parts);
   }
 
+  // Applies the attributes of the given parts to the object's widget, its signals held back.
   void sync_parts(Object& o, QWidget* w, unsigned parts) {
     Model& m = Model::get();
     QSignalBlocker block(w);

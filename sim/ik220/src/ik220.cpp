@@ -43,6 +43,7 @@ struct Card {
 
 std::mutex lock;
 
+// The card: channels 0 to 3 follow the machine's axes of the same number.
 Card& card() {
   static Card c = [] {
     Card k;
@@ -52,10 +53,13 @@ Card& card() {
   return c;
 }
 
+// Whether an axis number is a channel of the card.
 bool valid(int axis) { return axis >= 0 && axis < axis_count; }
 
+// Notes a driver call in the journal.
 void note(const std::string& call) { card().journal.push_back(call); }
 
+// The values, separated by commas, for the journal.
 std::string args(std::initializer_list<long long> values) {
   std::string s;
   for (long long v : values) {
@@ -79,6 +83,8 @@ Fault fault_of(int axis) {
   }
 }
 
+// The count of a channel now: the machine's scale reading (from the reference mark once
+// referenced) in signal periods, in the channel's direction.
 double live_count(int axis) {
   const Channel& c = card().channel[axis];
   if (c.machine_axis < 0 || c.period == 0.0) return 0.0;
@@ -86,6 +92,7 @@ double live_count(int axis) {
   return c.direction * (sim::machine::scale_reading(c.machine_axis) - origin) / c.period;
 }
 
+// Stores the count now in a latch register of the channel.
 void store(int axis, int latch) {
   Channel& c = card().channel[axis];
   c.stored[latch] = live_count(axis);
@@ -93,6 +100,7 @@ void store(int axis, int latch) {
   c.ever_latched[latch] = true;
 }
 
+// A software latch: register 0 holds after the card's number of polls.
 void start_software_latch(int axis) {
   Channel& c = card().channel[axis];
   c.latched[0] = false;
@@ -101,6 +109,7 @@ void start_software_latch(int axis) {
 
 }  // namespace
 
+// The card goes back to its state at load.
 void reset() {
   std::lock_guard<std::mutex> g(lock);
   Card& k = card();
@@ -112,11 +121,13 @@ void reset() {
   k.journal.clear();
 }
 
+// Gives a channel a fault.
 void set_fault(int axis, Fault fault) {
   std::lock_guard<std::mutex> g(lock);
   if (valid(axis)) card().channel[axis].fault = fault;
 }
 
+// The signal period of a channel in mm and its counting direction (-1 or 1).
 void set_scale(int axis, double period_mm, int direction) {
   std::lock_guard<std::mutex> g(lock);
   if (!valid(axis)) return;
@@ -124,31 +135,37 @@ void set_scale(int axis, double period_mm, int direction) {
   card().channel[axis].direction = direction < 0 ? -1 : 1;
 }
 
+// The machine axis a channel follows (-1: none).
 void set_machine_axis(int axis, int machine_axis) {
   std::lock_guard<std::mutex> g(lock);
   if (valid(axis)) card().channel[axis].machine_axis = machine_axis;
 }
 
+// The polls of IK220Latched before a software latch holds.
 void set_latch_polls(int polls) {
   std::lock_guard<std::mutex> g(lock);
   card().latch_polls = polls < 0 ? 0 : polls;
 }
 
+// Latches the count of a channel into a register, as an outside latch signal does.
 void trigger_latch(int axis, int latch) {
   std::lock_guard<std::mutex> g(lock);
   if (valid(axis) && latch >= 0 && latch < latch_registers) store(axis, latch);
 }
 
+// The driver calls since the journal was cleared, with their arguments.
 std::vector<std::string> calls() {
   std::lock_guard<std::mutex> g(lock);
   return card().journal;
 }
 
+// Clears the journal of calls.
 void clear_calls() {
   std::lock_guard<std::mutex> g(lock);
   card().journal.clear();
 }
 
+// The value last written to a parameter of a channel (0 when none).
 uint32_t parameter(int axis, int number) {
   std::lock_guard<std::mutex> g(lock);
   if (!valid(axis)) return 0;
@@ -156,16 +173,19 @@ uint32_t parameter(int axis, int number) {
   return it == card().channel[axis].parameters.end() ? 0 : it->second;
 }
 
+// Whether the channel was initialised.
 bool initialised(int axis) {
   std::lock_guard<std::mutex> g(lock);
   return valid(axis) && card().channel[axis].initialised;
 }
 
+// Whether the channel was started.
 bool started(int axis) {
   std::lock_guard<std::mutex> g(lock);
   return valid(axis) && card().channel[axis].started;
 }
 
+// The channel's count now.
 double count(int axis) {
   std::lock_guard<std::mutex> g(lock);
   return valid(axis) ? live_count(axis) : 0.0;
@@ -177,6 +197,7 @@ using namespace sim::ik220;
 
 extern "C" {
 
+// Initialises a channel: stopped, no latch held; 1, or 0 for an unknown axis.
 int IK220Init(uint16_t axis) {
   std::lock_guard<std::mutex> g(lock);
   note("IK220Init(" + args({axis}) + ")");
@@ -189,6 +210,7 @@ int IK220Init(uint16_t axis) {
   return 1;
 }
 
+// Writes a parameter of a channel; 1, or 0 for an unknown axis.
 int IK220WritePar(uint16_t axis, uint16_t number, uint32_t value) {
   std::lock_guard<std::mutex> g(lock);
   note("IK220WritePar(" + args({axis, number, value}) + ")");
@@ -197,6 +219,7 @@ int IK220WritePar(uint16_t axis, uint16_t number, uint32_t value) {
   return 1;
 }
 
+// Stops a channel's counting; 1, or 0 for an unknown axis.
 int IK220Stop(uint16_t axis) {
   std::lock_guard<std::mutex> g(lock);
   note("IK220Stop(" + args({axis}) + ")");
@@ -205,6 +228,7 @@ int IK220Stop(uint16_t axis) {
   return 1;
 }
 
+// Clears a channel's reference and latches; 1, or 0 for an unknown axis.
 int IK220Reset(uint16_t axis) {
   std::lock_guard<std::mutex> g(lock);
   note("IK220Reset(" + args({axis}) + ")");
@@ -216,6 +240,7 @@ int IK220Reset(uint16_t axis) {
   return 1;
 }
 
+// Starts a channel's counting; 1, or 0 for an unknown axis.
 int IK220Start(uint16_t axis) {
   std::lock_guard<std::mutex> g(lock);
   note("IK220Start(" + args({axis}) + ")");
@@ -224,6 +249,8 @@ int IK220Start(uint16_t axis) {
   return 1;
 }
 
+// Starts the reference run of a channel, which the next status shows; 1, or 0 for an
+// unknown axis.
 int IK220StartRef(uint16_t axis) {
   std::lock_guard<std::mutex> g(lock);
   note("IK220StartRef(" + args({axis}) + ")");
@@ -232,6 +259,8 @@ int IK220StartRef(uint16_t axis) {
   return 1;
 }
 
+// The status word of a channel (ready, reference run, contamination, frequency) into
+// *status; 1, or 0 for an unknown axis.
 int IK220Status(uint16_t axis, uint32_t* status) {
   std::lock_guard<std::mutex> g(lock);
   note("IK220Status(" + args({axis}) + ")");
@@ -257,6 +286,8 @@ int IK220Status(uint16_t axis, uint32_t* status) {
   return 1;
 }
 
+// The signal state of a channel: the amplitude is small under that fault, all else 0;
+// 1, or 0 for an unknown axis.
 int IK220SignalStatus(uint16_t axis, uint16_t* frequency, uint16_t* level, uint16_t* amplitude,
                       uint16_t* spare) {
   std::lock_guard<std::mutex> g(lock);
@@ -269,12 +300,14 @@ int IK220SignalStatus(uint16_t axis, uint16_t* frequency, uint16_t* level, uint1
   return valid(axis) ? 1 : 0;
 }
 
+// Clears a channel's errors (the simulated faults stay); 1, or 0 for an unknown axis.
 int IK220ClearErr(uint16_t axis) {
   std::lock_guard<std::mutex> g(lock);
   note("IK220ClearErr(" + args({axis}) + ")");
   return valid(axis) ? 1 : 0;
 }
 
+// Starts a software latch into register 0; 1, or 0 for an unknown axis or register.
 int IK220Latch(uint16_t axis, uint16_t latch) {
   std::lock_guard<std::mutex> g(lock);
   note("IK220Latch(" + args({axis, latch}) + ")");
@@ -283,6 +316,7 @@ int IK220Latch(uint16_t axis, uint16_t latch) {
   return 1;
 }
 
+// Starts a software latch into register 0; 1, or 0 for an unknown axis.
 int IK220LatchInt(uint16_t axis) {
   std::lock_guard<std::mutex> g(lock);
   note("IK220LatchInt(" + args({axis}) + ")");
@@ -291,6 +325,8 @@ int IK220LatchInt(uint16_t axis) {
   return 1;
 }
 
+// Whether a latch register holds a count, into *latched; a pending software latch counts
+// down one poll. 1, or 0 for an unknown axis or register.
 int IK220Latched(uint16_t axis, uint16_t latch, int32_t* latched) {
   std::lock_guard<std::mutex> g(lock);
   note("IK220Latched(" + args({axis, latch}) + ")");
@@ -311,6 +347,8 @@ int IK220Latched(uint16_t axis, uint16_t latch, int32_t* latched) {
   return 1;
 }
 
+// The count of a latch register (the live count before any latch) into *count, and the
+// register is free again; 1, or 0 for an unknown axis or register.
 int IK220Read48(uint16_t axis, uint16_t latch, double* count) {
   std::lock_guard<std::mutex> g(lock);
   note("IK220Read48(" + args({axis, latch}) + ")");

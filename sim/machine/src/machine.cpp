@@ -30,11 +30,13 @@ struct Model {
   bool loaded = false;
 };
 
+// The one machine of the process.
 Model& model() {
   static Model m;
   return m;
 }
 
+// s without white space at its ends.
 std::string trim(const std::string& s) {
   size_t a = 0, b = s.size();
   while (a < b && std::isspace(static_cast<unsigned char>(s[a]))) ++a;
@@ -42,6 +44,7 @@ std::string trim(const std::string& s) {
   return s.substr(a, b - a);
 }
 
+// s in small letters.
 std::string lower(std::string s) {
   for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return s;
@@ -65,6 +68,8 @@ double floor_position() { return gauge_size(model().gauge); }
 
 }  // namespace
 
+// The host path of the set-up file: KUV_SIM_MACHINE when set, else simmachine.ini in the
+// program folder.
 std::string setup_path() {
   if (const char* named = std::getenv("KUV_SIM_MACHINE"); named && *named) return named;
   std::string folder = plat::program_folder();
@@ -72,6 +77,8 @@ std::string setup_path() {
   return folder + "simmachine.ini";
 }
 
+// The set-up of a file's text of "key = value" lines; keys missing or values that are no
+// numbers keep their defaults.
 Setup parse(const std::string& text) {
   std::map<std::string, std::string> values;
   std::istringstream lines(text);
@@ -123,6 +130,8 @@ Setup parse(const std::string& text) {
   return s;
 }
 
+// Puts the machine into the state of a set-up: temperatures, noise, the slide on the gauge
+// (or at the set-up's position without one), jogging stopped.
 void apply(const Setup& s) {
   Model& m = model();
   m.setup = s;
@@ -145,6 +154,7 @@ void apply(const Setup& s) {
   m.loaded = true;
 }
 
+// Loads the set-up file of a host path; false (and the default set-up) when it is missing.
 bool load(const std::string& host_path) {
   std::ifstream in(host_path, std::ios::binary);
   if (!in) {
@@ -157,16 +167,21 @@ bool load(const std::string& host_path) {
   return true;
 }
 
+// Loads the set-up file of setup_path.
 bool load() { return load(setup_path()); }
 
+// Loads the set-up file unless one was loaded.
 void ensure_loaded() {
   if (!model().loaded) load();
 }
 
+// The machine goes back to the default set-up.
 void reset() { apply(Setup{}); }
 
+// The set-up in use.
 const Setup& setup() { return model().setup; }
 
+// The size of a gauge in mm at the workpiece temperature now (0 for none).
 double gauge_size(Gauge gauge) {
   const Model& m = model();
   double size = gauge == Gauge::workpiece          ? m.setup.workpiece
@@ -177,19 +192,23 @@ double gauge_size(Gauge gauge) {
   return size * (1.0 + m.setup.workpiece_expansion * 1e-6 * (t - reference_temperature));
 }
 
+// Puts a gauge under the probe; the slide stands no lower than its top.
 void select_gauge(Gauge gauge) {
   ensure_loaded();
   model().gauge = gauge;
   if (model().position[0] < floor_position()) model().position[0] = floor_position();
 }
 
+// The gauge under the probe.
 Gauge gauge() { return model().gauge; }
 
+// The position of an axis in mm (0 for an unknown axis).
 double position(int axis) {
   ensure_loaded();
   return axis >= 0 && axis < axis_count ? model().position[axis] : 0.0;
 }
 
+// Moves an axis to a position in mm; axis 0 stops on the gauge.
 void place(int axis, double mm) {
   ensure_loaded();
   if (axis < 0 || axis >= axis_count) return;
@@ -197,18 +216,21 @@ void place(int axis, double mm) {
   model().position[axis] = mm;
 }
 
+// Whether the probe touches the gauge.
 bool contact() {
   ensure_loaded();
   return model().gauge != Gauge::none &&
          std::fabs(model().position[0] - floor_position()) <= contact_tolerance_mm;
 }
 
+// Jogs axis 0 in a direction (-1, 0 stops, 1) at a speed in mm/s.
 void jog(int direction, double mm_per_s) {
   ensure_loaded();
   model().jog_direction = direction < 0 ? -1 : direction > 0 ? 1 : 0;
   model().jog_speed = std::fabs(mm_per_s);
 }
 
+// Moves the jogging slide on by the seconds given; it stops when it comes down on the gauge.
 void advance(double seconds) {
   ensure_loaded();
   Model& m = model();
@@ -217,6 +239,8 @@ void advance(double seconds) {
   if (contact() && m.jog_direction < 0) m.jog_direction = 0;  // stopped on the gauge
 }
 
+// What the scale of an axis reads in mm: the position shrunk by the scale's expansion
+// at its temperature, with the set-up's noise.
 double scale_reading(int axis) {
   ensure_loaded();
   Model& m = model();
@@ -231,36 +255,43 @@ double scale_reading(int axis) {
   return value;
 }
 
+// The position of an axis's reference mark in mm.
 double reference_mark(int axis) {
   ensure_loaded();
   return axis >= 0 && axis < axis_count ? model().reference[axis] : 0.0;
 }
 
+// Sets the position of an axis's reference mark in mm.
 void set_reference_mark(int axis, double mm) {
   ensure_loaded();
   if (axis >= 0 && axis < axis_count) model().reference[axis] = mm;
 }
 
+// The temperature of a sensor in degrees Celsius.
 double temperature(Sensor sensor) {
   ensure_loaded();
   return model().temperature[static_cast<int>(sensor)];
 }
 
+// Sets the temperature of a sensor in degrees Celsius.
 void set_temperature(Sensor sensor, double degc) {
   ensure_loaded();
   model().temperature[static_cast<int>(sensor)] = degc;
 }
 
+// The standard deviation of the scale noise in mm (0: none).
 void set_noise(double sd_mm) {
   ensure_loaded();
   model().setup.noise = sd_mm > 0.0 ? sd_mm : 0.0;
 }
 
+// The fault the counter card shows on axis 0.
 CounterFault counter_fault() {
   ensure_loaded();
   return model().setup.counter_fault;
 }
 
+// Sets the fault the counter card shows on axis 0.
 void set_counter_fault(CounterFault fault) {
   ensure_loaded();
   model().setup.counter_fault = fault;

@@ -107,6 +107,7 @@ Recipe recipe(Work w) {
 
 class Operator {
  public:
+  // An operator who works the plan and writes what the screens showed into out.
   Operator(const Plan& plan, Outcome& out) : plan_(plan), out_(out) {}
 
   // Starts the program and chooses the plan's language; false when either

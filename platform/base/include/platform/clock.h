@@ -41,6 +41,8 @@ class FakeClock : public ClockSource {
   uint64_t ticks_ms() override;
   void sleep_ms(uint32_t ms) override;
   void advance_ms(uint64_t ms);
+  // set_step: the milliseconds each reading moves on; elapsed_ms: the time passed so far;
+  // readings: how often the clock was read.
   void set_step(uint32_t step_ms) { step_ = step_ms; }
   uint64_t elapsed_ms() const { return elapsed_.load(); }
   unsigned long long readings() const { return readings_.load(); }

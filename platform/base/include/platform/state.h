@@ -65,6 +65,7 @@ class StateSnapshot {
   const std::vector<StateArea>& areas() const { return areas_; }
 
  private:
+  // Notes one value: a plain one by its bytes, an object by a copy written back.
   template <typename T>
   void keep_one(T& x) {
     if constexpr (std::is_trivially_copyable_v<T>) {

@@ -33,6 +33,7 @@ enum class Interface { Unknown, Dispatch };
 struct Value {
   enum class Type { Empty, Int16, Int32 } type = Type::Empty;
   int32_t value = 0;
+  // A 16-bit or a 32-bit integer value.
   static Value int16(int16_t v) { return {Type::Int16, v}; }
   static Value int32(int32_t v) { return {Type::Int32, v}; }
 };
@@ -41,9 +42,11 @@ struct Value {
 class Object {
  public:
   virtual ~Object() = default;
+  // Takes one more reference.
   void add_ref() { ++refs_; }
   // Drops one reference; deletes the object at the last one.
   void release();
+  // The references held.
   int refs() const { return refs_.load(); }
   // Gives the object again (one more reference) when it offers the interface.
   virtual Result query_interface(Interface which, Object** out);

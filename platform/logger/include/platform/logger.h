@@ -33,6 +33,7 @@ class Logger {
   // Writes the message at the level when the configuration lets it through;
   // "{0}" in the message is replaced by arg0 when it is given.
   void write(Level level, const char* message, const char* arg0 = nullptr);
+  // debug and info write at those levels.
   void debug(const char* message, const char* arg0 = nullptr) { write(Level::Debug, message, arg0); }
   void info(const char* message, const char* arg0 = nullptr) { write(Level::Info, message, arg0); }
   // The same with an integer argument.

@@ -76,6 +76,7 @@ class SerialPort {
   // Opens a host device path directly (the same rules).
   int open_device(const std::string& device_path);
   void close();
+  // Whether a port is open, its descriptor (-1 when closed) and its host device path.
   bool is_open() const { return fd_ >= 0; }
   int fd() const { return fd_; }
   const std::string& device() const { return device_; }
@@ -86,6 +87,7 @@ class SerialPort {
   // possible (baud rate, data bits) or termios refuses them.
   bool set_settings(const SerialSettings& settings);
 
+  // The time limits of read and write: set and read back.
   void set_timeouts(const SerialTimeouts& timeouts) { timeouts_ = timeouts; }
   const SerialTimeouts& timeouts() const { return timeouts_; }
 
@@ -131,6 +133,7 @@ class PtyDevice {
   // under test sets its own mode). False when the system has none to give.
   bool create();
   void close();
+  // Whether the pseudo terminal stands.
   bool is_open() const { return master_ >= 0; }
 
   // Host path of the terminal side (what the code under test opens).
@@ -156,6 +159,7 @@ class PtyDevice {
   int read_exactly(void* buffer, size_t n, int timeout_ms);
   // Bytes for the code under test. Returns the number written, -1 on failure.
   int write(const void* data, size_t n);
+  // The bytes of text for the code under test.
   int write(const std::string& text) { return write(text.data(), text.size()); }
 
  private:

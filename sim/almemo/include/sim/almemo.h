@@ -19,6 +19,7 @@ class DataLogger : public SerialDevice {
     int connector;  // 0..4
     double celsius;
   };
+  // A logger on port COMn that expects the line settings given (9600 baud 8N1 unless told).
   explicit DataLogger(int port_number,
                       plat::SerialSettings settings = {9600, 8, plat::Parity::none, 1, false, false});
   ~DataLogger() override;

@@ -132,6 +132,7 @@ struct Outcome {
   std::string go_values;         // the record window's go/no-go list after the go side
   std::string go_no_go_values;   // the list after the no-go side
   std::string go_no_go_export;   // the file the list's export key wrote
+  // Whether the session went through.
   bool ok() const { return failed.empty(); }
 };
 

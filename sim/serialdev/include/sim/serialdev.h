@@ -33,10 +33,12 @@ class SerialDevice {
   SerialDevice(const SerialDevice&) = delete;
   SerialDevice& operator=(const SerialDevice&) = delete;
 
+  // Whether the pseudo terminal stands, and the path of its terminal side.
   bool ok() const { return pty_.is_open(); }
   const std::string& path() const { return pty_.path(); }
 
   void set_reply_mode(ReplyMode mode);
+  // How long a late reply waits, in milliseconds.
   void set_late_ms(int ms) { late_ms_ = ms; }
   // Settings the device speaks; unset: any.
   void expect_settings(const plat::SerialSettings& settings);
@@ -44,6 +46,7 @@ class SerialDevice {
   int wrong_settings() const { return wrong_settings_; }
   // Line settings of the port now.
   plat::SerialSettings settings() const;
+  // Whether the port is in raw mode.
   bool raw() const { return pty_.is_raw(); }
 
   // Everything the code under test sent since the last clear.

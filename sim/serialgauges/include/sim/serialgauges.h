@@ -15,6 +15,7 @@ namespace sim {
 // enough frames came.
 class LengthGauge : public SerialDevice {
  public:
+  // A gauge on port COMn that expects the line settings given (19200 baud 8N1 unless told).
   explicit LengthGauge(int port_number,
                        plat::SerialSettings settings = {19200, 8, plat::Parity::none, 1, false, false});
   ~LengthGauge() override;
@@ -115,9 +116,11 @@ class ValueRequester : public SerialDevice {
  public:
   explicit ValueRequester(int port_number);
   ~ValueRequester() override;
+  // Sends a request to the program's port.
   void request(const std::string& text) { send(text); }
 
  protected:
+  // What the program receives is not looked at.
   void on_byte(char) override {}
 };
 

@@ -74,6 +74,7 @@ class Driver {
             std::vector<DM_FuncMap> record_functions = {});
   // Starts the dialog (start rule, visible windows) and runs until idle.
   bool start();
+  // dialog: the loaded dialog; screen: whether a screen shows it; id: the object at a path.
   DM_ID dialog() const { return dialog_; }
   bool screen() const;
   DM_ID id(const std::string& path) const;
@@ -131,6 +132,7 @@ class Driver {
   // Those an object got of the numbers given, each as "event(first
   // argument)" ("nil" without one), one after the other: "1001(4)1003(1)".
   std::string events(const std::string& label, const std::vector<int>& numbers) const;
+  // Forgets the events noted so far.
   void clear_events() { events_.clear(); }
 
  private:
