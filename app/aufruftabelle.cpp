@@ -2,6 +2,8 @@
 // mit dem Namen, unter dem sie gebunden wird, aus der Aufrufliste
 // (app/aufrufliste.h), deren Signaturen hier gegen die C-Prototypen geprüft
 // werden.
+#include <type_traits>
+
 #include "app/auswahl.h"
 #include "app/datenaustausch.h"
 #include "app/endmassauswahl.h"
@@ -33,16 +35,27 @@ DM_FuncPtr fn(F* funktion) {
                 name ": die Signatur " signatur " weicht vom C-Prototyp der Funktion " #funktion \
                      " ab");
 #define KUV_SATZAUFRUF KUV_AUFRUF
+// Eine Funktion hinter einer Naht: geprüft wird der Typ ihres Glieds in der
+// Tabelle, der Typ der Funktion selbst.
+#define KUV_NAHTAUFRUF(name, tabelle, funktion, signatur)                                 \
+  static_assert(                                                                          \
+      kuvxp::signatur_passt<std::remove_pointer_t<decltype(tabelle.funktion)>>(signatur), \
+      name ": die Signatur " signatur " weicht vom C-Prototyp der Funktion " #funktion " ab");
 #include "app/aufrufliste.h"
 #undef KUV_AUFRUF
 #undef KUV_SATZAUFRUF
+#undef KUV_NAHTAUFRUF
 
 DM_FuncMap Aufruftabelle[aufruftabelle_anzahl] = {
 #define KUV_AUFRUF(name, funktion, signatur) {name, fn(&funktion)},
 #define KUV_SATZAUFRUF(name, funktion, signatur)
+// Gebunden wird der Stellvertreter, der durch die Tabelle ruft.
+#define KUV_NAHTAUFRUF(name, tabelle, funktion, signatur) \
+  {name, fn(&naht<tabelle, &std::remove_reference_t<decltype(tabelle)>::funktion>::aufruf)},
 #include "app/aufrufliste.h"
 #undef KUV_AUFRUF
 #undef KUV_SATZAUFRUF
+#undef KUV_NAHTAUFRUF
 };
 // Mit dem Wert beim Laden gemerkt, für das Zurücksetzen zwischen Testfällen.
 const bool zustand_gemerkt = kuvxp::zustand().keep(Aufruftabelle);

@@ -28,14 +28,14 @@ constexpr int rand_zaehler = 95250;
 constexpr double zeichen_zaehler = 5715.0;
 
 // Die Kennung einer Ressource des Dialogs.
-DM_ID ressource(const char* name) { return DM_PathToID(0, name); }
+DM_ID ressource(const char* name) { return kit_aufrufe.DM_PathToID(0, name); }
 
 // Die Breite eines Objekts in Dialogeinheiten (0, wenn das Kit nicht
 // antwortet).
 int objektbreite(DM_ID objekt) {
   DM_Value v{};
   v.type = DT_integer;
-  if (!DM_GetValue(objekt, AT_width, 0, &v, 0)) return 0;
+  if (!kit_aufrufe.DM_GetValue(objekt, AT_width, 0, &v, 0)) return 0;
   return v.value.integer;
 }
 
@@ -54,8 +54,8 @@ void beschriftung(char* text, size_t groesse, double wert, int nachkomma) {
 void kurve(DM_ID flaeche_objekt, int n, const int* punkte, int x0, int y0) {
   if (n < 2 || !punkte) return;
   for (int i = 0; i + 1 < n; ++i)
-    FG_Line(flaeche_objekt, punkte[2 * i] + x0, y0 - punkte[2 * i + 1], punkte[2 * i + 2] + x0,
-            y0 - punkte[2 * i + 3]);
+    kit_aufrufe.FG_Line(flaeche_objekt, punkte[2 * i] + x0, y0 - punkte[2 * i + 1],
+                        punkte[2 * i + 2] + x0, y0 - punkte[2 * i + 3]);
 }
 
 }  // namespace
@@ -71,15 +71,15 @@ int ISGrafikHeadline(DM_ID schrift) {
   SetzeTitle(objekte::FDiagramm, titel ? titel : "", 0);
   DM_ID c = ressource(objekte::Canvas3);
   DM_ID schwarz = ressource(objekte::ColBlack);
-  FG_DeInitCanvas(c);
-  FG_InitCanvas(c, 100, 100);
-  FG_GrCtxt(c, 1, FG_LINE_solid, schwarz, schwarz, 0, schrift);
+  kit_aufrufe.FG_DeInitCanvas(c);
+  kit_aufrufe.FG_InitCanvas(c, 100, 100);
+  kit_aufrufe.FG_GrCtxt(c, 1, FG_LINE_solid, schwarz, schwarz, 0, schrift);
   static const int linien[6][4] = {{6, 20, 6, 80}, {6, 80, 35, 80},  {4, 24, 6, 20},
                                    {6, 20, 8, 24}, {31, 77, 35, 80}, {31, 83, 35, 80}};
-  for (const auto& l : linien) FG_Line(c, l[0], l[1], l[2], l[3]);
-  FG_Text(c, 10, 35, y_einheit ? y_einheit : "");
-  FG_Text(c, 40, 83, x_einheit ? x_einheit : "");
-  return FG_RefreshCanvas(c);
+  for (const auto& l : linien) kit_aufrufe.FG_Line(c, l[0], l[1], l[2], l[3]);
+  kit_aufrufe.FG_Text(c, 10, 35, y_einheit ? y_einheit : "");
+  kit_aufrufe.FG_Text(c, 40, 83, x_einheit ? x_einheit : "");
+  return kit_aufrufe.FG_RefreshCanvas(c);
 }
 
 // Das Diagramm der Art 0 (erstes) oder ungleich 0 (zweites) auf einer
@@ -93,62 +93,62 @@ int ISGrafikLinie(int art, DM_ID c, DM_ID achsenschrift, DM_ID textschrift, DM_I
   int x0 = breite > 0 ? rand_zaehler / breite : 0;
   int cw = breite > 0 ? static_cast<int>(std::floor(zeichen_zaehler / breite + 0.5)) : 0;
   int y0 = diagramm_unten;
-  FG_DeInitCanvas(c);
-  FG_InitCanvas(c, static_cast<int>(x0 * 1.6) + flaeche, diagramm_hoehe);
+  kit_aufrufe.FG_DeInitCanvas(c);
+  kit_aufrufe.FG_InitCanvas(c, static_cast<int>(x0 * 1.6) + flaeche, diagramm_hoehe);
 
   int achse[4] = {8, 5, 0, 0};
   double bereich[4] = {100.0, 2100.0, -400.0, 600.0};
   kern_aufrufe.fnv_ChartSchwarzeAchse(a, achse, bereich);
   int n = achse[0], m = achse[1];
   double ymin = bereich[2], ymax = bereich[3];
-  if (breite <= 0 || n <= 0 || m <= 0 || !(ymax != ymin)) return FG_RefreshCanvas(c);
+  if (breite <= 0 || n <= 0 || m <= 0 || !(ymax != ymin)) return kit_aufrufe.FG_RefreshCanvas(c);
   int z = 0;
   if (ymin <= 0.0 && ymax >= 0.0) z = static_cast<int>(ymin / (ymax - ymin) * flaeche);
 
   DM_ID schwarz = ressource(objekte::ColBlack), gruen = ressource(objekte::Gruen),
         blau = ressource(objekte::Blau), rot = ressource(objekte::Rot);
   // Achsen.
-  FG_GrCtxt(c, 2, FG_LINE_solid, schwarz, blau, kachel, achsenschrift);
-  FG_Line(c, x0, y0 - flaeche, x0, y0);
-  FG_GrCtxt(c, 2, FG_LINE_solid, a ? gruen : schwarz, blau, kachel, achsenschrift);
-  FG_Line(c, x0, y0 + z, x0 + flaeche, y0 + z);
+  kit_aufrufe.FG_GrCtxt(c, 2, FG_LINE_solid, schwarz, blau, kachel, achsenschrift);
+  kit_aufrufe.FG_Line(c, x0, y0 - flaeche, x0, y0);
+  kit_aufrufe.FG_GrCtxt(c, 2, FG_LINE_solid, a ? gruen : schwarz, blau, kachel, achsenschrift);
+  kit_aufrufe.FG_Line(c, x0, y0 + z, x0 + flaeche, y0 + z);
 
   // Teilungen und Beschriftungen.
-  FG_GrCtxt(c, 1, FG_LINE_solid, schwarz, blau, kachel, textschrift);
+  kit_aufrufe.FG_GrCtxt(c, 1, FG_LINE_solid, schwarz, blau, kachel, textschrift);
   char text[64];
   for (int j = 0; j <= n; ++j) {
     int xt = j * flaeche / n + x0;
-    FG_Line(c, xt, y0 - 30, xt, y0 + 30);
+    kit_aufrufe.FG_Line(c, xt, y0 - 30, xt, y0 + 30);
     beschriftung(text, sizeof text, bereich[0] + (bereich[1] - bereich[0]) / n * j, achse[2]);
-    FG_Text(c, xt - static_cast<int>(std::strlen(text)) * cw, y0 + 150, text);
+    kit_aufrufe.FG_Text(c, xt - static_cast<int>(std::strlen(text)) * cw, y0 + 150, text);
   }
   for (int j = 0; j <= m; ++j) {
     int yt = y0 - j * flaeche / m;
-    FG_Line(c, x0 - 10, yt, x0 + 1, yt);
+    kit_aufrufe.FG_Line(c, x0 - 10, yt, x0 + 1, yt);
     beschriftung(text, sizeof text, ymin + (ymax - ymin) / m * j, achse[3]);
-    FG_Text(c, x0 - 11 - 2 * cw * static_cast<int>(std::strlen(text)), y0 + 5 - j * flaeche / m,
-            text);
+    kit_aufrufe.FG_Text(c, x0 - 11 - 2 * cw * static_cast<int>(std::strlen(text)),
+                        y0 + 5 - j * flaeche / m, text);
   }
 
   // Gitter, ohne die Linien auf der x-Achse.
-  FG_GrCtxt(c, 1, FG_LINE_dotted, schwarz, blau, kachel, textschrift);
+  kit_aufrufe.FG_GrCtxt(c, 1, FG_LINE_dotted, schwarz, blau, kachel, textschrift);
   for (int j = 1; j <= n; ++j) {
     int xt = j * flaeche / n + x0;
-    FG_Line(c, xt, y0, xt, y0 - flaeche);
+    kit_aufrufe.FG_Line(c, xt, y0, xt, y0 - flaeche);
   }
   for (int j = 0; j <= m; ++j) {
     int abstand = -(j * flaeche / m) - z;
     if (abstand >= -5 && abstand <= 5) continue;
     int yt = y0 - j * flaeche / m;
-    FG_Line(c, x0, yt, x0 + flaeche, yt);
+    kit_aufrufe.FG_Line(c, x0, yt, x0 + flaeche, yt);
   }
 
   // Grenzstück auf der x-Achse.
   int grenze[2] = {0, 0};
   kern_aufrufe.fnv_ChartGrueneAchse(a, grenze);
   if (grenze[0] != grenze[1]) {
-    FG_GrCtxt(c, 3, FG_LINE_solid, gruen, blau, kachel, achsenschrift);
-    FG_Line(c, grenze[0] + x0, y0 + z, grenze[1] + x0, y0 + z);
+    kit_aufrufe.FG_GrCtxt(c, 3, FG_LINE_solid, gruen, blau, kachel, achsenschrift);
+    kit_aufrufe.FG_Line(c, grenze[0] + x0, y0 + z, grenze[1] + x0, y0 + z);
   }
 
   // Die Kurven in ihren Farben; Zahl und Zeiger werden vor jeder Kurve
@@ -166,9 +166,9 @@ int ISGrafikLinie(int art, DM_ID c, DM_ID achsenschrift, DM_ID textschrift, DM_I
   for (const Kurve& k : kurven) {
     int zahl = 0;
     int* punkte = nullptr;
-    FG_GrCtxt(c, 1, FG_LINE_solid, k.farbe, blau, kachel, textschrift);
+    kit_aufrufe.FG_GrCtxt(c, 1, FG_LINE_solid, k.farbe, blau, kachel, textschrift);
     k.holen(a, &zahl, &punkte);
     kurve(c, zahl, punkte, x0, y0);
   }
-  return FG_RefreshCanvas(c);
+  return kit_aufrufe.FG_RefreshCanvas(c);
 }

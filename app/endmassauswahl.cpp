@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "app/listen.h"
+#include "app/nachbarn.h"
 #include "app/objektzugriff.h"
 #include "app/shell.h"
 #include "app/zustand.h"
@@ -80,7 +81,7 @@ int kern_IniEndmassAuswahl(char** ziel, char** satz1, char** satz2, char** satz3
   char** const texte[4] = {ziel, satz1, satz2, satz3};
   Auswahlfeld feld(texte, 4);
   int eigenes = 0;
-  const int ergebnis = fnl_IniEndmassAuswahl(feld.zeiger, aus ? aus : &eigenes);
+  const int ergebnis = kern_aufrufe.fnl_IniEndmassAuswahl(feld.zeiger, aus ? aus : &eigenes);
   if (ergebnis >= 0) feld.zurueckgeben(texte, 4);
   return ergebnis;
 }
@@ -88,11 +89,11 @@ int kern_IniEndmassAuswahl(char** ziel, char** satz1, char** satz2, char** satz3
 // Macht Sortiment a zum Sortiment der Auswahl und zeigt seine Endmaße mit
 // ihren Istmaßen in der Liste.
 void kern_EndmassListe(int a, DM_ID liste) {
-  fnv_EndmassListe(a);
+  kern_aufrufe.fnv_EndmassListe(a);
   char name[objektname_max + 1] = "";
   DM_Value v{};
   v.type = DT_string;
-  if (DM_GetValue(liste, AT_label, 0, &v, 0) && v.value.string)
+  if (kit_aufrufe.DM_GetValue(liste, AT_label, 0, &v, 0) && v.value.string)
     plat::copy_text(name, v.value.string);
   if (name[0]) ListeAusZeilen(name, 0);
 }
@@ -102,8 +103,9 @@ void kern_EndmassListe(int a, DM_ID liste) {
 // Liefert die Zahl der gewählten Endmaße.
 int kern_EndmassHinzufuegen(int index, char** summe, char** block1, char** block2, char** block3,
                             char** block4, char** block5, char** block6) {
-  return stapelaufruf({summe, block1, block2, block3, block4, block5, block6},
-                      [index](char** texte) { return fnl_EndmassHinzufuegen(index, texte); });
+  return stapelaufruf(
+      {summe, block1, block2, block3, block4, block5, block6},
+      [index](char** texte) { return kern_aufrufe.fnl_EndmassHinzufuegen(index, texte); });
 }
 
 // Nimmt das gewählte Endmaß n (ab 1) vom Stapel, n = 0 leert ihn und
@@ -112,7 +114,7 @@ int kern_EndmassHinzufuegen(int index, char** summe, char** block1, char** block
 int kern_EndmassEntfernen(int n, char** summe, char** block1, char** block2, char** block3,
                           char** block4, char** block5, char** block6) {
   return stapelaufruf({summe, block1, block2, block3, block4, block5, block6},
-                      [n](char** texte) { return fnl_EndmassEntfernen(n, texte); });
+                      [n](char** texte) { return kern_aufrufe.fnl_EndmassEntfernen(n, texte); });
 }
 
 // Übernimmt die in summe getippte Summe als Einstellmaß und leert den
@@ -121,14 +123,14 @@ int kern_EndmassEntfernen(int n, char** summe, char** block1, char** block2, cha
 int kern_EndmassEdit(char** summe, char** block1, char** block2, char** block3, char** block4,
                      char** block5, char** block6) {
   return stapelaufruf({summe, block1, block2, block3, block4, block5, block6},
-                      [](char** texte) { return fnl_EndmassEdit(texte); });
+                      [](char** texte) { return kern_aufrufe.fnl_EndmassEdit(texte); });
 }
 
 // Der Text eines Endmaßwertes (Breite 10, die Stellen, Einheitentext) in
 // text.
 void kern_EndmassText(char** text, double wert, int breite, int stellen, int einheit) {
   char puffer[textlaenge] = "";
-  fnv_EndmassText(puffer, &wert, breite, stellen, einheit);
+  kern_aufrufe.fnv_EndmassText(puffer, &wert, breite, stellen, einheit);
   plat::copy_text(wertrueckgabe, puffer);
   if (text) *text = wertrueckgabe;
 }

@@ -7,6 +7,7 @@
 
 #include "app/auswahl.h"
 #include "app/listen.h"
+#include "app/nachbarn.h"
 #include "app/objekte.h"
 #include "app/objektfamilien.h"
 #include "app/objektzugriff.h"
@@ -186,13 +187,13 @@ int ISSetSort(int typ, int eintrag, int aktion) {
     // Der Editor erkennt die Einheit an den Texten, die er selbst nennt.
     char *mm = nullptr, *zoll = nullptr;
     int wahl = 0;
-    fnv_Maszeinheiten(&mm, &zoll, &wahl);
+    kern_aufrufe.fnv_Maszeinheiten(&mm, &zoll, &wahl);
     const char* gewaehlt = HoleActive(a->einheit_zoll) ? zoll : mm;
     plat::copy_text(einheit, gewaehlt ? gewaehlt : "");
   }
   char* namenszeiger = name;
   char* einheitszeiger = einheit;
-  fnv_KonfSortimentBelegen(typ, eintrag, aktion, &namenszeiger, &einheitszeiger);
+  kern_aufrufe.fnv_KonfSortimentBelegen(typ, eintrag, aktion, &namenszeiger, &einheitszeiger);
   if (aktion == 0 || aktion == 1) {
     char gezeigt[namenlaenge + 1];
     plat::copy_text(gezeigt, namenszeiger ? namenszeiger : "");
@@ -222,7 +223,7 @@ int ISSortiment(int typ, int eintrag, int aktion) {
   const Sortimentsart* a = art_von(sz.art);
   if (!a) return 0;
   if (eintrag == 0 || aktion > 1) {
-    fnv_KonfSortimente(sz.art, aktion == aktion_loeschen ? eintrag : 0);
+    kern_aufrufe.fnv_KonfSortimente(sz.art, aktion == aktion_loeschen ? eintrag : 0);
     sortimentsliste(*a);
     return 0;
   }
@@ -231,7 +232,7 @@ int ISSortiment(int typ, int eintrag, int aktion) {
   SetzeVisible(objekte::FConf5_6, 0, 0);
   char *mm = nullptr, *zoll = nullptr;
   int einheit = 0;
-  fnv_Maszeinheiten(&mm, &zoll, &einheit);
+  kern_aufrufe.fnv_Maszeinheiten(&mm, &zoll, &einheit);
   sz.einheit = einheit;
   SetzeText(a->einheit_mm, mm ? mm : "mm", 0);
   SetzeText(a->einheit_zoll, zoll ? zoll : "in.", 0);
@@ -265,10 +266,10 @@ int ISPower(int aktion, int feld, char** einheit) {
   if (aktion == 0 || aktion == 3 || aktion == 4) {
     if (aktion == 0) {
       char *n = newton, *lbf = pfund;
-      fnv_Krafteinheiten(&n, &lbf, &zweite);
+      kern_aufrufe.fnv_Krafteinheiten(&n, &lbf, &zweite);
       einheitenknoepfe(t.knopf1, t.knopf2, n, lbf, zweite);
     }
-    fnl_KonfMesskraft(aktion, feld, &anzahl, &p1, &p2);
+    kern_aufrufe.fnl_KonfMesskraft(aktion, feld, &anzahl, &p1, &p2);
     if (aktion != 3) einheiten_setzen(t.einheit, p1 ? p1 : "");
     for (int k = t.wertfeld.erste; k <= t.wertfeld.letzte; ++k)
       zeile_in_feld(nummeriert(name, sizeof name, t.wertfeld, k), k);
@@ -288,10 +289,10 @@ int ISPower(int aktion, int feld, char** einheit) {
       nummeriert(name, sizeof name, t.wertfeld, aktion == 2 ? feld : letztes);
     else nummeriert(name, sizeof name, messkraftwerte_zweite, feld - 1);
     feld_in_zeile(name, nummer);
-    fnl_KonfMesskraft(2, nummer, &anzahl, &p1, &p2);
+    kern_aufrufe.fnl_KonfMesskraft(2, nummer, &anzahl, &p1, &p2);
     zeile_in_feld(name, nummer);
   } else if (aktion == 1) {
-    fnl_KonfMesskraft(1, feld, &anzahl, &p1, &p2);
+    kern_aufrufe.fnl_KonfMesskraft(1, feld, &anzahl, &p1, &p2);
   }
   if (feld == 1 || aktion == 0 || aktion == 4) {
     for (int r = 1; r <= t.zeilen; ++r) {
@@ -322,8 +323,8 @@ int ISElKontakt(int tabelle, int aktion, int feld, char** einheit) {
   char name[32];
   if (aktion == 4) einheit_uebernehmen(kontakt_einheit, sizeof kontakt_einheit, einheit);
   auto editor = [&](int a, int f) {
-    if (tabelle == 2) fnl_KonfEinstellnormal(a, f, &anzahl, &p);
-    else fnl_KonfKontaktkugel(a, f, &anzahl, &p, tabelle);
+    if (tabelle == 2) kern_aufrufe.fnl_KonfEinstellnormal(a, f, &anzahl, &p);
+    else kern_aufrufe.fnl_KonfKontaktkugel(a, f, &anzahl, &p, tabelle);
   };
   if (aktion == 0 || aktion == 3 || aktion == 4) {
     editor(aktion, feld);
@@ -331,7 +332,7 @@ int ISElKontakt(int tabelle, int aktion, int feld, char** einheit) {
     if (aktion == 0) {
       char *mm = nullptr, *zoll = nullptr;
       int wahl = 0;
-      fnv_Maszeinheiten(&mm, &zoll, &wahl);
+      kern_aufrufe.fnv_Maszeinheiten(&mm, &zoll, &wahl);
       einheitenknoepfe(t.knopf1, t.knopf2, mm, zoll, wahl);
     }
     for (int k = t.wertfeld.erste; k <= t.wertfeld.letzte; ++k)
@@ -356,7 +357,7 @@ int ISNextKwBlock(int start) {
   // Die Texte des Editors sind Puffer von mindestens 24 Zeichen.
   char t1[korrtext_laenge] = "", t2[korrtext_laenge] = "", t3[korrtext_laenge] = "";
   char *p1 = t1, *p2 = t2, *p3 = t3;
-  fnv_KorrWerte(0, 6, &p1, &p2, &p3, &start);
+  kern_aufrufe.fnv_KorrWerte(0, 6, &p1, &p2, &p3, &start);
   char name[32], position[6], wert[10];
   for (int k = korrekturpositionen.erste; k <= korrekturpositionen.letzte; ++k) {
     const char* zeile = KernZeile(k + 1);
@@ -373,7 +374,7 @@ int ISNextKwBlock(int start) {
 // Zeigt die zwanzig Punktwerte des Qualitätssystems: die Zeichen 4 bis 16
 // jeder Zeile. Liefert 0.
 int GNQsysBlock() {
-  fnv_QsysWerte();
+  kern_aufrufe.fnv_QsysWerte();
   char name[32], wert[14];
   for (int k = qsyswerte.erste; k <= qsyswerte.letzte; ++k) {
     const char* zeile = KernZeile(k + 1);

@@ -5,10 +5,11 @@
 #include <cstring>
 #include <vector>
 
+#include "app/nachbarn.h"
 #include "app/objektzugriff.h"
 #include "app/shell.h"
-#include "kalk/kalk.h"
 #include "dialogkit/dialogkit.h"
+#include "kalk/kalk.h"
 
 namespace {
 
@@ -25,7 +26,8 @@ int liste_setzen(const char* name, const std::vector<char*>& texte, int auswahl)
     eintraege[i].string = texte[i];
   }
   int anzahl = static_cast<int>(texte.size());
-  DM_SetContent(DM_PathToID(0, name), 0, nullptr, eintraege.data(), anzahl, 2);
+  kit_aufrufe.DM_SetContent(kit_aufrufe.DM_PathToID(0, name), 0, nullptr, eintraege.data(), anzahl,
+                            2);
   SetzeItemcount(name, anzahl);
   SetzeActiveitem(name, auswahl);
   return anzahl;

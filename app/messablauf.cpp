@@ -102,14 +102,14 @@ int setze_kennung(const char* name, DM_Attribute attribut, uint8_t typ, DM_ID ke
   DM_Value v{};
   v.type = typ;
   v.value.id = kennung;
-  return kit_aufrufe.DM_SetValue(DM_PathToID(0, name), attribut, 0, &v, 0);
+  return kit_aufrufe.DM_SetValue(kit_aufrufe.DM_PathToID(0, name), attribut, 0, &v, 0);
 }
 
 // Die Kit-Kennung eines Attributs (0, wenn das Kit nicht antwortet).
 DM_ID hole_kennung(const char* name, DM_Attribute attribut) {
   DM_Value v{};
   v.type = DT_color;
-  if (!DM_GetValue(DM_PathToID(0, name), attribut, 0, &v, 0)) return 0;
+  if (!kit_aufrufe.DM_GetValue(kit_aufrufe.DM_PathToID(0, name), attribut, 0, &v, 0)) return 0;
   return v.value.id;
 }
 
@@ -151,7 +151,8 @@ int ISMeasProc() {
   intptr_t text = 0;
   int32_t erste = zellenzahl + 1, teilung = 0, balken = tasterbalken_breite, ausserhalb = 0;
   intptr_t teilungstext = reinterpret_cast<intptr_t>(teilung_vorgabe);
-  int zustand = fnl_MessenX(&text, &erste, &teilung, &teilungstext, &balken, &ausserhalb);
+  int zustand =
+      kern_aufrufe.fnl_MessenX(&text, &erste, &teilung, &teilungstext, &balken, &ausserhalb);
   if (ausserhalb == 1) plat::beep(0);
   const char* wert = text ? reinterpret_cast<const char*>(text) : "";
   const char* tteil = teilungstext ? reinterpret_cast<const char*>(teilungstext) : "";
@@ -164,7 +165,8 @@ int ISMeasProc() {
   const int gelesen = zustand == 0 || zustand == 3 ? 0 : 1;
   if (gelesen != nehmen_lesezustand) {
     int32_t tasten[4] = {0, 0, 0, 0}, nehmen = 0, kalibriert = 0;
-    fnv_InitMesstasten(&tasten[0], &tasten[1], &tasten[2], &tasten[3], &nehmen, &kalibriert);
+    kern_aufrufe.fnv_InitMesstasten(&tasten[0], &tasten[1], &tasten[2], &tasten[3], &nehmen,
+                                    &kalibriert);
     SetzeSensitive(objekte::PushMeasNehmen, nehmen);
     nehmen_lesezustand = gelesen;
   }
@@ -174,10 +176,10 @@ int ISMeasProc() {
     // noch startet oder keinen Wert gab, sonst das Messsystem.
     char messfehler[64] = "";
     char* ziel = messfehler;
-    fdv_FehlerTextMessen(2, &ziel);
-    const char* fehlertext = zustand == 3         ? " Initial. Laser "
-                             : fni_Lasermessung() ? programmtexte.lasermeldung
-                                                  : messfehler;
+    druck_aufrufe.fdv_FehlerTextMessen(2, &ziel);
+    const char* fehlertext = zustand == 3                      ? " Initial. Laser "
+                             : kern_aufrufe.fni_Lasermessung() ? programmtexte.lasermeldung
+                                                               : messfehler;
     SetzeText(objekte::SttZwert_4_L, fehlertext, 0);
   } else {
     SetzeText(objekte::SttZwert_4_L, wert, 0);
@@ -202,7 +204,7 @@ int ISMeasProc() {
   intptr_t joch = 0;
   int32_t joch_erste = zellenzahl + 1, gezeigt = 0;
   char* zweitwert = nullptr;
-  int zweit = fnl_OnlineZJoke(&joch, &joch_erste, &gezeigt, &zweitwert);
+  int zweit = kern_aufrufe.fnl_OnlineZJoke(&joch, &joch_erste, &gezeigt, &zweitwert);
   if (gezeigt > 0) {
     if (alle) joch_erste = 1;
     if (joch_erste <= zellenzahl)
@@ -217,7 +219,7 @@ int ISMeasProc() {
   intptr_t ztext = 0;
   int32_t grenze = 0, schritt = 0;
   char* schritttext = nullptr;
-  int zerste = fnl_OnlineZ(&ztext, &grenze, &schritt, &schritttext);
+  int zerste = kern_aufrufe.fnl_OnlineZ(&ztext, &grenze, &schritt, &schritttext);
   if (zerste >= 1) {
     SetzeVisible(objekte::SttGanganzeige, schritt > 0 ? 1 : 0, 0);
     if (schritt == 1) zeigen_wenn_neu(schritt_alt, schritttext, objekte::SttGanganzeige, nullptr);
@@ -260,7 +262,8 @@ int ISFillLb(DM_ID liste, int merker, int merker2) {
   char name[objektname_max + 1] = "";
   DM_Value v{};
   v.type = DT_string;
-  if (DM_GetValue(liste, AT_label, 0, &v, 0) && v.value.string) plat::copy_text(name, v.value.string);
+  if (kit_aufrufe.DM_GetValue(liste, AT_label, 0, &v, 0) && v.value.string)
+    plat::copy_text(name, v.value.string);
   int anzahl = 0;
   for (int k = 2; k <= zeilen_des_kerns; ++k) {
     const char* zeile = KernZeile(k);
@@ -274,7 +277,7 @@ int ISFillLb(DM_ID liste, int merker, int merker2) {
   if (DM_Content* eintraege = new (std::nothrow) DM_Content[plaetze]()) {
     for (int i = 0; i < anzahl; ++i) eintraege[i].string = KernZeile(i + 2);
     if (anzahl == 0) eintraege[0].string = leerer_eintrag;
-    ergebnis = DM_SetContent(liste, 0, nullptr, eintraege, plaetze, 0);
+    ergebnis = kit_aufrufe.DM_SetContent(liste, 0, nullptr, eintraege, plaetze, 0);
     delete[] eintraege;
   }
   if (std::strcmp(name, objekte::LstbAuswahl) == 0) return ergebnis;
@@ -324,7 +327,7 @@ int ISShowReversal(DM_ID farbe1, DM_ID farbe2, DM_ID farbe3) {
   intptr_t text = 0;
   bool lmm = shell.instrumenttyp == 3;
   int ergebnis =
-      lmm ? fnl_UmkehrpunktAnzeigeLMM(&zustand, &text, &erste, &balken, &breite)
+      lmm ? kern_aufrufe.fnl_UmkehrpunktAnzeigeLMM(&zustand, &text, &erste, &balken, &breite)
           : kern_aufrufe.fnl_UmkehrpunktAnzeige(&zustand, &text, &erste, &balken, &breite);
   if (ergebnis != 0 && ergebnis != 1) return ergebnis;
   DM_ID farbe = farbe2;
@@ -373,7 +376,7 @@ int ISHauptfenster(int bild, int knopf) {
 void ISTxtFoot(int verbergen) {
   int weiter = 0, zweiter = 0, fuss = 0;
   const char* beschriftung = nullptr;
-  fnv_ErgebnisFuss(&weiter, &zweiter, &fuss, &beschriftung);
+  kern_aufrufe.fnv_ErgebnisFuss(&weiter, &zweiter, &fuss, &beschriftung);
   if (verbergen) fuss = 0;
   SetzeSensitive(objekte::PushNextA2, weiter);
   SetzeSensitive(objekte::MDaso1_5, weiter);
@@ -413,7 +416,9 @@ void ISMeasButton(int typ, int verfahren) {
     char text[256] = "";
     DM_Value v{};
     v.type = DT_string;
-    if (DM_GetValue(DM_PathToID(0, objekte::PushRecAb), AT_text, 0, &v, 0) && v.value.string)
+    if (kit_aufrufe.DM_GetValue(kit_aufrufe.DM_PathToID(0, objekte::PushRecAb), AT_text, 0, &v,
+                                0) &&
+        v.value.string)
       plat::copy_text(text, v.value.string);
     SetzeText(objekte::MDaso1_8, text, 0);
     if (partner > 1) SetzeVisible(objekte::GboxNextA4, 1, 0);
@@ -449,17 +454,17 @@ int MessageboxAufrufen(int knopf1, int knopf2, int knopf3, int symbol, int vorga
 // Ergebnis: das Ergebnis des Neuzeichnens.
 int ISGrafikKreis(DM_ID flaeche, int zustand, DM_ID farbe1, DM_ID farbe2, DM_ID farbe3,
                   DM_ID symbol) {
-  FG_DeInitCanvas(flaeche);
-  FG_InitCanvas(flaeche, 57, 44);
+  kit_aufrufe.FG_DeInitCanvas(flaeche);
+  kit_aufrufe.FG_InitCanvas(flaeche, 57, 44);
   if (zustand != 0) {
     DM_ID farbe = zustand == 2 ? farbe2 : zustand == 3 ? farbe3 : farbe1;
-    FG_GrCtxt(flaeche, 1, FG_LINE_solid, farbe, farbe3, 0, 0);
-    FG_Line(flaeche, 0, 0, 57, 44);
-    FG_Icon(flaeche, 0, 0, symbol);
+    kit_aufrufe.FG_GrCtxt(flaeche, 1, FG_LINE_solid, farbe, farbe3, 0, 0);
+    kit_aufrufe.FG_Line(flaeche, 0, 0, 57, 44);
+    kit_aufrufe.FG_Icon(flaeche, 0, 0, symbol);
   }
   DM_Value v{};
   v.type = DT_boolean;
   v.value.boolean = zustand != 0;
   kit_aufrufe.DM_SetValue(flaeche, AT_visible, 0, &v, 0);
-  return FG_RefreshCanvas(flaeche);
+  return kit_aufrufe.FG_RefreshCanvas(flaeche);
 }

@@ -93,7 +93,7 @@ int editfelder(int art, int anzahl, char** wert, char** text2, char** text3, con
   uebernehmen(t, 0, wert);
   uebernehmen(t, 1, text2);
   uebernehmen(t, 2, text3);
-  fnv_EditfelderMessmittel(art, anzahl, &t.zeiger[0], &t.zeiger[1], &t.zeiger[2]);
+  kern_aufrufe.fnv_EditfelderMessmittel(art, anzahl, &t.zeiger[0], &t.zeiger[1], &t.zeiger[2]);
   zurueckgeben(t, 0, wert);
   zurueckgeben(t, 1, text2);
   zurueckgeben(t, 2, text3);
@@ -111,8 +111,8 @@ void stiftnormale(Texthandles& t, int typ, int anzahl, int art, char** p, char**
   uebernehmen(t, 1, q);
   uebernehmen(t, 2, r);
   int eigene_einheit = 0;
-  fnv_EditStiftNormale(typ, anzahl, art, &t.zeiger[0], &t.zeiger[1], &t.zeiger[2],
-                       einheit ? einheit : &eigene_einheit);
+  kern_aufrufe.fnv_EditStiftNormale(typ, anzahl, art, &t.zeiger[0], &t.zeiger[1], &t.zeiger[2],
+                                    einheit ? einheit : &eigene_einheit);
   zurueckgeben(t, 0, p);
   zurueckgeben(t, 1, q);
   zurueckgeben(t, 2, r);
@@ -139,8 +139,9 @@ int GNEditPosSet(int aktion, int index, char** p, char** q, char** r, char** t) 
   uebernehmen(h, 1, q);
   uebernehmen(h, 2, r);
   uebernehmen(h, 4, t);
-  int ergebnis = fnl_SatzAktion(aktion == 5 ? 4 : aktion, index, &h.zeiger[0], &h.zeiger[1], &h.zeiger[2],
-                                &h.zeiger[3], &h.zeiger[4]);
+  int ergebnis =
+      kern_aufrufe.fnl_SatzAktion(aktion == 5 ? 4 : aktion, index, &h.zeiger[0], &h.zeiger[1],
+                                  &h.zeiger[2], &h.zeiger[3], &h.zeiger[4]);
   zurueckgeben(h, 0, p);
   zurueckgeben(h, 1, q);
   zurueckgeben(h, 2, r);
@@ -171,21 +172,22 @@ int GNSetPositions(int was, char** datei) {
   if (datei && *datei) plat::copy_text(name, *datei);
   char* namenszeiger = name;
   switch (was) {
-    case 1: fnl_SatzAktion(1, 0, &namenszeiger, &z[1], &z[2], &z[3], &z[4]); break;
+    case 1: kern_aufrufe.fnl_SatzAktion(1, 0, &namenszeiger, &z[1], &z[2], &z[3], &z[4]); break;
     case 2:
-      fnl_SatzAktion(0, 0, &namenszeiger, &z[1], &z[2], &z[3], &z[4]);
+      kern_aufrufe.fnl_SatzAktion(0, 0, &namenszeiger, &z[1], &z[2], &z[3], &z[4]);
       ListeAusZeilen(objekte::LstbSatz, 0);
       SetzeUserdata(objekte::LstbSatz, 0, 0);
       SetzeText(objekte::SttSetBn, h.text(3), 0);
       break;
     case 20:
     case 200:
-      fnl_SatzAktion(20, was == 200 ? 1 : 0, &namenszeiger, &z[1], &z[2], &z[3], &z[4]);
+      kern_aufrufe.fnl_SatzAktion(20, was == 200 ? 1 : 0, &namenszeiger, &z[1], &z[2], &z[3],
+                                  &z[4]);
       ListeAusZeilen(objekte::LstbRefSatz, 0);
       SetzeUserdata(objekte::LstbRefSatz, 0, 0);
       break;
     default:
-      fnl_SatzAktion(0, 0, &namenszeiger, &z[1], &z[2], &z[3], &z[4]);
+      kern_aufrufe.fnl_SatzAktion(0, 0, &namenszeiger, &z[1], &z[2], &z[3], &z[4]);
       ListeAusZeilen(objekte::LstbF01, 0);
       SetzeUserdata(objekte::LstbF01, 0, 0);
       break;
@@ -212,7 +214,7 @@ int GNRingNormale(int art, int anzahl, char** wert, char** text2, char** text3) 
 int ISEditPosAnzMM(int art, int anzahl, char** wert) {
   Texthandles t;
   uebernehmen(t, 0, wert);
-  fnv_EditfelderMessmittel(art, anzahl, &t.zeiger[0], &t.zeiger[1], &t.zeiger[2]);
+  kern_aufrufe.fnv_EditfelderMessmittel(art, anzahl, &t.zeiger[0], &t.zeiger[1], &t.zeiger[2]);
   zurueckgeben(t, 0, wert);
   if (art == 5 || art == 6 || art == 7 || art >= 9) return 0;
   int n = ListeAusZeilen(objekte::LstbPr, 0);
@@ -266,10 +268,10 @@ int GNCsvInput(int aktion, int b, int c, char** datei) {
   uebernehmen(t, 0, datei);
   char** p = datei ? &t.zeiger[0] : nullptr;
   if (aktion == 0) {
-    fnl_CsvAktion(0, 0, 0, p);
+    kern_aufrufe.fnl_CsvAktion(0, 0, 0, p);
     ListeAusZeilen(objekte::PopCsv1, 0);
   } else if (aktion == 1) {
-    int r = fnl_CsvAktion(1, b, c, p);
+    int r = kern_aufrufe.fnl_CsvAktion(1, b, c, p);
     if (r <= 0) {
       SetzeActive(objekte::Rb_Csvbenutzt, 1);
       SetzeVisible(objekte::Gb_Csv1, 0, 0);
@@ -285,7 +287,7 @@ int GNCsvInput(int aktion, int b, int c, char** datei) {
     }
     ListeAusZeilen(objekte::LstbFCsv, 0);
   } else if (aktion == 2) {
-    fnl_CsvAktion(2, b, c, p);
+    kern_aufrufe.fnl_CsvAktion(2, b, c, p);
   }
   return 0;
 }
@@ -294,8 +296,8 @@ int GNCsvInput(int aktion, int b, int c, char** datei) {
 int ISPosAnzMM(int art) {
   Texthandles t;
   int modus = 0, wiederholung = 0;
-  fnv_PositionenMessmittel(art, &t.zeiger[0], &t.zeiger[1], &t.zeiger[2], &t.zeiger[3], &t.zeiger[4], &modus,
-                           &wiederholung);
+  kern_aufrufe.fnv_PositionenMessmittel(art, &t.zeiger[0], &t.zeiger[1], &t.zeiger[2], &t.zeiger[3],
+                                        &t.zeiger[4], &modus, &wiederholung);
   SetzeVisible(objekte::GboxW_Rec_Pos, modus == 0 && wiederholung == 0, 0);
   SetzeText(objekte::SttImg_3, t.text(1), 0);
   if (modus >= 0 && modus <= 2) {
@@ -324,7 +326,7 @@ int ISPosAnzMM(int art) {
   if (modus > 2) {
     SetzeActive(modus == 3 || modus == 5 ? objekte::RdbnRec12_1 : objekte::RdbnRec12_2, 1);
     char *erste = nullptr, *zweite = nullptr;
-    fnv_RadioRichtungMessmittel(&erste, &zweite);
+    kern_aufrufe.fnv_RadioRichtungMessmittel(&erste, &zweite);
     if (!erste || std::strlen(erste) < 2)
       for (int k = 14; k <= 16; ++k) SetzeVisible(positionsobjekte[k - 1], 0, 0);
     SetzeText(objekte::RdbnRec12_1, erste ? erste : "", 0);
@@ -349,7 +351,7 @@ int ISRadioAnzMM(int) {
   int16_t gewaehlt = 0;
   int merker[7] = {1, 1, 1, 1, 1, 1, 1};
   int anzahl = 0;
-  fnv_RadiobuttonMessmittel(namen, &gewaehlt, spannen, merker, &anzahl);
+  kern_aufrufe.fnv_RadiobuttonMessmittel(namen, &gewaehlt, spannen, merker, &anzahl);
   const int hoechstens = std::min(kern_fehlerarten, fehlerartknoepfe.letzte);
   if (anzahl < 0) anzahl = 0;
   if (anzahl > hoechstens) anzahl = hoechstens;

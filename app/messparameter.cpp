@@ -121,7 +121,7 @@ void GNMeasSpezi() {
   for (int paar = 1; paar <= 2; ++paar) {
     char* t1 = puffer1;
     char* t2 = puffer2;
-    int s = fnl_AskSpezi(paar, &t1, &t2);
+    int s = kern_aufrufe.fnl_AskSpezi(paar, &t1, &t2);
     char text1[spezitext_laenge + 1], text2[spezitext_laenge + 1];
     plat::copy_text(text1, t1 ? t1 : "");
     plat::copy_text(text2, t2 ? t2 : "");
@@ -167,7 +167,7 @@ extern "C" {
 int GNMeasCond(int verfahren, int unterverfahren) {
   char name[32];
   if (verfahren != 0) {
-    int n = fnv_Messparameter(verfahren, unterverfahren);
+    int n = kern_aufrufe.fnv_Messparameter(verfahren, unterverfahren);
     const parfeld_t* titel = satz(titelsatz);
     char text[sizeof(parfeld_t::text) + 1] = {};
     if (titel) feldtext(text, titel->text);
@@ -175,7 +175,7 @@ int GNMeasCond(int verfahren, int unterverfahren) {
     int teiler = n + 2 > 0 ? n + 2 : 1;
     rasterkonstante = HoleHeight(objekte::GboxMbed1) / teiler;
     SetzeValue(objekte::Rasterkonstante, rasterkonstante, 0);
-    fnv_PruefeAnwendungsgrenzen();
+    kern_aufrufe.fnv_PruefeAnwendungsgrenzen();
     for (int i = 0; i < positionen; ++i) {
       const parfeld_t* s = satz_an(i);
       SetzeVisible(nummeriert(name, sizeof name, parameterzeilen, i + 1), s && s->sichtbar, 0);
@@ -249,7 +249,7 @@ int GNMeasCond(int verfahren, int unterverfahren) {
     }
     feldtext(text, s->wert);
     if (s->art == 1) {
-      int auswahl = fni_MessparListeOn(i);
+      int auswahl = kern_aufrufe.fni_MessparListeOn(i);
       ListeAusZeilen(nummeriert(name, sizeof name, parameterlisten, p + 1), auswahl);
       if (s->benutzt == 3) ListeAusZeilen(objekte::Pop_spann, auswahl);
       if (s->benutzt == 1 || s->benutzt == 3) knopf_liste[p] = s->benutzt;
@@ -287,7 +287,7 @@ int GNMeasCond(int verfahren, int unterverfahren) {
 int ISMeasCond(int* verfahren) {
   if (!verfahren) return 0;
   int unter = 0, r = -1, s = -1;
-  fnv_AskUnterverfahren(verfahren, &unter, &r, &s);
+  kern_aufrufe.fnv_AskUnterverfahren(verfahren, &unter, &r, &s);
   SetzeUserdata(objekte::RdbnMb_Model, unter, 0);
   GNMeasCond(*verfahren, unter);
   char name[32];
@@ -311,7 +311,7 @@ int ISMeasCond(int* verfahren) {
 
 // Füllt die Liste der Messkräfte. Liefert 0.
 int GNMeasCond2() {
-  int auswahl = fni_ListeOn(0);
+  int auswahl = kern_aufrufe.fni_ListeOn(0);
   ListeAusZeilen(objekte::Pop_C12_0, auswahl);
   return 0;
 }
@@ -322,7 +322,7 @@ int GNInstCond() {
                                        objekte::Pp_FSet3_IndMT, objekte::Pp_FSet3_Unit,
                                        objekte::Pp_FSet3_Laenge};
   for (int k = 1; k <= 5; ++k) {
-    int auswahl = fni_InstrumentListeOn(k);
+    int auswahl = kern_aufrufe.fni_InstrumentListeOn(k);
     ListeAusZeilen(listen[k - 1], auswahl);
   }
   return 0;

@@ -10,29 +10,6 @@ kit_aufrufe_t kit_aufrufe;
 // A test swaps a member for one case; the registry puts the tables back.
 const bool zustand_gemerkt = kuvxp::zustand().keep(kern_aufrufe, druck_aufrufe, kit_aufrufe);
 
-// Calls the core's check of the measuring conditions through the table.
-int kern_CheckMessbed(int* hardware) { return kern_aufrufe.fnl_CheckMessbed(hardware); }
-
-// Calls the core's thermometer colours through the table.
-int kern_ThermoFarbe(int32_t* alarmScale, int32_t* alarmObject, char** tScale, char** tObject,
-                     char** tFifth, char** dScale, char** dObject, char** dFifth) {
-  return kern_aufrufe.fnl_ThermoFarbe(alarmScale, alarmObject, tScale, tObject, tFifth, dScale,
-                                      dObject, dFifth);
-}
-
-// Forwards a query code of the rules to the core's query entry.
-int kern_AskParam2Text(int code, char** text, int par) {
-  return kern_aufrufe.fnl_AskParam2Text(code, text, par);
-}
-
-// Forwards a jog key of the stand (direction, released) to the core.
-int kern_A250fahren(int direction, int released) {
-  return kern_aufrufe.fnl_A250fahren(direction, released);
-}
-
-// Forwards the state file's load (1) or save (0) to the core.
-int kern_KuvDaten(int mode) { return kern_aufrufe.fnl_KuvDaten(mode); }
-
 // Puts the libraries' own functions back into every table.
 void nachbaraufrufe_zuruecksetzen() {
   kern_aufrufe = {};

@@ -36,7 +36,7 @@ int setze_zahl(const char* name, DM_Attribute attribut, uint8_t typ, int wert, i
   DM_Value v{};
   v.type = typ;
   v.value.integer = wert;
-  return kit_aufrufe.DM_SetValue(DM_PathToID(0, name), attribut, index, &v, option);
+  return kit_aufrufe.DM_SetValue(kit_aufrufe.DM_PathToID(0, name), attribut, index, &v, option);
 }
 
 // Setzt ein Textattribut.
@@ -44,22 +44,22 @@ int setze_text(const char* name, DM_Attribute attribut, const char* text, int in
   DM_Value v{};
   v.type = DT_string;
   v.value.string = const_cast<char*>(text ? text : "");
-  return kit_aufrufe.DM_SetValue(DM_PathToID(0, name), attribut, index, &v, 0);
+  return kit_aufrufe.DM_SetValue(kit_aufrufe.DM_PathToID(0, name), attribut, index, &v, 0);
 }
 
 // Setzt ein Attribut auf eine Ressource des Dialogs (Farbe, Kachel).
 int setze_ressource(const char* name, DM_Attribute attribut, uint8_t typ, const char* ressource) {
   DM_Value v{};
   v.type = typ;
-  v.value.id = DM_PathToID(0, ressource);
-  return kit_aufrufe.DM_SetValue(DM_PathToID(0, name), attribut, 0, &v, 0);
+  v.value.id = kit_aufrufe.DM_PathToID(0, ressource);
+  return kit_aufrufe.DM_SetValue(kit_aufrufe.DM_PathToID(0, name), attribut, 0, &v, 0);
 }
 
 // Liest ein Zahlenattribut; 0, wenn das Kit nicht antwortet.
 int hole_zahl(const char* name, DM_Attribute attribut) {
   DM_Value v{};
   v.type = DT_integer;
-  if (!DM_GetValue(DM_PathToID(0, name), attribut, 0, &v, 0)) return 0;
+  if (!kit_aufrufe.DM_GetValue(kit_aufrufe.DM_PathToID(0, name), attribut, 0, &v, 0)) return 0;
   return v.value.integer;
 }
 
@@ -139,7 +139,8 @@ int SetzePicture(const char* name, const char* kachel) { return setze_ressource(
 int HoleContent(const char* name, char* puffer, size_t groesse) {
   DM_Value v{};
   v.type = DT_string;
-  if (DM_GetValue(DM_PathToID(0, name), AT_content, 0, &v, 0) == 1 && v.type == DT_string) {
+  if (kit_aufrufe.DM_GetValue(kit_aufrufe.DM_PathToID(0, name), AT_content, 0, &v, 0) == 1 &&
+      v.type == DT_string) {
     plat::copy_text(puffer, groesse, v.value.string);
     return 1;
   }
@@ -152,10 +153,12 @@ void HoleChildName(const char* name, char* puffer, int index) {
   DM_Value kind{};
   kind.type = DT_object;
   plat::copy_text(puffer, objektname_max + 1, "");
-  if (!DM_GetValue(DM_PathToID(0, name), AT_child, index, &kind, 0)) return;
+  if (!kit_aufrufe.DM_GetValue(kit_aufrufe.DM_PathToID(0, name), AT_child, index, &kind, 0)) return;
   DM_Value bezeichnung{};
   bezeichnung.type = DT_string;
-  if (!DM_GetValue(kind.value.id, AT_label, 0, &bezeichnung, 0) || bezeichnung.type != DT_string) return;
+  if (!kit_aufrufe.DM_GetValue(kind.value.id, AT_label, 0, &bezeichnung, 0) ||
+      bezeichnung.type != DT_string)
+    return;
   plat::copy_text_n(puffer, objektname_max + 1, bezeichnung.value.string, objektname_max);
 }
 
@@ -198,7 +201,8 @@ void FuelleListe(const char* name, int ignoriert, int auswahl, char** liste) {
     eintraege[i] = DM_Content{};
     eintraege[i].string = liste[i];
   }
-  DM_SetContent(DM_PathToID(0, name), 0, nullptr, eintraege.data(), anzahl, 2);
+  kit_aufrufe.DM_SetContent(kit_aufrufe.DM_PathToID(0, name), 0, nullptr, eintraege.data(), anzahl,
+                            2);
   SetzeActiveitem(name, auswahl > anzahl ? 1 : auswahl);
   SetzeVisible(name, 1, 0);
 }
@@ -208,7 +212,7 @@ int SendeEreignis(const char* name, int wert, int ereignis) {
   DM_Value argument{};
   argument.type = DT_integer;
   argument.value.integer = wert;
-  return DM_QueueExtEvent(DM_PathToID(0, name), ereignis, 1, &argument, 0);
+  return kit_aufrufe.DM_QueueExtEvent(kit_aufrufe.DM_PathToID(0, name), ereignis, 1, &argument, 0);
 }
 
 // Der Name "stamm" + Nummer + Nachsilbe eines Objekts der Familie in den Puffer.

@@ -152,7 +152,7 @@ int AppMain(int argc, char** argv) {
   // sie gelassen hat, es noch umfasst.
   const char* datei = "sicht.dll";
   if (anzahl >= 2 && shell.extern_modus != -1 && feld[1]) datei = feld[1];
-  DM_ID dialog = DM_LoadDialog(datei, 0);
+  DM_ID dialog = kit_aufrufe.DM_LoadDialog(datei, 0);
   if (!dialog) return 1;
 
   ISDialogStarten(dialog, 1);
@@ -168,27 +168,28 @@ void ISDialogStarten(DM_ID dialog, int modus) {
   if (modus == 1) {
     TextAufrufBinden(dialog);
     kit_aufrufe.DM_BindCallBacks(Aufruftabelle, aufruftabelle_anzahl, dialog, 0);
-    FG_Init(dialog);
+    kit_aufrufe.FG_Init(dialog);
 
     int breite = 0, hoehe = 0;
-    DM_GetScreenSize(&breite, &hoehe);
+    kit_aufrufe.DM_GetScreenSize(&breite, &hoehe);
     double fx = breite / 1024.0;
     double fy = hoehe / 768.0;
     double faktor = fx < fy ? fx : fy;
     shell.bildfaktor = faktor * LiesStreckfaktor() / 100.0;
     SetzeValue(objekte::Breite, static_cast<int>(4.0 * shell.bildfaktor), 1);
 
-    DM_Control(dialog, 8, 10);
-    DM_InstallHook(DM_HOOK_TOPLEVEL, fensterhook, nullptr);
-    DM_InstallHook(DM_HOOK_CONTROL, tastenhook, nullptr);
+    kit_aufrufe.DM_Control(dialog, 8, 10);
+    kit_aufrufe.DM_InstallHook(DM_HOOK_TOPLEVEL, fensterhook, nullptr);
+    kit_aufrufe.DM_InstallHook(DM_HOOK_CONTROL, tastenhook, nullptr);
     SetzeVisible(shell.extern_modus == -1 ? objekte::FKuv_ANF_GCD : objekte::FKuv_ANF, 1, 1);
   }
-  if (DM_StartDialog(dialog, 0)) {
+  if (kit_aufrufe.DM_StartDialog(dialog, 0)) {
     // Der Datenaustausch antwortet, sobald das Kit läuft, unter den Namen
     // des Programms und bis die Hauptschleife endet.
-    DDEStarten(DM_GetToolkitData(DM_PathToID(0, objekte::FKuv), DM_TOOLKIT_WINDOW_HANDLE),
+    DDEStarten(kit_aufrufe.DM_GetToolkitData(kit_aufrufe.DM_PathToID(0, objekte::FKuv),
+                                             DM_TOOLKIT_WINDOW_HANDLE),
                &shell.extern_modus);
-    DM_EventLoop(0);
+    kit_aufrufe.DM_EventLoop(0);
     DDEBeenden();
   }
 }
@@ -258,7 +259,7 @@ int TextAufruf(DM_ID satz, int index) {
   werte.t1 = const_cast<char*>(texte1[zeile - 1][spalte - 1]);
   werte.t2 = const_cast<char*>(texte2[zeile - 1][spalte - 1]);
   werte.t3 = spalte == 1 ? programmtexte.kanaltext[kanal - 1] : leerer_text;
-  return DM_PutRecord(satz, satzfelder, 3, &werte, 2);
+  return kit_aufrufe.DM_PutRecord(satz, satzfelder, 3, &werte, 2);
 }
 
 // Die Startfolge, von der Startregel des Dialogs aufgerufen: alte

@@ -82,7 +82,9 @@ BeschaedigtesProtokoll beschaedigt;
 bool inhalt(const char* objekt, std::string& text) {
   DM_Value v{};
   v.type = DT_string;
-  if (!DM_GetValue(DM_PathToID(0, objekt), AT_content, 0, &v, 0) || !v.value.string) return false;
+  if (!kit_aufrufe.DM_GetValue(kit_aufrufe.DM_PathToID(0, objekt), AT_content, 0, &v, 0) ||
+      !v.value.string)
+    return false;
   text = v.value.string;
   return true;
 }
@@ -133,7 +135,7 @@ std::string diagramm_metadatei(int diagramm) {
 // Datei, die nicht geöffnet werden kann, gibt einen leeren Text.
 void protokoll_laden(const char* name, const char* objekt, bool merken, bool ergebnisseite) {
   druck::Protokolldatei d;
-  if (!druck::protokoll_lesen(name, d)) d = druck::Protokolldatei{};
+  if (!druck_aufrufe.protokoll_lesen(name, d)) d = druck::Protokolldatei{};
   if (merken) beschaedigt = BeschaedigtesProtokoll{};
   // Ein Kopf in Diagrammform, dessen Text über das Dateiende reicht, macht
   // die ganze Datei zum Text; Nullbytes darin (Kopf, Text) beendeten den
@@ -144,7 +146,7 @@ void protokoll_laden(const char* name, const char* objekt, bool merken, bool erg
   // Dateiende), ist ebenso beschädigt; er bleibt für das Neuschreiben, wie
   // er ist.
   const bool kopf_defekt = !d.grafikform && d.text.size() >= druck::markenlaenge &&
-                           druck::ist_grafikmarke(d.text.data());
+                           druck_aufrufe.ist_grafikmarke(d.text.data());
   const bool nullbytes = d.text.find('\0') != std::string::npos;
   const char* schaden = nullptr;
   if (kopf_defekt) schaden = "its text is cut short";
@@ -191,7 +193,7 @@ void protokoll_speichern(const char* name, std::string* textteil) {
   }
   d.grafik1 = diagramm_metadatei(0);
   if (!d.grafik1.empty()) d.grafik2 = diagramm_metadatei(1);
-  druck::protokoll_schreiben(name, d);
+  druck_aufrufe.protokoll_schreiben(name, d);
 }
 
 // Der Arbeitsordner beim ersten Aufruf (Windows-Form), für die Kopie des
@@ -229,14 +231,14 @@ void ISRecord(int kanal, char** pfad) {
     }
     case 1:
     case 4:
-      fnl_Protokoll(kanal, pfad);
+      kern_aufrufe.fnl_Protokoll(kanal, pfad);
       protokoll_laden(text_von(pfad), objekte::EdtFRec, false, false);
       break;
     case 2:
-    case 5: fnl_Protokoll(kanal, pfad); break;
+    case 5: kern_aufrufe.fnl_Protokoll(kanal, pfad); break;
     case 3:
     case 10: {
-      fnv_NextSeriennr();
+      kern_aufrufe.fnv_NextSeriennr();
       std::string textteil;
       protokoll_speichern(text_von(pfad), &textteil);
       // Die Kopie trägt den Protokolltext, nie den Fuß.
@@ -275,7 +277,7 @@ void ISRecord(int kanal, char** pfad) {
         d.grafikform = true;
         d.diagrammteil = geladen.diagrammteil;
       }
-      druck::protokoll_schreiben(text_von(pfad), d);
+      druck_aufrufe.protokoll_schreiben(text_von(pfad), d);
       geladen = GeladenerTeil{};
       break;
     }
@@ -317,7 +319,7 @@ int ISPrintOutRecord(int mit_diagrammen) {
   char* pfad = druckdatei_pfad;
   if (mit_diagrammen) ISRecord(10, &pfad);
   else ISRecordOG(3, &pfad);
-  fdv_PrintRecord(druckdatei);
+  druck_aufrufe.fdv_PrintRecord(druckdatei);
   return plat::remove_file(druckdatei) ? 1 : 0;
 }
 
@@ -333,7 +335,7 @@ int ISRecHead(int index, const char* text) {
 // Lädt einen Parametersatz über den Kern; ohne Argumente 0.
 int ISVonGage(int anzahl, char** pfad) {
   if (anzahl == 0) return 0;
-  return fnl_VonLehre(anzahl, pfad);
+  return kern_aufrufe.fnl_VonLehre(anzahl, pfad);
 }
 
 namespace {
@@ -354,7 +356,7 @@ const bool zustand_gemerkt =
 int FileEinAusLesen(DM_ID objekt, int art, char** pfad, int oeffnen, char** titel) {
   if (dialog_startordner.empty()) dialog_startordner = plat::current_folder();
   if (oeffnen == 1 && pfad) *pfad = leerer_pfad;
-  void* fenster = DM_GetToolkitData(objekt, DM_TOOLKIT_WINDOW_HANDLE);
+  void* fenster = kit_aufrufe.DM_GetToolkitData(objekt, DM_TOOLKIT_WINDOW_HANDLE);
   int gewaehlt = FilebOpen(fenster, pfad, oeffnen, art, titel);
   plat::change_folder(dialog_startordner.c_str());
   FilebOpen(fenster, nullptr, 0, -1, nullptr);

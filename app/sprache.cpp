@@ -14,6 +14,7 @@
 #include <iterator>
 #include <string>
 
+#include "app/nachbarn.h"
 #include "app/objekte.h"
 #include "app/objektzugriff.h"
 #include "app/shell.h"
@@ -1056,9 +1057,9 @@ int ISSpracheAnwenden(const char* pfad) {
   tabelle_anwenden();
   schliessen();
   for (const Eintrag& e : erste_gruppe) ausfuehren(e, pfad);
-  fnv_Language(pfad);
+  kern_aufrufe.fnv_Language(pfad);
   schliessen();
-  fdv_LanguageDruck(pfad);
+  druck_aufrufe.fdv_LanguageDruck(pfad);
   schliessen();
   Text_sprachfile(pfad);
   schliessen();

@@ -181,7 +181,7 @@ void anwenden(const Einrichtung& e) {
 int zahl(DM_ID objekt, DM_Attribute attribut, int index = 0) {
   DM_Value v{};
   v.type = DT_integer;
-  return DM_GetValue(objekt, attribut, index, &v, 0) ? v.value.integer : 0;
+  return kit_aufrufe.DM_GetValue(objekt, attribut, index, &v, 0) ? v.value.integer : 0;
 }
 
 // Setzt ein ganzzahliges Attribut eines Objekts.
@@ -197,7 +197,8 @@ void bezeichnung(DM_ID objekt, char (&name)[objektname_max + 1]) {
   DM_Value v{};
   v.type = DT_string;
   name[0] = '\0';
-  if (DM_GetValue(objekt, AT_label, 0, &v, 0) && v.value.string) plat::copy_text(name, v.value.string);
+  if (kit_aufrufe.DM_GetValue(objekt, AT_label, 0, &v, 0) && v.value.string)
+    plat::copy_text(name, v.value.string);
 }
 
 // Ob name unter den anzahl Namen ist.
@@ -221,7 +222,7 @@ bool hat_lage(DM_ID objekt) {
                                           "COLOR",   "TILE",    "FONT",     "ICON"};
   DM_Value v{};
   v.type = DT_string;
-  if (!DM_GetValue(objekt, AT_class, 0, &v, 0) || !v.value.string) return false;
+  if (!kit_aufrufe.DM_GetValue(objekt, AT_class, 0, &v, 0) || !v.value.string) return false;
   return !ist(v.value.string, ohne_lage, std::size(ohne_lage));
 }
 
@@ -229,7 +230,9 @@ bool hat_lage(DM_ID objekt) {
 DM_ID kind(DM_ID objekt, int index) {
   DM_Value v{};
   v.type = DT_object;
-  return DM_GetValue(objekt, AT_child, index, &v, 0) && hat_lage(v.value.id) ? v.value.id : 0;
+  return kit_aufrufe.DM_GetValue(objekt, AT_child, index, &v, 0) && hat_lage(v.value.id)
+             ? v.value.id
+             : 0;
 }
 
 // Skaliert Breite und Höhe eines Objekts mit dem Bildschirmfaktor, mit lage
@@ -280,7 +283,7 @@ void ebene3(DM_ID eltern, const char* eltern_name) {
       raster(k, 8, 1);
     } else if (std::strcmp(name, objekte::GboxW_RecRahmen) == 0) {
       raster(k, 8, 5);
-      raster(DM_PathToID(0, objekte::GboxW_Rec11), 8, 5);
+      raster(kit_aufrufe.DM_PathToID(0, objekte::GboxW_Rec11), 8, 5);
     } else {
       ebene(k, name, 4);
     }
@@ -316,7 +319,7 @@ void ebene2(DM_ID eltern, const char* eltern_name, bool nur_letztes) {
 // Elternobjekt erreicht, nicht über seinen Namen von oben.
 void dialog_skalieren() {
   static const char* const nur_raster[] = {objekte::FConf1, objekte::FConf4, objekte::FSet3};
-  DM_ID dialog = DM_PathToID(0, objekte::KUVXP);
+  DM_ID dialog = kit_aufrufe.DM_PathToID(0, objekte::KUVXP);
   int n = zahl(dialog, AT_childcount);
   for (int i = 1; i <= n; ++i) {
     DM_ID k = kind(dialog, i);
@@ -347,7 +350,7 @@ void ISStartKonfiguration() {
   int32_t* feldcode = nullptr;
   void* uvknopf = nullptr;
   char* seitenzeile = nullptr;
-  fnv_IniDllCalc(&parfeld, &feldcode, &uvknopf, &seitenzeile);
+  kern_aufrufe.fnv_IniDllCalc(&parfeld, &feldcode, &uvknopf, &seitenzeile);
   for (size_t i = 0; i < std::size(parfeld_zeiger); ++i)
     parfeld_zeiger[i] = parfeld ? parfeld + static_cast<intptr_t>(i * parfeld_groesse) : 0;
   for (size_t i = 0; i < std::size(feldcode_zeiger); ++i) feldcode_zeiger[i] = feldcode ? feldcode + i : nullptr;
@@ -356,11 +359,11 @@ void ISStartKonfiguration() {
   for (size_t i = 0; i < std::size(seitenzeile_zeiger); ++i)
     seitenzeile_zeiger[i] = seitenzeile ? seitenzeile + i * seitenzeile_groesse : nullptr;
 
-  fnv_Startparameter();
+  kern_aufrufe.fnv_Startparameter();
   shell.um_als_mm = HoleActive(objekte::RdbnFSet8_tmm) ? 1 : 0;
 
   int32_t taststift = 0;
-  fnv_Taststift(&taststift);
+  kern_aufrufe.fnv_Taststift(&taststift);
   if (taststift == 0) SetzeVisible(objekte::MDaso3_11, 0, 0);
 
   int32_t flag = 0, fenster = 0, option_a = 0, option_b = 0, com = 0, variante = 0, art = 0;
@@ -407,7 +410,7 @@ void ISStartKonfiguration() {
   // Einrichtung nach Gerätetyp; die Zeilen mit eigenen Regeln dazwischen.
   unsigned b = bedingungen(t, ueber_com, variante);
   if (b & typ3) {
-    DM_ID fset1 = DM_PathToID(0, objekte::FSet1);
+    DM_ID fset1 = kit_aufrufe.DM_PathToID(0, objekte::FSet1);
     for (int i = 4; i <= 14; ++i) {
       DM_ID k = kind(fset1, i);
       if (k) setze(k, AT_ytop, zahl(k, AT_ytop) - 2);
@@ -427,9 +430,11 @@ void ISStartKonfiguration() {
     }
   }
   SetzeTitle(objekte::FKuv, programmtexte.haupttitel, 0);
-  SetzeText(objekte::StWInfo1, fni_AskParamText(1) != 0 ? "DASO-MS(98)" : "DASO-MS", 0);
+  SetzeText(objekte::StWInfo1, kern_aufrufe.fni_AskParamText(1) != 0 ? "DASO-MS(98)" : "DASO-MS",
+            0);
   if (b & typ5_oder_com) SetzeText(objekte::SttC9_5, programmtexte.ueber_com, 0);
-  if (t == 5 || ueber_com || fni_AskParamText(3) > 0) SetzeVisible(objekte::GboxFConf9_1, 0, 0);
+  if (t == 5 || ueber_com || kern_aufrufe.fni_AskParamText(3) > 0)
+    SetzeVisible(objekte::GboxFConf9_1, 0, 0);
   if (variante != 0) SetzeValue(objekte::ZX2, 1, 0);
   if (variante > 1) SetzeValue(objekte::X34DASOtop, variante - 1, 0);
 
@@ -485,7 +490,7 @@ void ISEinheitenTexte() {
     SetzeText(objekte::SttTitel1, gutaus[0], 0);
     SetzeText(objekte::SttTitel2, gutaus[1], 0);
   }
-  flv_SetIni1(lehrenauswahl, HoltrabOption7162() == 1 ? -2 : -1);
+  flv_SetIni1(lehrenauswahl, kern_aufrufe.HoltrabOption7162() == 1 ? -2 : -1);
   std::memset(lehrenauswahl + lehrenauswahl_feld88, 0, sizeof(int32_t));
 
   if (LiesNichtsOption(0) == 1) {

@@ -30,7 +30,8 @@ bool taste(const DM_Message* m) { return m->message == DM_WM_KEYDOWN || m->messa
 bool hauptfenster_mit_fokus() {
   DM_Value v{};
   v.type = DT_object;
-  if (!DM_GetValue(DM_PathToID(0, objekte::FKuv), AT_focus, 0, &v, 0)) return false;
+  if (!kit_aufrufe.DM_GetValue(kit_aufrufe.DM_PathToID(0, objekte::FKuv), AT_focus, 0, &v, 0))
+    return false;
   return v.value.id != 0;
 }
 
@@ -43,7 +44,7 @@ int ISTastenHook(void* argument, DM_Message* meldung) {
     ISTippbetrieb(meldung->message == DM_WM_KEYUP, meldung->wParam == vk_add);
     return 0;
   }
-  return DM_DefaultHook(DM_HOOK_CONTROL, argument, meldung);
+  return kit_aufrufe.DM_DefaultHook(DM_HOOK_CONTROL, argument, meldung);
 }
 
 // Hook der Fenster: merkt sich das erste Fenster als Rahmenfenster; die
@@ -51,7 +52,7 @@ int ISTastenHook(void* argument, DM_Message* meldung) {
 // andere (auch der Datenaustausch, den die Shell noch nicht bedient) an die
 // Vorgabe des Kits.
 int ISFensterHook(void* argument, DM_Message* meldung) {
-  if (!meldung) return DM_DefaultHook(DM_HOOK_TOPLEVEL, argument, meldung);
+  if (!meldung) return kit_aufrufe.DM_DefaultHook(DM_HOOK_TOPLEVEL, argument, meldung);
   if (!shell.rahmenfenster) shell.rahmenfenster = meldung->window;
   // Nachrichten des Datenaustauschs gehen an den Server und den Client.
   if (meldung->message >= DM_WM_DDE_FIRST && meldung->message <= DM_WM_DDE_LAST)
@@ -61,7 +62,7 @@ int ISFensterHook(void* argument, DM_Message* meldung) {
     ISTippbetrieb(meldung->message == DM_WM_KEYUP, scan != scan_minus);
     return 0;
   }
-  return DM_DefaultHook(DM_HOOK_TOPLEVEL, argument, meldung);
+  return kit_aufrufe.DM_DefaultHook(DM_HOOK_TOPLEVEL, argument, meldung);
 }
 
 // Ein Tastenereignis des Tippbetriebs: beim ersten Drücken und beim
@@ -95,18 +96,19 @@ void ISTippbetrieb(bool losgelassen, bool plus) {
 // kennt kein Ablegen, das Fenster wird verborgen und wieder gezeigt.
 int ShowKopp(int typ) {
   if (typ != 1 && typ != 2) return 1;
-  DM_ID dialog = DM_PathToID(0, objekte::KUVXP);
+  DM_ID dialog = kit_aufrufe.DM_PathToID(0, objekte::KUVXP);
   int anzahl = 0;
   {
     DM_Value v{};
     v.type = DT_integer;
-    if (DM_GetValue(dialog, AT_childcount, 0, &v, 0)) anzahl = v.value.integer;
+    if (kit_aufrufe.DM_GetValue(dialog, AT_childcount, 0, &v, 0)) anzahl = v.value.integer;
   }
   for (int i = 1; i <= anzahl; ++i) {
     DM_Value kind{};
     kind.type = DT_object;
-    if (!DM_GetValue(dialog, AT_child, i, &kind, 0)) continue;
-    if (!shell.rahmenfenster || DM_GetToolkitData(kind.value.id, DM_TOOLKIT_WINDOW_HANDLE) != shell.rahmenfenster)
+    if (!kit_aufrufe.DM_GetValue(dialog, AT_child, i, &kind, 0)) continue;
+    if (!shell.rahmenfenster || kit_aufrufe.DM_GetToolkitData(
+                                    kind.value.id, DM_TOOLKIT_WINDOW_HANDLE) != shell.rahmenfenster)
       continue;
     DM_Value sichtbar{};
     sichtbar.type = DT_boolean;

@@ -75,8 +75,8 @@ void* als_fenster(uintptr_t wert) { return reinterpret_cast<void*>(wert); }
 // Zeigt oder verbirgt ein Fenster der Shell nach seinem Fenster-Handle (das
 // Hauptfenster FKuv ist das Fenster der Nachrichten).
 void fenster_zeigen(void* fenster, int sichtbar) {
-  DM_ID fkuv = DM_PathToID(0, objekte::FKuv);
-  if (fenster && fkuv && DM_GetToolkitData(fkuv, DM_TOOLKIT_WINDOW_HANDLE) == fenster)
+  DM_ID fkuv = kit_aufrufe.DM_PathToID(0, objekte::FKuv);
+  if (fenster && fkuv && kit_aufrufe.DM_GetToolkitData(fkuv, DM_TOOLKIT_WINDOW_HANDLE) == fenster)
     SetzeVisible(objekte::FKuv, sichtbar, 0);
 }
 
@@ -223,7 +223,7 @@ int terminate(const DM_Message& m) {
   z.partnerfenster = nullptr;
   if (z.partnerart != 8 && z.partnerart != 10) {
     kern_aufrufe.fnl_KuvDaten(0);
-    DM_StopDialog(DM_PathToID(0, objekte::KUVXP));
+    kit_aufrufe.DM_StopDialog(kit_aufrufe.DM_PathToID(0, objekte::KUVXP));
   }
   return 0;
 }
@@ -358,7 +358,8 @@ int DDEMessen(void* fenster, int k, void* partnerfenster) {
     argumente[1].value.integer = merker;
     argumente[2].type = DT_string;
     argumente[2].value.string = fehler;
-    DM_QueueExtEvent(DM_PathToID(0, objekte::FKuv), ereignis, 3, argumente, 0);
+    kit_aufrufe.DM_QueueExtEvent(kit_aufrufe.DM_PathToID(0, objekte::FKuv), ereignis, 3, argumente,
+                                 0);
     if (z.partnerart != 10) fenster_zeigen(z.messen_fenster, 1);
     z.auftrag = auftrag_laeuft;
     return 1;

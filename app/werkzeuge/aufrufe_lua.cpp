@@ -17,9 +17,11 @@ struct Erklaerung {
 constexpr Erklaerung erklaerungen[] = {
 #define KUV_AUFRUF(name, funktion, signatur) {name, signatur},
 #define KUV_SATZAUFRUF KUV_AUFRUF
+#define KUV_NAHTAUFRUF(name, tabelle, funktion, signatur) {name, signatur},
 #include "app/aufrufliste.h"
 #undef KUV_AUFRUF
 #undef KUV_SATZAUFRUF
+#undef KUV_NAHTAUFRUF
 };
 
 }  // namespace

@@ -65,9 +65,11 @@ constexpr int ereignis_start = 1003;
 constexpr unsigned aufruftabelle_anzahl = 0
 #define KUV_AUFRUF(name, funktion, signatur) +1
 #define KUV_SATZAUFRUF(name, funktion, signatur)
+#define KUV_NAHTAUFRUF(name, tabelle, funktion, signatur) +1
 #include "app/aufrufliste.h"
 #undef KUV_AUFRUF
 #undef KUV_SATZAUFRUF
+#undef KUV_NAHTAUFRUF
     ;
 extern DM_FuncMap Aufruftabelle[aufruftabelle_anzahl];
 
