@@ -345,7 +345,9 @@ TEST_F(Sortimente, IntermediateGaugeBlockSwitchButtons) {
   // second switch on.
   kuvtest::restart_with_state_file(kit, [](std::string& file) {
     kuvtest::put(file, kuvtest::state_block::zwischenendmassflag + sizeof(int32_t), int32_t{0});
-    kuvtest::put(file, kuvtest::state_block::seriell + offsetof(kalk::seriell_t, zwischenendmass) + sizeof(int32_t),
+    kuvtest::put(file,
+                 kuvtest::state_block::seriell + offsetof(kalk::seriell_t, zwischenendmass) +
+                     sizeof(int32_t),
                  int32_t{1});
   });
   ASSERT_TRUE(kit);

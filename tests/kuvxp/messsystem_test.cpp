@@ -190,8 +190,10 @@ TEST_F(Messsystem, InstrumentChangeSetsUpTheMeasuringSystem) {
   // The machine's state file holds instrument 2 with probe type 1 on
   // instrument type 1.
   kuvtest::restart_with_state_file(kit, [](std::string& file) {
-    kuvtest::put(file, kuvtest::state_block::messsystem + offsetof(kalk::messsystem_t, modellindex), int32_t{2});
-    kuvtest::put(file, kuvtest::state_block::messsystem + offsetof(kalk::messsystem_t, tastertyp), int32_t{1});
+    kuvtest::put(file, kuvtest::state_block::messsystem + offsetof(kalk::messsystem_t, modellindex),
+                 int32_t{2});
+    kuvtest::put(file, kuvtest::state_block::messsystem + offsetof(kalk::messsystem_t, tastertyp),
+                 int32_t{1});
     kuvtest::put(file, kuvtest::state_block::amp + offsetof(kalk::amp_t, geraetetyp), int32_t{1});
   });
   ASSERT_TRUE(kit);
@@ -226,9 +228,13 @@ TEST_F(Messsystem, InstrumentChangeOffersTheZSource) {
   // The machine's state file holds instrument 2 with the IBR probe as its
   // second instrument.
   kuvtest::restart_with_state_file(kit, [](std::string& file) {
-    kuvtest::put(file, kuvtest::state_block::messsystem + offsetof(kalk::messsystem_t, modellindex), int32_t{2});
-    kuvtest::put(file, kuvtest::state_block::messsystem + offsetof(kalk::messsystem_t, zweitgeraet), int32_t{4});
-    kuvtest::put(file, kuvtest::state_block::amp + offsetof(kalk::amp_t, geraetetyp) + sizeof(int32_t), int32_t{5});
+    kuvtest::put(file, kuvtest::state_block::messsystem + offsetof(kalk::messsystem_t, modellindex),
+                 int32_t{2});
+    kuvtest::put(file, kuvtest::state_block::messsystem + offsetof(kalk::messsystem_t, zweitgeraet),
+                 int32_t{4});
+    kuvtest::put(file,
+                 kuvtest::state_block::amp + offsetof(kalk::amp_t, geraetetyp) + sizeof(int32_t),
+                 int32_t{5});
   });
   ASSERT_TRUE(kit);
   open("Mi_Wechsel");
@@ -250,7 +256,8 @@ TEST_F(Messsystem, InstrumentChangeOffersTheZSource) {
   // the second instrument kind 1 in the state file beside the sub-type 4.
   messages();
   kuvtest::restart_with_state_file(kit, [](std::string& file) {
-    kuvtest::put(file, kuvtest::state_block::messsystem + offsetof(kalk::messsystem_t, zweitgeraet), int32_t{1});
+    kuvtest::put(file, kuvtest::state_block::messsystem + offsetof(kalk::messsystem_t, zweitgeraet),
+                 int32_t{1});
   });
   ASSERT_TRUE(kit);
   ASSERT_EQ(kalk::messsystem.zweitgeraet, 1);
@@ -304,7 +311,8 @@ TEST_F(Messsystem, ResolutionWindowStoresTheScaleSelections) {
   // start finds mode 3 in the state file.
   press("PushFSet2_OK");
   kuvtest::restart_with_state_file(kit, [](std::string& file) {
-    kuvtest::put(file, kuvtest::state_block::akt + offsetof(kalk::akt_t, messsystemmodus), int32_t{3});
+    kuvtest::put(file, kuvtest::state_block::akt + offsetof(kalk::akt_t, messsystemmodus),
+                 int32_t{3});
   });
   ASSERT_TRUE(kit);
   ASSERT_EQ(kalk::akt.messsystemmodus, 3);
