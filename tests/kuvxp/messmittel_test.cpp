@@ -330,11 +330,15 @@ TEST_P(Positionsanzeige, ObjectsFollowTheDisplayMode) {
       "SttRec3_Me", "PushRecL", "EdtRec7", "SttRecMe_7", "SttRec7", "RdbnRec12_1", "RdbnRec12_2", "GboxW_Rec11_W"};
   const Anzeige& a = GetParam();
   ASSERT_NO_FATAL_FAILURE(kuvtest::choose_method(*kit, a.mv));
-  // The travel control as the operator chooses it with the direction
-  // buttons of the fw term.
-  ISPosAnzMM(4);
-  ASSERT_TRUE(kit->click(a.wegsteuerung ? "RdbnRec12_2" : "RdbnRec12_1"));
-  kit->run_until_idle();
+  // The travel control: none at the start, or as the operator chooses it
+  // with the second direction button of the fw term on the position window.
+  if (a.wegsteuerung) {
+    SetzeVisible("FRecMM", 1, 0);
+    kit->run_until_idle();
+    ISPosAnzMM(4);
+    ASSERT_TRUE(kit->click("RdbnRec12_2"));
+    kit->run_until_idle();
+  }
   ASSERT_EQ(kalk::messsystem.wegsteuerung, a.wegsteuerung);
   ISPosAnzMM(a.term);
   std::string gezeigt;
