@@ -4,9 +4,8 @@
 // and a set is removed only by the delete button.
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <cstddef>
 #include <cstdlib>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -16,7 +15,6 @@
 #include "fixture.h"
 #include "kalk/kalk.h"
 #include "kalk/records.h"
-#include "kalk/zustand.h"
 #include "kuvxp_fixture.h"
 #include "platform/msgbox.h"
 
@@ -57,7 +55,11 @@ class Sortimente : public kuvtest::ProgramTest {
 // The instrument change from its menu: the list shows the instrument type
 // the core holds, and the change key hands the type chosen to the core.
 TEST_F(Sortimente, InstrumentChangeSetsTheInstrumentType) {
-  kalk::amp.geraetetyp[0] = 4;
+  // The machine's state file holds instrument type 4.
+  kuvtest::restart_with_state_file(kit, [](std::string& file) {
+    kuvtest::put(file, kuvtest::state_block::amp + offsetof(kalk::amp_t, geraetetyp), int32_t{4});
+  });
+  ASSERT_TRUE(kit);
   ASSERT_TRUE(kit->click("Mi_Wechsel"));
   kit->run_until_idle();
   ASSERT_TRUE(kit->integer("FInst", AT_visible));
@@ -73,8 +75,13 @@ TEST_F(Sortimente, InstrumentChangeSetsTheInstrumentType) {
 // The counter card's channels from their menu: the boxes show the channels
 // the core counts with, and a box switched changes the channel at once.
 TEST_F(Sortimente, CounterChannelsAreSwitchedOnTheirScreen) {
-  kalk::glob.zaehlertyp = 220;
-  for (int n = 1; n <= 5; ++n) *kalk::zaehlkanalflag(n) = n == 2 ? 0 : 1;
+  // The operator switched channel 2 off before; the others count, as at
+  // the start.
+  ASSERT_TRUE(kit->click("MDaso2_2"));
+  kit->run_until_idle();
+  ASSERT_TRUE(kit->click("CbEin4_Kanal2"));
+  kit->run_until_idle();
+  for (int n = 1; n <= 5; ++n) ASSERT_EQ(*kalk::zaehlkanalflag(n), n == 2 ? 0 : 1) << n;
   ASSERT_TRUE(kit->click("MDaso2_2"));
   kit->run_until_idle();
   ASSERT_TRUE(kit->integer("FEin4", AT_visible));
@@ -146,9 +153,12 @@ TEST_F(Sortimente, SineTableSettingIsEditedOnItsWindow) {
 // Setting-standard table 1 on the setting-standard screen: a typed size is
 // added in ascending order, the entry chosen deleted, and the table stored.
 TEST_F(Sortimente, SettingStandardTableOneIsEditedOnItsScreen) {
-  kalk::normal1[0] = 2;
-  kalk::normal1[1] = 5;
-  kalk::normal1[2] = 20;
+  // The machine's state file holds table 1 with the sizes 5 and 20.
+  kuvtest::restart_with_state_file(kit, [](std::string& file) {
+    const double tabelle[] = {2, 5, 20};
+    kuvtest::put(file, kuvtest::state_block::normal1, tabelle);
+  });
+  ASSERT_TRUE(kit);
   ASSERT_TRUE(kit->click("MDaso3_3"));
   kit->run_until_idle();
   ASSERT_TRUE(kit->integer("FConf1", AT_visible));
@@ -177,8 +187,14 @@ TEST_F(Sortimente, SettingStandardTableOneIsEditedOnItsScreen) {
 // list of table 1 (100 standards) or a row beyond the ten of table 2 is
 // refused with the program's message, and the tables stay as they were.
 TEST_F(Sortimente, FullSettingStandardTablesTellTheOperator) {
-  kalk::normal1[0] = 100;
-  for (int k = 1; k <= 100; ++k) kalk::normal1[k] = k;
+  // The machine's state file holds table 1 full: the sizes 1 to 100.
+  kuvtest::restart_with_state_file(kit, [](std::string& file) {
+    double tabelle[101] = {100};
+    for (int k = 1; k <= 100; ++k) tabelle[k] = k;
+    kuvtest::put(file, kuvtest::state_block::normal1, tabelle);
+  });
+  ASSERT_TRUE(kit);
+  ASSERT_EQ(kalk::normal1[0], 100);
   ASSERT_TRUE(kit->click("MDaso3_3"));
   kit->run_until_idle();
   ASSERT_TRUE(kit->integer("FConf1", AT_visible));
@@ -219,7 +235,9 @@ TEST_F(Sortimente, FullSettingStandardTablesTellTheOperator) {
 // The set positions from the configuration menu: blocks and reference
 // blocks typed go into the set and the reference set.
 TEST_F(Sortimente, SetPositionsTakeBlocksAndReferenceBlocks) {
-  kalk::amp.mv = 14;
+  // The gauge-block method, chosen on the parameter screen.
+  ASSERT_NO_FATAL_FAILURE(kuvtest::choose_method(*kit, 14));
+  ASSERT_EQ(kalk::amp.mv, 14);
   ASSERT_TRUE(kit->click("MDaso3_Satzpositionen"));
   kit->run_until_idle();
   ASSERT_TRUE(kit->integer("FSatzpositionen", AT_visible));
@@ -259,12 +277,8 @@ TEST_F(Sortimente, WireSetIsEditedStoredAndShownAfterARestart) {
 
   // The operator ends the program (its exit stores the state), which starts
   // again with a fresh core.
-  ASSERT_TRUE(kit->click("MDaso4_1"));
-  kit->run_until_idle();
-  kit.reset();
-  kalk::zustand_zuruecksetzen();
-  KonfigurationZuruecksetzen();
-  starten();
+  kuvtest::restart_with_state_file(kit, [](std::string&) {});
+  ASSERT_TRUE(kit);
   liste(0);
   EXPECT_EQ(trimmed(kit->text("RdbnFConf5_6_1", AT_text)), "Drahtsatz A");
   ASSERT_TRUE(kit->click("PushFConf5_6_O"));
@@ -282,21 +296,6 @@ TEST_F(Sortimente, WireSetIsEditedStoredAndShownAfterARestart) {
 // and the held one kept; the restore key brings back what the series held
 // when it was opened.
 TEST_F(Sortimente, IntermediateGaugeBlockOfAWireSeries) {
-  // The series' values are put back however the case ends.
-  struct Gemerkt {
-    int32_t an[4];
-    double groesse[4], grenze[4];
-    Gemerkt() {
-      std::copy(std::begin(kalk::zwischenendmassflag), std::end(kalk::zwischenendmassflag), an);
-      std::copy(std::begin(kalk::zwischengrenze1), std::end(kalk::zwischengrenze1), groesse);
-      std::copy(std::begin(kalk::zwischengrenze2), std::end(kalk::zwischengrenze2), grenze);
-    }
-    ~Gemerkt() {
-      std::copy(std::begin(an), std::end(an), kalk::zwischenendmassflag);
-      std::copy(std::begin(groesse), std::end(groesse), kalk::zwischengrenze1);
-      std::copy(std::begin(grenze), std::end(grenze), kalk::zwischengrenze2);
-    }
-  } gemerkt;
   liste(0);
   ASSERT_TRUE(kit->click("PushFConf5_6_O"));
   kit->run_until_idle();
@@ -342,15 +341,18 @@ TEST_F(Sortimente, IntermediateGaugeBlockOfAWireSeries) {
 // switches of the open wire series as the core holds them, and a choice
 // goes to the core at once; the use switch follows on the check box.
 TEST_F(Sortimente, IntermediateGaugeBlockSwitchButtons) {
-  struct Gemerkt {
-    int32_t an[4];
-    Gemerkt() {
-      std::copy(std::begin(kalk::zwischenendmassflag), std::end(kalk::zwischenendmassflag), an);
-    }
-    ~Gemerkt() { std::copy(std::begin(an), std::end(an), kalk::zwischenendmassflag); }
-  } gemerkt;
-  kalk::zwischenendmassflag[1] = 0;
-  kalk::seriell.zwischenendmass[1] = 1;
+  // The machine's state file holds the block of series 1 off with its
+  // second switch on.
+  kuvtest::restart_with_state_file(kit, [](std::string& file) {
+    kuvtest::put(file, kuvtest::state_block::zwischenendmassflag + sizeof(int32_t), int32_t{0});
+    kuvtest::put(file,
+                 kuvtest::state_block::seriell + offsetof(kalk::seriell_t, zwischenendmass) +
+                     sizeof(int32_t),
+                 int32_t{1});
+  });
+  ASSERT_TRUE(kit);
+  ASSERT_EQ(kalk::zwischenendmassflag[1], 0);
+  ASSERT_EQ(kalk::seriell.zwischenendmass[1], 1);
   liste(0);
   ASSERT_TRUE(kit->click("PushFConf5_6_O"));
   kit->run_until_idle();

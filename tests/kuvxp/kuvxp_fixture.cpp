@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "app/auswahl.h"
 #include "app/nachbarn.h"
 #include "app/shell.h"
 #include "fixture.h"
@@ -109,6 +110,20 @@ void counter_card_machine(dialogkit::test::Driver& kit) {
   ASSERT_TRUE(kit.click("PushFInst_Wechsel"));
   kit.run_until_idle();
   ASSERT_EQ(kit.integer("FInst", AT_visible), 0);
+}
+
+void end_program_and_change_state_file(std::unique_ptr<dialogkit::test::Driver>& kit,
+                                       const std::function<void(std::string&)>& change) {
+  ASSERT_TRUE(kit);
+  ASSERT_TRUE(kit->click("MDaso4_1"));
+  kit->run_until_idle();
+  kit.reset();
+  KonfigurationZuruecksetzen();
+  const std::string file = test_folder() + "/kuv_xp.dat";
+  std::string bytes = read_file(file);
+  ASSERT_EQ(bytes.size(), 65288u) << file;
+  change(bytes);
+  write_file(file, bytes);
 }
 
 }  // namespace kuvtest

@@ -4,6 +4,9 @@
 // the tests steer and watch), and a marker function the small test dialogs
 // call to tell which file was loaded.
 #pragma once
+#include <cstddef>
+#include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "dialogkit/testdriver.h"
+#include "kalk/zustand.h"
 
 namespace kuvtest {
 
@@ -62,6 +66,39 @@ std::string parameter_field(dialogkit::test::Driver& kit, const std::string& cap
 // instrument change screen of the running program (the first instrument
 // type), as the operator does.
 void counter_card_machine(dialogkit::test::Driver& kit);
+
+// The offsets in the program's state file (kuv_xp.dat in the program folder:
+// the core's record images one after another, as kalk/records.h lays them
+// out) of the blocks the tests change.
+namespace state_block {
+constexpr size_t akt = 6896, zwischenendmassflag = 15552, seriell = 19976, konf = 20992;
+constexpr size_t normal1 = 24904, messsystem = 51736, amp = 55376;
+}  // namespace state_block
+
+// Puts the value's bytes at the offset of a state file's bytes.
+template <class T>
+void put(std::string& state_file, size_t offset, const T& value) {
+  std::memcpy(state_file.data() + offset, &value, sizeof value);
+}
+
+// Ends the running program from its menu (its exit saves the state file)
+// and lets `change` alter the bytes of that file, as the machine's file from
+// its last run would hold them.
+void end_program_and_change_state_file(std::unique_ptr<dialogkit::test::Driver>& kit,
+                                       const std::function<void(std::string&)>& change);
+
+// Ends the running program, changes its state file (as above) and starts it
+// again at screen factor 1 as a fresh process does: the core and the shell
+// as at their load, so that the core takes its state from the file.
+inline void restart_with_state_file(std::unique_ptr<dialogkit::test::Driver>& kit,
+                                    const std::function<void(std::string&)>& change) {
+  end_program_and_change_state_file(kit, change);
+  // The process ends with the program: the core's records go back to their
+  // state at load, as a new process finds them.
+  kalk::zustand_zuruecksetzen();
+  reset_shell();
+  kit = start_program(1.0);
+}
 
 // Puts the tests' stand-ins into the program's neighbour tables for the case:
 // the core's instrument set-up (answering instrument()) and stand jog

@@ -249,6 +249,9 @@ class Listenkappe : public Messmittelschirme, public ::testing::WithParamInterfa
 
 TEST_P(Listenkappe, ListIsCutAtItsLength) {
   const Kappe& k = GetParam();
+  // No table of the core (probes, kits, standards, operators) holds more
+  // than 101 entries, so no screen leaves more lines than the lists take:
+  // the lines are written here for a kind without a table.
   for (int i = 0; i < 150; ++i) plat::copy_text(kalk::seitenzeile[i], std::to_string(i + 1).c_str());
   plat::copy_text(kalk::seitenzeile[150], " ");
   SetzeSensitive("PushFConf1_GggJ", 1);
@@ -260,6 +263,8 @@ TEST_P(Listenkappe, ListIsCutAtItsLength) {
   EXPECT_EQ(kit->integer(k.list, AT_activeitem), 0);
   EXPECT_FALSE(kit->integer("PushFConf1_GggJ", AT_sensitive));
   // A first line of a single blank gives an empty list.
+  // A blank first line: no table of the core leaves one (an empty table
+  // gives no lines), so it is written here too.
   plat::copy_text(kalk::seitenzeile[0], " ");
   k.callback(k.kind, 3, nullptr, nullptr, nullptr);
   EXPECT_TRUE(kit->items(k.list).empty());
@@ -297,6 +302,8 @@ TEST_F(Messmittelschirme, KindFourSelectsTheLastOfAShorterList) {
   // Kinds 5, 6, 7 and from 9 on leave the list alone.
   std::vector<std::string> vorher = kit->items("LstbPr");
   SetzeSensitive("PushRecL", 1);
+  // Lines that differ from the list: written here, since every table the
+  // core lists for a screen also goes into that screen's list.
   plat::copy_text(kalk::seitenzeile[0], "anders");
   ISEditPosAnzMM(9, 1, &w);
   EXPECT_EQ(kit->items("LstbPr"), vorher);
@@ -323,7 +330,16 @@ TEST_P(Positionsanzeige, ObjectsFollowTheDisplayMode) {
       "SttRec3_Me", "PushRecL", "EdtRec7", "SttRecMe_7", "SttRec7", "RdbnRec12_1", "RdbnRec12_2", "GboxW_Rec11_W"};
   const Anzeige& a = GetParam();
   ASSERT_NO_FATAL_FAILURE(kuvtest::choose_method(*kit, a.mv));
-  kalk::messsystem.wegsteuerung = a.wegsteuerung;
+  // The travel control: none at the start, or as the operator chooses it
+  // with the second direction button of the fw term on the position window.
+  if (a.wegsteuerung) {
+    SetzeVisible("FRecMM", 1, 0);
+    kit->run_until_idle();
+    ISPosAnzMM(4);
+    ASSERT_TRUE(kit->click("RdbnRec12_2"));
+    kit->run_until_idle();
+  }
+  ASSERT_EQ(kalk::messsystem.wegsteuerung, a.wegsteuerung);
   ISPosAnzMM(a.term);
   std::string gezeigt;
   for (const char* o : objekte) gezeigt += visible(o) ? '1' : '0';
@@ -488,8 +504,12 @@ TEST_F(Messmittelschirme, CheckPinTakesItsSettingStandardFromTheReferenceSet) {
   satzart_waehlen(2);
   ASSERT_TRUE(kit->click("RdbnMeasMode7"));
   kit->run_until_idle();
-  // The gauge's identifier, which the task start asks for.
-  plat::copy_text(kalk::amp.kennung, "P-1");
+  // The gauge's identifier, which the task start asks for, typed on the
+  // parameter screen.
+  ASSERT_TRUE(kit->type("EdtMb_1", "P-1"));
+  ASSERT_TRUE(kit->click("PushMbFeld"));
+  kit->run_until_idle();
+  ASSERT_STREQ(kalk::amp.kennung, "P-1");
   // No set of standards chosen in the rows: the first counts.
   ASSERT_LE(kalk::amp.referenzsatz, 1);
   // A set of one pin of 10.2 mm, measured from its first pin.

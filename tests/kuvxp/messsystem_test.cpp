@@ -4,6 +4,7 @@
 // the channel menu; each reads back what the core holds afterwards.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -121,7 +122,9 @@ TEST_F(Messsystem, TemperatureScreenTellsWhenNoInstrumentAnswers) {
   open("MDaso2_4");
   press("RdbnFSet1_61");
   choose("PopFSet1_Art", 3);
-  kalk::messsystem.loggerport = 1;
+  // The data logger is looked for on its port of the start first, COM1,
+  // which has no device here.
+  EXPECT_EQ(kalk::messsystem.loggerport, 1);
   press("PushFSet1_OK");
   EXPECT_EQ(messages().size(), 1u);
   EXPECT_TRUE(visible("FSet1"));
@@ -146,8 +149,14 @@ TEST_F(Messsystem, TemperatureUnitIsChosenOnTheScreen) {
 // channel 2; a measuring device of kind 3 takes its fixed line settings; the
 // line settings edited show in the channel's text; OK stores the kinds.
 TEST_F(Messsystem, SerialChannelsAreSetOnTheirScreen) {
-  kalk::seriell.kanal[0] = {4, 3, 1, 2, 1};
-  kalk::seriell.kanal[1] = {2, 3, 1, 2, 1};
+  // The machine's state file holds channel 1 unused and channel 2 with
+  // measuring device 2 at 9600,N,8,1.
+  kuvtest::restart_with_state_file(kit, [](std::string& file) {
+    const size_t kanal = kuvtest::state_block::seriell + offsetof(kalk::seriell_t, kanal);
+    kuvtest::put(file, kanal, kalk::kanalsatz_t{4, 3, 1, 2, 1});
+    kuvtest::put(file, kanal + sizeof(kalk::kanalsatz_t), kalk::kanalsatz_t{2, 3, 1, 2, 1});
+  });
+  ASSERT_TRUE(kit);
   open("MDaso2_5");
   ASSERT_TRUE(visible("FEin6"));
   EXPECT_EQ(active("PopEin6_1"), 4);
@@ -178,9 +187,16 @@ TEST_F(Messsystem, SerialChannelsAreSetOnTheirScreen) {
 // the choices to the core, which takes them at the next start (the message
 // says so); the Y reading is offered only where the instrument allows one.
 TEST_F(Messsystem, InstrumentChangeSetsUpTheMeasuringSystem) {
-  kalk::messsystem.modellindex = 2;
-  kalk::messsystem.tastertyp = 1;
-  kalk::amp.geraetetyp[0] = 1;
+  // The machine's state file holds instrument 2 with probe type 1 on
+  // instrument type 1.
+  kuvtest::restart_with_state_file(kit, [](std::string& file) {
+    kuvtest::put(file, kuvtest::state_block::messsystem + offsetof(kalk::messsystem_t, modellindex),
+                 int32_t{2});
+    kuvtest::put(file, kuvtest::state_block::messsystem + offsetof(kalk::messsystem_t, tastertyp),
+                 int32_t{1});
+    kuvtest::put(file, kuvtest::state_block::amp + offsetof(kalk::amp_t, geraetetyp), int32_t{1});
+  });
+  ASSERT_TRUE(kit);
   open("Mi_Wechsel");
   ASSERT_TRUE(visible("FInst"));
   EXPECT_EQ(active("PopInst_Modell"), 2);
@@ -209,9 +225,18 @@ TEST_F(Messsystem, InstrumentChangeSetsUpTheMeasuringSystem) {
 // core holds, is offered only where the instrument allows a second one, and
 // goes to the core when the operator changed it.
 TEST_F(Messsystem, InstrumentChangeOffersTheZSource) {
-  kalk::messsystem.modellindex = 2;
-  kalk::messsystem.zweitgeraet = 4;
-  kalk::amp.geraetetyp[1] = 5;
+  // The machine's state file holds instrument 2 with the IBR probe as its
+  // second instrument.
+  kuvtest::restart_with_state_file(kit, [](std::string& file) {
+    kuvtest::put(file, kuvtest::state_block::messsystem + offsetof(kalk::messsystem_t, modellindex),
+                 int32_t{2});
+    kuvtest::put(file, kuvtest::state_block::messsystem + offsetof(kalk::messsystem_t, zweitgeraet),
+                 int32_t{4});
+    kuvtest::put(file,
+                 kuvtest::state_block::amp + offsetof(kalk::amp_t, geraetetyp) + sizeof(int32_t),
+                 int32_t{5});
+  });
+  ASSERT_TRUE(kit);
   open("Mi_Wechsel");
   ASSERT_TRUE(visible("FInst"));
   EXPECT_EQ(active("PopInst_Z"), 4);
@@ -227,8 +252,16 @@ TEST_F(Messsystem, InstrumentChangeOffersTheZSource) {
   EXPECT_FALSE(visible("FInst"));
   EXPECT_EQ(kalk::messsystem.zweitgeraet, 3);
   EXPECT_EQ(kalk::amp.geraetetyp[1], 4);
-  // Unchanged, the source stays as the core holds it.
-  kalk::messsystem.zweitgeraet = 1;
+  // Unchanged, the source stays as the core holds it: the next start finds
+  // the second instrument kind 1 in the state file beside the sub-type 4.
+  messages();
+  kuvtest::restart_with_state_file(kit, [](std::string& file) {
+    kuvtest::put(file, kuvtest::state_block::messsystem + offsetof(kalk::messsystem_t, zweitgeraet),
+                 int32_t{1});
+  });
+  ASSERT_TRUE(kit);
+  ASSERT_EQ(kalk::messsystem.zweitgeraet, 1);
+  ASSERT_EQ(kalk::amp.geraetetyp[1], 4);
   open("Mi_Wechsel");
   EXPECT_EQ(active("PopInst_Z"), 3);
   press("PushFInst_Wechsel");
@@ -274,8 +307,16 @@ TEST_F(Messsystem, ResolutionWindowStoresTheScaleSelections) {
   EXPECT_EQ(kit->integer("RdbnFSet2_13", AT_active), 1);
   EXPECT_EQ(kit->integer("RdbnFSet2_24", AT_active), 1);
   EXPECT_EQ(kit->integer("RdbnFSet2_32", AT_active), 1);
-  // OK without a change leaves the task's mode as the core set it.
-  kalk::akt.messsystemmodus = 3;
+  // OK without a change leaves the task's mode as the core set it: the next
+  // start finds mode 3 in the state file.
+  press("PushFSet2_OK");
+  kuvtest::restart_with_state_file(kit, [](std::string& file) {
+    kuvtest::put(file, kuvtest::state_block::akt + offsetof(kalk::akt_t, messsystemmodus),
+                 int32_t{3});
+  });
+  ASSERT_TRUE(kit);
+  ASSERT_EQ(kalk::akt.messsystemmodus, 3);
+  open("Mi_FSet2");
   press("PushFSet2_OK");
   EXPECT_FALSE(visible("FSet2"));
   EXPECT_EQ(kalk::akt.messsystemmodus, 3);
@@ -287,9 +328,15 @@ TEST_F(Messsystem, ResolutionWindowStoresTheScaleSelections) {
 // the held one stays; a good one is stored. The measuring screen's
 // temperature key opens the same window.
 TEST_F(Messsystem, GaugeBlockTemperatureIsEnteredOnItsScreen) {
-  kalk::akt.mstelle = 0;
-  kalk::akt.fahrenheit = 0;
-  kalk::glob.temperatur_normal = 21.5;
+  // At the reference point, in degrees Celsius: the program's start.
+  ASSERT_EQ(kalk::akt.mstelle, 0);
+  ASSERT_EQ(kalk::akt.fahrenheit, 0);
+  // The operator entered 21.5 before.
+  open("Mi_FSet5");
+  ASSERT_TRUE(visible("FSet5"));
+  ASSERT_TRUE(kit->type("EdtFSet5_1", "21.5"));
+  press("PushFSet5_OK");
+  ASSERT_FALSE(visible("FSet5"));
   open("Mi_FSet5");
   ASSERT_TRUE(visible("FSet5"));
   EXPECT_EQ(content("EdtFSet5_1"), "21.5");
@@ -309,10 +356,17 @@ TEST_F(Messsystem, GaugeBlockTemperatureIsEnteredOnItsScreen) {
   EXPECT_EQ(messages(), std::vector<std::string>{});
   EXPECT_FALSE(visible("FSet5"));
   EXPECT_DOUBLE_EQ(kalk::glob.temperatur_normal, 22.5);
-  // In degrees Fahrenheit; the measuring screen's key.
-  kalk::akt.fahrenheit = 1;
-  kalk::akt.mstelle = 2;
-  kalk::glob.temperatur_lehre = 20.0;
+  // In degrees Fahrenheit at point 2 of the task, as the machine's state
+  // file holds them for the next start; the measuring screen's key.
+  kuvtest::restart_with_state_file(kit, [](std::string& file) {
+    kuvtest::put(file, kuvtest::state_block::akt + offsetof(kalk::akt_t, fahrenheit), int32_t{1});
+    kuvtest::put(file, kuvtest::state_block::akt + offsetof(kalk::akt_t, mstelle), int32_t{2});
+  });
+  ASSERT_TRUE(kit);
+  ASSERT_EQ(kalk::akt.fahrenheit, 1);
+  ASSERT_EQ(kalk::akt.mstelle, 2);
+  ASSERT_DOUBLE_EQ(kalk::glob.temperatur_lehre, 20.0);
+  const double normal = kalk::glob.temperatur_normal;
   SetzeSensitive("Thermo_Model", 1);
   SetzeVisible("FMeas", 1, 0);
   press("Thermo_Model");
@@ -325,13 +379,18 @@ TEST_F(Messsystem, GaugeBlockTemperatureIsEnteredOnItsScreen) {
   press("PushFSet5_OK");
   EXPECT_FALSE(visible("FSet5"));
   EXPECT_DOUBLE_EQ(kalk::glob.temperatur_lehre, 25.0);
-  EXPECT_DOUBLE_EQ(kalk::glob.temperatur_normal, 22.5);
+  EXPECT_DOUBLE_EQ(kalk::glob.temperatur_normal, normal);
 }
 
 // The laser's name: shown as the core keeps it, a typed name stored with OK,
 // an empty one refused with the message.
 TEST_F(Messsystem, LaserNameIsKeptOnItsScreen) {
-  std::strcpy(kalk::konf.lasername, "SIOS SP 2000");
+  // The machine's state file keeps the laser's name.
+  kuvtest::restart_with_state_file(kit, [](std::string& file) {
+    char name[sizeof kalk::konf.lasername] = "SIOS SP 2000";
+    kuvtest::put(file, kuvtest::state_block::konf + offsetof(kalk::konf_t, lasername), name);
+  });
+  ASSERT_TRUE(kit);
   open("Mi_FSet7");
   ASSERT_TRUE(visible("FSet7"));
   EXPECT_EQ(content("EdtFSet7_Name"), "SIOS SP 2000");
@@ -491,7 +550,8 @@ TEST_F(Messsystem, ApplyKeyStoresTheSizesJustAdded) {
 // channel, channel X4 switched; the channel window shows the core's
 // channels afterwards.
 TEST_F(Messsystem, ChannelMenuSwitchesTheCounterChannels) {
-  kalk::glob.zaehlertyp = 220;
+  // The counter card of the options' default unit.
+  ASSERT_EQ(fnl_OptionWert(28), 220);
   open("MDaso2_2_OFF");
   for (int n = 1; n <= 5; ++n) EXPECT_EQ(*kalk::zaehlkanalflag(n), 0) << n;
   EXPECT_TRUE(visible("FEin4"));
