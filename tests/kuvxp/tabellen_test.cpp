@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/auswahl.h"
+#include "app/nachbarn.h"
 #include "app/objektzugriff.h"
 #include "app/shell.h"
 #include "fixture.h"
@@ -193,15 +194,18 @@ INSTANTIATE_TEST_SUITE_P(Tabellen, Laengen, ::testing::ValuesIn(laengentabellen)
 // The correction table of axis 1 as the machine's import file brings it at
 // start ("kw_lesen.dat": the table's number, the spacing, the start, the
 // count, then one value in micrometres per line): a spacing of 10 from
-// position 100, fifty values, value 12 at 1.5 um. No key of the correction
+// position 100, 51 values (the table counts ten and one more), value 12 at
+// 1.5 um. No key of the correction
 // window sets the spacing or the start.
 class Korrekturtabelle : public kuvtest::ProgramTest {
  protected:
   void SetUp() override {
     ProgramTest::SetUp();
-    std::string datei = "0\n10\n100\n50\n";
-    for (int i = 1; i <= 50; ++i) datei += i == 12 ? "1.5\n" : "0\n";
+    std::string datei = "0\n10\n100\n51\n";
+    for (int i = 1; i <= 51; ++i) datei += i == 12 ? "1.5\n" : "0\n";
     kuvtest::write_file(kuvtest::test_folder() + "/kw_lesen.dat", datei);
+    // The core's own instrument set-up, which reads the import file.
+    kern_aufrufe.fni_TypMessgeraet = ::fni_TypMessgeraet;
     kit = kuvtest::start_program(1.0);
     ASSERT_TRUE(kit);
   }
@@ -281,6 +285,14 @@ class Qualitaetssystem : public kuvtest::ProgramTest {
 TEST_F(Qualitaetssystem, QualitySystemShowsThePointValues) {
   ASSERT_NO_FATAL_FAILURE(kuvtest::choose_method(*kit, 1));
   ASSERT_TRUE(kit->type("EdtMb_1", "G-1"));
+  // The nominal size's field (code 3 of the core's rows).
+  std::string groesse;
+  for (int k = 1; k <= 14 && groesse.empty(); ++k) {
+    const std::string f = "EdtMb_" + std::to_string(k);
+    if (kit->integer(f, AT_visible) && kalk::feldcode[kit->integer(f, AT_userdata)] == 3) groesse = f;
+  }
+  ASSERT_FALSE(groesse.empty());
+  ASSERT_TRUE(kit->type(groesse, "10"));
   ASSERT_TRUE(kit->type("EdtMb_Punkte", "2"));
   ASSERT_TRUE(kit->type("EdtMb_Messungen", "1"));
   ASSERT_TRUE(kit->click("PushMbFeld"));
