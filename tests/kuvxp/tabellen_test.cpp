@@ -249,21 +249,20 @@ TEST_F(Korrekturtabelle, CorrectionValuesElevenAtATimeFromTheStart) {
 
 // The simulated machine and its counter card as a fresh process has them.
 void reset_machine() {
-  ::unsetenv("KUV_SIM_MACHINE");
   sim::machine::reset();
   sim::ik220::reset();
 }
 const bool machine_reset = kuvtest::reset_after_each_case(reset_machine);
 
 // A program on the simulated machine with its counter card as the X
-// measuring system: 20 degC, no noise, no gauge, the slide at its zero.
+// measuring system: the machine's set-up file in the program folder says
+// 20 degC, no noise, no gauge, the slide at its zero.
 class Qualitaetssystem : public kuvtest::ProgramTest {
  protected:
   void SetUp() override {
     ProgramTest::SetUp();
-    const std::string setup = kuvtest::test_folder() + "/machine.ini";
-    kuvtest::write_file(setup, "temperature = 20\nnoise = 0\ngauge = none\nposition = 0\n");
-    ::setenv("KUV_SIM_MACHINE", setup.c_str(), 1);
+    kuvtest::write_file(kuvtest::test_folder() + "/simmachine.ini",
+                        "temperature = 20\nnoise = 0\ngauge = none\nposition = 0\n");
     sim::machine::reset();
     ASSERT_TRUE(sim::machine::load());
     kit = kuvtest::start_program(1.0);
