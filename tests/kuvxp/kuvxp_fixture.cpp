@@ -44,6 +44,16 @@ void install_program(const std::string& last_language) {
   fs::copy_file(to + "/lng/" + last_language, to + "/lng/last.lng", fs::copy_options::overwrite_existing);
 }
 
+void write_state_file(const std::vector<std::pair<size_t, int32_t>>& fields) {
+  std::string image(65288, '\0');
+  for (const auto& [at, value] : fields) {
+    const uint32_t v = static_cast<uint32_t>(value);
+    for (int b = 0; b < 4; ++b)
+      image[at + b] = static_cast<char>((v >> (8 * b)) & 0xFF);  // little-endian
+  }
+  write_file(test_folder() + "/kuv_v6.dat", image);
+}
+
 void reset_shell() {
   shell = ShellZustand{};
   ProgrammtexteVorgeben();

@@ -5,10 +5,12 @@
 // call to tell which file was loaded.
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -44,6 +46,12 @@ std::string dialog_source();
 // Copies the program's dialog file, pictures and language files into the
 // test folder; last.lng becomes a copy of the named language file.
 void install_program(const std::string& last_language = "deutsch.lng");
+// Writes the core's state file as a machine keeps it in the program folder
+// (kuv_v6.dat), by its format: 65,288 bytes of the records' images, here all
+// zero but for the given 32-bit fields (byte offset in the file, value), so
+// that the program starts with them. Call it before start_program.
+void write_state_file(const std::vector<std::pair<size_t, int32_t>>& fields);
+
 // Puts the shell's state, program texts, working folder, screen override
 // and language reader back as a fresh process has them.
 void reset_shell();

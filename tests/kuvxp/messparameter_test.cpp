@@ -67,6 +67,7 @@ class Messparameter : public kuvtest::ProgramTest {
     kern_aufrufe.fnv_StringBelastung = load_store;
     MessparameterZuruecksetzen();
     std::remove("amesspar.log");
+    vor_dem_start();
     kit = kuvtest::start_program(1.0);
     ASSERT_TRUE(kit);
     SetzeVisible("FMessbed", 1, 0);
@@ -77,6 +78,8 @@ class Messparameter : public kuvtest::ProgramTest {
     MessparameterZuruecksetzen();
     std::remove("amesspar.log");
   }
+  // What a case puts into the program folder before the program starts.
+  virtual void vor_dem_start() {}
   // Chooses a method by its name in the method list, as the operator does.
   void verfahren(const char* nummer) {
     ASSERT_TRUE(kit->choose("PopVerfahren", std::atoi(nummer)));
@@ -223,24 +226,16 @@ TEST_F(Messparameter, PointsAndReadingsTypedTogether) {
   EXPECT_EQ(trimmed(kit->text("EdtMb_Messungen", AT_content)), "2");
 }
 
-// The core's records the tolerance kind and taper definition change, put
-// back after each case.
+// The tolerance kind and the taper definition, whose rules' calls of the
+// program must all go through (the core's records they change go back
+// through its registry after each case).
 class Messangaben : public Messparameter {
  protected:
-  void SetUp() override {
-    amp_ = kalk::amp;
-    akt_ = kalk::akt;
-    glob_ = kalk::glob;
-    Messparameter::SetUp();
-  }
   void TearDown() override {
     if (kit) {
       EXPECT_EQ(kuvtest::call_errors(*kit), std::vector<std::string>{});
     }
     Messparameter::TearDown();
-    kalk::amp = amp_;
-    kalk::akt = akt_;
-    kalk::glob = glob_;
   }
   // Whether the rows show the field of a code.
   static bool zeile(int code) {
@@ -256,11 +251,6 @@ class Messangaben : public Messparameter {
     kit->run_until_idle();
     return ok;
   }
-
- private:
-  kalk::amp_t amp_;
-  kalk::akt_t akt_;
-  kalk::glob_t glob_;
 };
 
 // The tolerance kind is chosen under the rows: the core takes the limit code
@@ -506,7 +496,9 @@ TEST_F(Messparameter, UnitLabelsOfAnEarlierMethodAreHidden) {
 
 TEST_F(Messparameter, RowsBeyondTheValueFieldsAreLogged) {
   verfahren("3");
-  // Twenty value rows: fourteen fields exist, six rows are logged.
+  // Twenty value rows: fourteen fields exist, six rows are logged. No
+  // method's rows hold more than fourteen value fields, so they are written
+  // into the core's tables here; no operator or file reaches such rows.
   for (int i = 0; i < 20; ++i) {
     kalk::feldcode[i] = 30 + i;
     kalk::parfeld[30 + i].art = 0;
@@ -567,20 +559,87 @@ void zeilen_passen(dialogkit::test::Driver& kit, const std::string& fall) {
   }
 }
 
+// The unit label on the row of a shown row object (a group box stands 10
+// above its row), empty when the row has none.
+std::string einheit_der_zeile(dialogkit::test::Driver& kit, const std::string& objekt) {
+  const int y = kit.integer(objekt, AT_ytop) + (objekt.rfind("GboxMbed1", 0) == 0 ? 10 : 0);
+  for (int k = 1; k <= 16; ++k) {
+    const std::string e = "SttMbm_" + std::to_string(k);
+    if (kit.integer(e, AT_visible) && kit.integer(e, AT_ytop) == y) return e;
+  }
+  return "";
+}
+
+// Every row object with a unit leaves room for its unit label after it.
+void einheiten_folgen(dialogkit::test::Driver& kit, const std::vector<std::string>& mit_einheit) {
+  for (const std::string& n : mit_einheit) {
+    const std::string einheit = einheit_der_zeile(kit, n);
+    ASSERT_FALSE(einheit.empty()) << n;
+    EXPECT_LE(kit.integer(n, AT_xleft) + kit.integer(n, AT_width), kit.integer(einheit, AT_xleft))
+        << n;
+  }
+}
+
+// The plain length measurement with the setting standard typed rather than
+// chosen from table 1 (the state file's switch at byte 20,992 + 3,428, in the
+// configuration record, block 34: 0): its rows have value fields with a unit
+// (the size) and without (the identifiers), choice lists with a unit (the
+// force) and without (field 8), and the setting standard as a group box with
+// its unit.
+class MessparameterEingetipptesNormal : public Messparameter {
+ protected:
+  void vor_dem_start() override {
+    kuvtest::write_state_file(
+        {{kuvtest::state_block::konf + offsetof(kalk::konf_t, einstellnormalliste), 0}});
+  }
+};
+
 // Rows of every kind, with and without a unit, stand inside the row box:
-// value fields, choice lists and both kinds of group box keep the widths
-// the rows give them in the box's raster.
-TEST_F(Messparameter, RowsOfEveryKindFitTheirBox) {
+// value fields, choice lists and the group box keep the widths the rows give
+// them in the box's raster.
+TEST_F(MessparameterEingetipptesNormal, RowsOfEveryKindFitTheirBox) {
   verfahren("3");
   zeilen_passen(*kit, "method 3");
-  // The core's tables are put back as found.
-  std::vector<int32_t> feldcode(std::begin(kalk::feldcode), std::end(kalk::feldcode));
-  std::vector<kalk::parfeld_t> parfeld(std::begin(kalk::parfeld), std::end(kalk::parfeld));
+  verfahren("1");
+  ASSERT_TRUE(kit->click("RdbnMeasMode1"));
+  kit->run_until_idle();
+  ASSERT_TRUE(kit->click("RdbnMeasMode5"));  // with the setting standard
+  kit->run_until_idle();
+  for (const char* n : {"EdtMb_1", "EdtMb_2", "PopbMb1", "PopbMb2", "GboxMbed11"})
+    EXPECT_TRUE(kit->integer(n, AT_visible)) << n;
+  // The kinds the rows hold: the size with its unit, the identifier without,
+  // the force list with its unit, field 8's list without, the setting
+  // standard's box with its unit.
+  std::string groesse, kennung;
+  for (int k = 1; k <= 14; ++k) {
+    const std::string f = "EdtMb_" + std::to_string(k);
+    if (!kit->integer(f, AT_visible)) continue;
+    const int code = kalk::feldcode[kit->integer(f, AT_userdata)];
+    if (code == 3) groesse = f;
+    if (code == 2) kennung = f;
+  }
+  ASSERT_FALSE(groesse.empty());
+  ASSERT_FALSE(kennung.empty());
+  EXPECT_EQ(einheit_der_zeile(*kit, kennung), "");
+  EXPECT_EQ(kalk::feldcode[kit->integer("GboxMbed11", AT_userdata)], 12);
+  zeilen_passen(*kit, "every kind");
+  einheiten_folgen(*kit, {groesse, "PopbMb1", "GboxMbed11"});
+  EXPECT_EQ(einheit_der_zeile(*kit, "PopbMb2"), "");
+  std::string png = kuvtest::test_folder() + "/messbed.png";
+  EXPECT_TRUE(kit->grab("FMessbed", png));
+}
+
+// The group boxes of a text (kind 2), with and without a unit, and a value
+// box without a unit: no method's rows hold them (the core's field table
+// gives kind 2 to the load text only, which no method shows, and every value
+// box a unit), so the rows are written into the core's tables here: no
+// operator or file reaches them. They stand inside the row box too.
+TEST_F(Messparameter, GroupBoxesOfEveryKindFitTheirBox) {
+  verfahren("3");
   struct Zeile {
     int code, art, einheit;
   };
-  // Codes of list rows (7 force, 8 its choice) and of an instrument row (12).
-  const Zeile zeilen[] = {{3, 0, 1}, {2, 0, 0}, {7, 1, 1}, {8, 1, 0}, {12, 3, 1}, {13, 2, 1}, {14, 2, 0}};
+  const Zeile zeilen[] = {{3, 0, 1}, {7, 1, 1}, {12, 3, 1}, {13, 2, 1}, {14, 2, 0}, {69, 3, 0}};
   for (int i = 0; i < 20; ++i) kalk::feldcode[i] = 26;
   int i = 1;  // row 0 holds the title's first row
   for (const Zeile& z : zeilen) {
@@ -592,19 +651,17 @@ TEST_F(Messparameter, RowsOfEveryKindFitTheirBox) {
   }
   GNMeasCond(0, 0);
   kit->run_until_idle();
-  for (const char* n : {"EdtMb_1", "EdtMb_2", "PopbMb1", "PopbMb2", "GboxMbed11", "GboxMbed12", "GboxMbed13"})
+  for (const char* n :
+       {"EdtMb_1", "PopbMb1", "GboxMbed11", "GboxMbed12", "GboxMbed13", "GboxMbed14"})
     EXPECT_TRUE(kit->integer(n, AT_visible)) << n;
-  zeilen_passen(*kit, "every kind");
-  // A list or box with a unit leaves room for its unit label after it.
-  // (Unit labels are numbered by the rows that have one: 1 the value
-  // field, 2 the list, 3 and 4 the two boxes.)
+  zeilen_passen(*kit, "every box");
+  // (Unit labels are numbered by the rows that have one: 1 the value field,
+  // 2 the list, 3 and 4 the first two boxes.)
   for (auto [n, einheit] : {std::pair{"EdtMb_1", "SttMbm_1"}, std::pair{"PopbMb1", "SttMbm_2"},
                             std::pair{"GboxMbed11", "SttMbm_3"}, std::pair{"GboxMbed12", "SttMbm_4"}})
     EXPECT_LE(kit->integer(n, AT_xleft) + kit->integer(n, AT_width), kit->integer(einheit, AT_xleft)) << n;
-  std::string png = kuvtest::test_folder() + "/messbed.png";
-  EXPECT_TRUE(kit->grab("FMessbed", png));
-  std::copy(feldcode.begin(), feldcode.end(), std::begin(kalk::feldcode));
-  std::copy(parfeld.begin(), parfeld.end(), std::begin(kalk::parfeld));
+  EXPECT_EQ(einheit_der_zeile(*kit, "GboxMbed13"), "");
+  EXPECT_EQ(einheit_der_zeile(*kit, "GboxMbed14"), "");
 }
 
 // Rows beyond one family's objects: the kinds of the twenty rows ('0' value
@@ -625,6 +682,11 @@ class Zeilenueberlauf : public Messparameter, public ::testing::WithParamInterfa
 TEST_P(Zeilenueberlauf, RowsBeyondAFamilyAreLoggedNotLaidPastIt) {
   const Ueberlauf& c = GetParam();
   verfahren("3");
+  // No method's rows run past a family: the core lays at most 19 rows, the
+  // identifiers among them without a unit, and no method holds more value
+  // fields, choice lists or group boxes than the screen has objects for. So
+  // the rows are written into the core's tables here; no operator or file
+  // reaches such rows.
   for (int i = 0; i < 20; ++i) {
     kalk::feldcode[i] = 30 + i;
     kalk::parfeld_t& f = kalk::parfeld[30 + i];
@@ -853,7 +915,26 @@ TEST_F(Geraetelisten, GradeListOfTheSelectorAndForceList) {
 
 // The measuring system's set-up window opens with the core's lists and the
 // choices it holds, which are shown and not chosen; its key reads them again.
-TEST_F(Geraetelisten, SettingsListsFromTheCore) {
+// The choices come from the state file the program loads at start: the
+// interface unit's choice (the fourth of the instrument flags, which lie 132
+// bytes into the measuring-system record, block 43 of the state file at byte
+// 51,736). No screen chooses them: the window shows them only.
+class Messsystemlisten : public kuvtest::ProgramTest {
+ protected:
+  void TearDown() override {
+    if (kit) {
+      EXPECT_EQ(kuvtest::call_errors(*kit), std::vector<std::string>{});
+    }
+    ProgramTest::TearDown();
+  }
+};
+
+TEST_F(Messsystemlisten, SettingsListsFromTheCore) {
+  kuvtest::write_state_file(
+      {{kuvtest::state_block::messsystem + offsetof(kalk::messsystem_t, instrumentflags) + 3 * 4,
+        2}});
+  kit = kuvtest::start_program(1.0);
+  ASSERT_TRUE(kit);
   const char* const listen[] = {"Pp_FSet3_Instrument", "Pp_FSet3_ZAchse", "Pp_FSet3_IndMT",
                                 "Pp_FSet3_Unit", "Pp_FSet3_Laenge"};
   ASSERT_TRUE(kit->click("Mi_FSet3"));
@@ -867,7 +948,11 @@ TEST_F(Geraetelisten, SettingsListsFromTheCore) {
     EXPECT_LE(aktiv, static_cast<int>(items.size())) << liste;
     EXPECT_EQ(kit->integer(liste, AT_sensitive), 0) << liste;
   }
-  kalk::glob.instrumentflags[3] = 2;
+  EXPECT_EQ(kit->integer("Pp_FSet3_Unit", AT_activeitem), 2);
+  // The key reads the lists again from the core, which still holds the
+  // choice, whatever the list showed before.
+  SetzeActiveitem("Pp_FSet3_Unit", 1);
+  ASSERT_EQ(kit->integer("Pp_FSet3_Unit", AT_activeitem), 1);
   ASSERT_TRUE(kit->click("PushFSet3_Laden"));
   kit->run_until_idle();
   EXPECT_EQ(kit->integer("Pp_FSet3_Unit", AT_activeitem), 2);

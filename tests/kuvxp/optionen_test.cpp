@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/objektzugriff.h"
 #include "fixture.h"
@@ -340,17 +342,37 @@ TEST_F(Optionen, SecondAxisDisplayInTheMeasuringWindow) {
 }
 
 // The setting standards show the unit of table 1 beside its list as the
-// core holds it (millimetres or inches).
-TEST_F(Optionen, SettingStandardsShowTheUnitOfTableOne) {
-  klick("MDaso3_3");
-  ASSERT_TRUE(sichtbar("FConf1"));
-  EXPECT_EQ(text("SttFConf1_Einheit_J"), "mm");
+// core holds it (millimetres or inches): the unit flag the state file brings
+// at start. (The configuration record is block 34 of the state file, at byte
+// 20,992; the unit flag of table 1 lies 3,432 bytes into it. The screen's
+// unit keys work on table 2, so the state file is the road to table 1's.)
+class Einheitstabelle1 : public kuvtest::ProgramTest,
+                         public ::testing::WithParamInterface<std::pair<int, const char*>> {};
+
+TEST_P(Einheitstabelle1, SettingStandardsShowTheUnitOfTableOne) {
+  const auto [flag, shown] = GetParam();
+  kuvtest::write_state_file(
+      {{kuvtest::state_block::konf + offsetof(kalk::konf_t, normal1einheit), flag}});
+  kit = kuvtest::start_program(1.0);
+  ASSERT_TRUE(kit);
+  ASSERT_TRUE(kit->click("MDaso3_3"));
+  kit->run_until_idle();
+  ASSERT_TRUE(kit->integer("FConf1", AT_visible));
+  EXPECT_EQ(trimmed(kit->text("SttFConf1_Einheit_J", AT_text)), shown);
+  // Opened again, the window shows the same unit.
   ASSERT_TRUE(kit->close("FConf1"));
   kit->run_until_idle();
-  kalk::konf.normal1einheit = 1;
-  klick("MDaso3_3");
-  EXPECT_EQ(text("SttFConf1_Einheit_J"), "in.");
+  ASSERT_TRUE(kit->click("MDaso3_3"));
+  kit->run_until_idle();
+  EXPECT_EQ(trimmed(kit->text("SttFConf1_Einheit_J", AT_text)), shown);
+  EXPECT_EQ(kuvtest::call_errors(*kit), std::vector<std::string>{});
 }
+
+INSTANTIATE_TEST_SUITE_P(Zustandsdatei, Einheitstabelle1,
+                         ::testing::Values(std::pair{0, "mm"}, std::pair{1, "in."}),
+                         [](const auto& info) {
+                           return std::string(info.param.first ? "Inches" : "Millimetres");
+                         });
 
 // A fresh program folder whose options switch the result log on (a series needs
 // it) and name the export of code 122 (the identifier and the date).

@@ -5,19 +5,24 @@
 // time and the point values of the quality-system screen.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "app/auswahl.h"
+#include "app/nachbarn.h"
 #include "app/objektzugriff.h"
 #include "app/shell.h"
 #include "fixture.h"
+#include "kalk/configuration.h"
 #include "kalk/kalk.h"
 #include "kalk/records.h"
-#include "kalk/configuration.h"
 #include "kalk/setup.h"
 #include "kuvxp_fixture.h"
 #include "platform/text.h"
+#include "sim/ik220.h"
+#include "sim/machine.h"
 
 namespace {
 
@@ -186,20 +191,41 @@ const Laengentabelle laengentabellen[] = {
 INSTANTIATE_TEST_SUITE_P(Tabellen, Laengen, ::testing::ValuesIn(laengentabellen),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(Tabellen, CorrectionValuesElevenAtATimeFromTheStart) {
-  // Axis 1 with a spacing of 10 from position 100, value 12 at 1.5 um.
-  char t1[24] = "10", t2[24] = "100", t3[24] = "50";
-  char *p1 = t1, *p2 = t2, *p3 = t3;
-  int anzahl = 0;
-  fnv_KorrWerte(1, 0, &p1, &p2, &p3, &anzahl);
-  plat::copy_text(t1, "10");
-  plat::copy_text(t2, "100");
-  plat::copy_text(t3, "50");
-  fnv_KorrWerte(1, 5, &p1, &p2, &p3, &anzahl);
-  char wert[24] = "1.5";
-  char* w = wert;
-  fnv_KorrEinzelwert(12, &w);
-  SetzeVisible("FConf9", 1, 0);
+// The correction table of axis 1 as the machine's import file brings it at
+// start ("kw_lesen.dat": the table's number, the spacing, the start, the
+// count, then one value in micrometres per line): a spacing of 10 from
+// position 100, 51 values (the table counts ten and one more), value 12 at
+// 1.5 um. No key of the correction
+// window sets the spacing or the start.
+class Korrekturtabelle : public kuvtest::ProgramTest {
+ protected:
+  void SetUp() override {
+    ProgramTest::SetUp();
+    std::string datei = "0\n10\n100\n51\n";
+    for (int i = 1; i <= 51; ++i) datei += i == 12 ? "1.5\n" : "0\n";
+    kuvtest::write_file(kuvtest::test_folder() + "/kw_lesen.dat", datei);
+    // The core's own instrument set-up, which reads the import file.
+    kern_aufrufe.fni_TypMessgeraet = ::fni_TypMessgeraet;
+    kit = kuvtest::start_program(1.0);
+    ASSERT_TRUE(kit);
+  }
+  void TearDown() override {
+    if (kit) {
+      EXPECT_EQ(kuvtest::call_errors(*kit), std::vector<std::string>{});
+    }
+    ProgramTest::TearDown();
+  }
+};
+
+TEST_F(Korrekturtabelle, CorrectionValuesElevenAtATimeFromTheStart) {
+  // The axis window chooses the table (X, the first) and opens it.
+  ASSERT_TRUE(kit->click("MDaso3_9"));
+  kit->run_until_idle();
+  ASSERT_TRUE(kit->integer("FConf9_A", AT_visible));
+  ASSERT_TRUE(kit->click("PushC9A_OK"));
+  kit->run_until_idle();
+  ASSERT_TRUE(kit->integer("FConf9", AT_visible));
+  EXPECT_EQ(kit->text("StFConf9_N1", AT_text), "  100");
   ASSERT_TRUE(kit->click("PushKwWeiter"));
   kit->run_until_idle();
   // The first row shown is value 12 at position 100 + 11 * 10.
@@ -211,13 +237,81 @@ TEST_F(Tabellen, CorrectionValuesElevenAtATimeFromTheStart) {
   kit->run_until_idle();
   EXPECT_EQ(kit->text("StFConf9_N1", AT_text), "  100");
   EXPECT_EQ(trimmed(kit->text("EdtC9_1", AT_content)), "0.00");
+  // A value typed in the window goes to the table's copy with the block key
+  // and shows again when its block comes back.
+  ASSERT_TRUE(kit->type("EdtC9_2", "-2.25"));
+  ASSERT_TRUE(kit->click("PushKwWeiter"));
+  kit->run_until_idle();
+  ASSERT_TRUE(kit->click("PushKwZurueck"));
+  kit->run_until_idle();
+  EXPECT_EQ(trimmed(kit->text("EdtC9_2", AT_content)), "-2.25");
 }
 
-TEST_F(Tabellen, QualitySystemShowsThePointValues) {
-  kalk::akt.punkte = 2;
-  kalk::messpunkt[1][1] = 1.2345;
-  kalk::messpunkt[2][1] = -0.5;
-  GNQsysBlock();
+// The simulated machine and its counter card as a fresh process has them.
+void reset_machine() {
+  sim::machine::reset();
+  sim::ik220::reset();
+}
+const bool machine_reset = kuvtest::reset_after_each_case(reset_machine);
+
+// A program on the simulated machine with its counter card as the X
+// measuring system: the machine's set-up file in the program folder says
+// 20 degC, no noise, no gauge, the slide at its zero.
+class Qualitaetssystem : public kuvtest::ProgramTest {
+ protected:
+  void SetUp() override {
+    ProgramTest::SetUp();
+    kuvtest::write_file(kuvtest::test_folder() + "/simmachine.ini",
+                        "temperature = 20\nnoise = 0\ngauge = none\nposition = 0\n");
+    sim::machine::reset();
+    ASSERT_TRUE(sim::machine::load());
+    kit = kuvtest::start_program(1.0);
+    ASSERT_TRUE(kit);
+    ASSERT_NO_FATAL_FAILURE(kuvtest::counter_card_machine(*kit));
+  }
+  void TearDown() override {
+    if (kit) {
+      EXPECT_EQ(kuvtest::call_errors(*kit), std::vector<std::string>{});
+    }
+    ProgramTest::TearDown();
+  }
+};
+
+// The quality-system screen shows the values of the task's points as the
+// simulated machine measured them: a task of method 1 with two points and
+// one reading each, point 0 taken with the slide at 10 mm, the points at
+// 11.2345 mm and 9.5 mm.
+TEST_F(Qualitaetssystem, QualitySystemShowsThePointValues) {
+  ASSERT_NO_FATAL_FAILURE(kuvtest::choose_method(*kit, 1));
+  ASSERT_TRUE(kit->type("EdtMb_1", "G-1"));
+  // The nominal size's field (code 3 of the core's rows).
+  std::string groesse;
+  for (int k = 1; k <= 14 && groesse.empty(); ++k) {
+    const std::string f = "EdtMb_" + std::to_string(k);
+    if (kit->integer(f, AT_visible) && kalk::feldcode[kit->integer(f, AT_userdata)] == 3)
+      groesse = f;
+  }
+  ASSERT_FALSE(groesse.empty());
+  ASSERT_TRUE(kit->type(groesse, "10"));
+  ASSERT_TRUE(kit->type("EdtMb_Punkte", "2"));
+  ASSERT_TRUE(kit->type("EdtMb_Messungen", "1"));
+  ASSERT_TRUE(kit->click("PushMbFeld"));
+  kit->run_until_idle();
+  sim::machine::place(0, 10.0);
+  ASSERT_TRUE(kit->click("MDaso1_2"));
+  kit->run_until_idle();
+  ASSERT_EQ(trimmed(kit->text("SttMessbedFehler", AT_text)), "");
+  ASSERT_EQ(kit->integer("FMeas", AT_visible), 1);
+  for (double mm : {10.0, 11.2345, 9.5}) {
+    sim::machine::place(0, mm);
+    ASSERT_TRUE(kit->fire_timer("TimMeas"));
+    ASSERT_TRUE(kit->click("PushMeasNehmen")) << mm;
+    kit->run_until_idle();
+  }
+  ASSERT_EQ(kalk::akt.punkte, 2);
+  ASSERT_TRUE(kit->click("Mi_FQsys"));
+  kit->run_until_idle();
+  ASSERT_TRUE(kit->integer("FQsys", AT_visible));
   EXPECT_EQ(trimmed(kit->text("Stt_Qsys1", AT_text)), "1.2345");
   EXPECT_EQ(trimmed(kit->text("Stt_Qsys2", AT_text)), "-0.5000");
   // A point the series does not have shows a dash.
