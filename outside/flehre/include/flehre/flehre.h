@@ -16,6 +16,9 @@
 #ifdef __cplusplus
 extern "C" {
 #endif
+/* flehre is built with hidden visibility: what this block declares is
+ * its export. */
+#pragma GCC visibility push(default)
 
 /* Keeps the address of the program's gauge-selection record (412 bytes) and
  * sets its start values; mode -2 or -1 (which start table). */
@@ -78,6 +81,7 @@ const char* fls_Zahnradbezeichnung(int kind);
 void flv_LehreSpeichernIS(int action);
 int fli_Amiklasse_neu(int position);
 
+#pragma GCC visibility pop
 #ifdef __cplusplus
 }
 #endif

@@ -6,6 +6,9 @@
 #ifdef __cplusplus
 extern "C" {
 #endif
+/* ftext is built with hidden visibility: what this block declares is
+ * its export. */
+#pragma GCC visibility push(default)
 
 /* Reads the library's texts from a language file (English without one).
  * Answers 0 when the file was read, -1 when not. */
@@ -30,6 +33,7 @@ char** Text_lpar(int type, int variant);
 void ftv_Rbtyp(int type, char** text);
 int fti_HoleText(int number, char** text);
 
+#pragma GCC visibility pop
 #ifdef __cplusplus
 }
 #endif
