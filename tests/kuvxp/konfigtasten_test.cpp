@@ -332,16 +332,19 @@ TEST_F(Konfigtasten, BallSetFlagsAreShownAndSet) {
 // values of the quality-system screen, the correction table of the axis,
 // the open set in the set window.
 TEST_F(Konfigtasten, WindowMenuOpensWindowsWithTheCoresValues) {
-  // A point measured on the machine's counter card: point 0 with the slide
-  // at 10 mm, point 1 with the slide at 12.3456 mm, one reading each.
+  // A point of a 12 mm plain gauge measured on the machine's counter card,
+  // one reading each: point 0 (no setting standard chosen) with the slide
+  // at its zero, point 1 with the slide at 12.3456 mm.
   ASSERT_NO_FATAL_FAILURE(kuvtest::counter_card_machine(*kit));
   ASSERT_NO_FATAL_FAILURE(kuvtest::choose_method(*kit, 1));
+  ASSERT_TRUE(kit->type("EdtMb_1", "P-1"));
+  ASSERT_TRUE(kit->type("EdtMb_5", "12"));
   ASSERT_TRUE(kit->type("EdtMb_Punkte", "1"));
   ASSERT_TRUE(kit->type("EdtMb_Messungen", "1"));
   klick("PushMbFeld");
   klick("MDaso1_2");
-  ASSERT_TRUE(visible("FMeas"));
-  for (double slide : {10.0, 12.3456}) {
+  ASSERT_TRUE(visible("FMeas")) << kit->text("SttMessbedFehler", AT_text);
+  for (double slide : {0.0, 12.3456}) {
     sim::machine::place(0, slide);
     ASSERT_TRUE(kit->fire_timer("TimMeas"));
     klick("PushMeasNehmen");
