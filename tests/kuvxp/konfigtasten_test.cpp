@@ -6,6 +6,7 @@
 // check-pin standards take and lose values through their list.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -27,10 +28,20 @@
 #include "platform/filedialog.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
+#include "sim/ik220.h"
+#include "sim/machine.h"
 
 namespace {
 
 using kuvtest::trimmed;
+
+// The simulated machine the cases that measure work on is put back after
+// each case.
+void reset_machine() {
+  sim::machine::reset();
+  sim::ik220::reset();
+}
+const bool machine_reset = kuvtest::reset_after_each_case(reset_machine);
 
 class Konfigtasten : public kuvtest::RunningProgramTest {
  protected:
@@ -115,11 +126,20 @@ TEST_F(Konfigtasten, TaperRatioKeyOpensTheTaperDefinition) {
   const std::string taste = "PushMb" + std::to_string(k);
   ASSERT_TRUE(visible(taste));
   EXPECT_EQ(trimmed(kit->text(taste, AT_text)), "C");
-  kalk::amp.kegelzaehler = 3;
-  kalk::amp.kegelnenner = 25;
-  kalk::amp.kegelart = 1;
+  // A ratio of 3:25 stored on the taper definition first.
   klick(taste);
   ASSERT_TRUE(visible("FKegel"));
+  klick("RdbnKegel_V");
+  ASSERT_TRUE(kit->type("EdtKegel_Z", "3"));
+  ASSERT_TRUE(kit->type("EdtKegel_N", "25"));
+  klick("PushKegel_OK");
+  ASSERT_FALSE(visible("FKegel"));
+  ASSERT_EQ(kalk::amp.kegelart, 1);
+  ASSERT_EQ(kalk::amp.kegelzaehler, 3);
+  ASSERT_EQ(kalk::amp.kegelnenner, 25);
+  klick(taste);
+  ASSERT_TRUE(visible("FKegel"));
+  EXPECT_EQ(kit->integer("RdbnKegel_V", AT_active), 1);
   EXPECT_EQ(content("EdtKegel_Z"), "3");
   EXPECT_EQ(content("EdtKegel_N"), "25");
   ASSERT_TRUE(kit->type("EdtKegel_N", "16"));
@@ -312,15 +332,31 @@ TEST_F(Konfigtasten, BallSetFlagsAreShownAndSet) {
 // values of the quality-system screen, the correction table of the axis,
 // the open set in the set window.
 TEST_F(Konfigtasten, WindowMenuOpensWindowsWithTheCoresValues) {
-  const double punkt = kalk::messpunkt[1][1];
-  const int32_t dezimalen = kalk::nachkomma;
-  kalk::messpunkt[1][1] = 12.3456;
-  kalk::akt.punkte = 1;
+  // A point of a 12 mm plain gauge measured on the machine's counter card,
+  // one reading each: point 0 (no setting standard chosen) with the slide
+  // at its zero, point 1 with the slide at 12.3456 mm.
+  ASSERT_NO_FATAL_FAILURE(kuvtest::counter_card_machine(*kit));
+  ASSERT_NO_FATAL_FAILURE(kuvtest::choose_method(*kit, 1));
+  ASSERT_TRUE(kit->type("EdtMb_1", "P-1"));
+  ASSERT_TRUE(kit->type("EdtMb_5", "12"));
+  ASSERT_TRUE(kit->type("EdtMb_Punkte", "1"));
+  ASSERT_TRUE(kit->type("EdtMb_Messungen", "1"));
+  klick("PushMbFeld");
+  klick("MDaso1_2");
+  ASSERT_TRUE(visible("FMeas")) << kit->text("SttMessbedFehler", AT_text);
+  for (double slide : {0.0, 12.3456}) {
+    sim::machine::place(0, slide);
+    ASSERT_TRUE(kit->fire_timer("TimMeas"));
+    klick("PushMeasNehmen");
+  }
+  ASSERT_FALSE(visible("FMeas"));
+  ASSERT_EQ(kalk::akt.punkte, 1);
+  char gemessen[32];
+  std::snprintf(gemessen, sizeof gemessen, "%.4f", kalk::messpunkt[1][1]);
+  EXPECT_STREQ(gemessen, "12.3456");
   klick("Mi_FQsys");
-  kalk::messpunkt[1][1] = punkt;
-  kalk::nachkomma = dezimalen;
   EXPECT_TRUE(visible("FQsys"));
-  EXPECT_NE(kit->text("Stt_Qsys1", AT_text).find("12.3456"), std::string::npos)
+  EXPECT_NE(kit->text("Stt_Qsys1", AT_text).find(gemessen), std::string::npos)
       << kit->text("Stt_Qsys1", AT_text);
   kalk::korrtab[0][1] = 7.5;
   klick("Mi_FConf9");

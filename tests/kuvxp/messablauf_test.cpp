@@ -251,6 +251,9 @@ TEST_F(Messablauf, FailedReadWhileTheLaserMeasuresShowsTheLaserMessage) {
   sim::machine::place(0, 5.0);
   ASSERT_TRUE(kit->click("MDaso1_2"));
   ASSERT_TRUE(kit->fire_timer("TimMeas"));
+  // No key, field or file of the program makes the laser measure the axis
+  // (the core has no road that sets its laser switch): the case sets the
+  // core's switches of a laser run over the simulated counter.
   kalk::lauf.lasermessung = 1;
   kalk::lauf.simulationsbetrieb = 1;
   sim::machine::set_counter_fault(sim::machine::CounterFault::latch);
@@ -405,6 +408,8 @@ TEST_F(Messablauf, StateCanvasDrawsInTheStatesColour) {
 // after a task start, which forgets the remembered text.
 TEST_F(Messablauf, TaskStartForgetsTheRememberedSecondValue) {
   start();
+  // No key, field or file of the program switches the online Z display on
+  // (the core has no road that sets it): the case sets the core's switch.
   kalk::lauf.onlinezanzeige = 1;
   sim::machine::place(0, 4.0);
   ISMeasProc();
@@ -564,7 +569,20 @@ TEST_P(Ergebnisfuss, KeysFooterAndCaption) {
   const FootCase& c = GetParam();
   start();
   ASSERT_NO_FATAL_FAILURE(method(c.mv));
-  kalk::akt.parameterquelle = c.from_record;
+  if (c.from_record) {
+    // The task's parameters stored as a parameter record and loaded from it
+    // again with the parameter screen's keys.
+    const std::string record = kuvtest::test_folder() + "/teil.db";
+    plat::set_file_dialog_policy(
+        [&](const plat::FileDialogRequest&) { return plat::FileDialogAnswer{true, record}; });
+    ASSERT_TRUE(kit->click("PushMb_dbspeichern"));
+    kit->run_until_idle();
+    ASSERT_TRUE(kuvtest::exists(record));
+    ASSERT_TRUE(kit->click("PushMb_dbladen"));
+    kit->run_until_idle();
+    plat::set_file_dialog_policy({});
+  }
+  ASSERT_EQ(kalk::akt.parameterquelle, c.from_record);
   SetzeText("PushNextA7", "old", 0);
   ISTxtFoot(c.hide);
   EXPECT_EQ(kit->integer("PushNextA2", AT_sensitive), c.next);
@@ -856,14 +874,16 @@ TEST_F(Messablauf, SpecialQuestionIsAskedAtTheResult) {
 }
 
 // The core's temperature status with a scale alarm of a sensor that is on,
-// as the program's table of core calls gets it for one case.
+// as the program's table of core calls gets it for one case; the scale's
+// drift text is the stand-in's own, the core's text stays as it is.
 int status_with_scale_alarm(int32_t* alarmScale, int32_t* alarmObject, char** tScale,
                             char** tObject, char** tFifth, char** dScale, char** dObject,
                             char** dFifth) {
   int r = ::fnl_ThermoFarbe(alarmScale, alarmObject, tScale, tObject, tFifth, dScale, dObject,
                             dFifth);
   *alarmScale = 1;
-  if (dScale && *dScale) std::strcpy(*dScale, " 0.50");
+  static char drift[] = " 0.50";
+  if (dScale) *dScale = drift;
   return r;
 }
 
