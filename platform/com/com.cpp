@@ -4,6 +4,8 @@
 #include <map>
 #include <mutex>
 
+#include "platform/state.h"
+
 namespace plat::com {
 
 namespace {
@@ -169,7 +171,10 @@ int uninitialize_calls() {
   return layer().uninitialize_calls;
 }
 
-// Forgets every class and count and releases the running objects.
+namespace {
+
+// Forgets every class and count and releases the running objects, as the
+// layer is at load; class ids are not given out again.
 void reset() {
   std::map<ClassId, Object*> running;
   {
@@ -181,5 +186,18 @@ void reset() {
   }
   for (auto& [id, object] : running) object->release();
 }
+
+// The layer's registry of its noted state, for the reset between test cases
+// (see platform/state.h). Function-local, as the state is noted while the
+// layer loads.
+StateSnapshot& com_state() {
+  static StateSnapshot registry;
+  return registry;
+}
+
+// The registered classes, the running objects and the counts go back to none.
+const bool state_noted = com_state().keep_reset(reset);
+
+}  // namespace
 
 }  // namespace plat::com

@@ -175,7 +175,6 @@ class StandJog : public ::testing::Test {
  protected:
   void SetUp() override {
     instrtest::plain_task();
-    plat::com::reset();
     sim::install_lift(true);
     tolbu::attach();
     sim::lift_state().calls.clear();

@@ -11,9 +11,8 @@
 
 namespace {
 
-// The component layer forgets the registered lift, and the lift its calls and
-// settings, after each case.
-const bool com_reset = kuvtest::reset_after_each_case(plat::com::reset);
+// The lift forgets its calls and settings after each case (the component
+// layer forgets the registered lift through its own state registry).
 const bool lift_reset = kuvtest::reset_after_each_case(sim::reset_lift);
 
 TEST(TolbuLoad, LoadingAttachesAndUnloadingReleases) {

@@ -18,9 +18,9 @@ using plat::com::Value;
 class TolbuTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    // Loading the library found no component: nothing is attached yet.
-    tolbu::detach();
-    plat::com::reset();
+    // Loading the library found no component: nothing is attached yet, and
+    // the library and the component layer come back so through their state
+    // registries after each case.
     sim::lift_state().calls.clear();
     sim::lift_state().instances = 0;
   }

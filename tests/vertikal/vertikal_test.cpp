@@ -39,7 +39,6 @@ class StandTest : public ::testing::Test {
     for (int n = 1; n <= 27; ++n) attach_port(n, "/nonexistent/tty");
     sim::plx::reset();
     sim::plx::add_board("Pci9054-0");
-    plat::com::reset();
     sim::install_lift(true);
     tolbu::attach();
     lift_calls().clear();

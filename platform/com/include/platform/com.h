@@ -77,9 +77,9 @@ Result initialize();                                                 // CoInitia
 void uninitialize();                                                 // OleUninitialize
 
 // How often the calling threads have initialised and ended the component
-// layer (for tests), and a reset of everything.
+// layer (for tests). The layer's state goes back between test cases through
+// its state registry, inside the layer.
 int initialize_calls();
 int uninitialize_calls();
-void reset();
 
 }  // namespace plat::com
