@@ -169,9 +169,6 @@ void einheitenknoepfe(const char* knopf1, const char* knopf2, const char* text1,
 
 }  // namespace
 
-// Setzt den Zustand der Sortimentsfenster zurück (für Prüfungen).
-void KonfigurationZuruecksetzen() { sz = Sortimentszustand{}; }
-
 extern "C" {
 
 // Belegt einen Satz der Art: Aktion 0 lädt ihn, 1 legt einen neuen an, 2

@@ -247,14 +247,6 @@ void lehrentitel(const double* werte, int typ, int feld) {
 
 }  // namespace
 
-// Setzt die gemerkten Maße, die gemerkte Auswahl und den Auswahlsatz auf
-// die Startwerte (für die Prüfungen, die einen frischen Lauf brauchen; der
-// Programmstart belegt den Satz dann wie in einem neuen Lauf).
-void LehrenauswahlZuruecksetzen() {
-  lz = Lehrenzustand{};
-  std::memset(lehrenauswahl, 0, sizeof lehrenauswahl);
-}
-
 extern "C" {
 
 // Lehrentyp gewählt: merkt die Lehrenart und die Zahl der Menütexte im

@@ -155,9 +155,6 @@ int last_von(int stufe) { return stufe >= 1 && stufe <= laststufen_anzahl ? last
 
 }  // namespace
 
-// Setzt den gemerkten Zeilenabstand zurück (für Prüfungen).
-void MessparameterZuruecksetzen() { rasterkonstante = 0; }
-
 extern "C" {
 
 // Baut die Parameterzeilen des Verfahrens und Unterverfahrens: bei einem

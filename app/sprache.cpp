@@ -1023,8 +1023,10 @@ void ProgrammtexteVorgeben() {
 }
 
 namespace {
-// Die Vorgabewerte stehen vor dem ersten Aufruf fest.
-const bool vorgegeben = (ProgrammtexteVorgeben(), true);
+// Die Vorgabewerte stehen vor dem ersten Aufruf fest; das Zurücksetzen
+// zwischen Testfällen belegt sie danach wieder.
+const bool vorgegeben =
+    (ProgrammtexteVorgeben(), kuvxp::zustand().keep_filler(ProgrammtexteVorgeben));
 }  // namespace
 
 // Wählt die Sprachdatei des Index (0 bis 13), ersetzt "lng\last.lng" durch

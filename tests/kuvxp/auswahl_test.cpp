@@ -38,7 +38,6 @@ class Lehrenauswahl : public kuvtest::ProgramTest {
  protected:
   void SetUp() override {
     ProgramTest::SetUp();
-    LehrenauswahlZuruecksetzen();
     plat::clear_message_box_log();
     kit = kuvtest::start_program(1.0);
     ASSERT_TRUE(kit);
@@ -47,7 +46,6 @@ class Lehrenauswahl : public kuvtest::ProgramTest {
   }
   void TearDown() override {
     ProgramTest::TearDown();
-    LehrenauswahlZuruecksetzen();
     plat::clear_message_box_log();
   }
   // The thread plug gauge M10x1.5-6g of the first norm calculated and taken.

@@ -45,14 +45,9 @@ const bool machine_reset = kuvtest::reset_after_each_case(reset_machine);
 
 class Konfigtasten : public kuvtest::RunningProgramTest {
  protected:
-  void SetUp() override {
-    MessparameterZuruecksetzen();
-    RunningProgramTest::SetUp();
-  }
   void TearDown() override {
     plat::set_file_dialog_policy({});
     RunningProgramTest::TearDown();
-    MessparameterZuruecksetzen();
   }
   void klick(const std::string& taste) {
     ASSERT_TRUE(kit->click(taste)) << taste;

@@ -26,12 +26,7 @@ class Sortimente : public kuvtest::ProgramTest {
  protected:
   void SetUp() override {
     ProgramTest::SetUp();
-    KonfigurationZuruecksetzen();
     starten();
-  }
-  void TearDown() override {
-    ProgramTest::TearDown();
-    KonfigurationZuruecksetzen();
   }
   void starten() {
     kit = kuvtest::start_program(1.0);

@@ -8,6 +8,7 @@
 #include "app/auswahl.h"
 #include "app/nachbarn.h"
 #include "app/shell.h"
+#include "app/zustand.h"
 #include "fixture.h"
 #include "lang/lang.h"
 #include "platform/paths.h"
@@ -55,8 +56,10 @@ void write_state_file(const std::vector<std::pair<size_t, int32_t>>& fields) {
 }
 
 void reset_shell() {
-  shell = ShellZustand{};
-  ProgrammtexteVorgeben();
+  // The program's state as at load, as a new process finds it, and the
+  // tests' stand-ins in its neighbour tables again.
+  kuvxp::zustand().restore();
+  program_stand_ins();
   instrument() = Instrument{};
   jog_calls().clear();
   markers().clear();
@@ -128,7 +131,8 @@ void end_program_and_change_state_file(std::unique_ptr<dialogkit::test::Driver>&
   ASSERT_TRUE(kit->click("MDaso4_1"));
   kit->run_until_idle();
   kit.reset();
-  KonfigurationZuruecksetzen();
+  // The process ends with the program.
+  reset_shell();
   const std::string file = test_folder() + "/kuv_xp.dat";
   std::string bytes = read_file(file);
   ASSERT_EQ(bytes.size(), 65288u) << file;

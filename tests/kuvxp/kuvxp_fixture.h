@@ -52,8 +52,9 @@ void install_program(const std::string& last_language = "deutsch.lng");
 // that the program starts with them. Call it before start_program.
 void write_state_file(const std::vector<std::pair<size_t, int32_t>>& fields);
 
-// Puts the shell's state, program texts, working folder, screen override
-// and language reader back as a fresh process has them.
+// Puts the program's state back through its registry, the tests' stand-ins
+// into its neighbour tables, and the working folder, screen override and
+// language reader as a fresh process has them.
 void reset_shell();
 
 // Loads and starts the program's dialog with the binding table on the
@@ -104,7 +105,6 @@ inline void restart_with_state_file(std::unique_ptr<dialogkit::test::Driver>& ki
   // The process ends with the program: the core's records go back to their
   // state at load, as a new process finds them.
   kalk::zustand_zuruecksetzen();
-  reset_shell();
   kit = start_program(1.0);
 }
 
@@ -122,7 +122,6 @@ class ProgramTest : public ::testing::Test {
   explicit ProgramTest(const char* last_language = "deutsch.lng") : last_language_(last_language) {}
   void SetUp() override {
     reset_shell();
-    program_stand_ins();
     install_program(last_language_);
   }
   void TearDown() override {

@@ -147,7 +147,6 @@ TEST_F(Sprachanwendung, SeriesOverwriteQuestionFollowsTheLanguage) {
 // list, and the captions of the gauge data list after a calculation of a
 // thread plug gauge of 10 mm.
 TEST_F(Sprachanwendung, DefaultNamesAndGaugeDataFollowTheLanguage) {
-  LehrenauswahlZuruecksetzen();
   kit = kuvtest::start_program(1.0);
   ASSERT_TRUE(kit);
   struct Fall {
@@ -207,7 +206,6 @@ TEST_F(Sprachanwendung, DefaultNamesAndGaugeDataFollowTheLanguage) {
     daten.resize(f.lehrendaten.size());
     EXPECT_EQ(daten, f.lehrendaten);
   }
-  LehrenauswahlZuruecksetzen();
 }
 
 // A state file that is empty is told at start in the language chosen last,

@@ -65,7 +65,6 @@ class Messparameter : public kuvtest::ProgramTest {
   void SetUp() override {
     ProgramTest::SetUp();
     kern_aufrufe.fnv_StringBelastung = load_store;
-    MessparameterZuruecksetzen();
     std::remove("amesspar.log");
     vor_dem_start();
     kit = kuvtest::start_program(1.0);
@@ -75,7 +74,6 @@ class Messparameter : public kuvtest::ProgramTest {
   }
   void TearDown() override {
     ProgramTest::TearDown();
-    MessparameterZuruecksetzen();
     std::remove("amesspar.log");
   }
   // What a case puts into the program folder before the program starts.
@@ -808,13 +806,11 @@ class Verfahrenswahl : public kuvtest::ProgramTest, public ::testing::WithParamI
       EXPECT_EQ(kuvtest::call_errors(*kit), std::vector<std::string>{});
     }
     ProgramTest::TearDown();
-    MessparameterZuruecksetzen();
   }
 };
 
 TEST_P(Verfahrenswahl, CanvasInputQueuesTheMethodEvents) {
   const Leinwand& c = GetParam();
-  MessparameterZuruecksetzen();
   kit = kuvtest::start_program(c.factor);
   ASSERT_TRUE(kit);
   SetzeVisible("FMessbed", 1, 0);

@@ -46,8 +46,3 @@ int ISSortiment(int typ, int eintrag, int aktion);
 int ISNextKwBlock(int start);
 int GNQsysBlock(void);
 }
-
-// Setzen den Zustand der Bildschirme auf den eines frischen Laufs.
-void LehrenauswahlZuruecksetzen();
-void MessparameterZuruecksetzen();
-void KonfigurationZuruecksetzen();
