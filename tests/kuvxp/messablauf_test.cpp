@@ -7,11 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "app/listen.h"
 #include "app/nachbarn.h"
 #include "app/objektfamilien.h"
 #include "app/objektzugriff.h"
@@ -130,16 +132,21 @@ class Messablauf : public kuvtest::ProgramTest {
       ASSERT_EQ(kuvtest::trimmed(kit->text("EdtMb_Messungen", AT_content)), readings);
     }
   }
-  // A task of method 1 with three readings a point, the slide at 10 mm:
-  // the first reading of its first point taken with the take key.
-  void first_reading_of_a_point() {
+  // A task of method 1 with the readings a point typed, started from the
+  // main window: a reading of its first point taken with the take key at
+  // each slide position given (mm).
+  void readings_of_the_first_point(const std::string& per_point, const std::vector<double>& slide) {
     start();
-    ASSERT_NO_FATAL_FAILURE(method(1, "RdbnMeasMode1", "", "3"));
-    sim::machine::place(0, 10.0);
+    ASSERT_NO_FATAL_FAILURE(method(1, "RdbnMeasMode1", "", per_point));
     ASSERT_TRUE(kit->click("MDaso1_2"));
-    ASSERT_TRUE(kit->fire_timer("TimMeas"));
-    ASSERT_TRUE(kit->click("PushMeasNehmen"));
+    for (double mm : slide) {
+      sim::machine::place(0, mm);
+      ASSERT_TRUE(kit->fire_timer("TimMeas"));
+      ASSERT_TRUE(kit->click("PushMeasNehmen"));
+    }
   }
+  // Three readings a point, the slide at 10 mm: the first reading taken.
+  void first_reading_of_a_point() { readings_of_the_first_point("3", {10.0}); }
   // The ten live cells as one text.
   std::string cells(const char* suffix = "") {
     std::string s;
@@ -489,11 +496,18 @@ class Punktliste : public Messablauf, public ::testing::WithParamInterface<ListC
 
 TEST_P(Punktliste, ItemsKeysAndPosition) {
   const ListCase& c = GetParam();
-  start();
-  std::strcpy(kalk::seitenzeile[0], "heading");
-  for (int k = 0; k < c.entries; ++k) std::snprintf(kalk::seitenzeile[k + 1], kalk::ZEILENBREITE, "point %d", k + 1);
-  std::strcpy(kalk::seitenzeile[c.entries + 1], " ");
-  std::strcpy(kalk::seitenzeile[c.entries + 2], "behind the end");
+  // The core's lines of the series: the readings of the first point taken
+  // on the machine, one line each (eight readings a point, so that the
+  // point stays open). An empty series is one of two readings cleared with
+  // the series key: the lines of those readings stay behind its end line.
+  std::vector<double> slide;
+  for (int k = 1; k <= (c.entries > 0 ? c.entries : 2); ++k) slide.push_back(10.0 + 0.001 * k);
+  ASSERT_NO_FATAL_FAILURE(readings_of_the_first_point("8", slide));
+  if (c.entries == 0) {
+    ASSERT_TRUE(kit->click("PbvMeasDel"));
+    kit->run_until_idle();
+    ASSERT_NE(std::string(KernZeile(3)), " ");
+  }
   SetzeSensitive("PushMeasAusw", 1);  // a state the flag must keep
   ISFillLb(kit->id(c.list), c.flag, c.flag2);
   auto items = kit->items(c.list);
@@ -501,8 +515,13 @@ TEST_P(Punktliste, ItemsKeysAndPosition) {
     EXPECT_EQ(items, std::vector<std::string>{""});
   } else {
     ASSERT_EQ(items.size(), static_cast<size_t>(c.entries));
-    EXPECT_EQ(items.front(), "point 1");
-    EXPECT_EQ(items.back(), "point " + std::to_string(c.entries));
+    // Reading k's line: its number and the value the slide stood at.
+    for (int k = 0; k < c.entries; ++k) {
+      char value[16];
+      std::snprintf(value, sizeof value, "%.4f", slide[k]);
+      EXPECT_EQ(std::atoi(items[k].c_str()), k + 1) << items[k];
+      EXPECT_NE(items[k].find(value), std::string::npos) << items[k];
+    }
   }
   EXPECT_EQ(kit->integer(c.list, AT_sensitive), c.entries > 0 ? 1 : 0);
   EXPECT_EQ(kit->integer(c.list, AT_topitem), c.top);
@@ -531,7 +550,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The choice list takes the lines and stops there: no key is touched.
 TEST_F(Messablauf, ChoiceListOnlyTakesTheLines) {
-  start();
+  // The core's lines: one reading taken on the machine.
+  ASSERT_NO_FATAL_FAILURE(readings_of_the_first_point("8", {10.001}));
+  const std::string reading = KernZeile(2);
+  ASSERT_NE(reading.find("10.0010"), std::string::npos) << reading;
+  ASSERT_EQ(std::string(KernZeile(3)), " ");
   // The program's dialog has no choice list of its own: a small one is
   // added beside it for this case.
   kuvtest::write_file(kuvtest::test_folder() + "/liste.lua",
@@ -542,12 +565,10 @@ TEST_F(Messablauf, ChoiceListOnlyTakesTheLines) {
   kit = std::make_unique<dialogkit::test::Driver>(false);
   ASSERT_TRUE(kit->load("liste.dll", {}));
   ASSERT_TRUE(kit->start());
-  std::strcpy(kalk::seitenzeile[1], "a");
-  std::strcpy(kalk::seitenzeile[2], " ");
   SetzeSensitive("PushMeasL", 1);
   SetzeSensitive("LstbAuswahl", 0);
   EXPECT_EQ(ISFillLb(kit->id("LstbAuswahl"), 0, 0), 1);
-  EXPECT_EQ(kit->items("LstbAuswahl"), std::vector<std::string>{"a"});
+  EXPECT_EQ(kit->items("LstbAuswahl"), std::vector<std::string>{reading});
   EXPECT_EQ(kit->integer("PushMeasL", AT_sensitive), 1);
   EXPECT_EQ(kit->integer("LstbAuswahl", AT_sensitive), 0);
 }
