@@ -259,8 +259,11 @@ TEST_F(Messablauf, FailedReadWhileTheLaserMeasuresShowsTheLaserMessage) {
   ASSERT_TRUE(kit->click("MDaso1_2"));
   ASSERT_TRUE(kit->fire_timer("TimMeas"));
   // No key, field or file of the program makes the laser measure the axis
-  // (the core has no road that sets its laser switch): the case sets the
-  // core's switches of a laser run over the simulated counter.
+  // (nothing in the core or the program sets its laser switch, and the run
+  // record is not part of the state file): the case sets the core's
+  // switches of a laser run over the simulated counter. The simulation
+  // switch alone has a road (the counter option of kuvxp.ini), but that
+  // counter never fails a read, so it is set here with the laser switch.
   kalk::lauf.lasermessung = 1;
   kalk::lauf.simulationsbetrieb = 1;
   sim::machine::set_counter_fault(sim::machine::CounterFault::latch);
@@ -416,7 +419,8 @@ TEST_F(Messablauf, StateCanvasDrawsInTheStatesColour) {
 TEST_F(Messablauf, TaskStartForgetsTheRememberedSecondValue) {
   start();
   // No key, field or file of the program switches the online Z display on
-  // (the core has no road that sets it): the case sets the core's switch.
+  // (nothing in the core or the program sets it, and the run record is not
+  // part of the state file): the case sets the core's switch.
   kalk::lauf.onlinezanzeige = 1;
   sim::machine::place(0, 4.0);
   ISMeasProc();
@@ -851,18 +855,83 @@ TEST_F(Messablauf, LaserCorrectionRunWritesItsReport) {
   EXPECT_NE(text.find("Datum:"), std::string::npos) << text;
 }
 
+// A dial-gauge task over five positions of 0.2 mm from 0.2 mm, one reading
+// a point: the gauge named, the range and the limits of fe, fu and fges (um)
+// typed on the parameter screen, the start and step on the measuring-means
+// task display.
+void dial_gauge_task(dialogkit::test::Driver& kit) {
+  ASSERT_NO_FATAL_FAILURE(kuvtest::choose_method(kit, 9));
+  ASSERT_TRUE(kit.type("EdtMb_1", "DG-0002"));
+  for (const auto& [caption, value] :
+       {std::pair{"Messbereich Anfang", "0.2"}, {"Messbereich Ende", "1.0"}, {"kleinster Schritt", "0.01"},
+        {"fe", "3"}, {"fu", "3"}, {"fges", "5"}}) {
+    const std::string field = kuvtest::parameter_field(kit, caption);
+    ASSERT_FALSE(field.empty()) << caption;
+    ASSERT_TRUE(kit.type(field, value));
+  }
+  ASSERT_TRUE(kit.click("PushMbFeld"));
+  kit.run_until_idle();
+  ASSERT_TRUE(kit.click("MDaso1_3"));
+  kit.run_until_idle();
+  ASSERT_TRUE(kit.type("EdtRec1", "0.2"));
+  ASSERT_TRUE(kit.type("EdtRec2", "0.2"));
+  ASSERT_TRUE(kit.type("EdtRecMessungen", "1"));
+  ASSERT_TRUE(kit.click("PushRecOK"));
+  kit.run_until_idle();
+}
+
+// One series of the dial-gauge task from the main window: at each point the
+// slide goes to the position the prompt names, 1 um beyond it, and the take
+// key takes it, until the task ends. `positions` gets the positions named.
+void dial_gauge_series(dialogkit::test::Driver& kit, std::vector<double>& positions) {
+  ASSERT_TRUE(kit.click("MDaso1_2"));
+  kit.run_until_idle();
+  ASSERT_EQ(kit.integer("FMeas", AT_visible), 1) << kit.text("SttMessbedFehler", AT_text);
+  for (int n = 0; n < 12 && kit.integer("FMeas", AT_visible); ++n) {
+    ASSERT_TRUE(kit.fire_timer("TimMeas"));
+    positions.push_back(std::atof(kit.text("SttMeasHinweis3", AT_text).c_str()));
+    sim::machine::place(0, positions.back() + 0.001);
+    ASSERT_TRUE(kit.fire_timer("TimMeas"));
+    ASSERT_TRUE(kit.click("PushMeasNehmen"));
+    kit.run_until_idle();
+  }
+  ASSERT_EQ(kit.integer("FMeas", AT_visible), 0);
+}
+
 // The chart window's legend: a dial-gauge task with its forward and
-// backward series measured names both directions; without them the legend
-// stays empty.
+// backward series measured names both directions; without them (no series
+// yet, or the forward series alone) the legend stays empty.
 TEST_F(Messablauf, ChartLegendNamesTheDirectionsOfTheSeries) {
   start();
-  ASSERT_NO_FATAL_FAILURE(method(9));
-  for (double& w : kalk::serie.fehlerwert) w = -1.0;
+  // The core's own set-up check, which lays the task's positions.
+  setup_sound() = false;
+  ASSERT_NO_FATAL_FAILURE(dial_gauge_task(*kit));
+  auto legend_is_empty = [this] {
+    SetzeVisible("FNext", 1, 0);
+    ASSERT_TRUE(kit->click("PushNextAChart"));
+    ASSERT_EQ(kit->integer("FDiagramm", AT_visible), 1);
+    for (int k = 1; k <= 4; ++k) EXPECT_EQ(kit->text("SttLegende" + std::to_string(k), AT_text), "") << k;
+  };
+  legend_is_empty();
+  // The forward series (fe), from the first position to the last.
+  std::vector<double> forward_positions, backward_positions;
+  ASSERT_NO_FATAL_FAILURE(dial_gauge_series(*kit, forward_positions));
+  const std::vector<double> five = {0.2, 0.4, 0.6, 0.8, 1.0};
+  ASSERT_EQ(forward_positions.size(), five.size());
+  for (size_t k = 0; k < five.size(); ++k) EXPECT_NEAR(forward_positions[k], five[k], 1e-9) << k;
+  EXPECT_LT(kalk::serie.fehlerwert[2], 0.0);
+  legend_is_empty();
+  // The backward series: the term fges chosen on the measuring-means task
+  // display, measured as its own series.
+  ASSERT_TRUE(kit->click("MDaso1_3"));
+  kit->run_until_idle();
+  ASSERT_TRUE(kit->click("RdbnRec3"));
+  ASSERT_TRUE(kit->click("PushRecOK"));
+  kit->run_until_idle();
+  ASSERT_NO_FATAL_FAILURE(dial_gauge_series(*kit, backward_positions));
+  EXPECT_EQ(backward_positions.size(), five.size());
+  EXPECT_GE(kalk::serie.fehlerwert[2], 0.0);
   SetzeVisible("FNext", 1, 0);
-  ASSERT_TRUE(kit->click("PushNextAChart"));
-  ASSERT_EQ(kit->integer("FDiagramm", AT_visible), 1);
-  for (int k = 1; k <= 4; ++k) EXPECT_EQ(kit->text("SttLegende" + std::to_string(k), AT_text), "") << k;
-  kalk::serie.fehlerwert[2] = 0.002;
   ASSERT_TRUE(kit->click("PushNextAChart"));
   const std::string forward = kit->text("SttLegende1", AT_text);
   EXPECT_FALSE(kuvtest::trimmed(forward).empty());
