@@ -862,9 +862,12 @@ TEST_F(Messablauf, LaserCorrectionRunWritesItsReport) {
 void dial_gauge_task(dialogkit::test::Driver& kit) {
   ASSERT_NO_FATAL_FAILURE(kuvtest::choose_method(kit, 9));
   ASSERT_TRUE(kit.type("EdtMb_1", "DG-0002"));
-  for (const auto& [caption, value] :
-       {std::pair{"Messbereich Anfang", "0.2"}, {"Messbereich Ende", "1.0"}, {"kleinster Schritt", "0.01"},
-        {"fe", "3"}, {"fu", "3"}, {"fges", "5"}}) {
+  for (const auto& [caption, value] : {std::pair{"Messbereich Anfang", "0.2"},
+                                       {"Messbereich Ende", "1.0"},
+                                       {"kleinster Schritt", "0.01"},
+                                       {"fe", "3"},
+                                       {"fu", "3"},
+                                       {"fges", "5"}}) {
     const std::string field = kuvtest::parameter_field(kit, caption);
     ASSERT_FALSE(field.empty()) << caption;
     ASSERT_TRUE(kit.type(field, value));
@@ -910,7 +913,8 @@ TEST_F(Messablauf, ChartLegendNamesTheDirectionsOfTheSeries) {
     SetzeVisible("FNext", 1, 0);
     ASSERT_TRUE(kit->click("PushNextAChart"));
     ASSERT_EQ(kit->integer("FDiagramm", AT_visible), 1);
-    for (int k = 1; k <= 4; ++k) EXPECT_EQ(kit->text("SttLegende" + std::to_string(k), AT_text), "") << k;
+    for (int k = 1; k <= 4; ++k)
+      EXPECT_EQ(kit->text("SttLegende" + std::to_string(k), AT_text), "") << k;
   };
   legend_is_empty();
   // The forward series (fe), from the first position to the last.
