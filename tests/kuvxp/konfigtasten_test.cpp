@@ -15,6 +15,7 @@
 
 #include "app/auswahl.h"
 #include "app/listen.h"
+#include "app/nachbarn.h"
 #include "app/objektzugriff.h"
 #include "app/shell.h"
 #include "fixture.h"
@@ -199,16 +200,29 @@ TEST_F(Konfigtasten, ForceListChoosesTheTasksForce) {
   EXPECT_DOUBLE_EQ(kalk::akt.messkraft, std::atof(kraefte[1].c_str()));
 }
 
+// The correction table of the X axis (table 0) as the machine's import file
+// brings it at start ("kw_lesen.dat": the table's number, the spacing, the
+// start, the count, then one value in micrometres per line): a spacing of
+// 25 from position -10, 21 values of 0. No key of the correction window
+// sets the spacing or the start; the import takes whole millimetres only.
+class Korrekturimport : public Konfigtasten {
+ protected:
+  void before_start() override {
+    std::string datei = "0\n25\n-10\n21\n";
+    for (int i = 1; i <= 21; ++i) datei += "0\n";
+    kuvtest::write_file(kuvtest::test_folder() + "/kw_lesen.dat", datei);
+    // The core's own instrument set-up, which reads the import file.
+    kern_aufrufe.fni_TypMessgeraet = ::fni_TypMessgeraet;
+  }
+};
+
 // Correction values typed on the correction screen of the X axis reach the
 // core's table with the store key; a value beyond 9.9 um becomes 0; the
 // window shows the stored table's spacing, start and count.
-TEST_F(Konfigtasten, CorrectionValuesAreStoredInTheAxisTable) {
-  kalk::korrtab[0][0] = 21;
-  kalk::korrtab[0][1] = 2.5;
-  kalk::korrtab[0][2] = -10;
+TEST_F(Korrekturimport, CorrectionValuesAreStoredInTheAxisTable) {
   klick("MDaso3_14");
   ASSERT_TRUE(visible("FConf9"));
-  EXPECT_EQ(trimmed(kit->text("SttC9_abst", AT_text)), "2.500");
+  EXPECT_EQ(trimmed(kit->text("SttC9_abst", AT_text)), "25.000");
   EXPECT_EQ(trimmed(kit->text("SttC9_von", AT_text)), "-10");
   EXPECT_EQ(trimmed(kit->text("SttC9_anz", AT_text)), "21");
   ASSERT_TRUE(kit->type("EdtC9_2", "1.5"));
@@ -326,7 +340,7 @@ TEST_F(Konfigtasten, BallSetFlagsAreShownAndSet) {
 // Windows opened from the window menu show what the core holds: the point
 // values of the quality-system screen, the correction table of the axis,
 // the open set in the set window.
-TEST_F(Konfigtasten, WindowMenuOpensWindowsWithTheCoresValues) {
+TEST_F(Korrekturimport, WindowMenuOpensWindowsWithTheCoresValues) {
   // A point of a 12 mm plain gauge measured on the machine's counter card,
   // one reading each: point 0 (no setting standard chosen) with the slide
   // at its zero, point 1 with the slide at 12.3456 mm.
@@ -353,12 +367,22 @@ TEST_F(Konfigtasten, WindowMenuOpensWindowsWithTheCoresValues) {
   EXPECT_TRUE(visible("FQsys"));
   EXPECT_NE(kit->text("Stt_Qsys1", AT_text).find(gemessen), std::string::npos)
       << kit->text("Stt_Qsys1", AT_text);
-  kalk::korrtab[0][1] = 7.5;
+  // The spacing of the table the import file brought at start.
   klick("Mi_FConf9");
   EXPECT_TRUE(visible("FConf9"));
-  EXPECT_EQ(trimmed(kit->text("SttC9_abst", AT_text)), "7.500");
-  char name[] = "Satz M", *p = name;
-  fnl_SatzAktion(18, 1, &p, &p, &p, &p, &p);
+  EXPECT_EQ(trimmed(kit->text("SttC9_abst", AT_text)), "25.000");
+  klick("PushC9_Ab");
+  // A set named on the set screen and stored; closed, the set window of
+  // the menu shows the open set's name.
+  klick("MDaso1_4M");
+  klick("PushSetBneu");
+  ASSERT_TRUE(kit->type("EdtFSetA_Name", "Satz M"));
+  datei_waehlen("satz_m.set");
+  klick("PushFSetA_SpeichernAls");
+  ASSERT_TRUE(kit->type("EdtFSetA_Name", ""));
+  klick("PushFSetA_Ende");
+  klick("PushSetBEnde");
+  ASSERT_FALSE(visible("FSetA"));
   klick("MDaso1_4");
   EXPECT_TRUE(visible("FSetA"));
   EXPECT_EQ(content("EdtFSetA_Name"), "Satz M");
@@ -412,6 +436,12 @@ TEST_F(Konfigtasten, SetIsBuiltStoredAndLoadedOnItsScreens) {
 // One block measured alone, the readings deleted, the office transfer
 // files of the set written.
 TEST_F(Konfigtasten, SetScreenMeasuresOneBlockAndWritesTheForms) {
+  // The gauge-block method on the machine's counter card, the gauge named.
+  ASSERT_NO_FATAL_FAILURE(kuvtest::counter_card_machine(*kit));
+  ASSERT_NO_FATAL_FAILURE(kuvtest::choose_method(*kit, 14));
+  ASSERT_TRUE(kit->type("EdtMb_1", "S-1"));
+  ASSERT_TRUE(kit->type("EdtMb_Messungen", "1"));
+  klick("PushMbFeld");
   klick("MDaso1_4M");
   klick("PushSetBneu");
   for (const char* nenn : {"1", "2"}) {
@@ -432,14 +462,23 @@ TEST_F(Konfigtasten, SetScreenMeasuresOneBlockAndWritesTheForms) {
   ASSERT_TRUE(kit->type("EdtSetBPos", "3"));
   klick("PushSetBEinzel");
   EXPECT_EQ(kalk::glob.aktblock, 2);
-  // A reading of block 2, then the readings deleted.
-  const double punkt = kalk::messpunkt[1][1];
-  kalk::messpunkt[1][1] = 2.0001;
+  // Block 2 measured on the machine's counter card: its task from the main
+  // window, each point taken where the slide stands (the reference at 2 mm,
+  // the block at 2.0001 mm) until the task ends; then the readings deleted.
   char leer[8] = "";
   char* p = leer;
-  fnl_SatzAktion(9, 1, &p, &p, &p, &p, &p);
-  kalk::messpunkt[1][1] = punkt;
+  EXPECT_EQ(fnl_SatzAktion(16, 2, &p, &p, &p, &p, &p), 0);
+  klick("PushSetBEnde");
+  klick("MDaso1_2");
+  ASSERT_TRUE(visible("FMeas")) << kit->text("SttMessbedFehler", AT_text);
+  for (int n = 0; n < 12 && visible("FMeas"); ++n) {
+    sim::machine::place(0, n == 0 ? 2.0 : 2.0001);
+    ASSERT_TRUE(kit->fire_timer("TimMeas"));
+    klick("PushMeasNehmen");
+  }
+  ASSERT_FALSE(visible("FMeas"));
   EXPECT_EQ(fnl_SatzAktion(16, 2, &p, &p, &p, &p, &p), 1);
+  klick("MDaso1_4M");
   klick("PushSetBL");
   EXPECT_EQ(fnl_SatzAktion(16, 2, &p, &p, &p, &p, &p), 0);
   const char* formulare[] = {"C:\\DASO_MS_Transfer\\DASO-Word\\report.txt",

@@ -140,9 +140,14 @@ class RunningProgramTest : public ProgramTest {
  protected:
   void SetUp() override {
     ProgramTest::SetUp();
+    before_start();
     kit = start_program(1.0);
     ASSERT_TRUE(kit);
   }
+  // What a case puts into the program folder (or the neighbour tables)
+  // before the program starts, as the machine's files from its last run
+  // would hold it; nothing by default.
+  virtual void before_start() {}
   void TearDown() override {
     if (kit) {
       EXPECT_EQ(call_errors(*kit), std::vector<std::string>{});

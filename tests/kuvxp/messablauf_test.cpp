@@ -7,11 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "app/listen.h"
 #include "app/nachbarn.h"
 #include "app/objektfamilien.h"
 #include "app/objektzugriff.h"
@@ -130,16 +132,21 @@ class Messablauf : public kuvtest::ProgramTest {
       ASSERT_EQ(kuvtest::trimmed(kit->text("EdtMb_Messungen", AT_content)), readings);
     }
   }
-  // A task of method 1 with three readings a point, the slide at 10 mm:
-  // the first reading of its first point taken with the take key.
-  void first_reading_of_a_point() {
+  // A task of method 1 with the readings a point typed, started from the
+  // main window: a reading of its first point taken with the take key at
+  // each slide position given (mm).
+  void readings_of_the_first_point(const std::string& per_point, const std::vector<double>& slide) {
     start();
-    ASSERT_NO_FATAL_FAILURE(method(1, "RdbnMeasMode1", "", "3"));
-    sim::machine::place(0, 10.0);
+    ASSERT_NO_FATAL_FAILURE(method(1, "RdbnMeasMode1", "", per_point));
     ASSERT_TRUE(kit->click("MDaso1_2"));
-    ASSERT_TRUE(kit->fire_timer("TimMeas"));
-    ASSERT_TRUE(kit->click("PushMeasNehmen"));
+    for (double mm : slide) {
+      sim::machine::place(0, mm);
+      ASSERT_TRUE(kit->fire_timer("TimMeas"));
+      ASSERT_TRUE(kit->click("PushMeasNehmen"));
+    }
   }
+  // Three readings a point, the slide at 10 mm: the first reading taken.
+  void first_reading_of_a_point() { readings_of_the_first_point("3", {10.0}); }
   // The ten live cells as one text.
   std::string cells(const char* suffix = "") {
     std::string s;
@@ -252,8 +259,11 @@ TEST_F(Messablauf, FailedReadWhileTheLaserMeasuresShowsTheLaserMessage) {
   ASSERT_TRUE(kit->click("MDaso1_2"));
   ASSERT_TRUE(kit->fire_timer("TimMeas"));
   // No key, field or file of the program makes the laser measure the axis
-  // (the core has no road that sets its laser switch): the case sets the
-  // core's switches of a laser run over the simulated counter.
+  // (nothing in the core or the program sets its laser switch, and the run
+  // record is not part of the state file): the case sets the core's
+  // switches of a laser run over the simulated counter. The simulation
+  // switch alone has a road (the counter option of kuvxp.ini), but that
+  // counter never fails a read, so it is set here with the laser switch.
   kalk::lauf.lasermessung = 1;
   kalk::lauf.simulationsbetrieb = 1;
   sim::machine::set_counter_fault(sim::machine::CounterFault::latch);
@@ -409,7 +419,8 @@ TEST_F(Messablauf, StateCanvasDrawsInTheStatesColour) {
 TEST_F(Messablauf, TaskStartForgetsTheRememberedSecondValue) {
   start();
   // No key, field or file of the program switches the online Z display on
-  // (the core has no road that sets it): the case sets the core's switch.
+  // (nothing in the core or the program sets it, and the run record is not
+  // part of the state file): the case sets the core's switch.
   kalk::lauf.onlinezanzeige = 1;
   sim::machine::place(0, 4.0);
   ISMeasProc();
@@ -489,11 +500,18 @@ class Punktliste : public Messablauf, public ::testing::WithParamInterface<ListC
 
 TEST_P(Punktliste, ItemsKeysAndPosition) {
   const ListCase& c = GetParam();
-  start();
-  std::strcpy(kalk::seitenzeile[0], "heading");
-  for (int k = 0; k < c.entries; ++k) std::snprintf(kalk::seitenzeile[k + 1], kalk::ZEILENBREITE, "point %d", k + 1);
-  std::strcpy(kalk::seitenzeile[c.entries + 1], " ");
-  std::strcpy(kalk::seitenzeile[c.entries + 2], "behind the end");
+  // The core's lines of the series: the readings of the first point taken
+  // on the machine, one line each (eight readings a point, so that the
+  // point stays open). An empty series is one of two readings cleared with
+  // the series key: the lines of those readings stay behind its end line.
+  std::vector<double> slide;
+  for (int k = 1; k <= (c.entries > 0 ? c.entries : 2); ++k) slide.push_back(10.0 + 0.001 * k);
+  ASSERT_NO_FATAL_FAILURE(readings_of_the_first_point("8", slide));
+  if (c.entries == 0) {
+    ASSERT_TRUE(kit->click("PbvMeasDel"));
+    kit->run_until_idle();
+    ASSERT_NE(std::string(KernZeile(3)), " ");
+  }
   SetzeSensitive("PushMeasAusw", 1);  // a state the flag must keep
   ISFillLb(kit->id(c.list), c.flag, c.flag2);
   auto items = kit->items(c.list);
@@ -501,8 +519,13 @@ TEST_P(Punktliste, ItemsKeysAndPosition) {
     EXPECT_EQ(items, std::vector<std::string>{""});
   } else {
     ASSERT_EQ(items.size(), static_cast<size_t>(c.entries));
-    EXPECT_EQ(items.front(), "point 1");
-    EXPECT_EQ(items.back(), "point " + std::to_string(c.entries));
+    // Reading k's line: its number and the value the slide stood at.
+    for (int k = 0; k < c.entries; ++k) {
+      char value[16];
+      std::snprintf(value, sizeof value, "%.4f", slide[k]);
+      EXPECT_EQ(std::atoi(items[k].c_str()), k + 1) << items[k];
+      EXPECT_NE(items[k].find(value), std::string::npos) << items[k];
+    }
   }
   EXPECT_EQ(kit->integer(c.list, AT_sensitive), c.entries > 0 ? 1 : 0);
   EXPECT_EQ(kit->integer(c.list, AT_topitem), c.top);
@@ -531,7 +554,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The choice list takes the lines and stops there: no key is touched.
 TEST_F(Messablauf, ChoiceListOnlyTakesTheLines) {
-  start();
+  // The core's lines: one reading taken on the machine.
+  ASSERT_NO_FATAL_FAILURE(readings_of_the_first_point("8", {10.001}));
+  const std::string reading = KernZeile(2);
+  ASSERT_NE(reading.find("10.0010"), std::string::npos) << reading;
+  ASSERT_EQ(std::string(KernZeile(3)), " ");
   // The program's dialog has no choice list of its own: a small one is
   // added beside it for this case.
   kuvtest::write_file(kuvtest::test_folder() + "/liste.lua",
@@ -542,12 +569,10 @@ TEST_F(Messablauf, ChoiceListOnlyTakesTheLines) {
   kit = std::make_unique<dialogkit::test::Driver>(false);
   ASSERT_TRUE(kit->load("liste.dll", {}));
   ASSERT_TRUE(kit->start());
-  std::strcpy(kalk::seitenzeile[1], "a");
-  std::strcpy(kalk::seitenzeile[2], " ");
   SetzeSensitive("PushMeasL", 1);
   SetzeSensitive("LstbAuswahl", 0);
   EXPECT_EQ(ISFillLb(kit->id("LstbAuswahl"), 0, 0), 1);
-  EXPECT_EQ(kit->items("LstbAuswahl"), std::vector<std::string>{"a"});
+  EXPECT_EQ(kit->items("LstbAuswahl"), std::vector<std::string>{reading});
   EXPECT_EQ(kit->integer("PushMeasL", AT_sensitive), 1);
   EXPECT_EQ(kit->integer("LstbAuswahl", AT_sensitive), 0);
 }
@@ -830,18 +855,87 @@ TEST_F(Messablauf, LaserCorrectionRunWritesItsReport) {
   EXPECT_NE(text.find("Datum:"), std::string::npos) << text;
 }
 
+// A dial-gauge task over five positions of 0.2 mm from 0.2 mm, one reading
+// a point: the gauge named, the range and the limits of fe, fu and fges (um)
+// typed on the parameter screen, the start and step on the measuring-means
+// task display.
+void dial_gauge_task(dialogkit::test::Driver& kit) {
+  ASSERT_NO_FATAL_FAILURE(kuvtest::choose_method(kit, 9));
+  ASSERT_TRUE(kit.type("EdtMb_1", "DG-0002"));
+  for (const auto& [caption, value] : {std::pair{"Messbereich Anfang", "0.2"},
+                                       {"Messbereich Ende", "1.0"},
+                                       {"kleinster Schritt", "0.01"},
+                                       {"fe", "3"},
+                                       {"fu", "3"},
+                                       {"fges", "5"}}) {
+    const std::string field = kuvtest::parameter_field(kit, caption);
+    ASSERT_FALSE(field.empty()) << caption;
+    ASSERT_TRUE(kit.type(field, value));
+  }
+  ASSERT_TRUE(kit.click("PushMbFeld"));
+  kit.run_until_idle();
+  ASSERT_TRUE(kit.click("MDaso1_3"));
+  kit.run_until_idle();
+  ASSERT_TRUE(kit.type("EdtRec1", "0.2"));
+  ASSERT_TRUE(kit.type("EdtRec2", "0.2"));
+  ASSERT_TRUE(kit.type("EdtRecMessungen", "1"));
+  ASSERT_TRUE(kit.click("PushRecOK"));
+  kit.run_until_idle();
+}
+
+// One series of the dial-gauge task from the main window: at each point the
+// slide goes to the position the prompt names, 1 um beyond it, and the take
+// key takes it, until the task ends. `positions` gets the positions named.
+void dial_gauge_series(dialogkit::test::Driver& kit, std::vector<double>& positions) {
+  ASSERT_TRUE(kit.click("MDaso1_2"));
+  kit.run_until_idle();
+  ASSERT_EQ(kit.integer("FMeas", AT_visible), 1) << kit.text("SttMessbedFehler", AT_text);
+  for (int n = 0; n < 12 && kit.integer("FMeas", AT_visible); ++n) {
+    ASSERT_TRUE(kit.fire_timer("TimMeas"));
+    positions.push_back(std::atof(kit.text("SttMeasHinweis3", AT_text).c_str()));
+    sim::machine::place(0, positions.back() + 0.001);
+    ASSERT_TRUE(kit.fire_timer("TimMeas"));
+    ASSERT_TRUE(kit.click("PushMeasNehmen"));
+    kit.run_until_idle();
+  }
+  ASSERT_EQ(kit.integer("FMeas", AT_visible), 0);
+}
+
 // The chart window's legend: a dial-gauge task with its forward and
-// backward series measured names both directions; without them the legend
-// stays empty.
+// backward series measured names both directions; without them (no series
+// yet, or the forward series alone) the legend stays empty.
 TEST_F(Messablauf, ChartLegendNamesTheDirectionsOfTheSeries) {
   start();
-  ASSERT_NO_FATAL_FAILURE(method(9));
-  for (double& w : kalk::serie.fehlerwert) w = -1.0;
+  // The core's own set-up check, which lays the task's positions.
+  setup_sound() = false;
+  ASSERT_NO_FATAL_FAILURE(dial_gauge_task(*kit));
+  auto legend_is_empty = [this] {
+    SetzeVisible("FNext", 1, 0);
+    ASSERT_TRUE(kit->click("PushNextAChart"));
+    ASSERT_EQ(kit->integer("FDiagramm", AT_visible), 1);
+    for (int k = 1; k <= 4; ++k)
+      EXPECT_EQ(kit->text("SttLegende" + std::to_string(k), AT_text), "") << k;
+  };
+  legend_is_empty();
+  // The forward series (fe), from the first position to the last.
+  std::vector<double> forward_positions, backward_positions;
+  ASSERT_NO_FATAL_FAILURE(dial_gauge_series(*kit, forward_positions));
+  const std::vector<double> five = {0.2, 0.4, 0.6, 0.8, 1.0};
+  ASSERT_EQ(forward_positions.size(), five.size());
+  for (size_t k = 0; k < five.size(); ++k) EXPECT_NEAR(forward_positions[k], five[k], 1e-9) << k;
+  EXPECT_LT(kalk::serie.fehlerwert[2], 0.0);
+  legend_is_empty();
+  // The backward series: the term fges chosen on the measuring-means task
+  // display, measured as its own series.
+  ASSERT_TRUE(kit->click("MDaso1_3"));
+  kit->run_until_idle();
+  ASSERT_TRUE(kit->click("RdbnRec3"));
+  ASSERT_TRUE(kit->click("PushRecOK"));
+  kit->run_until_idle();
+  ASSERT_NO_FATAL_FAILURE(dial_gauge_series(*kit, backward_positions));
+  EXPECT_EQ(backward_positions.size(), five.size());
+  EXPECT_GE(kalk::serie.fehlerwert[2], 0.0);
   SetzeVisible("FNext", 1, 0);
-  ASSERT_TRUE(kit->click("PushNextAChart"));
-  ASSERT_EQ(kit->integer("FDiagramm", AT_visible), 1);
-  for (int k = 1; k <= 4; ++k) EXPECT_EQ(kit->text("SttLegende" + std::to_string(k), AT_text), "") << k;
-  kalk::serie.fehlerwert[2] = 0.002;
   ASSERT_TRUE(kit->click("PushNextAChart"));
   const std::string forward = kit->text("SttLegende1", AT_text);
   EXPECT_FALSE(kuvtest::trimmed(forward).empty());
