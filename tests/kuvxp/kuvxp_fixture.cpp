@@ -117,6 +117,16 @@ std::string parameter_field(dialogkit::test::Driver& kit, const std::string& cap
   return "";
 }
 
+std::string field_of_code(dialogkit::test::Driver& kit, int code) {
+  for (int k = 1; k <= 14; ++k) {
+    const std::string field = "EdtMb_" + std::to_string(k);
+    if (kit.integer(field, AT_visible) == 0) continue;
+    const int row = kit.integer(field, AT_userdata);
+    if (row >= 0 && row < kalk::FELDCODES && kalk::feldcode[row] == code) return field;
+  }
+  return "";
+}
+
 void counter_card_machine(dialogkit::test::Driver& kit) {
   ASSERT_TRUE(kit.click("Mi_Wechsel"));
   kit.run_until_idle();

@@ -69,6 +69,10 @@ void choose_method(dialogkit::test::Driver& kit, int method,
 // The value field of the parameter screen whose row reads the caption,
 // empty when none shows.
 std::string parameter_field(dialogkit::test::Driver& kit, const std::string& caption);
+// The value field of the parameter screen whose row holds the core's field
+// code (3 the nominal size, 4 and 5 the deviations, ...), empty when none
+// shows.
+std::string field_of_code(dialogkit::test::Driver& kit, int code);
 
 // Sets the machine's counter card up as the X measuring system on the
 // instrument change screen of the running program (the first instrument
