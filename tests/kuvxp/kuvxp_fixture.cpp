@@ -1,7 +1,10 @@
 // Shared helpers of the program's tests (see kuvxp_fixture.h).
 #include "kuvxp_fixture.h"
 
+#include <cctype>
+#include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
@@ -10,6 +13,7 @@
 #include "app/shell.h"
 #include "app/zustand.h"
 #include "fixture.h"
+#include "kalk/records.h"
 #include "lang/lang.h"
 #include "platform/paths.h"
 
@@ -116,6 +120,16 @@ std::string parameter_field(dialogkit::test::Driver& kit, const std::string& cap
   return "";
 }
 
+std::string field_of_code(dialogkit::test::Driver& kit, int code) {
+  for (int k = 1; k <= 14; ++k) {
+    const std::string field = "EdtMb_" + std::to_string(k);
+    if (kit.integer(field, AT_visible) == 0) continue;
+    const int row = kit.integer(field, AT_userdata);
+    if (row >= 0 && row < kalk::FELDCODES && kalk::feldcode[row] == code) return field;
+  }
+  return "";
+}
+
 void counter_card_machine(dialogkit::test::Driver& kit) {
   ASSERT_TRUE(kit.click("Mi_Wechsel"));
   kit.run_until_idle();
@@ -123,6 +137,64 @@ void counter_card_machine(dialogkit::test::Driver& kit) {
   ASSERT_TRUE(kit.click("PushFInst_Wechsel"));
   kit.run_until_idle();
   ASSERT_EQ(kit.integer("FInst", AT_visible), 0);
+}
+
+bool shows_size(const std::string& line, double size_mm) {
+  const char* p = line.c_str();
+  while (*p && !(std::isdigit(static_cast<unsigned char>(*p)) || *p == '-' || *p == '.')) ++p;
+  char* end = nullptr;
+  const double v = std::strtod(p, &end);
+  return end != p && std::fabs(v - size_mm) < 0.00005;
+}
+
+void setting_standard_in_table(dialogkit::test::Driver& kit, double size_mm) {
+  ASSERT_TRUE(kit.click("MDaso3_3"));
+  kit.run_until_idle();
+  ASSERT_EQ(kit.integer("FConf1", AT_visible), 1);
+  auto in_table = [&] {
+    for (const std::string& line : kit.items("LstbFConf1_J"))
+      if (shows_size(line, size_mm)) return true;
+    return false;
+  };
+  if (!in_table()) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.4f", size_mm);
+    ASSERT_TRUE(kit.type("EdtFConf1_Wert_J", text));
+    ASSERT_TRUE(kit.click("PushFConf1_H_J"));
+    kit.run_until_idle();
+    ASSERT_TRUE(in_table()) << text << " not added to setting-standard table 1";
+  }
+  ASSERT_TRUE(kit.click("PushFConf1_OK_J"));
+  kit.run_until_idle();
+  ASSERT_EQ(kit.integer("FConf1", AT_visible), 0);
+}
+
+void choose_setting_standard(dialogkit::test::Driver& kit, double size_mm) {
+  ASSERT_EQ(kit.integer("RdbnMeasMode5", AT_visible), 1) << "the method offers no setting standard";
+  if (kit.integer("RdbnMeasMode5", AT_active) == 0) {
+    ASSERT_TRUE(kit.click("RdbnMeasMode5"));
+    kit.run_until_idle();
+  }
+  // A list stands on its row of the screen's raster: the row's field code.
+  const int raster = kit.integer("Rasterkonstante", AT_value);
+  ASSERT_GT(raster, 0);
+  for (int k = 1; k <= 8; ++k) {
+    const std::string list = "PopbMb" + std::to_string(k);
+    const int row = kit.integer(list, AT_ytop) / raster;
+    if (kit.integer(list, AT_visible) == 0 || row < 0 || row >= kalk::FELDCODES ||
+        kalk::feldcode[row] != 68)
+      continue;
+    const std::vector<std::string> lines = kit.items(list);
+    for (size_t n = 0; n < lines.size(); ++n) {
+      if (!shows_size(lines[n], size_mm)) continue;
+      ASSERT_TRUE(kit.choose(list, static_cast<int>(n) + 1));
+      kit.run_until_idle();
+      ASSERT_EQ(kit.integer(list, AT_activeitem), static_cast<int>(n) + 1);
+      return;
+    }
+    FAIL() << "the list of setting-standard table 1 shows no standard of " << size_mm << " mm";
+  }
+  FAIL() << "the parameter screen shows no list of setting-standard table 1";
 }
 
 void end_program_and_change_state_file(std::unique_ptr<dialogkit::test::Driver>& kit,

@@ -70,11 +70,28 @@ void choose_method(dialogkit::test::Driver& kit, int method,
 // The value field of the parameter screen whose row reads the caption,
 // empty when none shows.
 std::string parameter_field(dialogkit::test::Driver& kit, const std::string& caption);
+// The value field of the parameter screen whose row holds the core's field
+// code (3 the nominal size, 4 and 5 the deviations, ...), empty when none
+// shows.
+std::string field_of_code(dialogkit::test::Driver& kit, int code);
 
 // Sets the machine's counter card up as the X measuring system on the
 // instrument change screen of the running program (the first instrument
 // type), as the operator does.
 void counter_card_machine(dialogkit::test::Driver& kit);
+
+// Whether a list line shows the size in mm: its first number, to the four
+// decimals the lists show.
+bool shows_size(const std::string& line, double size_mm);
+// Puts the setting standard's size into setting-standard table 1 on its
+// screen (menu MDaso3_3) when the table holds none of that size, and stores
+// the table, as the operator does.
+void setting_standard_in_table(dialogkit::test::Driver& kit, double size_mm);
+// Measures with a setting standard on the parameter screen (its special
+// option's key RdbnMeasMode5) and chooses the standard of the size in the
+// list of table 1 (the row of field code 68), which the screen shows while
+// the setting-standard list option is on; the method is chosen before.
+void choose_setting_standard(dialogkit::test::Driver& kit, double size_mm);
 
 // The offsets in the program's state file (kuv_xp.dat in the program folder:
 // the core's record images one after another, as kalk/records.h lays them

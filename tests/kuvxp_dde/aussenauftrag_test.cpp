@@ -78,15 +78,19 @@ class Aussenauftrag : public kuvtest::ProgramTest {
     ASSERT_TRUE(sim::machine::load());
     std::filesystem::create_directories(plat::host_path("c:\\KUV_NT"));
   }
-  // Starts the program on a counter-card machine with its X scale counted
-  // and the 10 mm setting standard chosen (as the core's settings after load
-  // have them), and its data exchange.
+  // Starts the program on a counter-card machine with its X scale counted,
+  // the machine's 10 mm setting standard in setting-standard table 1 and
+  // chosen on the parameter screen of the plain gauge, and its data exchange.
   void start() {
     kit = kuvtest::start_program(1.0);
     ASSERT_TRUE(kit);
     ASSERT_NO_FATAL_FAILURE(kuvtest::counter_card_machine(*kit));
-    kalk::konf.normal1wahl = 10.0;  // the setting standard chosen in its list
-    kalk::akt.einstellmass = 10.0;
+    ASSERT_NO_FATAL_FAILURE(kuvtest::setting_standard_in_table(*kit, 10.0));
+    ASSERT_NO_FATAL_FAILURE(kuvtest::choose_method(*kit, 1));
+    ASSERT_NO_FATAL_FAILURE(kuvtest::choose_setting_standard(*kit, 10.0));
+    ASSERT_DOUBLE_EQ(kalk::konf.normal1wahl, 10.0);
+    ASSERT_TRUE(kit->close("FMessbed"));
+    kit->run_until_idle();
     ASSERT_EQ(DDEStarten(DM_GetToolkitData(DM_PathToID(0, "FKuv"), DM_TOOLKIT_WINDOW_HANDLE), &shell.extern_modus),
               1);
   }
