@@ -50,12 +50,8 @@ void install_program(const std::string& last_language) {
 }
 
 void write_state_file(const std::vector<std::pair<size_t, int32_t>>& fields) {
-  std::string image(65288, '\0');
-  for (const auto& [at, value] : fields) {
-    const uint32_t v = static_cast<uint32_t>(value);
-    for (int b = 0; b < 4; ++b)
-      image[at + b] = static_cast<char>((v >> (8 * b)) & 0xFF);  // little-endian
-  }
+  std::string image(state_file_size, '\0');
+  for (const auto& [at, value] : fields) put(image, at, value);
   write_file(test_folder() + "/kuv_v6.dat", image);
 }
 
@@ -207,7 +203,7 @@ void end_program_and_change_state_file(std::unique_ptr<dialogkit::test::Driver>&
   reset_shell();
   const std::string file = test_folder() + "/kuv_xp.dat";
   std::string bytes = read_file(file);
-  ASSERT_EQ(bytes.size(), 65288u) << file;
+  ASSERT_EQ(bytes.size(), state_file_size) << file;
   change(bytes);
   write_file(file, bytes);
 }

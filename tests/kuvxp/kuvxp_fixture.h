@@ -93,15 +93,17 @@ void setting_standard_in_table(dialogkit::test::Driver& kit, double size_mm);
 // the setting-standard list option is on; the method is chosen before.
 void choose_setting_standard(dialogkit::test::Driver& kit, double size_mm);
 
-// The offsets in the program's state file (kuv_xp.dat in the program folder:
+// The size of the program's state file (kuv_xp.dat in the program folder:
 // the core's record images one after another, as kalk/records.h lays them
-// out) of the blocks the tests change.
+// out), and the offsets of the blocks the tests change.
+constexpr size_t state_file_size = 65288;
 namespace state_block {
 constexpr size_t akt = 6896, zwischenendmassflag = 15552, seriell = 19976, konf = 20992;
 constexpr size_t normal1 = 24904, messsystem = 51736, amp = 55376;
 }  // namespace state_block
 
-// Puts the value's bytes at the offset of a state file's bytes.
+// Puts the value's bytes (the machine's little-endian order) at the offset
+// of a state file's bytes.
 template <class T>
 void put(std::string& state_file, size_t offset, const T& value) {
   std::memcpy(state_file.data() + offset, &value, sizeof value);

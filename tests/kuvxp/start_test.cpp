@@ -49,7 +49,6 @@ class Programmstart : public ::testing::Test {
  protected:
   void SetUp() override {
     kuvtest::reset_shell();
-    kuvtest::program_stand_ins();
     kit_aufrufe.DM_Initialize = kit_start;
     kuvtest::write_file(kuvtest::test_folder() + "/sicht.lua", dialog_with_marker(1));
     kuvtest::write_file(kuvtest::test_folder() + "/other.lua", dialog_with_marker(2));
