@@ -6,8 +6,10 @@
 // removed, language applied, core start with its state file and devices,
 // instrument set-up, layout and scaling, start events), the windows built
 // and shown, and the start events that show the main window. Each start
-// step is timed by standing in front of it: the core's exports by name
-// (dlsym), the shell's start functions through the linker's --wrap.
+// step is timed by standing in front of it: the core's exports in the
+// program's table of core calls, the kit's start of the dialog (which the
+// test driver calls) by name (dlsym), the shell's start functions through
+// the linker's --wrap.
 //
 // DemoSession: the session of `scripts/run --demo` (the thread plug gauge
 // over three wires, from the start to the program's end) in a fresh program
@@ -28,6 +30,7 @@
 #include <string>
 #include <vector>
 
+#include "app/nachbarn.h"
 #include "app/shell.h"
 #include "dialogkit/testdriver.h"
 #include "platform/paths.h"
@@ -104,12 +107,28 @@ const char* const start_steps[] = {
     "  start events to idle",
 };
 
+// The core's start steps, timed on their way from the program to the core.
+void timed_language(const char* path) {
+  timed("      core: language texts", [&] { ::fnv_Language(path); });
+}
+void timed_start_parameters() {
+  timed("      core: start parameters, state file, devices", [] { ::fnv_Startparameter(); });
+}
+int timed_instrument_setup(int32_t* a, int32_t* b, int32_t* c, int32_t* d, int32_t* e, int32_t* f,
+                           int32_t* g, int32_t* h) {
+  return timed("      core: instrument set-up",
+               [&] { return ::fni_TypMessgeraet(a, b, c, d, e, f, g, h); });
+}
+
 void StartToMainWindow(benchmark::State& state) {
   std::string folder = program_folder("start");
   if (folder.empty() || chdir(folder.c_str()) != 0) state.SkipWithError("no program folder");
   plat::set_program_folder(folder);
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   timing_start = true;
+  kern_aufrufe.fnv_Language = timed_language;
+  kern_aufrufe.fnv_Startparameter = timed_start_parameters;
+  kern_aufrufe.fni_TypMessgeraet = timed_instrument_setup;
   for (auto _ : state) {
     auto t0 = Clock::now();
     auto kit = std::make_unique<dialogkit::test::Driver>(true);
@@ -131,6 +150,7 @@ void StartToMainWindow(benchmark::State& state) {
     state.ResumeTiming();
   }
   timing_start = false;
+  kern_aufrufe = {};
   // What the start rule's steps leave of the start: the windows built and
   // shown after the start sequence, and the start events after the start.
   step_ms["  windows built and shown (rest of the start)"] =
@@ -203,21 +223,6 @@ BENCHMARK(DemoSession)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 
-// The core's start steps, timed on their way to the core.
-extern "C" void fnv_Language(const char* path) {
-  timed("      core: language texts", [&] { real<void(const char*)>("fnv_Language")(path); });
-}
-extern "C" void fnv_Startparameter(void) {
-  timed("      core: start parameters, state file, devices",
-        [] { real<void()>("fnv_Startparameter")(); });
-}
-extern "C" int fni_TypMessgeraet(int32_t* a, int32_t* b, int32_t* c, int32_t* d, int32_t* e, int32_t* f,
-                                 int32_t* g, int32_t* h, int32_t* i) {
-  using F =
-      int(int32_t*, int32_t*, int32_t*, int32_t*, int32_t*, int32_t*, int32_t*, int32_t*, int32_t*);
-  return timed("      core: instrument set-up",
-               [&] { return real<F>("fni_TypMessgeraet")(a, b, c, d, e, f, g, h, i); });
-}
 // The kit's start of the dialog: the start rule, then the windows.
 extern "C" int DM_StartDialog(DM_ID dialog, int options) {
   return timed("start dialog",
