@@ -126,6 +126,32 @@ std::string field_of_code(dialogkit::test::Driver& kit, int code) {
   return "";
 }
 
+void dial_gauge_task(dialogkit::test::Driver& kit, const char* identifier,
+                     const std::vector<std::pair<const char*, const char*>>& limits) {
+  ASSERT_NO_FATAL_FAILURE(choose_method(kit, 9));
+  ASSERT_TRUE(kit.type("EdtMb_1", identifier));
+  std::vector<std::pair<const char*, const char*>> fields = {
+      {"Messbereich Anfang", "0.2"}, {"Messbereich Ende", "1.0"}, {"kleinster Schritt", "0.01"}};
+  fields.insert(fields.end(), limits.begin(), limits.end());
+  for (const auto& [caption, value] : fields) {
+    const std::string field = parameter_field(kit, caption);
+    ASSERT_FALSE(field.empty()) << caption;
+    ASSERT_TRUE(kit.type(field, value));
+  }
+  ASSERT_TRUE(kit.click("PushMbFeld"));
+  kit.run_until_idle();
+  EXPECT_EQ(trimmed(kit.text("EdtMb_1", AT_content)), identifier);
+  ASSERT_TRUE(kit.click("MDaso1_3"));
+  kit.run_until_idle();
+  ASSERT_TRUE(kit.type("EdtRec1", "0.2"));
+  ASSERT_TRUE(kit.type("EdtRec2", "0.2"));
+  ASSERT_TRUE(kit.type("EdtRecMessungen", "1"));
+  ASSERT_TRUE(kit.click("PushRecOK"));
+  kit.run_until_idle();
+  EXPECT_EQ(trimmed(kit.text("EdtRec1", AT_content)), "0.2000");
+  EXPECT_EQ(trimmed(kit.text("EdtRecMessungen", AT_content)), "1");
+}
+
 void counter_card_machine(dialogkit::test::Driver& kit) {
   ASSERT_TRUE(kit.click("Mi_Wechsel"));
   kit.run_until_idle();

@@ -75,6 +75,15 @@ std::string parameter_field(dialogkit::test::Driver& kit, const std::string& cap
 // shows.
 std::string field_of_code(dialogkit::test::Driver& kit, int code);
 
+// Types a dial-gauge task (method 9) as the operator does: on the parameter
+// screen the gauge's identifier, the range 0.2 to 1.0 mm with its smallest
+// step 0.01 and the limits (um) of the terms given (caption, value), stored
+// with the screen's key; on the measuring-means task display five
+// positions of 0.2 mm from 0.2 mm, one reading a point, taken with its OK
+// key (the display stays open).
+void dial_gauge_task(dialogkit::test::Driver& kit, const char* identifier,
+                     const std::vector<std::pair<const char*, const char*>>& limits);
+
 // Sets the machine's counter card up as the X measuring system on the
 // instrument change screen of the running program (the first instrument
 // type), as the operator does.

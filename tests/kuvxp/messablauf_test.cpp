@@ -855,34 +855,6 @@ TEST_F(Messablauf, LaserCorrectionRunWritesItsReport) {
   EXPECT_NE(text.find("Datum:"), std::string::npos) << text;
 }
 
-// A dial-gauge task over five positions of 0.2 mm from 0.2 mm, one reading
-// a point: the gauge named, the range and the limits of fe, fu and fges (um)
-// typed on the parameter screen, the start and step on the measuring-means
-// task display.
-void dial_gauge_task(dialogkit::test::Driver& kit) {
-  ASSERT_NO_FATAL_FAILURE(kuvtest::choose_method(kit, 9));
-  ASSERT_TRUE(kit.type("EdtMb_1", "DG-0002"));
-  for (const auto& [caption, value] : {std::pair{"Messbereich Anfang", "0.2"},
-                                       {"Messbereich Ende", "1.0"},
-                                       {"kleinster Schritt", "0.01"},
-                                       {"fe", "3"},
-                                       {"fu", "3"},
-                                       {"fges", "5"}}) {
-    const std::string field = kuvtest::parameter_field(kit, caption);
-    ASSERT_FALSE(field.empty()) << caption;
-    ASSERT_TRUE(kit.type(field, value));
-  }
-  ASSERT_TRUE(kit.click("PushMbFeld"));
-  kit.run_until_idle();
-  ASSERT_TRUE(kit.click("MDaso1_3"));
-  kit.run_until_idle();
-  ASSERT_TRUE(kit.type("EdtRec1", "0.2"));
-  ASSERT_TRUE(kit.type("EdtRec2", "0.2"));
-  ASSERT_TRUE(kit.type("EdtRecMessungen", "1"));
-  ASSERT_TRUE(kit.click("PushRecOK"));
-  kit.run_until_idle();
-}
-
 // One series of the dial-gauge task from the main window: at each point the
 // slide goes to the position the prompt names, 1 um beyond it, and the take
 // key takes it, until the task ends. `positions` gets the positions named.
@@ -908,7 +880,8 @@ TEST_F(Messablauf, ChartLegendNamesTheDirectionsOfTheSeries) {
   start();
   // The core's own set-up check, which lays the task's positions.
   setup_sound() = false;
-  ASSERT_NO_FATAL_FAILURE(dial_gauge_task(*kit));
+  ASSERT_NO_FATAL_FAILURE(
+      kuvtest::dial_gauge_task(*kit, "DG-0002", {{"fe", "3"}, {"fu", "3"}, {"fges", "5"}}));
   auto legend_is_empty = [this] {
     SetzeVisible("FNext", 1, 0);
     ASSERT_TRUE(kit->click("PushNextAChart"));

@@ -80,31 +80,7 @@ class Messlauf : public kuvtest::ProgramTest {
   // No reference size of the instrument is typed: the task's positions are
   // its reference. `fe` is the limit typed.
   void choose_dial_gauge_method(const char* fe = "3") {
-    ASSERT_NO_FATAL_FAILURE(kuvtest::choose_method(*kit, 9));
-    ASSERT_TRUE(kit->type("EdtMb_1", "DG-0001"));
-    const struct {
-      const char* caption;
-      const char* value;
-    } range[] = {
-        {"Messbereich Anfang", "0.2"}, {"Messbereich Ende", "1.0"}, {"kleinster Schritt", "0.01"},
-        {"fe", fe}};
-    for (const auto& r : range) {
-      const std::string field = kuvtest::parameter_field(*kit, r.caption);
-      ASSERT_FALSE(field.empty()) << r.caption;
-      ASSERT_TRUE(kit->type(field, r.value));
-    }
-    ASSERT_TRUE(kit->click("PushMbFeld"));
-    kit->run_until_idle();
-    EXPECT_EQ(kuvtest::trimmed(kit->text("EdtMb_1", AT_content)), "DG-0001");
-    ASSERT_TRUE(kit->click("MDaso1_3"));
-    kit->run_until_idle();
-    ASSERT_TRUE(kit->type("EdtRec1", "0.2"));
-    ASSERT_TRUE(kit->type("EdtRec2", "0.2"));
-    ASSERT_TRUE(kit->type("EdtRecMessungen", "1"));
-    ASSERT_TRUE(kit->click("PushRecOK"));
-    kit->run_until_idle();
-    EXPECT_EQ(kuvtest::trimmed(kit->text("EdtRec1", AT_content)), "0.2000");
-    EXPECT_EQ(kuvtest::trimmed(kit->text("EdtRecMessungen", AT_content)), "1");
+    ASSERT_NO_FATAL_FAILURE(kuvtest::dial_gauge_task(*kit, "DG-0001", {{"fe", fe}}));
     if (kit->integer("CbRecGrafik", AT_active) == 0) {
       ASSERT_TRUE(kit->click("CbRecGrafik"));
     }
