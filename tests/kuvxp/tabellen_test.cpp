@@ -285,12 +285,7 @@ TEST_F(Qualitaetssystem, QualitySystemShowsThePointValues) {
   ASSERT_NO_FATAL_FAILURE(kuvtest::choose_method(*kit, 1));
   ASSERT_TRUE(kit->type("EdtMb_1", "G-1"));
   // The nominal size's field (code 3 of the core's rows).
-  std::string groesse;
-  for (int k = 1; k <= 14 && groesse.empty(); ++k) {
-    const std::string f = "EdtMb_" + std::to_string(k);
-    if (kit->integer(f, AT_visible) && kalk::feldcode[kit->integer(f, AT_userdata)] == 3)
-      groesse = f;
-  }
+  const std::string groesse = kuvtest::field_of_code(*kit, 3);
   ASSERT_FALSE(groesse.empty());
   ASSERT_TRUE(kit->type(groesse, "10"));
   ASSERT_TRUE(kit->type("EdtMb_Punkte", "2"));
