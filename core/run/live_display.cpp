@@ -10,8 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "config/query_internal.h"
-#include "config/value_texts.h"
+#include "config/configuration_internal.h"
 #include "config/query_internal.h"
 #include "config/value_texts.h"
 #include "kalk/configuration.h"
@@ -33,7 +32,6 @@ constexpr int TEXT = 32;              // room of the shown texts
 constexpr int ANZEIGEBREITE = 10;     // width of the live texts
 constexpr double ANZEIGE_MAX = 1e12;  // larger values show as stars
 constexpr int STELLEN_MAX = 10;
-constexpr double ZOLL_MM = 25.4;
 constexpr double Z_ENDE = 2000.0;   // travel end of the Z axis (mm)
 constexpr double Z_GRENZE = 120.0;  // outside this the Z state is 2
 constexpr double FW_MAX = 5.0;
@@ -176,7 +174,7 @@ namespace kalk {
 // ziel of n bytes; a value too large or not finite shows as stars.
 void live_werttext(char* ziel, size_t n, double wert, int breite, int stellen, int einheit) {
   if (n == 0) return;
-  if (einheit > 0) wert /= ZOLL_MM;
+  if (einheit > 0) wert /= zoll_mm;
   if (stellen < 0) stellen = 0;
   if (stellen > STELLEN_MAX) stellen = STELLEN_MAX;
   if (breite < 1) breite = 1;
@@ -565,7 +563,7 @@ extern "C" int fnl_Fw_wege(int argc, char** first, char** second) {
   for (int i = 0; i < 2; ++i) {
     if (argc == 1 || !texte[i] || !*texte[i]) continue;
     double v = std::atof(*texte[i]);
-    if (akt.zoll) v *= ZOLL_MM;
+    if (akt.zoll) v *= zoll_mm;
     if (v > 0.0 && v <= FW_MAX) w[i] = v;
   }
   lauf.fw_weg1 = w[0] >= w[1] ? w[0] : w[1];
