@@ -234,8 +234,11 @@ TEST_F(Tabelle, GaugeBlockSetPageRowsByBlock) {
   amp.satzart = 1;
   amp.satzauswertung = 2;
   satz.bloecke = 1;
+  // clang-format off
   ergebnistest::testbloecke = {
-      {10.0, 10.0001, -0.00012, 0.00012, 10.0003, {0.0001, 0.0002, 0.0003}, 0.001, 0, 0}};
+      {10.0, 10.0001, -0.00012, 0.00012, 10.0003, {0.0001, 0.0002, 0.0003}, 0.001, 0, 0,
+       0.3, 0.2, -1}};
+  // clang-format on
   EXPECT_EQ(fnl_ErgebnisTabelle(10, 0), 12);
   EXPECT_EQ(zeile(11), " 1   10.0000   -0.1/0.1        10.0001      10.0003     0.3   0.1   0.2   0.3   *");
 }
@@ -248,8 +251,11 @@ TEST_F(Tabelle, GaugeBlockSetEvaluationOneHeadsAreTheSectionTenTexts) {
   satz.zustand = 3;
   satz.bloecke = 1;
   ergebnistest::testsatz = &satz;
+  // clang-format off
   ergebnistest::testbloecke = {
-      {10.0, 10.0001, -0.00012, 0.00012, 10.0003, {0.0001, 0.0002, 0.0003}, 0.001, 0, 0}};
+      {10.0, 10.0001, -0.00012, 0.00012, 10.0003, {0.0001, 0.0002, 0.0003}, 0.001, 0, 0,
+       0.3, 0.2, -1}};
+  // clang-format on
   amp.mv = 14;
   amp.satzart = 1;
   amp.satzauswertung = 1;
@@ -273,7 +279,7 @@ TEST_F(Tabelle, GaugeBlockWithoutEvaluationShowsTheMarkAndNoGrade) {
   satz.bloecke = 1;
   ergebnistest::testsatz = &satz;
   ergebnistest::testbloecke = {
-      {10.0, 10.0001, -0.00012, 0.00012, 0.0, {0.0, 0.0, 0.0}, 0.001, 0, 1}};
+      {10.0, 10.0001, -0.00012, 0.00012, 0.0, {0.0, 0.0, 0.0}, 0.001, 0, 1, 0.0, 0.0, -1}};
   amp.mv = 14;
   amp.satzart = 1;
   amp.satzauswertung = 2;
@@ -281,12 +287,41 @@ TEST_F(Tabelle, GaugeBlockWithoutEvaluationShowsTheMarkAndNoGrade) {
   EXPECT_EQ(zeile(11),
             " 1   10.0000   -0.1/0.1        10.0001            -       -     -     -     -");
   amp.satzauswertung = 1;
-  // Results the statistics wrote from the two readings: reference and
-  // centre 0.5 um apart; variation, deviations and centre length not computed.
+  // Results the statistics wrote from the two readings (reference and
+  // centre 0.5 um apart) are no evaluation of the block: the row shows none.
   for (int k = 0; k < 8; ++k) fnv_EndmassErgebnisSetzen(1, k, 0.0);
   fnv_EndmassErgebnisSetzen(1, 1, 0.5);
   fnl_ErgebnisTabelle(10, 0);
-  EXPECT_EQ(zeile(11), "  1    10.0000     0.1      -       -     0.5       -            -    -");
+  EXPECT_EQ(zeile(11), "  1    10.0000     0.1      -       -       -       -            -    -");
+}
+
+// Set kind 1 with evaluation 1: each row shows its block's evaluation as
+// the set view hands it (variation, largest deviation, difference to the
+// reference, centre deviation and length, grade), whatever the result
+// elements hold; a block not measured yet shows no value at all, its
+// reference not even.
+TEST_F(Tabelle, GaugeBlockRowsShowTheBlocksEvaluationAndNothingForABlockNotMeasured) {
+  kalk::satzansicht_t satz{};
+  satz.zustand = 5;
+  satz.bloecke = 2;
+  ergebnistest::testsatz = &satz;
+  // clang-format off
+  ergebnistest::testbloecke = {
+      {10.0, 10.0001, -0.0002, 0.0002, 10.0003, {0.00017, 0.00037, 0.0002}, 0.0, 0, 0,
+       0.37, 0.2, 2},
+      {20.0, 0.0, -0.0002, 0.0002, 0.0, {0.0, 0.0, 0.0}, 0.0, 1, 1, 0.0, 0.0, -1}};
+  // clang-format on
+  amp.mv = 14;
+  amp.satzart = 1;
+  amp.satzauswertung = 1;
+  for (int k = 0; k < 8; ++k) fnv_EndmassErgebnisSetzen(1, k, 999.0);
+  fnl_ErgebnisTabelle(10, 0);
+  EXPECT_EQ(zeile(11), "  1    10.0000     0.1    0.2     0.4     0.2     0.3      10.0003    2");
+  EXPECT_EQ(zeile(12), "  2    20.0000       -      -       -       -       -            -    -");
+  amp.satzauswertung = 2;
+  fnl_ErgebnisTabelle(10, 0);
+  EXPECT_EQ(zeile(12),
+            " 2   20.0000   -0.2/0.2              -            -       -     -     -     -");
 }
 
 TEST_F(Tabelle, InstrumentTableRowsAndErrorTerms) {
