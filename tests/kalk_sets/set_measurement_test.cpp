@@ -167,6 +167,29 @@ TEST_F(FiveBlocks, ResultPageRowsAreTheBlockLinesOfTheEvaluation) {
   EXPECT_EQ(seite(15), "  5    20.0000     0.0    0.0     6.0     6.0     6.0      20.0060    -");
 }
 
+// A set file loaded under its own name (not the work copy) keeps the blocks
+// but not their readings; the placeholders its load leaves in the result
+// elements are no measured values: the result page and the set list show
+// none for any block. The work copy loaded keeps the readings, and the rows
+// come from them again.
+TEST_F(FiveBlocks, ALoadedSetShowsNoValuesButThoseOfItsReadings) {
+  amp.mv = 14;
+  amp.satzauswertung = 1;
+  fnl_ErgebnisTabelle(10, 0);
+  const std::string zeile4 = seite(14);
+  ASSERT_EQ(a(1, 0, "temp\\TempSet1.set"), 1);
+  EXPECT_EQ(a(0, 0, "temp\\TempSet1.set"), 1);
+  fnl_ErgebnisTabelle(10, 0);
+  EXPECT_EQ(seite(14), zeile4);
+  ASSERT_EQ(a(1, 0, "fuenf.set"), 1);
+  EXPECT_EQ(a(0, 0, "fuenf.set"), 0);
+  EXPECT_EQ(satz.anzahl, 5);
+  fnl_ErgebnisTabelle(10, 0);
+  EXPECT_EQ(seite(14), "  4    10.0000       -      -       -       -       -            -    -");
+  a(7);
+  EXPECT_EQ(seite(4), "   10.0000 mm        0.50      -0.50      0.10  ");
+}
+
 TEST_F(FiveBlocks, GoNoGoFileHoldsEveryReading) {
   EXPECT_EQ(a(19), 35);
   const std::string text = read_file(test_folder() + "/gutaus.tmp");
