@@ -256,6 +256,12 @@ fensteroeffner.FSetB = function()
   FSetB.visible = true
 end
 fensteroeffner.FSetA = satz_bearbeiten
+-- The positions window lists the set as the core holds it now, with the
+-- measured sizes of the blocks measured since it was last listed.
+fensteroeffner.FSatzpositionen = function()
+  GNEditPosSet(10, 0, VarBlockNenn, VarBlockOben, VarBlockUnten, VarBlockDritt)
+  FSatzpositionen.visible = true
+end
 fensteroeffner.FConf_Referenzsatz = function()
   referenzsatz_zeigen()
   FConf_Referenzsatz.visible = true

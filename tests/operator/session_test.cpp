@@ -412,8 +412,9 @@ void expect_seven_row(const std::string& text, int n, bool measured) {
 // a record saved from the record window between the second and the third
 // block: after each block the record window shows every column of the
 // blocks measured from their readings and no value for the blocks not yet
-// measured; the saved records hold the same; the set window's list shows
-// each block's centre length and marks.
+// measured; the saved records hold the same; the set window's list and
+// the set positions window's list show each block's centre length and
+// marks.
 TEST_F(Session, GaugeBlockSetWithSevenReadingsPerBlock) {
   machine("setting_standard=10.0\nworkpiece=10.001\n");
   sim::session::Plan plan;
@@ -441,6 +442,7 @@ TEST_F(Session, GaugeBlockSetWithSevenReadingsPerBlock) {
   std::vector<std::string> set_lines;
   for (const SevenReadings& e : seven) set_lines.push_back(e.set_line);
   EXPECT_EQ(out.set_list, set_lines);
+  EXPECT_EQ(out.positions_list, set_lines);
 }
 
 // A counter fault of the X channel: the value field names the failing

@@ -853,9 +853,16 @@ class Operator {
                                                      : machine::Gauge::workpiece);
   }
 
-  // The set window's block list as the operator opens it from the set
-  // measurement window ("Aendern"); both windows are closed again.
+  // The list of the set positions window opened from the menu, and the set
+  // window's block list as the operator opens it from the set measurement
+  // window ("Aendern"); the windows are closed again.
   bool read_set_list() {
+    if (!kit_->click("MDaso3_Satzpositionen")) return false;
+    kit_->run_until_idle();
+    if (!visible("FSatzpositionen")) return false;
+    out_.positions_list = kit_->items("LstbSatz");
+    if (!kit_->close("FSatzpositionen")) return false;
+    kit_->run_until_idle();
     if (!kit_->click("MDaso1_4M") || !kit_->click("PushSetBaendern")) return false;
     kit_->run_until_idle();
     if (!visible("FSetA")) return false;

@@ -133,11 +133,13 @@ struct Outcome {
   double result_mm = 0.0;             // the result the core gives for point 1
   // The block session: each block's centre length (mm) as the record
   // window showed it after the block (NaN when its row shows none), the
-  // record window's text after each block, and the set window's block list
-  // after the last block.
+  // record window's text after each block, the set window's block list
+  // after the last block, and the list of the set positions window opened
+  // from the menu then.
   std::vector<double> block_results;
   std::vector<std::string> block_records;
   std::vector<std::string> set_list;
+  std::vector<std::string> positions_list;
   double upper_mm = 0.0;              // the task's limits (nominal + deviations)
   double lower_mm = 0.0;
   bool within_limits = false;  // the go/no-go verdict of the result
