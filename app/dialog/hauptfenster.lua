@@ -185,7 +185,7 @@ function bildschirm.FKuv()
         menuitem "MDaso3_11" { text = "Tasterstift", on_select = function() satzliste(4) end },
         menuitem "MDaso3_14" { text = "Korrekturwerte", on_select = function() korrektur_oeffnen(korrekturachse()) end },
         menuitem "M3_S" { text = "Service", on_select = oeffnet("FService") },
-        menuitem "MDaso3_Satzpositionen" { text = "Endmasssatz", on_select = zeigt("FSatzpositionen") },
+        menuitem "MDaso3_Satzpositionen" { text = "Endmasssatz", on_select = oeffnet("FSatzpositionen") },
         menuitem "MDaso3_1_A" { text = "Justage A", on_select = function() einstellnormale_zeigen() end },
         menuitem "MDaso3_12" { text = "Zahnradrollen", on_select = function() satzliste(5) end },
         menuitem "MDaso3_13" { text = "Achskorrektur", on_select = function() korrektur_oeffnen(korrekturachse()) end },

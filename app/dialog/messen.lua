@@ -208,7 +208,7 @@ function messbildschirme()
         -- open (the task road sets it when the page opens).
         { P, "PushNextAZurueckSatz", "Satz", { visible = false, on_select = function(self)
           FNext.visible = false
-          FSatzpositionen.visible = true
+          oeffnet("FSatzpositionen")(self)
         end } },
         { P, "PushNextAWord", "Word", { visible = false, on_select = zeigt("FWord") } },
         -- The picture holder of the result page: no picture of its own.

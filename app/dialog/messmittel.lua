@@ -33,10 +33,13 @@ function naechster_block()
 end
 
 -- The open set in the set window: the count of its blocks and its block
--- list, and the block list of the positions window.
+-- list, and the block list of the positions window. The list is built
+-- first (into the positions window's list); the count, which builds no
+-- list, then shows the same lines in the set window's list, whatever the
+-- shared lines held before (the result page after a block, say).
 function satz_anzeigen()
-  SttFSetA_Anz.text = tostring(GNEditPosSet(12, 0, VarBlockNenn, VarBlockOben, VarBlockUnten, VarBlockDritt))
   GNEditPosSet(10, 0, VarBlockNenn, VarBlockOben, VarBlockUnten, VarBlockDritt)
+  SttFSetA_Anz.text = tostring(GNEditPosSet(12, 0, VarBlockNenn, VarBlockOben, VarBlockUnten, VarBlockDritt))
 end
 
 -- Opens the set window with the open set: its name and blocks.
@@ -253,6 +256,12 @@ fensteroeffner.FSetB = function()
   FSetB.visible = true
 end
 fensteroeffner.FSetA = satz_bearbeiten
+-- The positions window lists the set as the core holds it now, with the
+-- measured sizes of the blocks measured since it was last listed.
+fensteroeffner.FSatzpositionen = function()
+  GNEditPosSet(10, 0, VarBlockNenn, VarBlockOben, VarBlockUnten, VarBlockDritt)
+  FSatzpositionen.visible = true
+end
 fensteroeffner.FConf_Referenzsatz = function()
   referenzsatz_zeigen()
   FConf_Referenzsatz.visible = true

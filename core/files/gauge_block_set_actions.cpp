@@ -393,24 +393,31 @@ int referenz_pruefen(char** p, char** q) {
   return 1;
 }
 
-// Result texts of block index (set kind 1): measured size, its deviation,
-// the larger of result elements 5 and 6, and element 4.
+// Result texts of block index (set kind 1), from the block's five-point
+// evaluation: *r the measured size (centre length), *t its deviation in um,
+// *p the larger of the two extreme deviations and *q the variation. The
+// extreme deviations are those the statistics keep as result elements 5
+// and 6: for evaluation kind 1 the largest deviation and the centre
+// deviation, for the other kinds the distances of the smallest and the
+// largest point deviation from the centre. 0 without an evaluation.
 int ergebnistexte(int index, char** p, char** q, char** r, char** t) {
   int b = slot1(index);
   if (amp.satzart != 1 || b < 0) return 0;
-  if (!satzergebnis_vorhanden(b)) return 0;
-  const double* e = satzwerte.ergebnis[b];
+  const fuenfpunkt_t f = fuenfpunkt(b);
+  if (!f.vorhanden) return 0;
   char text[64];
-  double w = e[7];
+  double w = f.mittenlaenge;
   fni_WertText(text, &w, feldbreite + 1, nachkomma, akt.zoll);
   text_zurueck(r, text);
-  w = (e[7] - satz.nennmass[b]) * 1000.0;
+  w = f.mittenabweichung;
   fni_WertText(text, &w, feldbreite, nachkomma - 3 < 0 ? 0 : nachkomma - 3, akt.zoll);
   text_zurueck(t, text);
-  w = e[5] > e[6] ? e[5] : e[6];
+  const double e5 = amp.satzauswertung > 1 ? f.mittenabweichung - f.tiefste : f.groesste;
+  const double e6 = amp.satzauswertung > 1 ? f.hoechste - f.mittenabweichung : f.mittenabweichung;
+  w = e5 > e6 ? e5 : e6;
   fni_WertText(text, &w, feldbreite, 2, 0);
   text_zurueck(p, text);
-  w = e[4];
+  w = f.variation;
   fni_WertText(text, &w, feldbreite, 2, 0);
   text_zurueck(q, text);
   return 1;
@@ -462,14 +469,14 @@ fuenfpunkt_t fuenfpunkt(int i) {
   f.halbdrift = (ref - r[6]) / 2.0;
   f.mittenlaenge = (r[0] + r[5]) / 2.0 + f.halbdrift;
   f.mittenabweichung = (f.mittenlaenge - n) * 1000.0;
-  double fmax = f.mittenabweichung, fmin = f.mittenabweichung;
+  f.hoechste = f.tiefste = f.mittenabweichung;
   for (int k = 0; k < 4; ++k) {
     f.ecke[k] = (r[k + 1] - n + f.halbdrift) * 1000.0;
-    if (f.ecke[k] > fmax) fmax = f.ecke[k];
-    if (f.ecke[k] < fmin) fmin = f.ecke[k];
+    if (f.ecke[k] > f.hoechste) f.hoechste = f.ecke[k];
+    if (f.ecke[k] < f.tiefste) f.tiefste = f.ecke[k];
   }
-  f.groesste = std::fabs(fmax) < std::fabs(fmin) ? fmin : fmax;
-  f.variation = fmax - fmin;
+  f.groesste = std::fabs(f.hoechste) < std::fabs(f.tiefste) ? f.tiefste : f.hoechste;
+  f.variation = f.hoechste - f.tiefste;
   f.referenzdifferenz = (r[0] + r[5] - r[6] - ref) / 2.0 * 1000.0;
   f.grad = amp.gradwahl == 1 ? fii_Accuracygrade(1, n, f.variation, f.groesste)
                              : fii_Orderkategorie(1, n, f.variation, f.groesste);

@@ -205,17 +205,20 @@ int satzliste(char** s) {
       if (amp.satzart == 2) {
         z.T(ueberschreitung_u(st.ueber_u, st.ueber_l) * 1000.0, w + 1, d - 3);
       } else {
-        double wert = satz.satztyp == 1 ? st.mittel + n : satzwerte.messwert[i][0];
-        if (amp.satzart == 1) wert = satzwerte.ergebnis[i][7];
-        if (amp.satzart == 1 && !satzergebnis_vorhanden(i)) {
-          // The measured size of a gauge block whose results are not
-          // available is none, and no mark is drawn from it.
+        // A gauge block shows the centre length of its five-point
+        // evaluation and is marked when its variation (um) exceeds the
+        // third limit of its snapshot (mm); without the evaluation its
+        // measured size is none, and no mark is drawn.
+        const fuenfpunkt_t f = amp.satzart == 1 ? fuenfpunkt(i) : fuenfpunkt_t{};
+        const double wert = amp.satzart == 1    ? f.mittenlaenge
+                            : satz.satztyp == 1 ? st.mittel + n
+                                                : satzwerte.messwert[i][0];
+        if (amp.satzart == 1 && !f.vorhanden) {
           z.K(w + 1);
         } else {
           z.T(wert, w + 1, d).text(" ").text(einheit(akt.zoll));
           if (wert > n + satz.oben[i] || wert < n + satz.unten[i] ||
-              // Result element 4 is in um, the third limit in mm.
-              (amp.satzart == 1 && satzwerte.ergebnis[i][4] > satzwerte.abbild[4][i] * 1000.0))
+              (amp.satzart == 1 && f.variation > satzwerte.abbild[4][i] * 1000.0))
             z.text(" *");
         }
       }

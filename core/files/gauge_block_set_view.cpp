@@ -52,13 +52,14 @@ const satzansicht_t* satzansicht() {
 }
 
 // Block i (1-based): nominal and reference size, limits, and from its
-// readings the mean size and spans (mm). Gauge blocks: the five-point
-// centre length and the variation, the largest and the smallest deviation
-// of centre and corners; other sets: the mean of the readings and the
-// spread max - min, max - N and min - N. The permitted span is the block's
-// third limit. A block without readings, or a gauge block whose evaluation
-// lacks readings, is marked so and its values stay 0. false beyond the
-// set's blocks.
+// readings the mean size and spans (mm). Gauge blocks: from the five-point
+// evaluation the centre length and the variation, the highest and the
+// lowest deviation of centre and corners, the largest deviation, the
+// difference to the reference and the grade; other sets: the mean of the
+// readings and the spread max - min, max - N and min - N. The permitted
+// span is the block's third limit. A block without readings, or a gauge
+// block whose evaluation lacks readings, is marked so, its values stay 0
+// and it has no grade. false beyond the set's blocks.
 bool satzblock(int i, satzblock_t* block) {
   if (!block || i < 1 || i > satz.anzahl || i > SATZSLOTS) return false;
   const int b = i - 1;
@@ -70,20 +71,19 @@ bool satzblock(int i, satzblock_t* block) {
   s.spanne_zul = satz.dritt[b];
   s.ohne_messwerte = hat_messwert(b) ? 0 : 1;
   s.ohne_auswertung = s.ohne_messwerte;
+  s.grad = -1;
   if (hat_messwert(b)) {
     const fuenfpunkt_t f = amp.satzart == 1 ? fuenfpunkt(b) : fuenfpunkt_t{};
     if (amp.satzart == 1 && !f.vorhanden) {
       s.ohne_auswertung = 1;
     } else if (amp.satzart == 1) {
-      double hoch = f.mittenabweichung, tief = f.mittenabweichung;
-      for (double e : f.ecke) {
-        if (e > hoch) hoch = e;
-        if (e < tief) tief = e;
-      }
       s.mittel = f.mittenlaenge;
       s.spanne[0] = f.variation / 1000.0;
-      s.spanne[1] = hoch / 1000.0;
-      s.spanne[2] = tief / 1000.0;
+      s.spanne[1] = f.hoechste / 1000.0;
+      s.spanne[2] = f.tiefste / 1000.0;
+      s.groesste = f.groesste;
+      s.referenzdifferenz = f.referenzdifferenz;
+      s.grad = f.grad;
     } else {
       const streuung_t st = satzstreuung(b, true);
       s.mittel = s.soll + st.mittel;

@@ -85,10 +85,14 @@ bool satzergebnis_vorhanden(int i);
 // Evaluations of one block (0-based i). The five-point evaluation is made
 // only when the block's results are available and each of the readings 1
 // to 7 it takes counts; otherwise `vorhanden` is false, every value is 0
-// and there is no grade.
+// and there is no grade. It is the one evaluation of a gauge block: the
+// block line, the record line, the result page's rows, the set list, the
+// result texts and the office file all take their values from it. The
+// deviations are in um, the centre length in mm.
 struct fuenfpunkt_t {
   bool vorhanden;
   double halbdrift, mittenlaenge, mittenabweichung, ecke[4];
+  double hoechste, tiefste;  // largest and smallest of centre and corners
   double groesste, variation, referenzdifferenz;
   int grad;  // -1 none
 };

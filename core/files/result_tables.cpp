@@ -652,9 +652,6 @@ int satzzeilen(int zeile) {
     }
     satzblock_t b{};
     if (!ergebnisaufrufe.satzblock(i, &b)) continue;
-    const double* erg = satzergebniszeile(i);
-    static const double leer[8] = {};
-    if (!erg) erg = leer;
     Zeile z;
     auto zahl = [&](double v, int width, int decimals) {
       fnv_WertTextSemikolon(t, &v, width, decimals < 0 ? 0 : decimals, akt.zoll);
@@ -666,25 +663,25 @@ int satzzeilen(int zeile) {
       std::snprintf(t, sizeof t, "%*s%s", width, ohne_ergebnis_marke, csv() ? ";" : "");
       z += t;
     };
+    // A block not measured yet has no reference of its own; a block's
+    // evaluated values are those of its evaluation, none without it.
+    const bool gemessen = !b.ohne_messwerte;
     const bool ausgewertet = !b.ohne_auswertung;
     if (amp.satzauswertung == 1) {
       std::snprintf(t, sizeof t, csv() ? "'%3d" : "%3d", i);
       z += t;
       z += feldtrenner;
       zahl(b.soll, 10, nachkomma);
-      zahl((b.referenz - b.soll) * 1000, 8, nachkomma - 3);
-      ausgewertet ? zahl(erg[4], 7, nachkomma - 3) : keine(7);
-      ausgewertet ? zahl(erg[5], 8, nachkomma - 3) : keine(8);
-      !b.ohne_messwerte ? zahl(erg[1] - erg[0], 8, nachkomma - 3) : keine(8);
-      ausgewertet ? zahl((erg[7] - b.soll) * 1000, 8, nachkomma - 3) : keine(8);
-      ausgewertet ? zahl(erg[7], 13, nachkomma) : keine(13);
-      int grad = !ausgewertet        ? -1
-                 : amp.gradwahl == 1 ? fii_Accuracygrade(1, b.soll, erg[4], erg[5])
-                                     : fii_Orderkategorie(1, b.soll, erg[4], erg[5]);
-      if (grad < 0) {
+      gemessen ? zahl((b.referenz - b.soll) * 1000, 8, nachkomma - 3) : keine(8);
+      ausgewertet ? zahl(b.spanne[0] * 1000, 7, nachkomma - 3) : keine(7);
+      ausgewertet ? zahl(b.groesste, 8, nachkomma - 3) : keine(8);
+      ausgewertet ? zahl(b.referenzdifferenz, 8, nachkomma - 3) : keine(8);
+      ausgewertet ? zahl((b.mittel - b.soll) * 1000, 8, nachkomma - 3) : keine(8);
+      ausgewertet ? zahl(b.mittel, 13, nachkomma) : keine(13);
+      if (!ausgewertet || b.grad < 0) {
         z += "    -";
       } else {
-        std::snprintf(t, sizeof t, "%5d", grad);
+        std::snprintf(t, sizeof t, "%5d", b.grad);
         z += t;
       }
     } else {
@@ -699,7 +696,7 @@ int satzzeilen(int zeile) {
       fnv_LeerzeichenEntfernen(oben);
       std::snprintf(t, sizeof t, "%-9.9s", oben);
       z += t;
-      zahl(b.referenz, 9, nachkomma);
+      gemessen ? zahl(b.referenz, 9, nachkomma) : keine(9);
       if (ausgewertet) {
         zahl(b.mittel, 13, nachkomma);
         zahl((b.mittel - b.soll) * 1000, 8, nachkomma - 3);

@@ -131,6 +131,13 @@ struct satzblock_t {
   // 1: the block's evaluation lacks readings it needs; its evaluated
   // values (mean, spans, results) are none and no grade is drawn.
   int32_t ohne_auswertung;
+  // Gauge blocks, from the block's five-point evaluation (um): the largest
+  // deviation and the difference to the reference, and the grade or
+  // category (-1 none); the mean is the centre length, the first span the
+  // variation.
+  double groesste;
+  double referenzdifferenz;
+  int32_t grad;
 };
 // The open set, nullptr when none is open.
 const satzansicht_t* satzansicht();

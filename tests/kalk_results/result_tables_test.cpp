@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "kalk/configuration.h"
 #include "results_fixture.h"
@@ -31,6 +33,19 @@ class Tabelle : public ergebnistest::Ergebnis {
     std::strcpy(spaltentext[0], " Nr.  ");
     sprache(7, 24, "Istwert  Abw.");
   }
+  // A gauge-block set task (set kind 1) with the evaluation given, whose set
+  // view hands out these blocks.
+  void gauge_blocks(std::vector<kalk::satzblock_t> bloecke, int auswertung) {
+    satz_ = kalk::satzansicht_t{};
+    satz_.zustand = 5;
+    satz_.bloecke = static_cast<int32_t>(bloecke.size());
+    ergebnistest::testsatz = &satz_;
+    ergebnistest::testbloecke = std::move(bloecke);
+    amp.mv = 14;
+    amp.satzart = 1;
+    amp.satzauswertung = auswertung;
+  }
+  kalk::satzansicht_t satz_{};
 };
 
 TEST_F(Tabelle, RuleLines) {
@@ -234,8 +249,11 @@ TEST_F(Tabelle, GaugeBlockSetPageRowsByBlock) {
   amp.satzart = 1;
   amp.satzauswertung = 2;
   satz.bloecke = 1;
+  // clang-format off
   ergebnistest::testbloecke = {
-      {10.0, 10.0001, -0.00012, 0.00012, 10.0003, {0.0001, 0.0002, 0.0003}, 0.001, 0, 0}};
+      {10.0, 10.0001, -0.00012, 0.00012, 10.0003, {0.0001, 0.0002, 0.0003}, 0.001, 0, 0,
+       0.3, 0.2, -1}};
+  // clang-format on
   EXPECT_EQ(fnl_ErgebnisTabelle(10, 0), 12);
   EXPECT_EQ(zeile(11), " 1   10.0000   -0.1/0.1        10.0001      10.0003     0.3   0.1   0.2   0.3   *");
 }
@@ -244,15 +262,10 @@ TEST_F(Tabelle, GaugeBlockSetPageRowsByBlock) {
 // the coefficient lines are the aligned texts of section 10 that twin the
 // CSV heads of the same lines.
 TEST_F(Tabelle, GaugeBlockSetEvaluationOneHeadsAreTheSectionTenTexts) {
-  kalk::satzansicht_t satz{};
-  satz.zustand = 3;
-  satz.bloecke = 1;
-  ergebnistest::testsatz = &satz;
-  ergebnistest::testbloecke = {
-      {10.0, 10.0001, -0.00012, 0.00012, 10.0003, {0.0001, 0.0002, 0.0003}, 0.001, 0, 0}};
-  amp.mv = 14;
-  amp.satzart = 1;
-  amp.satzauswertung = 1;
+  // clang-format off
+  gauge_blocks({{10.0, 10.0001, -0.00012, 0.00012, 10.0003, {0.0001, 0.0002, 0.0003}, 0.001, 0, 0,
+                 0.3, 0.2, -1}}, 1);
+  // clang-format on
   sprache(10, 8, "    Spanne   max    Mitte");
   sprache(10, 9, "    abweichung  Oa   Oe");
   EXPECT_EQ(fnl_ErgebnisTabellenkopf(0, 0), 3);
@@ -265,28 +278,42 @@ TEST_F(Tabelle, GaugeBlockSetEvaluationOneHeadsAreTheSectionTenTexts) {
 
 // A gauge block whose evaluation lacks readings (two readings, no corners
 // and no closing reading): the row shows the no-result mark for every
-// evaluated value, draws no grade and no out-of-limit mark; the sizes and,
-// with evaluation 1, the centre against the reference stay.
+// evaluated value, draws no grade and no out-of-limit mark; the sizes and
+// the reference stay.
 TEST_F(Tabelle, GaugeBlockWithoutEvaluationShowsTheMarkAndNoGrade) {
-  kalk::satzansicht_t satz{};
-  satz.zustand = 3;
-  satz.bloecke = 1;
-  ergebnistest::testsatz = &satz;
-  ergebnistest::testbloecke = {
-      {10.0, 10.0001, -0.00012, 0.00012, 0.0, {0.0, 0.0, 0.0}, 0.001, 0, 1}};
-  amp.mv = 14;
-  amp.satzart = 1;
-  amp.satzauswertung = 2;
+  gauge_blocks(
+      {{10.0, 10.0001, -0.00012, 0.00012, 0.0, {0.0, 0.0, 0.0}, 0.001, 0, 1, 0.0, 0.0, -1}}, 2);
   EXPECT_EQ(fnl_ErgebnisTabelle(10, 0), 12);
   EXPECT_EQ(zeile(11),
             " 1   10.0000   -0.1/0.1        10.0001            -       -     -     -     -");
   amp.satzauswertung = 1;
-  // Results the statistics wrote from the two readings: reference and
-  // centre 0.5 um apart; variation, deviations and centre length not computed.
+  // Results the statistics wrote from the two readings (reference and
+  // centre 0.5 um apart) are no evaluation of the block: the row shows none.
   for (int k = 0; k < 8; ++k) fnv_EndmassErgebnisSetzen(1, k, 0.0);
   fnv_EndmassErgebnisSetzen(1, 1, 0.5);
   fnl_ErgebnisTabelle(10, 0);
-  EXPECT_EQ(zeile(11), "  1    10.0000     0.1      -       -     0.5       -            -    -");
+  EXPECT_EQ(zeile(11), "  1    10.0000     0.1      -       -       -       -            -    -");
+}
+
+// Set kind 1 with evaluation 1: each row shows its block's evaluation as
+// the set view hands it (variation, largest deviation, difference to the
+// reference, centre deviation and length, grade), whatever the result
+// elements hold; a block not measured yet shows no value at all, its
+// reference not even.
+TEST_F(Tabelle, GaugeBlockRowsShowTheBlocksEvaluationAndNothingForABlockNotMeasured) {
+  // clang-format off
+  gauge_blocks({{10.0, 10.0001, -0.0002, 0.0002, 10.0003, {0.00017, 0.00037, 0.0002}, 0.0, 0, 0,
+                 0.37, 0.2, 2},
+                {20.0, 0.0, -0.0002, 0.0002, 0.0, {0.0, 0.0, 0.0}, 0.0, 1, 1, 0.0, 0.0, -1}}, 1);
+  // clang-format on
+  for (int k = 0; k < 8; ++k) fnv_EndmassErgebnisSetzen(1, k, 999.0);
+  fnl_ErgebnisTabelle(10, 0);
+  EXPECT_EQ(zeile(11), "  1    10.0000     0.1    0.2     0.4     0.2     0.3      10.0003    2");
+  EXPECT_EQ(zeile(12), "  2    20.0000       -      -       -       -       -            -    -");
+  amp.satzauswertung = 2;
+  fnl_ErgebnisTabelle(10, 0);
+  EXPECT_EQ(zeile(12),
+            " 2   20.0000   -0.2/0.2              -            -       -     -     -     -");
 }
 
 TEST_F(Tabelle, InstrumentTableRowsAndErrorTerms) {

@@ -343,16 +343,35 @@ TEST_F(SetActions, TheCurrentBlockGoesToTheTaskWithItsSizeText) {
   EXPECT_DOUBLE_EQ(blocknennmass, 2.0);
 }
 
-TEST_F(SetActions, ResultTextsNeedTheClosingOrSecondReading) {
+// The result texts of a gauge block come from its five-point evaluation
+// (the readings of FiveBlocks' block of 10 mm: centre length 10.0003, centre
+// deviation 0.3, largest deviation 0.37, variation 0.17 um), never from the
+// result elements; without the closing reading (evaluation kinds up to 4)
+// or the second reading (kinds 5 and above) there are none.
+TEST_F(SetActions, ResultTextsComeFromTheFivePointEvaluation) {
   block("10");
-  satzwerte.messwert[0][0] = 10.0;
+  const double r[7] = {10.0003, 10.0002, 10.00037, 10.0003, 10.0003, 10.0003, 10.0001};
+  for (int k = 0; k < 6; ++k) satzwerte.messwert[0][k] = r[k];
+  satz.referenz[0] = 10.0001;
+  for (double& e : satzwerte.ergebnis[0]) e = 999.0;
   amp.satzauswertung = 0;
   EXPECT_EQ(a(30, 1), 0);  // no closing reading
-  satzwerte.messwert[0][6] = 10.0001;
-  satzwerte.ergebnis[0][7] = 10.0003;
-  EXPECT_EQ(a(30, 1), 1);
-  EXPECT_STREQ(a.r, "   10.0003");
+  satzwerte.messwert[0][6] = r[6];
+  struct Fall {
+    int art;
+    const char* p;  // the larger extreme deviation
+  };
+  for (const Fall& f : {Fall{1, "     0.37"}, Fall{2, "     0.10"}}) {
+    amp.satzauswertung = f.art;
+    EXPECT_EQ(a(30, 1), 1) << f.art;
+    EXPECT_STREQ(a.r, "   10.0003") << f.art;
+    EXPECT_STREQ(a.t, "      0.3") << f.art;
+    EXPECT_STREQ(a.p, f.p) << f.art;
+    EXPECT_STREQ(a.q, "     0.17") << f.art;
+  }
   amp.satzauswertung = 5;
+  EXPECT_EQ(a(30, 1), 1);
+  satzwerte.messwert[0][1] = -9999.0;
   EXPECT_EQ(a(30, 1), 0);  // no second reading
   EXPECT_EQ(a(30, 0), 0);
 }

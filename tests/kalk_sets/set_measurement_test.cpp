@@ -132,28 +132,62 @@ TEST_F(FiveBlocks, RecordLinesReadBackWithTheirLimitsInEveryMode) {
   }
 }
 
-TEST_F(FiveBlocks, SetListShowsMeasuredSizesAndMarksTheOutOfLimitBlock) {
-  fnv_EndmassErgebnisSetzen(4, 7, 10.0003);
-  fnv_EndmassErgebnisSetzen(4, 4, 0.0);
-  fnv_EndmassErgebnisSetzen(5, 7, 20.006);
-  fnv_EndmassErgebnisSetzen(5, 4, 0.0);
+// The set list shows each block's centre length from its five-point
+// evaluation, whatever the result elements hold, and marks a block whose
+// centre length lies beyond its limits (block 5, 6 um long) or whose
+// variation (um) exceeds the third limit of its snapshot (0.10 um, held in
+// mm: block 4 with 0.17 um; the others vary by 0.05 to 0.07 um, block 5 not
+// at all).
+TEST_F(FiveBlocks, SetListShowsEachBlocksCentreLengthAndMarksFromItsEvaluation) {
+  for (int i = 0; i < 5; ++i)
+    for (double& e : satzwerte.ergebnis[i]) e = 999.0;
   EXPECT_EQ(a(7), 1);
-  EXPECT_EQ(seite(4), "   10.0000 mm        0.50      -0.50      0.10     10.0003 mm  ");
+  EXPECT_EQ(seite(1), "    1.0000 mm        0.50      -0.50      0.10      1.0001 mm  ");
+  EXPECT_EQ(seite(2), "    2.0000 mm        0.50      -0.50      0.10      1.9999 mm  ");
+  EXPECT_EQ(seite(3), "    5.0000 mm        0.50      -0.50      0.10      4.9999 mm  ");
+  EXPECT_EQ(seite(4), "   10.0000 mm        0.50      -0.50      0.10     10.0003 mm   *");
   EXPECT_EQ(seite(5), "   20.0000 mm        0.50      -0.50      0.10     20.0060 mm   *");
   EXPECT_EQ(seite(6), " ");
   EXPECT_STREQ(a.s, " 5");
 }
 
-// Result element 4 (um) against the block's third limit (0.10 um, held in
-// mm): only a value above the limit marks the block.
-TEST_F(FiveBlocks, SetListMarksResultElement4AboveTheThirdLimitInMicrometres) {
-  fnv_EndmassErgebnisSetzen(4, 7, 10.0003);
-  fnv_EndmassErgebnisSetzen(4, 4, 0.05);
-  fnv_EndmassErgebnisSetzen(5, 7, 20.0002);
-  fnv_EndmassErgebnisSetzen(5, 4, 0.2);
-  EXPECT_EQ(a(7), 1);
-  EXPECT_EQ(seite(4), "   10.0000 mm        0.50      -0.50      0.10     10.0003 mm  ");
-  EXPECT_EQ(seite(5), "   20.0000 mm        0.50      -0.50      0.10     20.0002 mm   *");
+// The result page's block rows (evaluation 1) are the block lines of
+// action 11: one evaluation of each block's readings serves both, and the
+// result elements, whatever they hold, serve neither.
+TEST_F(FiveBlocks, ResultPageRowsAreTheBlockLinesOfTheEvaluation) {
+  for (int i = 0; i < 5; ++i)
+    for (double& e : satzwerte.ergebnis[i]) e = 999.0;
+  amp.mv = 14;
+  amp.satzauswertung = 1;
+  fnl_ErgebnisTabelle(10, 0);
+  for (int i = 0; i < 5; ++i) {
+    ASSERT_EQ(a(11, i), i);
+    EXPECT_EQ(seite(11 + i), satzzeile) << "block " << i + 1;
+  }
+  EXPECT_EQ(seite(15), "  5    20.0000     0.0    0.0     6.0     6.0     6.0      20.0060    -");
+}
+
+// A set file loaded under its own name (not the work copy) keeps the blocks
+// but not their readings; the placeholders its load leaves in the result
+// elements are no measured values: the result page and the set list show
+// none for any block. The work copy loaded keeps the readings, and the rows
+// come from them again.
+TEST_F(FiveBlocks, ALoadedSetShowsNoValuesButThoseOfItsReadings) {
+  amp.mv = 14;
+  amp.satzauswertung = 1;
+  fnl_ErgebnisTabelle(10, 0);
+  const std::string zeile4 = seite(14);
+  ASSERT_EQ(a(1, 0, "temp\\TempSet1.set"), 1);
+  EXPECT_EQ(a(0, 0, "temp\\TempSet1.set"), 1);
+  fnl_ErgebnisTabelle(10, 0);
+  EXPECT_EQ(seite(14), zeile4);
+  ASSERT_EQ(a(1, 0, "fuenf.set"), 1);
+  EXPECT_EQ(a(0, 0, "fuenf.set"), 0);
+  EXPECT_EQ(satz.anzahl, 5);
+  fnl_ErgebnisTabelle(10, 0);
+  EXPECT_EQ(seite(14), "  4    10.0000       -      -       -       -       -            -    -");
+  a(7);
+  EXPECT_EQ(seite(4), "   10.0000 mm        0.50      -0.50      0.10  ");
 }
 
 TEST_F(FiveBlocks, GoNoGoFileHoldsEveryReading) {

@@ -249,27 +249,20 @@ std::vector<std::string> block_row(const std::string& text, int n) {
 }
 
 // The set's record row of block n (the block session takes two readings
-// per block, the reference block and the block's centre, with the
-// reference typed without deviation): its number, nominal size, reference
-// deviation and the difference of centre and reference are measured; the
-// variation, the largest deviation, the centre deviation and length need
-// the corner and closing readings that were not taken, so they show the
-// no-result mark, and no grade is drawn.
+// per block, the block's centre and its first corner): its number, nominal
+// size and reference deviation stand; the variation, the largest
+// deviation, the difference to the reference, the centre deviation and
+// length need the other corners and the closing reading that were not
+// taken, so they show the no-result mark, and no grade is drawn.
 void expect_block_row(const std::string& text, int n, const sim::session::Block& b) {
   const std::vector<std::string> w = block_row(text, n);
   SCOPED_TRACE("block " + std::to_string(n));
   ASSERT_EQ(w.size(), 9u) << text;
-  char nominal[32];
+  char nominal[32], reference[32];
   std::snprintf(nominal, sizeof nominal, "%.4f", b.nominal);
-  EXPECT_EQ(w[0], std::to_string(n));
-  EXPECT_EQ(w[1], nominal);
-  EXPECT_EQ(w[2], "0.0");                                     // reference size - nominal, um
-  EXPECT_EQ(w[3], "-");                                       // variation
-  EXPECT_EQ(w[4], "-");                                       // largest deviation
-  EXPECT_NEAR(std::atof(w[5].c_str()), b.deviation_um, 0.1);  // centre - reference, um
-  EXPECT_EQ(w[6], "-");                                       // centre deviation
-  EXPECT_EQ(w[7], "-");                                       // centre length
-  EXPECT_EQ(w[8], "-");                                       // grade
+  std::snprintf(reference, sizeof reference, "%.1f", b.reference_um);
+  EXPECT_EQ(w, (std::vector<std::string>{std::to_string(n), nominal, reference, "-", "-", "-", "-",
+                                         "-", "-"}));
 }
 
 // A plain ring gauge 20 H7 measured against a setting ring of 25 mm that the
@@ -328,18 +321,17 @@ TEST_F(Session, LimitGaugeGoAndNoGoValuesInTheRecordWindow) {
 }
 
 // A set of five gauge blocks, each compared with the reference block of its
-// size: every block's result is its simulated size.
+// size, with two readings per block: the record rows show what two readings
+// give.
 TEST_F(Session, GaugeBlockSetOfFiveBlocks) {
   machine("setting_standard=10.0\nworkpiece=10.001\n");
   sim::session::Outcome out = run(sim::session::Work::block_set, "blocks");
   ASSERT_TRUE(out.ok()) << "stopped at " << out.failed << ": " << out.message;
   EXPECT_EQ(out.reached.back(), "program ended");
+  // Two readings give no block a centre length.
   ASSERT_EQ(out.block_results.size(), sim::session::blocks.size());
-  for (size_t k = 0; k < out.block_results.size(); ++k) {
-    const sim::session::Block& b = sim::session::blocks[k];
-    EXPECT_NEAR(out.block_results[k], b.nominal + b.deviation_um / 1000.0, 0.0001)
-        << "block " << k + 1;
-  }
+  for (size_t k = 0; k < out.block_results.size(); ++k)
+    EXPECT_TRUE(std::isnan(out.block_results[k])) << "block " << k + 1;
   EXPECT_NE(out.protocol.find("E-0005"), std::string::npos) << out.protocol;
   // Every column of the set's record, as the record window shows it and as
   // the saved record (the text the print reads) holds it.
@@ -354,6 +346,103 @@ TEST_F(Session, GaugeBlockSetOfFiveBlocks) {
   EXPECT_TRUE(out.back_to_set);
   EXPECT_TRUE(fs::exists("protokoll.prk"));
   EXPECT_TRUE(fs::exists("protokoll.pdf"));
+}
+
+// What the operator reads of one block measured with seven readings, worked
+// out by hand from the session's blocks (sim::session::blocks) with the
+// five-point evaluation: R the reference block (nominal + its deviation),
+// the readings r1 = r6 = N + centre, r2..r5 = N + corners, r7 = R + drift;
+// half drift h = (R - r7) / 2 = -drift / 2; centre length L = (r1 + r6) / 2
+// + h; centre deviation L - N; corner deviations corner + h; the variation
+// is the largest less the smallest of centre and corner deviations, the
+// largest deviation the one of larger magnitude; the difference to the
+// reference (r1 + r6 - r7 - R) / 2. The category (the task's default grade
+// choice) of the gauge-block standard's catalogue: 3 for a variation up to
+// 0.16 um (0.3 um: 4) below 25 mm, 3 becoming 4 from a largest deviation of
+// 0.1 + N / 1000 um and 4 none from 0.2 + 2 N / 1000 um. The set list shows
+// the centre length and marks a block beyond its limits of +-0.20 um or
+// whose variation exceeds its third limit (typed as 0), each size followed
+// by the English unit text "mm".
+struct SevenReadings {
+  const char* reference;   // R - N, um
+  const char* variation;   // um
+  const char* largest;     // um
+  const char* difference;  // to the reference, um
+  const char* centre;      // L - N, um
+  const char* length;      // L, mm
+  const char* category;
+  const char* set_line;  // the block's line of the set list
+};
+// clang-format off
+const SevenReadings seven[5] = {
+    // h 0: L 1.0001; deviations 0.1 | 0.1 0 0.1 0
+    {"0.0", "0.1", "0.1", "0.1", "0.1", "1.0001", "3",
+     "    1.0000 mm      0.20      -0.20      0.00      1.0001 mm *"},
+    // h -0.2: L 1.9990; deviations -1.0 | -0.8 -1.2 -1.0 -1.1; (2 x 1.9992 - 2.0006 - 2.0002) / 2
+    {"0.2", "0.4", "-1.2", "-1.2", "-1.0", "1.9990", "-",
+     "    2.0000 mm      0.20      -0.20      0.00      1.9990 mm *"},
+    // h 0: L 5.0000; all deviations 0; (2 x 5 - 2 x 4.9996) / 2
+    {"-0.4", "0.0", "0.0", "0.4", "0.0", "5.0000", "3",
+     "    5.0000 mm      0.20      -0.20      0.00      5.0000 mm"},
+    // h 0.1: L 9.9999; deviations -0.1 | 0.0 -0.2 -0.1 -0.1; (2 x 9.9998 - 9.9999 - 10.0001) / 2
+    {"0.1", "0.2", "-0.2", "-0.2", "-0.1", "9.9999", "4",
+     "   10.0000 mm      0.20      -0.20      0.00      9.9999 mm *"},
+    // h 0: L 20.0015; deviations 1.5 | 1.5 1.4 1.6 1.5
+    {"0.0", "0.2", "1.6", "1.5", "1.5", "20.0015", "-",
+     "   20.0000 mm      0.20      -0.20      0.00     20.0015 mm *"},
+};
+// clang-format on
+
+// The record row of block n (1-based) of a record text: every column of a
+// measured block from its readings, and of a block not measured yet none.
+void expect_seven_row(const std::string& text, int n, bool measured) {
+  SCOPED_TRACE("block " + std::to_string(n) + (measured ? " measured" : " not measured"));
+  char nominal[32];
+  std::snprintf(nominal, sizeof nominal, "%.4f", sim::session::blocks[n - 1].nominal);
+  const SevenReadings& e = seven[n - 1];
+  std::vector<std::string> expected = {std::to_string(n), nominal};
+  for (const char* c :
+       {e.reference, e.variation, e.largest, e.difference, e.centre, e.length, e.category})
+    expected.push_back(measured ? c : "-");
+  EXPECT_EQ(block_row(text, n), expected) << text;
+}
+
+// The set of five gauge blocks measured as gauge blocks are, seven readings
+// per block (centre, four corners, centre, the reference block again), with
+// a record saved from the record window between the second and the third
+// block: after each block the record window shows every column of the
+// blocks measured from their readings and no value for the blocks not yet
+// measured; the saved records hold the same; the set window's list and
+// the set positions window's list show each block's centre length and
+// marks.
+TEST_F(Session, GaugeBlockSetWithSevenReadingsPerBlock) {
+  machine("setting_standard=10.0\nworkpiece=10.001\n");
+  sim::session::Plan plan;
+  plan.work = sim::session::Work::block_set;
+  plan.readings_per_block = 7;
+  plan.interim_after_blocks = 2;
+  plan.screenshot_folder = std::string(KUV_SCREENSHOTS) + "/blocks-seven";
+  sim::session::Outcome out = sim::session::run(plan);
+  ASSERT_TRUE(out.ok()) << "stopped at " << out.failed << ": " << out.message;
+  const int count = static_cast<int>(sim::session::blocks.size());
+  ASSERT_EQ(out.block_records.size(), sim::session::blocks.size());
+  for (int k = 1; k <= count; ++k) {
+    SCOPED_TRACE("record window after block " + std::to_string(k));
+    for (int n = 1; n <= count; ++n) expect_seven_row(out.block_records[k - 1], n, n <= k);
+    EXPECT_NEAR(out.block_results[k - 1], std::atof(seven[k - 1].length), 1e-9);
+  }
+  const std::string interim = kuvtest::read_file("zwischen.prk");
+  const std::string saved = kuvtest::read_file("protokoll.prk");
+  for (int n = 1; n <= count; ++n) {
+    SCOPED_TRACE("records");
+    expect_seven_row(interim, n, n <= 2);
+    expect_seven_row(saved, n, true);
+    expect_seven_row(out.protocol, n, true);
+  }
+  std::vector<std::string> set_lines;
+  for (const SevenReadings& e : seven) set_lines.push_back(e.set_line);
+  EXPECT_EQ(out.set_list, set_lines);
+  EXPECT_EQ(out.positions_list, set_lines);
 }
 
 // A counter fault of the X channel: the value field names the failing

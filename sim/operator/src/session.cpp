@@ -36,9 +36,19 @@ constexpr int readings_max = 25;
 
 }  // namespace
 
+// Five blocks: the first flat and 0.1 um long; the second short, warped, on
+// a reference block 0.2 um long, with a drift of 0.4 um; the third exact on
+// a reference block 0.4 um short; the fourth on a reference block 0.1 um
+// long with a drift of -0.2 um; the fifth 1.5 um long and warped.
+// clang-format off
 const std::vector<Block> blocks = {
-    {1.0, 0.5}, {2.0, -0.8}, {5.0, 1.0}, {10.0, -1.2}, {20.0, 1.5},
+    {1.0, 0.1, {0.1, 0.0, 0.1, 0.0}, 0.0, 0.0},
+    {2.0, -0.8, {-0.6, -1.0, -0.8, -0.9}, 0.2, 0.4},
+    {5.0, 0.0, {0.0, 0.0, 0.0, 0.0}, -0.4, 0.0},
+    {10.0, -0.2, {-0.1, -0.3, -0.2, -0.2}, 0.1, -0.2},
+    {20.0, 1.5, {1.5, 1.4, 1.6, 1.5}, 0.0, 0.0},
 };
+// clang-format on
 
 namespace {
 
@@ -360,12 +370,13 @@ class Operator {
   std::unique_ptr<Driver> kit_;
   std::unique_ptr<sim::DataLogger> logger_;  // the machine's temperature instrument
   int standard_entry_[2] = {0, 0};  // the setting standard's entry in tables 1 and 2
+  int block_ = -1;                  // the block being measured of the block session, -1 none
 
   // The set of blocks on the set screens: a new set, each block typed with
   // its nominal size and limit deviations in µm, stored under its name in a
   // file the operator names; its reference set on the reference set's
-  // screen, each reference block with its size, stored likewise; two
-  // readings per block on the set positions screen.
+  // screen, each reference block with its size and deviation, stored
+  // likewise; the plan's readings per block on the set positions screen.
   bool build_set() {
     if (!kit_->click("MDaso1_4M") || !kit_->click("PushSetBneu")) return false;
     kit_->run_until_idle();
@@ -386,7 +397,8 @@ class Operator {
     kit_->run_until_idle();
     for (const Block& b : blocks) {
       if (!kit_->type("EdtRefSatzNenn", std::to_string(b.nominal)) ||
-          !kit_->type("EdtRefSatzAbw", "0") || !kit_->click("PushRefSatz_Add"))
+          !kit_->type("EdtRefSatzAbw", std::to_string(b.reference_um)) ||
+          !kit_->click("PushRefSatz_Add"))
         return false;
       kit_->run_until_idle();
     }
@@ -395,7 +407,9 @@ class Operator {
       return false;
     if (!kit_->click("MDaso3_Satzpositionen")) return false;
     kit_->run_until_idle();
-    if (!kit_->type("EdtSatzWdh", "2") || !kit_->click("PushSatzWdh")) return false;
+    if (!kit_->type("EdtSatzWdh", std::to_string(plan_.readings_per_block)) ||
+        !kit_->click("PushSatzWdh"))
+      return false;
     kit_->run_until_idle();
     return kit_->close("FSatzpositionen");
   }
@@ -775,8 +789,12 @@ class Operator {
     kit_->run_until_idle();
     if (!visible("FMeas")) return false;
     for (int point = 0; point <= points && visible("FMeas"); ++point) {
-      sim::machine::select_gauge(point == 0 ? machine::Gauge::setting_standard
-                                            : machine::Gauge::workpiece);
+      if (block_ >= 0) {
+        block_point(blocks[block_], point, points);
+      } else {
+        sim::machine::select_gauge(point == 0 ? machine::Gauge::setting_standard
+                                              : machine::Gauge::workpiece);
+      }
       sim::machine::place(0, 0.0);
       kit_->fire_timer("TimMeas");
       if (point == 0 && last) shot("FMeas", "measuring");
@@ -818,6 +836,42 @@ class Operator {
     return kit_->integer("Aufgabenpunkt", AT_value) != point;
   }
 
+  // Puts under the probe what point `point` of a block's task reads: the
+  // reference block for point 0, and with seven readings for the closing
+  // reading 7 too (drifted by the block's drift); else the block at its
+  // centre (readings 1 and 6) or at a corner (2 to 5, then in turn).
+  static void block_point(const Block& b, int point, int points) {
+    sim::machine::Setup m = sim::machine::setup();
+    m.setting_standard = b.nominal + b.reference_um / 1000.0;
+    const bool closing = points == 7 && point == 7;
+    if (closing) m.setting_standard += b.drift_um / 1000.0;
+    const int place = point < 1 ? 0 : (point - 1) % 6;  // 0 centre, 1..4 corners, 5 centre
+    const double um = place >= 1 && place <= 4 ? b.corners_um[place - 1] : b.deviation_um;
+    m.workpiece = b.nominal + um / 1000.0;
+    sim::machine::apply(m);
+    sim::machine::select_gauge(point == 0 || closing ? machine::Gauge::setting_standard
+                                                     : machine::Gauge::workpiece);
+  }
+
+  // The list of the set positions window opened from the menu, and the set
+  // window's block list as the operator opens it from the set measurement
+  // window ("Aendern"); the windows are closed again.
+  bool read_set_list() {
+    if (!kit_->click("MDaso3_Satzpositionen")) return false;
+    kit_->run_until_idle();
+    if (!visible("FSatzpositionen")) return false;
+    out_.positions_list = kit_->items("LstbSatz");
+    if (!kit_->close("FSatzpositionen")) return false;
+    kit_->run_until_idle();
+    if (!kit_->click("MDaso1_4M") || !kit_->click("PushSetBaendern")) return false;
+    kit_->run_until_idle();
+    if (!visible("FSetA")) return false;
+    out_.set_list = kit_->items("LstbF01");
+    const bool closed = kit_->close("FSetA") && kit_->close("FSetB");
+    kit_->run_until_idle();
+    return closed;
+  }
+
   // Measures the gauge: one task, or one task per block of a set.
   bool measure() {
     const Recipe r = recipe(plan_.work);
@@ -838,21 +892,25 @@ class Operator {
         kit_->run_until_idle();
       }
       if (!kit_->close("FSetB")) return false;
-      sim::machine::Setup m = sim::machine::setup();
-      m.setting_standard = blocks[k].nominal;
-      m.workpiece = blocks[k].nominal + blocks[k].deviation_um / 1000.0;
-      sim::machine::apply(m);
-      if (!task(per_block, k + 1 == blocks.size())) return false;
+      block_ = static_cast<int>(k);
+      const bool measured = task(per_block, k + 1 == blocks.size());
+      block_ = -1;
+      if (!measured) return false;
       // The gauge-block display of the gauge window: the statistics it shows.
       for (int n = 1; n <= 8; ++n)
         if (visible("GboxGostAusw" + std::to_string(n))) ++out_.block_statistics;
       // The block's result: its row of the set's record.
+      const std::string record = kit_->text("EdtFRec", AT_content);
+      out_.block_records.push_back(record);
       double value = 0.0;
-      if (!block_result(kit_->text("EdtFRec", AT_content), static_cast<int>(k) + 1, value))
-        return false;
+      if (!block_result(record, static_cast<int>(k) + 1, value)) return false;
       out_.block_results.push_back(value);
+      // A record saved between two blocks, from the record window.
+      if (plan_.interim_after_blocks == static_cast<int>(k) + 1 &&
+          !saved_as(plan_.interim_record_file))
+        return false;
     }
-    return true;
+    return read_set_list();
   }
 
   // The readings the measuring window's list shows for the series under way.
@@ -881,23 +939,24 @@ class Operator {
     return end != actual && *end == '\0';
   }
 
-  // The size of block n as the set's record shows it (mm): its row holds
-  // the block number, the nominal size (mm) and, in the fifth column of
-  // eight characters from the 39th, the block's deviation (µm).
+  // The centre length of block n as the set's record shows it (mm): the
+  // eighth column of its row (number, nominal size, reference, variation,
+  // largest deviation, difference to the reference, centre deviation,
+  // centre length, grade); NaN when the row shows none ("-"). False when
+  // the record has no row of the block.
   static bool block_result(const std::string& protocol, int n, double& value) {
     char start[16];
     std::snprintf(start, sizeof start, "\n%4d ", n);
     size_t at = protocol.find(start);
     if (at == std::string::npos) return false;
     const std::string row = protocol.substr(at + 1, protocol.find('\n', at + 1) - at - 1);
-    if (row.size() < 46) return false;
+    char column[8][32] = {};
+    if (std::sscanf(row.c_str(), "%31s %31s %31s %31s %31s %31s %31s %31s", column[0], column[1],
+                    column[2], column[3], column[4], column[5], column[6], column[7]) != 8)
+      return false;
     char* end = nullptr;
-    const std::string nominal = row.substr(4, 11), deviation = row.substr(38, 8);
-    const double mm = std::strtod(nominal.c_str(), &end);
-    if (end == nominal.c_str()) return false;
-    const double um = std::strtod(deviation.c_str(), &end);
-    if (end == deviation.c_str()) return false;
-    value = mm + um / 1000.0;
+    value = std::strtod(column[7], &end);
+    if (end == column[7] || *end != '\0') value = std::nan("");
     return true;
   }
 
@@ -927,16 +986,20 @@ class Operator {
     return !out_.protocol.empty();
   }
 
-  // Saves the record under the plan's name with the record window's key:
-  // the operator names the file in the file dialog the key opens.
-  bool save() {
-    const std::string chosen = plat::windows_path(std::filesystem::absolute(plan_.record_file).string());
+  // Saves the record under the plan's name with the record window's key.
+  bool save() { return saved_as(plan_.record_file); }
+
+  // Saves the record with the record window's key: the operator names the
+  // file in the file dialog the key opens; true when it was written.
+  bool saved_as(const std::string& file) {
+    std::filesystem::remove(file);
+    const std::string chosen = plat::windows_path(std::filesystem::absolute(file).string());
     plat::set_file_dialog_policy(
         [chosen](const plat::FileDialogRequest&) { return plat::FileDialogAnswer{true, chosen}; });
     const bool clicked = kit_->click("PushRecoASp");
     if (clicked) kit_->run_until_idle();
     plat::set_file_dialog_policy({});
-    return clicked && std::filesystem::exists(plan_.record_file);
+    return clicked && std::filesystem::exists(file);
   }
 
   // Prints the record; true when the print file was written.

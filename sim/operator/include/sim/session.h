@@ -24,10 +24,17 @@ enum class Work {
 };
 
 // One block of the gauge-block set of the block session: its nominal size
-// (mm) and how far the simulated block is from it (µm).
+// (mm), how far the simulated block is from it at its centre and at its
+// four corners (µm), how far the reference block of its size is from that
+// size (µm, typed into the reference set as its deviation), and how far the
+// reference block reads at the block's closing reading from where it read
+// at the start (µm, the machine's drift during the block).
 struct Block {
   double nominal;
   double deviation_um;
+  double corners_um[4];
+  double reference_um;
+  double drift_um;
 };
 extern const std::vector<Block> blocks;
 
@@ -68,6 +75,16 @@ struct Plan {
   // named here (in the program folder).
   bool no_go_side = false;
   std::string go_no_go_file = "gutaus.txt";
+  // The block session: the readings the operator types per block on the
+  // set positions screen. With seven, a block is measured as a gauge block
+  // is: its centre (readings 1 and 6), its four corners (2 to 5) and, for
+  // the closing reading 7, the reference block again; other counts take
+  // the centre and then the corners in turn.
+  int readings_per_block = 2;
+  // The block session: the record the operator saves from the record
+  // window after that many blocks (0: none), in the program folder.
+  int interim_after_blocks = 0;
+  std::string interim_record_file = "zwischen.prk";
   // Called at each main screen of the session (where a screenshot would be
   // taken, with or without a screenshot folder) with the running dialog,
   // the window and the screen's name, so that a test looks at what the
@@ -114,7 +131,15 @@ struct Outcome {
   std::string protocol;               // the protocol text of the record window
   std::string result_line;            // the result line of the measured point
   double result_mm = 0.0;             // the result the core gives for point 1
-  std::vector<double> block_results;  // the block session: each block's result (mm)
+  // The block session: each block's centre length (mm) as the record
+  // window showed it after the block (NaN when its row shows none), the
+  // record window's text after each block, the set window's block list
+  // after the last block, and the list of the set positions window opened
+  // from the menu then.
+  std::vector<double> block_results;
+  std::vector<std::string> block_records;
+  std::vector<std::string> set_list;
+  std::vector<std::string> positions_list;
   double upper_mm = 0.0;              // the task's limits (nominal + deviations)
   double lower_mm = 0.0;
   bool within_limits = false;  // the go/no-go verdict of the result
