@@ -115,6 +115,7 @@ struct kern_aufrufe_t {
   decltype(&::fnv_IniDllCalc) fnv_IniDllCalc = ::fnv_IniDllCalc;
   decltype(&::fnv_InitKegelMessfenster) fnv_InitKegelMessfenster = ::fnv_InitKegelMessfenster;
   decltype(&::fnv_InitMesstasten) fnv_InitMesstasten = ::fnv_InitMesstasten;
+  decltype(&::fnv_IntlEinstellungen) fnv_IntlEinstellungen = ::fnv_IntlEinstellungen;
   decltype(&::fnv_Kegelwinkel4) fnv_Kegelwinkel4 = ::fnv_Kegelwinkel4;
   decltype(&::fnv_Kommentar) fnv_Kommentar = ::fnv_Kommentar;
   decltype(&::fnv_KonfSinustisch) fnv_KonfSinustisch = ::fnv_KonfSinustisch;
