@@ -54,6 +54,19 @@ function messaufgabe_starten(aussen)
   AufgabeLaeuft.value = 1
   TimMeas.active = true
 end
+-- The measuring window of the running task in the language applied last:
+-- the task's title and heading lines, which the core builds anew in that
+-- language, the operator's prompt, and the temperature status, whose fields
+-- the language's texts have overwritten.
+function messfenster_beschriften()
+  Fnv_Aufgabentexte(Aufgabentitel, Kopfzeile1, Kopfzeile2)
+  FMeas.title = Aufgabentitel.value
+  SttMeas1_1.text = Kopfzeile1.value
+  SttMeasKopf1.text = Kopfzeile1.value
+  SttMeasKopf2.text = Kopfzeile2.value
+  hinweis_zeigen()
+  temperatur_zeigen()
+end
 -- The temperature status of the task: the scale, object and fifth sensor
 -- temperatures with their change since the start, and the state picture
 -- (green without alarm, red with a scale or object alarm of a sensor that

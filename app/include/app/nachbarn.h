@@ -91,6 +91,7 @@ struct kern_aufrufe_t {
   decltype(&::fnl_Voreinstellungen) fnl_Voreinstellungen = ::fnl_Voreinstellungen;
   decltype(&::fnl_WertFormatieren) fnl_WertFormatieren = ::fnl_WertFormatieren;
   decltype(&::fnv_AskUnterverfahren) fnv_AskUnterverfahren = ::fnv_AskUnterverfahren;
+  decltype(&::fnv_Aufgabentexte) fnv_Aufgabentexte = ::fnv_Aufgabentexte;
   decltype(&::fnv_AuswertungMessmittel) fnv_AuswertungMessmittel = ::fnv_AuswertungMessmittel;
   decltype(&::fnv_ChartBlaueKurve) fnv_ChartBlaueKurve = ::fnv_ChartBlaueKurve;
   decltype(&::fnv_ChartGrueneAchse) fnv_ChartGrueneAchse = ::fnv_ChartGrueneAchse;
