@@ -132,16 +132,21 @@ TEST(Chart, SecondChartBesideZeroDrawsAxisOneDivisionAboveItsFoot) {
   EXPECT_FALSE(c.has_text("vorw\xE4rts"));
 }
 
-TEST(Chart, MetafileShowsLinesAndTexts) {
-  Core core;
+// The first chart of the core (two curves) recorded into a metafile of the
+// test folder with the name; the file's path.
+std::string recorded_chart(Core& core, const std::string& name) {
   core->chart[0].black = {0, 250, 500, 500, 1000, 750};
   core->chart[0].blue = {0, 100, 1000, 200};
-  std::string path = kuvtest::test_folder() + "/meta.wmf";
-  {
-    auto wmf = plat::create_metafile(path);
-    ASSERT_EQ(fdb_GrafikZeichnen(0, wmf.get(), X, Y), 1);
-    ASSERT_TRUE(wmf->close());
-  }
+  const std::string path = kuvtest::test_folder() + "/" + name;
+  auto wmf = plat::create_metafile(path);
+  EXPECT_EQ(fdb_GrafikZeichnen(0, wmf.get(), X, Y), 1);
+  EXPECT_TRUE(wmf->close());
+  return path;
+}
+
+TEST(Chart, MetafileShowsLinesAndTexts) {
+  Core core;
+  const std::string path = recorded_chart(core, "meta.wmf");
   ASSERT_TRUE(plat::is_metafile(path));
   std::string svg = drucktest::run("wmf2svg -o /dev/stdout " + path + " 2>/dev/null");
   EXPECT_NE(svg.find("<svg"), std::string::npos);
@@ -175,14 +180,7 @@ TEST(Chart, MetafileShowsLinesAndTexts) {
 // object slot; played back, each text has the font it was drawn in.
 TEST(Chart, EveryTextInTheChartFontDrawnAndPlayedBack) {
   Core core;
-  core->chart[0].black = {0, 250, 500, 500, 1000, 750};
-  core->chart[0].blue = {0, 100, 1000, 200};
-  std::string path = kuvtest::test_folder() + "/fonts.wmf";
-  {
-    auto wmf = plat::create_metafile(path);
-    ASSERT_EQ(fdb_GrafikZeichnen(0, wmf.get(), X, Y), 1);
-    ASSERT_TRUE(wmf->close());
-  }
+  const std::string path = recorded_chart(core, "fonts.wmf");
   RecordingCanvas direct, played;
   ASSERT_EQ(fdb_GrafikZeichnen(0, &direct, X, Y), 1);
   ASSERT_TRUE(plat::play_metafile(played, path));
