@@ -25,6 +25,7 @@
 #include "kalk/kalk.h"
 #include "lang/lang.h"
 #include "platform/paths.h"
+#include "platform/profile.h"
 #include "platform/text.h"
 #include "service/service.h"
 
@@ -66,6 +67,7 @@ enum class Ziel {
   methoden_a,   // Text A und die Einträge 1, 4, 7 von Pop_EmMv
   methoden_b,   // Text B und die Einträge 2, 3, 5, 6 von Pop_EmMv
   zeilen,       // drei Zeilen eines Eintrags in drei Objekte
+  land,         // eine Ländereinstellung der Sprache (Abschnitt "intl")
 };
 
 // Die Objekte eines Eintrags: ein Name oder eine Liste von Namen
@@ -105,6 +107,7 @@ struct Eintrag {
   int index = 0;
   const char* anhang = "";
   Puffer programm{};
+  const char* schluessel = nullptr;  // der Schlüssel einer Ländereinstellung
 };
 
 
@@ -770,6 +773,15 @@ const Eintrag zweite_gruppe[] = {
     {15, 839, 58, true, Ziel::wert, objekte::SatzPunkte},
     {15, 840, 58, true, Ziel::text, objekte::SttSetBNormal},
     {15, 841, 58, true, Ziel::text, objekte::CbDBEING_Auto},
+    // Die Ländereinstellungen eines Windows dieser Sprache: Reihenfolge und
+    // Trennzeichen des Datums, Uhr und Zeittrenner, Vor- und Nachmittag; sie
+    // gelten, wo win.ini sie nicht nennt.
+    {15, 900, 1, true, Ziel::land, {}, 0, "", {}, "iDate"},
+    {15, 901, 1, true, Ziel::land, {}, 0, "", {}, "sDate"},
+    {15, 902, 1, true, Ziel::land, {}, 0, "", {}, "iTime"},
+    {15, 903, 1, true, Ziel::land, {}, 0, "", {}, "sTime"},
+    {15, 904, 5, true, Ziel::land, {}, 0, "", {}, "s1159"},
+    {15, 905, 5, true, Ziel::land, {}, 0, "", {}, "s2359"},
     {0, 0, 0, false, Ziel::schliessen},
 };
 // Die Tabellen, beim Laden gebaut und nie geändert, für die Zustandsprüfung gemerkt.
@@ -902,6 +914,7 @@ void ausfuehren(const Eintrag& e, const char* pfad) {
       setze_texte(e.objekte, mit(gekuerzt, " (mm)"), 0);
       break;
     }
+    case Ziel::land: plat::set_profile_default("intl", e.schluessel, t); break;
     case Ziel::methoden_a:
       plat::copy_text(programmtexte.text_a, t);
       text_formatieren(zeile, sizeof zeile, "%s1 - %s", programmtexte.verfahren_p, programmtexte.kurztext_t);
@@ -1066,6 +1079,8 @@ int ISSpracheAnwenden(const char* pfad) {
   Text_sprachfile(pfad);
   schliessen();
   for (const Eintrag& e : zweite_gruppe) ausfuehren(e, pfad);
+  // Datum und Uhrzeit der Aufgaben in der Form der neuen Sprache.
+  kern_aufrufe.fnv_IntlEinstellungen();
   // The go and no-go captions of the main window in the text library's new
   // language.
   if (char** gutaus = Text_gonogo(5)) {

@@ -32,6 +32,8 @@ function sprache(index)
     Fii_Texttransfer(1, VarGostwort.value)
     menutitel()
     SttKopf.text = FKuv.title
+    -- A task under way speaks the new language too.
+    if AufgabeLaeuft.value ~= 0 then messfenster_beschriften() end
   end
 end
 

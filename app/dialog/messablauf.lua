@@ -7,7 +7,7 @@
 
 -- The functions and tables of this file that no other screen uses.
 local frage
-local temperatur_zeigen, reihe_leeren, reihe_fertig, hinweis_zeigen, punkt_hat_messwerte
+local temperatur_zeigen, reihe_leeren, reihe_fertig, hinweis_zeigen, punkt_hat_messwerte, aufgabentexte_zeigen
 local messaufgabe_beenden, ergebnis_zeigen, gutaus_liste, serie_weiter
 
 local parameter = include("parameter.lua")
@@ -32,10 +32,7 @@ function messaufgabe_starten(aussen)
   -- The task's date and time are those of its start.
   Fnb_AuswertenMessreihe(6, 0)
   Fnb_Messaufgabe(Aufgabentitel, Kopfzeile1, Kopfzeile2, Aufgabenbild, Onlinez)
-  FMeas.title = Aufgabentitel.value
-  SttMeas1_1.text = Kopfzeile1.value
-  SttMeasKopf1.text = Kopfzeile1.value
-  SttMeasKopf2.text = Kopfzeile2.value
+  aufgabentexte_zeigen()
   stiftnormal_waehlen()
   -- A new task starts again at the setting standard (point 0), with an
   -- empty series and list.
@@ -53,6 +50,24 @@ function messaufgabe_starten(aussen)
   FMeas.visible = true
   AufgabeLaeuft.value = 1
   TimMeas.active = true
+end
+-- The task's title on the measuring window and its heading lines there
+-- and on the main window, as the core last handed them out.
+function aufgabentexte_zeigen()
+  FMeas.title = Aufgabentitel.value
+  SttMeas1_1.text = Kopfzeile1.value
+  SttMeasKopf1.text = Kopfzeile1.value
+  SttMeasKopf2.text = Kopfzeile2.value
+end
+-- The measuring window of the running task in the language applied last:
+-- the task's title and heading lines, which the core builds anew in that
+-- language, the operator's prompt, and the temperature status, whose fields
+-- the language's texts have overwritten.
+function messfenster_beschriften()
+  Fnv_Aufgabentexte(Aufgabentitel, Kopfzeile1, Kopfzeile2)
+  aufgabentexte_zeigen()
+  hinweis_zeigen()
+  temperatur_zeigen()
 end
 -- The temperature status of the task: the scale, object and fifth sensor
 -- temperatures with their change since the start, and the state picture

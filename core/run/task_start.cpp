@@ -272,6 +272,57 @@ extern "C" int fni_IniMesshardware(void) {
   return ergebnis;
 }
 
+namespace {
+
+// Builds the task's title (method 19 with its type) and its two heading
+// lines from the core's language texts and the task's values.
+void aufgabentexte_bilden() {
+  const int mv = amp.mv, uv = amp.uv;
+  fnv_MessaufgabeText(1);
+  if (mv == 19) {
+    char typ[2] = {
+        static_cast<char>('A' + (amp.unterart19 >= 0 && amp.unterart19 <= 7 ? amp.unterart19 : 0)),
+        0};
+    plat::append_text(lauf.aufgabentitel, " - Typ ");
+    plat::append_text(lauf.aufgabentitel, typ);
+  }
+
+  plat::copy_text(kopfzeile2, "  ");
+  if (mv != 12) {
+    plat::copy_text(kopfzeile1, fncp_SollmassZeile(akt.zoll, mv));
+    if (akt.mitabweichung) plat::copy_text(kopfzeile2, fncp_GrenzmassZeilen(akt.zoll));
+  } else if (bericht.kugelwahl > 0.0) {
+    plat::copy_text(kopfzeile1, fncp_KugelRolleZeile(akt.zoll));
+    plat::copy_text(kopfzeile2, fncp_GrenzmassZeilen(akt.zoll));
+  } else {
+    plat::copy_text(kopfzeile1,
+                    fncp_WertZeile(feldtext[uv == 1 ? 10 : 9], akt.nennmass, akt.zoll, 16));
+    plat::copy_text(kopfzeile2,
+                    fncp_WertZeile(feldtext[uv == 1 ? 9 : 10], lauf.maxausser, akt.zoll, 16));
+  }
+  if (mv >= 9 && mv <= 11) {
+    plat::copy_text(kopfzeile2, "  ");
+    pruefmittelkopf();
+  }
+  if (mv == 7 && glob.kegelverfahren != 4) plat::copy_text(kopfzeile2, "  ");
+  if ((mv == 8 || mv < 7 || mv > 12) && glob.toleranzart > 1) {
+    plat::copy_text(kopfzeile1, kopfzeile2);
+    plat::copy_text(kopfzeile2, " ");
+  }
+}
+
+}  // namespace
+
+// The running task's title and heading lines built anew, in the language
+// applied last, with their addresses handed out as the task start hands
+// them out: a language chosen during a task names the task in its words.
+extern "C" void fnv_Aufgabentexte(intptr_t* title, char** line1, char** line2) {
+  aufgabentexte_bilden();
+  if (title) *title = reinterpret_cast<intptr_t>(lauf.aufgabentitel);
+  if (line1) *line1 = kopfzeile1;
+  if (line2) *line2 = kopfzeile2;
+}
+
 // Starts a measuring task: settles and starts the counter unit, picks the
 // method's reference, builds the title and the heading lines, reads the
 // point count and decides which earlier results stay valid. Hands out the
@@ -324,40 +375,16 @@ extern "C" int fnb_Messaufgabe(intptr_t* title, char** line1, char** line2, intp
 
   bezug_nach_verfahren();
 
-  fnv_MessaufgabeText(1);
-  if (mv == 19) {
-    char typ[2] = {static_cast<char>('A' + (amp.unterart19 >= 0 && amp.unterart19 <= 7 ? amp.unterart19 : 0)), 0};
-    plat::append_text(lauf.aufgabentitel, " - Typ ");
-    plat::append_text(lauf.aufgabentitel, typ);
-  }
-
-  plat::copy_text(kopfzeile2, "  ");
-  if (mv != 12) {
-    plat::copy_text(kopfzeile1, fncp_SollmassZeile(akt.zoll, mv));
-    if (akt.mitabweichung) plat::copy_text(kopfzeile2, fncp_GrenzmassZeilen(akt.zoll));
-  } else if (bericht.kugelwahl > 0.0) {
-    plat::copy_text(kopfzeile1, fncp_KugelRolleZeile(akt.zoll));
-    plat::copy_text(kopfzeile2, fncp_GrenzmassZeilen(akt.zoll));
-  } else {
-    plat::copy_text(kopfzeile1, fncp_WertZeile(feldtext[uv == 1 ? 10 : 9], akt.nennmass, akt.zoll, 16));
-    plat::copy_text(kopfzeile2, fncp_WertZeile(feldtext[uv == 1 ? 9 : 10], lauf.maxausser, akt.zoll, 16));
-  }
+  aufgabentexte_bilden();
   if (mv < 9 || mv > 11) {
     lauf.punktzahl = fni_PunktzahlLesen();
   } else {
-    plat::copy_text(kopfzeile2, "  ");
-    pruefmittelkopf();
     int n = serie.anzahl[0];
     lauf.punktzahl = n >= 1 && n <= PUNKTE_MAX ? n : 1;
     // Results are valid when the kind's stored result is evaluated (-1 marks
     // a kind not measured), so an instrument task goes on after a restart.
     const int art = lauf.pruefmittelart >= 0 && lauf.pruefmittelart <= 6 ? lauf.pruefmittelart : 0;
     akt.ausgewertet = serie.fehlerwert[art] != kein_fehlerwert ? mv : 0;
-  }
-  if (mv == 7 && glob.kegelverfahren != 4) plat::copy_text(kopfzeile2, "  ");
-  if ((mv == 8 || mv < 7 || mv > 12) && glob.toleranzart > 1) {
-    plat::copy_text(kopfzeile1, kopfzeile2);
-    plat::copy_text(kopfzeile2, " ");
   }
 
   int a = akt.ausgewertet;

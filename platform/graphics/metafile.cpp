@@ -11,6 +11,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <variant>
 #include <vector>
 
@@ -30,6 +31,24 @@ U_POINT16 point16(int x, int y) { return U_POINT16{clamp16(x), clamp16(y)}; }
 U_COLORREF colorref(uint32_t color) {
   return U_COLORREF{uint8_t(color & 0xFF), uint8_t(color >> 8 & 0xFF), uint8_t(color >> 16 & 0xFF),
                     0};
+}
+
+// The micro sign of the code pages whose byte 0xB5 it is.
+constexpr char micro_sign = '\xB5';
+
+// Whether byte 0xB5 is the micro sign in the code page of the font's
+// character set.
+bool micro_in_code_page(const Font& font) {
+  int cp = charset_code_page(font.charset);
+  if (cp == 0) cp = ansi_code_page();
+  char16_t wide[2] = {};
+  return multibyte_to_wide(cp, &micro_sign, 1, wide, 2) == 1 && wide[0] == u'\u00B5';
+}
+
+// Whether the font is the Symbol face in which the recorder writes a micro
+// sign as its letter m.
+bool is_symbol_face(const Font& font) {
+  return font.charset == SYMBOL_CHARSET && font.face == "Symbol";
 }
 
 // Records into libUEMF's growing buffer; the objects the caller selects are
@@ -66,10 +85,11 @@ class WmfRecorder : public MetafileCanvas {
     Pen old = pen_;
     pen_ = pen;
     uint32_t ih = 0;
-    append(wcreatepenindirect_set(&ih, handles_,
-                                  U_PEN_set(uint16_t(pen.style), uint16_t(std::max(pen.width, 0)),
-                                            colorref(pen.color))));
-    replace(ih, pen_handle_);
+    create_and_select(
+        wcreatepenindirect_set(
+            &ih, handles_,
+            U_PEN_set(uint16_t(pen.style), uint16_t(std::max(pen.width, 0)), colorref(pen.color))),
+        ih, pen_handle_);
     return old;
   }
   // Records a brush and selects it; answers the brush selected before.
@@ -77,9 +97,10 @@ class WmfRecorder : public MetafileCanvas {
     Brush old = brush_;
     brush_ = brush;
     uint32_t ih = 0;
-    append(wcreatebrushindirect_set(
-        &ih, handles_, U_WLOGBRUSH_set(uint16_t(brush.style), colorref(brush.color), 0)));
-    replace(ih, brush_handle_);
+    create_and_select(
+        wcreatebrushindirect_set(&ih, handles_,
+                                 U_WLOGBRUSH_set(uint16_t(brush.style), colorref(brush.color), 0)),
+        ih, brush_handle_);
     return old;
   }
   // Records a font (its face cut to 31 characters) and selects it; answers the font before.
@@ -91,9 +112,9 @@ class WmfRecorder : public MetafileCanvas {
     U_FONT* uf = U_FONT_set(clamp16(font.height), clamp16(font.width), 0, 0, clamp16(font.weight),
                             0, 0, 0, uint8_t(font.charset), 0, 0, 0, 0, face);
     uint32_t ih = 0;
-    append(wcreatefontindirect_set(&ih, handles_, uf));
+    char* record = uf ? wcreatefontindirect_set(&ih, handles_, uf) : nullptr;
     std::free(uf);
-    replace(ih, font_handle_);
+    create_and_select(record, ih, font_handle_);
     return old;
   }
   // Records the text alignment (TA_ flags), kept too for the placing of text.
@@ -207,16 +228,9 @@ class WmfRecorder : public MetafileCanvas {
       std::free(record);
     }
   }
-  // The micro sign of the code pages whose byte 0xB5 it is.
-  static constexpr char micro_sign = '\xB5';
-
   // Whether the text holds a micro sign in the font's code page.
   bool has_micro(const char* text, int count) const {
-    if (!std::memchr(text, micro_sign, size_t(count))) return false;
-    int cp = charset_code_page(font_.charset);
-    if (cp == 0) cp = ansi_code_page();
-    char16_t wide[2] = {};
-    return multibyte_to_wide(cp, &micro_sign, 1, wide, 2) == 1 && wide[0] == u'\u00B5';
+    return std::memchr(text, micro_sign, size_t(count)) && micro_in_code_page(font_);
   }
 
   // Records a TextOut of the bytes at (x, y).
@@ -224,11 +238,23 @@ class WmfRecorder : public MetafileCanvas {
     append(U_WMRTEXTOUT_set(point16(x, y), bytes.data()));
   }
 
-  // Selects the new object and deletes the one it replaces.
-  void replace(uint32_t ih, uint32_t& current) {
-    if (!ok() || ih == 0) return;
+  // Appends the record that creates an object in slot ih of the metafile's
+  // object table, selects the object and deletes the one it replaces (the
+  // slot in current, none before the first). Slots count from 0, as the
+  // metafile numbers them: the first object made takes slot 0. Nothing
+  // when the record could not be made.
+  void create_and_select(char* record, uint32_t ih, std::optional<uint32_t>& current) {
+    if (!record) return;
+    if (!ok()) {
+      std::free(record);
+      return;
+    }
+    append(record);
     append(wselectobject_set(ih, handles_));
-    if (current) append(wdeleteobject_set(&current, handles_));
+    if (current) {
+      uint32_t old = *current;
+      append(wdeleteobject_set(&old, handles_));
+    }
     current = ih;
   }
 
@@ -236,7 +262,8 @@ class WmfRecorder : public MetafileCanvas {
   WMFTRACK* track_ = nullptr;
   WMFHANDLES* handles_ = nullptr;
   bool closed_ok_ = false;
-  uint32_t pen_handle_ = 0, brush_handle_ = 0, font_handle_ = 0;
+  // The slots of the pen, brush and font selected; none before the first.
+  std::optional<uint32_t> pen_handle_, brush_handle_, font_handle_;
   Pen pen_;
   Brush brush_;
   Font font_;
@@ -421,6 +448,27 @@ bool play_metafile(Canvas& canvas, const std::string& path) {
   Font old_font = canvas.select_font(Font{});
   canvas.select_font(old_font);
 
+  // A micro sign that the recorder wrote as the Symbol face's m beside the
+  // rest of its text is drawn with that rest again, as one text in the
+  // rest's font where that font has the sign: the pieces' places are the
+  // recorder's guess of a glyph's width, which a device of its own mapping
+  // and faces does not meet, and the sign would stand apart from its word.
+  // The m waits for the next text; anything else drawn first, or a text
+  // that is not its rest, draws it alone as the recorder wrote it.
+  Font font = old_font;
+  struct {
+    bool waiting = false;
+    Point at;
+    Font symbol;
+  } micro;
+  auto draw_waiting_micro = [&] {
+    if (!micro.waiting) return;
+    micro.waiting = false;
+    canvas.select_font(micro.symbol);
+    canvas.text_out(micro.at.x, micro.at.y, "m", 1);
+    canvas.select_font(font);
+  };
+
   // A record whose size leaves the file ends the playing: what follows it
   // cannot be found. A record too short for its fields is passed over.
   const char* rec = start + header;
@@ -431,6 +479,10 @@ bool play_metafile(Canvas& canvas, const std::string& path) {
     if (type == U_WMR_EOF) break;
     rec += r.size;
     if (r.size < fixed_size(type)) continue;
+    const bool keeps_micro_waiting = type == U_WMR_CREATEFONTINDIRECT ||
+                                     type == U_WMR_SELECTOBJECT || type == U_WMR_DELETEOBJECT ||
+                                     type == U_WMR_TEXTOUT || type == U_WMR_EXTTEXTOUT;
+    if (!keeps_micro_waiting) draw_waiting_micro();
     switch (type) {
       case U_WMR_CREATEPENINDIRECT:
         add_object(table, Pen{r.at16(6) & 0xFF, r.at16(8), color_at(r.p + 12)});
@@ -449,7 +501,10 @@ bool play_metafile(Canvas& canvas, const std::string& path) {
         if (i < table.size()) {
           if (auto* p = std::get_if<Pen>(&table[i])) canvas.select_pen(*p);
           if (auto* b = std::get_if<Brush>(&table[i])) canvas.select_brush(*b);
-          if (auto* f = std::get_if<Font>(&table[i])) canvas.select_font(*f);
+          if (auto* f = std::get_if<Font>(&table[i])) {
+            font = *f;
+            canvas.select_font(font);
+          }
         }
         break;
       }
@@ -481,7 +536,23 @@ bool play_metafile(Canvas& canvas, const std::string& path) {
         int count = 0;
         bool ok = type == U_WMR_TEXTOUT ? text_out_of(r, at, text, count)
                                         : ext_text_out_of(r, at, text, count);
-        if (ok && count > 0) canvas.text_out(at.x, at.y, text, count);
+        if (!ok || count <= 0) break;
+        const bool rest_of_micro = micro.waiting && !is_symbol_face(font) && at.y == micro.at.y &&
+                                   at.x > micro.at.x && micro_in_code_page(font);
+        if (rest_of_micro) {
+          micro.waiting = false;
+          std::string word = micro_sign + std::string(text, size_t(count));
+          canvas.text_out(micro.at.x, micro.at.y, word.data(), int(word.size()));
+          break;
+        }
+        draw_waiting_micro();
+        if (is_symbol_face(font) && count == 1 && text[0] == 'm') {
+          micro.waiting = true;
+          micro.at = at;
+          micro.symbol = font;
+          break;
+        }
+        canvas.text_out(at.x, at.y, text, count);
         break;
       }
       case U_WMR_SETTEXTALIGN: canvas.set_text_align(uint16_t(r.at16(6))); break;
@@ -495,6 +566,7 @@ bool play_metafile(Canvas& canvas, const std::string& path) {
         break;
     }
   }
+  draw_waiting_micro();
   canvas.select_pen(old_pen);
   canvas.select_brush(old_brush);
   canvas.select_font(old_font);

@@ -132,16 +132,21 @@ TEST(Chart, SecondChartBesideZeroDrawsAxisOneDivisionAboveItsFoot) {
   EXPECT_FALSE(c.has_text("vorw\xE4rts"));
 }
 
-TEST(Chart, MetafileShowsLinesAndTexts) {
-  Core core;
+// The first chart of the core (two curves) recorded into a metafile of the
+// test folder with the name; the file's path.
+std::string recorded_chart(Core& core, const std::string& name) {
   core->chart[0].black = {0, 250, 500, 500, 1000, 750};
   core->chart[0].blue = {0, 100, 1000, 200};
-  std::string path = kuvtest::test_folder() + "/meta.wmf";
-  {
-    auto wmf = plat::create_metafile(path);
-    ASSERT_EQ(fdb_GrafikZeichnen(0, wmf.get(), X, Y), 1);
-    ASSERT_TRUE(wmf->close());
-  }
+  const std::string path = kuvtest::test_folder() + "/" + name;
+  auto wmf = plat::create_metafile(path);
+  EXPECT_EQ(fdb_GrafikZeichnen(0, wmf.get(), X, Y), 1);
+  EXPECT_TRUE(wmf->close());
+  return path;
+}
+
+TEST(Chart, MetafileShowsLinesAndTexts) {
+  Core core;
+  const std::string path = recorded_chart(core, "meta.wmf");
   ASSERT_TRUE(plat::is_metafile(path));
   std::string svg = drucktest::run("wmf2svg -o /dev/stdout " + path + " 2>/dev/null");
   EXPECT_NE(svg.find("<svg"), std::string::npos);
@@ -153,20 +158,50 @@ TEST(Chart, MetafileShowsLinesAndTexts) {
   EXPECT_GE(lines, 20u);
   EXPECT_NE(svg.find("<polyline"), std::string::npos);
 
-  // Played back, the metafile draws what the chart drew; the unit's micro
-  // sign comes as the Symbol face's "m", a text of its own.
+  // Played back, the metafile draws what the chart drew: the unit's micro
+  // sign, which the file holds as the Symbol face's "m", joins its word
+  // again.
   RecordingCanvas direct, played;
   fdb_GrafikZeichnen(0, &direct, X, Y);
   ASSERT_TRUE(plat::play_metafile(played, path));
   EXPECT_EQ(played.lines.size(), direct.lines.size());
-  EXPECT_EQ(played.texts.size(), direct.texts.size() + 1);
-  EXPECT_TRUE(played.has_text("m"));
-  bool symbol = false;
-  for (const plat::Font& f : played.fonts)
-    symbol = symbol || (f.charset == plat::SYMBOL_CHARSET && f.face == "Symbol");
-  EXPECT_TRUE(symbol);
+  EXPECT_EQ(played.texts.size(), direct.texts.size());
+  EXPECT_TRUE(played.has_text("\xB5m  "));
+  EXPECT_FALSE(played.has_text("m"));
   EXPECT_EQ(played.polylines.size(), 2u);
   EXPECT_TRUE(played.has_text("Messmittel fe"));
+}
+
+// Every text of the chart, drawn or played back from its metafile, stands
+// in the chart's face "PL Courier New", none in the device's own font: the
+// title, the units, the y labels and the legend at 7 x the chart font size,
+// the x labels at the height that fits their share of the axis. The chart
+// font is the first object the metafile makes, so it takes the file's first
+// object slot; played back, each text has the font it was drawn in.
+TEST(Chart, EveryTextInTheChartFontDrawnAndPlayedBack) {
+  Core core;
+  const std::string path = recorded_chart(core, "fonts.wmf");
+  RecordingCanvas direct, played;
+  ASSERT_EQ(fdb_GrafikZeichnen(0, &direct, X, Y), 1);
+  ASSERT_TRUE(plat::play_metafile(played, path));
+  // The title, two units, six x and five y labels, two legend texts.
+  for (const RecordingCanvas* c : {&direct, &played}) {
+    const char* how = c == &direct ? "drawn" : "played";
+    ASSERT_EQ(c->texts.size(), 16u) << how;
+    for (const drucktest::Text& t : c->texts) {
+      EXPECT_EQ(t.font.face, "PL Courier New") << how << ": " << t.text;
+      const bool x_label = t.y == Y + 300;
+      if (!x_label) {
+        EXPECT_EQ(t.font.height, 7 * 20) << how << ": " << t.text;
+      }
+    }
+  }
+  for (size_t i = 0; i < played.texts.size(); ++i) {
+    EXPECT_EQ(played.texts[i].text, direct.texts[i].text) << i;
+    EXPECT_EQ(played.texts[i].font.height, direct.texts[i].font.height) << direct.texts[i].text;
+    EXPECT_EQ(played.texts[i].font.charset, direct.texts[i].font.charset) << direct.texts[i].text;
+  }
+  EXPECT_EQ(played.texts[0].text, "Messmittel fe");
 }
 
 // A text as libwmf's wmf2svg placed it: its left end, baseline, size, face.

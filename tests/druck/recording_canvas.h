@@ -1,5 +1,6 @@
 // A device context that notes what is drawn on it: lines (a move and the
-// line that follows), polylines and texts with the pen and alignment in use.
+// line that follows), polylines and texts with the pen, alignment and font in
+// use.
 #pragma once
 #include <string>
 #include <utility>
@@ -17,6 +18,7 @@ struct Text {
   int x, y;
   std::string text;
   int align;
+  plat::Font font;  // the font selected when the text was drawn
 };
 
 class RecordingCanvas : public plat::Canvas {
@@ -54,7 +56,7 @@ class RecordingCanvas : public plat::Canvas {
   }
   void rectangle(int, int, int, int) override {}
   void text_out(int x, int y, const char* t, int n) override {
-    texts.push_back(Text{x, y, std::string(t, size_t(n)), align_});
+    texts.push_back(Text{x, y, std::string(t, size_t(n)), align_, font});
   }
   void set_map_mode(int) override {}
   void set_window_org(int, int) override {}

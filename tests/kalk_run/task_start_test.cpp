@@ -257,6 +257,41 @@ TEST_F(TaskStart, MethodOneTitleVariantTakesOverTheChosenStandard) {
   EXPECT_DOUBLE_EQ(kalk::akt.einstellmass, 40.0);
 }
 
+// The running task's texts built anew, as after a language chosen during
+// the task: the title and heading lines take the core's texts as they now
+// stand, at the addresses the task start handed out, and the task itself
+// (its reference, point count, current point and largest deviation) stays
+// as it was.
+TEST_F(TaskStart, TaskTextsBuiltAnewKeepTheTask) {
+  options("UNIT=1\r\n");
+  std::strcpy(kalk::aufgabentext[0], "Einstellring");
+  kalk::akt.einstellmass = 50.0;
+  intptr_t title = 0, picture = 0;
+  char *l1 = nullptr, *l2 = nullptr;
+  int32_t online = 0;
+  fnb_Messaufgabe(&title, &l1, &l2, &picture, &online);
+  ASSERT_STREQ(reinterpret_cast<const char*>(title), "Einstellring");
+  const std::string heading = l1;
+  kalk::akt.mstelle = 2;
+  kalk::akt.groesstabweichung = 0.0031;
+  const int points = kalk::lauf.punktzahl;
+
+  std::strcpy(kalk::aufgabentext[0], "Setting ring");
+  std::strcpy(kalk::feldtext[3], "Nominal size");
+  intptr_t title2 = 0;
+  char *m1 = nullptr, *m2 = nullptr;
+  fnv_Aufgabentexte(&title2, &m1, &m2);
+  EXPECT_EQ(title2, title);
+  EXPECT_EQ(m1, l1);
+  EXPECT_EQ(m2, l2);
+  EXPECT_STREQ(reinterpret_cast<const char*>(title2), "Setting ring");
+  EXPECT_NE(std::string(m1), heading);
+  EXPECT_DOUBLE_EQ(kalk::lauf.bezugsmass, 50.0);
+  EXPECT_EQ(kalk::lauf.punktzahl, points);
+  EXPECT_EQ(kalk::akt.mstelle, 2);
+  EXPECT_DOUBLE_EQ(kalk::akt.groesstabweichung, 0.0031);
+}
+
 // The task title of a gauge-block set names the set kind in the language
 // applied, as the set-kind list does: the English "Gauge block set", not a
 // fixed German word.

@@ -77,6 +77,7 @@ const std::set<std::string> geteilte_namen = {
     "messaktion",
     "messaufgabe_abbrechen",
     "messaufgabe_starten",
+    "messfenster_beschriften",
     "messtakt",
     "naechstes_objekt",
     "punkte_neu",

@@ -18,6 +18,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,65 @@ void reset_machine() {
   sim::ik220::reset();
 }
 const bool machine_reset = kuvtest::reset_after_each_case(reset_machine);
+
+// A text of a Windows metafile with the face of the font selected when it
+// was drawn (empty when none was).
+struct MetafileText {
+  std::string text, face;
+};
+
+// The texts of a Windows metafile's bytes (an 18-byte header, then records
+// of their size in 16-bit words, their function and its parameters), each
+// with the face of the font selected then: fonts, pens and brushes take the
+// lowest free slot of the file's object table, which counts from 0, a
+// select names a slot, a delete frees one.
+std::vector<MetafileText> metafile_texts(const std::string& wmf) {
+  constexpr uint16_t create_pen = 0x02FA, create_brush = 0x02FC, create_font = 0x02FB;
+  constexpr uint16_t select = 0x012D, remove = 0x01F0, text_out = 0x0521, eof = 0x0000;
+  auto u16 = [&](size_t at) {
+    uint16_t v = 0;
+    if (at + 2 <= wmf.size()) std::memcpy(&v, wmf.data() + at, 2);
+    return v;
+  };
+  std::vector<std::string> table;  // a font's face; "" a pen or brush; "\x7F" a free place
+  std::string face;
+  std::vector<MetafileText> out;
+  size_t at = 18;
+  while (at + 6 <= wmf.size()) {
+    uint32_t words = 0;
+    std::memcpy(&words, wmf.data() + at, 4);
+    const uint16_t function = u16(at + 4);
+    if (words < 3 || function == eof) break;
+    const size_t p = at + 6;
+    if (function == create_pen || function == create_brush || function == create_font) {
+      std::string what = function == create_font ? std::string(wmf.c_str() + p + 18) : "";
+      size_t place = 0;
+      while (place < table.size() && table[place] != "\x7F") ++place;
+      if (place == table.size()) table.push_back(what);
+      else table[place] = what;
+    } else if (function == select && u16(p) < table.size()) {
+      if (!table[u16(p)].empty()) face = table[u16(p)];
+    } else if (function == remove && u16(p) < table.size()) {
+      table[u16(p)] = "\x7F";
+    } else if (function == text_out) {
+      out.push_back(MetafileText{wmf.substr(p + 2, u16(p)), face});
+    }
+    at += size_t(words) * 2;
+  }
+  return out;
+}
+
+// What a shell command printed.
+std::string command_output(const std::string& command) {
+  std::string out;
+  if (FILE* f = ::popen(command.c_str(), "r")) {
+    char buffer[4096];
+    size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) out.append(buffer, n);
+    ::pclose(f);
+  }
+  return out;
+}
 
 class Messlauf : public kuvtest::ProgramTest {
  protected:
@@ -256,6 +316,13 @@ TEST_F(Messlauf, DialGaugeTaskFromStartToPrintedRecord) {
   std::memcpy(&m, stored.data() + 11 + n, 4);
   EXPECT_GT(m, 18u);
   EXPECT_EQ(stored.substr(15 + n, 2), std::string("\x01\x00", 2));
+  // Every text of the chart stands in the chart's font, the title first; a
+  // micro sign is the Symbol face's m.
+  const std::vector<MetafileText> texts = metafile_texts(stored.substr(15 + n, m));
+  ASSERT_GT(texts.size(), 5u);
+  EXPECT_EQ(texts[0].text, kuvtest::trimmed(kit->text("FDiagramm", AT_title)));
+  for (const MetafileText& t : texts)
+    EXPECT_EQ(t.face, t.text == "m" ? "Symbol" : "PL Courier New") << t.text;
   ASSERT_TRUE(kit->click("MDaso4_0"));
   kit->run_until_idle();
   EXPECT_EQ(kit->integer("FRec2", AT_visible), 1);
@@ -269,6 +336,15 @@ TEST_F(Messlauf, DialGaugeTaskFromStartToPrintedRecord) {
   ASSERT_TRUE(kit->click("PushRecoADru"));
   kit->run_until_idle();
   EXPECT_EQ(kuvtest::read_file(pdf).substr(0, 5), "%PDF-");
+  // The printed chart's unit is one word, its micro sign with its m, as in
+  // the record's text: no micro sign (nor Greek mu) stands apart from it.
+  const std::string printed = command_output("pdftotext '" + pdf + "' - 2>/dev/null");
+  const std::regex unit("\xC2\xB5m");
+  EXPECT_EQ(std::distance(std::sregex_iterator(printed.begin(), printed.end(), unit),
+                          std::sregex_iterator()),
+            2)
+      << printed;
+  EXPECT_FALSE(std::regex_search(printed, std::regex("(\xC2\xB5|\xCE\xBC)\\s+m"))) << printed;
 }
 
 // With the database export of the options file, the switch of the

@@ -357,9 +357,10 @@ TEST_F(Regeln, PendingKeysMeetNoOperator) {
 
 // Every key's select rule runs without a fault: each push button and menu
 // item, its window shown and the key made reachable, is clicked once in a
-// started program (file dialogs cancelled), and the kit logs no broken rule,
-// no bad call and no object name that the dialog does not hold. The
-// program's end key is left out.
+// started program (file dialogs cancelled), and the kit logs nothing: no
+// broken rule, no bad call, no object name that the dialog does not hold,
+// no list item, attribute or value that its object does not have (the kit
+// logs only faults). The program's end key is left out.
 TEST_F(Regeln, EveryKeysRuleRunsWithoutAFault) {
   plat::set_file_dialog_policy([](const plat::FileDialogRequest&) {
     return plat::FileDialogAnswer{false, ""};
@@ -377,14 +378,7 @@ TEST_F(Regeln, EveryKeysRuleRunsWithoutAFault) {
       if (!kit->click(label)) continue;
       ++clicked;
       kit->run_until_idle();
-      for (const std::string& line : kit->log())
-        if (line.find("rule ") != std::string::npos ||
-            line.find(" is not bound") != std::string::npos ||
-            line.find(" arguments, ") != std::string::npos ||
-            line.find(": argument ") != std::string::npos ||
-            line.find("cannot be prepared") != std::string::npos ||
-            line.find("DM_PathToID: no object") != std::string::npos)
-          faults.push_back(label + ": " + line);
+      for (const std::string& line : kit->log()) faults.push_back(label + ": " + line);
     }
   }
   plat::set_file_dialog_policy({});

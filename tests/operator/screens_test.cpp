@@ -5,7 +5,8 @@
 // shows its text or picture, every picture its drawing, every group box
 // holds something, and no caption stands without its value nor a value
 // without its caption. The measuring window and the record name the method
-// measured.
+// measured, and a language chosen during the task re-texts the measuring
+// window as a task started in it shows it.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -277,11 +278,100 @@ TEST_P(Screens, MeasuringMeansDisplayShowsEachValueWithItsCaption) {
   EXPECT_EQ(seen["FRecMM"], std::vector<std::string>{}) << joined(seen["FRecMM"]);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Languages, Screens,
-    ::testing::Values(
-        Language{"English", "MDaso5_2", "Thread plug gauge over three wires - Comparison"},
-        Language{"German", "MDaso5_1", "Gewindelehrdorn über drei Drähte - Vergleichsmessung"}),
-    [](const ::testing::TestParamInfo<Language>& info) { return std::string(info.param.name); });
+// What each shown object of a window says, by its label, with the window's
+// title.
+std::map<std::string, std::string> what_it_says(Driver& kit, const std::string& window) {
+  std::map<std::string, std::string> out;
+  out[window] = trimmed(kit.text(window, AT_title));
+  std::vector<std::pair<std::string, std::string>> all;
+  collect(kit, window, all);
+  for (const auto& [o, parent] : all)
+    if (shows(kit, o)) out[o] = said(kit, o);
+  return out;
+}
+
+// The lines of one view of a window that another does not hold.
+std::string differences(const std::map<std::string, std::string>& seen,
+                        const std::map<std::string, std::string>& expected) {
+  std::string out;
+  for (const auto& [label, text] : expected) {
+    auto it = seen.find(label);
+    if (it == seen.end()) out += label + ": not shown, \"" + text + "\" expected\n";
+    else if (it->second != text)
+      out += label + ": \"" + it->second + "\", \"" + text + "\" expected\n";
+  }
+  for (const auto& [label, text] : seen)
+    if (!expected.count(label)) out += label + ": \"" + text + "\" shown too\n";
+  return out;
+}
+
+// The measuring window at the first point of a task in the language given.
+std::map<std::string, std::string> measuring_window_in(const Language& l) {
+  std::map<std::string, std::string> view;
+  sim::session::Plan plan;
+  plan.language_item = l.item;
+  plan.at_screen = [&](Driver& kit, const std::string&, const std::string& name) {
+    if (name == "measuring") view = what_it_says(kit, "FMeas");
+  };
+  const sim::session::Outcome out = sim::session::run(plan);
+  EXPECT_TRUE(out.ok()) << "stopped at " << out.failed << ": " << out.message;
+  return view;
+}
+
+// The other language of a case.
+const Language& other(const Language& l);
+
+// A language chosen in the middle of a task re-texts the measuring window
+// whole: at the first point the operator chooses the other language and
+// the window says, key by key and caption by caption, what a task started
+// in that language shows, while its temperature fields keep their values;
+// back in the first language it says what it said before.
+TEST_P(Screens, LanguageChosenDuringATaskRetextsTheMeasuringWindow) {
+  const Language& first = GetParam();
+  const Language& second = other(first);
+  const std::map<std::string, std::string> expected = measuring_window_in(second);
+  ASSERT_FALSE(expected.empty());
+  ASSERT_TRUE(sim::session::install_program(KUV_DIALOG_SOURCE, kuvtest::test_folder()));
+  std::map<std::string, std::string> before, switched, back;
+  sim::session::Plan plan;
+  plan.language_item = first.item;
+  plan.at_screen = [&](Driver& kit, const std::string&, const std::string& name) {
+    if (name != "measuring") return;
+    before = what_it_says(kit, "FMeas");
+    ASSERT_TRUE(kit.click(second.item));
+    kit.run_until_idle();
+    switched = what_it_says(kit, "FMeas");
+    ASSERT_TRUE(kit.click(first.item));
+    kit.run_until_idle();
+    back = what_it_says(kit, "FMeas");
+  };
+  const sim::session::Outcome out = sim::session::run(plan);
+  ASSERT_TRUE(out.ok()) << "stopped at " << out.failed << ": " << out.message;
+  ASSERT_FALSE(before.empty());
+  EXPECT_EQ(differences(switched, expected), "");
+  EXPECT_EQ(differences(back, before), "");
+  // The temperatures stand in their fields throughout.
+  for (const char* field : {"SttMeas2_8", "SttMeas2_8Pos"}) {
+    ASSERT_TRUE(before.count(field)) << field;
+    EXPECT_NE(before[field].find_first_of("0123456789"), std::string::npos) << before[field];
+    EXPECT_EQ(switched[field], before[field]) << field;
+    EXPECT_EQ(back[field], before[field]) << field;
+  }
+}
+
+const Language languages[] = {
+    Language{"English", "MDaso5_2", "Thread plug gauge over three wires - Comparison"},
+    Language{"German", "MDaso5_1", "Gewindelehrdorn über drei Drähte - Vergleichsmessung"},
+};
+
+// The language of the two that is not l.
+const Language& other(const Language& l) {
+  return std::string(l.item) == languages[0].item ? languages[1] : languages[0];
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, Screens, ::testing::ValuesIn(languages),
+                         [](const ::testing::TestParamInfo<Language>& info) {
+                           return std::string(info.param.name);
+                         });
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -124,6 +125,57 @@ TEST_F(Session, ThreadPlugGaugeOverThreeWiresEndToEnd) {
   EXPECT_EQ(out.screenshots.size(), 6u);
   for (const std::string& s : out.screenshots) EXPECT_GT(fs::file_size(s), 1000u) << s;
 }
+
+// A language the operator chooses for the record: its menu item and how a
+// record in it writes the date (day or month first, the separator, then
+// the year with its century).
+struct RecordLanguage {
+  const char* name;
+  const char* item;
+  bool day_first;
+  char separator;
+};
+
+// The date of the time in the language's form.
+std::string date_in(const RecordLanguage& l, std::time_t when) {
+  std::tm t{};
+  localtime_r(&when, &t);
+  char text[32];
+  std::snprintf(text, sizeof text, "%02d%c%02d%c%04d", l.day_first ? t.tm_mday : t.tm_mon + 1,
+                l.separator, l.day_first ? t.tm_mon + 1 : t.tm_mday, l.separator, t.tm_year + 1900);
+  return text;
+}
+
+class RecordDate : public Session, public ::testing::WithParamInterface<RecordLanguage> {};
+
+// The record's date follows the language chosen from the menu "Sprache /
+// Language": a German record is dated day first with points (17.12.2026),
+// an English one month first with slashes (12/17/2026); the record holds no
+// date of the other form.
+TEST_P(RecordDate, RecordIsDatedInItsLanguagesForm) {
+  const RecordLanguage& l = GetParam();
+  const double over = 8.95 + wire * 3.0 - pitch / 2.0 * std::sqrt(3.0);
+  machine("setting_standard=10.0\nworkpiece=" + std::to_string(over) + "\n");
+  const std::time_t start = std::time(nullptr);
+  sim::session::Plan plan;
+  plan.language_item = l.item;
+  const sim::session::Outcome out = sim::session::run(plan);
+  ASSERT_TRUE(out.ok()) << "stopped at " << out.failed << ": " << out.message;
+  const std::string record = kuvtest::read_file("protokoll.prk");
+  // The task may have started on either side of midnight.
+  const std::string today = date_in(l, start), later = date_in(l, std::time(nullptr));
+  EXPECT_TRUE(record.find(today) != std::string::npos || record.find(later) != std::string::npos)
+      << today << " not in\n"
+      << record;
+  const std::regex other_form(l.separator == '.' ? "[0-9]{2}/[0-9]{2}/[0-9]{4}"
+                                                 : "[0-9]{2}\\.[0-9]{2}\\.[0-9]{4}");
+  EXPECT_FALSE(std::regex_search(record, other_form)) << record;
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, RecordDate,
+                         ::testing::Values(RecordLanguage{"German", "MDaso5_1", true, '.'},
+                                           RecordLanguage{"English", "MDaso5_2", false, '/'}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The demo's session on the simulated machine the program ships.
 TEST_F(Session, ShippedSetUpGivesTheHandComputedPitchDiameter) {

@@ -36,6 +36,25 @@ TEST(Profile, WinIniInTheProgramFolderWins) {
   EXPECT_STREQ(":", buf);
 }
 
+// The installation's regional formats that the program sets stand in for
+// Windows' own where win.ini names no value, and a later setting replaces
+// an earlier one; win.ini still wins.
+TEST(Profile, InstallationDefaultsStandInForWindowsOwn) {
+  char buf[8];
+  plat::set_profile_default("intl", "iDate", "2");
+  plat::set_profile_default("INTL", "SDATE", "-");
+  plat::set_profile_default("intl", "sDate", ".");
+  EXPECT_EQ(2, plat::profile_int("intl", "idate", 0));
+  plat::profile_string("intl", "sDate", "?", buf, sizeof buf);
+  EXPECT_STREQ(".", buf);
+  plat::profile_string("intl", "s1159", "?", buf, sizeof buf);  // not set: Windows' value
+  EXPECT_STREQ("AM", buf);
+  kuvtest::write_file(test_folder() + "/win.ini", "[intl]\r\niDate=1\r\n");
+  EXPECT_EQ(1, plat::profile_int("intl", "iDate", 0));
+  plat::profile_string("intl", "sDate", "?", buf, sizeof buf);
+  EXPECT_STREQ(".", buf);
+}
+
 TEST(Clock, FakeClockReplacesTheLocalClock) {
   plat::LocalTime start;
   start.year = 2026;

@@ -117,6 +117,7 @@ KUV_NAHTAUFRUF("Fnl_PasswordWensk", kern_aufrufe, fnl_PasswordWensk, "integer(st
 KUV_NAHTAUFRUF("Fnb_MwExtern", kern_aufrufe, fnb_MwExtern, "integer()")
 KUV_NAHTAUFRUF("Fnl_V24OutLetzteMessstelle", kern_aufrufe, fnl_V24OutLetzteMessstelle, "integer()")
 KUV_NAHTAUFRUF("Fnb_Messaufgabe", kern_aufrufe, fnb_Messaufgabe, "integer(string*, string*, string*, string*, integer*)")
+KUV_NAHTAUFRUF("Fnv_Aufgabentexte", kern_aufrufe, fnv_Aufgabentexte, "void(string*, string*, string*)")
 KUV_NAHTAUFRUF("Fnv_KontaktmessungUmkehr", kern_aufrufe, fnv_KontaktmessungUmkehr, "void(string*, string*, string*)")
 KUV_NAHTAUFRUF("Fnv_MessaufgabeMessmittel", kern_aufrufe, fnv_MessaufgabeMessmittel, "void(string*, string*, string*)")
 KUV_NAHTAUFRUF("Fnb_PbBezugswertermittlung", kern_aufrufe, fnb_PbBezugswertermittlung, "integer(integer)")

@@ -91,6 +91,7 @@ struct kern_aufrufe_t {
   decltype(&::fnl_Voreinstellungen) fnl_Voreinstellungen = ::fnl_Voreinstellungen;
   decltype(&::fnl_WertFormatieren) fnl_WertFormatieren = ::fnl_WertFormatieren;
   decltype(&::fnv_AskUnterverfahren) fnv_AskUnterverfahren = ::fnv_AskUnterverfahren;
+  decltype(&::fnv_Aufgabentexte) fnv_Aufgabentexte = ::fnv_Aufgabentexte;
   decltype(&::fnv_AuswertungMessmittel) fnv_AuswertungMessmittel = ::fnv_AuswertungMessmittel;
   decltype(&::fnv_ChartBlaueKurve) fnv_ChartBlaueKurve = ::fnv_ChartBlaueKurve;
   decltype(&::fnv_ChartGrueneAchse) fnv_ChartGrueneAchse = ::fnv_ChartGrueneAchse;
@@ -115,6 +116,7 @@ struct kern_aufrufe_t {
   decltype(&::fnv_IniDllCalc) fnv_IniDllCalc = ::fnv_IniDllCalc;
   decltype(&::fnv_InitKegelMessfenster) fnv_InitKegelMessfenster = ::fnv_InitKegelMessfenster;
   decltype(&::fnv_InitMesstasten) fnv_InitMesstasten = ::fnv_InitMesstasten;
+  decltype(&::fnv_IntlEinstellungen) fnv_IntlEinstellungen = ::fnv_IntlEinstellungen;
   decltype(&::fnv_Kegelwinkel4) fnv_Kegelwinkel4 = ::fnv_Kegelwinkel4;
   decltype(&::fnv_Kommentar) fnv_Kommentar = ::fnv_Kommentar;
   decltype(&::fnv_KonfSinustisch) fnv_KonfSinustisch = ::fnv_KonfSinustisch;

@@ -41,6 +41,7 @@ int fnl_IK121LatchStatus(int axis, int latch);
 int fni_IniMesshardware(void);
 int fnb_Messaufgabe(intptr_t* title, char** line1, char** line2, intptr_t* picture, int32_t* online);
 void fnv_MessaufgabeText(int variant);
+void fnv_Aufgabentexte(intptr_t* title, char** line1, char** line2);
 int fni_PunktzahlLesen(void);
 
 /* Temperature readings and corrections. The six texts of the status display

@@ -1,12 +1,17 @@
 // Profile values of win.ini. The regional formats of the "intl" section come
 // from "win.ini" in the program folder when it names them, else from the
-// values Windows itself ships with (United States).
+// regional formats of the installation's language that the program set, else
+// from the values Windows itself ships with (United States).
 #include "platform/profile.h"
 
+#include <cctype>
 #include <cstdlib>
 #include <cstring>
+#include <map>
+#include <mutex>
 #include <string>
 
+#include "base_state.h"
 #include "platform/paths.h"
 #include "platform/text.h"
 #include "platform/textfile.h"
@@ -34,6 +39,22 @@ const Default kDefaults[] = {
     {"intl", "sThousand", ","},       {"intl", "sList", ","},
     {"intl", "sShortDate", "M/d/yyyy"}, {"intl", "sLongDate", "dddd, MMMM dd, yyyy"},
 };
+
+std::mutex g_defaults_mutex;  // guards the installation's defaults
+// The values the program set in place of the shipped ones, by section and key
+// in lower case ("intl\nidate").
+std::map<std::string, std::string> g_installation_defaults;
+// None set, as at start; the lock holds nothing between cases.
+const bool defaults_noted =
+    base_state().keep(g_installation_defaults) && base_state().keep_constant(g_defaults_mutex);
+
+// The key of a section's value in the installation's defaults: both names in
+// lower case, a line feed between them.
+std::string default_key(const char* section, const char* key) {
+  std::string k = std::string(section) + "\n" + key;
+  for (char& c : k) c = char(std::tolower(static_cast<unsigned char>(c)));
+  return k;
+}
 
 // Removes blanks and line ends from both ends of s.
 void trim(std::string& s) {
@@ -80,6 +101,14 @@ bool from_win_ini(const char* section, const char* key, std::string* value) {
 bool lookup(const char* section, const char* key, std::string* value) {
   if (!section || !key) return false;
   if (from_win_ini(section, key, value)) return true;
+  {
+    std::lock_guard<std::mutex> lock(g_defaults_mutex);
+    auto set = g_installation_defaults.find(default_key(section, key));
+    if (set != g_installation_defaults.end()) {
+      *value = set->second;
+      return true;
+    }
+  }
   for (const Default& d : kDefaults) {
     if (compare_nocase(d.section, section) == 0 && compare_nocase(d.key, key) == 0) {
       *value = d.value;
@@ -90,6 +119,13 @@ bool lookup(const char* section, const char* key, std::string* value) {
 }
 
 }  // namespace
+
+// Sets the value the key of the section has when win.ini does not name it.
+void set_profile_default(const char* section, const char* key, const char* value) {
+  if (!section || !key) return;
+  std::lock_guard<std::mutex> lock(g_defaults_mutex);
+  g_installation_defaults[default_key(section, key)] = value ? value : "";
+}
 
 // Copies the value of key in section (default_value when it has none) into
 // out; answers copy_text's count.

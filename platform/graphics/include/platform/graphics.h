@@ -160,7 +160,9 @@ std::unique_ptr<MetafileCanvas> create_metafile(const std::string& path);
 
 // Plays the Windows metafile at the host path onto the device context
 // (GetMetaFileA and PlayMetaFile). False when the file is missing or not a
-// metafile; records the player does not know are passed over.
+// metafile; records the player does not know are passed over. A micro sign
+// that a recorded metafile holds as the Symbol face's m beside the rest of
+// its text is drawn as one text with that rest again.
 bool play_metafile(Canvas& canvas, const std::string& path);
 // Whether the host file holds a Windows metafile that can be played.
 bool is_metafile(const std::string& path);
