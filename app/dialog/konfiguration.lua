@@ -13,6 +13,10 @@ local stiftnormale_oeffnen
 
 local T, P, R, C, E, L, O = statictext, pushbutton, radiobutton, checkbox, edittext, listbox, popup
 
+-- The band along the top of a titled group box that its title takes
+-- (pixels): the group's objects stand below it.
+local titelband = 22
+
 -- Choice and parameter screens: a unit button of a set window shows the
 -- open set in its unit.
 local function satzeinheit(self)
@@ -98,7 +102,10 @@ local function tabellenfelder(t)
   local function teile(px, r) return (px + r - 1) // r end
   local function klein(r) return r * 800 // 1024 end
   local breite = t.zweite and 510 or 350
-  local hoehe = 5 + 22 * t.zeilen + 25
+  -- A group with a title keeps the band along its top for it: its
+  -- objects start below the title.
+  local oben = (t.titel and t.titel ~= "") and titelband or 0
+  local hoehe = oben + 5 + 22 * t.zeilen + 25
   local g = { xleft = teile(10, xr), ytop = teile(30, yr), width = teile(breite, klein(xr)),
               height = teile(hoehe, klein(yr)),
               xraster = 1, yraster = 1, title = t.titel or "" }
@@ -109,11 +116,11 @@ local function tabellenfelder(t)
   end
   -- The count (field 1) with its caption where the table has one.
   if t.anzahl then
-    g[#g + 1] = statictext (t.anzahl) { xleft = 5, ytop = 5, width = 100, height = 20, text = "Anzahl:" }
+    g[#g + 1] = statictext (t.anzahl) { xleft = 5, ytop = oben + 5, width = 100, height = 20, text = "Anzahl:" }
   end
-  g[#g + 1] = feld(t.wert .. "1", 110, 5, 1)
+  g[#g + 1] = feld(t.wert .. "1", 110, oben + 5, 1)
   for r = 1, t.zeilen do
-    local y = 5 + 22 * r
+    local y = oben + 5 + 22 * r
     if r >= 3 or t.alle_zeilen then
       g[#g + 1] = statictext (t.zeile .. (r + 2)) { xleft = 5, ytop = y, width = 100, height = 20, text = tostring(r) }
     end
@@ -131,18 +138,18 @@ local function tabellenfelder(t)
     t.aufruf(4, 0)
   end
   local x = breite - 85
-  g[#g + 1] = radiobutton (t.knopf1) { xleft = x, ytop = 5, width = 80, height = 20, text = "", active = true,
+  g[#g + 1] = radiobutton (t.knopf1) { xleft = x, ytop = oben + 5, width = 80, height = 20, text = "", active = true,
                                        on_select = einheit_gewaehlt }
-  g[#g + 1] = radiobutton (t.knopf2) { xleft = x, ytop = 27, width = 80, height = 20, text = "",
+  g[#g + 1] = radiobutton (t.knopf2) { xleft = x, ytop = oben + 27, width = 80, height = 20, text = "",
                                        on_select = einheit_gewaehlt }
-  g[#g + 1] = pushbutton ("Push" .. t.stamm .. "_P") { xleft = x, ytop = 60, width = 80, height = 24, text = "Pruefen",
+  g[#g + 1] = pushbutton ("Push" .. t.stamm .. "_P") { xleft = x, ytop = oben + 60, width = 80, height = 24, text = "Pruefen",
     on_select = function(self)
       if not zuletzt then return end
       t.pruefen(zuletzt.userdata)
     end }
-  g[#g + 1] = pushbutton ("Push" .. t.stamm .. "_Sort") { xleft = x, ytop = 90, width = 80, height = 24, text = "Sortieren",
+  g[#g + 1] = pushbutton ("Push" .. t.stamm .. "_Sort") { xleft = x, ytop = oben + 90, width = 80, height = 24, text = "Sortieren",
     on_select = function(self) t.aufruf(3, 0) end }
-  g[#g + 1] = pushbutton ("Push" .. t.stamm .. "_OK") { xleft = x, ytop = 120, width = 80, height = 24, text = "OK",
+  g[#g + 1] = pushbutton ("Push" .. t.stamm .. "_OK") { xleft = x, ytop = oben + 120, width = 80, height = 24, text = "OK",
     on_select = function(self)
       t.aufruf(1, 0)
       parameterzeilen_erneuern()
@@ -609,16 +616,16 @@ function bildschirm.FConf1()
     -- window's raster; the group's own raster is 1).
     groupbox "GboxFConf1_Listen" { xleft = 51, ytop = 2, width = 28, height = 28, xraster = 1, yraster = 1,
       title = "Einstellnormale: Dornverfahren",
-      listbox "LstbFConf1_J" { xleft = 5, ytop = 5, width = 186, height = 70 },
+      listbox "LstbFConf1_J" { xleft = 5, ytop = titelband + 5, width = 186, height = 70 },
       -- Stores table 1 with the sizes just added and keeps the screen; its
       -- editor makes the key insensitive again after every other action.
-      pushbutton "PushFConf1_GggJ" { xleft = 5, ytop = 80, width = 140, height = 26, text = "Uebernehmen",
+      pushbutton "PushFConf1_GggJ" { xleft = 5, ytop = titelband + 80, width = 140, height = 26, text = "Uebernehmen",
         on_select = function(self)
           normale1(26, 0)
           self.sensitive = false
         end },
       -- The unit of table 1 as the core holds it.
-      statictext "SttFConf1_Einheit_J" { xleft = 150, ytop = 83, width = 41, height = 20, text = "" },
+      statictext "SttFConf1_Einheit_J" { xleft = 150, ytop = titelband + 83, width = 41, height = 20, text = "" },
     },
     gruppe("GboxFConf1_J", "", 1, 30, 78, 6, verbinde(
     -- The language's captions of a standard's details (its number, gauge
