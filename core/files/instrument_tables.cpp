@@ -75,7 +75,11 @@ struct Arbeitskopie {
   char name[normale + 1][14] = {};
   int anzahl = 0;
   int einheit = 0;
-  double eingefuegt = 0.0;  // the value inserted last, 0 for none
+  // Places in the work copy, 0 for none: the entry the table's choice
+  // names, and the entry inserted last. Both follow their entry when an
+  // insert or delete moves it; a deleted entry is none.
+  int gewaehlt = 0;
+  int eingefuegt = 0;
 };
 Arbeitskopie ak;
 
@@ -90,6 +94,28 @@ int zaehler(double n, int grenze) {
 
 // Entries a table has room for.
 int groesse(Tabelle t) { return t == Tabelle::normal1 || t == Tabelle::normal2 ? normale : kits; }
+
+// Whether a table is one of the two setting-standard tables.
+bool normaltabelle(Tabelle t) { return t == Tabelle::normal1 || t == Tabelle::normal2; }
+
+// The number of the entry a table's choice names, and the choice's value
+// (each table its own).
+int32_t& wahlnummer(Tabelle t) {
+  switch (t) {
+    case Tabelle::normal2: return akt.referenznormalnr;
+    case Tabelle::tprobe: return amp.tprobeindex;
+    case Tabelle::zubehoer: return amp.zubehoerwahl;
+    default: return konf.normal1nr;
+  }
+}
+double& wahlwert(Tabelle t) {
+  switch (t) {
+    case Tabelle::normal2: return akt.referenznormal;
+    case Tabelle::tprobe: return amp.tprobe_d;
+    case Tabelle::zubehoer: return amp.zubehoer[0];
+    default: return konf.normal1wahl;
+  }
+}
 
 // The name slot of entry i of a setting-standard or T-probe table.
 char* namensfeld(Tabelle t, int i) {
@@ -141,6 +167,8 @@ void laden(Tabelle t) {
   }
   for (int i = 1; i <= ak.anzahl; ++i)
     if (char* n = namensfeld(t, i)) plat::copy_text(ak.name[i], n);
+  const int wahl = wahlnummer(t);
+  ak.gewaehlt = wahl >= 1 && wahl <= ak.anzahl ? wahl : 0;
 }
 
 // Writes the work copy back and takes its first entry as the table's
@@ -185,23 +213,24 @@ void speichern() {
     if (char* name = namensfeld(t, i)) plat::copy_text(name, 14, ak.name[i]);
   // The table's choice: a T-probe or accessory-kit table takes its first
   // entry; a setting-standard table the standard inserted last, else the
-  // standard chosen before, else its first. Results of another choice are
-  // no longer valid. A T-probe or accessory-kit table sets its own choice,
+  // standard chosen before at its place in the table (two standards of one
+  // size stay two), else its first. Results of another choice are no
+  // longer valid. A T-probe or accessory-kit table sets its own choice,
   // not that of setting-standard table 1.
-  int32_t* wahl = &konf.normal1nr;
-  double* wahlwert = &konf.normal1wahl;
-  if (t == Tabelle::normal2) wahl = &akt.referenznormalnr, wahlwert = &akt.referenznormal;
-  if (t == Tabelle::tprobe) wahl = &amp.tprobeindex, wahlwert = &amp.tprobe_d;
-  if (t == Tabelle::zubehoer) wahl = &amp.zubehoerwahl, wahlwert = &amp.zubehoer[0];
+  int32_t& wahl = wahlnummer(t);
+  double& wert = wahlwert(t);
   int nr = 1;
-  if (t == Tabelle::normal1 || t == Tabelle::normal2)
-    nr = normalwahl_nach_speichern(t == Tabelle::normal1 ? normal1 : normal2, normale,
-                                   ak.eingefuegt, *wahlwert);
+  if (normaltabelle(t)) {
+    if (ak.eingefuegt >= 1) nr = ak.eingefuegt;
+    else if (ak.gewaehlt >= 1) nr = ak.gewaehlt;
+    else if (n < 1) nr = 0;
+  }
   const double gewaehlt = ak.wert[nr];
-  if (*wahl != nr || *wahlwert != gewaehlt) akt.ausgewertet = 0;
-  *wahl = nr;
-  *wahlwert = gewaehlt;
-  ak.eingefuegt = 0.0;
+  if (wahl != nr || wert != gewaehlt) akt.ausgewertet = 0;
+  wahl = nr;
+  wert = gewaehlt;
+  ak.gewaehlt = nr;
+  ak.eingefuegt = 0;
   // The chosen reference standard is the inner setting-standard size the
   // run measures against.
   if (t == Tabelle::normal2) lauf.einstellmass_innen = akt.referenznormal;
@@ -226,7 +255,9 @@ void einfuegen(double v, double zweit, double dritt, const char* name) {
   ak.dritt[i + 1] = dritt;
   plat::copy_text(ak.name[i + 1], name ? name : "");
   ++ak.anzahl;
-  ak.eingefuegt = v;
+  // The entries from the new one on moved one place back.
+  if (ak.gewaehlt > i) ++ak.gewaehlt;
+  ak.eingefuegt = i + 1;
 }
 
 // Deletes entry a; nothing outside 1..count.
@@ -239,6 +270,11 @@ void loeschen(int a) {
     std::memcpy(ak.name[i], ak.name[i + 1], sizeof ak.name[i]);
   }
   --ak.anzahl;
+  // The entries behind the deleted one moved one place up.
+  for (int* platz : {&ak.gewaehlt, &ak.eingefuegt}) {
+    if (*platz == a) *platz = 0;
+    else if (*platz > a) --*platz;
+  }
 }
 
 // A length of the work copy in its unit.
