@@ -7,7 +7,8 @@
 local endmass_getippt, kwgetippt, messkraft, sinus_getippt, sinus_gezeigt, sinustisch, stiftnormale, zwischenendmass
 local satzfeld_getippt, satzwerte_uebernehmen, satz_sortieren, tastertabelle_zeigen, tastereintrag_hinzu
 local messkraft_zeigen, messkraft_uebernehmen, bediener_zeigen, bediener_speichern
-local korrekturwerte_uebernehmen, normale1, normal1_hinzu, normal2_pruefen, zwischenendmass_schalten
+local korrekturwerte_uebernehmen, achsversatz_nehmen, normale1, normal1_hinzu, normal2_pruefen
+local zwischenendmass_schalten
 local endmass_eingeben, sinustisch_speichern, kugelsatzflags_zeigen, kugelsatzflags_setzen
 local stiftnormale_oeffnen
 
@@ -16,6 +17,8 @@ local T, P, R, C, E, L, O = statictext, pushbutton, radiobutton, checkbox, editt
 -- The band along the top of a titled group box that its title takes
 -- (pixels): the group's objects stand below it.
 local titelband = 22
+-- The characters of a setting standard's gauge number that its table keeps.
+local normalnamenlaenge = 13
 
 -- Choice and parameter screens: a unit button of a set window shows the
 -- open set in its unit.
@@ -313,6 +316,20 @@ end
 -- The correction values typed since they went to the core last (by row).
 kwgetippt = {}
 
+-- The settings commands that take the axis offset of a correction table
+-- (the editor's axis 1 the X axis, 2 the second axis); the other tables
+-- have none.
+local achsversatzbefehl = { [1] = 45, [2] = 56 }
+
+-- The axis offset key: the offset of the open table's axis grows by the
+-- value the axis showed last (the X axis the measured-value display, the
+-- second axis its own), and the table's positions count from the place
+-- the axis stood then.
+function achsversatz_nehmen()
+  local befehl = achsversatzbefehl[VarKwAchse.value]
+  if befehl then Fnv_SetParam(befehl, 0) end
+end
+
 -- The axis whose correction table the axis choice names (0 when none is
 -- chosen).
 function korrekturachse()
@@ -354,6 +371,7 @@ function korrektur_oeffnen(achse)
   SttC9_anz.text = VarFenster4.value
   KwStart.value = 0
   ISNextKwBlock(0)
+  PushC9_Versatz.sensitive = achsversatzbefehl[VarKwAchse.value] ~= nil
   FConf9.visible = true
 end
 
@@ -421,13 +439,14 @@ function konfigurationsfenster()
                                   { "SttC9_7", "" }, { "SttC9_abst", "Abstand" }, { "SttC9_anz", "Anzahl" },
                                   { "SttC9_von", "von" } }),
       -- Store: the typed values and then the whole table into the core's
-      -- correction table of the axis.
+      -- correction table of the axis. The axis offset: see achsversatz.
       tasten(10, 400, { { "PushC9_Sp", "Speichern", function(self)
                           korrekturwerte_uebernehmen()
                           Fnv_KorrWerte(VarKwAchse.value, 1, VarKwName, VarKwKoeff, VarKwProp, VarKwAnzahl)
                           FConf9.visible = false
                         end },
-                        { "PushC9_Ab", "Abbruch", schliesst("FConf9") } }),
+                        { "PushC9_Ab", "Abbruch", schliesst("FConf9") },
+                        { "PushC9_Versatz", "Achsversatz", function(self) achsversatz_nehmen() end } }),
       -- Eleven values at a time: the block before and the block after.
       teile(340, 250, 140, 26, 0, 2, {
         { P, "PushKwZurueck", "<<", { on_select = function(self)
@@ -514,13 +533,14 @@ function normale1(aktion, eintrag)
   Fnv_SetParam(normaltabelle.befehl_tabelle2, 0)
 end
 
--- The typed size added to setting-standard table 1. A size the table does
+-- The typed size added to setting-standard table 1 with the gauge number
+-- typed (its identification, at most 13 characters). A size the table does
 -- not take (none, not above 0, too large, or the table full with its 100
 -- standards) is told, and the table stays as it was.
 function normal1_hinzu()
   local vorher = LstbFConf1_J.itemcount
   VarNormWert.value = EdtFConf1_Wert_J.content
-  VarNormName.value = ""
+  VarNormName.value = ohne_blanks(EdtFConf1_Name_J.content)
   VarNormZweit.value = "0"
   normale1(24, 0)
   if LstbFConf1_J.itemcount == vorher then
@@ -529,6 +549,7 @@ function normal1_hinzu()
   end
   PushFConf1_GggJ.sensitive = true
   EdtFConf1_Wert_J.content = ""
+  EdtFConf1_Name_J.content = ""
 end
 
 -- A field of setting-standard table 2 checked by the core: a count the
@@ -628,21 +649,24 @@ function bildschirm.FConf1()
       statictext "SttFConf1_Einheit_J" { xleft = 150, ytop = titelband + 83, width = 41, height = 20, text = "" },
     },
     gruppe("GboxFConf1_J", "", 1, 30, 78, 6, verbinde(
-    -- The language's captions of a standard's details (its number, gauge
-    -- number, expansion coefficient, count): the list holds the sizes
-    -- alone, so they have no value here and stay hidden.
+    -- The language's captions of a standard's details (its number,
+    -- expansion coefficient, count): the list holds the sizes and the
+    -- gauge numbers, so they have no value here and stay hidden.
     teile(5, 3, 170, 20, 0, 3, { { T, "SttFConf1_1_J", "Einstellnormale", { visible = false } },
                                  { T, "SttFConf1_3_J", "", { visible = false } },
                                  { T, "SttFConf1_4_J", "", { visible = false } } }),
     {
-      statictext "SttFConf1_5_J" { xleft = 5, ytop = 25, width = 120, height = 20, text = "", visible = false },
       statictext "SttFConf1_6_J" { xleft = 130, ytop = 25, width = 155, height = 20, text = "", visible = false },
-      statictext "SttFConf1_2_J" { xleft = 290, ytop = 25, width = 120, height = 20, text = "", visible = false },
+      statictext "SttFConf1_2_J" { xleft = 5, ytop = 25, width = 120, height = 20, text = "", visible = false },
     },
     -- Setting-standard table 1 in the list LstbFConf1_J: a size typed
-    -- beside its caption is added, the entry chosen deleted, the table
-    -- stored.
-    { statictext "SttFConf1_Wert_J" { xleft = 365, ytop = 47, width = 85, height = 22, text = "Einstellmass" },
+    -- beside its caption is added with the gauge number typed above it
+    -- (the identification the record names), the entry chosen deleted, the
+    -- table stored.
+    { statictext "SttFConf1_5_J" { xleft = 335, ytop = 20, width = 115, height = 22, text = "Lehrennummer" },
+      edittext "EdtFConf1_Name_J" { xleft = 455, ytop = 20, width = 85, height = 22, content = "",
+                                    maxchars = normalnamenlaenge },
+      statictext "SttFConf1_Wert_J" { xleft = 365, ytop = 47, width = 85, height = 22, text = "Einstellmass" },
       edittext "EdtFConf1_Wert_J" { xleft = 455, ytop = 47, width = 85, height = 22, content = "" } },
     teile(5, 47, 80, 24, 0, 5, {
       { P, "PushFConf1_H_J", "Hinzu", { on_select = function(self) normal1_hinzu() end } },
