@@ -314,4 +314,106 @@ TEST_F(Qualitaetssystem, QualitySystemShowsThePointValues) {
   EXPECT_EQ(trimmed(kit->text("Stt_Qsys20", AT_text)), "-");
 }
 
+// The axis offset of the X table taken on the correction-table screen, end
+// to end: the machine's import file brings the X table (spacing 10 from
+// position 0, eleven values, 5 um at 10 mm and 0 elsewhere); the simulated
+// machine says 20 degC, no noise, no gauge. In a task of method 1 (one
+// point, one reading each) the display shows the table's 5 um with the
+// slide at 10 mm; the operator takes the offset with the slide at 20 mm,
+// where the display shows the table's 0. The table's positions then count
+// from 20 mm: at 30 mm the display and the point's reading carry the 5 um
+// of the table's 10 mm, at 10 mm and at 40 mm nothing.
+class Achsversatz : public kuvtest::ProgramTest {
+ protected:
+  void SetUp() override {
+    ProgramTest::SetUp();
+    std::string datei = "0\n10\n0\n11\n";
+    for (int i = 1; i <= 11; ++i) datei += i == 2 ? "5.0\n" : "0\n";
+    kuvtest::write_file(kuvtest::test_folder() + "/kw_lesen.dat", datei);
+    kuvtest::write_file(kuvtest::test_folder() + "/simmachine.ini",
+                        "temperature = 20\nnoise = 0\ngauge = none\nposition = 0\n");
+    sim::machine::reset();
+    ASSERT_TRUE(sim::machine::load());
+    // The core's own instrument set-up, which reads the import file.
+    kern_aufrufe.fni_TypMessgeraet = ::fni_TypMessgeraet;
+    kit = kuvtest::start_program(1.0);
+    ASSERT_TRUE(kit);
+    ASSERT_NO_FATAL_FAILURE(kuvtest::counter_card_machine(*kit));
+  }
+  void TearDown() override {
+    if (kit) {
+      EXPECT_EQ(kuvtest::call_errors(*kit), std::vector<std::string>{});
+    }
+    ProgramTest::TearDown();
+  }
+  // The measured-value display with the slide at the position.
+  std::string anzeige(double mm) {
+    sim::machine::place(0, mm);
+    EXPECT_TRUE(kit->fire_timer("TimMeas"));
+    kit->run_until_idle();
+    return trimmed(kit->text("SttZwert_4_L", AT_text));
+  }
+  // Opens the correction table of an axis choice (RdbnC9_A_0 X, ...).
+  void korrektur_oeffnen(const char* achse) {
+    ASSERT_TRUE(kit->click("MDaso3_9"));
+    kit->run_until_idle();
+    ASSERT_TRUE(kit->integer("FConf9_A", AT_visible));
+    ASSERT_TRUE(kit->click(achse));
+    ASSERT_TRUE(kit->click("PushC9A_OK"));
+    kit->run_until_idle();
+    ASSERT_TRUE(kit->integer("FConf9", AT_visible));
+  }
+};
+
+TEST_F(Achsversatz, OffsetTakenOnTheCorrectionScreenShiftsTheTable) {
+  ASSERT_NO_FATAL_FAILURE(kuvtest::choose_method(*kit, 1));
+  ASSERT_TRUE(kit->type("EdtMb_1", "G-1"));
+  const std::string groesse = kuvtest::field_of_code(*kit, 3);
+  ASSERT_FALSE(groesse.empty());
+  ASSERT_TRUE(kit->type(groesse, "10"));
+  ASSERT_TRUE(kit->type("EdtMb_Punkte", "1"));
+  ASSERT_TRUE(kit->type("EdtMb_Messungen", "1"));
+  ASSERT_TRUE(kit->click("PushMbFeld"));
+  kit->run_until_idle();
+  ASSERT_TRUE(kit->click("MDaso1_2"));
+  kit->run_until_idle();
+  ASSERT_EQ(kit->integer("FMeas", AT_visible), 1);
+  EXPECT_EQ(anzeige(10.0), "10.0050");
+  EXPECT_EQ(anzeige(30.0), "30.0000");
+  EXPECT_EQ(anzeige(20.0), "20.0000");
+  // The tables without an axis offset offer no key for it; the second
+  // axis' table (Y) has its own.
+  ASSERT_NO_FATAL_FAILURE(korrektur_oeffnen("RdbnC9_A_2"));
+  EXPECT_EQ(kit->integer("PushC9_Versatz", AT_sensitive), 0);
+  ASSERT_TRUE(kit->click("PushC9_Ab"));
+  ASSERT_NO_FATAL_FAILURE(korrektur_oeffnen("RdbnC9_A_1"));
+  EXPECT_EQ(kit->integer("PushC9_Versatz", AT_sensitive), 1);
+  ASSERT_TRUE(kit->click("PushC9_Ab"));
+  ASSERT_NO_FATAL_FAILURE(korrektur_oeffnen("RdbnC9_A_0"));
+  ASSERT_EQ(kit->integer("PushC9_Versatz", AT_visible), 1);
+  ASSERT_EQ(kit->integer("PushC9_Versatz", AT_sensitive), 1);
+  EXPECT_EQ(trimmed(kit->text("PushC9_Versatz", AT_text)), "Achsversatz");
+  ASSERT_TRUE(kit->click("PushC9_Versatz"));
+  kit->run_until_idle();
+  ASSERT_TRUE(kit->click("PushC9_Ab"));
+  kit->run_until_idle();
+  EXPECT_EQ(anzeige(10.0), "10.0000");
+  EXPECT_EQ(anzeige(40.0), "40.0000");
+  EXPECT_EQ(anzeige(30.0), "30.0050");
+  // Point 0 at 20 mm, point 1 at 30 mm: from point 0 on the display shows
+  // the distance from it, and the point's value is that distance with the
+  // table's 5 um.
+  EXPECT_EQ(anzeige(20.0), "20.0000");
+  ASSERT_TRUE(kit->click("PushMeasNehmen"));
+  kit->run_until_idle();
+  EXPECT_EQ(anzeige(30.0), "10.0050");
+  ASSERT_TRUE(kit->click("PushMeasNehmen"));
+  kit->run_until_idle();
+  ASSERT_EQ(kalk::akt.punkte, 1);
+  ASSERT_TRUE(kit->click("Mi_FQsys"));
+  kit->run_until_idle();
+  ASSERT_TRUE(kit->integer("FQsys", AT_visible));
+  EXPECT_EQ(trimmed(kit->text("Stt_Qsys1", AT_text)), "10.0050");
+}
+
 }  // namespace

@@ -309,6 +309,7 @@ struct ChosenOfTwo {
   int chosen;
   const char* gauge_number;
 };
+void PrintTo(const ChosenOfTwo& c, std::ostream* os) { *os << c.name; }
 class SettingStandardOfTwo : public Session, public ::testing::WithParamInterface<ChosenOfTwo> {};
 
 TEST_P(SettingStandardOfTwo, RecordNamesTheStandardChosen) {
