@@ -257,7 +257,7 @@ const bool machine_reset = kuvtest::reset_after_each_case(reset_machine);
 // A program on the simulated machine with its counter card as the X
 // measuring system: the machine's set-up file in the program folder says
 // 20 degC, no noise, no gauge, the slide at its zero.
-class Qualitaetssystem : public kuvtest::ProgramTest {
+class Maschinenprogramm : public kuvtest::ProgramTest {
  protected:
   void SetUp() override {
     ProgramTest::SetUp();
@@ -265,6 +265,7 @@ class Qualitaetssystem : public kuvtest::ProgramTest {
                         "temperature = 20\nnoise = 0\ngauge = none\nposition = 0\n");
     sim::machine::reset();
     ASSERT_TRUE(sim::machine::load());
+    vor_dem_start();
     kit = kuvtest::start_program(1.0);
     ASSERT_TRUE(kit);
     ASSERT_NO_FATAL_FAILURE(kuvtest::counter_card_machine(*kit));
@@ -275,23 +276,33 @@ class Qualitaetssystem : public kuvtest::ProgramTest {
     }
     ProgramTest::TearDown();
   }
+  // What a case puts into the program folder or the neighbour tables
+  // before the program starts; nothing by default.
+  virtual void vor_dem_start() {}
+  // Types a length task of method 1 on the parameter screen as the
+  // operator does (identifier G-1, nominal size 10, the points given, one
+  // reading each) and hands it over.
+  void laengenaufgabe(int punkte) {
+    ASSERT_NO_FATAL_FAILURE(kuvtest::choose_method(*kit, 1));
+    ASSERT_TRUE(kit->type("EdtMb_1", "G-1"));
+    // The nominal size's field (code 3 of the core's rows).
+    const std::string groesse = kuvtest::field_of_code(*kit, 3);
+    ASSERT_FALSE(groesse.empty());
+    ASSERT_TRUE(kit->type(groesse, "10"));
+    ASSERT_TRUE(kit->type("EdtMb_Punkte", std::to_string(punkte)));
+    ASSERT_TRUE(kit->type("EdtMb_Messungen", "1"));
+    ASSERT_TRUE(kit->click("PushMbFeld"));
+    kit->run_until_idle();
+  }
 };
+using Qualitaetssystem = Maschinenprogramm;
 
 // The quality-system screen shows the values of the task's points as the
 // simulated machine measured them: a task of method 1 with two points and
 // one reading each, point 0 taken with the slide at 10 mm, the points at
 // 11.2345 mm and 9.5 mm.
 TEST_F(Qualitaetssystem, QualitySystemShowsThePointValues) {
-  ASSERT_NO_FATAL_FAILURE(kuvtest::choose_method(*kit, 1));
-  ASSERT_TRUE(kit->type("EdtMb_1", "G-1"));
-  // The nominal size's field (code 3 of the core's rows).
-  const std::string groesse = kuvtest::field_of_code(*kit, 3);
-  ASSERT_FALSE(groesse.empty());
-  ASSERT_TRUE(kit->type(groesse, "10"));
-  ASSERT_TRUE(kit->type("EdtMb_Punkte", "2"));
-  ASSERT_TRUE(kit->type("EdtMb_Messungen", "1"));
-  ASSERT_TRUE(kit->click("PushMbFeld"));
-  kit->run_until_idle();
+  ASSERT_NO_FATAL_FAILURE(laengenaufgabe(2));
   sim::machine::place(0, 10.0);
   ASSERT_TRUE(kit->click("MDaso1_2"));
   kit->run_until_idle();
@@ -323,28 +334,14 @@ TEST_F(Qualitaetssystem, QualitySystemShowsThePointValues) {
 // where the display shows the table's 0. The table's positions then count
 // from 20 mm: at 30 mm the display and the point's reading carry the 5 um
 // of the table's 10 mm, at 10 mm and at 40 mm nothing.
-class Achsversatz : public kuvtest::ProgramTest {
+class Achsversatz : public Maschinenprogramm {
  protected:
-  void SetUp() override {
-    ProgramTest::SetUp();
+  void vor_dem_start() override {
     std::string datei = "0\n10\n0\n11\n";
     for (int i = 1; i <= 11; ++i) datei += i == 2 ? "5.0\n" : "0\n";
     kuvtest::write_file(kuvtest::test_folder() + "/kw_lesen.dat", datei);
-    kuvtest::write_file(kuvtest::test_folder() + "/simmachine.ini",
-                        "temperature = 20\nnoise = 0\ngauge = none\nposition = 0\n");
-    sim::machine::reset();
-    ASSERT_TRUE(sim::machine::load());
     // The core's own instrument set-up, which reads the import file.
     kern_aufrufe.fni_TypMessgeraet = ::fni_TypMessgeraet;
-    kit = kuvtest::start_program(1.0);
-    ASSERT_TRUE(kit);
-    ASSERT_NO_FATAL_FAILURE(kuvtest::counter_card_machine(*kit));
-  }
-  void TearDown() override {
-    if (kit) {
-      EXPECT_EQ(kuvtest::call_errors(*kit), std::vector<std::string>{});
-    }
-    ProgramTest::TearDown();
   }
   // The measured-value display with the slide at the position.
   std::string anzeige(double mm) {
@@ -366,15 +363,7 @@ class Achsversatz : public kuvtest::ProgramTest {
 };
 
 TEST_F(Achsversatz, OffsetTakenOnTheCorrectionScreenShiftsTheTable) {
-  ASSERT_NO_FATAL_FAILURE(kuvtest::choose_method(*kit, 1));
-  ASSERT_TRUE(kit->type("EdtMb_1", "G-1"));
-  const std::string groesse = kuvtest::field_of_code(*kit, 3);
-  ASSERT_FALSE(groesse.empty());
-  ASSERT_TRUE(kit->type(groesse, "10"));
-  ASSERT_TRUE(kit->type("EdtMb_Punkte", "1"));
-  ASSERT_TRUE(kit->type("EdtMb_Messungen", "1"));
-  ASSERT_TRUE(kit->click("PushMbFeld"));
-  kit->run_until_idle();
+  ASSERT_NO_FATAL_FAILURE(laengenaufgabe(1));
   ASSERT_TRUE(kit->click("MDaso1_2"));
   kit->run_until_idle();
   ASSERT_EQ(kit->integer("FMeas", AT_visible), 1);
