@@ -146,7 +146,8 @@ TEST(SettingStandards, StoreKeepsTheOperatorsStandard) {
     EXPECT_EQ(akt.referenznormal, f.danach) << f.fall;
     EXPECT_EQ(akt.referenznormalnr, f.nr) << f.fall;
     EXPECT_EQ(lauf.einstellmass_innen, f.danach) << f.fall;
-    for (int i = 0; i < 3; ++i) EXPECT_STREQ(konf.normal2namen[i], f.namen[i]) << f.fall << " " << i;
+    for (int i = 0; i < 3; ++i)
+      EXPECT_STREQ(konf.normal2namen[i], f.namen[i]) << f.fall << " " << i;
   }
 }
 

@@ -87,7 +87,7 @@ TEST_F(Tables, StoreKeepsTheStandardChosenAtItsPlace) {
   konf.normal1einheit = 0;
   const struct {
     const char* fall;
-    int vorher;                                      // the chosen entry before
+    int vorher;                                         // the chosen entry before
     std::vector<std::pair<int, const char*>> schritte;  // (kind, entry or size)
     int nr;
     const char* name;

@@ -1067,14 +1067,14 @@ TEST_P(OhneEinstellnormal, SetUpCheckTellsThatNoneIsChosen) {
 
 INSTANTIATE_TEST_SUITE_P(
     Messparameter, OhneEinstellnormal,
-    ::testing::Values(
-        OhneNormal{"ThreadOverWires", "deutsch.lng", 3, "RdbnMeasMode2", 0,
-                   "Kein Einstellnormal gew\xE4hlt"},
-        OhneNormal{"Method19", "deutsch.lng", 19, "RdbnMeasMode1", 0, "Kein Einstellnormal gew\xE4hlt"},
-        OhneNormal{"InnerStepGauges", "deutsch.lng", 14, "RdbnMeasMode1", 4,
-                   "Kein Einstellnormal gew\xE4hlt"},
-        OhneNormal{"Method19English", "english.lng", 19, "RdbnMeasMode1", 0,
-                   "No setting standard chosen"}),
+    ::testing::Values(OhneNormal{"ThreadOverWires", "deutsch.lng", 3, "RdbnMeasMode2", 0,
+                                 "Kein Einstellnormal gew\xE4hlt"},
+                      OhneNormal{"Method19", "deutsch.lng", 19, "RdbnMeasMode1", 0,
+                                 "Kein Einstellnormal gew\xE4hlt"},
+                      OhneNormal{"InnerStepGauges", "deutsch.lng", 14, "RdbnMeasMode1", 4,
+                                 "Kein Einstellnormal gew\xE4hlt"},
+                      OhneNormal{"Method19English", "english.lng", 19, "RdbnMeasMode1", 0,
+                                 "No setting standard chosen"}),
     [](const ::testing::TestParamInfo<OhneNormal>& info) { return std::string(info.param.name); });
 
 }  // namespace

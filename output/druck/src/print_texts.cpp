@@ -73,8 +73,8 @@ const Eintrag eintraege[] = {
     {4, 68, 0, 45, 0, messbed[15].text},  {4, 69, 0, 45, 0, messbed[16].text},
     {4, 70, 0, 45, 0, messbed[17].text},  {4, 71, 0, 45, 0, messbed[18].text},
     {4, 75, 0, 45, 0, messbed[20].text},  {4, 76, 0, 45, 0, messbed[21].text},
-    {8, 28, 0, 18, 0, text8_28.text},
-    {11, 1, 1, 40, 0, referenz[0].text},  {11, 1, 2, 40, 0, referenz[1].text},
+    {8, 28, 0, 18, 0, text8_28.text},     {11, 1, 1, 40, 0, referenz[0].text},
+    {11, 1, 2, 40, 0, referenz[1].text},
 };
 
 // Removes trailing blanks in place; the first character stays.
