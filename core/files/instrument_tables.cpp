@@ -75,10 +75,11 @@ struct Arbeitskopie {
   char name[normale + 1][14] = {};
   int anzahl = 0;
   int einheit = 0;
-  // Places in the work copy, 0 for none: the entry the table's choice
-  // names, and the entry inserted last. Both follow their entry when an
-  // insert or delete moves it; a deleted entry is none.
-  int gewaehlt = 0;
+  // The place each entry has in the stored table (0 for one inserted since
+  // the table was loaded or stored), and the place in the work copy of the
+  // entry inserted last (0 for none); both follow their entry when an
+  // insert or delete moves it.
+  int herkunft[normale + 1] = {};
   int eingefuegt = 0;
 };
 Arbeitskopie ak;
@@ -167,8 +168,7 @@ void laden(Tabelle t) {
   }
   for (int i = 1; i <= ak.anzahl; ++i)
     if (char* n = namensfeld(t, i)) plat::copy_text(ak.name[i], n);
-  const int wahl = wahlnummer(t);
-  ak.gewaehlt = wahl >= 1 && wahl <= ak.anzahl ? wahl : 0;
+  for (int i = 1; i <= ak.anzahl; ++i) ak.herkunft[i] = i;
 }
 
 // Writes the work copy back and takes its first entry as the table's
@@ -221,15 +221,21 @@ void speichern() {
   double& wert = wahlwert(t);
   int nr = 1;
   if (normaltabelle(t)) {
+    // The entry chosen now (also on the parameter screen while the table
+    // was open) where the edits moved it.
+    int bleibt = 0;
+    for (int i = 1; i <= n; ++i)
+      if (wahl >= 1 && ak.herkunft[i] == wahl) bleibt = i;
     if (ak.eingefuegt >= 1) nr = ak.eingefuegt;
-    else if (ak.gewaehlt >= 1) nr = ak.gewaehlt;
+    else if (bleibt >= 1) nr = bleibt;
     else if (n < 1) nr = 0;
   }
   const double gewaehlt = ak.wert[nr];
   if (wahl != nr || wert != gewaehlt) akt.ausgewertet = 0;
   wahl = nr;
   wert = gewaehlt;
-  ak.gewaehlt = nr;
+  // The work copy is the stored table now.
+  for (int i = 1; i <= normale; ++i) ak.herkunft[i] = i <= n ? i : 0;
   ak.eingefuegt = 0;
   // The chosen reference standard is the inner setting-standard size the
   // run measures against.
@@ -247,16 +253,16 @@ void einfuegen(double v, double zweit, double dritt, const char* name) {
     ak.wert[i + 1] = ak.wert[i];
     ak.zweit[i + 1] = ak.zweit[i];
     ak.dritt[i + 1] = ak.dritt[i];
+    ak.herkunft[i + 1] = ak.herkunft[i];
     std::memcpy(ak.name[i + 1], ak.name[i], sizeof ak.name[i]);
     --i;
   }
   ak.wert[i + 1] = v;
   ak.zweit[i + 1] = zweit;
   ak.dritt[i + 1] = dritt;
+  ak.herkunft[i + 1] = 0;
   plat::copy_text(ak.name[i + 1], name ? name : "");
   ++ak.anzahl;
-  // The entries from the new one on moved one place back.
-  if (ak.gewaehlt > i) ++ak.gewaehlt;
   ak.eingefuegt = i + 1;
 }
 
@@ -267,14 +273,14 @@ void loeschen(int a) {
     ak.wert[i] = ak.wert[i + 1];
     ak.zweit[i] = ak.zweit[i + 1];
     ak.dritt[i] = ak.dritt[i + 1];
+    ak.herkunft[i] = ak.herkunft[i + 1];
     std::memcpy(ak.name[i], ak.name[i + 1], sizeof ak.name[i]);
   }
+  ak.herkunft[ak.anzahl] = 0;
   --ak.anzahl;
   // The entries behind the deleted one moved one place up.
-  for (int* platz : {&ak.gewaehlt, &ak.eingefuegt}) {
-    if (*platz == a) *platz = 0;
-    else if (*platz > a) --*platz;
-  }
+  if (ak.eingefuegt == a) ak.eingefuegt = 0;
+  else if (ak.eingefuegt > a) --ak.eingefuegt;
 }
 
 // A length of the work copy in its unit.

@@ -88,7 +88,7 @@ TEST_F(Tables, StoreKeepsTheStandardChosenAtItsPlace) {
   const struct {
     const char* fall;
     int vorher;                                         // the chosen entry before
-    std::vector<std::pair<int, const char*>> schritte;  // (kind, entry or size)
+    std::vector<std::pair<int, const char*>> schritte;  // (kind, entry or size; 0 a choice)
     int nr;
     const char* name;
   } faelle[] = {
@@ -98,6 +98,8 @@ TEST_F(Tables, StoreKeepsTheStandardChosenAtItsPlace) {
       {"chosen deleted", 2, {{25, "2"}}, 1, "A"},
       {"inserted is chosen", 2, {{24, "1"}}, 1, "N"},
       {"insert then delete of the inserted", 2, {{24, "1"}, {25, "1"}}, 2, "B"},
+      // The parameter screen chose another while the table was open.
+      {"chosen elsewhere meanwhile", 2, {{0, "3"}, {25, "1"}}, 2, "C"},
   };
   for (const auto& f : faelle) {
     normal1[0] = 3;
@@ -110,6 +112,7 @@ TEST_F(Tables, StoreKeepsTheStandardChosenAtItsPlace) {
     edit(21, 0);
     for (const auto& [art, was] : f.schritte) {
       if (art == 24) edit(24, 0, was, "N", "0");
+      else if (art == 0) konf.normal1nr = std::atoi(was), konf.normal1wahl = 20.0;
       else edit(art, std::atoi(was));
     }
     edit(26, 0);
