@@ -99,8 +99,7 @@ int groesse(Tabelle t) { return t == Tabelle::normal1 || t == Tabelle::normal2 ?
 // Whether a table is one of the two setting-standard tables.
 bool normaltabelle(Tabelle t) { return t == Tabelle::normal1 || t == Tabelle::normal2; }
 
-// The number of the entry a table's choice names, and the choice's value
-// (each table its own).
+// The number of the entry a table's choice names (each table its own).
 int32_t& wahlnummer(Tabelle t) {
   switch (t) {
     case Tabelle::normal2: return akt.referenznormalnr;
@@ -109,6 +108,7 @@ int32_t& wahlnummer(Tabelle t) {
     default: return konf.normal1nr;
   }
 }
+// The value of a table's choice (each table its own).
 double& wahlwert(Tabelle t) {
   switch (t) {
     case Tabelle::normal2: return akt.referenznormal;
