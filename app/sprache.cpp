@@ -212,6 +212,7 @@ const Eintrag zweite_gruppe[] = {
     {4, 52, 15, true, Ziel::text, objekte::Cb_Soll7_G},
     {4, 53, 15, true, Ziel::text, objekte::Cb_Soll7_A},
     {4, 79, 16, true, Ziel::text, {objekte::RdbnSoll6_T, objekte::SttFSet1_8}},
+    {4, 80, 20, true, Ziel::text, objekte::PushC9_Versatz},
     {0, 0, 0, false, Ziel::schliessen},
     {5, 0, 0, false, Ziel::oeffnen},
     {5, 105, 32, true, Ziel::titel, objekte::MDaso3_9_box},

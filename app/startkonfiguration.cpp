@@ -107,6 +107,9 @@ const Einrichtung einrichtung[] = {
     {typ2_4_5, objekte::RIconAFocus, Aenderung::xleft, 520},
     {typ5_oder_com, objekte::PushC9_Sp, Aenderung::ytop, 11},
     {typ5_oder_com, objekte::PushC9_Ab, Aenderung::ytop, 11},
+    // Such a machine measures without the axis correction tables: their
+    // axis offset has nothing to shift.
+    {typ5_oder_com, objekte::PushC9_Versatz, Aenderung::verbergen},
     {typ5_oder_com, objekte::FConf9, Aenderung::height, 282},
     {typ5_oder_com, objekte::FConf9, Aenderung::ytop, 112},
     {typ5_oder_com, objekte::Gb_ueberFConf9, Aenderung::zeigen},

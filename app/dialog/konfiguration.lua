@@ -7,11 +7,18 @@
 local endmass_getippt, kwgetippt, messkraft, sinus_getippt, sinus_gezeigt, sinustisch, stiftnormale, zwischenendmass
 local satzfeld_getippt, satzwerte_uebernehmen, satz_sortieren, tastertabelle_zeigen, tastereintrag_hinzu
 local messkraft_zeigen, messkraft_uebernehmen, bediener_zeigen, bediener_speichern
-local korrekturwerte_uebernehmen, normale1, normal1_hinzu, normal2_pruefen, zwischenendmass_schalten
+local korrekturwerte_uebernehmen, achsversatz_nehmen, normale1, normal1_hinzu, normal2_pruefen
+local zwischenendmass_schalten
 local endmass_eingeben, sinustisch_speichern, kugelsatzflags_zeigen, kugelsatzflags_setzen
 local stiftnormale_oeffnen
 
 local T, P, R, C, E, L, O = statictext, pushbutton, radiobutton, checkbox, edittext, listbox, popup
+
+-- The band along the top of a titled group box that its title takes
+-- (pixels): the group's objects stand below it.
+local titelband = 22
+-- The characters of a setting standard's gauge number that its table keeps.
+local normalnamenlaenge = 13
 
 -- Choice and parameter screens: a unit button of a set window shows the
 -- open set in its unit.
@@ -98,7 +105,10 @@ local function tabellenfelder(t)
   local function teile(px, r) return (px + r - 1) // r end
   local function klein(r) return r * 800 // 1024 end
   local breite = t.zweite and 510 or 350
-  local hoehe = 5 + 22 * t.zeilen + 25
+  -- A group with a title keeps the band along its top for it: its
+  -- objects start below the title.
+  local oben = (t.titel and t.titel ~= "") and titelband or 0
+  local hoehe = oben + 5 + 22 * t.zeilen + 25
   local g = { xleft = teile(10, xr), ytop = teile(30, yr), width = teile(breite, klein(xr)),
               height = teile(hoehe, klein(yr)),
               xraster = 1, yraster = 1, title = t.titel or "" }
@@ -109,11 +119,11 @@ local function tabellenfelder(t)
   end
   -- The count (field 1) with its caption where the table has one.
   if t.anzahl then
-    g[#g + 1] = statictext (t.anzahl) { xleft = 5, ytop = 5, width = 100, height = 20, text = "Anzahl:" }
+    g[#g + 1] = statictext (t.anzahl) { xleft = 5, ytop = oben + 5, width = 100, height = 20, text = "Anzahl:" }
   end
-  g[#g + 1] = feld(t.wert .. "1", 110, 5, 1)
+  g[#g + 1] = feld(t.wert .. "1", 110, oben + 5, 1)
   for r = 1, t.zeilen do
-    local y = 5 + 22 * r
+    local y = oben + 5 + 22 * r
     if r >= 3 or t.alle_zeilen then
       g[#g + 1] = statictext (t.zeile .. (r + 2)) { xleft = 5, ytop = y, width = 100, height = 20, text = tostring(r) }
     end
@@ -131,18 +141,18 @@ local function tabellenfelder(t)
     t.aufruf(4, 0)
   end
   local x = breite - 85
-  g[#g + 1] = radiobutton (t.knopf1) { xleft = x, ytop = 5, width = 80, height = 20, text = "", active = true,
+  g[#g + 1] = radiobutton (t.knopf1) { xleft = x, ytop = oben + 5, width = 80, height = 20, text = "", active = true,
                                        on_select = einheit_gewaehlt }
-  g[#g + 1] = radiobutton (t.knopf2) { xleft = x, ytop = 27, width = 80, height = 20, text = "",
+  g[#g + 1] = radiobutton (t.knopf2) { xleft = x, ytop = oben + 27, width = 80, height = 20, text = "",
                                        on_select = einheit_gewaehlt }
-  g[#g + 1] = pushbutton ("Push" .. t.stamm .. "_P") { xleft = x, ytop = 60, width = 80, height = 24, text = "Pruefen",
+  g[#g + 1] = pushbutton ("Push" .. t.stamm .. "_P") { xleft = x, ytop = oben + 60, width = 80, height = 24, text = "Pruefen",
     on_select = function(self)
       if not zuletzt then return end
       t.pruefen(zuletzt.userdata)
     end }
-  g[#g + 1] = pushbutton ("Push" .. t.stamm .. "_Sort") { xleft = x, ytop = 90, width = 80, height = 24, text = "Sortieren",
+  g[#g + 1] = pushbutton ("Push" .. t.stamm .. "_Sort") { xleft = x, ytop = oben + 90, width = 80, height = 24, text = "Sortieren",
     on_select = function(self) t.aufruf(3, 0) end }
-  g[#g + 1] = pushbutton ("Push" .. t.stamm .. "_OK") { xleft = x, ytop = 120, width = 80, height = 24, text = "OK",
+  g[#g + 1] = pushbutton ("Push" .. t.stamm .. "_OK") { xleft = x, ytop = oben + 120, width = 80, height = 24, text = "OK",
     on_select = function(self)
       t.aufruf(1, 0)
       parameterzeilen_erneuern()
@@ -306,6 +316,20 @@ end
 -- The correction values typed since they went to the core last (by row).
 kwgetippt = {}
 
+-- The settings commands that take the axis offset of a correction table
+-- (the editor's axis 1 the X axis, 2 the second axis); the other tables
+-- have none.
+local achsversatzbefehl = { [1] = 45, [2] = 56 }
+
+-- The axis offset key: the offset of the open table's axis grows by the
+-- value the axis showed last (the X axis the measured-value display, the
+-- second axis its own), and the table's positions count from the place
+-- the axis stood then.
+function achsversatz_nehmen()
+  local befehl = achsversatzbefehl[VarKwAchse.value]
+  if befehl then Fnv_SetParam(befehl, 0) end
+end
+
 -- The axis whose correction table the axis choice names (0 when none is
 -- chosen).
 function korrekturachse()
@@ -347,6 +371,7 @@ function korrektur_oeffnen(achse)
   SttC9_anz.text = VarFenster4.value
   KwStart.value = 0
   ISNextKwBlock(0)
+  PushC9_Versatz.sensitive = achsversatzbefehl[VarKwAchse.value] ~= nil
   FConf9.visible = true
 end
 
@@ -414,13 +439,14 @@ function konfigurationsfenster()
                                   { "SttC9_7", "" }, { "SttC9_abst", "Abstand" }, { "SttC9_anz", "Anzahl" },
                                   { "SttC9_von", "von" } }),
       -- Store: the typed values and then the whole table into the core's
-      -- correction table of the axis.
+      -- correction table of the axis. The axis offset: see achsversatz.
       tasten(10, 400, { { "PushC9_Sp", "Speichern", function(self)
                           korrekturwerte_uebernehmen()
                           Fnv_KorrWerte(VarKwAchse.value, 1, VarKwName, VarKwKoeff, VarKwProp, VarKwAnzahl)
                           FConf9.visible = false
                         end },
-                        { "PushC9_Ab", "Abbruch", schliesst("FConf9") } }),
+                        { "PushC9_Ab", "Abbruch", schliesst("FConf9") },
+                        { "PushC9_Versatz", "Achsversatz", function(self) achsversatz_nehmen() end } }),
       -- Eleven values at a time: the block before and the block after.
       teile(340, 250, 140, 26, 0, 2, {
         { P, "PushKwZurueck", "<<", { on_select = function(self)
@@ -507,13 +533,14 @@ function normale1(aktion, eintrag)
   Fnv_SetParam(normaltabelle.befehl_tabelle2, 0)
 end
 
--- The typed size added to setting-standard table 1. A size the table does
+-- The typed size added to setting-standard table 1 with the gauge number
+-- typed (its identification, at most 13 characters). A size the table does
 -- not take (none, not above 0, too large, or the table full with its 100
 -- standards) is told, and the table stays as it was.
 function normal1_hinzu()
   local vorher = LstbFConf1_J.itemcount
   VarNormWert.value = EdtFConf1_Wert_J.content
-  VarNormName.value = ""
+  VarNormName.value = ohne_blanks(EdtFConf1_Name_J.content)
   VarNormZweit.value = "0"
   normale1(24, 0)
   if LstbFConf1_J.itemcount == vorher then
@@ -522,6 +549,7 @@ function normal1_hinzu()
   end
   PushFConf1_GggJ.sensitive = true
   EdtFConf1_Wert_J.content = ""
+  EdtFConf1_Name_J.content = ""
 end
 
 -- A field of setting-standard table 2 checked by the core: a count the
@@ -609,33 +637,36 @@ function bildschirm.FConf1()
     -- window's raster; the group's own raster is 1).
     groupbox "GboxFConf1_Listen" { xleft = 51, ytop = 2, width = 28, height = 28, xraster = 1, yraster = 1,
       title = "Einstellnormale: Dornverfahren",
-      listbox "LstbFConf1_J" { xleft = 5, ytop = 5, width = 186, height = 70 },
+      listbox "LstbFConf1_J" { xleft = 5, ytop = titelband + 5, width = 186, height = 70 },
       -- Stores table 1 with the sizes just added and keeps the screen; its
       -- editor makes the key insensitive again after every other action.
-      pushbutton "PushFConf1_GggJ" { xleft = 5, ytop = 80, width = 140, height = 26, text = "Uebernehmen",
+      pushbutton "PushFConf1_GggJ" { xleft = 5, ytop = titelband + 80, width = 140, height = 26, text = "Uebernehmen",
         on_select = function(self)
           normale1(26, 0)
           self.sensitive = false
         end },
       -- The unit of table 1 as the core holds it.
-      statictext "SttFConf1_Einheit_J" { xleft = 150, ytop = 83, width = 41, height = 20, text = "" },
+      statictext "SttFConf1_Einheit_J" { xleft = 150, ytop = titelband + 83, width = 41, height = 20, text = "" },
     },
     gruppe("GboxFConf1_J", "", 1, 30, 78, 6, verbinde(
-    -- The language's captions of a standard's details (its number, gauge
-    -- number, expansion coefficient, count): the list holds the sizes
-    -- alone, so they have no value here and stay hidden.
+    -- The language's captions of a standard's details (its number,
+    -- expansion coefficient, count): the list holds the sizes and the
+    -- gauge numbers, so they have no value here and stay hidden.
     teile(5, 3, 170, 20, 0, 3, { { T, "SttFConf1_1_J", "Einstellnormale", { visible = false } },
                                  { T, "SttFConf1_3_J", "", { visible = false } },
                                  { T, "SttFConf1_4_J", "", { visible = false } } }),
     {
-      statictext "SttFConf1_5_J" { xleft = 5, ytop = 25, width = 120, height = 20, text = "", visible = false },
       statictext "SttFConf1_6_J" { xleft = 130, ytop = 25, width = 155, height = 20, text = "", visible = false },
-      statictext "SttFConf1_2_J" { xleft = 290, ytop = 25, width = 120, height = 20, text = "", visible = false },
+      statictext "SttFConf1_2_J" { xleft = 5, ytop = 25, width = 120, height = 20, text = "", visible = false },
     },
     -- Setting-standard table 1 in the list LstbFConf1_J: a size typed
-    -- beside its caption is added, the entry chosen deleted, the table
-    -- stored.
-    { statictext "SttFConf1_Wert_J" { xleft = 365, ytop = 47, width = 85, height = 22, text = "Einstellmass" },
+    -- beside its caption is added with the gauge number typed above it
+    -- (the identification the record names), the entry chosen deleted, the
+    -- table stored.
+    { statictext "SttFConf1_5_J" { xleft = 335, ytop = 20, width = 115, height = 22, text = "Lehrennummer" },
+      edittext "EdtFConf1_Name_J" { xleft = 455, ytop = 20, width = 85, height = 22, content = "",
+                                    maxchars = normalnamenlaenge },
+      statictext "SttFConf1_Wert_J" { xleft = 365, ytop = 47, width = 85, height = 22, text = "Einstellmass" },
       edittext "EdtFConf1_Wert_J" { xleft = 455, ytop = 47, width = 85, height = 22, content = "" } },
     teile(5, 47, 80, 24, 0, 5, {
       { P, "PushFConf1_H_J", "Hinzu", { on_select = function(self) normal1_hinzu() end } },

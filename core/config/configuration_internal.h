@@ -88,11 +88,4 @@ void text_zurueck(char** ziel, const char* text);
 // The gear ball (sub-method 0) or roller (sub-method 1) of the gear task.
 double benutzte_kugel();
 
-// The chosen entry of a setting-standard table after the table was stored:
-// the entry of the standard the operator added (`neu`, a size; 0 for none),
-// else the entry of the size chosen before (`gewaehlt`), else the first
-// entry. `tabelle` holds the count in [0] (at most `plaetze`), then the
-// sizes. Answers the entry number, 0 for an empty table.
-int normalwahl_nach_speichern(const double* tabelle, int plaetze, double neu, double gewaehlt);
-
 }  // namespace kalk

@@ -94,6 +94,10 @@ void setze_name(const Satztyp& t, int satz, const char* name) {
 struct Editor {
   double wert[LISTE + 1];     // 1-based values
   double zweit[LISTE + 1];    // second value of each entry
+  // The place each entry had in the table when it was loaded (0 for none),
+  // moved with the entry by the sort: the setting standards' names and
+  // choice follow it.
+  int herkunft[LISTE + 1];
   int anzahl = 0;             // entries of the list
   int einheit = 0;            // 0 mm, 1 inch
   int typ = -1;               // set type being edited, -1 none
@@ -188,6 +192,7 @@ void sortieren() {
       if (ed.wert[j] < ed.wert[i]) {
         std::swap(ed.wert[i], ed.wert[j]);
         std::swap(ed.zweit[i], ed.zweit[j]);
+        std::swap(ed.herkunft[i], ed.herkunft[j]);
       }
   int behalten = 0;
   for (int i = 1; i <= n; ++i)
@@ -195,8 +200,12 @@ void sortieren() {
       ++behalten;
       ed.wert[behalten] = ed.wert[i];
       ed.zweit[behalten] = ed.zweit[i];
+      ed.herkunft[behalten] = ed.herkunft[i];
     }
-  for (int i = behalten + 1; i <= n; ++i) ed.wert[i] = ed.zweit[i] = 0.0;
+  for (int i = behalten + 1; i <= n; ++i) {
+    ed.wert[i] = ed.zweit[i] = 0.0;
+    ed.herkunft[i] = 0;
+  }
   ed.anzahl = n;
   alle_zeilen();
   ed.anzahl = behalten;
@@ -208,9 +217,12 @@ int hoechster_eintrag() {
   return LISTE;
 }
 
-// Clears the whole edit list with its second values.
+// Clears the whole edit list with its second values and places.
 void liste_leeren() {
-  for (int i = 0; i <= LISTE; ++i) ed.wert[i] = ed.zweit[i] = 0.0;
+  for (int i = 0; i <= LISTE; ++i) {
+    ed.wert[i] = ed.zweit[i] = 0.0;
+    ed.herkunft[i] = 0;
+  }
 }
 
 // ---------------------------------------------------- set defaults ----
@@ -253,21 +265,6 @@ void satznamen_vorbelegen() {
   namen_vorbelegen(zahnradsatznamen[0], 28, 1, {"1-1030-0400", "Set 2", "Set 3"});
   namen_vorbelegen(rollennamen[0], 28, 1, {"1-1030-0500", "Set 2", "Set 3"});
   namen_vorbelegen(referenzsatznamen[0], 28, 2, {"1-1030-0600", "1-1030-0700", "no"});
-}
-
-// The chosen setting standard after a store: the one the operator added,
-// else the one chosen before, else the first. Storing a table never turns
-// the choice to another standard that happens to stand first while the
-// operator's standard is still there.
-int normalwahl_nach_speichern(const double* tabelle, int plaetze, double neu, double gewaehlt) {
-  const double n = tabelle[0];
-  const int anzahl = n >= 1.0 ? (n > plaetze ? plaetze : static_cast<int>(n)) : 0;
-  for (double gesucht : {neu, gewaehlt}) {
-    if (!(gesucht > 0.0)) continue;
-    for (int i = anzahl; i >= 1; --i)
-      if (tabelle[i] == gesucht) return i;
-  }
-  return anzahl >= 1 ? 1 : 0;
 }
 
 }  // namespace kalk
@@ -770,25 +767,41 @@ extern "C" int fnl_KonfEinstellnormal(int action, int line, int* count, char** u
       for (int i = 1; i <= 10; ++i) {
         ed.wert[i] = normal2[i];
         ed.zweit[i] = geraet.normal2ist[i];
+        ed.herkunft[i] = i;
       }
       zaehler_zeile(3);
       for (int i = 1; i <= 10; ++i) tabellenzeile(i);
       break;
     case 1: {
       int n = ed.anzahl < 2 ? 2 : ed.anzahl > 10 ? 10 : ed.anzahl;
-      // The standard added is the first of the rows beyond the table's
-      // former count.
-      double neu = 0.0;
-      for (int i = n; i >= 1; --i)
-        if (i > normal2[0] && ed.wert[i] > 0.0) neu = ed.wert[i];
+      // The standard added is the first row that was beyond the table's
+      // former count; else the standard chosen before stays chosen where it
+      // now stands (its size typed anew or sorted to another row), while it
+      // is within the count; else the first. Each row keeps the name of the
+      // row it came from.
+      const int bisher = static_cast<int>(normal2[0]);
+      int neu = 0, bleibt = 0;
+      for (int i = n; i >= 1; --i) {
+        const int h = ed.herkunft[i];
+        if ((h < 1 || h > bisher) && ed.wert[i] > 0.0) neu = i;
+        if (h >= 1 && h == akt.referenznormalnr && ed.wert[i] > 0.0) bleibt = i;
+      }
+      char namen[10][sizeof konf.normal2namen[0]];
+      for (int i = 1; i <= 10; ++i) {
+        const int h = ed.herkunft[i];
+        plat::copy_text(namen[i - 1], h >= 1 && h <= 10 ? konf.normal2namen[h - 1] : "");
+      }
+      std::memcpy(konf.normal2namen, namen, sizeof namen);
       normal2[0] = n;
       for (int i = 1; i <= 10; ++i) {
         normal2[i] = i <= n ? ed.wert[i] : 0.0;
         geraet.normal2ist[i] = i <= n ? ed.zweit[i] : 0.0;
+        // The table as stored is where the rows now come from.
+        ed.herkunft[i] = i;
       }
       for (int i = 0; i <= 10; ++i) einstellnormale[i] = normal2[i];
       normal2einheit = ed.einheit;
-      const int wahl = normalwahl_nach_speichern(normal2, 10, neu, akt.referenznormal);
+      const int wahl = neu ? neu : bleibt ? bleibt : 1;
       akt.referenznormal = normal2[wahl];
       akt.referenznormalnr = wahl;
       lauf.einstellmass_innen = akt.referenznormal;

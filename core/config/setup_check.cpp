@@ -77,6 +77,9 @@ void bereich(int& e) {
 
 // The error number of an instrument task whose error term has no limit.
 constexpr int fehler_messmittelgrenze = 20;
+// The error number of a task that measures against a setting standard
+// while none is chosen (its size is none).
+constexpr int fehler_kein_normal = 21;
 
 // The limits the out-of-tolerance test of each error term reads (fe, fu,
 // fges, ft, fw, fmax, fme): the fu and fges series reads both of its
@@ -152,9 +155,10 @@ int methode(int e) {
       if (uv == 0) S = 0;
       if (uv == 0 || e > 0) break;
       if (S > MAX || S - TOL > akt.massa) e = 4;
-      // The comparison needs a setting standard: none chosen is one too
-      // small, as a reference standard of size 0 is for the other methods.
-      if (S <= 0 || S + TOL < akt.massa) e = 5;
+      // The comparison needs a setting standard: none chosen is told as
+      // such, not as one too small.
+      if (S <= 0) e = fehler_kein_normal;
+      else if (S + TOL < akt.massa) e = 5;
       break;
     }
     case 4:
@@ -186,7 +190,18 @@ int methode(int e) {
       break;
     case 14:
       if (ohne_normal) S = 0;
+      // Inner step gauges are measured against the setting standard chosen
+      // in their row.
+      if (amp.satzart == 4 && R <= 0) e = fehler_kein_normal;
       break;
+    case 19: {
+      // The setting standard of the row, unless the sub-method probes with
+      // the contact ball or the stylus ball.
+      const int stift = fnl_OptionWert(54) == 0 ? 1 : konf.taststiftwahl;
+      if (uv == 2 || (uv == 1 && stift == 0)) break;
+      if (R <= 0) e = fehler_kein_normal;
+      break;
+    }
     case 9:
     case 10:
     case 11: {

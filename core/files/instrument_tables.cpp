@@ -75,7 +75,12 @@ struct Arbeitskopie {
   char name[normale + 1][14] = {};
   int anzahl = 0;
   int einheit = 0;
-  double eingefuegt = 0.0;  // the value inserted last, 0 for none
+  // The place each entry has in the stored table (0 for one inserted since
+  // the table was loaded or stored), and the place in the work copy of the
+  // entry inserted last (0 for none); both follow their entry when an
+  // insert or delete moves it.
+  int herkunft[normale + 1] = {};
+  int eingefuegt = 0;
 };
 Arbeitskopie ak;
 
@@ -90,6 +95,28 @@ int zaehler(double n, int grenze) {
 
 // Entries a table has room for.
 int groesse(Tabelle t) { return t == Tabelle::normal1 || t == Tabelle::normal2 ? normale : kits; }
+
+// Whether a table is one of the two setting-standard tables.
+bool normaltabelle(Tabelle t) { return t == Tabelle::normal1 || t == Tabelle::normal2; }
+
+// The number of the entry a table's choice names (each table its own).
+int32_t& wahlnummer(Tabelle t) {
+  switch (t) {
+    case Tabelle::normal2: return akt.referenznormalnr;
+    case Tabelle::tprobe: return amp.tprobeindex;
+    case Tabelle::zubehoer: return amp.zubehoerwahl;
+    default: return konf.normal1nr;
+  }
+}
+// The value of a table's choice (each table its own).
+double& wahlwert(Tabelle t) {
+  switch (t) {
+    case Tabelle::normal2: return akt.referenznormal;
+    case Tabelle::tprobe: return amp.tprobe_d;
+    case Tabelle::zubehoer: return amp.zubehoer[0];
+    default: return konf.normal1wahl;
+  }
+}
 
 // The name slot of entry i of a setting-standard or T-probe table.
 char* namensfeld(Tabelle t, int i) {
@@ -141,6 +168,7 @@ void laden(Tabelle t) {
   }
   for (int i = 1; i <= ak.anzahl; ++i)
     if (char* n = namensfeld(t, i)) plat::copy_text(ak.name[i], n);
+  for (int i = 1; i <= ak.anzahl; ++i) ak.herkunft[i] = i;
 }
 
 // Writes the work copy back and takes its first entry as the table's
@@ -185,23 +213,30 @@ void speichern() {
     if (char* name = namensfeld(t, i)) plat::copy_text(name, 14, ak.name[i]);
   // The table's choice: a T-probe or accessory-kit table takes its first
   // entry; a setting-standard table the standard inserted last, else the
-  // standard chosen before, else its first. Results of another choice are
-  // no longer valid. A T-probe or accessory-kit table sets its own choice,
+  // standard chosen before at its place in the table (two standards of one
+  // size stay two), else its first. Results of another choice are no
+  // longer valid. A T-probe or accessory-kit table sets its own choice,
   // not that of setting-standard table 1.
-  int32_t* wahl = &konf.normal1nr;
-  double* wahlwert = &konf.normal1wahl;
-  if (t == Tabelle::normal2) wahl = &akt.referenznormalnr, wahlwert = &akt.referenznormal;
-  if (t == Tabelle::tprobe) wahl = &amp.tprobeindex, wahlwert = &amp.tprobe_d;
-  if (t == Tabelle::zubehoer) wahl = &amp.zubehoerwahl, wahlwert = &amp.zubehoer[0];
+  int32_t& wahl = wahlnummer(t);
+  double& wert = wahlwert(t);
   int nr = 1;
-  if (t == Tabelle::normal1 || t == Tabelle::normal2)
-    nr = normalwahl_nach_speichern(t == Tabelle::normal1 ? normal1 : normal2, normale,
-                                   ak.eingefuegt, *wahlwert);
+  if (normaltabelle(t)) {
+    // The entry chosen now (also on the parameter screen while the table
+    // was open) where the edits moved it.
+    int bleibt = 0;
+    for (int i = 1; i <= n; ++i)
+      if (wahl >= 1 && ak.herkunft[i] == wahl) bleibt = i;
+    if (ak.eingefuegt >= 1) nr = ak.eingefuegt;
+    else if (bleibt >= 1) nr = bleibt;
+    else if (n < 1) nr = 0;
+  }
   const double gewaehlt = ak.wert[nr];
-  if (*wahl != nr || *wahlwert != gewaehlt) akt.ausgewertet = 0;
-  *wahl = nr;
-  *wahlwert = gewaehlt;
-  ak.eingefuegt = 0.0;
+  if (wahl != nr || wert != gewaehlt) akt.ausgewertet = 0;
+  wahl = nr;
+  wert = gewaehlt;
+  // The work copy is the stored table now.
+  for (int i = 1; i <= normale; ++i) ak.herkunft[i] = i <= n ? i : 0;
+  ak.eingefuegt = 0;
   // The chosen reference standard is the inner setting-standard size the
   // run measures against.
   if (t == Tabelle::normal2) lauf.einstellmass_innen = akt.referenznormal;
@@ -218,15 +253,17 @@ void einfuegen(double v, double zweit, double dritt, const char* name) {
     ak.wert[i + 1] = ak.wert[i];
     ak.zweit[i + 1] = ak.zweit[i];
     ak.dritt[i + 1] = ak.dritt[i];
+    ak.herkunft[i + 1] = ak.herkunft[i];
     std::memcpy(ak.name[i + 1], ak.name[i], sizeof ak.name[i]);
     --i;
   }
   ak.wert[i + 1] = v;
   ak.zweit[i + 1] = zweit;
   ak.dritt[i + 1] = dritt;
+  ak.herkunft[i + 1] = 0;
   plat::copy_text(ak.name[i + 1], name ? name : "");
   ++ak.anzahl;
-  ak.eingefuegt = v;
+  ak.eingefuegt = i + 1;
 }
 
 // Deletes entry a; nothing outside 1..count.
@@ -236,9 +273,14 @@ void loeschen(int a) {
     ak.wert[i] = ak.wert[i + 1];
     ak.zweit[i] = ak.zweit[i + 1];
     ak.dritt[i] = ak.dritt[i + 1];
+    ak.herkunft[i] = ak.herkunft[i + 1];
     std::memcpy(ak.name[i], ak.name[i + 1], sizeof ak.name[i]);
   }
+  ak.herkunft[ak.anzahl] = 0;
   --ak.anzahl;
+  // The entries behind the deleted one moved one place up.
+  if (ak.eingefuegt == a) ak.eingefuegt = 0;
+  else if (ak.eingefuegt > a) --ak.eingefuegt;
 }
 
 // A length of the work copy in its unit.

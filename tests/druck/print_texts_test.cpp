@@ -32,6 +32,7 @@ const char* const language_file =
     "60;45;\"Messbedingung 7\"\n"
     "71;45;\"Messbedingung 18\"\n"
     "75;45;\"Messbedingung 20\"\n"
+    "76;45;\"Messbedingung 21\"\n"
     "#8\n"
     "28;18;\"acht\"\n"
     "#11 Referenzmarke\n"
@@ -114,7 +115,9 @@ TEST_F(PrintTexts, ErrorTexts) {
   EXPECT_EQ(messbed(19), "unveraendert");
   // 20: an instrument task's error term without its limit.
   EXPECT_EQ(messbed(20), padded("Messbedingung 20", 45));
-  EXPECT_EQ(messbed(21), "unveraendert");
+  // 21: no setting standard chosen.
+  EXPECT_EQ(messbed(21), padded("Messbedingung 21", 45));
+  EXPECT_EQ(messbed(22), "unveraendert");
   char buf[64] = "";
   char* p = buf;
   fdv_FehlerTextMessm(3, &p);

@@ -104,34 +104,50 @@ TEST(SettingStandards, LimitByMachineType) {
 
 // Storing the setting standards: a standard added in a row beyond the
 // former count becomes the chosen reference standard; with none added the
-// standard chosen before stays chosen where it now stands, else the first.
+// standard chosen before stays chosen at its place (its size typed anew, or
+// sorted to another row with its name), else the first (a refused size
+// leaves no standard in its row). Every row keeps
+// the name of its standard. The table before each case: 14 mm "A-14" and
+// 50 mm "B-50".
 TEST(SettingStandards, StoreKeepsTheOperatorsStandard) {
   char* u = nullptr;
   int anzahl = 0;
   const struct {
     const char* fall;
-    std::vector<const char*> zeilen;  // count, then the sizes
-    double gewaehlt;                  // the reference standard before
+    int vorher;                       // the chosen standard's row before
+    std::vector<const char*> zeilen;  // count, then the sizes typed
+    bool sortiert;                    // the sort key before the store
     double danach;
     int nr;
+    std::vector<const char*> namen;  // the names of rows 1..3 after
   } faelle[] = {
-      {"added", {"3", "14", "50", "25"}, 14.0, 25.0, 3},
-      {"kept", {"2", "50", "14"}, 14.0, 14.0, 2},
-      {"gone", {"2", "16", "50"}, 14.0, 16.0, 1},
+      {"added", 1, {"3", "14", "50", "25"}, false, 25.0, 3, {"A-14", "B-50", ""}},
+      {"first kept", 1, {"2", "14", "50"}, false, 14.0, 1, {"A-14", "B-50", ""}},
+      {"second kept", 2, {"2", "14", "50"}, false, 50.0, 2, {"A-14", "B-50", ""}},
+      {"two of one size, second kept", 2, {"2", "50", "50"}, false, 50.0, 2, {"A-14", "B-50", ""}},
+      {"size corrected", 2, {"2", "14", "50.002"}, false, 50.002, 2, {"A-14", "B-50", ""}},
+      {"sorted with its name", 2, {"2", "50", "14"}, true, 14.0, 1, {"B-50", "A-14", ""}},
+      {"size refused, first", 2, {"2", "14", "9999"}, false, 14.0, 1, {"A-14", "B-50", ""}},
   };
   for (const auto& f : faelle) {
-    normal2[0] = 2, normal2[1] = 14.0, normal2[2] = 50.0;
-    akt.referenznormal = f.gewaehlt;
-    akt.referenznormalnr = 1;
+    normal2[0] = 2, normal2[1] = 14.0, normal2[2] = 50.0, normal2[3] = 0.0;
+    std::strcpy(konf.normal2namen[0], "A-14");
+    std::strcpy(konf.normal2namen[1], "B-50");
+    konf.normal2namen[2][0] = '\0';
+    akt.referenznormalnr = f.vorher;
+    akt.referenznormal = normal2[f.vorher];
     fnl_KonfEinstellnormal(0, 0, &anzahl, &u);
     for (size_t k = 0; k < f.zeilen.size(); ++k) {
       tippe(static_cast<int>(k) + 1, f.zeilen[k]);
       fnl_KonfEinstellnormal(2, static_cast<int>(k) + 1, &anzahl, &u);
     }
+    if (f.sortiert) fnl_KonfEinstellnormal(3, 0, &anzahl, &u);
     fnl_KonfEinstellnormal(1, 0, &anzahl, &u);
     EXPECT_EQ(akt.referenznormal, f.danach) << f.fall;
     EXPECT_EQ(akt.referenznormalnr, f.nr) << f.fall;
     EXPECT_EQ(lauf.einstellmass_innen, f.danach) << f.fall;
+    for (int i = 0; i < 3; ++i)
+      EXPECT_STREQ(konf.normal2namen[i], f.namen[i]) << f.fall << " " << i;
   }
 }
 

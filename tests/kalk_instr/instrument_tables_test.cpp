@@ -3,8 +3,10 @@
 // action, with the lines written after every action.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "instrument_state.h"
@@ -73,6 +75,51 @@ TEST_F(Tables, SettingStandardInsertGoesBehindEqualValues) {
   // The standard inserted is the table's choice.
   EXPECT_EQ(konf.normal1nr, 3);
   EXPECT_EQ(konf.normal1wahl, 5.0);
+}
+
+// Storing setting-standard table 1 keeps the standard chosen at its place,
+// with its name: two standards of one size stay two, a delete or insert
+// before it moves it along, and only a deleted choice falls back to the
+// first (an inserted standard becomes the choice). The table before each
+// case: 2 mm "A", 20 mm "B", 20 mm "C".
+TEST_F(Tables, StoreKeepsTheStandardChosenAtItsPlace) {
+  lauf.normaltabellenschalter = 1;
+  konf.normal1einheit = 0;
+  const struct {
+    const char* fall;
+    int vorher;                                         // the chosen entry before
+    std::vector<std::pair<int, const char*>> schritte;  // (kind, entry or size; 0 a choice)
+    int nr;
+    const char* name;
+  } faelle[] = {
+      {"first of one size", 2, {}, 2, "B"},
+      {"second of one size", 3, {}, 3, "C"},
+      {"entry before deleted", 3, {{25, "1"}}, 2, "C"},
+      {"chosen deleted", 2, {{25, "2"}}, 1, "A"},
+      {"inserted is chosen", 2, {{24, "1"}}, 1, "N"},
+      {"insert then delete of the inserted", 2, {{24, "1"}, {25, "1"}}, 2, "B"},
+      // The parameter screen chose another while the table was open.
+      {"chosen elsewhere meanwhile", 2, {{0, "3"}, {25, "1"}}, 2, "C"},
+  };
+  for (const auto& f : faelle) {
+    normal1[0] = 3;
+    normal1[1] = 2.0, normal1[2] = 20.0, normal1[3] = 20.0;
+    std::strcpy(konf.normal1namen[1], "A");
+    std::strcpy(konf.normal1namen[2], "B");
+    std::strcpy(konf.normal1namen[3], "C");
+    konf.normal1nr = f.vorher;
+    konf.normal1wahl = normal1[f.vorher];
+    edit(21, 0);
+    for (const auto& [art, was] : f.schritte) {
+      if (art == 24) edit(24, 0, was, "N", "0");
+      else if (art == 0) konf.normal1nr = std::atoi(was), konf.normal1wahl = 20.0;
+      else edit(art, std::atoi(was));
+    }
+    edit(26, 0);
+    EXPECT_EQ(konf.normal1nr, f.nr) << f.fall;
+    EXPECT_EQ(konf.normal1wahl, normal1[f.nr]) << f.fall;
+    EXPECT_STREQ(konf.normal1namen[konf.normal1nr], f.name) << f.fall;
+  }
 }
 
 TEST_F(Tables, StoringAnUnchangedTableWithTheSameChoiceKeepsTheResults) {

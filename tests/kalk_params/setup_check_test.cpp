@@ -146,6 +146,26 @@ TEST(SetupCheck, OneCasePerErrorNumber) {
          kalk::serie.grenze_fe = 0;
          kalk::serie.bereichsende = 0;
        }, 3},
+      // A task measured against a setting standard while none is chosen is
+      // told so, not as one too small.
+      {"thread without its setting standard", 3, 1, [] { akt.einstellmass = 0; }, 21},
+      {"method 19 with its setting standard", 19, 0, [] {}, 0},
+      {"method 19 without a setting standard", 19, 0, [] { akt.referenznormal = 0; }, 21},
+      // Without the stylus option the stylus group is the setting standard.
+      {"method 19 with the stylus group", 19, 1, [] {
+         akt.referenznormal = 0;
+         kalk::konf.taststiftwahl = 0;
+       }, 21},
+      {"method 19 with the contact ball needs none", 19, 2, [] { akt.referenznormal = 0; }, 0},
+      {"inner step gauges with their setting standard", 14, 0, [] { amp.satzart = 4; }, 0},
+      {"inner step gauges without a setting standard", 14, 0, [] {
+         amp.satzart = 4;
+         akt.referenznormal = 0;
+       }, 21},
+      {"gauge blocks need none", 14, 0, [] {
+         amp.satzart = 1;
+         akt.referenznormal = 0;
+       }, 0},
   };
   for (const Fall& f : faelle) {
     gueltig(f.mv, f.uv);

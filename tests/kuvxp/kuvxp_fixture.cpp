@@ -126,6 +126,20 @@ std::string field_of_code(dialogkit::test::Driver& kit, int code) {
   return "";
 }
 
+std::string list_of_code(dialogkit::test::Driver& kit, int code) {
+  // A list stands on its row of the screen's raster: the row's field code.
+  const int raster = kit.integer("Rasterkonstante", AT_value);
+  if (raster <= 0) return "";
+  for (int k = 1; k <= 8; ++k) {
+    const std::string list = "PopbMb" + std::to_string(k);
+    const int row = kit.integer(list, AT_ytop) / raster;
+    if (kit.integer(list, AT_visible) != 0 && row >= 0 && row < kalk::FELDCODES &&
+        kalk::feldcode[row] == code)
+      return list;
+  }
+  return "";
+}
+
 void dial_gauge_task(dialogkit::test::Driver& kit, const char* identifier,
                      const std::vector<std::pair<const char*, const char*>>& limits) {
   ASSERT_NO_FATAL_FAILURE(choose_method(kit, 9));
@@ -197,26 +211,17 @@ void choose_setting_standard(dialogkit::test::Driver& kit, double size_mm) {
     ASSERT_TRUE(kit.click("RdbnMeasMode5"));
     kit.run_until_idle();
   }
-  // A list stands on its row of the screen's raster: the row's field code.
-  const int raster = kit.integer("Rasterkonstante", AT_value);
-  ASSERT_GT(raster, 0);
-  for (int k = 1; k <= 8; ++k) {
-    const std::string list = "PopbMb" + std::to_string(k);
-    const int row = kit.integer(list, AT_ytop) / raster;
-    if (kit.integer(list, AT_visible) == 0 || row < 0 || row >= kalk::FELDCODES ||
-        kalk::feldcode[row] != 68)
-      continue;
-    const std::vector<std::string> lines = kit.items(list);
-    for (size_t n = 0; n < lines.size(); ++n) {
-      if (!shows_size(lines[n], size_mm)) continue;
-      ASSERT_TRUE(kit.choose(list, static_cast<int>(n) + 1));
-      kit.run_until_idle();
-      ASSERT_EQ(kit.integer(list, AT_activeitem), static_cast<int>(n) + 1);
-      return;
-    }
-    FAIL() << "the list of setting-standard table 1 shows no standard of " << size_mm << " mm";
+  const std::string list = list_of_code(kit, 68);
+  ASSERT_FALSE(list.empty()) << "the parameter screen shows no list of setting-standard table 1";
+  const std::vector<std::string> lines = kit.items(list);
+  for (size_t n = 0; n < lines.size(); ++n) {
+    if (!shows_size(lines[n], size_mm)) continue;
+    ASSERT_TRUE(kit.choose(list, static_cast<int>(n) + 1));
+    kit.run_until_idle();
+    ASSERT_EQ(kit.integer(list, AT_activeitem), static_cast<int>(n) + 1);
+    return;
   }
-  FAIL() << "the parameter screen shows no list of setting-standard table 1";
+  FAIL() << "the list of setting-standard table 1 shows no standard of " << size_mm << " mm";
 }
 
 void end_program_and_change_state_file(std::unique_ptr<dialogkit::test::Driver>& kit,

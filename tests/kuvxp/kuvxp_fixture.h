@@ -75,6 +75,11 @@ std::string parameter_field(dialogkit::test::Driver& kit, const std::string& cap
 // shows.
 std::string field_of_code(dialogkit::test::Driver& kit, int code);
 
+// The choice list of the parameter screen that stands on the row of the
+// core's field code (57 the variant, 68 the list of setting-standard table
+// 1, ...), empty when none shows.
+std::string list_of_code(dialogkit::test::Driver& kit, int code);
+
 // Types a dial-gauge task (method 9) as the operator does: on the parameter
 // screen the gauge's identifier, the range 0.2 to 1.0 mm with its smallest
 // step 0.01 and the limits (um) of the terms given (caption, value), stored

@@ -113,6 +113,11 @@ std::vector<std::string> layout_findings(dialogkit::test::Driver& kit, const std
                     std::to_string(p.shown.x) + "," + std::to_string(p.shown.y) + " " +
                     std::to_string(p.shown.width) + "x" + std::to_string(p.shown.height) + " in " +
                     std::to_string(g->second.width) + "x" + std::to_string(g->second.height) + ")");
+    // A group box's title stands in the band along its top edge: an object
+    // of the group that reaches into the band covers it.
+    if (g != groups.end() && !g->second.text.empty() && p.shown.y < g->second.text_height)
+      out.push_back(window + "." + p.label + ": over the title \"" + g->second.text +
+                    "\" of its group " + p.parent);
     if (p.window_x < 0 || p.window_y < 0 || p.window_x + p.shown.width > w.width ||
         p.window_y + p.shown.height > w.height)
       out.push_back(window + "." + p.label + ": beyond the window's edge");

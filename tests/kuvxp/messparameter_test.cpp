@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -468,7 +469,8 @@ TEST_F(Messparameter, SpecialOptionChoosesTheStandardOfCheckPins) {
 }
 
 // The comparison over wires with no setting standard in its list: the
-// check stops the task start with its message, and no task starts.
+// check stops the task start with its message that none is chosen, and no
+// task starts.
 TEST_F(Messparameter, ComparisonWithoutASettingStandardStopsTheTaskStart) {
   verfahren("3");
   ASSERT_TRUE(kit->click("RdbnMeasMode2"));
@@ -480,7 +482,7 @@ TEST_F(Messparameter, ComparisonWithoutASettingStandardStopsTheTaskStart) {
   kit->run_until_idle();
   ASSERT_TRUE(kit->click("MDaso1_2"));
   kit->run_until_idle();
-  EXPECT_EQ(trimmed(kit->text("SttMessbedFehler", AT_text)), "Einstellnormal zu klein");
+  EXPECT_EQ(trimmed(kit->text("SttMessbedFehler", AT_text)), "Kein Einstellnormal gew\xE4hlt");
   EXPECT_FALSE(kit->integer("FMeas", AT_visible));
 }
 
@@ -978,5 +980,101 @@ TEST_F(Geraetelisten, LoadsOfBothSidesAreStoredAndShownAgain) {
   EXPECT_EQ(kit->integer("PopFLoad_1", AT_activeitem), 5);
   EXPECT_EQ(kit->integer("PopFLoad_2", AT_activeitem), 2);
 }
+
+// A task measured against a setting standard while none is chosen: the
+// thread over wires of a fresh machine, whose plug list (setting-standard
+// table 1) holds no standard, and method 19 and inner step gauges on a
+// machine whose state file from its last run names no reference standard
+// (the row's list shows none chosen). The set-up check refuses each with
+// the text that no setting standard is chosen, in the screen's language,
+// on the screen and in the message box; once the operator chose a
+// standard in the row's list (for the thread first put into the plug list
+// on the setting-standard screen) the check passes.
+struct OhneNormal {
+  const char* name;
+  const char* language;
+  int method;
+  const char* submethod;
+  int set_kind;  // the set kind chosen in the variant list (method 14), 0 none
+  const char* text;
+};
+void PrintTo(const OhneNormal& c, std::ostream* os) { *os << c.name; }
+
+class OhneEinstellnormal : public kuvtest::ProgramTest,
+                           public ::testing::WithParamInterface<OhneNormal> {
+ protected:
+  OhneEinstellnormal() : ProgramTest(GetParam().language) {}
+  void SetUp() override {
+    ProgramTest::SetUp();
+    kit = kuvtest::start_program(1.0);
+    ASSERT_TRUE(kit);
+    kuvtest::restart_with_state_file(kit, [](std::string& file) {
+      const size_t akt = kuvtest::state_block::akt;
+      kuvtest::put(file, akt + offsetof(kalk::akt_t, referenznormal), 0.0);
+      kuvtest::put(file, akt + offsetof(kalk::akt_t, referenznormalnr), int32_t{0});
+    });
+    ASSERT_TRUE(kit);
+  }
+  // The set-up check's key: the error text the screen shows, and that of
+  // the message box (empty when none showed).
+  std::pair<std::string, std::string> pruefen() {
+    plat::clear_message_box_log();
+    EXPECT_TRUE(kit->click("PushMessbedPruefen"));
+    kit->run_until_idle();
+    const auto boxes = plat::message_box_log();
+    return {trimmed(kit->text("SttMessbedFehler", AT_text)),
+            boxes.empty() ? std::string() : trimmed(boxes.back().text)};
+  }
+};
+
+TEST_P(OhneEinstellnormal, SetUpCheckTellsThatNoneIsChosen) {
+  const OhneNormal& c = GetParam();
+  ASSERT_NO_FATAL_FAILURE(kuvtest::choose_method(*kit, c.method, c.submethod));
+  if (c.set_kind > 0) {
+    const std::string variante = kuvtest::list_of_code(*kit, 57);
+    ASSERT_FALSE(variante.empty());
+    ASSERT_TRUE(kit->choose(variante, c.set_kind));
+    kit->run_until_idle();
+  }
+  std::vector<std::pair<int, const char*>> felder = {{2, "S-0001"}};
+  if (c.method == 3) felder.insert(felder.end(), {{15, "9.026"}, {16, "1.5"}});
+  for (const auto& [code, text] : felder) {
+    const std::string feld = kuvtest::field_of_code(*kit, code);
+    ASSERT_FALSE(feld.empty()) << code;
+    ASSERT_TRUE(kit->type(feld, text));
+  }
+  ASSERT_TRUE(kit->click("PushMbFeld"));
+  kit->run_until_idle();
+  // The row's list shows no standard chosen.
+  const int code = c.method == 3 ? 68 : 13;
+  std::string liste = kuvtest::list_of_code(*kit, code);
+  ASSERT_FALSE(liste.empty()) << "no list of field " << code;
+  EXPECT_EQ(kit->integer(liste, AT_activeitem), 0);
+  EXPECT_EQ(pruefen(), std::make_pair(std::string(c.text), std::string(c.text)));
+
+  // A standard chosen: the thread's first put into the plug list.
+  if (c.method == 3) {
+    ASSERT_NO_FATAL_FAILURE(kuvtest::setting_standard_in_table(*kit, 10.0));
+    liste = kuvtest::list_of_code(*kit, code);
+    ASSERT_FALSE(liste.empty());
+  }
+  ASSERT_GE(kit->items(liste).size(), 1u);
+  ASSERT_TRUE(kit->choose(liste, 1));
+  kit->run_until_idle();
+  EXPECT_EQ(kit->integer(liste, AT_activeitem), 1);
+  EXPECT_EQ(pruefen(), std::make_pair(std::string(), std::string()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Messparameter, OhneEinstellnormal,
+    ::testing::Values(OhneNormal{"ThreadOverWires", "deutsch.lng", 3, "RdbnMeasMode2", 0,
+                                 "Kein Einstellnormal gew\xE4hlt"},
+                      OhneNormal{"Method19", "deutsch.lng", 19, "RdbnMeasMode1", 0,
+                                 "Kein Einstellnormal gew\xE4hlt"},
+                      OhneNormal{"InnerStepGauges", "deutsch.lng", 14, "RdbnMeasMode1", 4,
+                                 "Kein Einstellnormal gew\xE4hlt"},
+                      OhneNormal{"Method19English", "english.lng", 19, "RdbnMeasMode1", 0,
+                                 "No setting standard chosen"}),
+    [](const ::testing::TestParamInfo<OhneNormal>& info) { return std::string(info.param.name); });
 
 }  // namespace

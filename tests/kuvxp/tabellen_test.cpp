@@ -257,7 +257,7 @@ const bool machine_reset = kuvtest::reset_after_each_case(reset_machine);
 // A program on the simulated machine with its counter card as the X
 // measuring system: the machine's set-up file in the program folder says
 // 20 degC, no noise, no gauge, the slide at its zero.
-class Qualitaetssystem : public kuvtest::ProgramTest {
+class Maschinenprogramm : public kuvtest::ProgramTest {
  protected:
   void SetUp() override {
     ProgramTest::SetUp();
@@ -265,6 +265,7 @@ class Qualitaetssystem : public kuvtest::ProgramTest {
                         "temperature = 20\nnoise = 0\ngauge = none\nposition = 0\n");
     sim::machine::reset();
     ASSERT_TRUE(sim::machine::load());
+    vor_dem_start();
     kit = kuvtest::start_program(1.0);
     ASSERT_TRUE(kit);
     ASSERT_NO_FATAL_FAILURE(kuvtest::counter_card_machine(*kit));
@@ -275,23 +276,33 @@ class Qualitaetssystem : public kuvtest::ProgramTest {
     }
     ProgramTest::TearDown();
   }
+  // What a case puts into the program folder or the neighbour tables
+  // before the program starts; nothing by default.
+  virtual void vor_dem_start() {}
+  // Types a length task of method 1 on the parameter screen as the
+  // operator does (identifier G-1, nominal size 10, the points given, one
+  // reading each) and hands it over.
+  void laengenaufgabe(int punkte) {
+    ASSERT_NO_FATAL_FAILURE(kuvtest::choose_method(*kit, 1));
+    ASSERT_TRUE(kit->type("EdtMb_1", "G-1"));
+    // The nominal size's field (code 3 of the core's rows).
+    const std::string groesse = kuvtest::field_of_code(*kit, 3);
+    ASSERT_FALSE(groesse.empty());
+    ASSERT_TRUE(kit->type(groesse, "10"));
+    ASSERT_TRUE(kit->type("EdtMb_Punkte", std::to_string(punkte)));
+    ASSERT_TRUE(kit->type("EdtMb_Messungen", "1"));
+    ASSERT_TRUE(kit->click("PushMbFeld"));
+    kit->run_until_idle();
+  }
 };
+using Qualitaetssystem = Maschinenprogramm;
 
 // The quality-system screen shows the values of the task's points as the
 // simulated machine measured them: a task of method 1 with two points and
 // one reading each, point 0 taken with the slide at 10 mm, the points at
 // 11.2345 mm and 9.5 mm.
 TEST_F(Qualitaetssystem, QualitySystemShowsThePointValues) {
-  ASSERT_NO_FATAL_FAILURE(kuvtest::choose_method(*kit, 1));
-  ASSERT_TRUE(kit->type("EdtMb_1", "G-1"));
-  // The nominal size's field (code 3 of the core's rows).
-  const std::string groesse = kuvtest::field_of_code(*kit, 3);
-  ASSERT_FALSE(groesse.empty());
-  ASSERT_TRUE(kit->type(groesse, "10"));
-  ASSERT_TRUE(kit->type("EdtMb_Punkte", "2"));
-  ASSERT_TRUE(kit->type("EdtMb_Messungen", "1"));
-  ASSERT_TRUE(kit->click("PushMbFeld"));
-  kit->run_until_idle();
+  ASSERT_NO_FATAL_FAILURE(laengenaufgabe(2));
   sim::machine::place(0, 10.0);
   ASSERT_TRUE(kit->click("MDaso1_2"));
   kit->run_until_idle();
@@ -312,6 +323,86 @@ TEST_F(Qualitaetssystem, QualitySystemShowsThePointValues) {
   // A point the series does not have shows a dash.
   EXPECT_EQ(trimmed(kit->text("Stt_Qsys3", AT_text)), "-");
   EXPECT_EQ(trimmed(kit->text("Stt_Qsys20", AT_text)), "-");
+}
+
+// The axis offset of the X table taken on the correction-table screen, end
+// to end: the machine's import file brings the X table (spacing 10 from
+// position 0, eleven values, 5 um at 10 mm and 0 elsewhere); the simulated
+// machine says 20 degC, no noise, no gauge. In a task of method 1 (one
+// point, one reading each) the display shows the table's 5 um with the
+// slide at 10 mm; the operator takes the offset with the slide at 20 mm,
+// where the display shows the table's 0. The table's positions then count
+// from 20 mm: at 30 mm the display and the point's reading carry the 5 um
+// of the table's 10 mm, at 10 mm and at 40 mm nothing.
+class Achsversatz : public Maschinenprogramm {
+ protected:
+  void vor_dem_start() override {
+    std::string datei = "0\n10\n0\n11\n";
+    for (int i = 1; i <= 11; ++i) datei += i == 2 ? "5.0\n" : "0\n";
+    kuvtest::write_file(kuvtest::test_folder() + "/kw_lesen.dat", datei);
+    // The core's own instrument set-up, which reads the import file.
+    kern_aufrufe.fni_TypMessgeraet = ::fni_TypMessgeraet;
+  }
+  // The measured-value display with the slide at the position.
+  std::string anzeige(double mm) {
+    sim::machine::place(0, mm);
+    EXPECT_TRUE(kit->fire_timer("TimMeas"));
+    kit->run_until_idle();
+    return trimmed(kit->text("SttZwert_4_L", AT_text));
+  }
+  // Opens the correction table of an axis choice (RdbnC9_A_0 X, ...).
+  void korrektur_oeffnen(const char* achse) {
+    ASSERT_TRUE(kit->click("MDaso3_9"));
+    kit->run_until_idle();
+    ASSERT_TRUE(kit->integer("FConf9_A", AT_visible));
+    ASSERT_TRUE(kit->click(achse));
+    ASSERT_TRUE(kit->click("PushC9A_OK"));
+    kit->run_until_idle();
+    ASSERT_TRUE(kit->integer("FConf9", AT_visible));
+  }
+};
+
+TEST_F(Achsversatz, OffsetTakenOnTheCorrectionScreenShiftsTheTable) {
+  ASSERT_NO_FATAL_FAILURE(laengenaufgabe(1));
+  ASSERT_TRUE(kit->click("MDaso1_2"));
+  kit->run_until_idle();
+  ASSERT_EQ(kit->integer("FMeas", AT_visible), 1);
+  EXPECT_EQ(anzeige(10.0), "10.0050");
+  EXPECT_EQ(anzeige(30.0), "30.0000");
+  EXPECT_EQ(anzeige(20.0), "20.0000");
+  // The tables without an axis offset offer no key for it; the second
+  // axis' table (Y) has its own.
+  ASSERT_NO_FATAL_FAILURE(korrektur_oeffnen("RdbnC9_A_2"));
+  EXPECT_EQ(kit->integer("PushC9_Versatz", AT_sensitive), 0);
+  ASSERT_TRUE(kit->click("PushC9_Ab"));
+  ASSERT_NO_FATAL_FAILURE(korrektur_oeffnen("RdbnC9_A_1"));
+  EXPECT_EQ(kit->integer("PushC9_Versatz", AT_sensitive), 1);
+  ASSERT_TRUE(kit->click("PushC9_Ab"));
+  ASSERT_NO_FATAL_FAILURE(korrektur_oeffnen("RdbnC9_A_0"));
+  ASSERT_EQ(kit->integer("PushC9_Versatz", AT_visible), 1);
+  ASSERT_EQ(kit->integer("PushC9_Versatz", AT_sensitive), 1);
+  EXPECT_EQ(trimmed(kit->text("PushC9_Versatz", AT_text)), "Achsversatz");
+  ASSERT_TRUE(kit->click("PushC9_Versatz"));
+  kit->run_until_idle();
+  ASSERT_TRUE(kit->click("PushC9_Ab"));
+  kit->run_until_idle();
+  EXPECT_EQ(anzeige(10.0), "10.0000");
+  EXPECT_EQ(anzeige(40.0), "40.0000");
+  EXPECT_EQ(anzeige(30.0), "30.0050");
+  // Point 0 at 20 mm, point 1 at 30 mm: from point 0 on the display shows
+  // the distance from it, and the point's value is that distance with the
+  // table's 5 um.
+  EXPECT_EQ(anzeige(20.0), "20.0000");
+  ASSERT_TRUE(kit->click("PushMeasNehmen"));
+  kit->run_until_idle();
+  EXPECT_EQ(anzeige(30.0), "10.0050");
+  ASSERT_TRUE(kit->click("PushMeasNehmen"));
+  kit->run_until_idle();
+  ASSERT_EQ(kalk::akt.punkte, 1);
+  ASSERT_TRUE(kit->click("Mi_FQsys"));
+  kit->run_until_idle();
+  ASSERT_TRUE(kit->integer("FQsys", AT_visible));
+  EXPECT_EQ(trimmed(kit->text("Stt_Qsys1", AT_text)), "10.0050");
 }
 
 }  // namespace

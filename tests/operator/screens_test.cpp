@@ -67,7 +67,8 @@ const Caption captions[] = {
     {"FEin4", "SttEin4_5", ""},
     {"FEin4", "SttEin4_6", ""},
     {"FEin4", "SttCard1", ""},
-    // The setting-standard table: the count and the first two standards.
+    // The setting-standard tables: the count and the first two standards,
+    // and the plug list's size and gauge number.
     {"FConf1", "SttFConf1_2", "EdtFConf1_1"},
     {"FConf1", "SttFConf1_3", "EdtFConf1_2"},
     {"FConf1", "SttFConf1_4", "EdtFConf1_3"},
@@ -76,7 +77,7 @@ const Caption captions[] = {
     {"FConf1", "SttFConf1_2_J", ""},
     {"FConf1", "SttFConf1_3_J", ""},
     {"FConf1", "SttFConf1_4_J", ""},
-    {"FConf1", "SttFConf1_5_J", ""},
+    {"FConf1", "SttFConf1_5_J", "EdtFConf1_Name_J"},
     {"FConf1", "SttFConf1_6_J", ""},
     // The measuring-means display: the travel distances and the unit.
     {"FRecMM", "SttRec8", "EdtFwAnfahrt"},

@@ -333,6 +333,85 @@ TEST_F(Session, RingMeasuredAgainstTheSettingRingAdded) {
   EXPECT_NE(line.find("IdNo="), std::string::npos) << line;
 }
 
+// The line of the record's protocol that names the setting standard;
+// empty when there is none.
+std::string standard_line(const std::string& protocol) {
+  const size_t at = protocol.find("Setting standard");
+  if (at == std::string::npos) return std::string();
+  std::string line = protocol.substr(at, protocol.find('\n', at) - at);
+  while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.pop_back();
+  return line;
+}
+
+// Two setting standards of one size in the plug list, added with their
+// gauge numbers on the setting-standard screen: the thread plug is measured
+// against the one the operator chose by its place on the parameter screen,
+// the tables stored again before the set-up check; the record names that
+// standard by its size and gauge number, and the result is the one of the
+// session against its standard.
+struct ChosenOfTwo {
+  const char* name;
+  int chosen;
+  const char* gauge_number;
+};
+void PrintTo(const ChosenOfTwo& c, std::ostream* os) { *os << c.name; }
+class SettingStandardOfTwo : public Session, public ::testing::WithParamInterface<ChosenOfTwo> {};
+
+TEST_P(SettingStandardOfTwo, RecordNamesTheStandardChosen) {
+  const ChosenOfTwo& c = GetParam();
+  const double over = 8.95 + wire * 3.0 - pitch / 2.0 * std::sqrt(3.0);
+  machine("setting_standard=10.0\nworkpiece=" + std::to_string(over) + "\n");
+  sim::session::Plan plan;
+  plan.work = sim::session::Work::thread_plug;
+  plan.setting_standard = "10.0";
+  plan.plug_standards = {{"10.0", "A-10"}, {"10.0", "B-10"}};
+  plan.plug_standard = c.chosen;
+  plan.standards_stored_again = true;
+  plan.screenshot_folder = std::string(KUV_SCREENSHOTS) + "/standard-of-two-" + c.name;
+  sim::session::Outcome out = sim::session::run(plan);
+  ASSERT_TRUE(out.ok()) << "stopped at " << out.failed << ": " << out.message;
+  ASSERT_NE(std::find(out.reached.begin(), out.reached.end(), "setting standards stored again"),
+            out.reached.end());
+  const std::string line = standard_line(out.protocol);
+  ASSERT_FALSE(line.empty()) << out.protocol;
+  EXPECT_NE(line.find("10.0000"), std::string::npos) << line;
+  const size_t id = line.find("IdNo=");
+  ASSERT_NE(id, std::string::npos) << line;
+  EXPECT_EQ(line.substr(id), std::string("IdNo=") + c.gauge_number) << line;
+  EXPECT_NEAR(out.result_mm, pitch_diameter(over), 0.0001);
+}
+
+INSTANTIATE_TEST_SUITE_P(Session, SettingStandardOfTwo,
+                         ::testing::Values(ChosenOfTwo{"first", 1, "A-10"},
+                                           ChosenOfTwo{"second", 2, "B-10"}),
+                         [](const ::testing::TestParamInfo<ChosenOfTwo>& info) {
+                           return std::string(info.param.name);
+                         });
+
+// A plain ring gauge 20 H7 measured against the setting ring of 25 mm the
+// operator adds and chooses; before the set-up check its size is corrected
+// on the setting-standard screen to the 25.002 mm of its calibration (the
+// machine's ring) and the tables stored: the ring stays chosen, the record
+// names it with the corrected size and the result is measured against it.
+TEST_F(Session, CorrectedSizeOfTheChosenRingKeepsTheChoice) {
+  machine("setting_standard=25.002\nworkpiece=20.004\n");
+  sim::session::Plan plan;
+  plan.work = sim::session::Work::plain_ring;
+  plan.setting_standard = "25.0";
+  plan.standards_stored_again = true;
+  plan.corrected_standard = "25.002";
+  plan.screenshot_folder = std::string(KUV_SCREENSHOTS) + "/ring-corrected";
+  sim::session::Outcome out = sim::session::run(plan);
+  ASSERT_TRUE(out.ok()) << "stopped at " << out.failed << ": " << out.message;
+  EXPECT_EQ(out.standard_preselected.rfind("25.0000", 0), 0u) << out.standard_preselected;
+  const std::string line = standard_line(out.protocol);
+  ASSERT_FALSE(line.empty()) << out.protocol;
+  EXPECT_NE(line.find("25.0020"), std::string::npos) << line;
+  EXPECT_NE(line.find("IdNo="), std::string::npos) << line;
+  EXPECT_NEAR(out.result_mm, 20.004, 0.00001);
+  EXPECT_TRUE(out.within_limits);
+}
+
 // The lines of a text, without their line ends.
 std::vector<std::string> lines_of(const std::string& text) {
   std::vector<std::string> out;

@@ -34,7 +34,8 @@ void fnv_NennmassHolen(void);
 void fnv_NennmassAblegen(void);
 void fnv_ZahnWinkelText(void);
 
-/* Set-up check: 0 valid, else the error number 1..19. */
+/* Set-up check: 0 valid, else the error number 1..19, 20 (an instrument task's error
+   term without its limit) or 21 (no setting standard chosen). */
 int fnl_CheckMessbed(int* hardwareOk);
 
 /* Date, time and heading lines. The line builders return the work line. */

@@ -31,7 +31,7 @@ Drucktext<16> gesamt1;
 Drucktext<21> gesamt2;
 Drucktext<45> messm[4];     // 1..3
 Drucktext<45> messen;
-Drucktext<45> messbed[21];  // 1..18 and 20 (19, method 6, has none)
+Drucktext<45> messbed[22];  // 1..18, 20 and 21 (19, method 6, has none)
 Drucktext<40> referenz[2];
 // Texts the loader reads that no export hands out.
 Drucktext<45> text1_32, text1_33, text4_21;
@@ -72,8 +72,9 @@ const Eintrag eintraege[] = {
     {4, 66, 0, 45, 0, messbed[13].text},  {4, 67, 0, 45, 0, messbed[14].text},
     {4, 68, 0, 45, 0, messbed[15].text},  {4, 69, 0, 45, 0, messbed[16].text},
     {4, 70, 0, 45, 0, messbed[17].text},  {4, 71, 0, 45, 0, messbed[18].text},
-    {4, 75, 0, 45, 0, messbed[20].text},  {8, 28, 0, 18, 0, text8_28.text},
-    {11, 1, 1, 40, 0, referenz[0].text},  {11, 1, 2, 40, 0, referenz[1].text},
+    {4, 75, 0, 45, 0, messbed[20].text},  {4, 76, 0, 45, 0, messbed[21].text},
+    {8, 28, 0, 18, 0, text8_28.text},     {11, 1, 1, 40, 0, referenz[0].text},
+    {11, 1, 2, 40, 0, referenz[1].text},
 };
 
 // Removes trailing blanks in place; the first character stays.
@@ -136,10 +137,12 @@ extern "C" char* fdcp_WarnungVorWeitermessen(int kind, int* weiter, int block) {
   return text;
 }
 
-// Measuring-condition error text n (1..18, and 20: an instrument task's
-// error term without its limit); another n leaves the caller's text.
+// Measuring-condition error text n (1..18, 20: an instrument task's error
+// term without its limit, 21: no setting standard chosen); another n leaves
+// the caller's text.
 extern "C" void fdv_FehlerTextMessbed(int n, char** ziel) {
-  if ((n >= 1 && n <= 18) || n == 20) kopieren(ziel, fehlertext_groesse, messbed[n].text);
+  if ((n >= 1 && n <= 18) || n == 20 || n == 21)
+    kopieren(ziel, fehlertext_groesse, messbed[n].text);
 }
 
 // Instrument-calibration error text n (1..3).

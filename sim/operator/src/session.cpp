@@ -332,6 +332,7 @@ class Operator {
         {"gauge", &Operator::gauge},
         {"method", &Operator::method},
         {"parameters", &Operator::parameters},
+        {"setting standards stored again", &Operator::store_standards_again},
         {"set-up check", &Operator::check},
         {"measuring", &Operator::measure},
         {"result", &Operator::result},
@@ -353,6 +354,7 @@ class Operator {
                            name == "next part";
       if (further && !plan_.further_roads) continue;
       if ((name == "no-go side" || name == "go/no-go values exported") && !plan_.no_go_side) continue;
+      if (name == "setting standards stored again" && !plan_.standards_stored_again) continue;
       const StepTime before = now();
       if (!(this->*s.step)()) {
         out_.failed = s.name;
@@ -466,16 +468,66 @@ class Operator {
         if (shows_size(lines[k], size)) return static_cast<int>(k) + 1;
       return 0;
     };
-    standard_entry_[0] = entry_in_list();
-    if (standard_entry_[0] == 0) {
-      if (!kit_->type("EdtFConf1_Wert_J", text) || !kit_->click("PushFConf1_H_J")) return false;
-      kit_->run_until_idle();
-      if (!plat::message_box_log().empty()) return refused();
+    if (!plan_.plug_standards.empty()) {
+      if (!plug_standards()) return false;
+    } else {
       standard_entry_[0] = entry_in_list();
+      if (standard_entry_[0] == 0) {
+        if (!kit_->type("EdtFConf1_Wert_J", text) || !kit_->click("PushFConf1_H_J")) return false;
+        kit_->run_until_idle();
+        if (!plat::message_box_log().empty()) return refused();
+        standard_entry_[0] = entry_in_list();
+      }
     }
     if (!kit_->click("PushFConf1_OK_J")) return false;
     kit_->run_until_idle();
     return standard_entry_[0] > 0 && !visible("FConf1");
+  }
+
+  // The plan's setting standards typed into the list of table 1, each with
+  // its size and gauge number and added; notes the entry of the one the
+  // session measures against: the line of the list that shows its size and
+  // ends with its gauge number.
+  bool plug_standards() {
+    const int chosen = plan_.plug_standard;
+    if (chosen < 1 || chosen > static_cast<int>(plan_.plug_standards.size())) return false;
+    for (const Plan::TypedStandard& s : plan_.plug_standards) {
+      if (!kit_->type("EdtFConf1_Wert_J", s.size) ||
+          !kit_->type("EdtFConf1_Name_J", s.gauge_number) || !kit_->click("PushFConf1_H_J"))
+        return false;
+      kit_->run_until_idle();
+      if (!plat::message_box_log().empty()) return refused();
+    }
+    const Plan::TypedStandard& s = plan_.plug_standards[chosen - 1];
+    const std::vector<std::string> lines = kit_->items("LstbFConf1_J");
+    for (size_t k = 0; k < lines.size(); ++k) {
+      const std::string line = trimmed(lines[k]);
+      const std::string end = " " + s.gauge_number;
+      if (shows_size(line, std::atof(s.size.c_str())) && line.size() > end.size() &&
+          line.compare(line.size() - end.size(), end.size(), end) == 0)
+        standard_entry_[0] = static_cast<int>(k) + 1;
+    }
+    return standard_entry_[0] > 0;
+  }
+
+  // The setting-standard screen opened again after the standard was chosen:
+  // the corrected size typed into the row of table 2 that holds the
+  // session's standard and checked, then table 2 and table 1 stored.
+  bool store_standards_again() {
+    plat::clear_message_box_log();
+    if (!open_by("MDaso3_3", "FConf1")) return false;
+    if (!plan_.corrected_standard.empty()) {
+      if (standard_entry_[1] < 1) return false;
+      const std::string row = "EdtFConf1_" + std::to_string(standard_entry_[1] + 1);
+      if (!kit_->type(row, plan_.corrected_standard) || !kit_->click("PushFConf1_P")) return false;
+      kit_->run_until_idle();
+      if (!plat::message_box_log().empty()) return refused();
+    }
+    if (!kit_->click("PushFConf1_OK")) return false;
+    kit_->run_until_idle();
+    if (!kit_->click("PushFConf1_OK_J")) return false;
+    kit_->run_until_idle();
+    return !visible("FConf1");
   }
 
   // The setting-standard screen refused the new standard: the session notes

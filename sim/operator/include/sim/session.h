@@ -45,6 +45,22 @@ struct Plan {
   // The setting standard's size as engraved on it (the set-up file's
   // setting_standard=); empty: the simulated machine's size.
   std::string setting_standard;
+  // The setting standards the operator adds to setting-standard table 1
+  // (the list of the plug methods) on the setting-standard screen, each
+  // with its size and gauge number as typed; the session then measures
+  // against the one numbered plug_standard (1-based), chosen by its place
+  // in the parameter screen's list. Empty: the session's own standard,
+  // found or added by its size.
+  struct TypedStandard {
+    std::string size, gauge_number;
+  };
+  std::vector<TypedStandard> plug_standards;
+  int plug_standard = 1;
+  // After the standard is chosen, the operator opens the setting-standard
+  // screen again, types corrected_standard (when not empty) into the row of
+  // table 2 that holds the session's standard, and stores both tables.
+  bool standards_stored_again = false;
+  std::string corrected_standard;
   // The record file the operator saves, in the program folder.
   std::string record_file = "protokoll.prk";
   // Folder for screenshots of the main screens; empty: none.
