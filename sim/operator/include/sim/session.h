@@ -117,7 +117,11 @@ struct Outcome {
   std::vector<double> block_results;  // the block session: each block's result (mm)
   double upper_mm = 0.0;              // the task's limits (nominal + deviations)
   double lower_mm = 0.0;
-  bool within_limits = false;  // the go/no-go verdict of the result
+  // The go/no-go verdict of the result as the operator draws it from the
+  // numbers the record shows: the value within the limit sizes shown, a
+  // value shown equal to a limit inside.
+  bool within_limits = false;
+  std::string verdict;  // the record's own verdict line (its text), empty without one
   std::vector<std::string> screenshots;
   std::vector<DisplayShot> display_shots;  // with the plan's display_screenshots
   std::string reopened;       // the text of the reopened record (load window)
