@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "comma_locale.h"
+#include "dialogkit/testdriver.h"
 #include "fixture.h"
 #include "sim/machine.h"
 #include "sim/session.h"
@@ -191,6 +192,57 @@ TEST_F(Session, ThreadGaugeOutsideItsLimitsIsNoGo) {
   EXPECT_GT(out.result_mm, out.upper_mm);
   EXPECT_FALSE(out.within_limits);
   EXPECT_FALSE(out.back_to_set);  // no gauge-block set is open
+}
+
+// The thread plug gauge M10x1.5-6g calculated on the gauge window and taken
+// with its OK key (the operator types only the identifier): the gauge
+// library hands over the standard table's basic pitch diameter 9.026 mm, so
+// the working record, the parameter screen and the record carry it and the
+// table's limits 8.862 / 8.994 mm; the point's deviation is taken from it.
+TEST_F(Session, GaugeTakenFromTheGaugeWindowCarriesTheTablesPitchDiameter) {
+  const double over = 8.95 + wire * 3.0 - pitch / 2.0 * std::sqrt(3.0);
+  machine("setting_standard=10.0\nnoise=0\nworkpiece=" + std::to_string(over) + "\n");
+  sim::session::Plan plan;
+  plan.take_gauge = true;
+  std::string screen_d2;
+  plan.at_screen = [&](dialogkit::test::Driver& kit, const std::string&, const std::string& name) {
+    if (name != "parameters") return;
+    for (int k = 1; k <= 14; ++k) {
+      const std::string f = "EdtMb_" + std::to_string(k);
+      if (kit.integer(f, AT_visible) && kit.text(f, AT_content).find("9.02") != std::string::npos)
+        screen_d2 = kit.text(f, AT_content);
+    }
+  };
+  const sim::session::Outcome out = sim::session::run(plan);
+  ASSERT_TRUE(out.ok()) << "stopped at " << out.failed << ": " << out.message;
+  EXPECT_EQ(words(screen_d2), std::vector<std::string>{"9.0260"});
+  // Line 11 of the working record: the pitch diameter, five decimals.
+  std::ifstream working("temp/aktpar.db", std::ios::binary);
+  std::vector<std::string> record_lines;
+  for (std::string line; std::getline(working, line);) record_lines.push_back(line);
+  ASSERT_GE(record_lines.size(), 11u);
+  EXPECT_EQ(record_lines[2].substr(0, 10), "M10x1.5-6g");
+  EXPECT_EQ(record_lines[10].substr(0, 11), "    9.02600");
+  std::ifstream saved_record("protokoll.prk", std::ios::binary);
+  const std::string saved((std::istreambuf_iterator<char>(saved_record)),
+                          std::istreambuf_iterator<char>());
+  for (const std::string* text : {static_cast<const std::string*>(&out.protocol), &saved}) {
+    EXPECT_NE(text->find("Pitch dia.:          9.0260 mm"), std::string::npos) << *text;
+    EXPECT_NE(text->find("Lower limit size:    8.8620 mm   Upper limit size:  8.9940 mm"),
+              std::string::npos)
+        << *text;
+  }
+  EXPECT_DOUBLE_EQ(out.lower_mm, 8.862);
+  EXPECT_DOUBLE_EQ(out.upper_mm, 8.994);
+  const std::vector<std::string> w = words(out.result_line);
+  ASSERT_EQ(w.size(), 5u) << out.result_line;
+  EXPECT_NEAR(out.result_mm, pitch_diameter(over), 0.0001);
+  char deviation[32];
+  std::snprintf(deviation, sizeof deviation, "%.4f", out.result_mm - 9.026);
+  EXPECT_EQ(w[3], deviation) << out.result_line;
+  EXPECT_EQ(w[4], "-") << out.result_line;
+  EXPECT_TRUE(out.within_limits);
+  EXPECT_EQ(out.verdict, "Within tolerance");
 }
 
 // The size over the wires (mm) whose pitch diameter, as computed here, is

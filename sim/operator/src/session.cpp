@@ -656,8 +656,14 @@ class Operator {
     // The calculation shows the gauge window with its result box.
     if (!visible("FGage")) return false;
     shot("FGage", "result-box");
-    return trimmed(kit_->text("SttGageFehler", AT_text)).empty() &&
-           !trimmed(kit_->text("SttBwert4", AT_text)).empty();
+    if (!trimmed(kit_->text("SttGageFehler", AT_text)).empty() ||
+        trimmed(kit_->text("SttBwert4", AT_text)).empty())
+      return false;
+    if (!plan_.take_gauge) return true;
+    // OK takes the gauge: the parameter screen of its method opens.
+    if (!kit_->click("PushBezngOK")) return false;
+    kit_->run_until_idle();
+    return !visible("FLehrenwahl") && visible("FMessbed");
   }
 
   // The measuring system on the fresh program folder: the instrument type
@@ -693,8 +699,11 @@ class Operator {
   // built on its screen.
   bool parameters() {
     const Recipe r = recipe(plan_.work);
-    for (const Entry& e : r.entries)
-      if (!enter(e)) return false;
+    // A gauge taken from the gauge window brings its values: the operator
+    // types the identifier (the first entry) only.
+    const size_t typed = plan_.take_gauge && plan_.work == Work::thread_plug ? 1 : r.entries.size();
+    for (size_t k = 0; k < typed; ++k)
+      if (!enter(r.entries[k])) return false;
     if (r.points > 0 && !kit_->type("EdtMb_Punkte", std::to_string(r.points))) return false;
     if (!kit_->click("PushMbFeld")) return false;
     kit_->run_until_idle();

@@ -60,6 +60,11 @@ struct Plan {
   // Point 0 (the setting standard) taken by a reversal search instead of
   // the take key.
   bool reversal_search = false;
+  // The thread plug gauge calculated on the gauge window is taken with its
+  // OK key: the parameter screen then holds its designation, pitch
+  // diameter, deviations and pitch, and the operator types the identifier
+  // only. false: the operator types the gauge's values himself.
+  bool take_gauge = false;
   // The parameter record file the operator stores, in the program folder.
   std::string parameter_file = "teil.db";
   // After the record is printed, the no-go side of the limit gauge: the
