@@ -245,64 +245,6 @@ TEST_F(Session, GaugeTakenFromTheGaugeWindowCarriesTheTablesPitchDiameter) {
   EXPECT_EQ(out.verdict, "Within tolerance");
 }
 
-// The size over the wires (mm) whose pitch diameter, as computed here, is
-// d2: found by halving the interval, the pitch diameter growing with it.
-double over_wires_for(double d2) {
-  double lo = d2, hi = d2 + 2.0;
-  for (int i = 0; i < 100; ++i) {
-    const double mid = (lo + hi) / 2.0;
-    (pitch_diameter(mid) < d2 ? lo : hi) = mid;
-  }
-  return (lo + hi) / 2.0;
-}
-
-// Gauges at the limits of M10x1.5-6g (8.862 .. 8.994 mm) and one digit of
-// the record beyond them: a value the record shows equal to its limit is
-// within the tolerance, with no amount outside it; one shown a digit beyond
-// is out by that digit. The record's verdict, its amount column and the
-// verdict drawn from the numbers it shows agree, and so does the demo's
-// line, which names both.
-TEST_F(Session, ValueShownAtItsLimitIsWithinAndOneDigitBeyondIsOut) {
-  const struct {
-    const char* name;
-    double d2;  // the gauge's pitch diameter, mm
-    const char* shown;
-    const char* amount;
-    const char* verdict;
-    bool within;
-  } cases[] = {
-      {"at the upper limit", 8.99403, "8.9940", "-", "Within tolerance", true},
-      {"a digit above", 8.99409, "8.9941", "0.0001", "Out of tolerance", false},
-      {"at the lower limit", 8.86197, "8.8620", "-", "Within tolerance", true},
-      {"a digit below", 8.86191, "8.8619", "-0.0001", "Out of tolerance", false},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    char setup[128];
-    std::snprintf(setup, sizeof setup, "setting_standard=10.0\nnoise=0\nworkpiece=%.7f\n",
-                  over_wires_for(c.d2));
-    machine(setup);
-    const sim::session::Outcome out = run(sim::session::Work::thread_plug, "limits");
-    ASSERT_TRUE(out.ok()) << "stopped at " << out.failed << ": " << out.message;
-    const std::vector<std::string> w = words(out.result_line);
-    ASSERT_EQ(w.size(), 5u) << out.result_line;
-    EXPECT_EQ(w[1], c.shown) << out.result_line;
-    EXPECT_EQ(w[4], c.amount) << out.result_line;
-    EXPECT_EQ(out.verdict, c.verdict) << out.protocol;
-    EXPECT_EQ(out.within_limits, c.within);
-    // The demo on the same machine: its verdict line is the record's.
-    std::ofstream("demo-limits.ini") << setup;
-    const std::string verdict = std::string(c.within ? ": go (" : ": no go (") + c.verdict + ")";
-    std::string name = "kuvdemo", file = "demo-limits.ini";
-    char* argv[] = {name.data(), file.data(), nullptr};
-    testing::internal::CaptureStderr();
-    EXPECT_EQ(sim::session::demo_main(2, argv), 0);
-    const std::string err = testing::internal::GetCapturedStderr();
-    ::unsetenv("KUV_SIM_MACHINE");
-    EXPECT_NE(err.find(verdict), std::string::npos) << err;
-  }
-}
-
 // After measuring, the operator reopens the saved record in the load window
 // and prints it from there, stores the gauge's parameter record and loads it
 // back over a changed field, and goes on to the next part, which measures
@@ -646,6 +588,76 @@ TEST_F(Session, LargestDeviationIsTheTasksOwnAfterAnotherGaugeAndARestart) {
   ASSERT_NE(third.row, "") << restarted.protocol;
   ASSERT_NE(third.row, second.row);
   EXPECT_EQ(third.largest, third.row) << restarted.protocol;
+}
+
+// The size over the wires (mm) whose pitch diameter, as computed here, is
+// d2: found by halving the interval, the pitch diameter growing with it.
+double over_wires_for(double d2) {
+  double lo = d2, hi = d2 + 2.0;
+  for (int i = 0; i < 100; ++i) {
+    const double mid = (lo + hi) / 2.0;
+    (pitch_diameter(mid) < d2 ? lo : hi) = mid;
+  }
+  return (lo + hi) / 2.0;
+}
+
+// Gauges at the limits of M10x1.5-6g (8.862 .. 8.994 mm) and one digit of
+// the record beyond them: a value the record shows equal to its limit is
+// within the tolerance, with no amount outside it; one shown a digit beyond
+// is out by that digit. The record's verdict, its amount column and the
+// verdict drawn from the numbers it shows agree, and so does the demo's
+// line, which names both.
+TEST_F(Session, ValueShownAtItsLimitIsWithinAndOneDigitBeyondIsOut) {
+  const struct {
+    const char* name;
+    double d2;  // the gauge's pitch diameter, mm
+    const char* shown;
+    const char* amount;
+    const char* verdict;
+    bool within;
+  } cases[] = {
+      {"at the upper limit", 8.99403, "8.9940", "-", "Within tolerance", true},
+      {"a digit above", 8.99409, "8.9941", "0.0001", "Out of tolerance", false},
+      {"at the lower limit", 8.86197, "8.8620", "-", "Within tolerance", true},
+      {"a digit below", 8.86191, "8.8619", "-0.0001", "Out of tolerance", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    char setup[128];
+    std::snprintf(setup, sizeof setup, "setting_standard=10.0\nnoise=0\nworkpiece=%.7f\n",
+                  over_wires_for(c.d2));
+    machine(setup);
+    const sim::session::Outcome out = run(sim::session::Work::thread_plug, "limits");
+    ASSERT_TRUE(out.ok()) << "stopped at " << out.failed << ": " << out.message;
+    const std::vector<std::string> w = words(out.result_line);
+    ASSERT_EQ(w.size(), 5u) << out.result_line;
+    // Every column of the row: number, value, spread (no noise), the
+    // deviation from 9.026 mm, the amount outside the tolerance; and the
+    // closing line's largest deviation, which is the row's.
+    char deviation[32];
+    std::snprintf(deviation, sizeof deviation, "%.4f", std::atof(c.shown) - nominal_d2);
+    EXPECT_EQ(w, (std::vector<std::string>{"1", c.shown, "0.0000", deviation, c.amount}))
+        << out.result_line;
+    EXPECT_EQ(deviations(out.protocol).largest, deviation) << out.protocol;
+    EXPECT_EQ(out.verdict, c.verdict) << out.protocol;
+    EXPECT_EQ(out.within_limits, c.within);
+    // The saved record holds the same row and verdict.
+    std::ifstream record("protokoll.prk", std::ios::binary);
+    const std::string saved((std::istreambuf_iterator<char>(record)),
+                            std::istreambuf_iterator<char>());
+    EXPECT_NE(saved.find(out.result_line), std::string::npos) << saved;
+    EXPECT_NE(saved.find(c.verdict), std::string::npos) << saved;
+    // The demo on the same machine: its verdict line is the record's.
+    std::ofstream("demo-limits.ini") << setup;
+    const std::string verdict = std::string(c.within ? ": go (" : ": no go (") + c.verdict + ")";
+    std::string name = "kuvdemo", file = "demo-limits.ini";
+    char* argv[] = {name.data(), file.data(), nullptr};
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(sim::session::demo_main(2, argv), 0);
+    const std::string err = testing::internal::GetCapturedStderr();
+    ::unsetenv("KUV_SIM_MACHINE");
+    EXPECT_NE(err.find(verdict), std::string::npos) << err;
+  }
 }
 
 // The demo program (kuvdemo with the shipped set-up) run as a program of its
