@@ -368,8 +368,9 @@ extern "C" int fnl_ErgebnisTabellenkopf(int line, int flag) {
 }
 
 // The out-of-tolerance amount of point `point` (1 and above) or of the value (point below 0)
-// against the nominal size and the deviations; 0 inside the tolerance or for a point without a
-// result. A point also updates the largest deviation and the deviation range.
+// against the nominal size and the deviations, a length judged as the record shows it (a value
+// shown equal to a limit is inside); 0 inside the tolerance or for a point without a result. A
+// point also updates the largest deviation and the deviation range.
 extern "C" double fnd_AusserToleranz(int point, double value) {
   const int mv = amp.mv;
   const int kv = kegelverfahren_der_aufgabe();
