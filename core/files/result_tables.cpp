@@ -71,34 +71,6 @@ double gerundet(double v, int decimals) {
   return std::strtod(text, nullptr);
 }
 
-// The smallest step of a length as the record shows it (mm): one unit of the
-// last of the task's decimals, in the display unit.
-double aufloesung() {
-  const int decimals = nachkomma < 0 ? 0 : nachkomma;
-  return std::pow(10.0, -decimals) * (akt.zoll ? zoll_mm : 1.0);
-}
-
-// A length (mm) as the record shows it: rounded to the task's decimals in
-// the display unit, as formatting and reading back would, back in mm.
-double angezeigt(double mm) {
-  const int decimals = nachkomma < 0 ? 0 : nachkomma;
-  return akt.zoll ? gerundet(mm / zoll_mm, decimals) * zoll_mm : gerundet(mm, decimals);
-}
-
-// The amount by which a length v lies outside the limits as the record
-// shows them: the value and each limit rounded to the shown decimals, a
-// value equal to a limit inside; beyond it the difference of the shown
-// numbers (at least one unit of the last decimal), else 0. With
-// nach_toleranzart the upper limit counts unless the limit kind is 3, the
-// lower one unless it is 2; without it both count.
-double ausserhalb_angezeigt(double v, double unten, double oben, bool nach_toleranzart = true) {
-  const double w = angezeigt(v), halb = aufloesung() / 2;
-  const double o = angezeigt(oben), u = angezeigt(unten);
-  if (w - o > halb && !(nach_toleranzart && glob.toleranzart == 3)) return w - o;
-  if (u - w > halb && !(nach_toleranzart && glob.toleranzart == 2)) return w - u;
-  return 0.0;
-}
-
 // Whether the taper of the task is shown as an angle.
 bool winkel_fuer_kegel() { return kegelverfahren_der_aufgabe() > 0 && seriell.winkelanzeige; }
 
@@ -255,6 +227,34 @@ int instrumentkopf(int zeile);
 }  // namespace
 
 namespace kalk {
+
+// The smallest step of a length as the record shows it (mm): one unit of the
+// last of the task's decimals, in the display unit.
+double aufloesung() {
+  const int decimals = nachkomma < 0 ? 0 : nachkomma;
+  return std::pow(10.0, -decimals) * (akt.zoll ? zoll_mm : 1.0);
+}
+
+// A length (mm) as the record shows it: rounded to the task's decimals in
+// the display unit, as formatting and reading back would, back in mm.
+double angezeigt(double mm) {
+  const int decimals = nachkomma < 0 ? 0 : nachkomma;
+  return akt.zoll ? gerundet(mm / zoll_mm, decimals) * zoll_mm : gerundet(mm, decimals);
+}
+
+// The amount by which a length v lies outside the limits as the record
+// shows them: the value and each limit rounded to the shown decimals, a
+// value equal to a limit inside; beyond it the difference of the shown
+// numbers (at least one unit of the last decimal), else 0. With
+// nach_toleranzart the upper limit counts unless the limit kind is 3, the
+// lower one unless it is 2; without it both count.
+double ausserhalb_angezeigt(double v, double unten, double oben, bool nach_toleranzart) {
+  const double w = angezeigt(v), halb = aufloesung() / 2;
+  const double o = angezeigt(oben), u = angezeigt(unten);
+  if (w - o > halb && !(nach_toleranzart && glob.toleranzart == 3)) return w - o;
+  if (u - w > halb && !(nach_toleranzart && glob.toleranzart == 2)) return w - u;
+  return 0.0;
+}
 
 // Largest chain of method 5: for every pair 0 <= i < j <= n the sum of the
 // table results of records i+1..j; the pair with the largest absolute sum

@@ -206,6 +206,22 @@ const Zeile zeilen[] = {
        akt.abmass_unten = -0.1;
        lesung(0, 0, 0.201, 0);
      }, 54.201, 0.001, 0.0005},
+    {"M12_gear_shown_at_its_upper_limit_is_inside", [] {
+       // 54.20003 and the upper limit 54.2 both show 54.2000 (four decimals).
+       amp.mv = 12;
+       akt.einstellmass = 50.0;
+       kalk::bericht.kugelwahl = 2.0;
+       kalk::bericht.kugelnenn = 2.0;
+       kalk::bericht.zaehnezahl = 20;
+       kalk::bericht.teilkreis = 40.0;
+       kalk::bericht.zahnradwinkel = 20.0;
+       kalk::zahnradabplattung = 0.0;
+       kalk::nachkomma = 4;
+       akt.nennmass = 54.1;
+       akt.abmass_oben = 0.1;
+       akt.abmass_unten = -0.1;
+       lesung(0, 0, 0.20003, 0);
+     }, 54.20003, 0.0, 0.0005},
     {"M14_against_the_reference_block", [] {
        amp.mv = 14;
        glob.satzmessart = 1;
