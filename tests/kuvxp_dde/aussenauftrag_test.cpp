@@ -193,8 +193,10 @@ TEST_F(Aussenauftrag, InstrumentTaskWhoseLimitIsNoNumberIsRefusedWithError20) {
   EXPECT_EQ(kit->integer("AussenAuftrag", AT_value), 0);
   EXPECT_EQ(kalk::serie.grenze_fe, 0.0);
   std::string out;
-  // The partner's job is ended, not left to wait out its time.
+  // The partner's job is ended by a negative acknowledgement, not left to
+  // wait out its time.
   EXPECT_EQ(partner.finish(out), 0) << out;
+  EXPECT_NE(out.find("ack 0x0000"), std::string::npos) << out;
 }
 
 // A partner's end topic during a job ends the program: the job gets no
