@@ -98,13 +98,17 @@ constexpr Termgrenzen termgrenzen[7] = {
     {&serie_t::grenze_fme, nullptr},
 };
 
+// True when a limit is no limit: never given (0 or less), or not a finite
+// number, against which every point would lie outside or inside alike.
+bool keine_grenze(double g) { return !(std::isfinite(g) && g > 0.0); }
+
 // True when a limit the current error term's out-of-tolerance test reads
-// was never given (0 or less): every point would lie outside it.
+// is no limit (see keine_grenze).
 bool messmittelgrenze_fehlt() {
   const int t = serie.fehlerart;
   if (t < 0 || t > 6) return false;
   const Termgrenzen& g = termgrenzen[t];
-  return serie.*g.erste <= 0.0 || (g.zweite && serie.*g.zweite <= 0.0);
+  return keine_grenze(serie.*g.erste) || (g.zweite && keine_grenze(serie.*g.zweite));
 }
 
 // The set-up check of the task's method: its nominal size against the application limits and the

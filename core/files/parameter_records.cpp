@@ -140,13 +140,21 @@ void grenzen_umrechnen(double& mass) {
   }
 }
 
+// The number a text of the record starts with; a text that gives no finite
+// number ("nan", "inf") gives 0, as one without a number does, so that no
+// limit, size or deviation of the task holds a non-number.
+double satzzahl(const char* text) {
+  const double v = std::atof(text);
+  return std::isfinite(v) ? v : 0.0;
+}
+
 // Field i (0-based) of a packed line of 10-character fields, 0 beyond it.
 double packfeldwert(const char* zeile, int i) {
   const size_t n = std::strlen(zeile);
   if (static_cast<size_t>(i * packfeld) >= n) return 0.0;
   char feld[packfeld + 1];
   plat::copy_text_n(feld, sizeof feld, zeile + i * packfeld, packfeld);
-  return std::atof(feld);
+  return satzzahl(feld);
 }
 
 // The first entry (1-based, up to its count) of a table with its count in
@@ -167,7 +175,7 @@ bool kodezeile(char* zeile) {
   const int code = std::atoi(kopf);
   for (int i = 0; i < 3 && zeile[i]; ++i) zeile[i] = ' ';
   const char* wert = std::strlen(zeile) > 3 ? zeile + 3 : "";
-  const double v = std::atof(wert);
+  const double v = satzzahl(wert);
   const int n = std::atoi(wert);
   akt.ausgewertet = 0;
   auto wahl = [n](int von, int bis) { return n >= von && n <= bis; };
@@ -378,7 +386,7 @@ int satz_lesen(const char* name) {
     }
     zeile[langzeile] = 0;
     if (nr != 2 && nr != 12 && nr != 14) zeile[kurzzeile] = 0;
-    const double v = std::atof(zeile);
+    const double v = satzzahl(zeile);
     const int mv = amp.mv;
     switch (nr) {
       case 1: plat::copy_text(amp.kennung, zeile); break;

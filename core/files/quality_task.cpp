@@ -46,6 +46,9 @@ constexpr int aufgabenpositionen = 102;  // position offsets the record holds
 constexpr int32_t aufgabe_unlesbar = -1;
 // Result code of a task whose series starts before the range.
 constexpr int32_t startoffset_negativ = 19;
+// Result code of an instrument task whose limit is not a number: the
+// set-up check's error of an instrument task without its limit.
+constexpr int32_t grenze_keine_zahl = 20;
 
 // The task record of the quality system, little-endian, as it lies in the
 // file.
@@ -148,6 +151,40 @@ const Aufgabenfeld aufgabenfelder[] = {
     {&PmueSatz::messmitteltyp, {"messmitteltyp", 0, 17, 0}},
 };
 
+// The number fields of the record besides the limit (see aufgabe_lesen):
+// each that is not a finite number is replaced, logged, by the value that
+// means "not given" (the expansion coefficient: a negative one, which is not
+// taken), as the record is read.
+struct Aufgabenzahl {
+  double PmueSatz::*feld;
+  Zahlfeld bereich;
+};
+const Aufgabenzahl aufgabenzahlen[] = {
+    {&PmueSatz::ausdehnung, {"ausdehnung", -1.0}},
+    {&PmueSatz::massc, {"massc", 0.0}},
+    {&PmueSatz::abmass_oben, {"abmass_oben", 0.0}},
+    {&PmueSatz::abmass_unten, {"abmass_unten", 0.0}},
+    {&PmueSatz::bereichsanfang, {"bereichsanfang", 0.0}},
+    {&PmueSatz::bereichsende, {"bereichsende", 0.0}},
+    {&PmueSatz::mindestschritt, {"mindestschritt", 0.0}},
+    {&PmueSatz::startoffset, {"startoffset", 0.0}},
+    {&PmueSatz::startpos, {"startpos", 0.0}},
+    {&PmueSatz::schritt, {"schritt", 0.0}},
+    {&PmueSatz::massa, {"massa", 0.0}},
+    {&PmueSatz::massb, {"massb", 0.0}},
+    {&PmueSatz::kegelvj, {"kegelvj", 0.0}},
+    {&PmueSatz::massd, {"massd", 0.0}},
+    {&PmueSatz::teilkreis, {"teilkreis", 0.0}},
+    {&PmueSatz::kegelbezug, {"kegelbezug", 0.0}},
+    {&PmueSatz::kugelnenn, {"kugelnenn", 0.0}},
+    {&PmueSatz::pruefebene, {"pruefebene", 0.0}},
+    {&PmueSatz::zahnradwinkel, {"zahnradwinkel", 0.0}},
+    {&PmueSatz::helixwinkel, {"helixwinkel", 0.0}},
+    {&PmueSatz::zaehnezahl, {"zaehnezahl", 0.0}},
+    {&PmueSatz::gangzahl, {"gangzahl", 0.0}},
+    {&PmueSatz::flankenwinkel, {"flankenwinkel", 0.0}},
+};
+
 // Copies a text field of the record into a field of the core, bounded by
 // both sizes (a field without its terminating zero is cut at its end).
 template <size_t N, size_t M> void text_uebernehmen(char (&ziel)[N], const char (&feld)[M]) {
@@ -155,8 +192,11 @@ template <size_t N, size_t M> void text_uebernehmen(char (&ziel)[N], const char 
 }
 
 // Reads the task file into the zeroed record, with the range checks of its
-// integer fields; false when it is missing or shorter than the record.
-bool aufgabe_lesen(PmueSatz& satz) {
+// integer fields and the checks of its numbers; false when it is missing or
+// shorter than the record. A limit that is not a finite number becomes 0
+// (not given, which the set-up check refuses) and sets keine_grenze.
+bool aufgabe_lesen(PmueSatz& satz, bool& keine_grenze) {
+  keine_grenze = false;
   std::memset(&satz, 0, sizeof satz);
   FILE* f = plat::open_file(aufgabendatei, "rb");
   if (!f) {
@@ -170,6 +210,10 @@ bool aufgabe_lesen(PmueSatz& satz) {
   if (satz.mv < 1 || satz.mv > 19 || satz.uv < 0 || satz.uv > 2) return true;  // refused whole
   for (const Aufgabenfeld& a : aufgabenfelder)
     ganzzahl_pruefen(aufgabenlog, aufgabendatei, a.bereich, satz.*a.feld);
+  for (const Aufgabenzahl& a : aufgabenzahlen)
+    zahl_pruefen(aufgabenlog, aufgabendatei, a.bereich, satz.*a.feld);
+  for (double& o : satz.posoffset) zahl_pruefen(aufgabenlog, aufgabendatei, {"posoffset", 0.0}, o);
+  keine_grenze = !zahl_pruefen(aufgabenlog, aufgabendatei, {"grenze", 0.0}, satz.grenze);
   return true;
 }
 
@@ -300,7 +344,8 @@ int32_t aufgabe_einlesen() {
   aufgabenpunkte = 0;
   akt.punkte = 0;
   PmueSatz satz;
-  if (!aufgabe_lesen(satz)) {
+  bool keine_grenze = false;
+  if (!aufgabe_lesen(satz, keine_grenze)) {
     // A missing or short task is refused: nothing of it is taken, so no
     // field keeps the data of the previous task as if it were this one's.
     mesysergebnis = aufgabe_unlesbar;
@@ -335,6 +380,10 @@ int32_t aufgabe_einlesen() {
   if (satz.ausdehnung >= 0.0) glob.ausdehnung_lehre = satz.ausdehnung;
   einheit_uebernehmen(satz.einheit);
   messmittel_uebernehmen(satz);
+  // An instrument type whose term's limit is not a number: the task is
+  // refused with the set-up check's error of a missing limit.
+  if (keine_grenze && satz.messmitteltyp >= 11 && satz.messmitteltyp <= 17)
+    mesysergebnis = grenze_keine_zahl;
   if (amp.mv < 9 || amp.mv > 11) aufgabe_uebernehmen(satz);
   return mesysergebnis;
 }

@@ -2,6 +2,8 @@
 // with their log lines (see read_checks.h).
 #include "files/read_checks.h"
 
+#include <cmath>
+
 #include "platform/textfile.h"
 
 namespace kalk {
@@ -15,6 +17,15 @@ bool ganzzahl_pruefen(const char* log, const char* datei, const Ganzfeld& feld, 
   plat::append_log(log, "%s: %s=%d ausserhalb %d..%d, ersetzt durch %d\n", datei, feld.name, wert,
                    feld.min, feld.max, neu);
   wert = neu;
+  return false;
+}
+
+// Checks a number read from datei: one that is not finite becomes the field's default and a line
+// goes into the log. Answers whether it was finite.
+bool zahl_pruefen(const char* log, const char* datei, const Zahlfeld& feld, double& wert) {
+  if (std::isfinite(wert)) return true;
+  plat::append_log(log, "%s: %s keine Zahl, ersetzt durch %g\n", datei, feld.name, feld.vorgabe);
+  wert = feld.vorgabe;
   return false;
 }
 

@@ -451,7 +451,8 @@ extern "C" void fnv_ErgebnisUebersicht(void) {
   char urteil[ZEILENBREITE];
   std::snprintf(urteil, sizeof urteil, "%30s%s%s%s", "", feldtrenner, feldtrenner, feldtrenner);
   if (akt.mitabweichung && zustand != 5) {
-    if (mv == 12 && std::fabs(akt.groesstabweichung) > 5e-6) akt.aussertoleranz = 1;
+    // Method 12: the largest amount outside the limits, an amount shown.
+    if (mv == 12 && akt.groesstabweichung != 0.0) akt.aussertoleranz = 1;
     // A point without a result leaves the task without a verdict unless
     // another point already lies outside the tolerance.
     if (!akt.aussertoleranz && punkte_ohne_ergebnis() > 0) plat::append_text(urteil, "-");

@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "config/configuration_internal.h"
 #include "config/parameter_internal.h"
 #include "files/result_calls.h"
 #include "files/results_internal.h"
@@ -134,7 +135,7 @@ void toleranzspalte(Zeile& z, double betrag) {
   char t[TEXT];
   if (!akt.mitabweichung) {
     z += "          ";
-  } else if (std::fabs(betrag) > GRENZE) {
+  } else if (betrag != 0.0) {
     akt.aussertoleranz = 1;
     z += "  ";
     z += wert(t, betrag, 10);
@@ -226,6 +227,34 @@ int instrumentkopf(int zeile);
 }  // namespace
 
 namespace kalk {
+
+// The smallest step of a length as the record shows it (mm): one unit of the
+// last of the task's decimals, in the display unit.
+double aufloesung() {
+  const int decimals = nachkomma < 0 ? 0 : nachkomma;
+  return std::pow(10.0, -decimals) * (akt.zoll ? zoll_mm : 1.0);
+}
+
+// A length (mm) as the record shows it: rounded to the task's decimals in
+// the display unit, as formatting and reading back would, back in mm.
+double angezeigt(double mm) {
+  const int decimals = nachkomma < 0 ? 0 : nachkomma;
+  return akt.zoll ? gerundet(mm / zoll_mm, decimals) * zoll_mm : gerundet(mm, decimals);
+}
+
+// The amount by which a length v lies outside the limits as the record
+// shows them: the value and each limit rounded to the shown decimals, a
+// value equal to a limit inside; beyond it the difference of the shown
+// numbers (at least one unit of the last decimal), else 0. With
+// nach_toleranzart the upper limit counts unless the limit kind is 3, the
+// lower one unless it is 2; without it both count.
+double ausserhalb_angezeigt(double v, double unten, double oben, bool nach_toleranzart) {
+  const double w = angezeigt(v), halb = aufloesung() / 2;
+  const double o = angezeigt(oben), u = angezeigt(unten);
+  if (w - o > halb && !(nach_toleranzart && glob.toleranzart == 3)) return w - o;
+  if (u - w > halb && !(nach_toleranzart && glob.toleranzart == 2)) return w - u;
+  return 0.0;
+}
 
 // Largest chain of method 5: for every pair 0 <= i < j <= n the sum of the
 // table results of records i+1..j; the pair with the largest absolute sum
@@ -339,8 +368,9 @@ extern "C" int fnl_ErgebnisTabellenkopf(int line, int flag) {
 }
 
 // The out-of-tolerance amount of point `point` (1 and above) or of the value (point below 0)
-// against the nominal size and the deviations; 0 inside the tolerance or for a point without a
-// result. A point also updates the largest deviation and the deviation range.
+// against the nominal size and the deviations, a length judged as the record shows it (a value
+// shown equal to a limit is inside); 0 inside the tolerance or for a point without a result. A
+// point also updates the largest deviation and the deviation range.
 extern "C" double fnd_AusserToleranz(int point, double value) {
   const int mv = amp.mv;
   const int kv = kegelverfahren_der_aufgabe();
@@ -361,11 +391,23 @@ extern "C" double fnd_AusserToleranz(int point, double value) {
   r = gerundet(r, 5);
   const double d = gerundet(v - r, 5);
   if (punkt && std::fabs(d) > std::fabs(akt.groesstabweichung)) akt.groesstabweichung = d;
+  // A negative value (no size is) lies outside by itself.
+  const bool negativ = v < 0 && mv != 5 && (kv == 0 || kv == 4);
   double betrag = 0.0;
-  if (v < 0 && mv != 5 && (kv == 0 || kv == 4)) betrag = v;
-  if (r + akt.abmass_oben < v && glob.toleranzart != 3) betrag = d - akt.abmass_oben;
-  if (r + akt.abmass_unten > v && glob.toleranzart != 2) betrag = d - akt.abmass_unten;
-  if (kv > 0 && seriell.winkelanzeige) betrag = gerundet(betrag, 6);
+  if (kv > 0 && seriell.winkelanzeige) {
+    // An angle: the amount to 6 decimals, nothing within 1e-6 of the limit.
+    if (negativ) betrag = v;
+    if (r + akt.abmass_oben < v && glob.toleranzart != 3) betrag = d - akt.abmass_oben;
+    if (r + akt.abmass_unten > v && glob.toleranzart != 2) betrag = d - akt.abmass_unten;
+    betrag = gerundet(betrag, 6);
+    if (std::fabs(betrag) <= GRENZE) betrag = 0.0;
+  } else {
+    // A length is judged as the record shows it, so that the amount shown
+    // is never 0 and the verdict agrees with the numbers shown.
+    if (negativ) betrag = angezeigt(v);
+    if (double aus = ausserhalb_angezeigt(v, r + akt.abmass_unten, r + akt.abmass_oben))
+      betrag = aus;
+  }
   if (punkt) abweichungsbereich(point, mv == 12 ? v : d);
   return betrag;
 }
@@ -539,7 +581,9 @@ int mittelzeile(int zeile, const Summen& s) {
 int kettenzeilen(int zeile) {
   const kette_t k = groesste_kette();
   const double best = k.summe;
-  if (best > akt.abmass_oben + GRENZE || best < akt.abmass_unten - GRENZE) akt.aussertoleranz = 1;
+  // The sum is judged as its line shows it, against the deviations shown.
+  if (ausserhalb_angezeigt(best, akt.abmass_unten, akt.abmass_oben, false) != 0.0)
+    akt.aussertoleranz = 1;
   zeile = seite_weiter(zeile, fncp_WertZeile(ergebnistext(6, 58), best, akt.zoll, 20));
   if (glob.toleranzart < 2) {
     char t[TEXT];
@@ -619,10 +663,16 @@ int schlusszeilen(int zeile) {
   const int mv = amp.mv;
   if (mv == 5) return kettenzeilen(zeile);
   if (mv == 7 && amp.uv == 0) return kegelzeilen(zeile);
-  if (glob.toleranzart < 2 && mv != 12)
-    zeile = seite_weiter(zeile,
-                         fncp_WertZeile(ergebnistext(6, 61), akt.groesstabweichung, akt.zoll, 20));
-  return zeile;
+  if (glob.toleranzart >= 2 || mv == 12) return zeile;
+  // Without a point that has a result there is no largest deviation: the
+  // line shows the no-result mark, as the rows do.
+  if (kegelpunkte() == 0) {
+    char marke[8];
+    std::snprintf(marke, sizeof marke, " %s", ohne_ergebnis_marke);
+    return seite_weiter(zeile, fncp_TextZeile(ergebnistext(6, 61), marke, 20));
+  }
+  return seite_weiter(zeile,
+                      fncp_WertZeile(ergebnistext(6, 61), akt.groesstabweichung, akt.zoll, 20));
 }
 
 // ------------------------------------------------------ gauge-block sets ----

@@ -93,6 +93,17 @@ kette_t groesste_kette();
 // Measured taper of method 7, sub-method 0: the absolute slope of the taper
 // fit of the result table (0 with fewer than two points).
 double gemessener_kegel();
+// A length (mm) as the record shows it: rounded to the task's decimals in
+// the display unit, back in mm; and its smallest step, one unit of the last
+// decimal.
+double angezeigt(double mm);
+double aufloesung();
+// The amount by which a length v lies outside the limit sizes unten and
+// oben as the record shows them (value and limits rounded to the shown
+// decimals, a value equal to a limit inside): the difference of the shown
+// numbers, else 0. With nach_toleranzart limit kind 3 leaves the upper
+// limit out and kind 2 the lower one.
+double ausserhalb_angezeigt(double v, double unten, double oben, bool nach_toleranzart = true);
 // The mark that result files carry in place of the value of a point
 // without a result.
 constexpr const char* ohne_ergebnis_marke = "-";

@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "config/configuration_internal.h"
+#include "files/results_internal.h"
 #include "kalk/configuration.h"
 #include "kalk/evaluation.h"
 #include "kalk/kalk.h"
@@ -489,11 +490,11 @@ void verfahren_12(int a) {
     punkt_ohne_ergebnis(a);
     return;
   }
+  // The amount outside the limits of the dimension, judged as the record
+  // shows the result and the limits: a result shown equal to a limit is
+  // inside, and an amount is never shown as 0.
   const double oben = akt.nennmass + akt.abmass_oben, unten = akt.nennmass + akt.abmass_unten;
-  if (wert > oben) M.abweichung = wert - oben;
-  else if (wert < unten) M.abweichung = wert - unten;
-  else M.abweichung = 0.0;
-  M.abweichung = wert_gerundet(M.abweichung);
+  M.abweichung = wert_gerundet(ausserhalb_angezeigt(wert, unten, oben, false));
   if (std::fabs(lauf.maxausser) < std::fabs(M.abweichung)) lauf.maxausser = M.abweichung;
   M.gesamtstreuung = streuung_zwei(M, R);
 }

@@ -469,7 +469,7 @@ void punktzeile(int s) {
     const double aus = fnd_AusserToleranz(s, 0.0);
     if (amp.mv == 12) {
       if (std::fabs(messerg[s].abweichung) > 0.000001) zeile[0] = '!';
-    } else if (akt.mitabweichung && std::fabs(aus) > 0.000001 && glob.kegelverfahren != 1) {
+    } else if (akt.mitabweichung && aus != 0.0 && glob.kegelverfahren != 1) {
       zeile[0] = '!';
       akt.aussertoleranz = 1;
     }

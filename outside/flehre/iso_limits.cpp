@@ -376,9 +376,11 @@ constexpr int first_internal_grade = 4;  // TD2: 4 to 8
 constexpr double smallest_thread = 0.99, largest_thread = 355.0;
 
 // The basic profile: pitch diameter d - 3/8 sqrt(3) P, minor diameter of
-// the nut D - 5/8 sqrt(3) P.
+// the nut D - 5/8 sqrt(3) P; the standard's table of basic dimensions gives
+// both to three decimals, and the limits are built on those values.
 constexpr double pitch_diameter_factor = 0.649519052838329;
 constexpr double minor_diameter_factor = 1.082531754730548;
+constexpr double basic_diameter_step = 0.001;  // mm
 
 // Coarse pitches of the metric threads: nominal size, pitch (mm).
 constexpr double coarse_pitches[][2] = {
@@ -400,6 +402,12 @@ constexpr ThreadPosition thread_positions[] = {
     {'e', false, &DeviationRow::e}, {'f', false, &DeviationRow::f}, {'g', false, &DeviationRow::g},
     {'h', false, nullptr},          {'G', true, &DeviationRow::g},  {'H', true, nullptr},
 };
+
+// A basic diameter of the profile as the standard's table gives it: to the
+// nearest thousandth of a millimetre.
+double table_diameter(double mm) {
+  return std::round(mm / basic_diameter_step) * basic_diameter_step;
+}
 
 // True when a and b are equal within 1e-9.
 bool same(double a, double b) { return std::fabs(a - b) < 1e-9; }
@@ -598,8 +606,9 @@ ThreadCheck thread_limits(double nominal, double pitch, const ThreadClass& cls, 
 
   ThreadLimits t;
   t.pitch = pitch;
-  t.basic_pitch_diameter = nominal - pitch_diameter_factor * pitch;
-  t.basic_crest_diameter = internal ? nominal - minor_diameter_factor * pitch : nominal;
+  t.basic_pitch_diameter = table_diameter(nominal - pitch_diameter_factor * pitch);
+  t.basic_crest_diameter =
+      internal ? table_diameter(nominal - minor_diameter_factor * pitch) : nominal;
   t.pitch_tolerance_um = pitch_tol;
   t.crest_tolerance_um = crest_tol;
   if (internal) {  // EI fixed, the tolerance above it

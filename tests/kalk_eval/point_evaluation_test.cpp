@@ -47,6 +47,25 @@ void streuungen() {
   messerg[1].streuung[1] = 0.0003;
 }
 
+// A spur gear of method 12 (20 teeth, reference diameter 40, 20 degrees,
+// balls of 2 mm) measured outside against 50 mm, its dimension 54.1 +/- 0.1
+// mm shown with four decimals; the reading of the point from the standard.
+void zahnrad_12(double lesung_punkt) {
+  amp.mv = 12;
+  akt.einstellmass = 50.0;
+  kalk::bericht.kugelwahl = 2.0;
+  kalk::bericht.kugelnenn = 2.0;
+  kalk::bericht.zaehnezahl = 20;
+  kalk::bericht.teilkreis = 40.0;
+  kalk::bericht.zahnradwinkel = 20.0;
+  kalk::zahnradabplattung = 0.0;
+  kalk::nachkomma = 4;
+  akt.nennmass = 54.1;
+  akt.abmass_oben = 0.1;
+  akt.abmass_unten = -0.1;
+  lesung(0, 0, lesung_punkt, 0);
+}
+
 // A BSPT-like taper thread of method 8 (1:16, 55 degrees, pitch 1.814,
 // ball 1) with the formula switch given; readings 20 upper, 1 lower.
 void kegelgewinde_8(int formel) {
@@ -192,20 +211,10 @@ const Zeile zeilen[] = {
        // (P/2 / tan b)(1 - tan^2 b tan^2 g) + 20 / cos g - 1 / sin b
        kegelgewinde_8(1);
      }, 19.58595, 0.08595, -1.0},
-    {"M12_gear_outside_the_tolerance", [] {
-       amp.mv = 12;
-       akt.einstellmass = 50.0;
-       kalk::bericht.kugelwahl = 2.0;
-       kalk::bericht.kugelnenn = 2.0;
-       kalk::bericht.zaehnezahl = 20;
-       kalk::bericht.teilkreis = 40.0;
-       kalk::bericht.zahnradwinkel = 20.0;
-       kalk::zahnradabplattung = 0.0;
-       akt.nennmass = 54.1;
-       akt.abmass_oben = 0.1;
-       akt.abmass_unten = -0.1;
-       lesung(0, 0, 0.201, 0);
-     }, 54.201, 0.001, 0.0005},
+    {"M12_gear_outside_the_tolerance", [] { zahnrad_12(0.201); }, 54.201, 0.001, 0.0005},
+    // 54.20003 and the upper limit 54.2 both show 54.2000 (four decimals).
+    {"M12_gear_shown_at_its_upper_limit_is_inside", [] { zahnrad_12(0.20003); }, 54.20003, 0.0,
+     0.0005},
     {"M14_against_the_reference_block", [] {
        amp.mv = 14;
        glob.satzmessart = 1;

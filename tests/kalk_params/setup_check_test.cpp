@@ -2,6 +2,7 @@
 // range spacing of the instrument methods and the values it prepares.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <functional>
 
@@ -138,6 +139,14 @@ TEST(SetupCheck, OneCasePerErrorNumber) {
          kalk::serie.fehlerart = 4;
          kalk::serie.grenze_fe = 0;
        }, 0},
+      // A limit that is not a finite number is no limit either: every
+      // comparison with it would pass.
+      {"dial gauge fe limit not a number", 9, 0, [] { kalk::serie.grenze_fe = std::nan(""); }, 20},
+      {"dial gauge fe limit infinite", 9, 0, [] { kalk::serie.grenze_fe = HUGE_VAL; }, 20},
+      {"dial gauge fges limit not a number", 9, 0, [] {
+         kalk::serie.fehlerart = 2;
+         kalk::serie.grenze_fges = std::nan("");
+       }, 20},
       {"fme without its limit", 11, 0, [] {
          kalk::serie.fehlerart = 6;
          kalk::serie.grenze_fme = 0;

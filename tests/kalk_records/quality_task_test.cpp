@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <ostream>
@@ -196,6 +197,69 @@ TEST_F(QualityTask, MethodOrSubMethodOutsideTheCoresIsRefused) {
     EXPECT_STREQ(amp.kennung, "previous");
     fnv_ZuMesys(0);
   }
+}
+
+// An instrument task whose limit is not a number (bytes of a NaN or an
+// infinity at offset 936) is refused with error 20, the set-up check's error
+// of a missing limit: the result file says so, the task log names the
+// field, and the term's limit holds 0 (not given), never the non-number.
+struct LimitCase {
+  const char* name;
+  int32_t type;
+  double serie_t::*limit;
+  double value;
+};
+void PrintTo(const LimitCase& c, std::ostream* os) { *os << c.name; }
+
+class TaskLimit : public QualityTask, public ::testing::WithParamInterface<LimitCase> {};
+
+TEST_P(TaskLimit, LimitThatIsNoNumberIsRefusedWithError20) {
+  const LimitCase& c = GetParam();
+  serie.*c.limit = 0.5;
+  TaskBytes t = plain_task();
+  t.i(1064, c.type == 16 ? 10 : 9).i(1124, c.type).d(936, c.value);
+  t.d(32, 0.0).d(40, 10.0).d(48, 0.1).d(944, 0.0).d(952, 1.0);
+  write_bytes(task_file, t.bytes());
+  EXPECT_EQ(fnl_PmueFileLesen(1), 20);
+  EXPECT_EQ(read_bytes(result_file), crlf({"0", "0", "2", "20"}));
+  EXPECT_EQ(serie.*c.limit, 0.0);
+  EXPECT_NE(read_bytes("akuvaufgabe.log").find("mesysbrel.dat: grenze keine Zahl, ersetzt durch 0"),
+            std::string::npos);
+  // The same task with a limit that is a number is read as it stands.
+  t.d(936, 0.004);
+  write_bytes(task_file, t.bytes());
+  EXPECT_EQ(fnl_PmueFileLesen(1), 0);
+  EXPECT_DOUBLE_EQ(serie.*c.limit, 0.004);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Types, TaskLimit,
+    ::testing::Values(LimitCase{"FeNaN", 11, &serie_t::grenze_fe, std::nan("")},
+                      LimitCase{"FgesInfinite", 12, &serie_t::grenze_fges, HUGE_VAL},
+                      LimitCase{"FtNaN", 13, &serie_t::grenze_ft, -std::nan("")},
+                      LimitCase{"FwNaN", 14, &serie_t::grenze_fw, std::nan("")},
+                      LimitCase{"FmeMinusInfinite", 15, &serie_t::grenze_fme, -HUGE_VAL},
+                      LimitCase{"FmaxNaN", 16, &serie_t::grenze_fmax, std::nan("")},
+                      LimitCase{"FuNaN", 17, &serie_t::grenze_fu, std::nan("")}),
+    [](const ::testing::TestParamInfo<LimitCase>& i) { return std::string(i.param.name); });
+
+// A number of a plain task that is not a number is not taken as one: a
+// deviation becomes 0 and the expansion coefficient stays the gauge's, each
+// with its line in the task log; the task itself is read.
+TEST_F(QualityTask, NumbersThatAreNoNumbersAreReplacedAndLogged) {
+  glob.ausdehnung_lehre = 11.5;
+  TaskBytes t = plain_task();
+  t.d(0, std::nan("")).d(16, HUGE_VAL);
+  write_bytes(task_file, t.bytes());
+  EXPECT_EQ(fnl_PmueFileLesen(1), 0);
+  EXPECT_DOUBLE_EQ(glob.ausdehnung_lehre, 11.5);
+  EXPECT_EQ(akt.abmass_oben, 0.0);
+  EXPECT_DOUBLE_EQ(akt.abmass_unten, -0.002);
+  const std::string log = read_bytes("akuvaufgabe.log");
+  EXPECT_NE(log.find("mesysbrel.dat: ausdehnung keine Zahl, ersetzt durch -1"), std::string::npos)
+      << log;
+  EXPECT_NE(log.find("mesysbrel.dat: abmass_oben keine Zahl, ersetzt durch 0"), std::string::npos)
+      << log;
 }
 
 // Every integer field of the task besides the method is checked as the

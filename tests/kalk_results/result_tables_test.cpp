@@ -3,6 +3,7 @@
 // amounts by limit kind, the mean row, the largest chain and the taper with
 // too few points; and the bounds every table keeps.
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -76,6 +77,20 @@ TEST_F(Tabelle, PlainGaugeHeadRowsAndLargestDeviation) {
   EXPECT_NEAR(akt.tabellenmittel, 10.0016667, 1e-6);
 }
 
+// A task whose only point has no result has no largest deviation: the
+// closing line shows the no-result mark, not a deviation of 0; with a point
+// that has a result beside it, the line shows that point's.
+TEST_F(Tabelle, LargestDeviationWithoutAPointWithAResultShowsTheMark) {
+  punkt(1, 0.0, 0.0);
+  lauf.ohneergebnis[1] = 1;
+  EXPECT_EQ(fnl_ErgebnisTabelle(0, 0), 3);
+  EXPECT_EQ(zeile(3), "Gr. Abw.:            - ");
+  EXPECT_EQ(akt.aussertoleranz, 0);
+  punkt(2, 10.002, 0.002);
+  EXPECT_EQ(fnl_ErgebnisTabelle(0, 0), 4);
+  EXPECT_EQ(zeile(4), "Gr. Abw.:            0.0020 mm   ");
+}
+
 TEST_F(Tabelle, ThreadOverWiresMeasuresAgainstThePitchDiameter) {
   amp.mv = 3;
   akt.massa = 20.0;
@@ -98,19 +113,33 @@ struct Grenzfall {
 
 class Grenzen : public Tabelle, public ::testing::WithParamInterface<Grenzfall> {};
 
+// The amount, the flag and the row's amount column: a value is judged as the
+// row shows it (four decimals), so that a value shown equal to its limit is
+// inside and an amount shown is never 0.0000.
 TEST_P(Grenzen, AmountOutsideTheTolerance) {
   const Grenzfall& f = GetParam();
   glob.toleranzart = f.toleranzart;
   punkt(1, f.wert, f.wert - 10.0);
   EXPECT_NEAR(fnd_AusserToleranz(1, 0.0), f.betrag, 1e-9);
   fnl_ErgebnisTabelle(0, 0);
-  EXPECT_EQ(akt.aussertoleranz, std::fabs(f.betrag) > 1e-6 ? 1 : 0);
+  EXPECT_EQ(akt.aussertoleranz, f.betrag != 0.0 ? 1 : 0);
+  const std::string row = zeile(1);
+  ASSERT_GE(row.size(), 10u) << row;
+  char amount[16];
+  std::snprintf(amount, sizeof amount, "%10.4f", f.betrag);
+  EXPECT_EQ(row.substr(row.size() - 11, 10), f.betrag != 0.0 ? std::string(amount) : STRICH) << row;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Faelle, Grenzen,
     ::testing::Values(Grenzfall{"Inside", 1, 10.004, 0.0},
                       Grenzfall{"OneMicronTenthBeyondIsInside", 1, 10.005001, 0.0},
+                      // Shown as 10.0050 and 9.9970: at the limits, inside.
+                      Grenzfall{"ShownAtTheUpperLimitIsInside", 1, 10.00503, 0.0},
+                      Grenzfall{"ShownAtTheLowerLimitIsInside", 1, 9.99696, 0.0},
+                      // Shown as 10.0051 and 9.9969: one digit beyond.
+                      Grenzfall{"ShownOneDigitAboveIsOutByIt", 1, 10.00506, 0.0001},
+                      Grenzfall{"ShownOneDigitBelowIsOutByIt", 1, 9.99694, -0.0001},
                       Grenzfall{"AboveUpper", 1, 10.006, 0.001},
                       Grenzfall{"BelowLower", 1, 9.996, -0.001},
                       // Limit kind 3 checks the lower limit only (its heading
@@ -120,6 +149,22 @@ INSTANTIATE_TEST_SUITE_P(
                       Grenzfall{"Kind2NeverBelow", 2, 9.990, 0.0},
                       Grenzfall{"Kind2Above", 2, 10.006, 0.001}),
     [](const ::testing::TestParamInfo<Grenzfall>& i) { return std::string(i.param.name); });
+
+// While inches are shown (six decimals) a value is judged in inches as
+// shown: 10.00501 mm and the upper limit 10.005 mm both show 0.393898 in;
+// 10.00504 mm shows 0.393899 in, one digit (0.0000254 mm) beyond.
+TEST_F(Tabelle, InchesAreJudgedAsShown) {
+  akt.zoll = 1;
+  nachkomma = 6;
+  const struct {
+    double wert, betrag;
+  } faelle[] = {{10.00501, 0.0}, {10.00504, 0.0000254}};
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.wert);
+    punkt(1, f.wert, f.wert - 10.0);
+    EXPECT_NEAR(fnd_AusserToleranz(1, 0.0), f.betrag, 1e-12);
+  }
+}
 
 TEST_F(Tabelle, MeanRowAndATableWithoutPoints) {
   konf.mittelzeile = 1;

@@ -323,7 +323,7 @@ INSTANTIATE_TEST_SUITE_P(
         // 60 degrees; the best wire of the series follows the pitch.
         Genommen{"ThreadPlugM10x1_5_6g", 1, 1, "10", "1.5", "6g", 3,
                  {{14, "M10x1.5-6g"},
-                  {15, "9.0257"},
+                  {15, "9.0260"},
                   {4, "-32.00"},
                   {5, "-164.00"},
                   {16, "1.5000"},
@@ -333,7 +333,7 @@ INSTANTIATE_TEST_SUITE_P(
         // pitch diameter 9.026 with +180 / 0 um.
         Genommen{"ThreadRingM10x1_5_6H", 1, 2, "10", "1.5", "6H", 4,
                  {{14, "M10x1.5-6H"},
-                  {15, "9.0257"},
+                  {15, "9.0260"},
                   {4, "180.00"},
                   {5, "0.00"},
                   {16, "1.5000"},
@@ -348,7 +348,7 @@ INSTANTIATE_TEST_SUITE_P(
 // designation, and the wire the core chose for the pitch shows in its row.
 TEST_F(Lehrenauswahl, ThreadGaugeTakenIsTheCoresTask) {
   ASSERT_NO_FATAL_FAILURE(gewinde_nehmen());
-  EXPECT_NEAR(kalk::akt.massa, 9.02572, 1e-9);
+  EXPECT_NEAR(kalk::akt.massa, 9.026, 1e-9);
   EXPECT_DOUBLE_EQ(kalk::akt.abmass_oben, -0.032);
   EXPECT_DOUBLE_EQ(kalk::akt.abmass_unten, -0.164);
   EXPECT_DOUBLE_EQ(kalk::akt.massb, 1.5);

@@ -173,12 +173,14 @@ TEST_P(Gewinde, LimitsAgreeWithTheTable) {
   double v[25] = {};
   calculate(v, c.type, c.kind, c.cls, c.nominal, c.pitch);
   ASSERT_GT(v[0], 0.0) << v[0];
-  EXPECT_NEAR(v[2], c.d2, 5e-4);
+  // The basic diameters and the limits built on them are the table's, to
+  // the thousandth.
+  EXPECT_NEAR(v[2], c.d2, 1e-9);
   EXPECT_EQ(v[3], c.d2_upper_um);
   EXPECT_EQ(v[4], c.d2_lower_um);
   EXPECT_EQ(v[1], c.d2_upper_um - c.d2_lower_um);  // Td2
-  EXPECT_NEAR(v[5], c.crest_max, 5e-4);
-  EXPECT_NEAR(v[6], c.crest_min, 5e-4);
+  EXPECT_NEAR(v[5], c.crest_max, 1e-9);
+  EXPECT_NEAR(v[6], c.crest_min, 1e-9);
   EXPECT_EQ(second_row(), 1);
 }
 
@@ -227,10 +229,10 @@ INSTANTIATE_TEST_SUITE_P(
         ThreadCase{"M3_5_6g", iso965, 0, "6g", 3.5, 0, 3.110, -21, -106, 3.479, 3.354},
         ThreadCase{"M4_5_6g", iso965, 0, "6g", 4.5, 0, 4.013, -22, -112, 4.478, 4.338},
         ThreadCase{"M100x8_6g", iso965, 0, "6g", 100, 8, 94.804, -100, -435, 99.900, 99.190},
-        ThreadCase{"M3_6G", iso965, 3, "6G", 3, 0, 2.675, 120, 20, 2.61874, 2.47874},
-        ThreadCase{"M3_5_6G", iso965, 3, "6G", 3.5, 0, 3.110, 133, 21, 3.03148, 2.87148},
-        ThreadCase{"M4_5_6G", iso965, 3, "6G", 4.5, 0, 4.013, 140, 22, 3.90010, 3.71010},
-        ThreadCase{"M100x8_6G", iso965, 3, "6G", 100, 8, 94.804, 550, 100, 92.43975, 91.43975},
+        ThreadCase{"M3_6G", iso965, 3, "6G", 3, 0, 2.675, 120, 20, 2.619, 2.479},
+        ThreadCase{"M3_5_6G", iso965, 3, "6G", 3.5, 0, 3.110, 133, 21, 3.031, 2.871},
+        ThreadCase{"M4_5_6G", iso965, 3, "6G", 4.5, 0, 4.013, 140, 22, 3.900, 3.710},
+        ThreadCase{"M100x8_6G", iso965, 3, "6G", 100, 8, 94.804, 550, 100, 92.440, 91.440},
         // Internal grades 4 and 7 (the formulas give one step more).
         ThreadCase{"M16_4H", iso965, 3, "4H", 16, 0, 14.701, 132, 0, 14.071, 13.835},
         ThreadCase{"M3_7H", iso965, 3, "7H", 3, 0, 2.675, 125, 0, 2.639, 2.459},
@@ -297,7 +299,7 @@ TEST_F(Lehrenbibliothek, GaugeTakenIsWrittenAsTheWorkingRecord) {
             "   -0.16400\n"
             "   10.00000\n"
             "    1.50000\n"
-            "    9.02572\n"
+            "    9.02600\n"
             "    1.50000\n"
             "   60.00000\n"
             "    1.00000\n"

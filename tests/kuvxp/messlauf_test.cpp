@@ -408,6 +408,42 @@ TEST_F(Messlauf, DialGaugeTaskWithoutItsLimitIsStoppedAtTheStart) {
   EXPECT_EQ(kit->integer("FMeas", AT_visible), 1);
 }
 
+// A dial-gauge parameter record whose fe limit is not a number ("nan" in the
+// first field of its packed limits line) is loaded from the parameter
+// screen's load key: the task holds no limit then, and the task start's
+// set-up check stops it with its message, as for a limit never typed. The
+// same record with a limit starts.
+TEST_F(Messlauf, DialGaugeRecordWithALimitThatIsNoNumberIsStoppedAtTheStart) {
+  choose_dial_gauge_method("3");
+  const std::string record = kuvtest::test_folder() + "/dial.db";
+  for (const char* fe : {"       nan", "  0.012000"}) {
+    SCOPED_TRACE(fe);
+    kuvtest::write_file(record, std::string("DG-1\nobj\nset\n11\n1\n  11.50\n    0.00000\n"
+                                            "    0.00000\n    0.00000\n    1.00000\n"
+                                            "    0.01000\n") +
+                                    fe + "  0.005000  0.020000  0.004000  0.003000\n");
+    ASSERT_TRUE(kit->click("MDaso1_8"));
+    kit->run_until_idle();
+    plat::set_file_dialog_policy([&record](const plat::FileDialogRequest&) {
+      return plat::FileDialogAnswer{true, record};
+    });
+    ASSERT_TRUE(kit->click("PushMb_dbladen"));
+    kit->run_until_idle();
+    plat::set_file_dialog_policy({});
+    ASSERT_EQ(kuvtest::trimmed(kit->text("EdtMb_1", AT_content)), "DG-1");
+    ASSERT_TRUE(kit->click("MDaso1_2"));
+    kit->run_until_idle();
+    const bool refused = fe[7] == 'n';
+    EXPECT_EQ(kuvtest::trimmed(kit->text("SttMessbedFehler", AT_text)),
+              refused ? "Grenzwert des Pruefmittels fehlt" : "");
+    EXPECT_EQ(kit->integer("FMeas", AT_visible), refused ? 0 : 1);
+    if (!refused) {
+      ASSERT_TRUE(kit->click("PushMeasEnde"));
+    }
+    kit->run_until_idle();
+  }
+}
+
 // The laser acceptance run from its menu item: the settings typed reach the
 // core, which shows them as it keeps them; armed, the run latches the
 // counter card at every step while the slide passes the targets, the

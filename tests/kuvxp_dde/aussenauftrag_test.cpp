@@ -8,6 +8,7 @@
 
 #include <QTimer>
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -116,13 +117,14 @@ class Aussenauftrag : public kuvtest::ProgramTest {
   }
   // The quality system leaves its task file, the program starts, and the
   // partner sends its job, waiting so long for its end; the job has opened
-  // the measuring window.
-  ddetest::Background start_job(const char* wait_ms) {
-    kuvtest::write_file(plat::host_path("c:\\KUV_NT\\mesysbrel.dat"), plain_task().bytes());
+  // the measuring window (unless opens is false).
+  ddetest::Background start_job(const char* wait_ms, const TaskBytes& task = plain_task(),
+                                bool opens = true) {
+    kuvtest::write_file(plat::host_path("c:\\KUV_NT\\mesysbrel.dat"), task.bytes());
     start();
     ddetest::Background partner = ddetest::start_background(
         {DDEPARTNER, "--app", "MESYS3", "--topic", "MESSEN", "--job", "[mesysbrel.dat]", "--wait-ms", wait_ms});
-    if (kit) {
+    if (kit && opens) {
       EXPECT_TRUE(turn_until([&] { return kit->integer("FMeas", AT_visible) == 1; }));
     }
     return partner;
@@ -171,6 +173,30 @@ TEST_F(Aussenauftrag, PartnerJobIsMeasuredAndAnsweredWithTheResultFile) {
   EXPECT_EQ(partner.finish(out), 0) << out;
   EXPECT_NE(out.find("ack 0x0000"), std::string::npos) << out;
   ASSERT_TRUE(turn_until([&] { return dde_zustand().gespraech == 0; })) << out;
+}
+
+// A dial-gauge task of the quality system whose limit (offset 936) is not a
+// number: the program refuses the job with error 20, the set-up check's
+// error of a missing limit, in the result file the quality system reads;
+// no measuring window opens and the core holds no non-number as the limit.
+TEST_F(Aussenauftrag, InstrumentTaskWhoseLimitIsNoNumberIsRefusedWithError20) {
+  TaskBytes task = plain_task();
+  task.i(1064, 9).i(1124, 11).d(936, std::nan(""));
+  task.d(32, 0.0).d(40, 10.0).d(48, 0.1).d(944, 0.0).d(952, 1.0);
+  ddetest::Background partner = start_job("3000", task, false);
+  ASSERT_TRUE(kit);
+  ASSERT_TRUE(turn_until([&] { return kuvtest::exists(result_file()); }));
+  kit->run_for(200);
+  EXPECT_EQ(lines_of(kuvtest::read_file(result_file())),
+            (std::vector<std::string>{"0", "0", "2", "20"}));
+  EXPECT_EQ(kit->integer("FMeas", AT_visible), 0);
+  EXPECT_EQ(kit->integer("AussenAuftrag", AT_value), 0);
+  EXPECT_EQ(kalk::serie.grenze_fe, 0.0);
+  std::string out;
+  // The partner's job is ended by a negative acknowledgement, not left to
+  // wait out its time.
+  EXPECT_EQ(partner.finish(out), 0) << out;
+  EXPECT_NE(out.find("ack 0x0000"), std::string::npos) << out;
 }
 
 // A partner's end topic during a job ends the program: the job gets no

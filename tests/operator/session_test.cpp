@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "comma_locale.h"
+#include "dialogkit/testdriver.h"
 #include "fixture.h"
 #include "sim/machine.h"
 #include "sim/session.h"
@@ -221,6 +222,19 @@ TEST_F(Session, PointWithoutResultShowsTheMarkAndNoVerdict) {
       << out.result_line;
   EXPECT_EQ(out.protocol.find("Out of tolerance"), std::string::npos) << out.protocol;
   EXPECT_EQ(out.protocol.find("Within tolerance"), std::string::npos) << out.protocol;
+  EXPECT_EQ(out.verdict, "-") << out.protocol;
+  EXPECT_FALSE(out.within_limits);
+  // No largest deviation either, in the record window and in the saved
+  // record: its line shows the mark.
+  std::ifstream record("protokoll.prk", std::ios::binary);
+  const std::string saved((std::istreambuf_iterator<char>(record)),
+                          std::istreambuf_iterator<char>());
+  for (const std::string* text : {static_cast<const std::string*>(&out.protocol), &saved}) {
+    const size_t at = text->find("Largest deviation:");
+    ASSERT_NE(at, std::string::npos) << *text;
+    const std::string line = text->substr(at + 18, text->find('\n', at) - at - 18);
+    EXPECT_EQ(words(line), std::vector<std::string>{"-"}) << line;
+  }
 }
 
 TEST_F(Session, ThreadGaugeOutsideItsLimitsIsNoGo) {
@@ -230,6 +244,57 @@ TEST_F(Session, ThreadGaugeOutsideItsLimitsIsNoGo) {
   EXPECT_GT(out.result_mm, out.upper_mm);
   EXPECT_FALSE(out.within_limits);
   EXPECT_FALSE(out.back_to_set);  // no gauge-block set is open
+}
+
+// The thread plug gauge M10x1.5-6g calculated on the gauge window and taken
+// with its OK key (the operator types only the identifier): the gauge
+// library hands over the standard table's basic pitch diameter 9.026 mm, so
+// the working record, the parameter screen and the record carry it and the
+// table's limits 8.862 / 8.994 mm; the point's deviation is taken from it.
+TEST_F(Session, GaugeTakenFromTheGaugeWindowCarriesTheTablesPitchDiameter) {
+  const double over = 8.95 + wire * 3.0 - pitch / 2.0 * std::sqrt(3.0);
+  machine("setting_standard=10.0\nnoise=0\nworkpiece=" + std::to_string(over) + "\n");
+  sim::session::Plan plan;
+  plan.take_gauge = true;
+  std::string screen_d2;
+  plan.at_screen = [&](dialogkit::test::Driver& kit, const std::string&, const std::string& name) {
+    if (name != "parameters") return;
+    for (int k = 1; k <= 14; ++k) {
+      const std::string f = "EdtMb_" + std::to_string(k);
+      if (kit.integer(f, AT_visible) && kit.text(f, AT_content).find("9.02") != std::string::npos)
+        screen_d2 = kit.text(f, AT_content);
+    }
+  };
+  const sim::session::Outcome out = sim::session::run(plan);
+  ASSERT_TRUE(out.ok()) << "stopped at " << out.failed << ": " << out.message;
+  EXPECT_EQ(words(screen_d2), std::vector<std::string>{"9.0260"});
+  // Line 11 of the working record: the pitch diameter, five decimals.
+  std::ifstream working("temp/aktpar.db", std::ios::binary);
+  std::vector<std::string> record_lines;
+  for (std::string line; std::getline(working, line);) record_lines.push_back(line);
+  ASSERT_GE(record_lines.size(), 11u);
+  EXPECT_EQ(record_lines[2].substr(0, 10), "M10x1.5-6g");
+  EXPECT_EQ(record_lines[10].substr(0, 11), "    9.02600");
+  std::ifstream saved_record("protokoll.prk", std::ios::binary);
+  const std::string saved((std::istreambuf_iterator<char>(saved_record)),
+                          std::istreambuf_iterator<char>());
+  for (const std::string* text : {static_cast<const std::string*>(&out.protocol), &saved}) {
+    EXPECT_NE(text->find("Pitch dia.:          9.0260 mm"), std::string::npos) << *text;
+    EXPECT_NE(text->find("Lower limit size:    8.8620 mm   Upper limit size:  8.9940 mm"),
+              std::string::npos)
+        << *text;
+  }
+  EXPECT_DOUBLE_EQ(out.lower_mm, 8.862);
+  EXPECT_DOUBLE_EQ(out.upper_mm, 8.994);
+  const std::vector<std::string> w = words(out.result_line);
+  ASSERT_EQ(w.size(), 5u) << out.result_line;
+  EXPECT_NEAR(out.result_mm, pitch_diameter(over), 0.0001);
+  char deviation[32];
+  std::snprintf(deviation, sizeof deviation, "%.4f", out.result_mm - 9.026);
+  EXPECT_EQ(w[3], deviation) << out.result_line;
+  EXPECT_EQ(w[4], "-") << out.result_line;
+  EXPECT_TRUE(out.within_limits);
+  EXPECT_EQ(out.verdict, "Within tolerance");
 }
 
 // After measuring, the operator reopens the saved record in the load window
@@ -743,6 +808,76 @@ TEST_F(Session, LargestDeviationIsTheTasksOwnAfterAnotherGaugeAndARestart) {
   ASSERT_NE(third.row, "") << restarted.protocol;
   ASSERT_NE(third.row, second.row);
   EXPECT_EQ(third.largest, third.row) << restarted.protocol;
+}
+
+// The size over the wires (mm) whose pitch diameter, as computed here, is
+// d2: found by halving the interval, the pitch diameter growing with it.
+double over_wires_for(double d2) {
+  double lo = d2, hi = d2 + 2.0;
+  for (int i = 0; i < 100; ++i) {
+    const double mid = (lo + hi) / 2.0;
+    (pitch_diameter(mid) < d2 ? lo : hi) = mid;
+  }
+  return (lo + hi) / 2.0;
+}
+
+// Gauges at the limits of M10x1.5-6g (8.862 .. 8.994 mm) and one digit of
+// the record beyond them: a value the record shows equal to its limit is
+// within the tolerance, with no amount outside it; one shown a digit beyond
+// is out by that digit. The record's verdict, its amount column and the
+// verdict drawn from the numbers it shows agree, and so does the demo's
+// line, which names both.
+TEST_F(Session, ValueShownAtItsLimitIsWithinAndOneDigitBeyondIsOut) {
+  const struct {
+    const char* name;
+    double d2;  // the gauge's pitch diameter, mm
+    const char* shown;
+    const char* amount;
+    const char* verdict;
+    bool within;
+  } cases[] = {
+      {"at the upper limit", 8.99403, "8.9940", "-", "Within tolerance", true},
+      {"a digit above", 8.99409, "8.9941", "0.0001", "Out of tolerance", false},
+      {"at the lower limit", 8.86197, "8.8620", "-", "Within tolerance", true},
+      {"a digit below", 8.86191, "8.8619", "-0.0001", "Out of tolerance", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    char setup[128];
+    std::snprintf(setup, sizeof setup, "setting_standard=10.0\nnoise=0\nworkpiece=%.7f\n",
+                  over_wires_for(c.d2));
+    machine(setup);
+    const sim::session::Outcome out = run(sim::session::Work::thread_plug, "limits");
+    ASSERT_TRUE(out.ok()) << "stopped at " << out.failed << ": " << out.message;
+    const std::vector<std::string> w = words(out.result_line);
+    ASSERT_EQ(w.size(), 5u) << out.result_line;
+    // Every column of the row: number, value, spread (no noise), the
+    // deviation from 9.026 mm, the amount outside the tolerance; and the
+    // closing line's largest deviation, which is the row's.
+    char deviation[32];
+    std::snprintf(deviation, sizeof deviation, "%.4f", std::atof(c.shown) - nominal_d2);
+    EXPECT_EQ(w, (std::vector<std::string>{"1", c.shown, "0.0000", deviation, c.amount}))
+        << out.result_line;
+    EXPECT_EQ(deviations(out.protocol).largest, deviation) << out.protocol;
+    EXPECT_EQ(out.verdict, c.verdict) << out.protocol;
+    EXPECT_EQ(out.within_limits, c.within);
+    // The saved record holds the same row and verdict.
+    std::ifstream record("protokoll.prk", std::ios::binary);
+    const std::string saved((std::istreambuf_iterator<char>(record)),
+                            std::istreambuf_iterator<char>());
+    EXPECT_NE(saved.find(out.result_line), std::string::npos) << saved;
+    EXPECT_NE(saved.find(c.verdict), std::string::npos) << saved;
+    // The demo on the same machine: its verdict line is the record's.
+    std::ofstream("demo-limits.ini") << setup;
+    const std::string verdict = std::string(c.within ? ": go (" : ": no go (") + c.verdict + ")";
+    std::string name = "kuvdemo", file = "demo-limits.ini";
+    char* argv[] = {name.data(), file.data(), nullptr};
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(sim::session::demo_main(2, argv), 0);
+    const std::string err = testing::internal::GetCapturedStderr();
+    ::unsetenv("KUV_SIM_MACHINE");
+    EXPECT_NE(err.find(verdict), std::string::npos) << err;
+  }
 }
 
 // The demo program (kuvdemo with the shipped set-up) run as a program of its

@@ -28,7 +28,10 @@ extern "C" {
 int fnl_ErgebnisTabellenkopf(int line, int flag);
 int fnl_ErgebnisTabelle(int line, int flag);
 /* Out-of-tolerance amount of point `point` (1 and above) or of the value
- * (point below 0); 0 inside the tolerance. */
+ * (point below 0); 0 inside the tolerance. A length is judged with its
+ * limits as the record shows them (the task's decimals in the display
+ * unit): a value shown equal to a limit is inside, and an amount is the
+ * difference of the numbers shown. */
 double fnd_AusserToleranz(int point, double value);
 /* The rule line into page line line + 1; returns line + 1. n = 28 gives 81
  * underscores, n = 19 the short rule of 57 characters. */

@@ -4,6 +4,7 @@
 #include "sim/session.h"
 
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +12,7 @@
 #include <ctime>
 #include <filesystem>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -720,8 +722,14 @@ class Operator {
     // The calculation shows the gauge window with its result box.
     if (!visible("FGage")) return false;
     shot("FGage", "result-box");
-    return trimmed(kit_->text("SttGageFehler", AT_text)).empty() &&
-           !trimmed(kit_->text("SttBwert4", AT_text)).empty();
+    if (!trimmed(kit_->text("SttGageFehler", AT_text)).empty() ||
+        trimmed(kit_->text("SttBwert4", AT_text)).empty())
+      return false;
+    if (!plan_.take_gauge) return true;
+    // OK takes the gauge: the parameter screen of its method opens.
+    if (!kit_->click("PushBezngOK")) return false;
+    kit_->run_until_idle();
+    return !visible("FLehrenwahl") && visible("FMessbed");
   }
 
   // The measuring system on the fresh program folder: the instrument type
@@ -757,8 +765,11 @@ class Operator {
   // built on its screen.
   bool parameters() {
     const Recipe r = recipe(plan_.work);
-    for (const Entry& e : r.entries)
-      if (!enter(e)) return false;
+    // A gauge taken from the gauge window brings its values: the operator
+    // types the identifier (the first entry) only.
+    const size_t typed = plan_.take_gauge && plan_.work == Work::thread_plug ? 1 : r.entries.size();
+    for (size_t k = 0; k < typed; ++k)
+      if (!enter(r.entries[k])) return false;
     if (r.points > 0 && !kit_->type("EdtMb_Punkte", std::to_string(r.points))) return false;
     if (!kit_->click("PushMbFeld")) return false;
     kit_->run_until_idle();
@@ -1022,9 +1033,29 @@ class Operator {
     return end != p;
   }
 
+  // The record's verdict line: after the table's last rule, the line whose
+  // text stands right of the table's first 30 columns; empty without one.
+  static std::string verdict_of(const std::string& protocol) {
+    std::istringstream in(protocol);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) {
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      lines.push_back(line);
+    }
+    size_t after_rule = lines.size();
+    for (size_t k = 0; k < lines.size(); ++k)
+      if (lines[k].find("_____") != std::string::npos) after_rule = k + 1;
+    for (size_t k = after_rule; k < lines.size(); ++k) {
+      const size_t text = lines[k].find_first_not_of(' ');
+      if (text != std::string::npos && text >= 30) return trimmed(lines[k]);
+    }
+    return std::string();
+  }
+
   // Reads the protocol of the record window: the result of point 1 and the
-  // task's limit sizes as it shows them, the verdict drawn from those; true
-  // when a protocol is shown.
+  // task's limit sizes as it shows them, the verdict drawn from those (the
+  // numbers shown, limits included), and the record's own verdict line;
+  // true when a protocol is shown.
   bool result() {
     out_.protocol = kit_->text("EdtFRec", AT_content);
     out_.result_line = point_row(out_.protocol);
@@ -1032,8 +1063,12 @@ class Operator {
     if (!measured) out_.result_mm = 0.0;
     const bool limits = shown_after(out_.protocol, "Upper limit size:", out_.upper_mm) &&
                         shown_after(out_.protocol, "Lower limit size:", out_.lower_mm);
-    out_.within_limits =
-        measured && limits && out_.result_mm <= out_.upper_mm && out_.result_mm >= out_.lower_mm;
+    // The numbers are read as shown (four decimals): within half a digit of
+    // a limit is the limit itself.
+    const double digit = 0.00005;
+    out_.within_limits = measured && limits && out_.result_mm <= out_.upper_mm + digit &&
+                         out_.result_mm >= out_.lower_mm - digit;
+    out_.verdict = verdict_of(out_.protocol);
     shot("FRec", "record");
     return !out_.protocol.empty();
   }
@@ -1281,6 +1316,15 @@ const char* counter_fault_name(machine::CounterFault f) {
 
 }  // namespace
 
+// A length as the record shows it, with four decimals and a point whatever
+// the process's locale.
+static std::string fixed4(double mm) {
+  char text[48];
+  const std::to_chars_result r =
+      std::to_chars(text, text + sizeof text, mm, std::chars_format::fixed, 4);
+  return r.ec == std::errc() ? std::string(text, r.ptr) : std::string("*");
+}
+
 // Writes a text of the ANSI code page to a terminal stream in the
 // terminal's encoding (the locale's).
 static void to_terminal(FILE* stream, const std::string& text) {
@@ -1322,8 +1366,13 @@ int demo_main(int argc, char** argv) {
     std::fprintf(stderr, "kuvdemo: the measurement gave no result\n");
     return 1;
   }
-  std::fprintf(stderr, "kuvdemo: result %.4f mm, limits %.4f .. %.4f mm: %s\n", out.result_mm,
-               out.lower_mm, out.upper_mm, out.within_limits ? "go" : "no go");
+  // The verdict of the numbers shown, and the record's own verdict beside
+  // it: one rule decides both.
+  std::string line = "kuvdemo: result " + fixed4(out.result_mm) + " mm, limits " +
+                     fixed4(out.lower_mm) + " .. " + fixed4(out.upper_mm) +
+                     " mm: " + (out.within_limits ? "go" : "no go");
+  if (!out.verdict.empty()) line += " (" + out.verdict + ")";
+  to_terminal(stderr, line + "\n");
   return 0;
 }
 

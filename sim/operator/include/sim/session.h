@@ -83,6 +83,11 @@ struct Plan {
   // Point 0 (the setting standard) taken by a reversal search instead of
   // the take key.
   bool reversal_search = false;
+  // The thread plug gauge calculated on the gauge window is taken with its
+  // OK key: the parameter screen then holds its designation, pitch
+  // diameter, deviations and pitch, and the operator types the identifier
+  // only. false: the operator types the gauge's values himself.
+  bool take_gauge = false;
   // The parameter record file the operator stores, in the program folder.
   std::string parameter_file = "teil.db";
   // After the record is printed, the no-go side of the limit gauge: the
@@ -158,7 +163,11 @@ struct Outcome {
   std::vector<std::string> positions_list;
   double upper_mm = 0.0;              // the task's limits (nominal + deviations)
   double lower_mm = 0.0;
-  bool within_limits = false;  // the go/no-go verdict of the result
+  // The go/no-go verdict of the result as the operator draws it from the
+  // numbers the record shows: the value within the limit sizes shown, a
+  // value shown equal to a limit inside.
+  bool within_limits = false;
+  std::string verdict;  // the record's own verdict line (its text), empty without one
   std::vector<std::string> screenshots;
   std::vector<DisplayShot> display_shots;  // with the plan's display_screenshots
   std::string reopened;       // the text of the reopened record (load window)
