@@ -456,8 +456,10 @@ extern "C" void fnv_ErgebnisUebersicht(void) {
   if (akt.mitabweichung && zustand != 5) {
     if (mv == 12 && std::fabs(akt.groesstabweichung) > 5e-6) akt.aussertoleranz = 1;
     // A point without a result leaves the task without a verdict unless
-    // another point already lies outside the tolerance.
-    if (!akt.aussertoleranz && punkte_ohne_ergebnis() > 0) plat::append_text(urteil, "-");
+    // another point already lies outside the tolerance; so does a taper whose
+    // points gave no taper.
+    if (!akt.aussertoleranz && (punkte_ohne_ergebnis() > 0 || kegel_ohne_ergebnis()))
+      plat::append_text(urteil, "-");
     else plat::append_text(urteil, ergebnistext(4, akt.aussertoleranz ? 83 : 84));
   }
   if (mv == 14 && zustand == 1) urteil[0] = 0;

@@ -91,8 +91,12 @@ struct kette_t {
 };
 kette_t groesste_kette();
 // Measured taper of method 7, sub-method 0: the absolute slope of the taper
-// fit of the result table (0 with fewer than two points).
+// fit of the result table (0 when no taper was measured: fewer than two
+// points, or all at one position along the taper).
 double gemessener_kegel();
+// Whether the task is a taper of method 7, sub-method 0 whose points gave no
+// taper: its record then shows no taper, no deviation and no verdict.
+bool kegel_ohne_ergebnis();
 // The mark that result files carry in place of the value of a point
 // without a result.
 constexpr const char* ohne_ergebnis_marke = "-";

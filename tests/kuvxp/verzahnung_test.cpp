@@ -8,20 +8,16 @@
 // constants with their derivation.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <sstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
-#include "app/shell.h"
 #include "fixture.h"
-#include "kalk/kalk.h"
 #include "kalk/records.h"
 #include "kuvxp_fixture.h"
-#include "platform/filedialog.h"
 #include "platform/msgbox.h"
 #include "sim/ik220.h"
 #include "sim/machine.h"
@@ -248,12 +244,14 @@ const std::vector<GearCase> gear_cases = {
      {{roller_d0, "2.0000 mm"}, {rollers_max, "33.0100 mm"}, {rollers_min, "32.9800 mm"}}},
 };
 
+// Names the case in the test output.
+void PrintTo(const GearCase& g, std::ostream* os) { *os << g.name; }
+
 class Verzahnung : public kuvtest::ProgramTest, public ::testing::WithParamInterface<GearCase> {
  protected:
   void SetUp() override {
     ProgramTest::SetUp();
     std::filesystem::create_directories(kuvtest::test_folder() + "/temp");
-    std::filesystem::create_directories(kuvtest::test_folder() + "/prot");
   }
   // The simulated machine of the case: 20 degC, no noise.
   void machine(double standard, double workpiece) {
@@ -267,89 +265,43 @@ class Verzahnung : public kuvtest::ProgramTest, public ::testing::WithParamInter
     sim::machine::reset();
     ASSERT_TRUE(sim::machine::load());
   }
-  // The list of the parameter screen on the row of the field code, empty
-  // when none shows.
-  std::string list_of_code(int code) {
-    const int raster = kit->integer("Rasterkonstante", AT_value);
-    if (raster <= 0) return "";
-    for (int k = 1; k <= 8; ++k) {
-      const std::string list = "PopbMb" + std::to_string(k);
-      const int row = kit->integer(list, AT_ytop) / raster;
-      if (kit->integer(list, AT_visible) != 0 && row >= 0 && row < kalk::FELDCODES &&
-          kalk::feldcode[row] == code)
-        return list;
-    }
-    return "";
-  }
   // Chooses the line of the list of the field code that shows the size.
   void choose_size(int code, double size_mm) {
-    const std::string list = list_of_code(code);
+    const std::string list = kuvtest::list_of_code(*kit, code);
     ASSERT_FALSE(list.empty()) << "no list of field " << code;
     const std::vector<std::string> lines = kit->items(list);
     for (size_t n = 0; n < lines.size(); ++n) {
       if (!kuvtest::shows_size(lines[n], size_mm)) continue;
       ASSERT_TRUE(kit->choose(list, static_cast<int>(n) + 1));
       kit->run_until_idle();
-      ASSERT_EQ(kit->integer(list_of_code(code), AT_activeitem), static_cast<int>(n) + 1);
+      ASSERT_EQ(kit->integer(kuvtest::list_of_code(*kit, code), AT_activeitem),
+                static_cast<int>(n) + 1);
       return;
     }
     FAIL() << "the list of field " << code << " shows no " << size_mm;
   }
   // Chooses item n of the list of the field code.
   void choose_item(int code, int n) {
-    const std::string list = list_of_code(code);
+    const std::string list = kuvtest::list_of_code(*kit, code);
     ASSERT_FALSE(list.empty()) << "no list of field " << code;
     ASSERT_TRUE(kit->choose(list, n));
     kit->run_until_idle();
   }
 };
 
-// The words of a text line.
-std::vector<std::string> words(const std::string& line) {
-  std::istringstream in(line);
-  std::vector<std::string> w;
-  for (std::string word; in >> word;) w.push_back(word);
-  return w;
-}
-
-// The value of the record's head line of the caption (what follows its
-// colon, without the blanks around it); empty when the record has none.
-std::string head_value(const std::string& text, const std::string& caption) {
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) {
-    const std::string t = kuvtest::trimmed(line);
-    if (t.rfind(caption + ":", 0) == 0) {
-      std::string v = kuvtest::trimmed(t.substr(caption.size() + 1));
-      while (!v.empty() && (v.back() == '\r' || v.back() == ' ')) v.pop_back();
-      return v;
-    }
-  }
-  return "";
-}
-
-// The words of the record's table row of point n; empty when it has none.
-std::vector<std::string> point_row(const std::string& text, int n) {
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) {
-    const std::vector<std::string> w = words(line);
-    if (w.size() == 4 && w[0] == std::to_string(n)) return w;
-  }
-  return {};
-}
-
 // What the operator reads of a gear's record: the head lines of the gear,
 // the row of its point (number, dimension, spread, deviation beyond the
 // limits) and the verdict.
 void expect_record(const std::string& text, const GearCase& g) {
-  for (const Typed& h : g.head) EXPECT_EQ(head_value(text, h.caption), h.text) << h.caption << text;
-  const std::vector<std::string> row = point_row(text, 1);
+  for (const Typed& h : g.head)
+    EXPECT_EQ(kuvtest::record_value(text, h.caption), h.text) << h.caption << text;
+  const std::vector<std::string> row = kuvtest::record_row(text, 1, 4);
   ASSERT_EQ(row.size(), 4u) << text;
   EXPECT_EQ(row[1], g.result) << text;
   EXPECT_EQ(row[2], "0.0000") << text;  // the readings of a machine without noise
   EXPECT_EQ(row[3], g.deviation) << text;
-  EXPECT_TRUE(point_row(text, 2).empty()) << text;
-  EXPECT_NE(text.find(g.verdict), std::string::npos) << text;
-  EXPECT_EQ(text.find(g.verdict == within ? outside : within), std::string::npos) << text;
+  EXPECT_TRUE(kuvtest::record_row(text, 2, 4).empty()) << text;
+  EXPECT_EQ(kuvtest::record_verdict(text), g.verdict) << text;
 }
 
 TEST_P(Verzahnung, MeasuredFromItsScreenToTheRecord) {
@@ -385,7 +337,7 @@ TEST_P(Verzahnung, MeasuredFromItsScreenToTheRecord) {
   // measuring force and the setting standard (inside: the setting ring of
   // table 2).
   if (g.submethod == std::string("RdbnMeasMode1")) {
-    if (kit->integer(list_of_code(53), AT_activeitem) < 1) {
+    if (kit->integer(kuvtest::list_of_code(*kit, 53), AT_activeitem) < 1) {
       ASSERT_NO_FATAL_FAILURE(choose_item(53, 1));
     }
     ASSERT_NO_FATAL_FAILURE(choose_size(48, g.element));
@@ -414,13 +366,7 @@ TEST_P(Verzahnung, MeasuredFromItsScreenToTheRecord) {
     sim::machine::select_gauge(point == 0 ? sim::machine::Gauge::setting_standard
                                           : sim::machine::Gauge::workpiece);
     sim::machine::place(0, 0.0);
-    for (int n = 0; n < 20 && kit->integer("FMeas", AT_visible) &&
-                    kit->integer("Aufgabenpunkt", AT_value) == point;
-         ++n) {
-      ASSERT_TRUE(kit->fire_timer("TimMeas"));
-      ASSERT_TRUE(kit->click("PushMeasNehmen")) << point;
-      kit->run_until_idle();
-    }
+    ASSERT_NO_FATAL_FAILURE(kuvtest::take_point(*kit, point));
   }
   ASSERT_EQ(kit->integer("FMeas", AT_visible), 0);
   // The result page, the record window and the stored record show the
@@ -430,21 +376,7 @@ TEST_P(Verzahnung, MeasuredFromItsScreenToTheRecord) {
   ASSERT_EQ(kit->integer("FRec", AT_visible), 1);
   const std::string body = kit->text("EdtFRec", AT_content);
   ASSERT_NO_FATAL_FAILURE(expect_record(body, g));
-  const std::string record = kuvtest::test_folder() + "/prot/gear.prk";
-  plat::set_file_dialog_policy([&](const plat::FileDialogRequest&) {
-    return plat::FileDialogAnswer{true, record};
-  });
-  ASSERT_TRUE(kit->click("PushRecoASp"));
-  kit->run_until_idle();
-  plat::set_file_dialog_policy({});
-  const std::string stored = kuvtest::read_file(record);
-  ASSERT_NO_FATAL_FAILURE(expect_record(stored, g));
-  const std::string pdf = kuvtest::test_folder() + "/gear.pdf";
-  ::setenv("KUV_PRINT_FILE", pdf.c_str(), 1);
-  ASSERT_TRUE(kit->click("PushRecoADru"));
-  kit->run_until_idle();
-  EXPECT_EQ(kuvtest::read_file(pdf).substr(0, 5), "%PDF-");
-  EXPECT_TRUE(plat::message_box_log().empty());
+  ASSERT_NO_FATAL_FAILURE(expect_record(kuvtest::store_and_print_record(*kit, "gear"), g));
 }
 
 INSTANTIATE_TEST_SUITE_P(Gears, Verzahnung, ::testing::ValuesIn(gear_cases),
