@@ -17,17 +17,9 @@
 
 #include "fixture.h"
 #include "kuvxp_fixture.h"
-#include "sim/ik220.h"
 #include "sim/machine.h"
 
 namespace {
-
-void reset_machine() {
-  ::unsetenv("KUV_SIM_MACHINE");
-  sim::machine::reset();
-  sim::ik220::reset();
-}
-const bool machine_reset = kuvtest::reset_after_each_case(reset_machine);
 
 // One point of the taper: its position along the axis as the operator types
 // it, and the diameter the probe reads there (mm).
@@ -98,11 +90,8 @@ class Kegel : public kuvtest::ProgramTest, public ::testing::WithParamInterface<
     std::filesystem::create_directories(kuvtest::test_folder() + "/temp");
     // The setting standard of 20 mm; the taper under the probe is placed
     // point by point.
-    const std::string setup = kuvtest::test_folder() + "/machine.ini";
-    kuvtest::write_file(setup, "temperature=20\nnoise=0\nsetting_standard=20\ngauge=none\n");
-    ::setenv("KUV_SIM_MACHINE", setup.c_str(), 1);
-    sim::machine::reset();
-    ASSERT_TRUE(sim::machine::load());
+    ASSERT_NO_FATAL_FAILURE(
+        kuvtest::simulated_machine("temperature=20\nnoise=0\nsetting_standard=20\ngauge=none\n"));
   }
 };
 

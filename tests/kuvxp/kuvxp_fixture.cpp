@@ -19,6 +19,8 @@
 #include "platform/filedialog.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
+#include "sim/ik220.h"
+#include "sim/machine.h"
 
 namespace kuvtest {
 
@@ -220,6 +222,28 @@ void choose_setting_standard(dialogkit::test::Driver& kit, double size_mm) {
     FAIL() << "the list of setting-standard table 1 shows no standard of " << size_mm << " mm";
   }
   FAIL() << "the parameter screen shows no list of setting-standard table 1";
+}
+
+namespace {
+
+// The simulated machine and its counter card as a fresh process has them,
+// without the variables of the machine's set-up file and the print file.
+void reset_machine() {
+  ::unsetenv("KUV_SIM_MACHINE");
+  ::unsetenv("KUV_PRINT_FILE");
+  sim::machine::reset();
+  sim::ik220::reset();
+}
+const bool machine_reset = reset_after_each_case(reset_machine);
+
+}  // namespace
+
+void simulated_machine(const std::string& setup_text) {
+  const std::string setup = test_folder() + "/machine.ini";
+  write_file(setup, setup_text);
+  ::setenv("KUV_SIM_MACHINE", setup.c_str(), 1);
+  sim::machine::reset();
+  ASSERT_TRUE(sim::machine::load()) << setup;
 }
 
 std::string list_of_code(dialogkit::test::Driver& kit, int code) {

@@ -102,6 +102,12 @@ void setting_standard_in_table(dialogkit::test::Driver& kit, double size_mm);
 // the setting-standard list option is on; the method is chosen before.
 void choose_setting_standard(dialogkit::test::Driver& kit, double size_mm);
 
+// Sets the simulated machine of the case up from the set-up text (written to
+// machine.ini in the case's folder, which KUV_SIM_MACHINE names) and loads
+// it. After the case the machine, its counter card and the variables of the
+// machine and of the print file go back as a fresh process has them.
+void simulated_machine(const std::string& setup_text);
+
 // The list of the parameter screen on the row of the field code, empty when
 // none shows.
 std::string list_of_code(dialogkit::test::Driver& kit, int code);

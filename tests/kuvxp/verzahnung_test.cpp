@@ -19,18 +19,9 @@
 #include "kalk/records.h"
 #include "kuvxp_fixture.h"
 #include "platform/msgbox.h"
-#include "sim/ik220.h"
 #include "sim/machine.h"
 
 namespace {
-
-void reset_machine() {
-  ::unsetenv("KUV_SIM_MACHINE");
-  ::unsetenv("KUV_PRINT_FILE");
-  sim::machine::reset();
-  sim::ik220::reset();
-}
-const bool machine_reset = kuvtest::reset_after_each_case(reset_machine);
 
 // One parameter the operator types: the caption of its row on the screen
 // and the text.
@@ -123,6 +114,11 @@ constexpr const char* outside =
 //   f = 0.0008062; limits 33.010 / 32.980. A spline of M(2.0) = 33.0 gives
 //   the probe 33 + 1.4957342 - 0.0008062 = 34.4949280 (rollers are read over
 //   their outside); one of 32.970, 0.010 below its lower limit, 34.4649280.
+// The spline as the operator types it.
+const std::vector<Typed> spline = {
+    {identifier, "K-17"},    {second_diameter, "30"}, {teeth, "17"},     {flank_angle, "60"},
+    {rollers_max, "33.010"}, {rollers_min, "32.980"}, {roller_d0, "2.0"}};
+
 const std::vector<GearCase> gear_cases = {
     {"Spur",
      1,
@@ -203,13 +199,7 @@ const std::vector<GearCase> gear_cases = {
      2,
      "RdbnMeasMode2",
      false,
-     {{identifier, "K-17"},
-      {second_diameter, "30"},
-      {teeth, "17"},
-      {flank_angle, "60"},
-      {rollers_max, "33.010"},
-      {rollers_min, "32.980"},
-      {roller_d0, "2.0"}},
+     spline,
      2.5,
      30.0,
      34.4949280,
@@ -228,13 +218,7 @@ const std::vector<GearCase> gear_cases = {
      2,
      "RdbnMeasMode2",
      false,
-     {{identifier, "K-17"},
-      {second_diameter, "30"},
-      {teeth, "17"},
-      {flank_angle, "60"},
-      {rollers_max, "33.010"},
-      {rollers_min, "32.980"},
-      {roller_d0, "2.0"}},
+     spline,
      2.5,
      30.0,
      34.4649280,
@@ -259,11 +243,7 @@ class Verzahnung : public kuvtest::ProgramTest, public ::testing::WithParamInter
     std::snprintf(text, sizeof text,
                   "temperature=20\nnoise=0\nsetting_standard=%.7f\nworkpiece=%.7f\ngauge=none\n",
                   standard, workpiece);
-    const std::string setup = kuvtest::test_folder() + "/machine.ini";
-    kuvtest::write_file(setup, text);
-    ::setenv("KUV_SIM_MACHINE", setup.c_str(), 1);
-    sim::machine::reset();
-    ASSERT_TRUE(sim::machine::load());
+    ASSERT_NO_FATAL_FAILURE(kuvtest::simulated_machine(text));
   }
   // Chooses the line of the list of the field code that shows the size.
   void choose_size(int code, double size_mm) {
