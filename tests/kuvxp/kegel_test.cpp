@@ -118,6 +118,8 @@ TEST_P(Kegel, MeasuredFromItsScreenToTheRecord) {
   // The taper along its axis (the method's first sub-method), measured
   // outside against a setting standard (the method's two special options).
   ASSERT_NO_FATAL_FAILURE(kuvtest::choose_method(*kit, 7));
+  EXPECT_EQ(kit->text("RdbnMeasMode4", AT_text), "aussen");
+  EXPECT_EQ(kit->text("RdbnMeasMode7", AT_text), "Vergleichsmessung");
   for (const char* key : {"RdbnMeasMode4", "RdbnMeasMode7"}) {
     if (kit->integer(key, AT_active) == 0) {
       ASSERT_TRUE(kit->click(key));

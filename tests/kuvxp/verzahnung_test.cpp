@@ -296,8 +296,13 @@ TEST_P(Verzahnung, MeasuredFromItsScreenToTheRecord) {
   // option) and, outside, the setting standard (its second; inside the
   // setting ring is always asked for): each lays out the rows anew.
   ASSERT_NO_FATAL_FAILURE(choose_item(52, g.kind));
+  EXPECT_EQ(kit->text("RdbnMeasMode4", AT_text), "aussen");
+  EXPECT_EQ(kit->text("RdbnMeasMode5", AT_text), "innen");
   std::vector<const char*> keys = {g.inside ? "RdbnMeasMode5" : "RdbnMeasMode4"};
-  if (!g.inside) keys.push_back("RdbnMeasMode7");
+  if (!g.inside) {
+    EXPECT_EQ(kit->text("RdbnMeasMode7", AT_text), "Vergleichsmessung");
+    keys.push_back("RdbnMeasMode7");
+  }
   for (const char* key : keys) {
     ASSERT_EQ(kit->integer(key, AT_visible), 1) << key;
     if (kit->integer(key, AT_active) == 0) {
