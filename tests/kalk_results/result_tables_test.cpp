@@ -200,6 +200,12 @@ TEST_F(Tabelle, TaperWithOnePointShowsNoMeasuredTaper) {
   EXPECT_EQ(akt.groesstabweichung, 0.0);
 }
 
+// The text without the blanks around it.
+std::string trimmed(const std::string& t) {
+  const size_t a = t.find_first_not_of(' ');
+  return a == std::string::npos ? std::string() : t.substr(a, t.find_last_not_of(' ') - a + 1);
+}
+
 // Points at one position along the taper, or a taper of positions and
 // diameters: only positions that span a length give a taper, its deviation
 // and its verdict; the points' diameters are judged by no limit of their own
@@ -238,6 +244,17 @@ TEST_F(Tabelle, TaperNeedsTwoPositions) {
     const size_t wert = kegelzeile.find_first_not_of(' ', 6);
     ASSERT_NE(wert, std::string::npos) << kegelzeile;
     EXPECT_EQ(kegelzeile.substr(wert, kegelzeile.find(' ', wert) - wert), f.kegel) << kegelzeile;
+    // The deviation line: its value, or the no-value mark without a taper.
+    const std::string abweichungszeile = zeile(letzte);
+    const size_t doppelpunkt = abweichungszeile.find(':');
+    ASSERT_NE(doppelpunkt, std::string::npos) << abweichungszeile;
+    const std::string abweichung = abweichungszeile.substr(doppelpunkt + 1);
+    if (f.z1 == f.z2) {
+      EXPECT_EQ(trimmed(abweichung), "-") << abweichungszeile;
+    } else {
+      EXPECT_NE(abweichung.find(f.aussen ? "3.7750" : "0.0100"), std::string::npos)
+          << abweichungszeile;
+    }
     EXPECT_NEAR(akt.groesstabweichung, f.abweichung, 1e-9);
     EXPECT_EQ(akt.aussertoleranz, f.aussen);
     EXPECT_EQ(kalk::kegel_ohne_ergebnis(), f.z1 == f.z2);
