@@ -127,7 +127,8 @@ int kugel(int n) {
   akt.mekunr = n;
   return 0;
 }
-// Field 23: roller n of the roller set.
+// Fields 23 and 67: roller n of the roller set, the roller a gear task over rollers measures
+// with; the gear ball chosen stays.
 int rolle(int n) {
   if (!in_tabelle(n, rollen, rollenplaetze)) return keine_regel;
   groesse_setzen(konf.rollendurchmesser, rollen[n]);
@@ -206,13 +207,6 @@ int taststiftkugel(int n) {
 // Field 63: the kind of check (0-based).
 int feld63(int n) {
   par.pruefungsart = n - 1;
-  return 0;
-}
-// Field 67: roller n of the roller set as the gear's ball.
-int zahnradrolle(int n) {
-  if (!in_tabelle(n, rollen, rollenplaetze)) return keine_regel;
-  bericht.kugelwahl = rollen[n];
-  bericht.kugelnr = n;
   return 0;
 }
 // Field 68: outer setting standard n of its table.
@@ -300,7 +294,7 @@ constexpr regel_t regeln[] = {
     {61, taststift},
     {62, taststiftkugel},
     {63, feld63},
-    {67, zahnradrolle},
+    {67, rolle},
     {68, einstellnormal1},
     {70, wahl70},
     {74, biegemodus},

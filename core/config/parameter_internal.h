@@ -89,4 +89,8 @@ constexpr double PI = PI_KERN;
 // Nominal size of the method (field rules of the parameter editing).
 double& nennmass_des_verfahrens();
 
+// The Y value of the taper window last shown or typed (mm): the axial
+// position at which the operator probes a taper (and a gear's second value).
+double kegel_y();
+
 }  // namespace kalk

@@ -28,6 +28,9 @@ const bool zustand_gemerkt = kalk::zustand().keep(kegely, kegely5, kegely16, yte
 
 }  // namespace
 
+// The Y value of the taper window last shown or typed, in mm.
+double kalk::kegel_y() { return kegely; }
+
 // Which controls of the taper window show: windowOn (the window switch),
 // second and third field; 0 hides a control, 1 and 2 show it (2 where the
 // variant takes two values).

@@ -21,12 +21,6 @@
 
 namespace kalk {
 
-// Caption pairs of the special option (27 characters each), filled from
-// the language file by the language loader; empty until then.
-char spezitext[10][2][27];
-// Noted with its value at load, for the reset between test cases.
-const bool zustand_gemerkt2 = kalk::zustand().keep(spezitext);
-
 // Edit unit of the configuration editors (set_editors.cpp).
 int editoreinheit();
 
@@ -284,7 +278,7 @@ extern "C" int fnl_AskSpezi(int argc, char** caption1, char** caption2) {
   int zustand = 0;
   int paar = 0;
   if (argc == 2) {
-    paar = 1;
+    paar = 0;
     if (mv == 14 || ((mv == 7 || mv == 12) && innenmessung == 0)) zustand = schalter;
     if (mv == 14 && (amp.satzart == 1 || amp.satzart == 4)) zustand = 0;
     if (glob.kegelverfahren == 3 || glob.kegelverfahren == 4) zustand = 0;
@@ -308,8 +302,12 @@ extern "C" int fnl_AskSpezi(int argc, char** caption1, char** caption2) {
   } else {
     return 0;
   }
-  text_zurueck(caption1, spezitext[paar][0]);
-  text_zurueck(caption2, spezitext[paar][1]);
+  // The captions are a pair of the method variant texts of the language file:
+  // the first pair (absolute and comparison measurement, without and with a
+  // setting standard) or, for the outside and inside measurement of tapers
+  // and gears, the tenth ("aussen", "innen").
+  text_zurueck(caption1, variantentext[paar]);
+  text_zurueck(caption2, variantentext[paar + 1]);
   return zustand;
 }
 

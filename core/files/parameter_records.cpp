@@ -688,8 +688,11 @@ bool satz_schreiben(FILE* f) {
           wert(f, akt.abweichungmin, 11, 5) && wert(f, akt.nennmass + akt.abmass_oben, 11, 5) &&
           wert(f, akt.nennmass + akt.abmass_unten, 11, 5);
   } else if (mv == 7 && amp.uv == 0) {
-    gut = gut && wert(f, gemessener_kegel(), 11, 5) && wert(f, akt.groesstabweichung, 11, 5) &&
-          wert(f, 0.0, 11, 5);
+    // A taper whose points gave none has no taper and no deviation.
+    if (kegel_ohne_ergebnis())
+      gut = gut && std::fprintf(f, "%11s\n%11s\n", ohne_ergebnis_marke, ohne_ergebnis_marke) > 0;
+    else gut = gut && wert(f, gemessener_kegel(), 11, 5) && wert(f, akt.groesstabweichung, 11, 5);
+    gut = gut && wert(f, 0.0, 11, 5);
     if (glob.kegelverfahren == 2 || glob.kegelverfahren == 3) {
       double s1 = 0.0, s0 = 0.0;
       for (int p = 1; p <= n; ++p) s1 += messpunkt[p][1], s0 += messpunkt[p][0];

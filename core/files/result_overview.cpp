@@ -120,7 +120,8 @@ void zahnradkopf(Seite& s) {
     case 1:
       s.neu(fncp_WertZeile(ergebnistext(4, 72), akt.massd, u, 36));
       s.neu(fncp_TextZeile(ergebnistext(6, 36), ergebnistext(6, 38), 36));
-      s.neu(fncp_WinkelZeile(ergebnistext(6, 39), bericht.halbflanke[0], 36));
+      // The included flank angle of the spline, as typed on its row.
+      s.neu(fncp_WinkelZeile(ergebnistext(6, 39), bericht.zahnradwinkel, 36));
       break;
     case 2:
       s.neu(fncp_WertZeile(ergebnistext(6, 18), bericht.teilkreis, u, 36));
@@ -134,11 +135,13 @@ void zahnradkopf(Seite& s) {
       s.neu(fncp_WinkelZeile(ergebnistext(6, 48), bericht.zahnradwinkel, 36));
       break;
   }
+  // The nominal ball, the upper and the lower limit over it (labelled as the
+  // parameter screen labels them) and the ball or roller used.
   static const int kugel[4][2] = {{6, 20}, {9, 1}, {9, 2}, {6, 19}};
   static const int rolle[4][2] = {{9, 5}, {9, 3}, {9, 4}, {9, 6}};
   const int(*t)[2] = amp.uv > 0 ? rolle : kugel;
   const double d = benutzte_kugel();
-  const double werte[4] = {bericht.kugelnenn, bericht.kugelmass_unten, bericht.kugelmass_oben, d};
+  const double werte[4] = {bericht.kugelnenn, bericht.kugelmass_oben, bericht.kugelmass_unten, d};
   for (int i = 0; i < 4; ++i) s.neu(fncp_WertZeile(ergebnistext(t[i][0], t[i][1]), werte[i], u, 36));
   if (kugelmassergebnis()) s.neu(fncp_GrenzmassZeilen(u));
 }
@@ -454,8 +457,10 @@ extern "C" void fnv_ErgebnisUebersicht(void) {
     // Method 12: the largest amount outside the limits, an amount shown.
     if (mv == 12 && akt.groesstabweichung != 0.0) akt.aussertoleranz = 1;
     // A point without a result leaves the task without a verdict unless
-    // another point already lies outside the tolerance.
-    if (!akt.aussertoleranz && punkte_ohne_ergebnis() > 0) plat::append_text(urteil, "-");
+    // another point already lies outside the tolerance; so does a taper whose
+    // points gave no taper.
+    if (!akt.aussertoleranz && (punkte_ohne_ergebnis() > 0 || kegel_ohne_ergebnis()))
+      plat::append_text(urteil, "-");
     else plat::append_text(urteil, ergebnistext(4, akt.aussertoleranz ? 83 : 84));
   }
   if (mv == 14 && zustand == 1) urteil[0] = 0;

@@ -32,6 +32,7 @@ constexpr double GRENZE = 1e-6;        // an amount beyond this lies outside the
 constexpr int TEXT = 128;              // work texts of one row
 constexpr const char* STRICH = "     -    ";  // a value that is not shown
 constexpr const char* STRICH11 = "     -     ";  // the same in a column of 11
+constexpr double kegelstrecke_min = 1e-6;  // the shortest span of positions that gives a taper (mm)
 
 // Whether the pages are written as CSV (fields separated by semicolons).
 bool csv() { return glob.csvmodus != 0; }
@@ -279,24 +280,53 @@ kette_t groesste_kette() {
 }
 
 // Measured taper of method 7, sub-method 0: the absolute slope of the
-// least-squares line of the points' results over their second readings;
-// 0 with fewer than two points or a zero denominator. Points without a
-// result take no part.
-double gemessener_kegel() {
+// least-squares line of the points' results over their second readings (their
+// positions along the taper). Points without a result take no part. False,
+// and the taper 0, with fewer than two such points or when they all stand at
+// one position: they span no length along the axis, so no taper is measured.
+bool kegel_gemessen(double& kegel) {
+  kegel = 0.0;
   const int n = kegelpunkte();
-  if (n < 2) return 0.0;
-  double sx = 0, sy = 0, sxy = 0, sxx = 0;
+  if (n < 2) return false;
+  double sx = 0, sy = 0, xmin = 0, xmax = 0;
+  bool erster = true;
   for (int p = 1; p <= punktzahl(); ++p) {
     if (ohne_ergebnis(p)) continue;
     const double x = messerg[p].anzeige[1];
-    const double y = messpunkt[p][1];
     sx += x;
-    sy += y;
-    sxy += x * y;
-    sxx += x * x;
+    sy += messpunkt[p][1];
+    xmin = erster || x < xmin ? x : xmin;
+    xmax = erster || x > xmax ? x : xmax;
+    erster = false;
   }
-  const double nenner = sx * sx - n * sxx;
-  return std::fabs(nenner != 0.0 ? (sx * sy - n * sxy) / nenner : 0.0);
+  if (!(xmax - xmin >= kegelstrecke_min)) return false;
+  // The sums about the means: the slope of the least-squares line without the
+  // cancellation of the plain sums.
+  const double mx = sx / n, my = sy / n;
+  double sxy = 0, sxx = 0;
+  for (int p = 1; p <= punktzahl(); ++p) {
+    if (ohne_ergebnis(p)) continue;
+    const double dx = messerg[p].anzeige[1] - mx;
+    sxy += dx * (messpunkt[p][1] - my);
+    sxx += dx * dx;
+  }
+  if (!(sxx > 0.0)) return false;
+  kegel = std::fabs(sxy / sxx);
+  return std::isfinite(kegel);
+}
+
+// The measured taper, 0 when none was measured.
+double gemessener_kegel() {
+  double kegel = 0.0;
+  kegel_gemessen(kegel);
+  return kegel;
+}
+
+// Whether the task is a taper along its axis (method 7, sub-method 0) whose
+// points gave no taper: its record shows no taper, no deviation and no verdict.
+bool kegel_ohne_ergebnis() {
+  double kegel = 0.0;
+  return amp.mv == 7 && amp.uv == 0 && !kegel_gemessen(kegel);
 }
 
 // The points of the task with a result, and those without one.
@@ -409,6 +439,10 @@ extern "C" double fnd_AusserToleranz(int point, double value) {
       betrag = aus;
   }
   if (punkt) abweichungsbereich(point, mv == 12 ? v : d);
+  // The diameters of a taper measured along its axis (taper method 1) carry
+  // no tolerance of their own: the deviations are the taper's, which the
+  // taper fit judges.
+  if (punkt && mv == 7 && kv == 1) return 0.0;
   return betrag;
 }
 
@@ -600,23 +634,25 @@ void kegellabel(char* label, size_t groesse, int abschnitt, int nummer) {
 }
 
 // Least-squares taper fit of method 7, sub-method 0: the measured taper line
-// and the deviation line.
+// and the deviation line. Without a measured taper both show "-", and the
+// task has no deviation and no verdict.
 int kegelzeilen(int zeile) {
-  const int n = kegelpunkte();
   const int kv = glob.kegelverfahren;
   char t[TEXT];
   char label[80];
   double abweichung = 0.0;
   int vorzeichen = 1;
-  if (n < 2) {
+  double kegel = 0.0;
+  const bool gemessen = kegel_gemessen(kegel);
+  if (seriell.winkelanzeige) kegellabel(label, sizeof label, 8, 5);
+  else plat::copy_text(label, ergebnistext(6, 65));
+  if (!gemessen) {
     akt.groesstabweichung = 0.0;
-    kegellabel(label, sizeof label, 6, 65);
+    akt.aussertoleranz = 0;
     zeile = seite_weiter(zeile, fncp_TextZeile(label, "  -", 16));
   } else {
-    const double kegel = gemessener_kegel();
     if (seriell.winkelanzeige) {
       abweichung = 2 * std::tan(std::atan(kegel / 2) - std::atan(akt.kegelvj / 2));
-      kegellabel(label, sizeof label, 8, 5);
       char w[32];
       fncp_WinkelText(w, 2 * std::atan(kegel / 2));
       zeile = seite_weiter(zeile, fncp_TextZeile(label, w, 16));
@@ -629,7 +665,7 @@ int kegelzeilen(int zeile) {
       }
       double k = kegel;
       sprint2d(t, &k, feldbreite, 5);
-      zeile = seite_weiter(zeile, fncp_TextZeile(ergebnistext(6, 65), t, 16));
+      zeile = seite_weiter(zeile, fncp_TextZeile(label, t, 16));
     }
     akt.groesstabweichung = abweichung;
     akt.aussertoleranz = (abweichung < akt.abmass_unten - GRENZE ||
@@ -643,7 +679,9 @@ int kegelzeilen(int zeile) {
   z += label;
   z += ":";
   if (std::strlen(label) > 20) z += feldtrenner;
-  if (n >= 2) {
+  if (!gemessen) {
+    z += "  -";
+  } else {
     if (kv == 1 && !seriell.winkelanzeige) z += vorzeichen < 0 ? " (-)" : " (+)";
     if (seriell.winkelanzeige) {
       char w[32];

@@ -91,7 +91,8 @@ struct kette_t {
 };
 kette_t groesste_kette();
 // Measured taper of method 7, sub-method 0: the absolute slope of the taper
-// fit of the result table (0 with fewer than two points).
+// fit of the result table (0 when no taper was measured: fewer than two
+// points, or all at one position along the taper).
 double gemessener_kegel();
 // A length (mm) as the record shows it: rounded to the task's decimals in
 // the display unit, back in mm; and its smallest step, one unit of the last
@@ -104,6 +105,9 @@ double aufloesung();
 // numbers, else 0. With nach_toleranzart limit kind 3 leaves the upper
 // limit out and kind 2 the lower one.
 double ausserhalb_angezeigt(double v, double unten, double oben, bool nach_toleranzart = true);
+// Whether the task is a taper of method 7, sub-method 0 whose points gave no
+// taper: its record then shows no taper, no deviation and no verdict.
+bool kegel_ohne_ergebnis();
 // The mark that result files carry in place of the value of a point
 // without a result.
 constexpr const char* ohne_ergebnis_marke = "-";

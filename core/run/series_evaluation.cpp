@@ -363,10 +363,9 @@ void reihe_auswerten() {
         M.anzeige[r + 1] = lauf.zmittel;
       else if (lauf.jochgeraet && lauf.kegelseite == 0)
         M.anzeige[r + 1] = lauf.ymittel;
-      else
-        M.anzeige[r + 1] = lauf.ywert;
+      else M.anzeige[r + 1] = kegel_y();  // the position typed in the taper window
     }
-    if (platz && amp.mv == 12) messerg[m].anzeige[1] = lauf.ywert;
+    if (platz && amp.mv == 12) messerg[m].anzeige[1] = kegel_y();
   } else {
     messmittelreihe(m, xq);
   }

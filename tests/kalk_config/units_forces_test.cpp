@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <limits>
 #include <string>
@@ -284,6 +285,29 @@ TEST(SpecialOption, StateByMethod) {
   glob.kegelverfahren = 0;
   EXPECT_EQ(fnl_AskSpezi(2, &pa, &pb), 0);
   EXPECT_EQ(fnl_AskSpezi(3, &pa, &pb), 0);
+}
+
+// The captions of the special option are pairs of the variant texts: the
+// first (absolute and comparison measurement) for the setting standard, the
+// tenth (outside and inside) for tapers and gears.
+TEST(SpecialOption, CaptionsAreVariantTextPairs) {
+  for (int i = 0; i < 11; ++i) std::snprintf(variantentext[i], sizeof variantentext[i], "V%d", i);
+  struct Fall {
+    int mv, argc;
+    const char *erste, *zweite;
+  };
+  for (const Fall& f :
+       {Fall{1, 1, "V0", "V1"}, Fall{16, 1, "V0", "V1"}, Fall{7, 1, "V9", "V10"},
+        Fall{12, 1, "V9", "V10"}, Fall{12, 2, "V0", "V1"}, Fall{14, 2, "V0", "V1"}}) {
+    SCOPED_TRACE(f.mv * 10 + f.argc);
+    char a[32] = "", b[32] = "";
+    char* pa = a;
+    char* pb = b;
+    amp.mv = f.mv;
+    fnl_AskSpezi(f.argc, &pa, &pb);
+    EXPECT_STREQ(a, f.erste);
+    EXPECT_STREQ(b, f.zweite);
+  }
 }
 
 TEST(RadioGroups, UnitGroupRoundTrip) {

@@ -192,6 +192,23 @@ TEST_P(TaperLines, HoldTheMeasuredTaper) {
   EXPECT_EQ(std::vector<std::string>(l.begin() + 19, l.begin() + 24), c.zeilen20bis24);
 }
 
+// Three points at one position along the taper span no length: the record
+// holds no taper and no deviation.
+TEST_F(RecordBlocks, PointsAtOnePositionHoldNoTaper) {
+  amp.mv = 7;
+  glob.kegelverfahren = 1;
+  akt.punkte = 3;
+  akt.groesstabweichung = 0.004;
+  for (int p = 1; p <= 3; ++p) {
+    messerg[p].anzeige[1] = 10.0;
+    messpunkt[p][1] = 5.0 + 0.1 * (p - 1);
+  }
+  const std::vector<std::string> l = written("taper.db");
+  ASSERT_GE(l.size(), 22u);
+  EXPECT_EQ(l[19], "          -");
+  EXPECT_EQ(l[20], "          -");
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Methods, TaperLines,
     ::testing::Values(
@@ -200,7 +217,10 @@ INSTANTIATE_TEST_SUITE_P(
                   2,
                   3,
                   {"    0.01000", "    0.00400", "    0.00000", "    5.10000", "    2.00000"}},
-        TaperCase{"OnePointHasNoTaper", 1, 1, {"    0.00000", "    0.00400", "    0.00000", "23", "24"}}),
+        // One point gives no taper: neither the taper nor its deviation is a
+        // value of the record.
+        TaperCase{
+            "OnePointHasNoTaper", 1, 1, {"          -", "          -", "    0.00000", "23", "24"}}),
     [](const ::testing::TestParamInfo<TaperCase>& i) { return std::string(i.param.name); });
 
 // ---------------------------------------- fw readings of method 9 ----

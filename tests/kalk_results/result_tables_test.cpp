@@ -260,6 +260,67 @@ TEST_F(Tabelle, TaperWithOnePointShowsNoMeasuredTaper) {
   EXPECT_EQ(akt.groesstabweichung, 0.0);
 }
 
+// The text without the blanks around it.
+std::string trimmed(const std::string& t) {
+  const size_t a = t.find_first_not_of(' ');
+  return a == std::string::npos ? std::string() : t.substr(a, t.find_last_not_of(' ') - a + 1);
+}
+
+// Points at one position along the taper, or a taper of positions and
+// diameters: only positions that span a length give a taper, its deviation
+// and its verdict; the points' diameters are judged by no limit of their own
+// (the limits are the taper's).
+TEST_F(Tabelle, TaperNeedsTwoPositions) {
+  amp.mv = 7;
+  amp.uv = 0;
+  glob.kegelverfahren = 1;
+  seriell.winkelanzeige = 0;
+  akt.mitabweichung = 1;
+  akt.kegelvj = 0.05;
+  akt.kegellaenge = 50.0;
+  akt.abmass_oben = 0.02;
+  akt.abmass_unten = 0.0;
+  std::strcpy(ergebniskopf[9], "Kegel");
+  struct Fall {
+    double z1, z2;
+    const char* kegel;
+    double abweichung;
+    int aussen;
+  };
+  // 20 mm and 22.51 mm: the taper 0.0502 over 50 mm is 0.01 above 1:20.
+  for (const Fall& f : {Fall{10.0, 10.0, "-", 0.0, 0}, Fall{10.0, 60.0, "0.05020", 0.01, 0},
+                        Fall{10.0, 30.0, "0.12550", 3.775, 1}}) {
+    SCOPED_TRACE(f.z2);
+    akt.groesstabweichung = 0.5;
+    akt.aussertoleranz = 1;
+    punkt(1, 20.0, 0.0);
+    punkt(2, 22.51, 0.0);
+    messerg[1].anzeige[1] = f.z1;
+    messerg[2].anzeige[1] = f.z2;
+    const int letzte = fnl_ErgebnisTabelle(0, 0);
+    for (int p : {1, 2}) EXPECT_EQ(zeile(p).substr(zeile(p).size() - 11), STRICH + " ") << zeile(p);
+    const std::string kegelzeile = zeile(letzte - 1);
+    ASSERT_EQ(kegelzeile.rfind("Kegel:", 0), 0u) << kegelzeile;
+    const size_t wert = kegelzeile.find_first_not_of(' ', 6);
+    ASSERT_NE(wert, std::string::npos) << kegelzeile;
+    EXPECT_EQ(kegelzeile.substr(wert, kegelzeile.find(' ', wert) - wert), f.kegel) << kegelzeile;
+    // The deviation line: its value, or the no-value mark without a taper.
+    const std::string abweichungszeile = zeile(letzte);
+    const size_t doppelpunkt = abweichungszeile.find(':');
+    ASSERT_NE(doppelpunkt, std::string::npos) << abweichungszeile;
+    const std::string abweichung = abweichungszeile.substr(doppelpunkt + 1);
+    if (f.z1 == f.z2) {
+      EXPECT_EQ(trimmed(abweichung), "-") << abweichungszeile;
+    } else {
+      EXPECT_NE(abweichung.find(f.aussen ? "3.7750" : "0.0100"), std::string::npos)
+          << abweichungszeile;
+    }
+    EXPECT_NEAR(akt.groesstabweichung, f.abweichung, 1e-9);
+    EXPECT_EQ(akt.aussertoleranz, f.aussen);
+    EXPECT_EQ(kalk::kegel_ohne_ergebnis(), f.z1 == f.z2);
+  }
+}
+
 TEST_F(Tabelle, GaugeBlockSetRunningListLeavesColumnsOutForItsPoints) {
   amp.mv = 14;
   amp.satzart = 1;

@@ -1,6 +1,7 @@
 // Shared helpers of the program's tests (see kuvxp_fixture.h).
 #include "kuvxp_fixture.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdint>
@@ -15,7 +16,11 @@
 #include "fixture.h"
 #include "kalk/records.h"
 #include "lang/lang.h"
+#include "platform/filedialog.h"
+#include "platform/msgbox.h"
 #include "platform/paths.h"
+#include "sim/ik220.h"
+#include "sim/machine.h"
 
 namespace kuvtest {
 
@@ -222,6 +227,128 @@ void choose_setting_standard(dialogkit::test::Driver& kit, double size_mm) {
     return;
   }
   FAIL() << "the list of setting-standard table 1 shows no standard of " << size_mm << " mm";
+}
+
+namespace {
+
+// The simulated machine and its counter card as a fresh process has them,
+// without the variables of the machine's set-up file and the print file.
+void reset_machine() {
+  ::unsetenv("KUV_SIM_MACHINE");
+  ::unsetenv("KUV_PRINT_FILE");
+  sim::machine::reset();
+  sim::ik220::reset();
+}
+const bool machine_reset = reset_after_each_case(reset_machine);
+
+}  // namespace
+
+void simulated_machine(const std::string& setup_text) {
+  const std::string setup = test_folder() + "/machine.ini";
+  write_file(setup, setup_text);
+  ::setenv("KUV_SIM_MACHINE", setup.c_str(), 1);
+  sim::machine::reset();
+  ASSERT_TRUE(sim::machine::load()) << setup;
+}
+
+std::string list_of_code(dialogkit::test::Driver& kit, int code) {
+  const int raster = kit.integer("Rasterkonstante", AT_value);
+  if (raster <= 0) return "";
+  for (int k = 1; k <= 8; ++k) {
+    const std::string list = "PopbMb" + std::to_string(k);
+    const int row = kit.integer(list, AT_ytop) / raster;
+    if (kit.integer(list, AT_visible) != 0 && row >= 0 && row < kalk::FELDCODES &&
+        kalk::feldcode[row] == code)
+      return list;
+  }
+  return "";
+}
+
+void take_point(dialogkit::test::Driver& kit, int point) {
+  for (int n = 0; n < 20 && kit.integer("FMeas", AT_visible) != 0 &&
+                  kit.integer("Aufgabenpunkt", AT_value) == point;
+       ++n) {
+    ASSERT_TRUE(kit.fire_timer("TimMeas"));
+    ASSERT_TRUE(kit.click("PushMeasNehmen")) << "point " << point;
+    kit.run_until_idle();
+  }
+  ASSERT_FALSE(kit.integer("FMeas", AT_visible) != 0 &&
+               kit.integer("Aufgabenpunkt", AT_value) == point)
+      << "point " << point << " never completed";
+}
+
+namespace {
+
+// The lines of a text without their line ends.
+std::vector<std::string> text_lines(const std::string& text) {
+  std::vector<std::string> lines;
+  size_t from = 0;
+  while (from <= text.size()) {
+    size_t to = text.find('\n', from);
+    if (to == std::string::npos) to = text.size();
+    std::string line = text.substr(from, to - from);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(line);
+    from = to + 1;
+  }
+  return lines;
+}
+
+// The words of a line.
+std::vector<std::string> line_words(const std::string& line) {
+  std::vector<std::string> words;
+  size_t at = 0;
+  while ((at = line.find_first_not_of(' ', at)) != std::string::npos) {
+    const size_t end = std::min(line.find(' ', at), line.size());
+    words.push_back(line.substr(at, end - at));
+    at = end;
+  }
+  return words;
+}
+
+}  // namespace
+
+std::string record_value(const std::string& text, const std::string& caption) {
+  for (const std::string& line : text_lines(text)) {
+    const std::string t = trimmed(line);
+    if (t.rfind(caption + ":", 0) == 0) return trimmed(t.substr(caption.size() + 1));
+  }
+  return "";
+}
+
+std::vector<std::string> record_row(const std::string& text, int n, size_t words) {
+  for (const std::string& line : text_lines(text)) {
+    std::vector<std::string> w = line_words(line);
+    if (w.size() == words && w[0] == std::to_string(n)) return w;
+  }
+  return {};
+}
+
+std::string record_verdict(const std::string& text) {
+  std::string last;
+  for (const std::string& line : text_lines(text))
+    if (!trimmed(line).empty()) last = trimmed(line);
+  return last;
+}
+
+std::string store_and_print_record(dialogkit::test::Driver& kit, const std::string& name) {
+  plat::clear_message_box_log();
+  const std::string record = test_folder() + "/" + name + ".prk";
+  plat::set_file_dialog_policy([&](const plat::FileDialogRequest&) {
+    return plat::FileDialogAnswer{true, record};
+  });
+  const bool stored = kit.click("PushRecoASp");
+  kit.run_until_idle();
+  plat::set_file_dialog_policy({});
+  EXPECT_TRUE(stored);
+  const std::string pdf = test_folder() + "/" + name + ".pdf";
+  ::setenv("KUV_PRINT_FILE", pdf.c_str(), 1);
+  EXPECT_TRUE(kit.click("PushRecoADru"));
+  kit.run_until_idle();
+  ::unsetenv("KUV_PRINT_FILE");
+  EXPECT_TRUE(exists(pdf) && read_file(pdf).substr(0, 5) == "%PDF-") << pdf;
+  EXPECT_TRUE(plat::message_box_log().empty());
+  return exists(record) ? read_file(record) : std::string();
 }
 
 void end_program_and_change_state_file(std::unique_ptr<dialogkit::test::Driver>& kit,

@@ -107,6 +107,37 @@ void setting_standard_in_table(dialogkit::test::Driver& kit, double size_mm);
 // the setting-standard list option is on; the method is chosen before.
 void choose_setting_standard(dialogkit::test::Driver& kit, double size_mm);
 
+// Sets the simulated machine of the case up from the set-up text (written to
+// machine.ini in the case's folder, which KUV_SIM_MACHINE names) and loads
+// it. After the case the machine, its counter card and the variables of the
+// machine and of the print file go back as a fresh process has them.
+void simulated_machine(const std::string& setup_text);
+
+// The list of the parameter screen on the row of the field code, empty when
+// none shows.
+std::string list_of_code(dialogkit::test::Driver& kit, int code);
+
+// Takes readings of point `point` of the running task with the measuring key
+// (the slide where the case put it) until the task moves on to the next
+// point or ends.
+void take_point(dialogkit::test::Driver& kit, int point);
+
+// Reading a record's text as the operator reads it (the result page, the
+// record window, the stored record): the value of the head line of the
+// caption (what follows "caption:", without the blanks around it; empty when
+// no line has it), the words of the table row of point n that has the given
+// number of words (empty when none), and the verdict (the last line that is
+// not empty, without its blanks).
+std::string record_value(const std::string& text, const std::string& caption);
+std::vector<std::string> record_row(const std::string& text, int n, size_t words);
+std::string record_verdict(const std::string& text);
+
+// Stores the record of the record window under the name given (in the case's
+// folder) with its store key and prints it with its print key into a PDF
+// file; answers the stored file's bytes. Fails the case when no PDF was
+// printed or a message box showed.
+std::string store_and_print_record(dialogkit::test::Driver& kit, const std::string& name);
+
 // The size of the program's state file (kuv_xp.dat in the program folder:
 // the core's record images one after another, as kalk/records.h lays them
 // out), and the offsets of the blocks the tests change.

@@ -29,7 +29,6 @@
 #include "kuvxp_fixture.h"
 #include "platform/filedialog.h"
 #include "platform/msgbox.h"
-#include "sim/ik220.h"
 #include "sim/machine.h"
 
 namespace {
@@ -47,14 +46,6 @@ constexpr const char* machine_setup =
 // from them (mm): the slide stops where the gauge shows each mark.
 constexpr double positions[5] = {0.2, 0.4, 0.6, 0.8, 1.0};
 constexpr double deviations[5] = {0.0012, 0.0008, -0.0015, 0.0002, 0.0010};
-
-void reset_machine() {
-  ::unsetenv("KUV_SIM_MACHINE");
-  ::unsetenv("KUV_PRINT_FILE");
-  sim::machine::reset();
-  sim::ik220::reset();
-}
-const bool machine_reset = kuvtest::reset_after_each_case(reset_machine);
 
 // A text of a Windows metafile with the face of the font selected when it
 // was drawn (empty when none was).
@@ -121,11 +112,7 @@ class Messlauf : public kuvtest::ProgramTest {
     ProgramTest::SetUp();
     std::filesystem::create_directories(kuvtest::test_folder() + "/temp");
     std::filesystem::create_directories(kuvtest::test_folder() + "/prot");
-    std::string setup = kuvtest::test_folder() + "/machine.ini";
-    kuvtest::write_file(setup, machine_setup);
-    ::setenv("KUV_SIM_MACHINE", setup.c_str(), 1);
-    sim::machine::reset();
-    ASSERT_TRUE(sim::machine::load());
+    ASSERT_NO_FATAL_FAILURE(kuvtest::simulated_machine(machine_setup));
     kit = kuvtest::start_program(1.0);
     ASSERT_TRUE(kit);
     ASSERT_NO_FATAL_FAILURE(kuvtest::counter_card_machine(*kit));
