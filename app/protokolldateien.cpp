@@ -181,19 +181,48 @@ void protokoll_laden(const char* name, const char* objekt, bool merken, bool erg
   inhalt_setzen(objekt, d.text);
 }
 
+// Sagt dem Bediener, dass eine Datei nicht geschrieben werden konnte und
+// was sie vorher hielt, erhalten bleibt.
+void nicht_geschrieben(const char* name) {
+  char meldung[400];
+  text_formatieren(meldung, sizeof meldung,
+                   "The file \"%.200s\" could not be written (is the disk full?). What it held "
+                   "before is kept as it was.",
+                   name ? name : "");
+  plat::message_box(meldung, "DASO-MS", plat::MB_ICONERROR);
+}
+
+// Ob ein Text nur aus Leerraum besteht.
+bool leer(const std::string& text) {
+  return text.find_first_not_of(" \t\r\n") == std::string::npos;
+}
+
 // Speichert ein Protokoll aus Kopf, Text und Fuß mit beiden Diagrammen;
-// liefert den Text des Protokolltexts (für die Kopie).
-void protokoll_speichern(const char* name, std::string* textteil) {
+// liefert den Text des Protokolltexts (für die Kopie). Ein Protokoll ohne
+// Protokolltext (das Ergebnis fehlt) wird nicht gespeichert, und eine Datei,
+// die nicht ganz geschrieben werden kann, bleibt, wie sie war; beides erfährt
+// der Bediener. Ergebnis true, wenn das Protokoll geschrieben ist.
+bool protokoll_speichern(const char* name, std::string* textteil) {
   druck::Protokolldatei d;
-  std::string teil;
+  std::string teil, protokolltext;
   for (const char* objekt : {objekte::EdtFRec_K, objekte::EdtFRec, objekte::EdtFRec_F}) {
     if (!inhalt(objekt, teil)) continue;
     d.text += teil;
-    if (textteil && std::strcmp(objekt, objekte::EdtFRec) == 0) *textteil = teil;
+    if (std::strcmp(objekt, objekte::EdtFRec) == 0) protokolltext = teil;
+  }
+  if (textteil) *textteil = protokolltext;
+  if (leer(protokolltext)) {
+    char meldung[300];
+    text_formatieren(meldung, sizeof meldung,
+                     "The record holds no result, so \"%.200s\" is not written.", name ? name : "");
+    plat::message_box(meldung, "DASO-MS", plat::MB_ICONWARNING);
+    return false;
   }
   d.grafik1 = diagramm_metadatei(0);
   if (!d.grafik1.empty()) d.grafik2 = diagramm_metadatei(1);
-  druck_aufrufe.protokoll_schreiben(name, d);
+  if (druck_aufrufe.protokoll_schreiben(name, d)) return true;
+  nicht_geschrieben(name);
+  return false;
 }
 
 // Der Arbeitsordner beim ersten Aufruf (Windows-Form), für die Kopie des
@@ -213,7 +242,11 @@ const char* text_von(char** text) { return text && *text ? *text : ""; }
 char ergebnisblatt_pfad[] = "temp\\kuvprot.pke";
 char druckdatei_pfad[] = "test.prn";
 char leerer_pfad[] = "";
-const bool pfade_gemerkt = kuvxp::zustand().keep(ergebnisblatt_pfad, druckdatei_pfad, leerer_pfad);
+// Ob das letzte Speichern eines Protokolls (Kanal 3, 9, 10 oder ohne
+// Diagramme) die Datei geschrieben hat; der Druck fragt es.
+bool gespeichert = false;
+const bool pfade_gemerkt =
+    kuvxp::zustand().keep(ergebnisblatt_pfad, druckdatei_pfad, leerer_pfad, gespeichert);
 
 }  // namespace
 
@@ -231,7 +264,12 @@ void ISRecord(int kanal, char** pfad) {
     }
     case 1:
     case 4:
-      kern_aufrufe.fnl_Protokoll(kanal, pfad);
+      // A body the core could not write is not shown: the core has told
+      // the operator, and the window shows no other task's protocol.
+      if (kern_aufrufe.fnl_Protokoll(kanal, pfad) < 0) {
+        inhalt_setzen(objekte::EdtFRec, "");
+        break;
+      }
       protokoll_laden(text_von(pfad), objekte::EdtFRec, false, false);
       break;
     case 2:
@@ -240,11 +278,12 @@ void ISRecord(int kanal, char** pfad) {
     case 10: {
       kern_aufrufe.fnv_NextSeriennr();
       std::string textteil;
-      protokoll_speichern(text_von(pfad), &textteil);
+      gespeichert = protokoll_speichern(text_von(pfad), &textteil);
       // Die Kopie trägt den Protokolltext, nie den Fuß.
-      if (kanal == 3) {
+      if (kanal == 3 && gespeichert) {
         std::string kopie = shell_startordner() + "\\" + protokollkopie;
-        plat::write_file_replacing(kopie.c_str(), {{textteil.data(), textteil.size()}});
+        if (!plat::write_file_replacing(kopie.c_str(), {{textteil.data(), textteil.size()}}))
+          nicht_geschrieben(kopie.c_str());
       }
       break;
     }
@@ -277,7 +316,7 @@ void ISRecord(int kanal, char** pfad) {
         d.grafikform = true;
         d.diagrammteil = geladen.diagrammteil;
       }
-      druck_aufrufe.protokoll_schreiben(text_von(pfad), d);
+      if (!druck_aufrufe.protokoll_schreiben(text_von(pfad), d)) nicht_geschrieben(text_von(pfad));
       geladen = GeladenerTeil{};
       break;
     }
@@ -298,7 +337,8 @@ void ISRecordOG(int n, char** pfad) {
   if (n > 1 && inhalt(objekte::EdtFRec_K, teil)) text += teil;
   if (inhalt(objekte::EdtFRec, teil)) text += teil;
   if (n != 0 && n != 2 && inhalt(objekte::EdtFRec_F, teil)) text += teil;
-  plat::write_file_replacing(text_von(pfad), {{text.data(), text.size()}});
+  gespeichert = plat::write_file_replacing(text_von(pfad), {{text.data(), text.size()}});
+  if (!gespeichert) nicht_geschrieben(text_von(pfad));
 }
 
 // Lädt die Textdatei eines Index (0 bis 9) bis zu ihrer Grenze in ihr
@@ -317,9 +357,15 @@ int GNISRecord(int index, char** name) {
 // Druckdatei wird danach gelöscht. Ergebnis: das Ergebnis des Löschens.
 int ISPrintOutRecord(int mit_diagrammen) {
   char* pfad = druckdatei_pfad;
+  gespeichert = false;
   if (mit_diagrammen) ISRecord(10, &pfad);
   else ISRecordOG(3, &pfad);
-  druck_aufrufe.fdv_PrintRecord(druckdatei);
+  // Without a print file written now nothing is printed (an older one
+  // would print another record).
+  if (!gespeichert) return 0;
+  if (druck_aufrufe.fdv_PrintRecord(druckdatei) <= 0)
+    plat::message_box("The record could not be printed whole (is the disk full?).", "DASO-MS",
+                      plat::MB_ICONERROR);
   return plat::remove_file(druckdatei) ? 1 : 0;
 }
 

@@ -45,10 +45,15 @@ void kegelverhaeltnis_setzen(int n);
 
 // Writes a text file through a temporary file beside `pfad` that is renamed
 // into place once it is written whole. `schreiben` writes the content;
-// false from it, or any failed write, leaves the target as it was. Returns
-// true when the file is in place.
+// false from it, or any failed write, leaves the target as it was and tells
+// the operator which file could not be written. Returns true when the file
+// is in place.
 template <class F> bool datei_ersetzen(const char* pfad, F schreiben);
 bool datei_ersetzen_roh(const char* pfad, bool (*schreiben)(FILE*, void*), void* daten);
+
+// Tells the operator in a message box that the file `pfad` could not be
+// written (a full disk, say) and that its old content is kept.
+void schreibfehler_melden(const char* pfad);
 
 // The typed form of datei_ersetzen_roh: schreiben is called with the temporary file.
 template <class F> bool datei_ersetzen(const char* pfad, F schreiben) {
