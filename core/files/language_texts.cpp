@@ -141,6 +141,7 @@ Einzeltext einzeltexte[] = {
     {13, 65, 1, "The parameter record cannot be read whole; nothing was loaded:"},
     {13, 66, 1, "The parameter record is missing:"},
     {13, 67, 1, "Lines that cannot be read take the default settings in"},
+    {13, 68, 1, "This task's result is not shown, and no record is made of it."},
 };
 
 // The single text slot of section, number and line, or nullptr when the core keeps none.
@@ -293,7 +294,7 @@ const Schluessel schluesselliste[] = {
     {13, 57, 20, EINZEL, 0}, {13, 58, 20, EINZEL, 0}, {13, 59, 20, EINZEL, 0},
     {13, 60, 15, EINZEL, 0}, {13, 61, 15, EINZEL, 0}, {13, 62, 15, EINZEL, 0},
     {13, 63, 76, EINZEL, 0}, {13, 64, 76, EINZEL, 0}, {13, 65, 76, EINZEL, 0},
-    {13, 66, 76, EINZEL, 0}, {13, 67, 76, EINZEL, 0},
+    {13, 66, 76, EINZEL, 0}, {13, 67, 76, EINZEL, 0}, {13, 68, 76, EINZEL, 0},
 };
 
 // Sections read by the core, in file order (section 12 is not the core's).

@@ -146,10 +146,13 @@ void seite_schreiben(FILE* f, const char* vorsatz, const char* kopfteil, const c
 bool protokollkoerper() {
   if (!plat::file_exists(KOPFDATEI)) datei_ersetzen(KOPFDATEI, [](FILE*) { return true; });
   const int form = glob.csvmodus ? 1 : 0;
-  const bool gut = datei_ersetzen(PROTOKOLL, [form](FILE* f) {
-    seite_schreiben(f, glob.csvmodus ? "" : " ", GUTKOPF[form], GUTTABELLE[form]);
-    return true;
-  });
+  const bool gut = datei_ersetzen(
+      PROTOKOLL,
+      [form](FILE* f) {
+        seite_schreiben(f, glob.csvmodus ? "" : " ", GUTKOPF[form], GUTTABELLE[form]);
+        return true;
+      },
+      ergebnis_nicht_gezeigt);
   if (!gut) plat::remove_file(PROTOKOLL);
   return gut;
 }

@@ -188,10 +188,13 @@ void zeilen_schreiben(FILE* f, const char* format) {
 // it as this task's result.
 void seitendateien() {
   const char* seitendatei = csv() ? SEITENDATEI_CSV : SEITENDATEI;
-  if (!datei_ersetzen(seitendatei, [](FILE* f) {
-        zeilen_schreiben(f, csv() ? "%s\n" : " %s\n");
-        return true;
-      }))
+  if (!datei_ersetzen(
+          seitendatei,
+          [](FILE* f) {
+            zeilen_schreiben(f, csv() ? "%s\n" : " %s\n");
+            return true;
+          },
+          ergebnis_nicht_gezeigt))
     plat::remove_file(seitendatei);
   if (seitenschalter.ergebnislog) {
     if (FILE* f = plat::open_file(ERGEBNISLOG, "a")) {
