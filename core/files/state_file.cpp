@@ -20,6 +20,7 @@
 // a mode or a number of decimals is checked after loading against its range
 // (one table, below); a value outside it is replaced by the field's default
 // and the replacement is appended to the log "akuvdaten.log".
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -28,6 +29,7 @@
 
 #include "config/configuration_internal.h"
 #include "run/device_calls.h"
+#include "files/records_files_internal.h"
 #include "files/read_checks.h"
 #include "files/state_file.h"
 #include "kalk/kalk.h"
@@ -849,9 +851,14 @@ int speichern() {
 
   bool gut = datei_schreiben(zustandspfad, bild);
   if (!gut && std::strcmp(zustandspfad, ERSATZDATEI) != 0) gut = datei_schreiben(ERSATZDATEI, bild);
+  const int ursache = errno;
   fnv_ArbeitsverzeichnisMerken(1);
   if (!gut) {
-    // Nothing was written: the temperature correction keeps its value.
+    errno = ursache;
+    // Nothing was written (a full disk, say): the file of the last save
+    // stays whole, and the operator is told that the settings are not kept.
+    schreibfehler_melden(zustandspfad);
+    // The temperature correction keeps its value.
     if (akt.temperaturkorrektur > 1) akt.temperaturkorrektur = 1;
     return -1;
   }

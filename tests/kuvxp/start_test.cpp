@@ -440,3 +440,40 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<OptionsCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+namespace {
+
+class Programmende : public kuvtest::ProgramTest {};
+
+// The program ended from its menu on a full disk: the state file of the
+// last save stays whole, and the operator is told that it could not be
+// written; with room again the end saves it.
+TEST_F(Programmende, FullDiskKeepsTheStateFileAndSaysSo) {
+  kit = kuvtest::start_program(1.0);
+  ASSERT_TRUE(kit);
+  ASSERT_TRUE(kit->click("MDaso4_1"));
+  kit->run_until_idle();
+  kit.reset();
+  kuvtest::reset_shell();
+  const std::string file = kuvtest::test_folder() + "/kuv_xp.dat";
+  const std::string saved = kuvtest::read_file(file);
+  ASSERT_EQ(saved.size(), kuvtest::state_file_size);
+  kalk::zustand_zuruecksetzen();
+  kit = kuvtest::start_program(1.0);
+  ASSERT_TRUE(kit);
+  plat::clear_message_box_log();
+  {
+    kuvtest::FullDisk full;
+    ASSERT_TRUE(kit->click("MDaso4_1"));
+    kit->run_until_idle();
+  }
+  int boxes = 0;
+  for (const auto& box : plat::message_box_log())
+    if (box.text.find("kuv_xp.dat") != std::string::npos) ++boxes;
+  EXPECT_EQ(boxes, 1);
+  EXPECT_EQ(kuvtest::read_file(file), saved);
+  EXPECT_FALSE(kuvtest::exists(file + ".tmp"));
+  EXPECT_FALSE(kuvtest::exists(kuvtest::test_folder() + "/kuv_v6.dat"));
+}
+
+}  // namespace
