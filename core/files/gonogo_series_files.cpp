@@ -185,8 +185,9 @@ int gutaus_schreiben(char** text, int /*par*/) {
   std::snprintf(zahl, sizeof zahl, "%d", glob.gutanzahl + reihe.ausschussanzahl);
   text_kopieren(text, zahl);
   const std::string neu = mit_crlf(werte);
-  plat::write_file_replacing(gutausdatei,
-                             {{gutaus.data(), gutaus.size()}, {neu.data(), neu.size()}});
+  if (!plat::write_file_replacing(gutausdatei,
+                                  {{gutaus.data(), gutaus.size()}, {neu.data(), neu.size()}}))
+    schreibfehler_melden(gutausdatei);
   return 0;
 }
 
