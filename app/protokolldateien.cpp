@@ -181,17 +181,6 @@ void protokoll_laden(const char* name, const char* objekt, bool merken, bool erg
   inhalt_setzen(objekt, d.text);
 }
 
-// Sagt dem Bediener, dass eine Datei nicht geschrieben werden konnte und
-// was sie vorher hielt, erhalten bleibt.
-void nicht_geschrieben(const char* name) {
-  char meldung[400];
-  text_formatieren(meldung, sizeof meldung,
-                   "The file \"%.200s\" could not be written (is the disk full?). What it held "
-                   "before is kept as it was.",
-                   name ? name : "");
-  plat::message_box(meldung, "DASO-MS", plat::MB_ICONERROR);
-}
-
 // Ob ein Text nur aus Leerraum besteht.
 bool leer(const std::string& text) {
   return text.find_first_not_of(" \t\r\n") == std::string::npos;
@@ -221,7 +210,7 @@ bool protokoll_speichern(const char* name, std::string* textteil) {
   d.grafik1 = diagramm_metadatei(0);
   if (!d.grafik1.empty()) d.grafik2 = diagramm_metadatei(1);
   if (druck_aufrufe.protokoll_schreiben(name, d)) return true;
-  nicht_geschrieben(name);
+  datei_nicht_geschrieben(name);
   return false;
 }
 
@@ -249,6 +238,17 @@ const bool pfade_gemerkt =
     kuvxp::zustand().keep(ergebnisblatt_pfad, druckdatei_pfad, leerer_pfad, gespeichert);
 
 }  // namespace
+
+// Sagt dem Bediener, dass eine Datei nicht geschrieben werden konnte und
+// was sie vorher hielt, erhalten bleibt (siehe shell.h).
+void datei_nicht_geschrieben(const char* name) {
+  char meldung[400];
+  text_formatieren(meldung, sizeof meldung,
+                   "The file \"%.200s\" could not be written (is the disk full?). What it held "
+                   "before is kept as it was.",
+                   name ? name : "");
+  plat::message_box(meldung, "DASO-MS", plat::MB_ICONERROR);
+}
 
 // Die Kanäle der Protokolldateien: 0 Ergebnisblatt laden, 1 und 4 Protokoll
 // schreiben lassen und laden, 2 und 5 nur schreiben lassen, 3 Protokoll
@@ -283,7 +283,7 @@ void ISRecord(int kanal, char** pfad) {
       if (kanal == 3 && gespeichert) {
         std::string kopie = shell_startordner() + "\\" + protokollkopie;
         if (!plat::write_file_replacing(kopie.c_str(), {{textteil.data(), textteil.size()}}))
-          nicht_geschrieben(kopie.c_str());
+          datei_nicht_geschrieben(kopie.c_str());
       }
       break;
     }
@@ -316,7 +316,7 @@ void ISRecord(int kanal, char** pfad) {
         d.grafikform = true;
         d.diagrammteil = geladen.diagrammteil;
       }
-      if (!druck_aufrufe.protokoll_schreiben(text_von(pfad), d)) nicht_geschrieben(text_von(pfad));
+      if (!druck_aufrufe.protokoll_schreiben(text_von(pfad), d)) datei_nicht_geschrieben(text_von(pfad));
       geladen = GeladenerTeil{};
       break;
     }
@@ -338,7 +338,7 @@ void ISRecordOG(int n, char** pfad) {
   if (inhalt(objekte::EdtFRec, teil)) text += teil;
   if (n != 0 && n != 2 && inhalt(objekte::EdtFRec_F, teil)) text += teil;
   gespeichert = plat::write_file_replacing(text_von(pfad), {{text.data(), text.size()}});
-  if (!gespeichert) nicht_geschrieben(text_von(pfad));
+  if (!gespeichert) datei_nicht_geschrieben(text_von(pfad));
 }
 
 // Lädt die Textdatei eines Index (0 bis 9) bis zu ihrer Grenze in ihr
