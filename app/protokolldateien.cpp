@@ -116,8 +116,9 @@ std::string datei_lesen(const char* name) {
 
 // Zeichnet ein Diagramm des Kerns in die Arbeitsmetadatei und liefert ihre
 // Bytes; leer, wenn die Druckbibliothek kein Diagramm zeichnet. Die
-// Arbeitsdatei wird danach gelöscht.
-std::string diagramm_metadatei(int diagramm) {
+// Arbeitsdatei wird danach gelöscht. gut wird false, wenn ein gezeichnetes
+// Diagramm nicht in die Arbeitsdatei geschrieben werden konnte.
+std::string diagramm_metadatei(int diagramm, bool& gut) {
   std::string bytes;
   {
     auto mf = plat::create_metafile(plat::host_path(arbeitsmetadatei));
@@ -125,6 +126,7 @@ std::string diagramm_metadatei(int diagramm) {
     int gezeichnet = druck_aufrufe.fdb_GrafikZeichnen(diagramm, mf.get(), diagramm_x, diagramm_y);
     bool geschlossen = mf->close();
     if (gezeichnet == 1 && geschlossen) bytes = datei_lesen(arbeitsmetadatei);
+    if (gezeichnet == 1 && (!geschlossen || bytes.empty())) gut = false;
   }
   plat::remove_file(arbeitsmetadatei);
   return bytes;
@@ -207,8 +209,15 @@ bool protokoll_speichern(const char* name, std::string* textteil) {
     plat::message_box(meldung, "DASO-MS", plat::MB_ICONWARNING);
     return false;
   }
-  d.grafik1 = diagramm_metadatei(0);
-  if (!d.grafik1.empty()) d.grafik2 = diagramm_metadatei(1);
+  // Ein Diagramm, das nicht in die Arbeitsdatei passt, fehlte dem
+  // Protokoll: dann bleibt die Datei, wie sie war.
+  bool diagramme_ganz = true;
+  d.grafik1 = diagramm_metadatei(0, diagramme_ganz);
+  if (!d.grafik1.empty()) d.grafik2 = diagramm_metadatei(1, diagramme_ganz);
+  if (!diagramme_ganz) {
+    datei_nicht_geschrieben(name);
+    return false;
+  }
   if (druck_aufrufe.protokoll_schreiben(name, d)) return true;
   datei_nicht_geschrieben(name);
   return false;
