@@ -11,6 +11,7 @@
 #include "config/parameter_internal.h"
 #include "files/records_files_internal.h"
 #include "files/results_internal.h"
+#include "files/transfer_codes.h"
 #include "kalk/kalk.h"
 #include "kalk/parameters.h"
 #include "platform/paths.h"
@@ -43,18 +44,6 @@ bool kopieren(FILE* quelle, FILE* ziel, bool komma) {
   return true;
 }
 
-// The whole bytes of a file as they stand; empty when it is missing.
-std::string roh_lesen(const char* name) {
-  std::string bytes;
-  FILE* f = plat::open_file(name, "rb");
-  if (!f) return bytes;
-  char puffer[8192];
-  size_t n;
-  while ((n = std::fread(puffer, 1, sizeof puffer, f)) > 0) bytes.append(puffer, n);
-  std::fclose(f);
-  return bytes;
-}
-
 // The bytes the source adds to a target in text mode: its lines (decimal
 // points as commas when asked) with CR LF line ends, and the end byte when
 // endmark is set.
@@ -83,7 +72,8 @@ int anhaengen(const char* source, const char* target, int endmark, bool ersetzen
     if (FILE* neu = plat::open_file(source, "w")) std::fclose(neu);
     quelle = plat::open_file(source, "r");
   }
-  const std::string alt = ersetzen ? std::string() : roh_lesen(target);
+  std::string alt;
+  if (!ersetzen) datei_lesen(target, &alt);
   const std::string teil = textteil(quelle, endmark, komma);
   if (quelle) std::fclose(quelle);
   if (plat::write_file_replacing(target, {{alt.data(), alt.size()}, {teil.data(), teil.size()}}))

@@ -175,26 +175,18 @@ struct VollePlatte {
   int antwort;         // what it answers on a full disk
   size_t boxen = 1;    // boxes of the call: one for each file it writes
 };
-int koerper() {
-  char leer[1] = "";
-  char* p = leer;
-  return fnl_Protokoll(1, &p);
+// fnl_Protokoll of the type with the path text given.
+template <int typ>
+int protokoll_mit(const char* text) {
+  char pfad[64];
+  plat::copy_text(pfad, text);
+  char* p = pfad;
+  return fnl_Protokoll(typ, &p);
 }
-int kopf() {
-  char name[] = "kopf.txt";
-  char* p = name;
-  return fnl_Protokoll(5, &p);
-}
-int geraetekopf() {
-  char leer[1] = "";
-  char* p = leer;
-  return fnl_Protokoll(7, &p);
-}
-int csv() {
-  char name[] = "protokoll.csv";
-  char* p = name;
-  return fnl_Protokoll(8, &p);
-}
+int koerper() { return protokoll_mit<1>(""); }
+int kopf() { return protokoll_mit<5>("kopf.txt"); }
+int geraetekopf() { return protokoll_mit<7>(""); }
+int csv() { return protokoll_mit<8>("protokoll.csv"); }
 int anhaengen() { return fni_DateiAnhaengen("kopf.txt", "ziel.txt", 1, 0); }
 int ersetzen() { return fni_DateiAnhaengen("kopf.txt", "ziel.txt", 1, 1); }
 int gutseite() {
