@@ -325,7 +325,8 @@ void ISRecord(int kanal, char** pfad) {
         d.grafikform = true;
         d.diagrammteil = geladen.diagrammteil;
       }
-      if (!druck_aufrufe.protokoll_schreiben(text_von(pfad), d)) datei_nicht_geschrieben(text_von(pfad));
+      if (!druck_aufrufe.protokoll_schreiben(text_von(pfad), d))
+        datei_nicht_geschrieben(text_von(pfad));
       geladen = GeladenerTeil{};
       break;
     }

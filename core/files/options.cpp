@@ -125,7 +125,8 @@ bool zeile_lesbar(const std::string& zeile) {
     size_t i = l;
     if (i < ohne.size() && (ohne[i] == '-' || ohne[i] == '+')) ++i;
     // "LogFile" has no equals sign: what follows it is its own.
-    return k[l - 1] != '=' || (i < ohne.size() && std::isdigit(static_cast<unsigned char>(ohne[i])));
+    return k[l - 1] != '=' ||
+           (i < ohne.size() && std::isdigit(static_cast<unsigned char>(ohne[i])));
   }
   return true;
 }

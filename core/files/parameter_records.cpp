@@ -15,8 +15,8 @@
 #include "config/setup_internal.h"
 #include "config/value_texts.h"
 #include "files/instrument_internal.h"
-#include "files/result_calls.h"
 #include "files/records_files_internal.h"
+#include "files/result_calls.h"
 #include "files/results_internal.h"
 #include "kalk/configuration.h"
 #include "kalk/kalk.h"
@@ -861,8 +861,8 @@ extern "C" int fnl_VonLehre(int argc, char** argv) {
   // record then changes nothing.
   if (!plat::file_exists(argv[0]) || !satz_ganz_lesbar(argv[0])) {
     char text[400];
-    std::snprintf(text, sizeof text, "%s\n%s",
-                  sprachtext(13, plat::file_exists(argv[0]) ? 65 : 66), argv[0]);
+    std::snprintf(text, sizeof text, "%s\n%s", sprachtext(13, plat::file_exists(argv[0]) ? 65 : 66),
+                  argv[0]);
     plat::message_box(text, sprachtext(13, 44), plat::MB_OK | plat::MB_ICONERROR);
     return -amp.mv;
   }

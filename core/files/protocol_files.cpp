@@ -155,9 +155,9 @@ void geraetekopf() {
   char gueltig[32];
   plat::copy_text(gueltig, fncp_GueltigBis(monate));
   datei_ersetzen(GERAETEKOPF, [&gueltig](FILE* f) {
-    std::fprintf(f, "\n%s\n%s\n%s\n%s\n%s\n%s\n%s\n\n", messsystem.kennung1,
-                 messsystem.kennung2, amp.bediener, messsystem.kalibrierdatum, lauf.instrumenttext,
-                 gueltig, messsystem.auftragstext);
+    std::fprintf(f, "\n%s\n%s\n%s\n%s\n%s\n%s\n%s\n\n", messsystem.kennung1, messsystem.kennung2,
+                 amp.bediener, messsystem.kalibrierdatum, lauf.instrumenttext, gueltig,
+                 messsystem.auftragstext);
     return true;
   });
 }

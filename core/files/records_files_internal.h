@@ -49,7 +49,8 @@ void kegelverhaeltnis_setzen(int n);
 // the operator which file could not be written, with the language text
 // `nachsatz` of section 13 saying what became of it (64: its old content is
 // kept). Returns true when the file is in place.
-template <class F> bool datei_ersetzen(const char* pfad, F schreiben, int nachsatz = 64);
+template <class F>
+bool datei_ersetzen(const char* pfad, F schreiben, int nachsatz = 64);
 bool datei_ersetzen_roh(const char* pfad, bool (*schreiben)(FILE*, void*), void* daten,
                         int nachsatz);
 
@@ -65,7 +66,8 @@ constexpr int ergebnis_nicht_gezeigt = 68;
 void schreibfehler_melden(const char* pfad, int nachsatz = 64);
 
 // The typed form of datei_ersetzen_roh: schreiben is called with the temporary file.
-template <class F> bool datei_ersetzen(const char* pfad, F schreiben, int nachsatz) {
+template <class F>
+bool datei_ersetzen(const char* pfad, F schreiben, int nachsatz) {
   return datei_ersetzen_roh(
       pfad, [](FILE* f, void* d) { return (*static_cast<F*>(d))(f); }, &schreiben, nachsatz);
 }

@@ -10,8 +10,8 @@
 
 #include "config/configuration_internal.h"
 #include "config/parameter_internal.h"
-#include "files/result_calls.h"
 #include "files/records_files_internal.h"
+#include "files/result_calls.h"
 #include "files/results_internal.h"
 #include "kalk/kalk.h"
 #include "kalk/parameters.h"

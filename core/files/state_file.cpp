@@ -29,8 +29,8 @@
 
 #include "config/configuration_internal.h"
 #include "run/device_calls.h"
-#include "files/records_files_internal.h"
 #include "files/read_checks.h"
+#include "files/records_files_internal.h"
 #include "files/state_file.h"
 #include "kalk/kalk.h"
 #include "kalk/records.h"

@@ -169,11 +169,11 @@ TEST_F(Protokoll, InstrumentHeader) {
 // and one box names the file.
 struct VollePlatte {
   const char* name;
-  const char* datei;   // the file the call writes
-  bool weg;            // taken away instead of kept
-  int (*aufruf)();     // the call, answering what the core answers
-  int antwort;         // what it answers on a full disk
-  size_t boxen = 1;    // boxes of the call: one for each file it writes
+  const char* datei;  // the file the call writes
+  bool weg;           // taken away instead of kept
+  int (*aufruf)();    // the call, answering what the core answers
+  int antwort;        // what it answers on a full disk
+  size_t boxen = 1;   // boxes of the call: one for each file it writes
 };
 // fnl_Protokoll of the type with the path text given.
 template <int typ>

@@ -486,7 +486,8 @@ TEST_P(Officeuebergabe, FreshProgramFolderTellsWhichFolderToCreate) {
   kit->run_until_idle();
   auto boxes = export_boxes();
   ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0].text.rfind("Transfer file cannot be written: C:\\DASO_MS_Transfer\\init.txt", 0), 0u)
+  EXPECT_EQ(
+      boxes[0].text.rfind("Transfer file cannot be written: C:\\DASO_MS_Transfer\\init.txt", 0), 0u)
       << boxes[0].text;
   EXPECT_NE(boxes[0].text.find("The folder C:\\DASO_MS_Transfer is missing: please create it"),
             std::string::npos)

@@ -1021,8 +1021,9 @@ TEST_P(DamagedParameterRecord, LoadIsRefusedWithAMessageAndChangesNothing) {
   eingeben("EdtMb_4", "12");
   const std::string good = kuvtest::test_folder() + "/good.db";
   std::string chosen = good;
-  plat::set_file_dialog_policy(
-      [&](const plat::FileDialogRequest&) { return plat::FileDialogAnswer{true, chosen}; });
+  plat::set_file_dialog_policy([&](const plat::FileDialogRequest&) {
+    return plat::FileDialogAnswer{true, chosen};
+  });
   ASSERT_TRUE(kit->click("PushMb_dbspeichern"));
   kit->run_until_idle();
   const std::string record = kuvtest::read_file(good);

@@ -411,7 +411,8 @@ const OptionsCase options_cases[] = {
     {"ReadableLines", "; site\r\nnichts=1\r\nInterpolation=5\r\nWait= 12\r\nLogFile\r\n\r\n", 0},
 };
 
-class Optionsdatei : public Startkonfiguration, public ::testing::WithParamInterface<OptionsCase> {};
+class Optionsdatei : public Startkonfiguration,
+                     public ::testing::WithParamInterface<OptionsCase> {};
 
 // Lines that cannot be read are logged, and the start says that the
 // defaults apply to them; a readable file starts without a word.
@@ -435,9 +436,10 @@ TEST_P(Optionsdatei, UnreadableLinesAreLoggedAndToldAtStart) {
   EXPECT_EQ(kuvtest::read_file(kuvtest::test_folder() + "/kuvxp.ini"), GetParam().ini);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    KuvxpIni, Optionsdatei, ::testing::ValuesIn(options_cases),
-    [](const ::testing::TestParamInfo<OptionsCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(KuvxpIni, Optionsdatei, ::testing::ValuesIn(options_cases),
+                         [](const ::testing::TestParamInfo<OptionsCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 }  // namespace
 

@@ -165,9 +165,8 @@ TEST(Paths, WriteReplacingOnAFullDiskKeepsTheOldFile) {
     EXPECT_FALSE(plat::write_file_replacing("rec.db", {{bytes, sizeof bytes}}));
     EXPECT_EQ(EFBIG, errno);
     EXPECT_FALSE(plat::write_host_file_replacing(test_folder() + "/rec.db", {{bytes, 3}}));
-    EXPECT_FALSE(plat::write_text_replacing("rec.db", [](FILE* f) {
-      return std::fputs("a line\n", f) >= 0;
-    }));
+    EXPECT_FALSE(plat::write_text_replacing(
+        "rec.db", [](FILE* f) { return std::fputs("a line\n", f) >= 0; }));
     // An empty file can still be made, as on a full disk.
     EXPECT_TRUE(plat::write_file_replacing("empty.db", {}));
   }
@@ -184,8 +183,8 @@ TEST(Paths, WriteTextReplacingTextModeAndRefusal) {
     return true;
   }));
   EXPECT_EQ("a\r\nb 7\r\n", kuvtest::read_file(test_folder() + "/t.txt"));
-  ASSERT_TRUE(plat::write_text_replacing("b.bin", [](FILE* f) { return std::fputs("x\ny", f) >= 0; },
-                                         false));
+  ASSERT_TRUE(plat::write_text_replacing(
+      "b.bin", [](FILE* f) { return std::fputs("x\ny", f) >= 0; }, false));
   EXPECT_EQ("x\ny", kuvtest::read_file(test_folder() + "/b.bin"));
   EXPECT_FALSE(plat::write_text_replacing("t.txt", [](FILE* f) {
     std::fputs("half", f);

@@ -235,7 +235,8 @@ std::string host_path(const char* windows_name) {
         if (it != g_drive_folders.end()) folder = it->second;
       }
       std::string inside;
-      if (!folder.empty() && drive_of_host(folder, &inside) == letter) rel = join(inside, s.substr(2));
+      if (!folder.empty() && drive_of_host(folder, &inside) == letter)
+        rel = join(inside, s.substr(2));
       else rel = s.substr(2);
     }
   } else if (!s.empty() && s[0] == '/') {
