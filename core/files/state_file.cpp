@@ -185,12 +185,10 @@ void pfad_bestimmen() {
   plat::copy_text(zustandspfad, ERSATZDATEI);
   FILE* pf = plat::open_file(PFADDATEI, "r");
   if (!pf) {
-    if (FILE* neu = plat::open_file(PFADDATEI, "w")) {
-      char ordner[201];
-      plat::copy_text(ordner, plat::current_folder().c_str());
-      std::fprintf(neu, "%s\n", ordner);
-      std::fclose(neu);
-    }
+    // Written whole or not at all: an empty path file would name no folder.
+    char ordner[201];
+    plat::copy_text(ordner, plat::current_folder().c_str());
+    datei_ersetzen(PFADDATEI, [&ordner](FILE* f) { return std::fprintf(f, "%s\n", ordner) > 0; });
     return;
   }
   char zeile[PFADPUFFER + 1] = {0};
@@ -711,10 +709,7 @@ void schlussschritte() {
 // Creates the protocol head file name with one blank line, where it does not exist yet.
 void kopfdatei_anlegen(const char* name) {
   if (plat::file_exists(name)) return;
-  if (FILE* f = plat::open_file(name, "w")) {
-    std::fputs(" \n", f);
-    std::fclose(f);
-  }
+  datei_ersetzen(name, [](FILE* f) { return std::fputs(" \n", f) >= 0; });
 }
 
 // The six deviation heads of the run by deviation set satz.
