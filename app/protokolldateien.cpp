@@ -273,8 +273,9 @@ void ISRecord(int kanal, char** pfad) {
     }
     case 1:
     case 4:
-      // A body the core could not write is not shown: the core has told
-      // the operator, and the window shows no other task's protocol.
+      // Einen Protokolltext, den der Kern nicht schreiben konnte, zeigt das
+      // Fenster nicht: der Kern hat es dem Bediener gesagt, und das Fenster
+      // zeigt kein Protokoll einer anderen Aufgabe.
       if (kern_aufrufe.fnl_Protokoll(kanal, pfad) < 0) {
         inhalt_setzen(objekte::EdtFRec, "");
         break;
@@ -364,18 +365,19 @@ int GNISRecord(int index, char** name) {
 }
 
 // Druckt das Protokoll: mit Merker mit Diagrammen, sonst als Text; die
-// Druckdatei wird danach gelöscht. Ergebnis: das Ergebnis des Löschens.
+// Druckdatei wird danach gelöscht. Ergebnis: das Ergebnis des Löschens, 0
+// wenn die Druckdatei nicht geschrieben werden konnte. Ein Druck, der nicht
+// ganz gelingt, wird gemeldet.
 int ISPrintOutRecord(int mit_diagrammen) {
   char* pfad = druckdatei_pfad;
   gespeichert = false;
   if (mit_diagrammen) ISRecord(10, &pfad);
   else ISRecordOG(3, &pfad);
-  // Without a print file written now nothing is printed (an older one
-  // would print another record).
+  // Ohne eine jetzt geschriebene Druckdatei wird nichts gedruckt (eine
+  // ältere trüge ein anderes Protokoll).
   if (!gespeichert) return 0;
   if (druck_aufrufe.fdv_PrintRecord(druckdatei) <= 0)
-    plat::message_box("The record could not be printed whole (is the disk full?).", "DASO-MS",
-                      plat::MB_ICONERROR);
+    plat::message_box("The record could not be printed whole.", "DASO-MS", plat::MB_ICONERROR);
   return plat::remove_file(druckdatei) ? 1 : 0;
 }
 

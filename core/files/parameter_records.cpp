@@ -858,11 +858,13 @@ extern "C" int fnl_VonLehre(int argc, char** argv) {
   if (argc == 0 || !argv || !argv[0]) return amp.mv;
   const bool arbeit = plat::compare_nocase(argv[0], arbeitssatz) == 0;
   // A missing record, and one that cannot be read whole, is told; the
-  // record then changes nothing.
-  if (!plat::file_exists(argv[0]) || !satz_ganz_lesbar(argv[0])) {
+  // record then changes nothing. A missing working record means that no
+  // gauge was taken, which the gauge window tells itself.
+  const bool vorhanden = plat::file_exists(argv[0]);
+  if (!vorhanden && arbeit) return -amp.mv;
+  if (!vorhanden || !satz_ganz_lesbar(argv[0])) {
     char text[400];
-    std::snprintf(text, sizeof text, "%s\n%s", sprachtext(13, plat::file_exists(argv[0]) ? 65 : 66),
-                  argv[0]);
+    std::snprintf(text, sizeof text, "%s\n%s", sprachtext(13, vorhanden ? 65 : 66), argv[0]);
     plat::message_box(text, sprachtext(13, 44), plat::MB_OK | plat::MB_ICONERROR);
     return -amp.mv;
   }
