@@ -584,6 +584,12 @@ TEST_F(Messlauf, TaskOnAFullDiskLosesNothingAndSaysSo) {
   plat::set_file_dialog_policy([&](const plat::FileDialogRequest&) {
     return plat::FileDialogAnswer{true, chosen};
   });
+  // Presses the key with the file the operator names in its dialog.
+  auto press_naming = [&](const char* key, const std::string& file) {
+    chosen = file;
+    ASSERT_TRUE(kit->click(key)) << key;
+    kit->run_until_idle();
+  };
   const std::string pdf = kuvtest::test_folder() + "/record.pdf";
   ::setenv("KUV_PRINT_FILE", pdf.c_str(), 1);
 
@@ -592,9 +598,7 @@ TEST_F(Messlauf, TaskOnAFullDiskLosesNothingAndSaysSo) {
   ASSERT_NO_FATAL_FAILURE(run_task());
   const std::string first_page = kit->text("EdtFNext", AT_content);
   ASSERT_NE(first_page.find("Innerhalb der Toleranz"), std::string::npos) << first_page;
-  chosen = record;
-  ASSERT_TRUE(kit->click("PushRecoASp"));
-  kit->run_until_idle();
+  ASSERT_NO_FATAL_FAILURE(press_naming("PushRecoASp", record));
   const std::string stored = kuvtest::read_file(record);
   ASSERT_GT(stored.size(), 100u);
   ASSERT_TRUE(kit->click("PushRecoADru"));
@@ -602,9 +606,7 @@ TEST_F(Messlauf, TaskOnAFullDiskLosesNothingAndSaysSo) {
   const std::string printed = kuvtest::read_file(pdf);
   ASSERT_EQ(printed.substr(0, 5), "%PDF-");
   ASSERT_NO_FATAL_FAILURE(kuvtest::choose_method(*kit, 9));
-  chosen = parameters;
-  ASSERT_TRUE(kit->click("PushMb_dbspeichern"));
-  kit->run_until_idle();
+  ASSERT_NO_FATAL_FAILURE(press_naming("PushMb_dbspeichern", parameters));
   const std::string parameter_record = kuvtest::read_file(parameters);
   ASSERT_NE(parameter_record.find("DG-0001\r\n"), std::string::npos) << parameter_record;
   ASSERT_TRUE(kit->click("PushMbFeld"));
@@ -623,19 +625,16 @@ TEST_F(Messlauf, TaskOnAFullDiskLosesNothingAndSaysSo) {
     EXPECT_EQ(kuvtest::trimmed(kit->text("EdtFRec", AT_content)), "");
     // "Save" writes no record of nothing; the stored one stays whole.
     plat::clear_message_box_log();
-    chosen = record;
-    ASSERT_TRUE(kit->click("PushRecoASp"));
-    kit->run_until_idle();
+    ASSERT_NO_FATAL_FAILURE(press_naming("PushRecoASp", record));
     EXPECT_EQ(boxes_naming(record), 1);
-    // Printing writes no print file of nothing.
+    // Printing writes no print file of nothing, and says so.
     ASSERT_TRUE(kit->click("PushRecoADru"));
     kit->run_until_idle();
+    EXPECT_EQ(boxes_naming("test.prn"), 1);
     // The parameter record cannot be stored: told, and the old one stays.
     plat::clear_message_box_log();
     ASSERT_NO_FATAL_FAILURE(kuvtest::choose_method(*kit, 9));
-    chosen = parameters;
-    ASSERT_TRUE(kit->click("PushMb_dbspeichern"));
-    kit->run_until_idle();
+    ASSERT_NO_FATAL_FAILURE(press_naming("PushMb_dbspeichern", parameters));
     EXPECT_EQ(boxes_naming(parameters), 1);
     ASSERT_TRUE(kit->click("PushMbFeld"));
     kit->run_until_idle();
@@ -651,9 +650,7 @@ TEST_F(Messlauf, TaskOnAFullDiskLosesNothingAndSaysSo) {
   ASSERT_NO_FATAL_FAILURE(run_task());
   EXPECT_NE(kit->text("EdtFNext", AT_content).find("Innerhalb der Toleranz"), std::string::npos);
   EXPECT_FALSE(kuvtest::trimmed(kit->text("EdtFRec", AT_content)).empty());
-  chosen = record;
-  ASSERT_TRUE(kit->click("PushRecoASp"));
-  kit->run_until_idle();
+  ASSERT_NO_FATAL_FAILURE(press_naming("PushRecoASp", record));
   EXPECT_GT(kuvtest::read_file(record).size(), 100u);
   EXPECT_EQ(boxes_naming(record), 0);
   plat::set_file_dialog_policy({});
