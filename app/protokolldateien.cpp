@@ -116,8 +116,9 @@ std::string datei_lesen(const char* name) {
 
 // Zeichnet ein Diagramm des Kerns in die Arbeitsmetadatei und liefert ihre
 // Bytes; leer, wenn die Druckbibliothek kein Diagramm zeichnet. Die
-// Arbeitsdatei wird danach gelöscht.
-std::string diagramm_metadatei(int diagramm) {
+// Arbeitsdatei wird danach gelöscht. gut wird false, wenn ein gezeichnetes
+// Diagramm nicht in die Arbeitsdatei geschrieben werden konnte.
+std::string diagramm_metadatei(int diagramm, bool& gut) {
   std::string bytes;
   {
     auto mf = plat::create_metafile(plat::host_path(arbeitsmetadatei));
@@ -125,6 +126,7 @@ std::string diagramm_metadatei(int diagramm) {
     int gezeichnet = druck_aufrufe.fdb_GrafikZeichnen(diagramm, mf.get(), diagramm_x, diagramm_y);
     bool geschlossen = mf->close();
     if (gezeichnet == 1 && geschlossen) bytes = datei_lesen(arbeitsmetadatei);
+    if (gezeichnet == 1 && (!geschlossen || bytes.empty())) gut = false;
   }
   plat::remove_file(arbeitsmetadatei);
   return bytes;
@@ -181,19 +183,44 @@ void protokoll_laden(const char* name, const char* objekt, bool merken, bool erg
   inhalt_setzen(objekt, d.text);
 }
 
+// Ob ein Text nur aus Leerraum besteht.
+bool leer(const std::string& text) {
+  return text.find_first_not_of(" \t\r\n") == std::string::npos;
+}
+
 // Speichert ein Protokoll aus Kopf, Text und Fuß mit beiden Diagrammen;
-// liefert den Text des Protokolltexts (für die Kopie).
-void protokoll_speichern(const char* name, std::string* textteil) {
+// liefert den Text des Protokolltexts (für die Kopie). Ein Protokoll ohne
+// Protokolltext (das Ergebnis fehlt) wird nicht gespeichert, und eine Datei,
+// die nicht ganz geschrieben werden kann, bleibt, wie sie war; beides erfährt
+// der Bediener. Ergebnis true, wenn das Protokoll geschrieben ist.
+bool protokoll_speichern(const char* name, std::string* textteil) {
   druck::Protokolldatei d;
-  std::string teil;
+  std::string teil, protokolltext;
   for (const char* objekt : {objekte::EdtFRec_K, objekte::EdtFRec, objekte::EdtFRec_F}) {
     if (!inhalt(objekt, teil)) continue;
     d.text += teil;
-    if (textteil && std::strcmp(objekt, objekte::EdtFRec) == 0) *textteil = teil;
+    if (std::strcmp(objekt, objekte::EdtFRec) == 0) protokolltext = teil;
   }
-  d.grafik1 = diagramm_metadatei(0);
-  if (!d.grafik1.empty()) d.grafik2 = diagramm_metadatei(1);
-  druck_aufrufe.protokoll_schreiben(name, d);
+  if (textteil) *textteil = protokolltext;
+  if (leer(protokolltext)) {
+    char meldung[300];
+    text_formatieren(meldung, sizeof meldung,
+                     "The record holds no result, so \"%.200s\" is not written.", name ? name : "");
+    plat::message_box(meldung, "DASO-MS", plat::MB_ICONWARNING);
+    return false;
+  }
+  // Ein Diagramm, das nicht in die Arbeitsdatei passt, fehlte dem
+  // Protokoll: dann bleibt die Datei, wie sie war.
+  bool diagramme_ganz = true;
+  d.grafik1 = diagramm_metadatei(0, diagramme_ganz);
+  if (!d.grafik1.empty()) d.grafik2 = diagramm_metadatei(1, diagramme_ganz);
+  if (!diagramme_ganz) {
+    datei_nicht_geschrieben(name);
+    return false;
+  }
+  if (druck_aufrufe.protokoll_schreiben(name, d)) return true;
+  datei_nicht_geschrieben(name);
+  return false;
 }
 
 // Der Arbeitsordner beim ersten Aufruf (Windows-Form), für die Kopie des
@@ -213,9 +240,24 @@ const char* text_von(char** text) { return text && *text ? *text : ""; }
 char ergebnisblatt_pfad[] = "temp\\kuvprot.pke";
 char druckdatei_pfad[] = "test.prn";
 char leerer_pfad[] = "";
-const bool pfade_gemerkt = kuvxp::zustand().keep(ergebnisblatt_pfad, druckdatei_pfad, leerer_pfad);
+// Ob das letzte Speichern eines Protokolls (Kanal 3, 9, 10 oder ohne
+// Diagramme) die Datei geschrieben hat; der Druck fragt es.
+bool gespeichert = false;
+const bool pfade_gemerkt =
+    kuvxp::zustand().keep(ergebnisblatt_pfad, druckdatei_pfad, leerer_pfad, gespeichert);
 
 }  // namespace
+
+// Sagt dem Bediener, dass eine Datei nicht geschrieben werden konnte und
+// was sie vorher hielt, erhalten bleibt (siehe shell.h).
+void datei_nicht_geschrieben(const char* name) {
+  char meldung[400];
+  text_formatieren(meldung, sizeof meldung,
+                   "The file \"%.200s\" could not be written (is the disk full?). What it held "
+                   "before is kept as it was.",
+                   name ? name : "");
+  plat::message_box(meldung, "DASO-MS", plat::MB_ICONERROR);
+}
 
 // Die Kanäle der Protokolldateien: 0 Ergebnisblatt laden, 1 und 4 Protokoll
 // schreiben lassen und laden, 2 und 5 nur schreiben lassen, 3 Protokoll
@@ -231,7 +273,13 @@ void ISRecord(int kanal, char** pfad) {
     }
     case 1:
     case 4:
-      kern_aufrufe.fnl_Protokoll(kanal, pfad);
+      // Einen Protokolltext, den der Kern nicht schreiben konnte, zeigt das
+      // Fenster nicht: der Kern hat es dem Bediener gesagt, und das Fenster
+      // zeigt kein Protokoll einer anderen Aufgabe.
+      if (kern_aufrufe.fnl_Protokoll(kanal, pfad) < 0) {
+        inhalt_setzen(objekte::EdtFRec, "");
+        break;
+      }
       protokoll_laden(text_von(pfad), objekte::EdtFRec, false, false);
       break;
     case 2:
@@ -240,11 +288,12 @@ void ISRecord(int kanal, char** pfad) {
     case 10: {
       kern_aufrufe.fnv_NextSeriennr();
       std::string textteil;
-      protokoll_speichern(text_von(pfad), &textteil);
+      gespeichert = protokoll_speichern(text_von(pfad), &textteil);
       // Die Kopie trägt den Protokolltext, nie den Fuß.
-      if (kanal == 3) {
+      if (kanal == 3 && gespeichert) {
         std::string kopie = shell_startordner() + "\\" + protokollkopie;
-        plat::write_file_replacing(kopie.c_str(), {{textteil.data(), textteil.size()}});
+        if (!plat::write_file_replacing(kopie.c_str(), {{textteil.data(), textteil.size()}}))
+          datei_nicht_geschrieben(kopie.c_str());
       }
       break;
     }
@@ -277,7 +326,8 @@ void ISRecord(int kanal, char** pfad) {
         d.grafikform = true;
         d.diagrammteil = geladen.diagrammteil;
       }
-      druck_aufrufe.protokoll_schreiben(text_von(pfad), d);
+      if (!druck_aufrufe.protokoll_schreiben(text_von(pfad), d))
+        datei_nicht_geschrieben(text_von(pfad));
       geladen = GeladenerTeil{};
       break;
     }
@@ -298,7 +348,8 @@ void ISRecordOG(int n, char** pfad) {
   if (n > 1 && inhalt(objekte::EdtFRec_K, teil)) text += teil;
   if (inhalt(objekte::EdtFRec, teil)) text += teil;
   if (n != 0 && n != 2 && inhalt(objekte::EdtFRec_F, teil)) text += teil;
-  plat::write_file_replacing(text_von(pfad), {{text.data(), text.size()}});
+  gespeichert = plat::write_file_replacing(text_von(pfad), {{text.data(), text.size()}});
+  if (!gespeichert) datei_nicht_geschrieben(text_von(pfad));
 }
 
 // Lädt die Textdatei eines Index (0 bis 9) bis zu ihrer Grenze in ihr
@@ -314,12 +365,19 @@ int GNISRecord(int index, char** name) {
 }
 
 // Druckt das Protokoll: mit Merker mit Diagrammen, sonst als Text; die
-// Druckdatei wird danach gelöscht. Ergebnis: das Ergebnis des Löschens.
+// Druckdatei wird danach gelöscht. Ergebnis: das Ergebnis des Löschens, 0
+// wenn die Druckdatei nicht geschrieben werden konnte. Ein Druck, der nicht
+// ganz gelingt, wird gemeldet.
 int ISPrintOutRecord(int mit_diagrammen) {
   char* pfad = druckdatei_pfad;
+  gespeichert = false;
   if (mit_diagrammen) ISRecord(10, &pfad);
   else ISRecordOG(3, &pfad);
-  druck_aufrufe.fdv_PrintRecord(druckdatei);
+  // Ohne eine jetzt geschriebene Druckdatei wird nichts gedruckt (eine
+  // ältere trüge ein anderes Protokoll).
+  if (!gespeichert) return 0;
+  if (druck_aufrufe.fdv_PrintRecord(druckdatei) <= 0)
+    plat::message_box("The record could not be printed whole.", "DASO-MS", plat::MB_ICONERROR);
   return plat::remove_file(druckdatei) ? 1 : 0;
 }
 

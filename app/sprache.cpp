@@ -970,29 +970,15 @@ void tabelle_anwenden() {
 // Ersetzt ziel durch eine ganze Kopie von quelle: erst in eine temporäre
 // Datei, dann umbenannt, so dass ziel nie halb geschrieben ist. true kopiert.
 bool ganz_kopieren(const char* ziel, const char* quelle) {
-  std::string von = plat::host_path(quelle);
-  std::string nach = plat::host_path(ziel);
-  std::string zwischen = nach + ".tmp";
-  FILE* ein = std::fopen(von.c_str(), "rb");
+  FILE* ein = plat::open_file(quelle, "rb");
   if (!ein) return false;
-  FILE* aus = std::fopen(zwischen.c_str(), "wb");
-  if (!aus) {
-    std::fclose(ein);
-    return false;
-  }
+  std::string bytes;
   char puffer[8192];
   size_t n;
-  bool gut = true;
-  while ((n = std::fread(puffer, 1, sizeof puffer, ein)) > 0)
-    if (std::fwrite(puffer, 1, n, aus) != n) gut = false;
-  if (std::ferror(ein)) gut = false;
+  while ((n = std::fread(puffer, 1, sizeof puffer, ein)) > 0) bytes.append(puffer, n);
+  const bool gelesen = !std::ferror(ein);
   std::fclose(ein);
-  if (std::fclose(aus) != 0) gut = false;
-  if (!gut || std::rename(zwischen.c_str(), nach.c_str()) != 0) {
-    std::remove(zwischen.c_str());
-    return false;
-  }
-  return true;
+  return gelesen && plat::write_file_replacing(ziel, {{bytes.data(), bytes.size()}});
 }
 
 }  // namespace

@@ -35,6 +35,10 @@ constexpr Partner partnertabelle[] = {
     {"QMSOFT", 6, 1},   {"AHP", 8, 1},    {"AHP1", 9, 4},    {"AHP2", 10, 4},
 };
 
+// Die Datei, mit der das Programm dem Partner der Art 5 meldet, dass sein
+// Auftrag läuft.
+constexpr const char* meldedatei = "breldungs.dat";
+
 // Themen, die ein Gespräch öffnen, und Ende-Themen.
 constexpr const char* messthemen[] = {"MESSEN", "MEASURE"};
 constexpr const char* endethemen[] = {"ENDE_BREL_W", "ENDE_BREL"};
@@ -366,10 +370,10 @@ int DDEMessen(void* fenster, int k, void* partnerfenster) {
   }
   fenster_zeigen(z.messen_fenster, 0);
   if (z.partnerart == 5) {
-    if (FILE* f = plat::open_file("breldungs.dat", "wb")) {
-      std::fputs("1\r\n", f);  // Textzeile mit Windows-Zeilenende
-      std::fclose(f);
-    }
+    // Eine Textzeile mit Windows-Zeilenende, ganz oder gar nicht.
+    constexpr char meldung[] = "1\r\n";
+    if (!plat::write_file_replacing(meldedatei, {{meldung, sizeof meldung - 1}}))
+      datei_nicht_geschrieben(meldedatei);
   }
   if (z.auftrag == auftrag_laeuft) {
     if (z.partnerart == 8 || z.partnerart == 10) {

@@ -13,6 +13,7 @@
 
 #include "config/parameter_internal.h"
 #include "config/query_internal.h"
+#include "files/records_files_internal.h"
 #include "files/results_internal.h"
 #include "kalk/kalk.h"
 #include "kalk/parameters.h"
@@ -42,9 +43,8 @@ constexpr double ohne_wert = 999.9999;
 
 // Files of the commands.
 constexpr char japandatei[] = "kuvxp2.ini";
-constexpr char japandatei_neu[] = "kuvxp2.ini.neu";
 constexpr char protnrdatei[] = "C:\\DASO_MS_Transfer\\DASO-Excel\\ProtNr.txt";
-constexpr char protnrdatei_neu[] = "C:\\DASO_MS_Transfer\\DASO-Excel\\ProtNr.txt.neu";
+constexpr char protnrordner[] = "C:\\DASO_MS_Transfer\\DASO-Excel";
 constexpr char statistikdatei[] = "Check_stat.dat";
 
 struct befehl_t;
@@ -61,16 +61,10 @@ struct befehl_t {
 // Toggle of a switch: the absolute value of 1 minus the old value.
 int32_t umschalten(int32_t alt) { return std::abs(1 - alt); }
 
-// Writes a text file anew through a temporary file renamed into place; a
-// file that cannot be created is skipped.
-void datei_neu_schreiben(const char* name, const char* neu, const char* inhalt) {
-  FILE* f = plat::open_file(neu, "w");
-  if (!f) return;
-  const bool gut = std::fputs(inhalt, f) >= 0;
-  if (std::fclose(f) == 0 && gut)
-    plat::replace_file(neu, name);
-  else
-    plat::remove_file(neu);
+// Writes a text file anew, whole, through the core's writer (a file that
+// cannot be written stays as it was, and the operator is told).
+void datei_neu_schreiben(const char* name, const char* inhalt) {
+  datei_ersetzen(name, [inhalt](FILE* f) { return std::fputs(inhalt, f) >= 0; });
 }
 
 // Clamps decimals to 0..9.
@@ -141,7 +135,7 @@ void nullsetzen(const befehl_t&, int) { akt.anzeigeversatz = achswert[4]; }
 void japan(const befehl_t&, int param) {
   char t[32];
   std::snprintf(t, sizeof t, "JAPAN=%d\n ", param);
-  datei_neu_schreiben(japandatei, japandatei_neu, t);
+  datei_neu_schreiben(japandatei, t);
 }
 
 // 35: the offset of the typed X value from the X base.
@@ -246,7 +240,8 @@ void csv(const befehl_t&, int param) {
   if (param == 0) return;
   char t[sizeof amp.freitext[protokollnummer] + 1];
   plat::copy_text(t, amp.freitext[protokollnummer]);
-  datei_neu_schreiben(protnrdatei, protnrdatei_neu, t);
+  // Without the transfer folder's spreadsheet folder the file is skipped.
+  if (plat::folder_exists(protnrordner)) datei_neu_schreiben(protnrdatei, t);
 }
 
 // 49, 50: bar value 1 or 0 := param.

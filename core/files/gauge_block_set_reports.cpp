@@ -15,6 +15,7 @@
 #include "config/configuration_internal.h"
 #include "config/parameter_internal.h"
 #include "files/gauge_block_sets_internal.h"
+#include "files/records_files_internal.h"
 #include "kalk/kalk.h"
 #include "kalk/zustand.h"
 #include "platform/text.h"
@@ -409,16 +410,18 @@ int stiftzeile(int index) {
 }
 
 // -------------------------------------------------------------- files ----
-// Writes every block's readings to "gutaus.tmp"; answers their number.
+// Writes every block's readings whole to "gutaus.tmp" (a file that cannot
+// be written stays as it was, and the operator is told); answers their
+// number, 0 when nothing was written.
 int gutwerte_schreiben() {
-  FILE* f = plat::open_file(gutdatei, "w");
-  if (!f) return 0;
   int anzahl = 0;
-  for (int i = 0; i < satz.anzahl && i < SATZSLOTS; ++i)
-    for (int k = 0; k < messwertanzahl(i); ++k, ++anzahl)
-      std::fprintf(f, "%.5f\n", satzwerte.messwert[i][k]);
-  std::fclose(f);
-  return anzahl;
+  const bool gut = datei_ersetzen(gutdatei, [&anzahl](FILE* f) {
+    for (int i = 0; i < satz.anzahl && i < SATZSLOTS; ++i)
+      for (int k = 0; k < messwertanzahl(i); ++k, ++anzahl)
+        std::fprintf(f, "%.5f\n", satzwerte.messwert[i][k]);
+    return true;
+  });
+  return gut ? anzahl : 0;
 }
 
 }  // namespace kalk

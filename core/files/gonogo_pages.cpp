@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "config/parameter_internal.h"
+#include "files/records_files_internal.h"
 #include "files/result_calls.h"
 #include "files/results_internal.h"
 #include "kalk/kalk.h"
@@ -84,15 +85,16 @@ bool begleitsatz_laden() {
 // the number of points.
 extern "C" void fnv_GutseiteSichern(void) {
   const int form = glob.csvmodus ? 1 : 0;
-  if (FILE* f = plat::open_file(KOPFTEIL[form], "w")) {
+  // Each part is written whole or, reported, left as it was.
+  datei_ersetzen(KOPFTEIL[form], [](FILE* f) {
     teil_schreiben(f, seitenmarken.kopfende + 1, seitenmarken.kennende);
     std::fputs("\n", f);
-    std::fclose(f);
-  }
-  if (FILE* f = plat::open_file(TABELLENTEIL[form], "w")) {
+    return true;
+  });
+  datei_ersetzen(TABELLENTEIL[form], [](FILE* f) {
     teil_schreiben(f, seitenmarken.tabellenanfang + 1, seitenmarken.seitenende);
-    std::fclose(f);
-  }
+    return true;
+  });
   // The parts of the other form belong to an earlier job: removed, so no
   // protocol joins them to this pair.
   plat::remove_file(KOPFTEIL[1 - form]);
@@ -100,13 +102,13 @@ extern "C" void fnv_GutseiteSichern(void) {
   int n = akt.punkte;
   if (n < 0) n = 0;
   if (n > PUNKTSAETZE - 1) n = PUNKTSAETZE - 1;
-  if (FILE* f = plat::open_file(GUTWERTE, "w")) {
+  datei_ersetzen(GUTWERTE, [n](FILE* f) {
     for (int p = 1; p <= n; ++p) {
       if (fnb_PunktOhneErgebnis(p)) std::fprintf(f, " %s\n", ohne_ergebnis_marke);
       else std::fprintf(f, " %.5f\n", messpunkt[p][1]);
     }
-    std::fclose(f);
-  }
+    return true;
+  });
   glob.gutanzahl = n;
 }
 

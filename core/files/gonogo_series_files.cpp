@@ -10,6 +10,7 @@
 #include <string>
 
 #include "config/query_internal.h"
+#include "files/records_files_internal.h"
 #include "files/results_internal.h"
 #include "files/transfer_codes.h"
 #include "kalk/kalk.h"
@@ -124,9 +125,11 @@ void leeren(const char* name) { textdatei_schreiben(name, ""); }
 }  // namespace
 
 // ------------------------------------------------------------- helpers ----
-bool textdatei_schreiben(const char* name, const std::string& text) {
+bool textdatei_schreiben(const char* name, const std::string& text, bool melden) {
   const std::string bytes = mit_crlf(text);
-  return plat::write_file_replacing(name, {{bytes.data(), bytes.size()}});
+  if (plat::write_file_replacing(name, {{bytes.data(), bytes.size()}})) return true;
+  if (melden) schreibfehler_melden(name);
+  return false;
 }
 
 // Reads the whole file name into bytes; false when it cannot be opened.
@@ -182,8 +185,9 @@ int gutaus_schreiben(char** text, int /*par*/) {
   std::snprintf(zahl, sizeof zahl, "%d", glob.gutanzahl + reihe.ausschussanzahl);
   text_kopieren(text, zahl);
   const std::string neu = mit_crlf(werte);
-  plat::write_file_replacing(gutausdatei,
-                             {{gutaus.data(), gutaus.size()}, {neu.data(), neu.size()}});
+  if (!plat::write_file_replacing(gutausdatei,
+                                  {{gutaus.data(), gutaus.size()}, {neu.data(), neu.size()}}))
+    schreibfehler_melden(gutausdatei);
   return 0;
 }
 

@@ -48,7 +48,7 @@ bool wordtransfer_schreiben() {
   s += "Customer-1\n-2\n-3\n-4\n";
   s += feldinhalt(akt.datum) + "\n";
   s += "'" + feldinhalt(amp.freitext[13]) + "\n";
-  return textdatei_schreiben(wordtransferdatei, s);
+  return textdatei_schreiben(wordtransferdatei, s, false);
 }
 
 // Reads excel.ini: line 3 the program, line 4 the start file's folder,

@@ -6,14 +6,18 @@
 // pieces of 80 characters, only the first 42 count and lose their blanks,
 // keys matched without regard to case, the last matching line wins. Every
 // value is checked against its range as it is read (a value outside gets its
-// default, logged in "akuvoptionen.log").
+// default, logged in "akuvoptionen.log"); a line that cannot be read at all
+// is logged there too, and the start tells that the defaults apply to it.
+#include <cctype>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "files/read_checks.h"
 #include "kalk/kalk.h"
 #include "kalk/records.h"
 #include "kalk/zustand.h"
+#include "platform/msgbox.h"
 #include "platform/text.h"
 #include "platform/textfile.h"
 #include "service/ini_line.h"
@@ -102,6 +106,62 @@ void optionen_pruefen() {
   }
 }
 
+// Whether one line of the options file can be read: no control bytes (a
+// file of other bytes is no options file), and a line of one of the core's
+// keys holds a whole number after it (blanks do not count). Lines of the
+// other readers' keys are theirs.
+bool zeile_lesbar(const std::string& zeile) {
+  std::string ohne;
+  for (char c : zeile) {
+    const unsigned char b = static_cast<unsigned char>(c);
+    if (b < 0x20 && b != '\t' && b != '\r') return false;
+    if (c != ' ' && c != '\t' && c != '\r') ohne.push_back(c);
+  }
+  for (int n = 1; n <= OPTIONEN; ++n) {
+    const char* k = schluessel[n];
+    if (!k) continue;
+    const size_t l = std::strlen(k);
+    if (ohne.size() < l || plat::compare_nocase_n(ohne.c_str(), k, l) != 0) continue;
+    size_t i = l;
+    if (i < ohne.size() && (ohne[i] == '-' || ohne[i] == '+')) ++i;
+    // "LogFile" has no equals sign: what follows it is its own.
+    return k[l - 1] != '=' ||
+           (i < ohne.size() && std::isdigit(static_cast<unsigned char>(ohne[i])));
+  }
+  return true;
+}
+
+// Logs each line of the options file that cannot be read and, when there
+// is one, tells at start that the default settings apply to those lines.
+void unlesbare_zeilen_melden() {
+  FILE* f = plat::open_file(OPTIONSDATEI, "r");
+  if (!f) return;
+  int nr = 1, unlesbar = 0;
+  std::string zeile;
+  bool ende = false;
+  while (!ende) {
+    const int c = std::fgetc(f);
+    ende = c == EOF;
+    if (!ende && c != '\n') {
+      zeile.push_back(static_cast<char>(c));
+      continue;
+    }
+    if (!ende || !zeile.empty()) {
+      if (!zeile_lesbar(zeile)) {
+        ++unlesbar;
+        plat::append_log(optionslog, "%s: Zeile %d nicht lesbar, Vorgabe gilt\n", OPTIONSDATEI, nr);
+      }
+    }
+    zeile.clear();
+    ++nr;
+  }
+  std::fclose(f);
+  if (unlesbar == 0) return;
+  char text[300];
+  std::snprintf(text, sizeof text, "%s %s (%d)", sprachtext(13, 67), OPTIONSDATEI, unlesbar);
+  plat::message_box(text, sprachtext(13, 43), plat::MB_OK | plat::MB_ICONWARNING);
+}
+
 // Whether the file name can be opened for reading.
 bool datei_lesbar(const char* name) {
   FILE* f = plat::open_file(name, "r");
@@ -135,6 +195,7 @@ extern "C" void fnv_OptionenLesen(void) {
     if (schluessel[n]) optionen[n] = service::ini_int(OPTIONSDATEI, schluessel[n], regel, 0);
 
   optionen_pruefen();
+  unlesbare_zeilen_melden();
   if (optionen[45] == 2 && !datei_lesbar("lms_prot.txt")) optionen[45] = 0;
   if (optionen[56] < 2) optionen[56] = 2;
   if (optionen[56] > 20) optionen[56] = 20;

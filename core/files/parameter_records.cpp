@@ -15,8 +15,8 @@
 #include "config/setup_internal.h"
 #include "config/value_texts.h"
 #include "files/instrument_internal.h"
-#include "files/result_calls.h"
 #include "files/records_files_internal.h"
+#include "files/result_calls.h"
 #include "files/results_internal.h"
 #include "kalk/configuration.h"
 #include "kalk/kalk.h"
@@ -25,6 +25,7 @@
 #include "kalk/run.h"
 #include "kalk/zustand.h"
 #include "placeholders.h"
+#include "platform/msgbox.h"
 #include "platform/paths.h"
 #include "platform/text.h"
 #include "platform/textfile.h"
@@ -341,6 +342,50 @@ void fwpositionen_entpacken(const char* zeile) {
   for (int i = 0; i < n; ++i) serie.fwpositionen[i] = packfeldwert(zeile, i + 1) - serie.bereichsanfang;
 }
 
+// Whether a line of a number field reads as a number: blanks, one number,
+// blanks (a blank line counts as 0).
+bool zahlzeile(const char* zeile) {
+  const char* p = zeile;
+  while (*p == ' ' || *p == '\t') ++p;
+  if (!*p) return true;
+  char* ende = nullptr;
+  std::strtod(p, &ende);
+  if (ende == p) return false;
+  while (*ende == ' ' || *ende == '\t') ++ende;
+  return *ende == 0;
+}
+
+// Whether the record can be read whole: a text file without control bytes
+// (a file of other bytes is no record) whose last line is ended, as every
+// record ends (a record cut short ends inside a line), with numbers in the
+// number lines 4 to 11. Such a record is refused whole, so that it never
+// changes some values and leaves the others.
+bool satz_ganz_lesbar(const char* name) {
+  FILE* f = plat::open_file(name, "r");
+  if (!f) return false;
+  int nr = 1;
+  bool gut = true;
+  int letztes = EOF;
+  std::string zeile;
+  for (int c; gut && (c = std::fgetc(f)) != EOF; letztes = c) {
+    const unsigned char b = static_cast<unsigned char>(c);
+    if (b == '\n') {
+      if (nr >= 4 && nr <= 11) {
+        zeile.resize(std::min<size_t>(zeile.size(), kurzzeile));
+        gut = zahlzeile(zeile.c_str());
+      }
+      zeile.clear();
+      ++nr;
+    } else if (b < 0x20 && b != '\t' && b != '\r') {
+      gut = false;
+    } else if (zeile.size() < lesepuffer) {
+      zeile.push_back(static_cast<char>(b));
+    }
+  }
+  std::fclose(f);
+  return gut && letztes == '\n';
+}
+
 // Reads the record; returns the method, or the negative of the method
 // before the call when the record is refused.
 int satz_lesen(const char* name) {
@@ -350,6 +395,8 @@ int satz_lesen(const char* name) {
   // which the second pass clears.
   char datei[namenlaenge];
   plat::copy_text(datei, name);
+  // A record that cannot be read whole changes nothing.
+  if (!satz_ganz_lesbar(datei)) return -vorher;
   // First pass: the method code of line 4 decides whether the record fits.
   FILE* f = plat::open_file(datei, "r");
   if (!f) return -vorher;
@@ -815,11 +862,23 @@ extern "C" int fnl_DbDateien(int argc, char** argv) {
 
 // Loads the record argv[0] for the shell: parameter source 2 for the
 // working record (its identifier cleared), 1 for any other; argc 0 only
-// answers the method.
+// answers the method. A missing record or one that cannot be read whole is
+// told in a message box and refused (the negative of the method).
 extern "C" int fnl_VonLehre(int argc, char** argv) {
   akt.parameterquelle = 0;
   if (argc == 0 || !argv || !argv[0]) return amp.mv;
   const bool arbeit = plat::compare_nocase(argv[0], arbeitssatz) == 0;
+  // A missing record, and one that cannot be read whole, is told; the
+  // record then changes nothing. A missing working record means that no
+  // gauge was taken, which the gauge window tells itself.
+  const bool vorhanden = plat::file_exists(argv[0]);
+  if (!vorhanden && arbeit) return -amp.mv;
+  if (!vorhanden || !satz_ganz_lesbar(argv[0])) {
+    char text[400];
+    std::snprintf(text, sizeof text, "%s\n%s", sprachtext(13, vorhanden ? 65 : 66), argv[0]);
+    plat::message_box(text, sprachtext(13, 44), plat::MB_OK | plat::MB_ICONERROR);
+    return -amp.mv;
+  }
   const int r = ergebnisaufrufe.fnl_DbDateien(1, argv);
   if (r <= 0) return r;
   if (arbeit) {

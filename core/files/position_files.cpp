@@ -60,33 +60,6 @@ void spalte_lesen(const char* pfad, int c) {
 
 }  // namespace
 
-namespace kalk {
-
-// Writes a text file whole through the platform's temporary-file writer:
-// the content is built in memory with the line ends of Windows text mode
-// (CR LF) and then replaces the target in one step; see the header.
-bool datei_ersetzen_roh(const char* pfad, bool (*schreiben)(FILE*, void*), void* daten) {
-  char* puffer = nullptr;
-  size_t laenge = 0;
-  FILE* f = open_memstream(&puffer, &laenge);
-  if (!f) return false;
-  bool gut = schreiben(f, daten);
-  if (std::fflush(f) != 0 || std::ferror(f)) gut = false;
-  std::fclose(f);
-  std::string text;
-  if (gut) {
-    text.reserve(laenge + laenge / 8);
-    for (size_t i = 0; i < laenge; ++i) {
-      if (puffer[i] == '\n') text.push_back('\r');
-      text.push_back(puffer[i]);
-    }
-  }
-  std::free(puffer);
-  return gut && plat::write_file_replacing(pfad, {{text.data(), text.size()}});
-}
-
-}  // namespace kalk
-
 // Writes (a 2: column 0, 4: column 1) or reads (1: column 0, 3: column 1,
 // other values below 3 column 0, else column 1) the position file *path.
 // Returns 0, or -1 when the file could not be written whole.

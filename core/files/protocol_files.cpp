@@ -6,9 +6,12 @@
 // the file-append helpers the go/no-go value files use too.
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "config/parameter_internal.h"
+#include "files/records_files_internal.h"
 #include "files/results_internal.h"
+#include "files/transfer_codes.h"
 #include "kalk/kalk.h"
 #include "kalk/parameters.h"
 #include "platform/paths.h"
@@ -31,18 +34,35 @@ constexpr int MONATE_VORGABE = 24;
 
 // Copies the stream's bytes to the target stream. Bytes are read as ints, so
 // a byte 255 in the source is copied like any other and only the end of the
-// file ends the copy.
-void kopieren(FILE* quelle, FILE* ziel, bool komma) {
+// file ends the copy. False when a byte could not be written.
+bool kopieren(FILE* quelle, FILE* ziel, bool komma) {
   int c;
   while ((c = std::fgetc(quelle)) != EOF) {
     if (komma && c == '.') c = ',';
-    std::fputc(c, ziel);
+    if (std::fputc(c, ziel) == EOF) return false;
   }
+  return true;
+}
+
+// The bytes the source adds to a target in text mode: its lines (decimal
+// points as commas when asked) with CR LF line ends, and the end byte when
+// endmark is set.
+std::string textteil(FILE* quelle, int endmark, bool komma) {
+  std::string teil;
+  int c;
+  while (quelle && (c = std::fgetc(quelle)) != EOF) {
+    if (komma && c == '.') c = ',';
+    if (c == '\n') teil.push_back('\r');
+    teil.push_back(static_cast<char>(c));
+  }
+  if (endmark) teil.push_back(static_cast<char>(ENDMARKE));
+  return teil;
 }
 
 // Copies the source file into the target (replacing it or appended), decimal points as commas when
-// asked, with the end byte when endmark is set; a missing source is created empty. Answers fclose's
-// result of the target, EOF when either cannot be opened.
+// asked, with the end byte when endmark is set; a missing source is created empty. The target is
+// written whole through a temporary file, so a failed write (a full disk) leaves it as it was and
+// the operator is told. Answers 0, EOF when either cannot be opened or the target not be written.
 int anhaengen(const char* source, const char* target, int endmark, bool ersetzen, bool komma) {
   if (!source || !target) return EOF;
   FILE* quelle = plat::open_file(source, "r");
@@ -52,36 +72,25 @@ int anhaengen(const char* source, const char* target, int endmark, bool ersetzen
     if (FILE* neu = plat::open_file(source, "w")) std::fclose(neu);
     quelle = plat::open_file(source, "r");
   }
-  FILE* ziel = plat::open_file(target, ersetzen ? "w" : "a");
-  if (!ziel) {
-    if (quelle) std::fclose(quelle);
-    return EOF;
-  }
-  if (quelle) {
-    kopieren(quelle, ziel, komma);
-    std::fclose(quelle);
-  }
-  if (endmark) std::fputc(ENDMARKE, ziel);
-  return std::fclose(ziel);
+  std::string alt;
+  if (!ersetzen) datei_lesen(target, &alt);
+  const std::string teil = textteil(quelle, endmark, komma);
+  if (quelle) std::fclose(quelle);
+  if (plat::write_file_replacing(target, {{alt.data(), alt.size()}, {teil.data(), teil.size()}}))
+    return 0;
+  schreibfehler_melden(target);
+  return EOF;
 }
 
 // Replaces a head or foot file by a copy of the user's file, through a
-// temporary file; a missing or unreadable source leaves it as it is.
+// temporary file; a missing or unreadable source leaves it as it is, and a
+// copy that cannot be written is reported.
 void textdatei_ersetzen(const char* quelle, const char* ziel) {
   FILE* q = plat::open_file(quelle, "r");
   if (!q) return;
-  char temp[64];
-  std::snprintf(temp, sizeof temp, "%s.neu", ziel);
-  FILE* t = plat::open_file(temp, "w");
-  if (!t) {
-    std::fclose(q);
-    return;
-  }
-  kopieren(q, t, false);
+  const bool gut = datei_ersetzen(ziel, [q](FILE* f) { return kopieren(q, f, false); });
   std::fclose(q);
-  const bool gut = std::fclose(t) == 0;
-  if (gut && plat::replace_file(temp, ziel)) return;
-  plat::remove_file(temp);
+  (void)gut;
 }
 
 // Appends a whole file's contents to the stream; a missing file counts as
@@ -122,46 +131,49 @@ void seite_schreiben(FILE* f, const char* vorsatz, const char* kopfteil, const c
 }
 
 // Writes the protocol body from the page (good and reject parts for a reject page), creating the
-// empty head file first.
-void protokollkoerper() {
-  if (!plat::file_exists(KOPFDATEI))
-    if (FILE* f = plat::open_file(KOPFDATEI, "w")) std::fclose(f);
-  FILE* f = plat::open_file(PROTOKOLL, "w");
-  if (!f) return;
+// empty head file first. False when it could not be written: the operator has been told, and the
+// body of the task before is taken away, so that no screen shows it as this task's protocol.
+bool protokollkoerper() {
+  if (!plat::file_exists(KOPFDATEI)) datei_ersetzen(KOPFDATEI, [](FILE*) { return true; });
   const int form = glob.csvmodus ? 1 : 0;
-  seite_schreiben(f, glob.csvmodus ? "" : " ", GUTKOPF[form], GUTTABELLE[form]);
-  std::fclose(f);
+  const bool gut = datei_ersetzen(
+      PROTOKOLL,
+      [form](FILE* f) {
+        seite_schreiben(f, glob.csvmodus ? "" : " ", GUTKOPF[form], GUTTABELLE[form]);
+        return true;
+      },
+      ergebnis_nicht_gezeigt);
+  if (!gut) plat::remove_file(PROTOKOLL);
+  return gut;
 }
 
 // Writes the instrument head file: the measuring system's identification, operator, calibration
 // date, instrument, the validity end and the order text.
 void geraetekopf() {
-  FILE* f = plat::open_file(GERAETEKOPF, "w");
-  if (!f) return;
   int monate = messsystem.gueltigkeitsmonate;
   if (monate < 1 || monate > 500) monate = MONATE_VORGABE;
   char gueltig[32];
   plat::copy_text(gueltig, fncp_GueltigBis(monate));
-  std::fprintf(f, "\n%s\n%s\n%s\n%s\n%s\n%s\n%s\n\n", messsystem.kennung1, messsystem.kennung2,
-               amp.bediener, messsystem.kalibrierdatum, lauf.instrumenttext, gueltig,
-               messsystem.auftragstext);
-  std::fclose(f);
+  datei_ersetzen(GERAETEKOPF, [&gueltig](FILE* f) {
+    std::fprintf(f, "\n%s\n%s\n%s\n%s\n%s\n%s\n%s\n\n", messsystem.kennung1, messsystem.kennung2,
+                 amp.bediener, messsystem.kalibrierdatum, lauf.instrumenttext, gueltig,
+                 messsystem.auftragstext);
+    return true;
+  });
 }
 
-// Writes the CSV protocol name: the head file when switched on, the page with its good and reject
-// parts, and the foot file when switched on.
+// Writes the CSV protocol name whole: the head file when switched on, the page with its good and
+// reject parts, and the foot file when switched on.
 void csvprotokoll(const char* name) {
-  if (FILE* f = plat::open_file(name, "w")) std::fclose(f);
-  else return;
-  if (amp.protokollschalter[0]) anhaengen(KOPFDATEI, name, 0, true, false);
-  FILE* f = plat::open_file(name, "a");
-  if (!f) return;
   // The CSV parts of this pair, or, when the pair was saved outside CSV
   // mode, its plain parts.
   const int form = plat::file_exists(GUTKOPF[1]) ? 1 : 0;
-  seite_schreiben(f, " ", GUTKOPF[form], GUTTABELLE[form]);
-  std::fclose(f);
-  if (amp.protokollschalter[1]) anhaengen(FUSSDATEI, name, 0, false, false);
+  datei_ersetzen(name, [form](FILE* f) {
+    if (amp.protokollschalter[0]) datei_einfuegen(f, KOPFDATEI);
+    seite_schreiben(f, " ", GUTKOPF[form], GUTTABELLE[form]);
+    if (amp.protokollschalter[1]) datei_einfuegen(f, FUSSDATEI);
+    return true;
+  });
 }
 
 }  // namespace
@@ -179,13 +191,17 @@ extern "C" int fni_DateiAnhaengenKomma(const char* source, const char* target, i
 
 // The protocol files by type: 1 the body, 3 the body into path, 4..6 the head or foot file from
 // path, 7 the instrument head, 8 the CSV protocol into path. Except for 8, path then gets the
-// protocol file's full name; answers 0.
+// protocol file's full name; answers 0, or -1 when the body could not be written (the operator has
+// been told, and the file the screens load is the one written before).
 extern "C" int fnl_Protokoll(int type, char** path) {
   if (!path || !*path) return 0;
   if (std::strlen(*path) > PFADGRENZE) return 0;
   fnv_ArbeitsverzeichnisMerken(1);
+  int ergebnis = 0;
   switch (type) {
-    case 1: protokollkoerper(); break;
+    case 1:
+      if (!protokollkoerper()) ergebnis = -1;
+      break;
     case 3: fni_DateiAnhaengen(PROTOKOLL, *path, 1, 1); break;
     case 4:
     case 5: textdatei_ersetzen(*path, KOPFDATEI); break;
@@ -197,5 +213,5 @@ extern "C" int fnl_Protokoll(int type, char** path) {
   std::string ordner = plat::current_folder();
   std::snprintf(gemeinsamtext, sizeof gemeinsamtext, "%s\\%s", ordner.c_str(), PROTOKOLL);
   *path = gemeinsamtext;
-  return 0;
+  return ergebnis;
 }

@@ -390,10 +390,10 @@ int32_t aufgabe_einlesen() {
 
 // Writes the short error form of the result file with the result code.
 void fehlerergebnis_schreiben(int32_t code) {
-  if (FILE* f = plat::open_file(ergebnisdatei, "w")) {
+  datei_ersetzen(ergebnisdatei, [code](FILE* f) {
     std::fprintf(f, "0\n0\n2\n%d\n", code);
-    std::fclose(f);
-  }
+    return true;
+  });
 }
 
 }  // namespace
@@ -435,7 +435,7 @@ extern "C" double fnd_Referenzmass(void) {
   return uv == 1 ? akt.referenznormal : akt.einstellmass;
 }
 
-// Creates or truncates the result file.
+// Creates the result file empty, in place of one there (reported when it cannot be made).
 extern "C" void fnv_MesysCreateResultDat(void) {
-  if (FILE* f = plat::open_file(ergebnisdatei, "w")) std::fclose(f);
+  datei_ersetzen(ergebnisdatei, [](FILE*) { return true; });
 }

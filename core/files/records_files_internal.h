@@ -45,15 +45,31 @@ void kegelverhaeltnis_setzen(int n);
 
 // Writes a text file through a temporary file beside `pfad` that is renamed
 // into place once it is written whole. `schreiben` writes the content;
-// false from it, or any failed write, leaves the target as it was. Returns
-// true when the file is in place.
-template <class F> bool datei_ersetzen(const char* pfad, F schreiben);
-bool datei_ersetzen_roh(const char* pfad, bool (*schreiben)(FILE*, void*), void* daten);
+// false from it, or any failed write, leaves the target as it was and tells
+// the operator which file could not be written, with the language text
+// `nachsatz` of section 13 saying what became of it (64: its old content is
+// kept). Returns true when the file is in place.
+template <class F>
+bool datei_ersetzen(const char* pfad, F schreiben, int nachsatz = 64);
+bool datei_ersetzen_roh(const char* pfad, bool (*schreiben)(FILE*, void*), void* daten,
+                        int nachsatz);
+
+// The language text (section 13) that follows the name of a page or protocol
+// file of the screens that could not be written: this task's result is not
+// shown (the file of the task before is taken away).
+constexpr int ergebnis_nicht_gezeigt = 68;
+
+// Tells the operator in a message box that the file `pfad` could not be
+// written (a full disk, say), with the language text `nachsatz` of section
+// 13 after it (64: its old content is kept; 68: the task's result is not
+// shown).
+void schreibfehler_melden(const char* pfad, int nachsatz = 64);
 
 // The typed form of datei_ersetzen_roh: schreiben is called with the temporary file.
-template <class F> bool datei_ersetzen(const char* pfad, F schreiben) {
+template <class F>
+bool datei_ersetzen(const char* pfad, F schreiben, int nachsatz) {
   return datei_ersetzen_roh(
-      pfad, [](FILE* f, void* d) { return (*static_cast<F*>(d))(f); }, &schreiben);
+      pfad, [](FILE* f, void* d) { return (*static_cast<F*>(d))(f); }, &schreiben, nachsatz);
 }
 
 }  // namespace kalk

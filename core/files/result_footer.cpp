@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "config/parameter_internal.h"
+#include "files/records_files_internal.h"
 #include "files/result_calls.h"
 #include "files/results_internal.h"
 #include "kalk/kalk.h"
@@ -37,10 +38,10 @@ bool ohne_bezug_verfahren() {
 // Writes the protocol number of the task into the protocol-number file, where its folder exists.
 void protokollnummer_schreiben() {
   if (!plat::folder_exists(PROTNR_ORDNER)) return;
-  if (FILE* f = plat::open_file(PROTNR_DATEI, "w")) {
+  datei_ersetzen(PROTNR_DATEI, [](FILE* f) {
     std::fprintf(f, "%s", amp.freitext[protokollnummer]);
-    std::fclose(f);
-  }
+    return true;
+  });
 }
 
 }  // namespace

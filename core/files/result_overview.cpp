@@ -10,10 +10,12 @@
 
 #include "config/configuration_internal.h"
 #include "config/parameter_internal.h"
+#include "files/records_files_internal.h"
 #include "files/result_calls.h"
 #include "files/results_internal.h"
 #include "kalk/kalk.h"
 #include "kalk/parameters.h"
+#include "platform/paths.h"
 #include "platform/text.h"
 #include "platform/textfile.h"
 
@@ -184,12 +186,19 @@ void zeilen_schreiben(FILE* f, const char* format) {
 }
 
 // Writes the page into the page file (the CSV file in CSV mode), and adds it to the result log and
-// the series log where these are switched on.
+// the series log where these are switched on. A page file that cannot be written whole is
+// reported, and the page of the task before is taken away, so that the result screen never shows
+// it as this task's result.
 void seitendateien() {
-  if (FILE* f = plat::open_file(csv() ? SEITENDATEI_CSV : SEITENDATEI, "w")) {
-    zeilen_schreiben(f, csv() ? "%s\n" : " %s\n");
-    std::fclose(f);
-  }
+  const char* seitendatei = csv() ? SEITENDATEI_CSV : SEITENDATEI;
+  if (!datei_ersetzen(
+          seitendatei,
+          [](FILE* f) {
+            zeilen_schreiben(f, csv() ? "%s\n" : " %s\n");
+            return true;
+          },
+          ergebnis_nicht_gezeigt))
+    plat::remove_file(seitendatei);
   if (seitenschalter.ergebnislog) {
     if (FILE* f = plat::open_file(ERGEBNISLOG, "a")) {
       std::fputs("======================================\n", f);

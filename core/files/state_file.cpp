@@ -20,6 +20,7 @@
 // a mode or a number of decimals is checked after loading against its range
 // (one table, below); a value outside it is replaced by the field's default
 // and the replacement is appended to the log "akuvdaten.log".
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -29,6 +30,7 @@
 #include "config/configuration_internal.h"
 #include "run/device_calls.h"
 #include "files/read_checks.h"
+#include "files/records_files_internal.h"
 #include "files/state_file.h"
 #include "kalk/kalk.h"
 #include "kalk/records.h"
@@ -183,12 +185,10 @@ void pfad_bestimmen() {
   plat::copy_text(zustandspfad, ERSATZDATEI);
   FILE* pf = plat::open_file(PFADDATEI, "r");
   if (!pf) {
-    if (FILE* neu = plat::open_file(PFADDATEI, "w")) {
-      char ordner[201];
-      plat::copy_text(ordner, plat::current_folder().c_str());
-      std::fprintf(neu, "%s\n", ordner);
-      std::fclose(neu);
-    }
+    // Written whole or not at all: an empty path file would name no folder.
+    char ordner[201];
+    plat::copy_text(ordner, plat::current_folder().c_str());
+    datei_ersetzen(PFADDATEI, [&ordner](FILE* f) { return std::fprintf(f, "%s\n", ordner) > 0; });
     return;
   }
   char zeile[PFADPUFFER + 1] = {0};
@@ -709,10 +709,7 @@ void schlussschritte() {
 // Creates the protocol head file name with one blank line, where it does not exist yet.
 void kopfdatei_anlegen(const char* name) {
   if (plat::file_exists(name)) return;
-  if (FILE* f = plat::open_file(name, "w")) {
-    std::fputs(" \n", f);
-    std::fclose(f);
-  }
+  datei_ersetzen(name, [](FILE* f) { return std::fputs(" \n", f) >= 0; });
 }
 
 // The six deviation heads of the run by deviation set satz.
@@ -849,9 +846,14 @@ int speichern() {
 
   bool gut = datei_schreiben(zustandspfad, bild);
   if (!gut && std::strcmp(zustandspfad, ERSATZDATEI) != 0) gut = datei_schreiben(ERSATZDATEI, bild);
+  const int ursache = errno;
   fnv_ArbeitsverzeichnisMerken(1);
   if (!gut) {
-    // Nothing was written: the temperature correction keeps its value.
+    errno = ursache;
+    // Nothing was written (a full disk, say): the file of the last save
+    // stays whole, and the operator is told that the settings are not kept.
+    schreibfehler_melden(zustandspfad);
+    // The temperature correction keeps its value.
     if (akt.temperaturkorrektur > 1) akt.temperaturkorrektur = 1;
     return -1;
   }

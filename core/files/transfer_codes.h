@@ -77,8 +77,9 @@ int mehrpunktstatistik(int n, int m, int eintrag, double* wert);
 // ------------------------------------------------------------- helpers ----
 // Writes a text whose lines end in "\n" as a Windows text file (CR LF),
 // through a temporary file renamed into place. False when it cannot be
-// written; the file is then as it was.
-bool textdatei_schreiben(const char* name, const std::string& text);
+// written; the file is then as it was, and with melden the operator is told
+// which file could not be written (without it the caller tells).
+bool textdatei_schreiben(const char* name, const std::string& text, bool melden = true);
 // The whole bytes of a file; false when it cannot be opened.
 bool datei_lesen(const char* name, std::string* bytes);
 // A text field of a record as a string, at most the field's size (a field

@@ -90,7 +90,7 @@ int uebergabe(const std::string& programm, const std::string& ordner, const std:
     plat::message_box(text.c_str(), meldungstitel, plat::MB_OK | plat::MB_ICONWARNING);
     return -1;
   }
-  if (!textdatei_schreiben(initdatei, dokument)) {
+  if (!textdatei_schreiben(initdatei, dokument, false)) {
     nicht_geschrieben(initdatei);
     return -1;
   }

@@ -4,6 +4,7 @@
 // rules and keeps the face's own proportions under an anisotropic mapping,
 // as GDI draws it.
 #include <QApplication>
+#include <QBuffer>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QImage>
@@ -21,6 +22,7 @@
 #include "platform/codepage.h"
 #include "platform/graphics.h"
 #include "platform/numbers.h"
+#include "platform/paths.h"
 
 namespace plat {
 
@@ -330,6 +332,27 @@ class PagedCanvas : public PainterCanvas {
   int pages_ = 0;
 };
 
+// A PDF file: the document is made in memory and written whole at its end
+// through a temporary file, so that a print that cannot be written (a full
+// disk) leaves no empty or cut file where an older print stood.
+class PdfFileCanvas : public PagedCanvas {
+ public:
+  // A canvas over writer, which writes into buffer (a child of writer, so
+  // that it outlives the writer's own end), for the host file path.
+  PdfFileCanvas(std::unique_ptr<QPdfWriter> writer, QBuffer* buffer, std::string path)
+      : PagedCanvas(std::move(writer), page_dpi), buffer_(buffer), path_(std::move(path)) {}
+  // Ends the document and writes the file whole; answers 1, or 0 when either failed.
+  int end_doc() override {
+    if (PagedCanvas::end_doc() == 0) return 0;
+    const QByteArray& bytes = buffer_->data();
+    return write_host_file_replacing(path_, {{bytes.constData(), size_t(bytes.size())}}) ? 1 : 0;
+  }
+
+ private:
+  QBuffer* buffer_;
+  std::string path_;
+};
+
 // PNG page images: each page is an image of its own, written at its end.
 class ImageCanvas : public PainterCanvas {
  public:
@@ -429,12 +452,15 @@ std::unique_ptr<Canvas> open_page_canvas(PageTarget target, const std::string& p
     case PageTarget::png:
       return std::make_unique<ImageCanvas>(path);
     case PageTarget::pdf: {
-      auto writer = std::make_unique<QPdfWriter>(QString::fromStdString(path));
+      auto* buffer = new QBuffer();
+      buffer->open(QIODevice::WriteOnly);
+      auto writer = std::make_unique<QPdfWriter>(buffer);
+      buffer->setParent(writer.get());
       writer->setResolution(page_dpi);
       writer->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                         QMarginsF(0, 0, 0, 0)));
       writer->setTitle("Test");
-      return std::make_unique<PagedCanvas>(std::move(writer), page_dpi);
+      return std::make_unique<PdfFileCanvas>(std::move(writer), buffer, path);
     }
     case PageTarget::printer: {
       QPrinterInfo info = path.empty() ? QPrinterInfo::defaultPrinter()

@@ -225,6 +225,27 @@ TEST_F(Print, DamagedChartIsSkipped) {
   EXPECT_EQ(all.find("Zwei"), std::string::npos);
 }
 
+// A print on a full disk answers failure and leaves the print file of the
+// last print whole; no temporary file is left. With room again it prints.
+TEST_F(Print, FullDiskKeepsTheLastPrintFileAndAnswersFailure) {
+  Core core;
+  ASSERT_GT(print_text(numbered_lines(1, 3)), 0);
+  const std::string last = kuvtest::read_file(out_);
+  ASSERT_EQ(last.substr(0, 5), "%PDF-");
+  kuvtest::write_file(host("rec.prk"), numbered_lines(4, 9));
+  int r;
+  {
+    kuvtest::FullDisk full;
+    r = fdv_PrintRecord("rec.prk");
+    fdv_EndeDrucken();
+  }
+  EXPECT_LE(r, 0);
+  EXPECT_EQ(kuvtest::read_file(out_), last);
+  EXPECT_FALSE(kuvtest::exists(out_ + ".tmp"));
+  ASSERT_GT(print_text(numbered_lines(4, 9)), 0);
+  EXPECT_NE(page_text(1).find("Zeile9"), std::string::npos);
+}
+
 TEST_F(Print, MissingRecordPrintsEmptyDocument) {
   Core core;
   EXPECT_GT(fdv_PrintRecord("fehlt.prk"), 0);

@@ -317,6 +317,24 @@ TEST_F(RecordBlocks, ReadingRenewsTheCompanionTexts) {
   EXPECT_STREQ(ausschuss.begleitpfad, "");
 }
 
+// A companion record named in line 25 that climbs above its drive stays on
+// the drive, as ".." does on the system's own machine: the record's
+// "c:\..\..\...\etc\passwd" is drive C's etc\passwd, never the host's.
+TEST_F(RecordBlocks, CompanionRecordNeverLeavesItsDrive) {
+  std::string climb = "c:";
+  for (int i = 0; i < 16; ++i) climb += "\\..";
+  climb += "\\etc\\passwd";
+  write_bytes("go.db", "GO-1\nobj\nset\n1\n1\n" + std::string(19, '\n') + climb + "\n");
+  char name[] = "go.db";
+  ASSERT_EQ(read(name), 1);
+  ASSERT_EQ(std::string(ausschuss.begleitpfad), climb);
+  EXPECT_EQ(fni_AusschussDateiVorhanden(), 0);
+  ASSERT_TRUE(plat::make_folder("c:\\") || plat::folder_exists("c:\\"));
+  ASSERT_TRUE(plat::make_folder("c:\\etc"));
+  write_bytes("c:\\etc\\passwd", "x\n");
+  EXPECT_EQ(fni_AusschussDateiVorhanden(), 1);
+}
+
 // ---------------------------------- working record and option 72 ----
 
 struct IdentCase {

@@ -6,6 +6,9 @@
 #include <cstring>
 #include <string>
 
+#include "fixture.h"
+#include "platform/msgbox.h"
+#include "platform/paths.h"
 #include "platform/text.h"
 #include "results_fixture.h"
 
@@ -159,5 +162,70 @@ TEST_F(Protokoll, InstrumentHeader) {
   EXPECT_EQ(inhalt.substr(0, 41), "\r\nGeraet 1\r\nGeraet 2\r\nMeier\r\n01.02.2022\r\n");
   EXPECT_EQ(inhalt.substr(inhalt.size() - 4), "\r\n\r\n");
 }
+
+// The core's files on the operator's road, each written on a full disk: the
+// file of the last write stays whole (a protocol body is taken away, so no
+// screen shows the task before as this one), no temporary file is left,
+// and one box names the file.
+struct VollePlatte {
+  const char* name;
+  const char* datei;  // the file the call writes
+  bool weg;           // taken away instead of kept
+  int (*aufruf)();    // the call, answering what the core answers
+  int antwort;        // what it answers on a full disk
+  size_t boxen = 1;   // boxes of the call: one for each file it writes
+};
+// fnl_Protokoll of the type with the path text given.
+template <int typ>
+int protokoll_mit(const char* text) {
+  char pfad[64];
+  plat::copy_text(pfad, text);
+  char* p = pfad;
+  return fnl_Protokoll(typ, &p);
+}
+int koerper() { return protokoll_mit<1>(""); }
+int kopf() { return protokoll_mit<5>("kopf.txt"); }
+int geraetekopf() { return protokoll_mit<7>(""); }
+int csv() { return protokoll_mit<8>("protokoll.csv"); }
+int anhaengen() { return fni_DateiAnhaengen("kopf.txt", "ziel.txt", 1, 0); }
+int ersetzen() { return fni_DateiAnhaengen("kopf.txt", "ziel.txt", 1, 1); }
+int gutseite() {
+  fnv_GutseiteSichern();
+  return 0;
+}
+const VollePlatte volle_platte[] = {
+    {"ProtocolBody", "temp\\kuvprot.pkf", true, koerper, -1},
+    {"HeadFromTheUsersFile", "temp\\kuvprot.hd", false, kopf, 0},
+    {"InstrumentHead", "temp\\kuvsap.tmp", false, geraetekopf, 0},
+    {"CsvProtocol", "protokoll.csv", false, csv, 0},
+    {"Append", "ziel.txt", false, anhaengen, EOF},
+    {"Replace", "ziel.txt", false, ersetzen, EOF},
+    // The go page's head and table parts and its values: three files.
+    {"GoPageValues", "gut.tmp", false, gutseite, 0, 3},
+};
+class ProtokollVollePlatte : public Protokoll, public ::testing::WithParamInterface<VollePlatte> {};
+
+TEST_P(ProtokollVollePlatte, OldFileStaysWholeAndTheBoxNamesIt) {
+  const VollePlatte& v = GetParam();
+  schreibe("kopf.txt", "neuer Kopf\r\n");
+  akt.punkte = 2;
+  const std::string alt = "the file of the last write, whole\r\n";
+  schreibe(v.datei, alt);
+  plat::clear_message_box_log();
+  int antwort;
+  {
+    kuvtest::FullDisk voll;
+    antwort = v.aufruf();
+  }
+  EXPECT_EQ(antwort, v.antwort);
+  if (v.weg) EXPECT_FALSE(plat::file_exists(v.datei));
+  else EXPECT_EQ(datei(v.datei), alt);
+  EXPECT_FALSE(plat::file_exists((std::string(v.datei) + ".tmp").c_str()));
+  const auto boxen = plat::message_box_log();
+  ASSERT_EQ(boxen.size(), v.boxen);
+  EXPECT_NE(boxen.back().text.find(v.datei), std::string::npos) << boxen.back().text;
+}
+INSTANTIATE_TEST_SUITE_P(Datei, ProtokollVollePlatte, ::testing::ValuesIn(volle_platte),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

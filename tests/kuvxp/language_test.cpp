@@ -444,3 +444,71 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<LetzteSprache>& info) { return info.param.name; });
 
 }  // namespace
+
+namespace {
+
+// An office transfer's window, its export key, and the folder below the
+// transfer folder that its transfer file goes into.
+struct Transfer {
+  const char* name;
+  const char* window;
+  const char* key;
+};
+const Transfer transfers[] = {
+    {"Word", "Mi_FWord", "PbWord_C8"},
+    {"Excel", "Mi_FExcel", "PbExcel_C8"},
+    {"ZVD", "Mi_FZVD", "PbZVD_C8"},
+};
+
+class Officeuebergabe : public Sprachanwendung, public ::testing::WithParamInterface<Transfer> {
+ protected:
+  // Presses the transfer's export key in its window and closes the window;
+  // answers the boxes it showed.
+  std::vector<plat::MessageBoxCall> export_boxes() {
+    plat::clear_message_box_log();
+    EXPECT_TRUE(kit->click(GetParam().window));
+    kit->run_until_idle();
+    EXPECT_TRUE(kit->click(GetParam().key));
+    kit->run_until_idle();
+    return plat::message_box_log();
+  }
+};
+
+// On a fresh program folder (no drive C at all) each transfer tells, in the
+// language chosen, which folder to create: first the transfer folder, then
+// the folder of its transfer file; with both made, the transfer files are
+// written and nothing is told of them.
+TEST_P(Officeuebergabe, FreshProgramFolderTellsWhichFolderToCreate) {
+  kit = kuvtest::start_program(1.0);
+  ASSERT_TRUE(kit);
+  std::filesystem::remove_all(plat::drive_root('C'));
+  ASSERT_TRUE(kit->click("MDaso5_2"));
+  kit->run_until_idle();
+  auto boxes = export_boxes();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(
+      boxes[0].text.rfind("Transfer file cannot be written: C:\\DASO_MS_Transfer\\init.txt", 0), 0u)
+      << boxes[0].text;
+  EXPECT_NE(boxes[0].text.find("The folder C:\\DASO_MS_Transfer is missing: please create it"),
+            std::string::npos)
+      << boxes[0].text;
+  // The operator makes the transfer folder: the Word transfer file's
+  // folder is the next one named.
+  std::filesystem::create_directories(plat::host_path("C:\\DASO_MS_Transfer"));
+  boxes = export_boxes();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_NE(boxes[0].text.find("The folder C:\\DASO_MS_Transfer\\DASO-Word is missing"),
+            std::string::npos)
+      << boxes[0].text;
+  EXPECT_TRUE(kuvtest::exists(plat::host_path("C:\\DASO_MS_Transfer\\init.txt")));
+  std::filesystem::create_directories(plat::drive_root('C') + "/DASO_MS_Transfer/DASO-Word");
+  boxes = export_boxes();
+  for (const auto& box : boxes)
+    EXPECT_EQ(box.text.find("Transfer file cannot be written"), std::string::npos) << box.text;
+  EXPECT_TRUE(kuvtest::exists(plat::host_path("C:\\DASO_MS_Transfer\\DASO-Word\\export.txt")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Office, Officeuebergabe, ::testing::ValuesIn(transfers),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -646,3 +646,111 @@ TEST_F(Messlauf, ReadingsPerPointAndChartSwitchOnTheMeasuringMeansDisplay) {
 }
 
 }  // namespace
+
+// The boxes the program showed that name the file (the core's and the
+// program's own say which file could not be written).
+int boxes_naming(const std::string& file) {
+  int n = 0;
+  for (const auto& box : plat::message_box_log())
+    if (box.text.find(file) != std::string::npos) ++n;
+  return n;
+}
+
+// A whole task on a full disk: the second run of the task finds no room for
+// any file. The result page and the record window show nothing of the
+// first run's result, the core says which of its files could not be
+// written, "Save" keeps the stored record and print file byte for byte and
+// tells why, and the parameter record stored before stays as it was. Once
+// the disk has room again, the same keys write everything whole.
+TEST_F(Messlauf, TaskOnAFullDiskLosesNothingAndSaysSo) {
+  choose_dial_gauge_method();
+  auto run_task = [&] {
+    ASSERT_TRUE(kit->click("MDaso1_2"));
+    kit->run_until_idle();
+    ASSERT_EQ(kit->integer("FMeas", AT_visible), 1);
+    for (int i = 0; i < 5; ++i) {
+      const double target = std::atof(kit->text("SttMeasHinweis3", AT_text).c_str());
+      slide_to(target + deviations[i]);
+      ASSERT_TRUE(kit->click("PushMeasNehmen")) << i;
+      kit->run_until_idle();
+    }
+    ASSERT_EQ(kit->integer("FNext", AT_visible), 1);
+  };
+  const std::string record = kuvtest::test_folder() + "/prot/dial.prk";
+  const std::string parameters = kuvtest::test_folder() + "/dial.db";
+  // The file the operator names in the next file dialog.
+  std::string chosen;
+  plat::set_file_dialog_policy([&](const plat::FileDialogRequest&) {
+    return plat::FileDialogAnswer{true, chosen};
+  });
+  // Presses the key with the file the operator names in its dialog.
+  auto press_naming = [&](const char* key, const std::string& file) {
+    chosen = file;
+    ASSERT_TRUE(kit->click(key)) << key;
+    kit->run_until_idle();
+  };
+  const std::string pdf = kuvtest::test_folder() + "/record.pdf";
+  ::setenv("KUV_PRINT_FILE", pdf.c_str(), 1);
+
+  // The first run, with room on the disk: page, record, print and the
+  // parameter record are written.
+  ASSERT_NO_FATAL_FAILURE(run_task());
+  const std::string first_page = kit->text("EdtFNext", AT_content);
+  ASSERT_NE(first_page.find("Innerhalb der Toleranz"), std::string::npos) << first_page;
+  ASSERT_NO_FATAL_FAILURE(press_naming("PushRecoASp", record));
+  const std::string stored = kuvtest::read_file(record);
+  ASSERT_GT(stored.size(), 100u);
+  ASSERT_TRUE(kit->click("PushRecoADru"));
+  kit->run_until_idle();
+  const std::string printed = kuvtest::read_file(pdf);
+  ASSERT_EQ(printed.substr(0, 5), "%PDF-");
+  ASSERT_NO_FATAL_FAILURE(kuvtest::choose_method(*kit, 9));
+  ASSERT_NO_FATAL_FAILURE(press_naming("PushMb_dbspeichern", parameters));
+  const std::string parameter_record = kuvtest::read_file(parameters);
+  ASSERT_NE(parameter_record.find("DG-0001\r\n"), std::string::npos) << parameter_record;
+  ASSERT_TRUE(kit->click("PushMbFeld"));
+  kit->run_until_idle();
+
+  // The second run on a full disk.
+  plat::clear_message_box_log();
+  {
+    kuvtest::FullDisk full;
+    ASSERT_NO_FATAL_FAILURE(run_task());
+    // No screen shows the first run's result as this one's, nor an empty
+    // record without a word: the core named its page and protocol files.
+    EXPECT_EQ(kit->text("EdtFNext", AT_content).find("Innerhalb der Toleranz"), std::string::npos);
+    EXPECT_GE(boxes_naming("temp\\kuvprot.pke"), 1);
+    EXPECT_GE(boxes_naming("kuvprot.pkf"), 1);
+    EXPECT_EQ(kuvtest::trimmed(kit->text("EdtFRec", AT_content)), "");
+    // "Save" writes no record of nothing; the stored one stays whole.
+    plat::clear_message_box_log();
+    ASSERT_NO_FATAL_FAILURE(press_naming("PushRecoASp", record));
+    EXPECT_EQ(boxes_naming(record), 1);
+    // Printing writes no print file of nothing, and says so.
+    ASSERT_TRUE(kit->click("PushRecoADru"));
+    kit->run_until_idle();
+    EXPECT_EQ(boxes_naming("test.prn"), 1);
+    // The parameter record cannot be stored: told, and the old one stays.
+    plat::clear_message_box_log();
+    ASSERT_NO_FATAL_FAILURE(kuvtest::choose_method(*kit, 9));
+    ASSERT_NO_FATAL_FAILURE(press_naming("PushMb_dbspeichern", parameters));
+    EXPECT_EQ(boxes_naming(parameters), 1);
+    ASSERT_TRUE(kit->click("PushMbFeld"));
+    kit->run_until_idle();
+  }
+  EXPECT_EQ(kuvtest::read_file(record), stored);
+  EXPECT_EQ(kuvtest::read_file(pdf), printed);
+  EXPECT_EQ(kuvtest::read_file(parameters), parameter_record);
+  for (const char* left : {"/prot/dial.prk.tmp", "/record.pdf.tmp", "/dial.db.tmp"})
+    EXPECT_FALSE(std::filesystem::exists(kuvtest::test_folder() + left)) << left;
+
+  // With room again, the next run writes its page and record whole.
+  plat::clear_message_box_log();
+  ASSERT_NO_FATAL_FAILURE(run_task());
+  EXPECT_NE(kit->text("EdtFNext", AT_content).find("Innerhalb der Toleranz"), std::string::npos);
+  EXPECT_FALSE(kuvtest::trimmed(kit->text("EdtFRec", AT_content)).empty());
+  ASSERT_NO_FATAL_FAILURE(press_naming("PushRecoASp", record));
+  EXPECT_GT(kuvtest::read_file(record).size(), 100u);
+  EXPECT_EQ(boxes_naming(record), 0);
+  plat::set_file_dialog_policy({});
+}

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -25,6 +26,7 @@
 #include "kalk/records.h"
 #include "kalk/run.h"
 #include "kuvxp_fixture.h"
+#include "platform/filedialog.h"
 #include "platform/msgbox.h"
 #include "platform/text.h"
 
@@ -1076,5 +1078,97 @@ INSTANTIATE_TEST_SUITE_P(
                       OhneNormal{"Method19English", "english.lng", 19, "RdbnMeasMode1", 0,
                                  "No setting standard chosen"}),
     [](const ::testing::TestParamInfo<OhneNormal>& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+// What the parameter screen shows: the identifier and every value field
+// that stands on it, with its row's caption.
+std::string parameter_screen(dialogkit::test::Driver& kit) {
+  std::string shown;
+  for (int k = 1; k <= 14; ++k) {
+    const std::string field = "EdtMb_" + std::to_string(k);
+    if (kit.integer(field, AT_visible) == 0) continue;
+    const std::string row = "SttMb_" + std::to_string(kit.integer(field, AT_userdata) + 1);
+    shown += trimmed(kit.text(row, AT_text)) + "=" + trimmed(kit.text(field, AT_content)) + "\n";
+  }
+  return shown;
+}
+
+// A parameter record the screen's "Load ..." cannot read whole: what the
+// file holds, and a word of what is wrong with it.
+struct Damaged {
+  const char* name;
+  const char* what;
+};
+const Damaged damaged_records[] = {
+    {"RandomBytes", "bytes of no record: control bytes among them"},
+    {"First100Bytes", "a whole record cut after 100 bytes, inside a line"},
+    {"Missing", "no file of that name"},
+};
+
+class DamagedParameterRecord : public Messparameter,
+                               public ::testing::WithParamInterface<Damaged> {};
+
+// The screen stays as it was, every field of it, the core's task too, and
+// the box names the file; a whole record loads afterwards.
+TEST_P(DamagedParameterRecord, LoadIsRefusedWithAMessageAndChangesNothing) {
+  verfahren("3");
+  ASSERT_TRUE(kit->type("EdtMb_1", "GOOD-1"));
+  eingeben("EdtMb_4", "12");
+  const std::string good = kuvtest::test_folder() + "/good.db";
+  std::string chosen = good;
+  plat::set_file_dialog_policy([&](const plat::FileDialogRequest&) {
+    return plat::FileDialogAnswer{true, chosen};
+  });
+  ASSERT_TRUE(kit->click("PushMb_dbspeichern"));
+  kit->run_until_idle();
+  const std::string record = kuvtest::read_file(good);
+  ASSERT_GT(record.size(), 100u);
+  ASSERT_NE(record[99], '\n');
+  // The operator goes on with another gauge.
+  ASSERT_TRUE(kit->type("EdtMb_1", "OTHER-2"));
+  eingeben("EdtMb_4", "20");
+  const std::string before = parameter_screen(*kit);
+  ASSERT_NE(before.find("=20.00\n"), std::string::npos) << before;
+  const std::string kennung = kalk::amp.kennung;
+  const double nennmass = kalk::akt.nennmass;
+
+  const Damaged& d = GetParam();
+  chosen = kuvtest::test_folder() + "/damaged.db";
+  if (std::string(d.name) == "RandomBytes") {
+    std::string bytes;
+    uint32_t x = 12345;
+    for (int i = 0; i < 600; ++i) {
+      x = x * 1103515245u + 12345u;
+      bytes.push_back(static_cast<char>(x >> 24));
+    }
+    kuvtest::write_file(chosen, bytes);
+  } else if (std::string(d.name) == "First100Bytes") {
+    kuvtest::write_file(chosen, record.substr(0, 100));
+  }
+  plat::clear_message_box_log();
+  ASSERT_TRUE(kit->click("PushMb_dbladen"));
+  kit->run_until_idle();
+  EXPECT_EQ(parameter_screen(*kit), before) << d.what;
+  EXPECT_EQ(kalk::amp.kennung, kennung) << d.what;
+  EXPECT_EQ(kalk::akt.nennmass, nennmass) << d.what;
+  const auto boxes = plat::message_box_log();
+  ASSERT_EQ(boxes.size(), 1u) << d.what;
+  EXPECT_NE(boxes[0].text.find("damaged.db"), std::string::npos) << boxes[0].text;
+
+  // The whole record loads: its identifier and size come back.
+  chosen = good;
+  ASSERT_TRUE(kit->click("PushMb_dbladen"));
+  kit->run_until_idle();
+  plat::set_file_dialog_policy({});
+  EXPECT_EQ(trimmed(kit->text("EdtMb_1", AT_content)), "GOOD-1");
+  EXPECT_NE(parameter_screen(*kit).find("=12.00\n"), std::string::npos) << parameter_screen(*kit);
+  EXPECT_EQ(plat::message_box_log().size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Datei, DamagedParameterRecord, ::testing::ValuesIn(damaged_records),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

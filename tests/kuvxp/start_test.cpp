@@ -4,6 +4,7 @@
 // instrument type and its scaling walk.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <ostream>
@@ -376,5 +377,105 @@ INSTANTIATE_TEST_SUITE_P(
                       NichtsCase{"FirstWins", "x=3\r\nnichts=2\r\nnichts=1\r\n", 2},
                       NichtsCase{"OtherKey", "nichtsda\r\n", 0}),
     [](const ::testing::TestParamInfo<NichtsCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+// An options file as the machine's program folder holds it, and whether
+// the start tells that lines of it cannot be read.
+struct OptionsCase {
+  const char* name;
+  std::string ini;
+  int unreadable;  // lines the log notes, and a box when above 0
+};
+void PrintTo(const OptionsCase& c, std::ostream* os) { *os << c.name; }
+
+// 300 bytes of no text: control bytes and others among a few line ends.
+std::string garbage() {
+  std::string bytes;
+  uint32_t x = 4711;
+  for (int i = 0; i < 300; ++i) {
+    x = x * 1103515245u + 12345u;
+    const char c = static_cast<char>(x >> 24);
+    bytes.push_back(c == '\n' ? '\x01' : c);
+    if (i % 100 == 99) bytes.push_back('\n');
+  }
+  return bytes;
+}
+
+const OptionsCase options_cases[] = {
+    {"Garbage", garbage(), 3},
+    {"CoreKeyWithoutANumber", "UNIT=220\r\nWait=abc\r\nTest= -\r\n", 2},
+    // Keys of the other readers, comments and the core's keys with numbers.
+    {"ReadableLines", "; site\r\nnichts=1\r\nInterpolation=5\r\nWait= 12\r\nLogFile\r\n\r\n", 0},
+};
+
+class Optionsdatei : public Startkonfiguration,
+                     public ::testing::WithParamInterface<OptionsCase> {};
+
+// Lines that cannot be read are logged, and the start says that the
+// defaults apply to them; a readable file starts without a word.
+TEST_P(Optionsdatei, UnreadableLinesAreLoggedAndToldAtStart) {
+  kuvtest::write_file(kuvtest::test_folder() + "/kuvxp.ini", GetParam().ini);
+  std::remove((kuvtest::test_folder() + "/akuvoptionen.log").c_str());
+  plat::clear_message_box_log();
+  kit = kuvtest::start_program(1.0);
+  ASSERT_TRUE(kit);
+  int boxes = 0;
+  for (const auto& box : plat::message_box_log())
+    if (box.text.find("kuvxp.ini") != std::string::npos) ++boxes;
+  EXPECT_EQ(boxes, GetParam().unreadable > 0 ? 1 : 0);
+  const std::string log = kuvtest::read_file(kuvtest::test_folder() + "/akuvoptionen.log");
+  int logged = 0;
+  for (size_t at = log.find("nicht lesbar"); at != std::string::npos;
+       at = log.find("nicht lesbar", at + 1))
+    ++logged;
+  EXPECT_EQ(logged, GetParam().unreadable) << log;
+  // The file stays as it was.
+  EXPECT_EQ(kuvtest::read_file(kuvtest::test_folder() + "/kuvxp.ini"), GetParam().ini);
+}
+
+INSTANTIATE_TEST_SUITE_P(KuvxpIni, Optionsdatei, ::testing::ValuesIn(options_cases),
+                         [](const ::testing::TestParamInfo<OptionsCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
+}  // namespace
+
+namespace {
+
+class Programmende : public kuvtest::ProgramTest {};
+
+// The program ended from its menu on a full disk: the state file of the
+// last save stays whole, and the operator is told that it could not be
+// written; with room again the end saves it.
+TEST_F(Programmende, FullDiskKeepsTheStateFileAndSaysSo) {
+  kit = kuvtest::start_program(1.0);
+  ASSERT_TRUE(kit);
+  ASSERT_TRUE(kit->click("MDaso4_1"));
+  kit->run_until_idle();
+  kit.reset();
+  kuvtest::reset_shell();
+  const std::string file = kuvtest::test_folder() + "/kuv_xp.dat";
+  const std::string saved = kuvtest::read_file(file);
+  ASSERT_EQ(saved.size(), kuvtest::state_file_size);
+  kalk::zustand_zuruecksetzen();
+  kit = kuvtest::start_program(1.0);
+  ASSERT_TRUE(kit);
+  plat::clear_message_box_log();
+  {
+    kuvtest::FullDisk full;
+    ASSERT_TRUE(kit->click("MDaso4_1"));
+    kit->run_until_idle();
+  }
+  int boxes = 0;
+  for (const auto& box : plat::message_box_log())
+    if (box.text.find("kuv_xp.dat") != std::string::npos) ++boxes;
+  EXPECT_EQ(boxes, 1);
+  EXPECT_EQ(kuvtest::read_file(file), saved);
+  EXPECT_FALSE(kuvtest::exists(file + ".tmp"));
+  EXPECT_FALSE(kuvtest::exists(kuvtest::test_folder() + "/kuv_v6.dat"));
+}
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 
 #include "fixture.h"
@@ -148,6 +150,73 @@ TEST(Text, BoundedCopiesCutAndTerminate) {
   EXPECT_STREQ("xy", small);
   EXPECT_EQ(0, plat::compare_nocase("JAPAN=", "japan="));
   EXPECT_NE(0, plat::compare_nocase_n("abc", "abd", 3));
+}
+
+// On a full disk every way of rewriting a file fails and leaves the old file
+// whole: the byte parts, a host path, and a stream's content; no temporary
+// file stays, and errno names the disk's answer.
+TEST(Paths, WriteReplacingOnAFullDiskKeepsTheOldFile) {
+  const std::string old = "the whole old file\r\n";
+  kuvtest::write_file(test_folder() + "/rec.db", old);
+  const char bytes[] = "new content";
+  {
+    kuvtest::FullDisk full;
+    errno = 0;
+    EXPECT_FALSE(plat::write_file_replacing("rec.db", {{bytes, sizeof bytes}}));
+    EXPECT_EQ(EFBIG, errno);
+    EXPECT_FALSE(plat::write_host_file_replacing(test_folder() + "/rec.db", {{bytes, 3}}));
+    EXPECT_FALSE(plat::write_text_replacing(
+        "rec.db", [](FILE* f) { return std::fputs("a line\n", f) >= 0; }));
+    // An empty file can still be made, as on a full disk.
+    EXPECT_TRUE(plat::write_file_replacing("empty.db", {}));
+  }
+  EXPECT_EQ(old, kuvtest::read_file(test_folder() + "/rec.db"));
+  EXPECT_FALSE(plat::file_exists("rec.db.tmp"));
+  EXPECT_EQ(0, plat::file_size("empty.db"));
+}
+
+// A stream's content is written whole, in Windows text mode (line feeds as
+// CR LF) or byte for byte; a writer that answers false writes nothing.
+TEST(Paths, WriteTextReplacingTextModeAndRefusal) {
+  ASSERT_TRUE(plat::write_text_replacing("t.txt", [](FILE* f) {
+    std::fprintf(f, "a\nb %d\n", 7);
+    return true;
+  }));
+  EXPECT_EQ("a\r\nb 7\r\n", kuvtest::read_file(test_folder() + "/t.txt"));
+  ASSERT_TRUE(plat::write_text_replacing(
+      "b.bin", [](FILE* f) { return std::fputs("x\ny", f) >= 0; }, false));
+  EXPECT_EQ("x\ny", kuvtest::read_file(test_folder() + "/b.bin"));
+  EXPECT_FALSE(plat::write_text_replacing("t.txt", [](FILE* f) {
+    std::fputs("half", f);
+    return false;
+  }));
+  EXPECT_EQ("a\r\nb 7\r\n", kuvtest::read_file(test_folder() + "/t.txt"));
+  EXPECT_FALSE(plat::file_exists("t.txt.tmp"));
+}
+
+// ".." stops at a drive's root, as on the system's own machine: a name read
+// from a file or a partner never leads out of its drive, whether it names
+// the drive, the drive's working folder or the working folder.
+TEST(Paths, DotDotStopsAtTheDriveRoot) {
+  const std::string c = test_folder() + "/drive_c";
+  mkdirs(c + "/kuv_nt/daten");
+  struct Case {
+    const char* name;
+    std::string host;
+  } cases[] = {
+      {"c:\\..\\..\\..\\etc\\passwd", c + "/etc/passwd"},
+      {"C:\\kuv_nt\\..\\..\\x.db", c + "/x.db"},
+      {"c:\\kuv_nt\\daten\\..\\a.db", c + "/kuv_nt/a.db"},
+      {"c:/kuv_nt/./daten/../../../b.db", c + "/b.db"},
+      {"Z:\\..\\etc", "/etc"},
+  };
+  for (const Case& k : cases) EXPECT_EQ(k.host, plat::host_path(k.name)) << k.name;
+  // From the drive's working folder and from the working folder on drive C.
+  ASSERT_TRUE(plat::change_folder("c:\\kuv_nt\\daten"));
+  EXPECT_EQ(c + "/etc/passwd", plat::host_path("c:..\\..\\..\\..\\etc\\passwd"));
+  EXPECT_EQ(c + "/etc/passwd", plat::host_path("..\\..\\..\\..\\etc\\passwd"));
+  EXPECT_EQ(c + "/kuv_nt/y.db", plat::host_path("..\\y.db"));
+  EXPECT_FALSE(plat::file_exists("c:\\..\\..\\..\\etc\\passwd"));
 }
 
 }  // namespace

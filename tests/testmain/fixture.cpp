@@ -1,10 +1,13 @@
-// Shared test helpers: fresh folders, whole-file reads and writes, and the
-// list of the suites' stand-in resets the test main runs after each case.
+// Shared test helpers: fresh folders, whole-file reads and writes, a full
+// disk for a scope, and the list of the suites' stand-in resets the test
+// main runs after each case.
 #include "fixture.h"
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -42,6 +45,29 @@ void write_file(const std::string& host_path, const std::string& bytes) {
   std::ofstream out(host_path, std::ios::binary | std::ios::trunc);
   if (!out) throw std::runtime_error("cannot write " + host_path);
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+// Sets the file-size limit to limit with SIGXFSZ ignored, keeping the old
+// soft limit and handler (standard output is flushed first, so nothing of it
+// waits for a write that would fail).
+FullDisk::FullDisk(unsigned long long limit) {
+  std::fflush(nullptr);
+  rlimit now{};
+  ::getrlimit(RLIMIT_FSIZE, &now);
+  soft_ = now.rlim_cur;
+  signal_ = ::signal(SIGXFSZ, SIG_IGN);
+  rlimit full = now;
+  full.rlim_cur = limit;
+  ::setrlimit(RLIMIT_FSIZE, &full);
+}
+
+// Puts the limit and the signal's handler back.
+FullDisk::~FullDisk() {
+  rlimit now{};
+  ::getrlimit(RLIMIT_FSIZE, &now);
+  now.rlim_cur = soft_;
+  ::setrlimit(RLIMIT_FSIZE, &now);
+  ::signal(SIGXFSZ, signal_);
 }
 
 std::string read_file(const std::string& host_path) {

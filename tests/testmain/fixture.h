@@ -21,6 +21,23 @@ std::string source_file(const std::string& relative);
 // Makes a further fresh folder below the test folder and returns its host path.
 std::string fresh_folder(const std::string& name);
 
+// A full disk for the scope of the object: every write into a regular file
+// fails (the file-size limit is set to `limit` bytes and its signal ignored,
+// so a write beyond it answers EFBIG, as a full disk answers ENOSPC), and a
+// file may still be created empty, as on a full disk. The limit and the
+// signal go back as they were when the object ends.
+class FullDisk {
+ public:
+  explicit FullDisk(unsigned long long limit = 0);
+  ~FullDisk();
+  FullDisk(const FullDisk&) = delete;
+  FullDisk& operator=(const FullDisk&) = delete;
+
+ private:
+  unsigned long long soft_ = 0;
+  void (*signal_)(int) = nullptr;
+};
+
 // One entry of a journal of calls that a test program answers in place of a
 // library: "Name(1,2,3)".
 std::string call_text(const std::string& name, std::initializer_list<long long> args);

@@ -55,6 +55,10 @@ void ProgrammtexteVorgeben();
 // Formatiert wie printf in einen Puffer der Größe groesse; was nicht passt,
 // wird abgeschnitten.
 void text_formatieren(char* ziel, size_t groesse, const char* form, ...);
+// Sagt dem Bediener in einem Meldungsfenster, dass die Datei name nicht
+// geschrieben werden konnte (etwa weil der Datenträger voll ist) und was sie
+// vorher hielt, erhalten bleibt.
+void datei_nicht_geschrieben(const char* name);
 
 // Ereignisse an das Hauptfenster FKuv.
 constexpr int ereignis_tippen = 1;

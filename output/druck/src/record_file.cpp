@@ -107,20 +107,12 @@ bool protokoll_lesen(const char* name, Protokolldatei& datei) {
   return true;
 }
 
-// Writes into "<name>.tmp" and renames it over the file.
+// Writes the file whole through the platform's temporary-file writer, so a
+// failed write (a full disk) leaves the old file as it was.
 bool protokoll_schreiben(const char* name, const Protokolldatei& datei) {
   if (!name || !*name) return false;
-  std::string temp = std::string(name) + ".tmp";
-  FILE* f = plat::open_file(temp.c_str(), "wb");
-  if (!f) return false;
-  std::string bytes = protokoll_zusammensetzen(datei);
-  bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-  ok = std::fclose(f) == 0 && ok;
-  if (!ok || !plat::replace_file(temp.c_str(), name)) {
-    plat::remove_file(temp.c_str());
-    return false;
-  }
-  return true;
+  const std::string bytes = protokoll_zusammensetzen(datei);
+  return plat::write_file_replacing(name, {{bytes.data(), bytes.size()}});
 }
 
 }  // namespace druck

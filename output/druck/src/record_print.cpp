@@ -43,12 +43,9 @@ const bool zustand_gemerkt = druck::zustand().keep(schriftindex, schrift_gewaehl
                              druck::zustand().keep_reset([] { druckkontext.reset(); },
                                                          {{&druckkontext, sizeof druckkontext}});
 
-// Writes bytes into the work file of the Windows name; false on failure.
+// Writes bytes whole into the work file of the Windows name; false on failure.
 bool datei_schreiben(const char* name, const std::string& bytes) {
-  FILE* f = plat::open_file(name, "wb");
-  if (!f) return false;
-  bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-  return std::fclose(f) == 0 && ok;
+  return plat::write_file_replacing(name, {{bytes.data(), bytes.size()}});
 }
 
 // The page state of a print: line counter, line height and page size.
@@ -141,12 +138,14 @@ extern "C" int fdv_PrintRecord(const char* pfad) {
   s.zeichenbreite = tm.average_char_width;
 
   druck::Protokolldatei datei;
+  bool vollstaendig = true;  // every chart of the record could be laid out
   if (pfad && druck::protokoll_lesen(pfad, datei)) {
     int einzug = std::clamp(druck::kern_abfrage(7, 2), 0, einzug_max);
     text_drucken(s, datei.text, einzug);
     if (!datei.grafik1.empty()) {
       bool ok1 = datei_schreiben(grafikdatei1, datei.grafik1);
       bool ok2 = datei_schreiben(grafikdatei2, datei.grafik2);
+      if (!ok1 || (!datei.grafik2.empty() && !ok2)) vollstaendig = false;
       // The second chart is skipped when the first cannot be played.
       if (ok1 && plat::is_metafile(plat::host_path(grafikdatei1))) {
         grafik_drucken(s, grafikdatei1);
@@ -160,7 +159,8 @@ extern "C" int fdv_PrintRecord(const char* pfad) {
 
   if (eigene_schrift) dc.select_font(alte_schrift);
   dc.end_page();
-  return dc.end_doc();
+  const int ende = dc.end_doc();
+  return vollstaendig ? ende : 0;
 }
 
 // Releases the device context of the last print.

@@ -3,6 +3,7 @@
 #include "platform/paths.h"
 
 #include <dirent.h>
+#include <errno.h>
 #include <fcntl.h>
 #include <limits.h>
 #include <sys/stat.h>
@@ -61,8 +62,14 @@ bool exists_host(const std::string& path) {
 // Walks the components of rel below base; a component that does not exist as
 // spelled takes the first entry of its folder that matches without regard to
 // case. Once a component is missing altogether the rest is kept as spelled.
+// A ".." goes back one component, and at base it stays there: base is a
+// drive's root (or empty for a name relative to the working folder), and on
+// the system's own machine ".." stops at a drive's root, so that no name read
+// from a file or a partner climbs out of its drive.
 std::string resolve(const std::string& base, const std::string& rel) {
   std::string cur = base;
+  std::vector<std::string> back;  // cur before each component taken
+  std::vector<bool> was_missing;  // whether the rest was kept as spelled then
   bool missing = false;
   size_t pos = 0;
   while (pos <= rel.size()) {
@@ -70,9 +77,23 @@ std::string resolve(const std::string& base, const std::string& rel) {
     if (end == std::string::npos) end = rel.size();
     std::string comp = rel.substr(pos, end - pos);
     pos = end + 1;
-    if (comp.empty()) continue;
+    if (comp.empty() || comp == ".") continue;
+    if (comp == "..") {
+      if (!back.empty()) {
+        cur = back.back();
+        missing = was_missing.back();
+        back.pop_back();
+        was_missing.pop_back();
+      } else if (base.empty()) {
+        // Relative to the working folder, above it: left to the host.
+        cur = join(cur, comp);
+      }
+      continue;
+    }
+    back.push_back(cur);
+    was_missing.push_back(missing);
     std::string candidate = join(cur, comp);
-    if (missing || comp == "." || comp == ".." || exists_host(candidate)) {
+    if (missing || exists_host(candidate)) {
       cur = candidate;
       continue;
     }
@@ -96,6 +117,18 @@ std::string resolve(const std::string& base, const std::string& rel) {
   }
   if (cur.empty()) cur = ".";
   return cur;
+}
+
+// True when the Windows name (slashes already) has a ".." component.
+bool climbs(const std::string& s) {
+  size_t pos = 0;
+  while (pos <= s.size()) {
+    size_t end = s.find('/', pos);
+    if (end == std::string::npos) end = s.size();
+    if (s.compare(pos, end - pos, "..") == 0 && end - pos == 2) return true;
+    pos = end + 1;
+  }
+  return false;
 }
 
 // The upper-case letter of c.
@@ -190,20 +223,38 @@ std::string host_path(const char* windows_name) {
     char letter = upper(s[0]);
     std::string root = drive_root(letter);
     if (root.empty()) return std::string();
+    base = root;
     if (s.size() > 2 && s[2] == '/') {
-      base = root;
       rel = s.substr(3);
     } else {
-      std::lock_guard<std::mutex> lock(g_mutex);
-      auto it = g_drive_folders.find(letter);
-      base = it != g_drive_folders.end() ? it->second : root;
-      rel = s.substr(2);
+      // The drive's current folder, below its root, so that ".." stops there.
+      std::string folder;
+      {
+        std::lock_guard<std::mutex> lock(g_mutex);
+        auto it = g_drive_folders.find(letter);
+        if (it != g_drive_folders.end()) folder = it->second;
+      }
+      std::string inside;
+      if (!folder.empty() && drive_of_host(folder, &inside) == letter)
+        rel = join(inside, s.substr(2));
+      else rel = s.substr(2);
     }
   } else if (!s.empty() && s[0] == '/') {
     // Root of the current drive.
     char letter = drive_of_host(host_cwd(), nullptr);
     base = letter ? drive_root(letter) : std::string("/");
     rel = s.substr(1);
+  } else if (climbs(s)) {
+    // A relative name that goes up: from the working folder's drive root,
+    // so that ".." stops there.
+    std::string inside;
+    char letter = drive_of_host(host_cwd(), &inside);
+    if (letter) {
+      base = drive_root(letter);
+      rel = join(inside, s);
+    } else {
+      rel = s;
+    }
   } else {
     rel = s;
   }
@@ -324,21 +375,115 @@ bool replace_file(const char* from, const char* to) {
   return !a.empty() && !b.empty() && ::rename(a.c_str(), b.c_str()) == 0;
 }
 
+namespace {
+
+// Writes size bytes to the descriptor, piece by piece; false on a failed or
+// short write (a full disk answers with one).
+bool write_all(int fd, const void* data, size_t size) {
+  const char* p = static_cast<const char*>(data);
+  while (size > 0) {
+    const ssize_t n = ::write(fd, p, size);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      if (n == 0) errno = ENOSPC;
+      return false;
+    }
+    p += n;
+    size -= static_cast<size_t>(n);
+  }
+  return true;
+}
+
+}  // namespace
+
+// Writes parts one after the other to the host path through a temporary file
+// beside it that is flushed to the disk and renamed over it; the old file
+// stays when any step fails, and errno holds the first failure's cause.
+bool write_host_file_replacing(const std::string& host, std::initializer_list<FilePart> parts) {
+  if (host.empty()) {
+    errno = ENOENT;
+    return false;
+  }
+  const std::string temp = host + ".tmp";
+  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0) return false;
+  bool ok = true;
+  int cause = 0;
+  for (const FilePart& part : parts) {
+    if (!ok || part.size == 0) continue;
+    if (!part.data) {
+      ok = false;
+      cause = EINVAL;
+    } else if (!write_all(fd, part.data, part.size)) {
+      ok = false;
+      cause = errno;
+    }
+  }
+  if (ok && ::fsync(fd) != 0 && errno != EINVAL && errno != EROFS) {
+    ok = false;
+    cause = errno;
+  }
+  if (::close(fd) != 0 && ok) {
+    ok = false;
+    cause = errno;
+  }
+  if (ok && ::rename(temp.c_str(), host.c_str()) != 0) {
+    ok = false;
+    cause = errno;
+  }
+  if (!ok) {
+    ::unlink(temp.c_str());
+    errno = cause;
+  }
+  return ok;
+}
+
 // Writes parts one after the other to windows_name through a temporary file
 // that replaces it; the old file stays when a write fails.
 bool write_file_replacing(const char* windows_name, std::initializer_list<FilePart> parts) {
-  if (!windows_name || !*windows_name) return false;
-  const std::string temp = std::string(windows_name) + ".tmp";
-  FILE* f = open_file(temp.c_str(), "wb");
+  if (!windows_name || !*windows_name) {
+    errno = ENOENT;
+    return false;
+  }
+  const std::string host = host_path(windows_name);
+  if (host.empty()) {
+    errno = ENOENT;
+    return false;
+  }
+  return write_host_file_replacing(host, parts);
+}
+
+// Builds the content in memory through writer (line feeds as CR LF with
+// text) and writes it whole through write_file_replacing.
+bool write_stream_replacing(const char* windows_name, bool (*writer)(FILE*, void*), void* data,
+                            bool text) {
+  if (!writer) {
+    errno = EINVAL;
+    return false;
+  }
+  char* buffer = nullptr;
+  size_t length = 0;
+  FILE* f = ::open_memstream(&buffer, &length);
   if (!f) return false;
-  bool ok = true;
-  for (const FilePart& part : parts)
-    if (ok && part.size > 0) ok = part.data && std::fwrite(part.data, 1, part.size, f) == part.size;
-  if (std::fflush(f) != 0) ok = false;
-  if (std::fclose(f) != 0) ok = false;
-  if (ok) ok = replace_file(temp.c_str(), windows_name);
-  if (!ok) remove_file(temp.c_str());
-  return ok;
+  bool ok = writer(f, data);
+  if (std::fflush(f) != 0 || std::ferror(f)) ok = false;
+  std::fclose(f);
+  std::string bytes;
+  if (ok && text) {
+    bytes.reserve(length + length / 8);
+    for (size_t i = 0; i < length; ++i) {
+      if (buffer[i] == '\n') bytes.push_back('\r');
+      bytes.push_back(buffer[i]);
+    }
+  } else if (ok) {
+    bytes.assign(buffer, length);
+  }
+  std::free(buffer);
+  if (!ok) {
+    errno = EIO;
+    return false;
+  }
+  return write_file_replacing(windows_name, {{bytes.data(), bytes.size()}});
 }
 
 // Copies from to to (replacing it only with overwrite); true when done.

@@ -134,17 +134,10 @@ void einrichten() {
   std::fclose(datei);
 }
 
-// Writes the slots to a file through a temporary file renamed into place, so
-// a failed write never leaves half a path.dat.
+// Writes the slots to a file whole through the platform's temporary-file
+// writer, so a failed write never leaves half a path.dat.
 bool schreiben(const std::string& name) {
-  const std::string temp = name + ".tmp";
-  FILE* datei = plat::open_file(temp.c_str(), "wb");
-  if (datei == nullptr) return false;
-  bool gut = std::fwrite(ordner, 1, sizeof ordner, datei) == sizeof ordner;
-  gut = std::fclose(datei) == 0 && gut;
-  if (gut) gut = plat::replace_file(temp.c_str(), name.c_str());
-  if (!gut) plat::remove_file(temp.c_str());
-  return gut;
+  return plat::write_file_replacing(name.c_str(), {{ordner, sizeof ordner}});
 }
 
 // The filter list of a kind: description NUL pattern NUL NUL.

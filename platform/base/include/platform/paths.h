@@ -65,13 +65,29 @@ struct FilePart {
   const void* data;
   size_t size;
 };
-// Writes the parts, one after the other, to a temporary file beside the
-// target (the target's name with ".tmp") and renames that over the target in
-// one step, so a failed write never leaves a partly written target. Returns
-// false on any failure (no name, the temporary file cannot be created or
-// written, the rename fails); the target is then as it was and the temporary
-// file is removed.
+// The one writer of every file the system rewrites whole. It writes the
+// parts, one after the other, to a temporary file beside the target (the
+// target's name with ".tmp"), checks every write, flushes the file to the
+// disk and closes it, and only then renames it over the target in one step,
+// so a failed write (a full disk, say) never leaves a partly written or empty
+// file where the whole one stood. Returns false on any failure (no name, the
+// temporary file cannot be created or written, the rename fails); the target
+// is then as it was, the temporary file is removed and errno tells why.
 bool write_file_replacing(const char* windows_name, std::initializer_list<FilePart> parts);
+// The same for a host path (a file the user names outside the drives, such
+// as the print file).
+bool write_host_file_replacing(const std::string& host_path, std::initializer_list<FilePart> parts);
+// The same for content written to a stream: writer gets a memory stream and
+// answers false when it could not write what it meant to. With text set the
+// stream is in Windows text mode: every line feed becomes CR LF in the file.
+bool write_stream_replacing(const char* windows_name, bool (*writer)(FILE*, void*), void* data,
+                            bool text);
+// The typed form of write_stream_replacing: writer is called with the stream.
+template <class F>
+bool write_text_replacing(const char* windows_name, F writer, bool text = true) {
+  return write_stream_replacing(
+      windows_name, [](FILE* f, void* d) { return (*static_cast<F*>(d))(f); }, &writer, text);
+}
 // Copies a file; with overwrite false an existing target makes it fail.
 bool copy_file(const char* from, const char* to, bool overwrite);
 // Size in bytes, -1 when the file is missing.

@@ -131,7 +131,9 @@ class Canvas {
 // A page target of the QPainter kind.
 enum class PageTarget { pdf, png, printer };
 
-// Opens a painted device context. pdf: one PDF file at path; png: one image
+// Opens a painted device context. pdf: one PDF file at path, written whole
+// through a temporary file when the document ends (end_doc answers 0 when it
+// cannot be written, and an older file stays as it was); png: one image
 // per page, page 1 at path and page n at path with "-n" before its extension;
 // printer: the named CUPS printer (empty: the default one). Pages are A4.
 // Null when the target cannot be opened. Documents start with start_doc.
