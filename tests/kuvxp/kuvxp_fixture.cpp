@@ -251,19 +251,6 @@ void simulated_machine(const std::string& setup_text) {
   ASSERT_TRUE(sim::machine::load()) << setup;
 }
 
-std::string list_of_code(dialogkit::test::Driver& kit, int code) {
-  const int raster = kit.integer("Rasterkonstante", AT_value);
-  if (raster <= 0) return "";
-  for (int k = 1; k <= 8; ++k) {
-    const std::string list = "PopbMb" + std::to_string(k);
-    const int row = kit.integer(list, AT_ytop) / raster;
-    if (kit.integer(list, AT_visible) != 0 && row >= 0 && row < kalk::FELDCODES &&
-        kalk::feldcode[row] == code)
-      return list;
-  }
-  return "";
-}
-
 void take_point(dialogkit::test::Driver& kit, int point) {
   for (int n = 0; n < 20 && kit.integer("FMeas", AT_visible) != 0 &&
                   kit.integer("Aufgabenpunkt", AT_value) == point;

@@ -113,10 +113,6 @@ void choose_setting_standard(dialogkit::test::Driver& kit, double size_mm);
 // machine and of the print file go back as a fresh process has them.
 void simulated_machine(const std::string& setup_text);
 
-// The list of the parameter screen on the row of the field code, empty when
-// none shows.
-std::string list_of_code(dialogkit::test::Driver& kit, int code);
-
 // Takes readings of point `point` of the running task with the measuring key
 // (the slide where the case put it) until the task moves on to the next
 // point or ends.
