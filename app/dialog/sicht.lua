@@ -4,7 +4,9 @@
 -- order. The windows stand whole in the files of their screen group, which
 -- this file includes from the program folder:
 --   aufrufe.lua        the extern declarations of the bound functions (written
---                      by the build from the program's list of bound functions)
+--                      by the build from the program's list of bound functions
+--                      into its own dialog folder, build/app/dialog, from where
+--                      it comes into the program folder)
 --   bausteine.lua      layout helpers, window list, message texts
 --   hauptfenster.lua   main window, start windows, short display
 --   messablauf.lua     the task road's rules

@@ -11,11 +11,15 @@
 // prüft. Die Shell nennt Objekte nur über diese Konstanten; ein Name, den
 // der Dialog nicht mehr hat, übersetzt nicht mehr.
 //
-// Aufruf: objekte_h DIALOGORDNER DATEI (im Ordner sicht.lua und die
-// Dateien, die sie einbindet). Ergebnis 0, oder 1, wenn der Dialog nicht
-// lädt oder die Datei nicht geschrieben werden kann.
+// Aufruf: objekte_h DATEI PROGRAMMORDNER DIALOGORDNER... : die
+// Dialogdateien und Bilder der Dialogordner (die von Hand geschriebenen in
+// app/dialog, dann die vom Bau geschriebenen) kommen in den Programmordner,
+// der vorher geleert wird, und der Dialog lädt von dort wie im Programm.
+// Ergebnis 0, oder 1, wenn ein Ordner nicht kopiert werden kann, der Dialog
+// nicht lädt oder die Datei nicht geschrieben werden kann.
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -65,22 +69,35 @@ std::string dialogname(const dialogkit::test::Driver& kit) {
 
 }  // namespace
 
-// Lädt den Dialog aus DIALOGORDNER und schreibt den Kopf der Objektnamen nach DATEI.
+// Legt die Dialogdateien der DIALOGORDNER in den PROGRAMMORDNER, lädt den
+// Dialog von dort und schreibt den Kopf der Objektnamen nach DATEI.
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "objekte_h DIALOGORDNER DATEI\n");
+  if (argc < 4) {
+    std::fprintf(stderr, "objekte_h DATEI PROGRAMMORDNER DIALOGORDNER...\n");
     return 1;
   }
+  const std::string datei = argv[1];
+  const std::string programmordner = argv[2];
+  std::error_code fehler;
+  std::filesystem::remove_all(programmordner, fehler);
+  std::filesystem::create_directories(programmordner, fehler);
+  for (int i = 3; i < argc; ++i) {
+    if (!dialogkit::test::copy_dialog_files(argv[i], programmordner)) {
+      std::fprintf(stderr, "objekte_h: no dialog files copied from %s to %s\n", argv[i],
+                   programmordner.c_str());
+      return 1;
+    }
+  }
   dialogkit::test::Driver kit(false);
-  const std::string dialog = std::string(argv[1]) + "/sicht.lua";
+  const std::string dialog = programmordner + "/sicht.lua";
   if (!kit.load(dialog, {})) {
     std::fprintf(stderr, "objekte_h: %s does not load\n", dialog.c_str());
     for (const std::string& zeile : kit.log()) std::fprintf(stderr, "%s\n", zeile.c_str());
     return 1;
   }
-  std::FILE* f = std::fopen(argv[2], "wb");
+  std::FILE* f = std::fopen(datei.c_str(), "wb");
   if (!f) {
-    std::perror(argv[2]);
+    std::perror(datei.c_str());
     return 1;
   }
   const std::string d = dialogname(kit);

@@ -83,7 +83,8 @@ std::string program_folder(const char* name) {
       fs::temp_directory_path().string() + "/kuvxp_bench_" + std::to_string(getpid()) + "_" + name;
   fs::remove_all(folder);
   fs::create_directories(folder);
-  if (!sim::session::install_program(KUV_DIALOG_SOURCE, folder)) return std::string();
+  if (!sim::session::install_program(KUV_DIALOG_SOURCE, KUV_DIALOG_BUILD, folder))
+    return std::string();
   fs::copy_file(folder + "/lng/deutsch.lng", folder + "/lng/last.lng", fs::copy_options::overwrite_existing);
   return folder;
 }

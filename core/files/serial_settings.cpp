@@ -11,13 +11,13 @@
 #include "kalk/records.h"
 #include "kalk/zustand.h"
 #include "platform/text.h"
+#include "run/run_internal.h"
 
 using namespace kalk;
 
 namespace {
 
 constexpr int NICHTS = 4;        // kind: nothing connected
-constexpr int ZAEHLER_RS232 = 232;
 
 kanalsatz_t arbeitskopie[2];
 int gewaehlt = 0;                // channel selected for editing
@@ -59,7 +59,7 @@ void einstellungstext(char* text, size_t groesse, const kanalsatz_t& k, int art)
 // instrument types above 7, 1 in simulation mode.
 void zaehlertyp_setzen() {
   if (glob.zaehlertyp == 0) glob.zaehlertyp = fnl_OptionWert(28);
-  if (amp.geraetetyp[0] > 7) glob.zaehlertyp = ZAEHLER_RS232;
+  if (amp.geraetetyp[0] > 7) glob.zaehlertyp = ZAEHLER_SERIELL;
   if (lauf.simulationsbetrieb) glob.zaehlertyp = 1;
 }
 
@@ -117,7 +117,7 @@ extern "C" void fnv_EinstellungenSeriell(unsigned action, int* k1, int* k2, int*
       art2 = seriell.kanal[1].verwendung;
       arbeitskopie[0] = seriell.kanal[0];
       arbeitskopie[1] = seriell.kanal[1];
-      if (out) *out = glob.zaehlertyp == ZAEHLER_RS232 ? 2 : 0;
+      if (out) *out = glob.zaehlertyp == ZAEHLER_SERIELL ? 2 : 0;
       if (tempeinst.vorhanden && tempeinst.port == 1 && art1 != 3) {
         art1 = 1;
         if (art2 == 1) art2 = NICHTS;
@@ -140,7 +140,7 @@ extern "C" void fnv_EinstellungenSeriell(unsigned action, int* k1, int* k2, int*
       }
       seriell.kanal[0].verwendung = art1;
       seriell.kanal[1].verwendung = art2;
-      if (glob.zaehlertyp == ZAEHLER_RS232) {
+      if (glob.zaehlertyp == ZAEHLER_SERIELL) {
         akt.messsystemmodus = 4;
         if (art1 == 3) akt.messsystemmodus = 1;
         else if (art2 == 3) akt.messsystemmodus = 2;

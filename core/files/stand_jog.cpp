@@ -10,6 +10,7 @@
 #include "kalk/zustand.h"
 #include "platform/text.h"
 #include "run/device_calls.h"
+#include "run/run_internal.h"
 #include "service/service.h"
 
 using namespace kalk;
@@ -40,7 +41,7 @@ double begrenzt(const char* text) {
 // direction the simulated machine follows is set: -1 for a direction other
 // than 0, +1 for 0, 0 when released. Returns 0.
 extern "C" int fnl_A250fahren(int direction, int released) {
-  const bool simulation = glob.zaehlertyp == 1;
+  const bool simulation = eingestellte_zaehlerart().simulation;
   if (messsystem.standart != 0 && !simulation) {
     // Any direction other than 0 is down, as on the simulated machine; the
     // stand library reads only 1 as down.

@@ -28,7 +28,6 @@
 #include <vector>
 
 #include "config/configuration_internal.h"
-#include "run/device_calls.h"
 #include "files/read_checks.h"
 #include "files/records_files_internal.h"
 #include "files/state_file.h"
@@ -40,6 +39,8 @@
 #include "platform/paths.h"
 #include "platform/text.h"
 #include "platform/textfile.h"
+#include "run/device_calls.h"
+#include "run/run_internal.h"
 #include "service/service.h"
 
 namespace kalk {
@@ -805,7 +806,7 @@ int laden() {
 
 // Drives the vertical stand up before the program ends, where it has one and the options allow.
 void vertikalstand_hochfahren() {
-  if (akt.messsystemmodus != 4 && lauf.vertikalstand && glob.zaehlertyp != 1 &&
+  if (akt.messsystemmodus != 4 && lauf.vertikalstand && !eingestellte_zaehlerart().simulation &&
       glob.maschinentyp != 11 && fnl_OptionWert(65) == 0)
     vertikal_aufrufe.truvofahren(0, 0);
 }

@@ -1,8 +1,9 @@
 // The core's service for the temperature instruments: the serial temperature
 // unit (5, 10 or 15 channels), the temperature module of the laser unit (its
 // values through the temperature-lab program's file) and the ALMEMO data
-// logger. Detection, set-up, presence check and reading go through thermio
-// and laser2; the settings dialog and its twin for the encoder-box screen,
+// logger. Each kind is one row of `temperaturarten` with its detection,
+// set-up, presence check and reading, which go through the thermio and
+// laser2 seams; the settings dialog and its twin for the encoder-box screen,
 // and the encoder box's start-up search, live here too.
 #include <cstdlib>
 
@@ -77,29 +78,26 @@ bool logger_fragen(int port) {
   return thermio_aufrufe.Ahlborn_check(port - 1) != 0;
 }
 
-// Present check by kind without changing unit, logger port or the present
-// switch. mit82: option 82 = 3 makes the temperature unit present.
-int anwesend(bool mit82) {
-  platzhalter();
-  switch (art()) {
-    case TEMPERATURGERAET: {
-      int k = kanaele_fragen(tempeinst.port, 0.1);
-      return (k >= MINDESTKANAELE || (mit82 && fnl_OptionWert(82) == 3)) ? 1 : 0;
-    }
-    case TEMPERATURMODUL: {
-      int32_t antwort = -1;
-      laser2_aufrufe.temp12gn(4, 0, &antwort);
-      antwort = -1;
-      laser2_aufrufe.temp12gn(2, 0, &antwort);
-      // -1 (library missing) and -2 (function missing) are failures.
-      return (antwort >= 0 && antwort <= MODUL_GROESSTE_ANTWORT) ? 1 : 0;
-    }
-    case DATENLOGGER:
-      return logger_fragen(messsystem.loggerport) ? 1 : 0;
-    default:
-      return 0;
-  }
+// Present check of the serial temperature unit: at least five channels, or
+// option 82 = 3 when mit82.
+bool geraet_anwesend(bool mit82) {
+  int k = kanaele_fragen(tempeinst.port, 0.1);
+  return k >= MINDESTKANAELE || (mit82 && fnl_OptionWert(82) == 3);
 }
+
+// Present check of the laser unit's module: its answer to the status
+// request (-1 a missing library, -2 a missing function) within what a
+// present module answers.
+bool modul_anwesend(bool) {
+  int32_t antwort = -1;
+  laser2_aufrufe.temp12gn(4, 0, &antwort);
+  antwort = -1;
+  laser2_aufrufe.temp12gn(2, 0, &antwort);
+  return antwort >= 0 && antwort <= MODUL_GROESSTE_ANTWORT;
+}
+
+// Present check of the data logger on its stored port.
+bool logger_anwesend(bool) { return logger_fragen(messsystem.loggerport); }
 
 // Searches the data logger: its stored port first, then ports 1..39; a
 // search that meets more than five ports that do not open beyond port 10
@@ -123,46 +121,123 @@ bool logger_suchen() {
   return false;
 }
 
-// Reads all temperatures of the instrument found (modes 0, 1 and 4).
-void lesen(unsigned mode) {
-  switch (art()) {
-    case TEMPERATURGERAET: {
-      if (mode == 4 && !fni_Intervall(30)) break;
-      int status[3] = {0, 0, 0};
-      thermio_aufrufe.Temp10_orlepp(tempeinst.port, tempeinst.kanalzahl, 0, kanalwerte, status);
-      int luft = fnl_OptionWert(97);
-      for (int i = 1; i <= 5; ++i) {
-        t()[i - 1] = fnl_OptionWert(82) == 3 ? 20 + 0.1 * (i - 1) : kanalwerte[i - 1];
-        if (luft == i) {
-          t()[5] = t()[i - 1];
-          t()[i - 1] = -1;
-        }
-      }
-      break;
+// Reads the serial temperature unit's channels (in mode 4 at most every
+// 30 s) into T1..T5; with option 82 = 3 they read 20.0, 20.1, ...; the
+// channel option 97 names is the air temperature T6.
+void geraet_lesen(unsigned mode) {
+  if (mode == 4 && !fni_Intervall(30)) return;
+  int status[3] = {0, 0, 0};
+  thermio_aufrufe.Temp10_orlepp(tempeinst.port, tempeinst.kanalzahl, 0, kanalwerte, status);
+  int luft = fnl_OptionWert(97);
+  for (int i = 1; i <= 5; ++i) {
+    t()[i - 1] = fnl_OptionWert(82) == 3 ? 20 + 0.1 * (i - 1) : kanalwerte[i - 1];
+    if (luft == i) {
+      t()[5] = t()[i - 1];
+      t()[i - 1] = -1;
     }
-    case TEMPERATURMODUL:
-      for (int i = 1; i <= 5; ++i) {
-        int32_t out = 0;
-        laser2_aufrufe.temp12gn(3, i - 1, &out);
-        t()[i - 1] = fnd_TemperaturAusIni(i);
-      }
-      break;
-    case DATENLOGGER: {
-      double intervall = tempeinst.zykluszeit;
-      if (mode == 4 && intervall < 30) intervall = 30;
-      int loggermodus = einrichtung.typ6variante + einrichtung.typ9variante;
-      if (loggermodus > 0 && einrichtung.kanalquelle != 0) loggermodus += 10;
-      if (einrichtung.layoutzustand) loggermodus = 3;
-      thermio_aufrufe.Ahlborn_werte(tempeinst.port - 1, &t()[0], &t()[1], &t()[2], &t()[3], &t()[4],
-                                    &t()[5], intervall, loggermodus);
-      if (fnl_OptionWert(30) == 1 && t()[4] > 1 && t()[2] < 1 && t()[3] < 1) {
-        t()[2] = t()[3] = t()[4];
-      }
-      break;
-    }
-    default:
-      break;
   }
+}
+
+// Reads the laser unit's module: each of T1..T5 is asked of the module and
+// taken from the temperature-lab program's file.
+void modul_lesen(unsigned) {
+  for (int i = 1; i <= 5; ++i) {
+    int32_t out = 0;
+    laser2_aufrufe.temp12gn(3, i - 1, &out);
+    t()[i - 1] = fnd_TemperaturAusIni(i);
+  }
+}
+
+// Reads the data logger's T1..T6 with the cycle time (at least 30 s in mode
+// 4) in the logger mode of the set-up; with option 30 = 1 a T5 above 1
+// stands for T3 and T4 when they read below 1.
+void logger_lesen(unsigned mode) {
+  double intervall = tempeinst.zykluszeit;
+  if (mode == 4 && intervall < 30) intervall = 30;
+  int loggermodus = einrichtung.typ6variante + einrichtung.typ9variante;
+  if (loggermodus > 0 && einrichtung.kanalquelle != 0) loggermodus += 10;
+  if (einrichtung.layoutzustand) loggermodus = 3;
+  thermio_aufrufe.Ahlborn_werte(tempeinst.port - 1, &t()[0], &t()[1], &t()[2], &t()[3], &t()[4],
+                                &t()[5], intervall, loggermodus);
+  if (fnl_OptionWert(30) == 1 && t()[4] > 1 && t()[2] < 1 && t()[3] < 1) {
+    t()[2] = t()[3] = t()[4];
+  }
+}
+
+// Detects the serial temperature unit on port 1, else port 2: present with
+// at least five channels (always with option 82 = 3).
+bool geraet_erkennen(int& kanaele) {
+  kanaele = kanaele_fragen(1, 0.05);
+  if (kanaele < MINDESTKANAELE) {
+    tempeinst.port = 2;
+    kanaele = kanaele_fragen(2, 0.05);
+  }
+  bool vorhanden = kanaele >= MINDESTKANAELE;
+  if (fnl_OptionWert(82) == 3) vorhanden = true;
+  return vorhanden;
+}
+
+// Sets the detected temperature unit up: its channels, and its cycle time
+// sent to it between a break and a continue.
+void geraet_einrichten(int kanaele) {
+  tempeinst.kanalzahl = kanaele;
+  int alt = 0;
+  thermio_aufrufe.Temp10_zykluszeit(tempeinst.port, 0, &alt);
+  thermio_aufrufe.Temp10_break(tempeinst.port);
+  int z = tempeinst.zykluszeit;
+  thermio_aufrufe.Temp10_zykluszeit(tempeinst.port, 1, &z);
+  tempeinst.zykluszeit = z;
+  thermio_aufrufe.Temp10_cont(tempeinst.port);
+}
+
+// Detects the laser unit's module: present when the temperature-lab
+// program's file gives T1 at 5 or more.
+bool modul_erkennen(int&) { return fnd_TemperaturAusIni(1) >= 5; }
+
+// Detects the data logger by its search.
+bool logger_erkennen(int&) { return logger_suchen(); }
+
+// One temperature instrument kind: its number (`bericht.temperaturgeraet`),
+// its name, and its detection (from port 1 on; true when present, with the
+// channels it answered), its set-up once detected (none for no function),
+// its presence check (without changing unit, logger port or the present
+// switch; mit82: option 82 = 3 makes the temperature unit present) and its
+// reading in mode 0, 1 or 4.
+struct Temperaturart {
+  int art;
+  const char* name;
+  bool (*erkennen)(int& kanaele);
+  void (*einrichten)(int kanaele);
+  bool (*anwesend)(bool mit82);
+  void (*lesen)(unsigned mode);
+};
+
+constexpr Temperaturart temperaturarten[] = {
+    {TEMPERATURGERAET, "Temperaturgeraet", geraet_erkennen, geraet_einrichten, geraet_anwesend,
+     geraet_lesen},
+    {TEMPERATURMODUL, "Temperaturmodul", modul_erkennen, nullptr, modul_anwesend, modul_lesen},
+    {DATENLOGGER, "Datenlogger", logger_erkennen, nullptr, logger_anwesend, logger_lesen},
+};
+
+// The row of the report's temperature instrument kind, none for another.
+const Temperaturart* temperaturart() {
+  for (const Temperaturart& a : temperaturarten)
+    if (a.art == art()) return &a;
+  return nullptr;
+}
+
+// Present check of the instrument of the stored kind, with placeholder
+// readings first: 1 present, else 0.
+int anwesend(bool mit82) {
+  platzhalter();
+  const Temperaturart* a = temperaturart();
+  return a && a->anwesend(mit82) ? 1 : 0;
+}
+
+// Reads all temperatures of the instrument found (modes 0, 1 and 4); with
+// option 30 = 1 T5 reads 0, and on the layout stand a T2 outside 1..150 is T5.
+void lesen(unsigned mode) {
+  if (const Temperaturart* a = temperaturart()) a->lesen(mode);
   if (fnl_OptionWert(30) == 1) t()[4] = 0;
   if (einrichtung.layoutzustand && (t()[1] < 1 || t()[1] > 150)) t()[1] = t()[4];
   lauf.lufttemperatur = t()[5];
@@ -177,39 +252,12 @@ void erkennen() {
   }
   tempeinst.port = 1;
   int kanaele = 0;
-  switch (art()) {
-    case TEMPERATURGERAET:
-      kanaele = kanaele_fragen(1, 0.05);
-      if (kanaele < MINDESTKANAELE) {
-        tempeinst.port = 2;
-        kanaele = kanaele_fragen(2, 0.05);
-      }
-      tempeinst.vorhanden = kanaele >= MINDESTKANAELE ? 1 : 0;
-      if (fnl_OptionWert(82) == 3) tempeinst.vorhanden = 1;
-      break;
-    case TEMPERATURMODUL:
-      tempeinst.vorhanden = fnd_TemperaturAusIni(1) >= 5 ? 1 : 0;
-      break;
-    case DATENLOGGER:
-      tempeinst.vorhanden = logger_suchen() ? 1 : 0;
-      break;
-    default:
-      tempeinst.vorhanden = 0;
-      break;
-  }
+  const Temperaturart* a = temperaturart();
+  tempeinst.vorhanden = a && a->erkennen(kanaele) ? 1 : 0;
   if (!tempeinst.vorhanden) return;
   int c = tempeinst.port - 1 < 1 ? tempeinst.port - 1 : 1;
   kanal_fuer_temperatur(c < 0 ? 0 : c);
-  if (art() == TEMPERATURGERAET) {
-    tempeinst.kanalzahl = kanaele;
-    int alt = 0;
-    thermio_aufrufe.Temp10_zykluszeit(tempeinst.port, 0, &alt);
-    thermio_aufrufe.Temp10_break(tempeinst.port);
-    int z = tempeinst.zykluszeit;
-    thermio_aufrufe.Temp10_zykluszeit(tempeinst.port, 1, &z);
-    tempeinst.zykluszeit = z;
-    thermio_aufrufe.Temp10_cont(tempeinst.port);
-  }
+  if (a->einrichten) a->einrichten(kanaele);
 }
 
 // The cycle time goes to the temperature unit.

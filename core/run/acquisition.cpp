@@ -112,28 +112,7 @@ bool ik220_wert(int axis, int skala, double& wert) {
 
 // One sample of the configured counter unit; true when it is good.
 bool stichprobe(int axis, int skala, double& wert) {
-  switch (glob.zaehlertyp) {
-    case ZAEHLER_SIMULATION:
-      wert = simulationswert(axis);
-      return true;
-    case ZAEHLER_IK121: {
-      bool gut = fni_IK121Lesen(axis) == 0 && lauf.lesefehler == 0;
-      if (gut) wert = achswert[axis >= 0 && axis < 7 ? axis : 0];
-      return gut;
-    }
-    case ZAEHLER_IK220:
-      return ik220_wert(axis, skala, wert);
-    case ZAEHLER_SERIELL: {
-      int kanal = skala == 2 ? 2 : axis;
-      fni_SeriellMesswert(kanal);
-      bool gut = lauf.lesefehler == 0;
-      if (gut) wert = achswert[kanal >= 0 && kanal < 4 ? kanal : 0];
-      return gut;
-    }
-    default:
-      lauf.lesefehler = 1;
-      return false;
-  }
+  return eingestellte_zaehlerart().stichprobe(axis, skala, wert);
 }
 
 // A probe channel of the measuring head, corrected by its table and
@@ -155,6 +134,33 @@ bool kopfkanal(int kanal, double periode_mm, int tabelle, double& wert) {
 }  // namespace
 
 namespace kalk {
+
+// A sample of the built-in simulation: the simulated axis's position, which
+// the jog moves on; always good.
+bool stichprobe_simulation(int axis, int, double& wert) {
+  wert = simulationswert(axis);
+  return true;
+}
+
+// A sample of the IK121 card: the axis's value when the card read it.
+bool stichprobe_ik121(int axis, int, double& wert) {
+  bool gut = fni_IK121Lesen(axis) == 0 && lauf.lesefehler == 0;
+  if (gut) wert = achswert[axis >= 0 && axis < 7 ? axis : 0];
+  return gut;
+}
+
+// A sample of the IK220 unit: an IBR probe, the encoder box or the card.
+bool stichprobe_ik220(int axis, int skala, double& wert) { return ik220_wert(axis, skala, wert); }
+
+// A sample of the serial gauges: the second axis's scale reads channel 2,
+// the others the axis's channel.
+bool stichprobe_seriell(int axis, int skala, double& wert) {
+  int kanal = skala == 2 ? 2 : axis;
+  fni_SeriellMesswert(kanal);
+  bool gut = lauf.lesefehler == 0;
+  if (gut) wert = achswert[kanal >= 0 && kanal < 4 ? kanal : 0];
+  return gut;
+}
 
 // The signal period (mm per count) of scale index 0..4 by its scale setting (the X scale's 0.02 mm
 // for a setting outside 1..4), negative for count direction 2.
@@ -211,7 +217,7 @@ extern "C" double fnd_AchsMesswert(int axis, int32_t* error, int scale) {
   mittel = fnd_TemperaturKorrektur(axis, mittel);
 
   if (lauf.messkopfmodus != 0 && axis == 0 && !lauf.simulationsbetrieb) {
-    if (glob.zaehlertyp != ZAEHLER_IK220) {
+    if (!eingestellte_zaehlerart().messkopf) {
       fehler = 11;
       return mittel;
     }

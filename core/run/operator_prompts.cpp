@@ -561,10 +561,7 @@ extern "C" void fnv_Kommentar(char** line1, char** line2, char** line3, intptr_t
     std::snprintf(positionstext, sizeof positionstext, "[ %s %s ]", w,
                   einheitentext[akt.zoll ? 1 : 0]);
   }
-  if (glob.zaehlertyp == ZAEHLER_IK121) {
-    ik121_aufrufe.IKEnableLatch(0, 1, 1);
-    ik121_aufrufe.IKEnableLatch(1, 1, 1);
-  }
+  if (const Zaehlerart& art = eingestellte_zaehlerart(); art.latch_freigeben) art.latch_freigeben();
   if (line1) *line1 = zeile[0];
   if (line2) *line2 = zeile[1];
   if (line3) *line3 = zeile[2];

@@ -7,7 +7,6 @@
 #include <cstdio>
 
 #include "config/parameter_internal.h"
-#include "interfaces/ik220.h"
 #include "kalk/configuration.h"
 #include "kalk/kalk.h"
 #include "kalk/zustand.h"
@@ -26,7 +25,6 @@ namespace {
 constexpr double STAND_GUELTIG = 9999.0;  // stand readings from here on are not taken
 constexpr double STAND_SPRUNG = 2.0;      // a jump of the stand's reading that skips a state (mm)
 constexpr double Z_LISTE = 1000.0;        // a Z value below this is listed with the reading
-constexpr int ANFANGSABFRAGEN = 3;        // first polls read the trigger on axis 0
 constexpr int TEXT = 32;
 
 char mittelwerttext[TEXT] = " ";
@@ -319,36 +317,8 @@ extern "C" int fnb_MwExtern(void) {
   if (lauf.latchverzoegerung < 0.0) lauf.latchverzoegerung = fnl_OptionWert(27) * 0.01;
   bool ausgeloest = false;
   if (fni_TasterAktiv() == 2 && IBR_wert(10, 0) > 1.0) ausgeloest = true;
-  if (glob.zaehlertyp == ZAEHLER_IK121) {
-    for (uint16_t achse = 0; achse < 2 && !ausgeloest; ++achse) {
-      uint8_t l = 0;
-      ik121_aufrufe.IKLatched(achse, 1, &l);
-      if (!l) continue;
-      if (lauf.latchverzoegerung > 0.0) fnv_WarteSekunden(lauf.latchverzoegerung);
-      double zaehlung = 0.0;
-      ik121_aufrufe.IKRead48(achse, 1, &zaehlung);
-      ausgeloest = true;
-    }
-  } else if (glob.zaehlertyp == ZAEHLER_IK220) {
-    uint16_t achse =
-        lauf.ik220triggerabfragen < ANFANGSABFRAGEN ? 0 : static_cast<uint16_t>(lauf.latchachse);
-    ++lauf.ik220triggerabfragen;
-    int32_t l = 0;
-    IK220Latched(achse, 1, &l);
-    if (l) {
-      if (lauf.latchverzoegerung > 0.0) fnv_WarteSekunden(lauf.latchverzoegerung);
-      double zaehlung = 0.0;
-      IK220Read48(achse, 1, &zaehlung);
-      ausgeloest = true;
-      if (fnl_OptionWert(11)) {
-        lauf.gekoppelt = 1;
-        if (lauf.punktanzahl > 0) --lauf.punktanzahl;
-      }
-    }
-    if (vertikal_aufrufe.truvofuss()) ausgeloest = true;
-  } else if (glob.zaehlertyp == ZAEHLER_SERIELL) {
-    if (thermio_aufrufe.AE1IHextern()) ausgeloest = true;
-  }
+  if (const Zaehlerart& art = eingestellte_zaehlerart(); art.ausloeser_abfragen)
+    art.ausloeser_abfragen(ausgeloest);
   if (einrichtung.encoderbox) {
     lauf.lesefehler = thermio_aufrufe.Dantrel_check(6, 0, 0, 0, nullptr);
     if (lauf.lesefehler > 2) ausgeloest = true;

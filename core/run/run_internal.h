@@ -21,6 +21,53 @@ constexpr int ZAEHLER_IK121 = 121;
 constexpr int ZAEHLER_IK220 = 220;
 constexpr int ZAEHLER_SERIELL = 232;
 
+// One counter unit the core can measure with (core/run/counter_units.cpp):
+// its code of option 28 (`glob.zaehlertyp`), its name, and what the start
+// of the measuring hardware, the task start, a sample, the trigger poll and
+// the measuring keys do with it, each through its library's seam. A member
+// without a function does nothing for that unit.
+struct Zaehlerart {
+  int code;
+  const char* name;
+  // The built-in simulation: the hardware start ends at the simulation mode,
+  // the task start leaves the stand off.
+  bool simulation;
+  // The card's start by the hardware start (the kind is then settled anew
+  // at the next start).
+  void (*karte_starten)();
+  // The second counter channel's restart when the measuring-system mode 3
+  // is entered or left.
+  void (*zweitkanal_starten)();
+  // The card's start by the task start.
+  void (*aufgabe_starten)();
+  // One sample of an axis or probe channel with its scale index; true when
+  // good.
+  bool (*stichprobe)(int axis, int skala, double& wert);
+  // Polls the unit's external triggers; sets ausgeloest when one fired (and
+  // may leave it unpolled when it is set already).
+  void (*ausloeser_abfragen)(bool& ausgeloest);
+  // Enables the latches the measuring keys take with.
+  void (*latch_freigeben)();
+  // The measuring head's probe channels are read with the unit.
+  bool messkopf;
+  // The axis correction tables apply to its readings.
+  bool korrekturtabelle;
+};
+
+// The counter unit of a code; a code of no unit (0, not yet settled) gives
+// the row of no unit, whose sample fails.
+const Zaehlerart& zaehlerart(int code);
+// The counter unit of `glob.zaehlertyp`.
+const Zaehlerart& eingestellte_zaehlerart();
+
+// The samples of the units, beside the acquisition (core/run/acquisition.cpp):
+// the built-in simulation, the IK121 card, the IK220 card with its IBR probes
+// and encoder box, and the serial gauges. True when the sample is good.
+bool stichprobe_simulation(int axis, int skala, double& wert);
+bool stichprobe_ik121(int axis, int skala, double& wert);
+bool stichprobe_ik220(int axis, int skala, double& wert);
+bool stichprobe_seriell(int axis, int skala, double& wert);
+
 // Signal period in mm per count of a scale index 0..4 (scale 1..4 of the
 // configuration, reversed by count direction 2).
 double signalperiode_der_skala(int skala);

@@ -58,8 +58,7 @@ int zaehler_aus_optionen() {
   int z = fnl_OptionWert(28);
   if (amp.geraetetyp[0] > 7) z = ZAEHLER_SERIELL;
   if (lauf.simulationsbetrieb) z = ZAEHLER_SIMULATION;
-  if (z != ZAEHLER_SIMULATION && z != ZAEHLER_IK121 && z != ZAEHLER_IK220 && z != ZAEHLER_SERIELL)
-    z = ZAEHLER_IK220;
+  if (zaehlerart(z).code == 0) z = ZAEHLER_IK220;
   return z;
 }
 
@@ -208,17 +207,14 @@ void zusatz_anhaengen(char* titel, int uv) {
 // Returns 1 when a sensor channel runs in mode 2, else 0.
 extern "C" int fni_IniMesshardware(void) {
   if (glob.zaehlertyp == 0) {
-    int z = zaehler_aus_optionen();
-    glob.zaehlertyp = z;
-    if (z == ZAEHLER_SIMULATION) {
+    const Zaehlerart& art = zaehlerart(zaehler_aus_optionen());
+    glob.zaehlertyp = art.code;
+    if (art.simulation) {
       lauf.simulationsbetrieb = 1;
       return 0;
     }
-    if (z == ZAEHLER_IK121) {
-      fnl_IniIK121Achse(1);
-      glob.zaehlertyp = 0;
-    } else if (z == ZAEHLER_IK220) {
-      fnl_IniIK220Kanaele(-1);
+    if (art.karte_starten) {
+      art.karte_starten();
       glob.zaehlertyp = 0;
     }
     lauf.zweitkanalaktiv = akt.messsystemmodus == 3 ? 1 : 0;
@@ -226,8 +222,8 @@ extern "C" int fni_IniMesshardware(void) {
   if (glob.zaehlertyp != 0) {
     bool modus3 = akt.messsystemmodus == 3;
     if ((!modus3 && akt.messsystemmodus < 3 && lauf.zweitkanalaktiv) || (modus3 && !lauf.zweitkanalaktiv)) {
-      if (glob.zaehlertyp == ZAEHLER_IK220) fnl_IniIK220Achse(lauf.latchachse + 2);
-      else if (glob.zaehlertyp == ZAEHLER_IK121) fnl_IniIK121Achse(2);
+      if (const Zaehlerart& art = eingestellte_zaehlerart(); art.zweitkanal_starten)
+        art.zweitkanal_starten();
       lauf.zweitkanalaktiv = modus3 ? 1 : 0;
       akt.ausgewertet = 0;
     }
@@ -347,18 +343,13 @@ extern "C" int fnb_Messaufgabe(intptr_t* title, char** line1, char** line2, intp
   signalwarnungen_neue_aufgabe();
 
   if (glob.zaehlertyp == 0) {
-    int z = zaehler_aus_optionen();
-    glob.zaehlertyp = z;
-    if (z == ZAEHLER_SIMULATION) {
+    const Zaehlerart& art = zaehlerart(zaehler_aus_optionen());
+    glob.zaehlertyp = art.code;
+    if (art.simulation) {
       lauf.simulationsbetrieb = 1;
       messsystem.standart = 0;
     } else {
-      if (z == ZAEHLER_IK121 && lauf.lasermessung != 3) {
-        fnl_IniIK121Achse(1);
-        fnl_IniIK121Achse(2);
-        if (glob.maschinentyp == 5 || lauf.ohneReferenz) lauf.zaehlerfehler = 1;
-      }
-      if (z == ZAEHLER_IK220) fnl_IniIK220Kanaele(-1);
+      if (art.aufgabe_starten) art.aufgabe_starten();
       fnv_IniDantrelGeraet();
     }
   }

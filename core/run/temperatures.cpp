@@ -362,7 +362,7 @@ extern "C" double fnd_AchsKorrektur(int table, double x) {
   const int anzahl = zahl >= 1.0 ? (zahl < WERTE ? static_cast<int>(zahl) : WERTE) : 0;
   const bool raster_gut =
       std::isfinite(abstand) && abstand > 0.0 && std::isfinite(anfang) && std::fabs(anfang) < 1e9;
-  bool ohne_tabelle = glob.maschinentyp == 5 || glob.zaehlertyp == ZAEHLER_SERIELL ||
+  bool ohne_tabelle = glob.maschinentyp == 5 || !eingestellte_zaehlerart().korrekturtabelle ||
                       fnl_OptionWert(20) == 1 || anzahl < 1 || !raster_gut;
   if (!ohne_tabelle) {
     const double* v = t + 3;

@@ -12,6 +12,7 @@
 #include <sstream>
 #include <string>
 
+#include "app/aufrufsignaturen.h"
 #include "app/kitsignatur.h"
 #include "app/shell.h"
 #include "fixture.h"
@@ -51,36 +52,45 @@ static_assert(!signatur_passt<int(DM_ID, DM_CanvasEvent*)>("integer(object, obje
 static_assert(!signatur_passt<decltype(fis_Lehrenbezeichnung)>(
     "string(integer, integer, string, string, integer, string, string, string)"));
 
-// The lines of the dialog files that declare an external function, by file.
-std::map<std::string, std::set<std::string>> extern_lines() {
-  namespace fs = std::filesystem;
-  std::map<std::string, std::set<std::string>> out;
-  const std::regex declaration(R"re(^\s*extern\s*"([A-Za-z0-9_]+)")re");
-  for (const fs::directory_entry& f : fs::directory_iterator(kuvtest::dialog_source())) {
-    if (f.path().extension() != ".lua") continue;
-    std::istringstream text(kuvtest::read_file(f.path().string()));
+// The declarations of external functions in the dialog files of a program
+// folder, by file path: each declared name with its signature.
+std::map<std::string, std::map<std::string, std::string>> extern_lines() {
+  std::map<std::string, std::map<std::string, std::string>> out;
+  const std::regex declaration(R"re(^\s*extern\s*"([A-Za-z0-9_]+)"\s*"([^"]*)")re");
+  for (const std::string& file : kuvtest::dialog_files()) {
+    std::istringstream text(kuvtest::read_file(file));
     std::smatch m;
     for (std::string line; std::getline(text, line);)
-      if (std::regex_search(line, m, declaration)) out[f.path().filename().string()].insert(m[1]);
+      if (std::regex_search(line, m, declaration)) out[file][m[1]] = m[2];
   }
   return out;
 }
 
-// Only the file the build writes declares external functions, and it
-// declares the record function and every bound name, but for the few the
-// rules only bind (canvas functions and functions with arguments the kit
-// does not pass).
+// Only the file the build writes into its own dialog folder declares
+// external functions (the checkout holds no copy of it), and it declares
+// the record function and every bound name, but for the few the rules only
+// bind (canvas functions and functions with arguments the kit does not
+// pass), each with the signature of its row in the list.
 TEST(Aufrufliste, OnlyTheWrittenFileDeclaresAndItDeclaresTheBoundNames) {
+  namespace fs = std::filesystem;
+  EXPECT_FALSE(fs::exists(kuvtest::dialog_source() + "/aufrufe.lua"));
+  const std::string written = kuvtest::dialog_build() + "/aufrufe.lua";
   const auto lines = extern_lines();
-  ASSERT_EQ(lines.count("aufrufe.lua"), 1u);
-  EXPECT_EQ(lines.size(), 1u) << lines.rbegin()->first;
-  const std::set<std::string>& declared = lines.at("aufrufe.lua");
+  ASSERT_EQ(lines.count(written), 1u);
+  EXPECT_EQ(lines.size(), 1u) << lines.begin()->first;
+  const std::map<std::string, std::string>& declared = lines.at(written);
   EXPECT_EQ(declared.count("TextAufruf"), 1u);
   const std::set<std::string> only_bound = {"CF_AuswahlMV", "FG_EventFunc", "Fni_ParameterTransfer",
                                             "Flv_AufbiegungRL"};
   for (const DM_FuncMap& row : Aufruftabelle)
     EXPECT_EQ(declared.count(row.name), only_bound.count(row.name) ? 0u : 1u) << row.name;
   EXPECT_EQ(declared.size(), aufruftabelle_anzahl - only_bound.size() + 1);
+  for (const kuvxp::Aufrufsignatur& row : kuvxp::aufrufsignaturen) {
+    if (!*row.signatur) continue;
+    const auto at = declared.find(row.name);
+    ASSERT_NE(at, declared.end()) << row.name;
+    EXPECT_EQ(at->second, row.signatur) << row.name;
+  }
 }
 
 }  // namespace

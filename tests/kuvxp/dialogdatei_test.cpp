@@ -125,10 +125,10 @@ TEST(DialogdateiTeile, MainFileIncludesEveryScreenFileOnce) {
   namespace fs = std::filesystem;
   std::string main_file = kuvtest::read_file(kuvtest::dialog_source() + "/sicht.lua");
   int files = 0;
-  for (const fs::directory_entry& f : fs::directory_iterator(kuvtest::dialog_source())) {
-    if (f.path().extension() != ".lua" || f.path().filename() == "sicht.lua") continue;
+  for (const std::string& file : kuvtest::dialog_files()) {
+    if (fs::path(file).filename() == "sicht.lua") continue;
     ++files;
-    std::string include = "include(\"" + f.path().filename().string() + "\")";
+    std::string include = "include(\"" + fs::path(file).filename().string() + "\")";
     size_t at = main_file.find(include);
     EXPECT_NE(at, std::string::npos) << include;
     if (at != std::string::npos) {
@@ -146,14 +146,13 @@ TEST(DialogdateiTeile, EveryGlobalFunctionDefinedOnce) {
   const std::regex definition("^function ([A-Za-z_][A-Za-z_0-9.]*)\\s*\\(");
   std::map<std::string, std::string> defined;
   std::vector<std::string> twice;
-  for (const fs::directory_entry& f : fs::directory_iterator(kuvtest::dialog_source())) {
-    if (f.path().extension() != ".lua") continue;
-    std::istringstream text(kuvtest::read_file(f.path().string()));
+  for (const std::string& path : kuvtest::dialog_files()) {
+    std::istringstream text(kuvtest::read_file(path));
     std::string line;
     std::smatch m;
     while (std::getline(text, line)) {
       if (!std::regex_search(line, m, definition)) continue;
-      const std::string file = f.path().filename().string();
+      const std::string file = fs::path(path).filename().string();
       auto [at, fresh] = defined.emplace(m[1].str(), file);
       if (!fresh) twice.push_back(m[1].str() + " (" + at->second + ", " + file + ")");
     }

@@ -112,12 +112,10 @@ const std::set<std::string> geteilte_namen = {
 
 // The bound functions the dialog files declare (extern "Name" "...").
 std::set<std::string> gebundene_namen() {
-  namespace fs = std::filesystem;
   std::set<std::string> names;
   const std::regex extern_line(R"re(^\s*extern\s+"(\w+)")re");
-  for (const fs::directory_entry& f : fs::directory_iterator(kuvtest::dialog_source())) {
-    if (f.path().extension() != ".lua") continue;
-    const std::string text = kuvtest::read_file(f.path().string());
+  for (const std::string& file : kuvtest::dialog_files()) {
+    const std::string text = kuvtest::read_file(file);
     std::size_t begin = 0;
     while (begin < text.size()) {
       std::size_t end = text.find('\n', begin);

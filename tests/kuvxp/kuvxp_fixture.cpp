@@ -43,12 +43,33 @@ std::string dialog_source() {
   return kuvtest::source_file("../app/dialog");
 }
 
+std::string dialog_build() { return KUV_DIALOG_BUILD; }
+
+std::vector<std::string> dialog_files() {
+  namespace fs = std::filesystem;
+  std::vector<std::string> files;
+  for (const std::string& folder : {dialog_source(), dialog_build()}) {
+    std::error_code e;
+    std::vector<std::string> here;
+    for (const fs::directory_entry& f : fs::directory_iterator(folder, e))
+      if (f.is_regular_file() && f.path().extension() == ".lua") here.push_back(f.path().string());
+    std::sort(here.begin(), here.end());
+    files.insert(files.end(), here.begin(), here.end());
+  }
+  return files;
+}
+
+bool install_dialog_files(const std::string& to) {
+  return dialogkit::test::copy_dialog_files(dialog_source(), to) &&
+         dialogkit::test::copy_dialog_files(dialog_build(), to);
+}
+
 void install_program(const std::string& last_language) {
   namespace fs = std::filesystem;
   std::string to = test_folder();
   fs::create_directories(to + "/lng");
-  if (!dialogkit::test::copy_dialog_files(dialog_source(), to))
-    ADD_FAILURE() << "no dialog files in " << dialog_source();
+  if (!install_dialog_files(to))
+    ADD_FAILURE() << "no dialog files in " << dialog_source() << " or " << dialog_build();
   for (const char* f : {"deutsch.lng", "english.lng"})
     fs::copy_file(dialog_source() + "/lng/" + f, to + "/lng/" + f, fs::copy_options::overwrite_existing);
   fs::copy_file(to + "/lng/" + last_language, to + "/lng/last.lng", fs::copy_options::overwrite_existing);

@@ -43,6 +43,15 @@ std::vector<std::string> call_errors(const dialogkit::test::Driver& kit);
 
 // The program's source folder of dialog files (app/dialog).
 std::string dialog_source();
+// The build's folder of the dialog files it writes (build/app/dialog: the
+// bound functions' extern lines, aufrufe.lua).
+std::string dialog_build();
+// The paths of the dialog files (".lua") of both folders, the source
+// folder's first, each folder's sorted: the files a program folder holds.
+std::vector<std::string> dialog_files();
+// Copies the dialog files and pictures of both folders into a program
+// folder, the build's last; false when a folder holds none or a copy fails.
+bool install_dialog_files(const std::string& to);
 // Copies the program's dialog file, pictures and language files into the
 // test folder; last.lng becomes a copy of the named language file.
 void install_program(const std::string& last_language = "deutsch.lng");

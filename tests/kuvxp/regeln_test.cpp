@@ -264,11 +264,9 @@ std::set<int> numbers_named(const std::string& text, bool commands) {
 
 // The text of every dialog file of the program, comments left out.
 std::string rules_text() {
-  namespace fs = std::filesystem;
   std::string all;
-  for (const fs::directory_entry& f : fs::directory_iterator(kuvtest::dialog_source())) {
-    if (f.path().extension() != ".lua") continue;
-    std::string text = kuvtest::read_file(f.path().string());
+  for (const std::string& file : kuvtest::dialog_files()) {
+    std::string text = kuvtest::read_file(file);
     size_t at = 0;
     while (at < text.size()) {
       size_t end = text.find('\n', at);

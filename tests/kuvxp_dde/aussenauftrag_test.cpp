@@ -233,7 +233,7 @@ TEST(RunningProgram, DbusSendReachesItByHand) {
   const std::string folder = kuvtest::fresh_folder("kuvxp-run");
   fs::create_directories(folder + "/lng");
   fs::create_directories(folder + "/drive_c");
-  ASSERT_TRUE(dialogkit::test::copy_dialog_files(kuvtest::dialog_source(), folder));
+  ASSERT_TRUE(kuvtest::install_dialog_files(folder));
   for (const auto& f : fs::directory_iterator(kuvtest::dialog_source() + "/lng"))
     fs::copy_file(f.path(), folder + "/lng/" + f.path().filename().string());
   fs::copy_file(folder + "/lng/deutsch.lng", folder + "/lng/last.lng");

@@ -77,7 +77,8 @@ TEST(XServer, WholeTaskPaintsEveryWindowOnTheDisplay) {
 // them, on top of the windows shown before.
 TEST(XServerChild, WholeTaskPaintsEveryWindowOnTheDisplay) {
   if (!std::getenv(kuvtest::x_child_marker)) GTEST_SKIP() << "runs only inside the X server test";
-  ASSERT_TRUE(sim::session::install_program(KUV_DIALOG_SOURCE, kuvtest::test_folder()));
+  ASSERT_TRUE(
+      sim::session::install_program(KUV_DIALOG_SOURCE, KUV_DIALOG_BUILD, kuvtest::test_folder()));
   ::setenv("KUV_PRINT_FILE", "protokoll.pdf", 1);
   ASSERT_TRUE(sim::machine::load(std::string(KUV_DIALOG_SOURCE) + "/simmachine.ini"));
   // The screen's own message boxes wait for a click on the X server: the

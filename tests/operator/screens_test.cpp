@@ -201,7 +201,8 @@ struct Language {
 class Screens : public ::testing::TestWithParam<Language> {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(sim::session::install_program(KUV_DIALOG_SOURCE, kuvtest::test_folder()));
+    ASSERT_TRUE(
+        sim::session::install_program(KUV_DIALOG_SOURCE, KUV_DIALOG_BUILD, kuvtest::test_folder()));
     ::setenv("KUV_PRINT_FILE", "protokoll.pdf", 1);
     ASSERT_TRUE(sim::machine::load(std::string(KUV_DIALOG_SOURCE) + "/simmachine.ini"));
   }
@@ -332,7 +333,8 @@ TEST_P(Screens, LanguageChosenDuringATaskRetextsTheMeasuringWindow) {
   const Language& second = other(first);
   const std::map<std::string, std::string> expected = measuring_window_in(second);
   ASSERT_FALSE(expected.empty());
-  ASSERT_TRUE(sim::session::install_program(KUV_DIALOG_SOURCE, kuvtest::test_folder()));
+  ASSERT_TRUE(
+      sim::session::install_program(KUV_DIALOG_SOURCE, KUV_DIALOG_BUILD, kuvtest::test_folder()));
   std::map<std::string, std::string> before, switched, back;
   sim::session::Plan plan;
   plan.language_item = first.item;

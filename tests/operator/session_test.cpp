@@ -46,7 +46,8 @@ void machine(const std::string& text) {
 class Session : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(sim::session::install_program(KUV_DIALOG_SOURCE, kuvtest::test_folder()));
+    ASSERT_TRUE(
+        sim::session::install_program(KUV_DIALOG_SOURCE, KUV_DIALOG_BUILD, kuvtest::test_folder()));
     ::setenv("KUV_PRINT_FILE", "protokoll.pdf", 1);
   }
   void TearDown() override { ::unsetenv("KUV_PRINT_FILE"); }
@@ -890,7 +891,7 @@ struct DemoProgram {
 DemoProgram demo_program(const std::string& name, const std::string& locale) {
   DemoProgram d;
   const std::string folder = kuvtest::fresh_folder(name);
-  if (!sim::session::install_program(KUV_DIALOG_SOURCE, folder)) return d;
+  if (!sim::session::install_program(KUV_DIALOG_SOURCE, KUV_DIALOG_BUILD, folder)) return d;
   const std::string command = "cd '" + folder + "' && env " + locale + " KUV_HOME='" + folder +
                               "' KUV_DRIVE_C='" + folder + "/drive_c' QT_QPA_PLATFORM=offscreen KUV_PRINT_FILE='" +
                               folder + "/protokoll.pdf' '" + KUV_DEMO + "' '" + KUV_DIALOG_SOURCE +

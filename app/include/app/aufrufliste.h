@@ -7,8 +7,9 @@
 //
 // Aus dieser einen Liste entstehen die Aufruftabelle (app/aufruftabelle.cpp,
 // dort wird jede Signatur beim Übersetzen gegen den C-Prototyp der Funktion
-// geprüft) und die Dialogdatei app/dialog/aufrufe.lua mit der
-// extern-Erklärung jeder Funktion (vom Bauschritt aufrufe_lua geschrieben).
+// geprüft) und die Dialogdatei aufrufe.lua mit der extern-Erklärung jeder
+// Funktion (vom Bauschritt aufrufe_lua in den Dialogordner des Baus
+// geschrieben, build/app/dialog).
 // Exporte der Bibliotheken stehen unter ihrem Namen mit großem
 // Anfangsbuchstaben, die Rückrufe der Shell unter ihrem eigenen Namen.
 // Eine leere Signatur bindet die Funktion nur (Zeichenflächenfunktionen und

@@ -1280,16 +1280,18 @@ LaserOutcome run_laser_acceptance(const Plan& plan, const LaserRun& run) {
   return screen_road<LaserOutcome>(plan, [&](Operator& op) { return op.laser(run); });
 }
 
-// Puts the dialog files and the language files from dialog_source into a
-// program folder with its lng, temp and drive_c folders; false when a copy
-// fails.
-bool install_program(const std::string& dialog_source, const std::string& folder) {
+// Puts the dialog files and the language files from dialog_source, then the
+// dialog files the build wrote into dialog_build, into a program folder with
+// its lng, temp and drive_c folders; false when a copy fails.
+bool install_program(const std::string& dialog_source, const std::string& dialog_build,
+                     const std::string& folder) {
   namespace fs = std::filesystem;
   std::error_code e;
   fs::create_directories(folder + "/lng", e);
   fs::create_directories(folder + "/temp", e);
   fs::create_directories(folder + "/drive_c", e);
   if (!dialogkit::test::copy_dialog_files(dialog_source, folder)) return false;
+  if (!dialogkit::test::copy_dialog_files(dialog_build, folder)) return false;
   for (const char* f : {"deutsch.lng", "english.lng"})
     if (!fs::copy_file(dialog_source + "/lng/" + f, folder + "/lng/" + f,
                        fs::copy_options::overwrite_existing, e))

@@ -295,9 +295,11 @@ struct MeansOutcome {
 MeansOutcome run_measuring_means(const Plan& plan, const MeansEntry& entry);
 
 // Copies the dialog file, its picture and the language files from the
-// program's dialog source folder into folder; last.lng becomes deutsch.lng
-// unless one is there. False when a file cannot be copied.
-bool install_program(const std::string& dialog_source, const std::string& folder);
+// program's dialog source folder, and the dialog files the build wrote from
+// its dialog folder (build/app/dialog), into folder; last.lng becomes
+// deutsch.lng unless one is there. False when a file cannot be copied.
+bool install_program(const std::string& dialog_source, const std::string& dialog_build,
+                     const std::string& folder);
 
 // The demo run: kuvdemo [SETUP]. Runs the thread session in the working
 // folder with the set-up file SETUP (else the program's own), prints the
