@@ -185,6 +185,7 @@ class XmlDoc {
   // The document text and its parse.
   bool SetText(const char* text);
   bool SetText(const std::string& text);
+  bool SetText(std::string&& text);
   bool ParseDocument();
   int ParseElements(int parent, ScanCursor* cursor);
   bool DocumentValid() const;
@@ -330,6 +331,7 @@ std::string SystemErrorText();
 int Utf16ToUtf8(char* output, const char16_t* text, int output_size);
 int Utf8ToUtf16(char16_t* output, const char* text, int length);
 std::string Utf8ToAnsi(const char* text, int* lost);
+int Utf8ToAnsiInPlace(char* text, int length, bool* lost);
 std::string AnsiToUtf8(const char* text);
 
 }  // namespace pludekxml

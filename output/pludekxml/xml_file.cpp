@@ -49,6 +49,23 @@ int UnitBytes(const char* encoding) {
   return cp == kCodePageUtf16 ? 2 : cp == kCodePageUtf32 ? 4 : 1;
 }
 
+// Converts count bytes of UTF-8 into the ANSI code page through UTF-16 (the
+// general conversion, counting first); *lost tells of characters lost.
+std::string ConvertFromUtf8(const char* bytes, int count, bool* lost) {
+  EncodingConverter r;
+  r.target = "";
+  r.source = "UTF-8";
+  r.source_units = bytes;
+  r.source_count = count;
+  int n = ConvertText(&r, nullptr);
+  std::string converted((size_t)n + (size_t)n / 100 + 1, '\0');
+  r.output_size = (int)converted.size();
+  n = ConvertText(&r, converted.data());
+  converted.resize((size_t)n);
+  *lost = r.lost;
+  return converted;
+}
+
 }  // namespace
 
 // EncodingFromHeader of a zero-ended text.
@@ -230,12 +247,17 @@ bool ReadRawUnits(void* buffer, TextFile* f) {
   f->description = Number("length %d ", f->units);
   int removed = 0;
   if (f->unit_size == 1) {
+    // Most files hold no zero byte: memchr finds the first, if any, and only
+    // the bytes after it move.
     char* p = static_cast<char*>(buffer);
-    int w = 0;
-    for (int r = 0; r < f->units; ++r) {
-      if (p[r] != 0) p[w++] = p[r];
+    const void* zero = memchr(p, 0, (size_t)f->units);
+    if (zero) {
+      int w = (int)(static_cast<const char*>(zero) - p);
+      for (int r = w + 1; r < f->units; ++r) {
+        if (p[r] != 0) p[w++] = p[r];
+      }
+      removed = f->units - w;
     }
-    removed = f->units - w;
   } else {
     char16_t* p = static_cast<char16_t*>(buffer);
     int w = 0;
@@ -294,7 +316,30 @@ bool ReadDecodedText(std::string* out, TextFile* f) {
     }
   } else {
     bool detect = f->encoding.empty();
-    if (!detect && CodePagesDiffer(f->encoding.c_str(), "")) {
+    if (!detect && CodePageOf(f->encoding.c_str()) == kCodePageUtf8 &&
+        CodePagesDiffer(f->encoding.c_str(), "")) {
+      // UTF-8: read into the text and convert it there, or, where the fast
+      // conversion declines, from the bytes read into a text of its own.
+      off_t start = ftello(f->handle);
+      out->assign((size_t)f->read_length + 1, '\0');
+      ok = ReadRawUnits(out->data(), f);
+      if (ok) {
+        bool lost = false;
+        int n = Utf8ToAnsiInPlace(out->data(), f->units, &lost);
+        if (n < 0) {
+          // The fast conversion declined (and may have changed the bytes):
+          // the bytes again from the file, converted the general way.
+          ok = fseeko(f->handle, start, SEEK_SET) == 0 && ReadRawUnits(out->data(), f);
+          if (ok) *out = ConvertFromUtf8(out->data(), f->units, &lost);
+          n = (int)out->size();
+        }
+        if (ok) {
+          out->resize((size_t)n);
+          note = Number("to length %d ", n);
+          NoteLost(&note, lost);
+        }
+      }
+    } else if (!detect && CodePagesDiffer(f->encoding.c_str(), "")) {
       std::vector<char> buffer((size_t)f->read_length + 1);
       ok = ReadRawUnits(buffer.data(), f);
       if (ok) {
@@ -314,6 +359,7 @@ bool ReadDecodedText(std::string* out, TextFile* f) {
         NoteLost(&note, r.lost);
       }
     } else {
+      off_t start = ftello(f->handle);
       out->assign((size_t)f->read_length + (size_t)f->read_length / 100 + 1, '\0');
       ok = ReadRawUnits(out->data(), f);
       if (ok) {
@@ -322,11 +368,20 @@ bool ReadDecodedText(std::string* out, TextFile* f) {
         if (detect) {
           if (IsUtf8(out->data(), (int)out->size(), &multibyte) && multibyte > 0) {
             f->encoding = "UTF-8";
-            int lost = 0;
-            std::string converted = Utf8ToAnsi(out->c_str(), &lost);
-            note = Number("to length %d ", (int)converted.size());
-            NoteLost(&note, lost != 0);
-            out->swap(converted);
+            bool lost = false;
+            int n = Utf8ToAnsiInPlace(out->data(), (int)out->size(), &lost);
+            if (n < 0) {
+              // The fast conversion declined (and may have changed the
+              // bytes): the bytes again from the file, converted the general
+              // way.
+              out->resize((size_t)f->read_length + 1);
+              ok = fseeko(f->handle, start, SEEK_SET) == 0 && ReadRawUnits(out->data(), f);
+              if (ok) *out = ConvertFromUtf8(out->data(), f->units, &lost);
+            } else {
+              out->resize((size_t)n);
+            }
+            note = Number("to length %d ", (int)out->size());
+            NoteLost(&note, lost);
           }
           note += "(used UTF-8 detection) ";
         }
