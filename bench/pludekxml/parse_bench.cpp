@@ -174,7 +174,8 @@ void PartRead(benchmark::State& state, int encoding) {
   Bytes(state, Document(state.range(0), encoding));
 }
 
-// The conversion of UTF-8 in place alone (on a copy made outside the time).
+// The conversion of UTF-8 in place alone (on a copy made outside the time);
+// only for the UTF-8 documents.
 void PartConvert(benchmark::State& state, int encoding) {
   const std::string& bytes = Document(state.range(0), encoding);
   std::string text = bytes;
@@ -182,8 +183,7 @@ void PartConvert(benchmark::State& state, int encoding) {
     memcpy(text.data(), bytes.data(), bytes.size());
     auto t0 = std::chrono::steady_clock::now();
     bool lost = false;
-    int n =
-        encoding == kUtf8 ? pludekxml::Utf8ToAnsiInPlace(text.data(), (int)text.size(), &lost) : 0;
+    int n = pludekxml::Utf8ToAnsiInPlace(text.data(), (int)text.size(), &lost);
     benchmark::DoNotOptimize(n);
     state.SetIterationTime(
         std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
@@ -390,6 +390,7 @@ int main(int argc, char** argv) {
   for (const Kind& k : kinds)
     for (int e : {kAnsi, kUtf8})
       for (int64_t kb : sizes_kb) {
+        if (k.run == PartConvert && e == kAnsi) continue;  // a Windows-1252 file is taken as it is
         benchmark::internal::Benchmark* b =
             benchmark::RegisterBenchmark((std::string(k.name) + "/" + encoding_names[e]).c_str(),
                                          [run = k.run, e](benchmark::State& s) { run(s, e); });

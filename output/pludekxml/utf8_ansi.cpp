@@ -12,6 +12,9 @@
 
 #include <cstring>
 #include <memory>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include "xml_doc.h"
 
@@ -135,7 +138,26 @@ int Utf8ToAnsiInPlace(char* text, int length, bool* lost) {
   int w = 0;
   for (int p = 0; p < length;) {
     if (ascii_same) {
-      // Runs of ASCII move a word at a time, behind the bytes still to be read.
+      // Runs of ASCII move 16 bytes at a time, behind the bytes still to be
+      // read (each block is loaded before it is stored).
+#ifdef __SSE2__
+      while (p + 16 <= length) {
+        __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + p));
+        unsigned high = (unsigned)_mm_movemask_epi8(block);
+        if (high) {
+          // The ASCII bytes before the first byte of 0x80 or more (a whole
+          // block stored here could reach bytes still to be read).
+          int run = __builtin_ctz(high);
+          memmove(text + w, text + p, (size_t)run);
+          p += run;
+          w += run;
+          break;
+        }
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(text + w), block);
+        p += 16;
+        w += 16;
+      }
+#endif
       while (p + 8 <= length && AsciiWord(text + p)) {
         uint64_t word;
         memcpy(&word, text + p, 8);

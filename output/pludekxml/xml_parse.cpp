@@ -8,6 +8,9 @@
 // does), and keeps the first problem as the document's message.
 #include <cstdlib>
 #include <cstring>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include "xml_doc.h"
 
@@ -225,15 +228,21 @@ static bool SameName(const ScanCursor& c, const NodeToken& tag) {
 }
 
 // The position of the next "<" at or after p in the n bytes of text, n when
-// there is none: a few bytes inline (most gaps between tags are a line break
-// and an indent), longer runs with memchr.
+// there is none: 16 bytes at a time where the processor compares them side
+// by side (most gaps between tags are short: a line break and an indent, a
+// value), the rest one by one.
 static inline int32_t NextLessThan(const char* text, int32_t p, int32_t n) {
-  int32_t stop = n - p < 8 ? n : p + 8;
-  for (; p < stop; ++p)
-    if (text[p] == '<') return p;
-  if (p >= n) return n;
-  const void* lt = memchr(text + p, '<', (size_t)(n - p));
-  return lt ? (int32_t)(static_cast<const char*>(lt) - text) : n;
+#ifdef __SSE2__
+  const __m128i lt = _mm_set1_epi8('<');
+  while (p + 16 <= n) {
+    __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + p));
+    unsigned mask = (unsigned)_mm_movemask_epi8(_mm_cmpeq_epi8(block, lt));
+    if (mask) return p + __builtin_ctz(mask);
+    p += 16;
+  }
+#endif
+  while (p < n && text[p] != '<') ++p;
+  return p;
 }
 
 // Parses the markup of cursor into entries under parent, closing elements
