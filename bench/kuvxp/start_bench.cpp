@@ -16,7 +16,10 @@
 // folder per run, with the clock time and the process's processor time of
 // each of the operator's steps.
 //
-// The tables at the end name every step and mark those of more than 50 ms.
+// The tables at the end name every step and mark those of more than 50 ms;
+// the start's table gives the first run (the process's first start: Qt's
+// font database, the dialog's pictures, symbols bound for the first time)
+// beside the mean of the later runs, and their ratio.
 #include <benchmark/benchmark.h>
 #include <dlfcn.h>
 #include <unistd.h>

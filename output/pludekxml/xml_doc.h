@@ -320,6 +320,8 @@ std::string EncodingFromHeader(const char* text);
 int CodePageOf(const char* name);
 bool CodePagesDiffer(const char* a, const char* b);
 int ConvertText(EncodingConverter* request, void* output);
+std::string ConvertBytes(const char* target, const char* source, const void* units, int count,
+                         bool* lost);
 bool IsUtf8(const char* text, int length, int* multibyte_count);
 int DecodeUtf8Char(const char* text, int* pos, int length);
 void AppendUtf8(int code_point, char* output, int* count);

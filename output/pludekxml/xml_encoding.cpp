@@ -257,8 +257,8 @@ int ConvertText(EncodingConverter* r, void* output) {
 
 // Converts a text between two encodings with a counting pass first; the
 // output has room for the count plus a hundredth.
-static std::string ConvertBytes(const char* target, const char* source, const void* units, int count,
-                                bool* lost) {
+std::string ConvertBytes(const char* target, const char* source, const void* units, int count,
+                         bool* lost) {
   EncodingConverter r;
   r.target = target;
   r.source = source;

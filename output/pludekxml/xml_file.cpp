@@ -49,21 +49,21 @@ int UnitBytes(const char* encoding) {
   return cp == kCodePageUtf16 ? 2 : cp == kCodePageUtf32 ? 4 : 1;
 }
 
-// Converts count bytes of UTF-8 into the ANSI code page through UTF-16 (the
-// general conversion, counting first); *lost tells of characters lost.
-std::string ConvertFromUtf8(const char* bytes, int count, bool* lost) {
-  EncodingConverter r;
-  r.target = "";
-  r.source = "UTF-8";
-  r.source_units = bytes;
-  r.source_count = count;
-  int n = ConvertText(&r, nullptr);
-  std::string converted((size_t)n + (size_t)n / 100 + 1, '\0');
-  r.output_size = (int)converted.size();
-  n = ConvertText(&r, converted.data());
-  converted.resize((size_t)n);
-  *lost = r.lost;
-  return converted;
+// Converts the f->units bytes of UTF-8 just read into *out (from the file
+// position start) into the ANSI code page: in place, or, where the fast
+// conversion declines (and may have changed the bytes), from the bytes read
+// again, the general way. *lost tells of characters lost; false when the
+// file could not be read again.
+bool ConvertReadUtf8(std::string* out, TextFile* f, off_t start, bool* lost) {
+  int n = Utf8ToAnsiInPlace(out->data(), f->units, lost);
+  if (n >= 0) {
+    out->resize((size_t)n);
+    return true;
+  }
+  out->resize((size_t)f->read_length + 1);
+  if (fseeko(f->handle, start, SEEK_SET) != 0 || !ReadRawUnits(out->data(), f)) return false;
+  *out = ConvertBytes("", "UTF-8", out->data(), f->units, lost);
+  return true;
 }
 
 }  // namespace
@@ -318,26 +318,15 @@ bool ReadDecodedText(std::string* out, TextFile* f) {
     bool detect = f->encoding.empty();
     if (!detect && CodePageOf(f->encoding.c_str()) == kCodePageUtf8 &&
         CodePagesDiffer(f->encoding.c_str(), "")) {
-      // UTF-8: read into the text and convert it there, or, where the fast
-      // conversion declines, from the bytes read into a text of its own.
+      // UTF-8: read into the text and converted there.
       off_t start = ftello(f->handle);
       out->assign((size_t)f->read_length + 1, '\0');
       ok = ReadRawUnits(out->data(), f);
+      bool lost = false;
+      if (ok) ok = ConvertReadUtf8(out, f, start, &lost);
       if (ok) {
-        bool lost = false;
-        int n = Utf8ToAnsiInPlace(out->data(), f->units, &lost);
-        if (n < 0) {
-          // The fast conversion declined (and may have changed the bytes):
-          // the bytes again from the file, converted the general way.
-          ok = fseeko(f->handle, start, SEEK_SET) == 0 && ReadRawUnits(out->data(), f);
-          if (ok) *out = ConvertFromUtf8(out->data(), f->units, &lost);
-          n = (int)out->size();
-        }
-        if (ok) {
-          out->resize((size_t)n);
-          note = Number("to length %d ", n);
-          NoteLost(&note, lost);
-        }
+        note = Number("to length %d ", (int)out->size());
+        NoteLost(&note, lost);
       }
     } else if (!detect && CodePagesDiffer(f->encoding.c_str(), "")) {
       std::vector<char> buffer((size_t)f->read_length + 1);
@@ -369,17 +358,7 @@ bool ReadDecodedText(std::string* out, TextFile* f) {
           if (IsUtf8(out->data(), (int)out->size(), &multibyte) && multibyte > 0) {
             f->encoding = "UTF-8";
             bool lost = false;
-            int n = Utf8ToAnsiInPlace(out->data(), (int)out->size(), &lost);
-            if (n < 0) {
-              // The fast conversion declined (and may have changed the
-              // bytes): the bytes again from the file, converted the general
-              // way.
-              out->resize((size_t)f->read_length + 1);
-              ok = fseeko(f->handle, start, SEEK_SET) == 0 && ReadRawUnits(out->data(), f);
-              if (ok) *out = ConvertFromUtf8(out->data(), f->units, &lost);
-            } else {
-              out->resize((size_t)n);
-            }
+            ok = ConvertReadUtf8(out, f, start, &lost);
             note = Number("to length %d ", (int)out->size());
             NoteLost(&note, lost);
           }
