@@ -30,7 +30,7 @@
 
 namespace {
 
-enum Encoding { kAnsi = 0, kUtf8 = 1 };
+enum Encoding { windows_1252 = 0, utf_8 = 1 };
 const char* const encoding_names[] = {"1252", "utf8"};
 constexpr int64_t sizes_kb[] = {100, 1024, 10240, 102400};
 
@@ -63,7 +63,7 @@ const std::string& Document(int64_t kb, int encoding) {
   auto it = docs.find(key);
   if (it == docs.end()) {
     std::string doc =
-        encoding == kUtf8
+        encoding == utf_8
             ? plat::convert_text(1252, plat::CP_UTF8, MakeAnsiDocument((size_t)kb * 1024, "UTF-8"))
             : MakeAnsiDocument((size_t)kb * 1024, "windows-1252");
     it = docs.emplace(key, std::move(doc)).first;
@@ -88,7 +88,7 @@ const std::string& DocumentFile(int64_t kb, int encoding) {
 // Removes the files written.
 void RemoveFiles() {
   for (int64_t kb : sizes_kb)
-    for (int e : {kAnsi, kUtf8})
+    for (int e : {windows_1252, utf_8})
       unlink(("/tmp/bench_pludekxml_" + std::to_string(getpid()) + "_" + std::to_string(kb) + "_" +
               encoding_names[e] + ".xml")
                  .c_str());
@@ -97,7 +97,7 @@ void RemoveFiles() {
 // The Windows-1252 text the document class holds of a document.
 std::string AnsiText(const std::string& bytes, int encoding) {
   std::string text = bytes;
-  if (encoding == kUtf8) {
+  if (encoding == utf_8) {
     bool lost = false;
     text.resize((size_t)pludekxml::Utf8ToAnsiInPlace(text.data(), (int)text.size(), &lost));
   }
@@ -114,7 +114,7 @@ void OwnMemory(benchmark::State& state, int encoding) {
   pludekxml::XmlDoc doc;
   for (auto _ : state) {
     bool ok;
-    if (encoding == kUtf8) {
+    if (encoding == utf_8) {
       std::string text = bytes;
       bool lost = false;
       int n = pludekxml::Utf8ToAnsiInPlace(text.data(), (int)text.size(), &lost);
@@ -312,7 +312,7 @@ void Tables(const TableReporter& r, bool peaks) {
   printf("%-5s %-9s %11s %11s %11s %6s %9s %9s %11s %11s %6s %9s %9s\n", "enc", "size", "bytes",
          "memory ms", "pugi ms", "ratio", "ns/B", "pugi ns/B", "file ms", "pugi ms", "ratio",
          "ns/B", "pugi ns/B");
-  for (int e : {kAnsi, kUtf8}) {
+  for (int e : {windows_1252, utf_8}) {
     for (int64_t kb : sizes_kb) {
       double own_m = r.Seconds(Name("own_memory", e, kb)),
              pugi_m = r.Seconds(Name("pugi_memory", e, kb));
@@ -333,7 +333,7 @@ void Tables(const TableReporter& r, bool peaks) {
       "parse less the scan, with the copy into the document):\n");
   printf("%-5s %-9s %9s %9s %9s %9s %9s\n", "enc", "size", "read", "convert", "scan", "index",
          "parse");
-  for (int e : {kAnsi, kUtf8}) {
+  for (int e : {windows_1252, utf_8}) {
     for (int64_t kb : sizes_kb) {
       double read = r.Seconds(Name("part_read", e, kb)),
              convert = r.Seconds(Name("part_convert", e, kb));
@@ -350,7 +350,7 @@ void Tables(const TableReporter& r, bool peaks) {
   printf("\nPeak memory of one load from a file, in a fresh process (times the file's size):\n");
   printf("%-5s %-9s %11s %11s %11s %9s %9s\n", "enc", "size", "bytes", "own MB", "pugi MB", "own x",
          "pugi x");
-  for (int e : {kAnsi, kUtf8}) {
+  for (int e : {windows_1252, utf_8}) {
     for (int64_t kb : sizes_kb) {
       double bytes = (double)Document(kb, e).size();
       double own = PeakInFreshProcess("own", DocumentFile(kb, e));
@@ -388,9 +388,10 @@ int main(int argc, char** argv) {
     args.push_back(aggregates);
   }
   for (const Kind& k : kinds)
-    for (int e : {kAnsi, kUtf8})
+    for (int e : {windows_1252, utf_8})
       for (int64_t kb : sizes_kb) {
-        if (k.run == PartConvert && e == kAnsi) continue;  // a Windows-1252 file is taken as it is
+        if (k.run == PartConvert && e == windows_1252)
+          continue;  // a Windows-1252 file is taken as it is
         benchmark::internal::Benchmark* b =
             benchmark::RegisterBenchmark((std::string(k.name) + "/" + encoding_names[e]).c_str(),
                                          [run = k.run, e](benchmark::State& s) { run(s, e); });

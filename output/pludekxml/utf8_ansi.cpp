@@ -25,13 +25,13 @@ namespace {
 // Code pages without lead bytes in the platform's tables that still keep
 // shift states, take several bytes per character or are Unicode: the table
 // cannot stand for them.
-constexpr int kNotTablePages[] = {1200,  1201,  50220, 50221, 50222, 50225, 50930, 50933,
-                                  50935, 50937, 50939, 51932, 51936, 51949, 65000, 65001};
+constexpr int not_table_pages[] = {1200,  1201,  50220, 50221, 50222, 50225, 50930, 50933,
+                                   50935, 50937, 50939, 51932, 51936, 51949, 65000, 65001};
 
 // Whether the code page (already resolved) may be converted by the table:
 // no lead bytes and no shift states.
 bool TablePage(int code_page) {
-  for (int cp : kNotTablePages)
+  for (int cp : not_table_pages)
     if (cp == code_page) return false;
   const uint8_t* lead = plat::lead_byte_table(code_page);
   for (int b = 0x80; b < 0x100; ++b)
@@ -39,8 +39,8 @@ bool TablePage(int code_page) {
   return true;
 }
 
-constexpr uint16_t kKnown = 0x100;  // the entry holds the character's byte
-constexpr uint16_t kLost = 0x200;   // the byte is the default character: the character was lost
+constexpr uint16_t entry_known = 0x100;  // the entry holds the character's byte
+constexpr uint16_t entry_lost = 0x200;  // the byte is the default character: the character was lost
 
 // The bytes of the code page for the characters of one text: 256 pages of
 // 256 entries, each page made when a character of it first occurs.
@@ -49,7 +49,7 @@ class ByteTable {
   // An empty table of the code page.
   explicit ByteTable(int code_page) : code_page_(code_page) {}
 
-  // The entry of a character below U+10000 (kKnown with the byte, kLost when
+  // The entry of a character below U+10000 (entry_known with the byte, entry_lost when
   // it was lost); 0 when the code page gives it more than one byte.
   uint16_t Of(int c) {
     std::unique_ptr<uint16_t[]>& page = pages_[c >> 8];
@@ -92,7 +92,7 @@ class ByteTable {
     bool lost = false;
     int n = plat::wide_to_multibyte(code_page_, units, count, bytes, (int)sizeof bytes, &lost);
     if (n != 1) return 0;
-    return (uint16_t)(kKnown | (unsigned char)bytes[0] | (lost ? kLost : 0));
+    return (uint16_t)(entry_known | (unsigned char)bytes[0] | (lost ? entry_lost : 0));
   }
 
   int code_page_;
@@ -183,7 +183,7 @@ int Utf8ToAnsiInPlace(char* text, int length, bool* lost) {
       entry = c > 0xFFFF ? table.OfPair(c) : table.Of(c);
     }
     if (entry == 0) return -1;
-    any_lost |= (entry & kLost) != 0;
+    any_lost |= (entry & entry_lost) != 0;
     text[w++] = (char)(entry & 0xFF);
   }
   *lost = any_lost;
