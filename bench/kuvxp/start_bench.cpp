@@ -16,7 +16,10 @@
 // folder per run, with the clock time and the process's processor time of
 // each of the operator's steps.
 //
-// The tables at the end name every step and mark those of more than 50 ms.
+// The tables at the end name every step and mark those of more than 50 ms;
+// the start's table gives the first run (the process's first start: Qt's
+// font database, the dialog's pictures, symbols bound for the first time)
+// beside the mean of the later runs, and their ratio.
 #include <benchmark/benchmark.h>
 #include <dlfcn.h>
 #include <unistd.h>
@@ -46,12 +49,16 @@ double ms_since(Clock::time_point t0) {
   return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
 }
 
-// Milliseconds spent per start step, summed over the runs, and the run
-// count; the steps are timed only while the start benchmark runs.
-std::map<std::string, double> step_ms;
+// Milliseconds spent per start step in each run (the first run is the
+// first start of the process, the others are later starts); the steps are
+// timed only while the start benchmark runs.
+std::vector<std::map<std::string, double>> run_steps;
 std::vector<double> run_ms;  // each run's load and start rule
 int runs = 0;
 bool timing_start = false;
+
+// The step times of the run under way.
+std::map<std::string, double>& step_ms() { return run_steps.back(); }
 
 // Runs one call and adds its time to a start step.
 template <typename F>
@@ -59,10 +66,10 @@ auto timed(const char* step, F call) {
   auto t0 = Clock::now();
   if constexpr (std::is_void_v<decltype(call())>) {
     call();
-    if (timing_start) step_ms[step] += ms_since(t0);
+    if (timing_start) step_ms()[step] += ms_since(t0);
   } else {
     auto result = call();
-    if (timing_start) step_ms[step] += ms_since(t0);
+    if (timing_start) step_ms()[step] += ms_since(t0);
     return result;
   }
 }
@@ -131,6 +138,7 @@ void StartToMainWindow(benchmark::State& state) {
   kern_aufrufe.fnv_Startparameter = timed_start_parameters;
   kern_aufrufe.fni_TypMessgeraet = timed_instrument_setup;
   for (auto _ : state) {
+    run_steps.emplace_back();
     auto t0 = Clock::now();
     auto kit = std::make_unique<dialogkit::test::Driver>(true);
     auto t1 = Clock::now();
@@ -140,9 +148,17 @@ void StartToMainWindow(benchmark::State& state) {
     kit->start();
     auto t3 = Clock::now();
     if (kit->integer("FKuv", AT_visible) != 1) state.SkipWithError("main window not shown");
-    step_ms["kit start (Qt offscreen)"] += std::chrono::duration<double, std::milli>(t1 - t0).count();
-    step_ms["dialog file load and binding"] += std::chrono::duration<double, std::milli>(t2 - t1).count();
-    step_ms["start rule to main window"] += std::chrono::duration<double, std::milli>(t3 - t2).count();
+    auto& steps = step_ms();
+    steps["kit start (Qt offscreen)"] += std::chrono::duration<double, std::milli>(t1 - t0).count();
+    steps["dialog file load and binding"] +=
+        std::chrono::duration<double, std::milli>(t2 - t1).count();
+    steps["start rule to main window"] +=
+        std::chrono::duration<double, std::milli>(t3 - t2).count();
+    // What the start rule's steps leave of the start: the windows built and
+    // shown after the start sequence, and the start events after the start.
+    steps["  windows built and shown (rest of the start)"] =
+        steps["start dialog"] - steps["  start sequence (ISSprache0)"];
+    steps["  start events to idle"] = steps["start rule to main window"] - steps["start dialog"];
     run_ms.push_back(std::chrono::duration<double, std::milli>(t3 - t1).count());
     ++runs;
     state.PauseTiming();
@@ -152,12 +168,6 @@ void StartToMainWindow(benchmark::State& state) {
   }
   timing_start = false;
   kern_aufrufe = {};
-  // What the start rule's steps leave of the start: the windows built and
-  // shown after the start sequence, and the start events after the start.
-  step_ms["  windows built and shown (rest of the start)"] =
-      step_ms["start dialog"] - step_ms["  start sequence (ISSprache0)"];
-  step_ms["  start events to idle"] =
-      step_ms["start rule to main window"] - step_ms["start dialog"];
   state.SetLabel("start to main window");
 }
 BENCHMARK(StartToMainWindow)->Unit(benchmark::kMillisecond)->Iterations(5);
@@ -264,14 +274,29 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   if (runs) {
-    std::printf("\nStart steps, mean of %d runs (* more than 50 ms):\n", runs);
-    for (const char* step : start_steps) {
-      double mean = step_ms[step] / runs;
-      std::printf("  %-52s %9.2f ms %s\n", step, mean, mean > 50.0 ? "*" : "");
-    }
-    const double total =
-        (step_ms["dialog file load and binding"] + step_ms["start rule to main window"]) / runs;
-    std::printf("  %-52s %9.2f ms\n", "start to main window (load and start rule)", total);
+    // The first run is the process's first start (Qt's fonts, the dialog's
+    // pictures, the symbols bound for the first time); the later ones are
+    // what a start costs once those are done.
+    auto later = [](const std::string& step) {
+      double sum = 0;
+      for (size_t r = 1; r < run_steps.size(); ++r) sum += run_steps[r][step];
+      return run_steps.size() > 1 ? sum / (double)(run_steps.size() - 1) : 0.0;
+    };
+    std::printf("\nStart steps, first run and mean of the %d later runs (* more than 50 ms):\n",
+                runs - 1);
+    std::printf("  %-52s %12s %12s %7s\n", "", "first", "later", "ratio");
+    auto row = [&](const std::string& name, double first, double rest) {
+      std::printf("  %-52s %9.2f ms %9.2f ms %7.2f %s\n", name.c_str(), first, rest,
+                  rest > 0 ? first / rest : 0.0, first > 50.0 || rest > 50.0 ? "*" : "");
+    };
+    for (const char* step : start_steps) row(step, run_steps[0][step], later(step));
+    auto whole = [](std::map<std::string, double>& steps) {
+      return steps["dialog file load and binding"] + steps["start rule to main window"];
+    };
+    double rest = 0;
+    for (size_t r = 1; r < run_steps.size(); ++r) rest += whole(run_steps[r]);
+    if (run_steps.size() > 1) rest /= (double)(run_steps.size() - 1);
+    row("start to main window (load and start rule)", whole(run_steps[0]), rest);
     std::printf("  %-52s", "  each run");
     for (double ms : run_ms) std::printf(" %.1f", ms);
     std::printf(" ms\n");

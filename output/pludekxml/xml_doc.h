@@ -185,6 +185,7 @@ class XmlDoc {
   // The document text and its parse.
   bool SetText(const char* text);
   bool SetText(const std::string& text);
+  bool SetText(std::string&& text);
   bool ParseDocument();
   int ParseElements(int parent, ScanCursor* cursor);
   bool DocumentValid() const;
@@ -319,6 +320,8 @@ std::string EncodingFromHeader(const char* text);
 int CodePageOf(const char* name);
 bool CodePagesDiffer(const char* a, const char* b);
 int ConvertText(EncodingConverter* request, void* output);
+std::string ConvertBytes(const char* target, const char* source, const void* units, int count,
+                         bool* lost);
 bool IsUtf8(const char* text, int length, int* multibyte_count);
 int DecodeUtf8Char(const char* text, int* pos, int length);
 void AppendUtf8(int code_point, char* output, int* count);
@@ -330,6 +333,7 @@ std::string SystemErrorText();
 int Utf16ToUtf8(char* output, const char16_t* text, int output_size);
 int Utf8ToUtf16(char16_t* output, const char* text, int length);
 std::string Utf8ToAnsi(const char* text, int* lost);
+int Utf8ToAnsiInPlace(char* text, int length, bool* lost);
 std::string AnsiToUtf8(const char* text);
 
 }  // namespace pludekxml

@@ -257,8 +257,8 @@ int ConvertText(EncodingConverter* r, void* output) {
 
 // Converts a text between two encodings with a counting pass first; the
 // output has room for the count plus a hundredth.
-static std::string ConvertBytes(const char* target, const char* source, const void* units, int count,
-                                bool* lost) {
+std::string ConvertBytes(const char* target, const char* source, const void* units, int count,
+                         bool* lost) {
   EncodingConverter r;
   r.target = target;
   r.source = source;
@@ -277,7 +277,10 @@ static std::string ConvertBytes(const char* target, const char* source, const vo
 // character has no equivalent there.
 std::string Utf8ToAnsi(const char* text, int* lost) {
   bool l = false;
-  std::string out = ConvertBytes("", "UTF-8", text, text ? (int)strlen(text) : 0, &l);
+  std::string out(text ? text : "");
+  int n = Utf8ToAnsiInPlace(out.data(), (int)out.size(), &l);
+  if (n >= 0) out.resize((size_t)n);
+  else out = ConvertBytes("", "UTF-8", text, text ? (int)strlen(text) : 0, &l);
   if (lost) *lost = l ? 1 : 0;
   return out;
 }

@@ -49,6 +49,23 @@ int UnitBytes(const char* encoding) {
   return cp == kCodePageUtf16 ? 2 : cp == kCodePageUtf32 ? 4 : 1;
 }
 
+// Converts the f->units bytes of UTF-8 just read into *out (from the file
+// position start) into the ANSI code page: in place, or, where the fast
+// conversion declines (and may have changed the bytes), from the bytes read
+// again, the general way. *lost tells of characters lost; false when the
+// file could not be read again.
+bool ConvertReadUtf8(std::string* out, TextFile* f, off_t start, bool* lost) {
+  int n = Utf8ToAnsiInPlace(out->data(), f->units, lost);
+  if (n >= 0) {
+    out->resize((size_t)n);
+    return true;
+  }
+  out->resize((size_t)f->read_length + 1);
+  if (fseeko(f->handle, start, SEEK_SET) != 0 || !ReadRawUnits(out->data(), f)) return false;
+  *out = ConvertBytes("", "UTF-8", out->data(), f->units, lost);
+  return true;
+}
+
 }  // namespace
 
 // EncodingFromHeader of a zero-ended text.
@@ -230,12 +247,17 @@ bool ReadRawUnits(void* buffer, TextFile* f) {
   f->description = Number("length %d ", f->units);
   int removed = 0;
   if (f->unit_size == 1) {
+    // Most files hold no zero byte: memchr finds the first, if any, and only
+    // the bytes after it move.
     char* p = static_cast<char*>(buffer);
-    int w = 0;
-    for (int r = 0; r < f->units; ++r) {
-      if (p[r] != 0) p[w++] = p[r];
+    const void* zero = memchr(p, 0, (size_t)f->units);
+    if (zero) {
+      int w = (int)(static_cast<const char*>(zero) - p);
+      for (int r = w + 1; r < f->units; ++r) {
+        if (p[r] != 0) p[w++] = p[r];
+      }
+      removed = f->units - w;
     }
-    removed = f->units - w;
   } else {
     char16_t* p = static_cast<char16_t*>(buffer);
     int w = 0;
@@ -294,7 +316,19 @@ bool ReadDecodedText(std::string* out, TextFile* f) {
     }
   } else {
     bool detect = f->encoding.empty();
-    if (!detect && CodePagesDiffer(f->encoding.c_str(), "")) {
+    if (!detect && CodePageOf(f->encoding.c_str()) == kCodePageUtf8 &&
+        CodePagesDiffer(f->encoding.c_str(), "")) {
+      // UTF-8: read into the text and converted there.
+      off_t start = ftello(f->handle);
+      out->assign((size_t)f->read_length + 1, '\0');
+      ok = ReadRawUnits(out->data(), f);
+      bool lost = false;
+      if (ok) ok = ConvertReadUtf8(out, f, start, &lost);
+      if (ok) {
+        note = Number("to length %d ", (int)out->size());
+        NoteLost(&note, lost);
+      }
+    } else if (!detect && CodePagesDiffer(f->encoding.c_str(), "")) {
       std::vector<char> buffer((size_t)f->read_length + 1);
       ok = ReadRawUnits(buffer.data(), f);
       if (ok) {
@@ -314,6 +348,7 @@ bool ReadDecodedText(std::string* out, TextFile* f) {
         NoteLost(&note, r.lost);
       }
     } else {
+      off_t start = ftello(f->handle);
       out->assign((size_t)f->read_length + (size_t)f->read_length / 100 + 1, '\0');
       ok = ReadRawUnits(out->data(), f);
       if (ok) {
@@ -322,11 +357,10 @@ bool ReadDecodedText(std::string* out, TextFile* f) {
         if (detect) {
           if (IsUtf8(out->data(), (int)out->size(), &multibyte) && multibyte > 0) {
             f->encoding = "UTF-8";
-            int lost = 0;
-            std::string converted = Utf8ToAnsi(out->c_str(), &lost);
-            note = Number("to length %d ", (int)converted.size());
-            NoteLost(&note, lost != 0);
-            out->swap(converted);
+            bool lost = false;
+            ok = ConvertReadUtf8(out, f, start, &lost);
+            note = Number("to length %d ", (int)out->size());
+            NoteLost(&note, lost);
           }
           note += "(used UTF-8 detection) ";
         }

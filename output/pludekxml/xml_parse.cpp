@@ -8,6 +8,9 @@
 // does), and keeps the first problem as the document's message.
 #include <cstdlib>
 #include <cstring>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include "xml_doc.h"
 
@@ -38,6 +41,16 @@ bool XmlDoc::SetText(const char* text) {
 
 // SetText of a string.
 bool XmlDoc::SetText(const std::string& text) { return SetText(text.c_str()); }
+
+// SetText of a string that the document takes over without a copy (up to its
+// first zero byte, as SetText of its characters).
+bool XmlDoc::SetText(std::string&& text) {
+  const void* zero = memchr(text.data(), 0, text.size());
+  if (zero) text.resize((size_t)(static_cast<const char*>(zero) - text.data()));
+  text_.swap(text);
+  result_.clear();
+  return ParseDocument();
+}
 
 // A cursor over the whole text, at offset.
 ScanCursor XmlDoc::Cursor(int offset) const {
@@ -72,21 +85,22 @@ bool XmlDoc::GrowIndex(int wanted) {
     index_.segments = table;
     index_.slots = slots;
   }
+  // A segment that grows keeps its entries through realloc, which moves a
+  // large block by remapping its pages rather than holding it twice.
   int used_in_s = index_.size - s * kSegmentEntries;  // entries of segment s
   if (t > s && index_.size > 0 && used_in_s < kSegmentEntries) {
-    auto full = static_cast<ElementEntry*>(malloc(kSegmentEntries * sizeof(ElementEntry)));
+    auto full = static_cast<ElementEntry*>(
+        realloc(index_.segments[s], kSegmentEntries * sizeof(ElementEntry)));
     if (!full) return false;
-    memcpy(full, index_.segments[s], (size_t)used_in_s * sizeof(ElementEntry));
-    free(index_.segments[s]);
     index_.segments[s] = full;
   }
   int count = wanted - kSegmentEntries * t;
-  auto last = static_cast<ElementEntry*>(malloc((size_t)count * sizeof(ElementEntry)));
+  ElementEntry* last;
+  if (t == s && index_.size > 0)
+    last = static_cast<ElementEntry*>(
+        realloc(index_.segments[s], (size_t)count * sizeof(ElementEntry)));
+  else last = static_cast<ElementEntry*>(malloc((size_t)count * sizeof(ElementEntry)));
   if (!last) return false;
-  if (t == s && index_.size > 0) {
-    memcpy(last, index_.segments[s], (size_t)used_in_s * sizeof(ElementEntry));
-    free(index_.segments[s]);
-  }
   index_.segments[t] = last;
   index_.size = wanted;
   return true;
@@ -213,6 +227,24 @@ static bool SameName(const ScanCursor& c, const NodeToken& tag) {
   return true;
 }
 
+// The position of the next "<" at or after p in the n bytes of text, n when
+// there is none: 16 bytes at a time where the processor compares them side
+// by side (most gaps between tags are short: a line break and an indent, a
+// value), the rest one by one.
+static inline int32_t NextLessThan(const char* text, int32_t p, int32_t n) {
+#ifdef __SSE2__
+  const __m128i lt = _mm_set1_epi8('<');
+  while (p + 16 <= n) {
+    __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + p));
+    unsigned mask = (unsigned)_mm_movemask_epi8(_mm_cmpeq_epi8(block, lt));
+    if (mask) return p + __builtin_ctz(mask);
+    p += 16;
+  }
+#endif
+  while (p < n && text[p] != '<') ++p;
+  return p;
+}
+
 // Parses the markup of cursor into entries under parent, closing elements
 // left open and keeping the first problem as the result text (parent then
 // marked failed). Answers the first new element, or 0.
@@ -220,6 +252,11 @@ int XmlDoc::ParseElements(int parent, ScanCursor* cursor) {
   result_.clear();
   cursor->pos = 0;
   cursor->names_by_offset = true;
+  if (cursor->lead == nullptr) {
+    // A cursor made without the code page's lead bytes: the scan fetches
+    // them; until then it counts as double-byte and skips nothing.
+    cursor->double_byte = true;
+  }
   int depth = 0;
   int current_parent = parent;
   int first = 0;
@@ -234,6 +271,12 @@ int XmlDoc::ParseElements(int parent, ScanCursor* cursor) {
       size_t room = open_tags_.empty() ? 6 : open_tags_.size() * 2 + 6;
       open_tags_.resize(room);
       open_entries_.resize(room);
+    }
+    if (!cursor->double_byte && cursor->pos < cursor->length && cursor->text[cursor->pos] != '<') {
+      // Text and whitespace make no entries and are never bad: whatever
+      // their nodes, the next node that counts starts at the next "<".
+      cursor->pos = NextLessThan(cursor->text, cursor->pos, cursor->length);
+      continue;
     }
     NodeToken& node = open_tags_[(size_t)depth];
     int type = ScanNode(cursor, &node);

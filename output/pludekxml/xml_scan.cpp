@@ -2,10 +2,13 @@
 // whitespace, CDATA sections, processing instructions, comments, document
 // types) and reports ill-formed markup with its offset. It advances by whole
 // characters of the ANSI code page, so a trail byte is never taken for a
-// markup sign; a single-byte code page takes a faster path with memchr.
+// markup sign; a single-byte code page takes a faster path, 16 bytes at a time.
 #include <platform/codepage.h>
 
 #include <cstring>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include "xml_doc.h"
 
@@ -232,6 +235,26 @@ bool ScanCursor::FindAttribute(const char* name, int index) {
 
 namespace {
 
+// The first byte at or after p (below n) that is one of the signs, or n:
+// 16 bytes at a time where the processor compares them side by side, the
+// rest one by one with the class table (cls: the classes of exactly these
+// signs).
+template <char... Signs>
+inline int32_t FirstOf(const char* s, int32_t p, int32_t n, uint8_t cls) {
+#ifdef __SSE2__
+  while (p + 16 <= n) {
+    __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + p));
+    __m128i hit = _mm_setzero_si128();
+    ((hit = _mm_or_si128(hit, _mm_cmpeq_epi8(block, _mm_set1_epi8(Signs)))), ...);
+    unsigned mask = (unsigned)_mm_movemask_epi8(hit);
+    if (mask) return p + __builtin_ctz(mask);
+    p += 16;
+  }
+#endif
+  while (p < n && !(kClasses.of[(unsigned char)s[p]] & cls)) ++p;
+  return p;
+}
+
 // The position of the first ch at or after p, or -1.
 template <bool DB>
 inline int32_t FindChar(const ScanCursor& c, int32_t p, char ch) {
@@ -257,25 +280,12 @@ template <bool DB>
 inline int32_t TextEnd(const ScanCursor& c, int32_t p, bool* at_end) {
   *at_end = false;
   if (!DB) {
-    // Short texts inline, long ones with memchr.
-    int32_t stop = c.length - p < 64 ? c.length : p + 64;
-    for (; p < stop; ++p) {
-      unsigned char ch = (unsigned char)c.text[p];
-      if (kClasses.of[ch] & kTextStop) return ch == '>' ? p + 1 : p;
-    }
+    p = FirstOf<'<', '>'>(c.text, p, c.length, kTextStop);
     if (p >= c.length) {
       *at_end = true;
       return c.length;
     }
-    const char* s = c.text + p;
-    const char* end = c.text + c.length;
-    const char* lt = static_cast<const char*>(memchr(s, '<', (size_t)(end - s)));
-    const char* limit = lt ? lt : end;
-    const char* gt = static_cast<const char*>(memchr(s, '>', (size_t)(limit - s)));
-    if (gt) return (int32_t)(gt - c.text) + 1;
-    if (lt) return (int32_t)(lt - c.text);
-    *at_end = true;
-    return c.length;
+    return c.text[p] == '>' ? p + 1 : p;
   }
   while (p < c.length) {
     char ch = c.text[p];
@@ -308,10 +318,7 @@ template <bool DB>
 inline int32_t NameEnd(const ScanCursor& c, int32_t p) {
   const char* s = c.text;
   const int32_t n = c.length;
-  if (!DB) {
-    while (p < n && !(kClasses.of[(unsigned char)s[p]] & kNameEnd)) ++p;
-    return p;
-  }
+  if (!DB) return FirstOf<' ', '\t', '\n', '\r', '/', '>'>(s, p, n, kNameEnd);
   while (p < n) {
     unsigned char d = (unsigned char)s[p];
     if (IsBlank(d) || d == '/' || d == '>') break;
@@ -393,7 +400,7 @@ int Scan(ScanCursor* cursor, NodeToken* node) {
           continue;
         }
       } else {
-        while (q < n && !(kClasses.of[(unsigned char)s[q]] & kTagSign)) ++q;
+        q = FirstOf<'>', '/', '='>(s, q, n, kTagSign);
         if (q >= n) break;
       }
       unsigned char d = (unsigned char)s[q];

@@ -216,4 +216,93 @@ TEST(XmlEncoding, DeclaredEncoding) {
                                    "content=\"charset=x\">"));
 }
 
+// The general conversion of UTF-8 into the ANSI code page, through UTF-16.
+std::string GeneralUtf8ToAnsi(const std::string& bytes, bool* lost) {
+  EncodingConverter r;
+  r.target = "";
+  r.source = "UTF-8";
+  r.source_units = bytes.data();
+  r.source_count = (int)bytes.size();
+  std::string out((size_t)ConvertText(&r, nullptr) + 1, '\0');
+  r.output_size = (int)out.size();
+  out.resize((size_t)ConvertText(&r, out.data()));
+  *lost = r.lost;
+  return out;
+}
+
+// The table's conversion in place gives every character the byte of the
+// general conversion, with the same lost flag, on every single-byte code
+// page; where it cannot promise that, it declines (on a code page it cannot
+// serve before it touches the text).
+TEST(XmlEncoding, InPlaceConversionGivesTheGeneralConversionsBytes) {
+  struct {
+    const char* name;
+    std::string bytes;
+    const char* in_1252;  // the expected text in Windows-1252; null: declined
+    bool lost;
+  } cases[] = {
+      // clang-format off
+      {"ascii",         "<a x='1'>plain text, longer than a word</a>",
+                        "<a x='1'>plain text, longer than a word</a>", false},
+      {"umlauts",       "GR\xC3\x96\xC3\x9F" "E \xC3\xA4\xC3\xB6\xC3\xBC", "GR\xD6\xDF" "E \xE4\xF6\xFC", false},
+      {"euro and dash", "\xE2\x82\xAC 5 \xE2\x80\x93 6 \xE2\x80\x9Eq\xE2\x80\x9C", "\x80 5 \x96 6 \x84q\x93", false},
+      {"c1 control",    "\xC2\x81\xC2\x8D",          "??",    true},  // undefined in Windows-1252
+      {"cjk",           "x\xE4\xB8\xADy",             "x?y",   true},
+      {"emoji",         "a\xF0\x9F\x98\x80" "b",       "a?b",   true},
+      {"noncharacter",  "\xEF\xBF\xBF",               "?",     true},
+      {"mark inside",   "a\xEF\xBB\xBF" "b",          nullptr, false},
+      {"latin1 bytes",  "GR\xD6\xDF" "E",              nullptr, false},
+      {"cut short",     "abc\xE2\x82",                nullptr, false},
+      {"overlong",      "\xC0\xAF",                   nullptr, false},
+      {"surrogate",     "\xED\xA0\x80",               nullptr, false},
+      {"above unicode", "\xF4\x90\x80\x80",           nullptr, false},
+      {"empty",         "",                           "",      false},
+      // clang-format on
+  };
+  for (const auto& c : cases) {
+    std::string text = c.bytes;
+    bool lost = true;
+    int n = Utf8ToAnsiInPlace(text.data(), (int)text.size(), &lost);
+    if (!c.in_1252) {
+      EXPECT_EQ(-1, n) << c.name;
+      continue;
+    }
+    ASSERT_GE(n, 0) << c.name;
+    EXPECT_EQ(c.in_1252, text.substr(0, (size_t)n)) << c.name;
+    EXPECT_EQ(c.lost, lost) << c.name;
+    bool general_lost = false;
+    EXPECT_EQ(GeneralUtf8ToAnsi(c.bytes, &general_lost), text.substr(0, (size_t)n)) << c.name;
+    EXPECT_EQ(general_lost, lost) << c.name;
+  }
+  // Other single-byte code pages (EBCDIC, whose ASCII letters are other
+  // bytes, among them) give the general conversion's bytes too; double-byte
+  // and multi-byte ones decline.
+  std::string mixed;
+  for (int c = 1; c < 0x800; c += 3) {
+    char buf[4];
+    int n = 0;
+    AppendUtf8(c, buf, &n);
+    mixed.append(buf, (size_t)n);
+  }
+  mixed += "\xE2\x82\xAC\xE2\x80\xA6\xD0\x96\xD7\x90\xCE\xA9 text";
+  for (int code_page : {1250, 1251, 1253, 1257, 28595, 20866, 437, 37}) {
+    plat::set_ansi_code_page(code_page);
+    std::string text = mixed;
+    bool lost = false;
+    int n = Utf8ToAnsiInPlace(text.data(), (int)text.size(), &lost);
+    bool general_lost = false;
+    std::string general = GeneralUtf8ToAnsi(mixed, &general_lost);
+    EXPECT_EQ(general, text.substr(0, n < 0 ? 0 : (size_t)n)) << code_page;
+    EXPECT_EQ(general_lost, lost) << code_page;
+  }
+  for (int code_page : {932, 936, 51932, 65001}) {
+    plat::set_ansi_code_page(code_page);
+    std::string text = mixed;
+    bool lost = false;
+    EXPECT_EQ(-1, Utf8ToAnsiInPlace(text.data(), (int)text.size(), &lost)) << code_page;
+    EXPECT_EQ(mixed, text) << code_page;
+  }
+  plat::set_ansi_code_page(0);
+}
+
 }  // namespace

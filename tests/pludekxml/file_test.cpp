@@ -54,6 +54,12 @@ TEST(XmlFile, LoadsEveryEncodingWithItsDescription) {
        "ANSI length 13 (used UTF-8 detection) "},
       // A file that starts with "<" and declares nothing is read as UTF-8.
       {"lessthan", "<a>\xE4</a>", true, "<a>?</a>", "UTF-8 length 8 to length 8 (chars lost in conversion!) "},
+      // Well-formed UTF-8 first, then a byte that is not: converted as a whole
+      // the general way, each bad byte the default character.
+      {"partly", "<a>\xC3\xA4 x \xE4</a>", true, "<a>\xE4 x ?</a>",
+       "UTF-8 length 13 to length 12 (chars lost in conversion!) "},
+      {"utf8 euro", "<a>\xE2\x82\xAC \xE2\x80\x93 \xE4\xB8\xAD</a>", true, "<a>\x80 \x96 ?</a>",
+       "UTF-8 length 18 to length 12 (chars lost in conversion!) "},
       {"declared", "<?xml version='1.0' encoding='uTf-8'?><a>\xC3\xA4</a>", true,
        "<?xml version='1.0' encoding='uTf-8'?><a>\xE4</a>", "uTf-8 length 47 to length 46 "},
       {"latin1", "<?xml version='1.0' encoding='iso-8859-1'?><a>\xE4</a>", true,

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <platform/codepage.h>
 
+#include <cstring>
 #include <string>
 
 #include "index_check.h"
@@ -62,6 +63,25 @@ TEST(XmlParse, VerdictAndMessageOfEveryCase) {
     EXPECT_EQ(c.message, doc.Result()) << c.text;
     xmltest::ExpectIndexConsistent(doc);
   }
+}
+
+// A text handed over (moved) parses as the same text copied: the same
+// verdict, message, text and index, up to its first zero byte as well.
+TEST(XmlParse, TextHandedOverParsesAsItsCopy) {
+  for (const ParseCase& c : kCases) {
+    XmlDoc copied, moved;
+    bool valid = copied.SetText(c.text);
+    EXPECT_EQ(valid, moved.SetText(std::string(c.text))) << c.text;
+    EXPECT_EQ(copied.Result(), moved.Result()) << c.text;
+    EXPECT_EQ(copied.Text(), moved.Text()) << c.text;
+    ASSERT_EQ(copied.NextFree(), moved.NextFree()) << c.text;
+    for (int n = 0; n < copied.NextFree(); ++n)
+      EXPECT_EQ(0, memcmp(&copied.Entry(n), &moved.Entry(n), sizeof(ElementEntry)))
+          << c.text << " " << n;
+  }
+  XmlDoc doc;
+  EXPECT_TRUE(doc.SetText(std::string("<a/>\0<b/>", 9)));
+  EXPECT_EQ("<a/>", doc.Text());
 }
 
 TEST(XmlParse, IndexRecordsStartsLengthsTagsAndLinks) {
