@@ -13,6 +13,14 @@
 // included), or hands out a buffer of the core (`zeilenpuffer` or a field of
 // a record) by setting the caller's pointer; the buffer stays valid until
 // the next call that writes it.
+//
+// Map of this file, in order (each division opens with a "// ---- name ----"
+// line): the state of the entry (`abfrage`) and its small helpers; text
+// helpers (copying into the caller's buffer or handing out one of the core's);
+// the table's row type; group handlers (the plain gets and sets of a field or
+// option); handlers of their own, one per code that does more than a get or a
+// set; rows, the table itself, one row per code in code order; and at the end
+// the export fnl_AskParam2Text, which looks the code up and runs its handler.
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>

@@ -8,6 +8,15 @@
 //
 // Every writer starts after the line it is given and returns the last line
 // it wrote; nothing is written beyond the last page line.
+//
+// Map of this file, in order (each division opens with a "// ---- name ----"
+// line): before any division, the row builders, value texts, point checks and
+// the out-of-tolerance amount of a row; heads, the table heads by method and
+// set state; point rows, a point's row and the mean row with the closing
+// result lines; gauge-block sets, the block rows from each block's
+// evaluation; instrument tables, the head and rows of a measuring-instrument
+// task; and at the end the exports (fnl_ErgebnisTabelle and the page-line
+// writers).
 #include <algorithm>
 #include <cmath>
 #include <cstdio>

@@ -10,6 +10,13 @@
 // names are kept in `frei_<offset>` members and stored with the record.
 //
 // Everything runs on the user-interface thread; there is no locking.
+//
+// Map of this header, in order (each division opens with a "// ---- name ----"
+// line): the state-file records amp, akt, serie, messsystem, geraet, konf,
+// bericht, tempeinst, seriell and textaenderung; the shared shell tables; the
+// working records; the set tables; the per-point results; glob, the run-time
+// settings; the run state, which no file stores; the gauge-block sets; the
+// language texts.
 #pragma once
 #include <cstddef>
 #include <cstdint>
