@@ -7,6 +7,15 @@
 // Die festen Einträge stehen als Ablauftabellen da, eine Zeile je Eintrag,
 // in aufsteigender Nummer je Abschnitt, denn der Leser sucht nur vorwärts.
 // Ein fehlender Eintrag kostet nur sich selbst: sein Ziel bleibt, wie es war.
+//
+// Aufbau der Datei, in dieser Folge: die Ziele eines Eintrags (`Ziel`) und
+// seine Form (`Eintrag`); die beiden Ablauftabellen, `erste_gruppe` (Abschnitte
+// 1 bis 4, vor den Bibliotheken) und `zweite_gruppe` (danach), die den größten
+// Teil der Datei füllen; das Lesen eines Eintrags und `ausfuehren`, das ihn
+// auf sein Ziel anwendet; `tabelle_anwenden` für die Dialogtexttabelle; dann
+// die Programmtexte mit ihren eingebauten Werten (`ProgrammtexteVorgeben`)
+// und am Ende die Rückrufe GNLanguage, ISSpracheAnwenden, ISChangeTxtPbWdh
+// und ISTexteTyp14.
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -109,7 +118,6 @@ struct Eintrag {
   Puffer programm{};
   const char* schluessel = nullptr;  // der Schlüssel einer Ländereinstellung
 };
-
 
 // Erste Gruppe: Abschnitte 1 bis 4, vor den Bibliotheken.
 const Eintrag erste_gruppe[] = {
