@@ -1,6 +1,18 @@
 // The simulated operator's sessions (see sim/session.h): each step works the
 // dialog through the test driver as an operator would, and notes how far
 // the road went.
+//
+// Map of this file, in order: the five blocks of the gauge-block set; the
+// recipes, what the operator types per gauge; the class Operator, whose
+// members are the roads (choosing gauges, typing an instrument, a
+// measuring-means task, a laser run, and `run`, the whole session) and then
+// their steps in the order a session takes them: the set-up screens (sets,
+// setting standards), screenshots and list choices, the program's start and
+// language, the gauge, the set-up check and the temperature set-up, the task
+// and its points, the readings and results the record shows, saving,
+// printing and reopening the record, the parameter records, the next part
+// and the end; after the class the session functions of sim/session.h
+// (`run`, `run_gauges`, ...) and at the end the demo's main, `demo_main`.
 #include "sim/session.h"
 
 #include <cctype>
