@@ -547,9 +547,19 @@ class QtView : public QObject, public View {
     return w->grab().save(QString::fromStdString(png_path), "PNG");
   }
 
-  // The display's own picture of the whole screen: on X the root window's
-  // contents as the server holds them, so a window that is mapped but not
-  // painted, or covered by another, shows as it is.
+  // Waits until the X server has done every request sent so far and the
+  // events it answered with are handled, round after round: the first maps
+  // and raises, the exposures answered with paints, the next puts the paints
+  // on the screen. A loaded machine gets no picture of a state half done.
+  // False on a platform without a display server.
+  bool settle_display() override {
+    if (QGuiApplication::platformName() != "xcb") return false;
+    for (int round = 0; round < display_sync_rounds; ++round) QGuiApplication::sync();
+    return true;
+  }
+
+  // The picture of the whole screen as Qt's screen holds it (where no one
+  // sees the screen, the windows are painted for it first).
   bool grab_screen(const std::string& png_path) override {
     QScreen* s = QGuiApplication::primaryScreen();
     if (!s) return false;
@@ -558,11 +568,7 @@ class QtView : public QObject, public View {
       if (w && w->isWindow() && w->isVisible()) tops.push_back(w);
     Painted painted(tops);
     if (!screen_stacks_) QCoreApplication::processEvents();  // the paints into the screen's picture
-    // Each round waits until the server has done every request sent so far
-    // and the events it answered with are handled: the first maps and
-    // raises, the exposures answered with paints, the next puts the paints
-    // on the screen. A loaded machine gets no shot of a state half done.
-    for (int round = 0; round < display_sync_rounds; ++round) QGuiApplication::sync();
+    settle_display();
     QPixmap shot = s->grabWindow(0);
     return !shot.isNull() && shot.save(QString::fromStdString(png_path), "PNG");
   }
