@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "fixture.h"
+#include "platform/clock.h"
 #include "sim/serialgauges.h"
 #include "thermio/thermio.h"
 
@@ -144,6 +145,11 @@ TEST_F(ProbeDisplay, ValueKeepsItsSign) {
 }
 
 TEST_F(ProbeDisplay, WithinTheRefreshIntervalTheLastValueStands) {
+  // The refresh interval runs on the platform clock: a test clock that
+  // moves a millisecond per reading, so a loaded machine's slow reply does
+  // not end the interval, and moves on by the interval only when told.
+  plat::FakeClock clock(plat::LocalTime{2026, 3, 2, 1, 10, 0, 0, 0});
+  plat::set_clock(&clock);
   display.set_value(3.25);
   double value = 0;
   EXPECT_EQ(Messwert_AE1IH(0, &value, 5), 0);
@@ -151,9 +157,10 @@ TEST_F(ProbeDisplay, WithinTheRefreshIntervalTheLastValueStands) {
   EXPECT_EQ(Messwert_AE1IH(0, &value, 5), 0);
   EXPECT_DOUBLE_EQ(value, 3.25);
   EXPECT_EQ(display.queries(), 1);
-  std::this_thread::sleep_for(std::chrono::milliseconds(550));
+  clock.advance_ms(550);
   EXPECT_EQ(Messwert_AE1IH(0, &value, 5), 0);
   EXPECT_DOUBLE_EQ(value, 4.5);
+  plat::set_clock(nullptr);
 }
 
 TEST_F(ProbeDisplay, KeyReplySetsTheExternalTriggerOnce) {
