@@ -61,6 +61,7 @@ void expect_stopped(const Runaway& r, Clock now, std::chrono::milliseconds withi
   Driver d(false);
   ASSERT_TRUE(d.load("budget.lua", {}));
   ASSERT_TRUE(d.start());
+  d.clear_log();  // only this rule's lines count
   auto start = now();
   EXPECT_TRUE(d.click("PushRegel"));
   EXPECT_LT(now() - start, within);
@@ -186,6 +187,7 @@ TEST(FinalizerChain, EndsWithItsRound) {
   Driver d(false);
   ASSERT_TRUE(d.load("budget.lua", {}));
   ASSERT_TRUE(d.start());
+  d.clear_log();  // the kit's log keeps the lines of the cases before
   EXPECT_TRUE(d.click("PushRegel"));
   auto count = [&d] {
     int n = 0;
