@@ -20,6 +20,16 @@ double seconds_of(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+// The triggers the display has taken once it has taken n (it counts them on
+// its own thread as they arrive, which a loaded machine may run late), or
+// after two seconds without them.
+int triggers_once(const TriggeredDisplay& display, int n) {
+  const auto start = std::chrono::steady_clock::now();
+  while (display.triggers() < n && seconds_of(start) < 2.0)
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  return display.triggers();
+}
+
 // ---- length gauge ----
 
 TEST(LengthGauge, ReadsTheNumberAfterTheStartCharacter) {
@@ -291,12 +301,12 @@ TEST(ThreeAxisDisplay, ChannelZeroReadsAllAxesTheOthersTakeTheirShare) {
   EXPECT_DOUBLE_EQ(x, 12.3456);
   EXPECT_DOUBLE_EQ(y, -1.2345);
   EXPECT_DOUBLE_EQ(z, 100.0);
-  EXPECT_EQ(display.triggers(), 1);
+  EXPECT_EQ(triggers_once(display, 1), 1);
   EXPECT_EQ(display.wrong_settings(), 0);
 
   display.set_reply_mode(ReplyMode::silent);
   EXPECT_EQ(Messwert_232ab3(0, &x, 0, 3), 1);
-  EXPECT_EQ(display.triggers(), 3);  // one repetition
+  EXPECT_EQ(triggers_once(display, 3), 3);     // one repetition
   EXPECT_EQ(Messwert_232ab3(2, &y, 0, 3), 1);  // no stale Y
   display.set_reply_mode(ReplyMode::good);
   display.set_reply("Y= 1.0 X= 2.0\r\n");  // a reply must start with X
