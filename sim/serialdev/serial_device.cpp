@@ -103,6 +103,14 @@ bool SerialDevice::wait_received(const std::string& text, int timeout_ms) const 
   return received().find(text) != std::string::npos;
 }
 
+// Waits up to timeout_ms until n late replies have been sent; true when
+// they have.
+bool SerialDevice::wait_late_replies(int n, int timeout_ms) const {
+  auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
+  while (late_sent_ < n && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(2ms);
+  return late_sent_ >= n;
+}
+
 // Sends bytes at once, whatever the reply mode and settings.
 void SerialDevice::send(const std::string& bytes) { pty_.write(bytes); }
 
@@ -129,6 +137,7 @@ void SerialDevice::reply(const std::string& bytes) {
     case ReplyMode::late:
       std::this_thread::sleep_for(std::chrono::milliseconds(late));
       pty_.write(bytes);
+      ++late_sent_;
       break;
     case ReplyMode::garbage: {
       std::string junk(bytes.size(), '\0');

@@ -61,6 +61,7 @@ void expect_stopped(const Runaway& r, Clock now, std::chrono::milliseconds withi
   Driver d(false);
   ASSERT_TRUE(d.load("budget.lua", {}));
   ASSERT_TRUE(d.start());
+  d.clear_log();  // only this rule's lines count
   auto start = now();
   EXPECT_TRUE(d.click("PushRegel"));
   EXPECT_LT(now() - start, within);
@@ -141,6 +142,35 @@ INSTANTIATE_TEST_SUITE_P(
         Runaway{"GsubOnNumberSubject",
                 "string.gsub(1234567890123456789, string.rep('%d*', 30) .. 'x', '')",
                 pattern_too_long},
+        // Library functions called in a loop: each call is short, but none
+        // runs Lua code, so only the check on their return sees the time.
+        Runaway{"PackPaddingInALoop", "while true do string.pack('c60000000', '') end",
+                runs_too_long},
+        Runaway{"UnpackOfALongFormatInALoop",
+                "local f = string.rep('Xi', 25000000) while true do string.unpack(f, '') end",
+                runs_too_long},
+        Runaway{"PacksizeOfALongFormatInALoop",
+                "local f = string.rep('b', 25000000) while true do string.packsize(f) end",
+                runs_too_long},
+        Runaway{"CollectionOfManyTablesInALoop",
+                "local t = {} for i = 1, 1000000 do t[i] = {} end "
+                "while true do collectgarbage() end",
+                runs_too_long},
+        Runaway{"QuotedFormatInALoop",
+                "local s = string.rep('\\0', 1 << 20) while true do string.format('%q', s) end",
+                runs_too_long},
+        Runaway{"SubOfALongStringInALoop",
+                "local s = string.rep('x', 1 << 26) while true do local t = s:sub(2) end",
+                runs_too_long},
+        Runaway{"Utf8OffsetInALoop",
+                "local s = 'a' .. string.rep('\\x80', 1 << 25) while true do utf8.offset(s, 2) end",
+                runs_too_long},
+        Runaway{"TonumberOfALongTextInALoop",
+                "local s = string.rep('1', 1 << 25) while true do tonumber(s, 36) end",
+                runs_too_long},
+        // One call that alone would outlast the budget: charged before it starts.
+        Runaway{"QuotedFormatOfALongString", "string.format('%q', string.rep('\\0', 1 << 26))",
+                runs_too_long},
         Runaway{"HundredLoopingFinalizers",
                 "for i = 1, 100 do setmetatable({}, {__gc = function() while true do end end}) end "
                 "collectgarbage()",
@@ -157,6 +187,7 @@ TEST(FinalizerChain, EndsWithItsRound) {
   Driver d(false);
   ASSERT_TRUE(d.load("budget.lua", {}));
   ASSERT_TRUE(d.start());
+  d.clear_log();  // the kit's log keeps the lines of the cases before
   EXPECT_TRUE(d.click("PushRegel"));
   auto count = [&d] {
     int n = 0;

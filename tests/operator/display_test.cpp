@@ -1,10 +1,11 @@
 // The operator's session on a real X server: the test runs itself again
 // under xvfb-run on Qt's X11 platform, walks a whole task there and takes
 // each screenshot twice, from the window's own widgets and from the
-// display's root window. What the display shows of a window must be what
-// its widgets render: a window that is mapped but never painted shows
-// black, one left under another shows the other. Skipped where no X server
-// can start.
+// display's root window, read over an X connection of the test driver's
+// own as a screenshot tool reads it. What the display shows of a window
+// must be what its widgets render: a window that is mapped but never
+// painted shows the server's background, one left under another shows the
+// other. Skipped where no X server can start.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>

@@ -142,7 +142,9 @@ TEST_F(Encoder, LateAnswerIsNotTakenForTheNextPosition) {
   box.set_late_ms(400);
   box.set_reply_mode(ReplyMode::late);
   Dantrel_check(2, 0, 0, 0, &value);
-  std::this_thread::sleep_for(std::chrono::milliseconds(2500));  // the late answers arrive
+  // The late answers to the reading's four queries arrive, each 400 ms
+  // after its query, however slowly the machine runs.
+  ASSERT_TRUE(box.wait_late_replies(4, 10000));
   box.set_reply_mode(ReplyMode::good);
   box.set_position(2, 7.5);
   EXPECT_EQ(Dantrel_check(2, 2, 0, 0, &value), 0);

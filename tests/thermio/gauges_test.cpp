@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "fixture.h"
+#include "platform/clock.h"
 #include "sim/serialgauges.h"
 #include "thermio/thermio.h"
 
@@ -17,6 +18,16 @@ using sim::TriggeredDisplay;
 
 double seconds_of(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The triggers the display has taken once it has taken n (it counts them on
+// its own thread as they arrive, which a loaded machine may run late), or
+// after two seconds without them.
+int triggers_once(const TriggeredDisplay& display, int n) {
+  const auto start = std::chrono::steady_clock::now();
+  while (display.triggers() < n && seconds_of(start) < 2.0)
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  return display.triggers();
 }
 
 // ---- length gauge ----
@@ -144,6 +155,11 @@ TEST_F(ProbeDisplay, ValueKeepsItsSign) {
 }
 
 TEST_F(ProbeDisplay, WithinTheRefreshIntervalTheLastValueStands) {
+  // The refresh interval runs on the platform clock: a test clock that
+  // moves a millisecond per reading, so a loaded machine's slow reply does
+  // not end the interval, and moves on by the interval only when told.
+  plat::FakeClock clock(plat::LocalTime{2026, 3, 2, 1, 10, 0, 0, 0});
+  plat::set_clock(&clock);
   display.set_value(3.25);
   double value = 0;
   EXPECT_EQ(Messwert_AE1IH(0, &value, 5), 0);
@@ -151,9 +167,10 @@ TEST_F(ProbeDisplay, WithinTheRefreshIntervalTheLastValueStands) {
   EXPECT_EQ(Messwert_AE1IH(0, &value, 5), 0);
   EXPECT_DOUBLE_EQ(value, 3.25);
   EXPECT_EQ(display.queries(), 1);
-  std::this_thread::sleep_for(std::chrono::milliseconds(550));
+  clock.advance_ms(550);
   EXPECT_EQ(Messwert_AE1IH(0, &value, 5), 0);
   EXPECT_DOUBLE_EQ(value, 4.5);
+  plat::set_clock(nullptr);
 }
 
 TEST_F(ProbeDisplay, KeyReplySetsTheExternalTriggerOnce) {
@@ -284,12 +301,12 @@ TEST(ThreeAxisDisplay, ChannelZeroReadsAllAxesTheOthersTakeTheirShare) {
   EXPECT_DOUBLE_EQ(x, 12.3456);
   EXPECT_DOUBLE_EQ(y, -1.2345);
   EXPECT_DOUBLE_EQ(z, 100.0);
-  EXPECT_EQ(display.triggers(), 1);
+  EXPECT_EQ(triggers_once(display, 1), 1);
   EXPECT_EQ(display.wrong_settings(), 0);
 
   display.set_reply_mode(ReplyMode::silent);
   EXPECT_EQ(Messwert_232ab3(0, &x, 0, 3), 1);
-  EXPECT_EQ(display.triggers(), 3);  // one repetition
+  EXPECT_EQ(triggers_once(display, 3), 3);     // one repetition
   EXPECT_EQ(Messwert_232ab3(2, &y, 0, 3), 1);  // no stale Y
   display.set_reply_mode(ReplyMode::good);
   display.set_reply("Y= 1.0 X= 2.0\r\n");  // a reply must start with X

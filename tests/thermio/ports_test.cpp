@@ -179,7 +179,11 @@ TEST(EncoderPort, DeviceNamesAndLines) {
   EXPECT_EQ(s.parity, Parity::none);
   auto start = std::chrono::steady_clock::now();
   EXPECT_EQ(port.LeseZeile(line, 63), 0);  // nothing waiting: at once
-  EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count(), 50);
+  // A wait for a byte would take the whole limit of one byte.
+  EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
+                                                                  start)
+                .count(),
+            thermio::LINE_BYTE_WAIT_MS);
   EXPECT_STREQ(line, "");
   EXPECT_FALSE(port.WarteAufEmpfang());
 

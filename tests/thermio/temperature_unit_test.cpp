@@ -53,7 +53,7 @@ TEST_F(TemperatureUnit, SilentOrLateUnitIsNotTakenForTheLastReply) {
   unit.set_late_ms(700);
   Temp10_status(1, record);
   EXPECT_EQ(record[1], 0);
-  std::this_thread::sleep_for(std::chrono::milliseconds(400));  // the late reply arrives now
+  ASSERT_TRUE(unit.wait_late_replies(1, 5000));  // the late reply arrives now
   unit.set_reply_mode(ReplyMode::good);
   unit.set_status("S1EMds07F");
   Temp10_status(1, record);

@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "DrovexW7.h"
 #include "fixture.h"
 #include "platform/clock.h"
 #include "platform/com.h"
@@ -350,10 +351,14 @@ TEST_F(StandTest, ProbingSequencesOnBoardAndUnitTogether) {
   while (state == 23 || state == 24) state = vuddephase(state);
   EXPECT_EQ(state, 25);
   state = vuddephase(25);
-  for (int i = 0; state == 26 && i < 2000; ++i) {
+  // The unit reports contact 30 ms after the force is held; the stand asks
+  // once the report has come, however late a loaded machine delivers it
+  // (polling meanwhile would send the hold again after its count of calls).
+  const auto asked = std::chrono::steady_clock::now();
+  while (std::string(Drovex_GetSwitch()) != "e" &&
+         std::chrono::steady_clock::now() - asked < std::chrono::seconds(5))
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    state = vuddephase(state);
-  }
+  state = vuddephase(state);
   EXPECT_EQ(state, 266);
   state = 27;
   while (state >= 27 && state <= 28) state = vuddephase(state);

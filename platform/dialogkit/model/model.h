@@ -176,8 +176,12 @@ class View {
   // autorepeat events come as the screen sends them.
   virtual bool key(Object& object, int virtual_key, bool press, bool autorepeat) = 0;
   virtual bool grab(Object& window, const std::string& png_path) = 0;
-  // The whole screen as the display shows it (on X the root window), into a
-  // PNG file; false when it cannot be read.
+  // Has the display do what the view asked of it so far: the windows shown
+  // are mapped, raised and painted, and the server has done every request
+  // (for a picture another client takes); false without a display server.
+  virtual bool settle_display() = 0;
+  // The whole screen as the view's own screen holds it, into a PNG file;
+  // false when it cannot be read.
   virtual bool grab_screen(const std::string& png_path) = 0;
   // What the screen shows of an object; false when it has no widget.
   virtual bool shown(Object& object, Shown& out) = 0;

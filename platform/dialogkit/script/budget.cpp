@@ -1,9 +1,16 @@
 // The budget of the rules: instructions and time per rule, the Lua state's
 // memory cap, string patterns whose backtracking could outlast the budget,
-// library functions that loop in C (string.rep, table.move and their kin)
-// charged by their arguments, and finalizers that run as protected calls
-// instead of inside the collector (where Lua runs no hooks, so nothing
-// could stop them), the finalizers of one round under one budget.
+// and finalizers that run as protected calls instead of inside the
+// collector (where Lua runs no hooks, so nothing could stop them), the
+// finalizers of one round under one budget.
+//
+// The time is checked in the count hook and on the return of every
+// function, the library's C functions too, so that a rule that calls a
+// function in a loop is ended after the call that passes its time, whatever
+// the function. A library function whose one call could itself outlast the
+// budget (string.rep of empty pieces, table.move of nils, string.format's
+// %q, the pack formats and their kin) is charged by its arguments before it
+// starts, and stopped there when the charge is more than is left.
 //
 // A rule that breaks a bound is stopped for good: from the break on, the
 // hook raises the error again at every instruction, so that no pcall or
@@ -40,6 +47,17 @@ constexpr int instruction_checks_max = 100000;  // checks before the rule is end
 constexpr Clock::duration rule_time = std::chrono::seconds(3);
 constexpr size_t memory_cap = size_t(256) << 20;  // bytes of the Lua state
 constexpr double copy_bytes_per_unit = 16;        // bytes string.rep copies per instruction charged
+// Instructions charged per character for the library's loops in C that
+// take longer per character than an instruction: an item of a pack format,
+// a character string.format writes quoted (a control character takes a
+// formatted escape of its own).
+constexpr double format_item_units = 5;
+constexpr double quoted_character_units = 48;
+// Time between two readings of the thread's processor time: a reading
+// costs a system call, while the coarse wall clock that gates it costs
+// little, and the thread cannot have spent more of its own time than has
+// passed on the wall.
+constexpr std::chrono::milliseconds time_reading_gap(5);
 // Backtracking steps a pattern may take at most, by the estimate below.
 constexpr double pattern_steps_max = 1e8;
 
@@ -57,22 +75,45 @@ struct Budget {
   int checks = 0;
   Clock::time_point start{};
   Clock::duration outside{0};
+  std::chrono::nanoseconds last_reading{0};  // coarse wall time of the last time reading
   bool broken = false;
   std::string reason;  // with the file and line when known
   bool placed = false;
   bool refused = false;  // the allocator refused the rule memory
+  size_t refused_size = 0;  // the block it refused
 };
 
 Budget current;
 size_t memory_used = 0;
 lua_State* budget_state = nullptr;
 
-// The hook: counts the instructions and the time of the running rule; once
-// the rule has broken a bound it raises at every instruction.
-void budget_hook(lua_State* L, lua_Debug*);
+// The hook: counts the instructions and the time of the running rule, and
+// checks the time on each return; once the rule has broken a bound it
+// raises at every instruction and return.
+void budget_hook(lua_State* L, lua_Debug* ar);
 
-// Sets the count hook at the normal interval of checks.
-void normal_hook(lua_State* L) { lua_sethook(L, budget_hook, LUA_MASKCOUNT, instruction_check); }
+constexpr int hook_mask = LUA_MASKCOUNT | LUA_MASKRET;
+
+// Sets the hook at the normal interval of checks.
+void normal_hook(lua_State* L) { lua_sethook(L, budget_hook, hook_mask, instruction_check); }
+
+// The coarse monotonic wall clock, cheap to read.
+std::chrono::nanoseconds coarse_wall() {
+  timespec t{};
+  clock_gettime(CLOCK_MONOTONIC_COARSE, &t);
+  return std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec);
+}
+
+// Whether the running rule has spent its time (time outside the script not
+// counted). The thread's time is read only when time_reading_gap has passed
+// on the wall since the last reading: until then the rule cannot have spent
+// more than that gap beyond what the last reading found.
+bool out_of_time() {
+  const std::chrono::nanoseconds wall = coarse_wall();
+  if (wall - current.last_reading < time_reading_gap) return false;
+  current.last_reading = wall;
+  return Clock::now() - current.start - current.outside > rule_time;
+}
 
 // "file:line: " of the function at the stack level, as luaL_where gives it,
 // without allocating in the Lua state; "" when there is none.
@@ -82,15 +123,27 @@ std::string place_of(lua_State* L, int level) {
   return std::string(ar.short_src) + ":" + std::to_string(ar.currentline) + ": ";
 }
 
-// Notes the break; level is the stack level whose line is reported (-1:
-// none can be had).
+// "file:line: " of the innermost function from the stack level on that has
+// a line (a C function has none: its caller's line is given); "" when none
+// has.
+std::string place_from(lua_State* L, int level) {
+  lua_Debug ar;
+  for (; lua_getstack(L, level, &ar); ++level) {
+    std::string w = place_of(L, level);
+    if (!w.empty()) return w;
+  }
+  return "";
+}
+
+// Notes the break; level is the stack level from which the line is
+// reported (-1: none can be had).
 void note_break(lua_State* L, const char* text, int level) {
   if (current.broken) return;
   current.broken = true;
-  std::string w = L && level >= 0 ? place_of(L, level) : std::string();
+  std::string w = L && level >= 0 ? place_from(L, level) : std::string();
   current.reason = w + text;
   current.placed = !w.empty();
-  if (L) lua_sethook(L, budget_hook, LUA_MASKCOUNT, 1);
+  if (L) lua_sethook(L, budget_hook, hook_mask, 1);
 }
 
 // Raises the break as a memory error: the state refuses every allocation of
@@ -103,21 +156,21 @@ void note_break(lua_State* L, const char* text, int level) {
   std::abort();
 }
 
-// The count hook of a rule: breaks it once it has run too many checks or
-// too long (time outside the script not counted), and gives a break without
-// a place the line where the rule goes on.
-void budget_hook(lua_State* L, lua_Debug*) {
+// The hook of a rule: breaks it once it has run too many checks (counted
+// on the count event) or too long (time outside the script not counted),
+// and gives a break without a place the line where the rule goes on.
+void budget_hook(lua_State* L, lua_Debug* ar) {
   if (!current.active) return;
   if (!current.broken) {
-    ++current.checks;
-    bool over = current.checks > instruction_checks_max ||
-                Clock::now() - current.start - current.outside > rule_time;
+    const bool counted = ar->event == LUA_HOOKCOUNT;
+    if (counted) ++current.checks;
+    bool over = (counted && current.checks > instruction_checks_max) || out_of_time();
     if (!over) return;
     note_break(L, too_long, 0);  // in a hook the running function is level 0
   } else if (!current.placed) {
     // A break without a place (the memory cap) gets the line where the rule
     // goes on after catching it.
-    std::string w = place_of(L, 0);
+    std::string w = place_from(L, 0);
     if (!w.empty()) {
       current.reason = w + current.reason;
       current.placed = true;
@@ -129,7 +182,9 @@ void budget_hook(lua_State* L, lua_Debug*) {
 // The allocator: counts the state's bytes and refuses what goes over the
 // cap. Lua asks once more after a full collection; a rule refused a second
 // time (after that collection, or when it asks again after catching the
-// first refusal) needs more than the cap and breaks its budget.
+// first refusal) needs more than the cap and breaks its budget. A rule
+// whose collection made the room is given the block and starts afresh: the
+// garbage of a rule that works through large texts is no memory it needs.
 void* budget_alloc(void*, void* block, size_t old_size, size_t new_size) {
   size_t old = block ? old_size : 0;  // without a block the size is a type code
   if (new_size == 0) {
@@ -144,10 +199,14 @@ void* budget_alloc(void*, void* block, size_t old_size, size_t new_size) {
   if (current.active && new_size > old && memory_used - old + new_size > memory_cap) {
     if (current.refused) note_break(budget_state, too_much_memory, -1);
     current.refused = true;
+    current.refused_size = new_size;
     return nullptr;
   }
   void* grown = std::realloc(block, new_size);
-  if (grown) memory_used = memory_used - old + new_size;
+  if (grown) {
+    memory_used = memory_used - old + new_size;
+    if (current.refused && new_size >= current.refused_size) current.refused = false;
+  }
   return grown;
 }
 
@@ -233,7 +292,7 @@ void charge(lua_State* L, double units, int level) {
   if (!current.active) return;
   if (current.broken) raise_break(L);
   double left = double(instruction_checks_max - current.checks) * instruction_check;
-  if (units > left || Clock::now() - current.start - current.outside > rule_time) {
+  if (units > left || out_of_time()) {
     note_break(L, too_long, level);
     raise_break(L);
   }
@@ -346,10 +405,57 @@ int bounded_table(lua_State* L) {
   return call_original(L);
 }
 
-// string.upper, lower, reverse and utf8.len: the characters of the subject
-// are charged.
+// string.upper, lower, reverse, utf8.len and utf8.offset: the characters of
+// the subject are charged.
 int bounded_scan(lua_State* L) {
   charge(L, double(text_length(L, 1)), 1);
+  return call_original(L);
+}
+
+// The length of a string argument, 0 for any other value (a number is
+// left as it is: string.format writes a number otherwise than its text).
+double string_length(lua_State* L, int index) {
+  return lua_type(L, index) == LUA_TSTRING ? double(lua_rawlen(L, index)) : 0;
+}
+
+// string.format(fmt, ...): the format's characters and those of the text
+// arguments are charged, quoted_character_units each when the format
+// quotes (%q), one each else.
+int bounded_format(lua_State* L) {
+  size_t len = 0;
+  const char* f = lua_type(L, 1) == LUA_TSTRING ? lua_tolstring(L, 1, &len) : nullptr;
+  const double per = f && memmem(f, len, "%q", 2) ? quoted_character_units : 1;
+  double units = double(len);
+  for (int i = 2, n = lua_gettop(L); i <= n; ++i) units += per * string_length(L, i);
+  charge(L, units, 1);
+  return call_original(L);
+}
+
+// The sizes a pack format names (the digits after its options, "c60" 60),
+// summed: a fixed-size text is padded byte by byte.
+double format_sizes(const char* f, size_t len) {
+  double sum = 0, size = 0;
+  for (size_t i = 0; i < len; ++i) {
+    if (f[i] >= '0' && f[i] <= '9') {
+      size = size * 10 + (f[i] - '0');
+    } else {
+      sum += size;
+      size = 0;
+    }
+  }
+  return sum + size;
+}
+
+// string.pack, string.unpack and string.packsize: format_item_units for
+// each character of the format (argument 1), and for pack the sizes it
+// names and the texts it packs, for unpack the data it reads.
+int bounded_pack(lua_State* L) {
+  size_t len = 0;
+  const char* f = lua_type(L, 1) == LUA_TSTRING ? lua_tolstring(L, 1, &len) : nullptr;
+  double units = double(len) * format_item_units;
+  if (f && lua_toboolean(L, lua_upvalueindex(2))) units += format_sizes(f, len);
+  for (int i = 2, n = lua_gettop(L); i <= n; ++i) units += string_length(L, i);
+  charge(L, units, 1);
   return call_original(L);
 }
 
@@ -445,9 +551,12 @@ void install_budget(lua_State* L) {
   for (const char* name : {"match", "gmatch", "gsub"}) wrap(L, s, name, bounded_pattern, false);
   wrap(L, s, "rep", bounded_rep, false);
   for (const char* name : {"upper", "lower", "reverse"}) wrap(L, s, name, bounded_scan, false);
+  wrap(L, s, "format", bounded_format, false);
+  wrap(L, s, "pack", bounded_pack, true);
+  for (const char* name : {"unpack", "packsize"}) wrap(L, s, name, bounded_pack, false);
   lua_pop(L, 1);
   lua_getglobal(L, "utf8");
-  wrap(L, lua_gettop(L), "len", bounded_scan, false);
+  for (const char* name : {"len", "offset"}) wrap(L, lua_gettop(L), name, bounded_scan, false);
   lua_pop(L, 1);
   lua_getglobal(L, "table");
   int t = lua_gettop(L);

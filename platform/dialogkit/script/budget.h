@@ -26,9 +26,10 @@ struct RuleClock {
 // A fresh Lua state whose allocator counts its memory against the cap.
 lua_State* new_budgeted_state();
 
-// Installs the budget on the state after its libraries are opened: the
-// instruction hook, the bounded string pattern functions and the deferred
-// finalizers of setmetatable.
+// Installs the budget on the state after its libraries are opened: the hook
+// that counts the instructions and checks the time on every return, the
+// library functions charged by their arguments, the bounded string pattern
+// functions and the deferred finalizers of setmetatable.
 void install_budget(lua_State* L);
 
 // The budget of one rule, from its start to its end. A rule that runs inside

@@ -1,7 +1,11 @@
 // The kit's test driver over the model, the rules and the view.
 #include "dialogkit/testdriver.h"
 
+#include <xcb/xcb.h>
+
+#include <QImage>
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 
 #include "model/model.h"
@@ -15,6 +19,38 @@ namespace dialogkit::test {
 namespace {
 
 constexpr int idle_rounds = 200;  // most rounds of run_until_idle before it gives up
+
+// The X server's picture of its root window, read over a connection of the
+// driver's own, as any other client of the display (a screenshot tool)
+// reads it; a null image when the display cannot be read or keeps its
+// pixels otherwise than 32 bits of 8-bit red, green and blue, low byte
+// first.
+QImage root_window_from_outside() {
+  int number = 0;
+  xcb_connection_t* c = xcb_connect(nullptr, &number);
+  QImage shot;
+  if (xcb_connection_has_error(c)) {
+    xcb_disconnect(c);
+    return shot;
+  }
+  const xcb_setup_t* setup = xcb_get_setup(c);
+  xcb_screen_iterator_t it = xcb_setup_roots_iterator(setup);
+  for (int i = 0; i < number && it.rem > 0; ++i) xcb_screen_next(&it);
+  const xcb_screen_t* screen = it.rem > 0 ? it.data : nullptr;
+  if (screen && setup->image_byte_order == XCB_IMAGE_ORDER_LSB_FIRST) {
+    const int width = screen->width_in_pixels, height = screen->height_in_pixels;
+    xcb_get_image_cookie_t cookie =
+        xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, screen->root, 0, 0, width, height, ~0u);
+    if (xcb_get_image_reply_t* r = xcb_get_image_reply(c, cookie, nullptr)) {
+      const int length = xcb_get_image_data_length(r);
+      if ((r->depth == 24 || r->depth == 32) && length == width * height * 4)
+        shot = QImage(xcb_get_image_data(r), width, height, width * 4, QImage::Format_RGB32).copy();
+      std::free(r);
+    }
+  }
+  xcb_disconnect(c);
+  return shot;
+}
 
 // The object of a label or path, nullptr when none.
 Object* object(const std::string& label) {
@@ -321,12 +357,16 @@ bool Driver::grab(const std::string& label, const std::string& png_path) {
   return m.view->grab(*o, png_path);
 }
 
-// Takes the whole screen as the display shows it.
+// Takes the whole screen as the display shows it: on an X server the root
+// window as another client reads it, once the server has done what the
+// view asked; else the view's own screen.
 bool Driver::grab_screen(const std::string& png_path) {
   Model& m = Model::get();
   if (!m.view) return false;
   run_until_idle();
-  return m.view->grab_screen(png_path);
+  if (!m.view->settle_display()) return m.view->grab_screen(png_path);
+  const QImage shot = root_window_from_outside();
+  return !shot.isNull() && shot.save(QString::fromStdString(png_path), "PNG");
 }
 
 // The kit's log lines so far.

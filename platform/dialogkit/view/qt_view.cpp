@@ -33,6 +33,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <chrono>
 #include <cstdlib>
 #include <map>
 #include <set>
@@ -49,9 +50,12 @@ namespace dialogkit {
 
 namespace {
 
-// Round trips to the window system before the display's picture is taken:
-// map and raise, then the paints the exposures ask for, then one to spare.
-constexpr int display_sync_rounds = 3;
+// Before the display's picture is taken, the view goes on with round trips
+// to the window system until no exposure, update request or paint has come
+// for display_quiet (real time, while it handles events all along), and
+// at most for display_settle_most.
+constexpr std::chrono::milliseconds display_quiet(100);
+constexpr std::chrono::milliseconds display_settle_most(5000);
 
 // Qt keys and their Windows virtual keys, one row per key; keypad keys are
 // told apart by Qt's keypad modifier.
@@ -547,9 +551,35 @@ class QtView : public QObject, public View {
     return w->grab().save(QString::fromStdString(png_path), "PNG");
   }
 
-  // The display's own picture of the whole screen: on X the root window's
-  // contents as the server holds them, so a window that is mapped but not
-  // painted, or covered by another, shows as it is.
+  // Waits until the X server has done every request sent so far and the
+  // events it answered with are handled, round after round (the first maps
+  // and raises, the exposures are answered with paints, the next puts the
+  // paints on the screen), until the display has been quiet for a while:
+  // Qt paints a changed window on a timer of its own, which a loaded
+  // machine runs late, so no count of rounds is enough. Every round handles
+  // the events first, a late timer's among them, before it asks whether
+  // the display is quiet. False on a platform without a display server.
+  bool settle_display() override {
+    if (QGuiApplication::platformName() != "xcb") return false;
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point start = Clock::now();
+    last_paint_ = start;
+    QEventLoop wait;
+    QTimer tick;
+    tick.setSingleShot(true);
+    QObject::connect(&tick, &QTimer::timeout, &wait, &QEventLoop::quit);
+    for (;;) {
+      tick.start(5);
+      wait.exec();  // the events of the next few milliseconds, timers too
+      QGuiApplication::sync();
+      const Clock::time_point now = Clock::now();
+      if (now - last_paint_ >= display_quiet || now - start >= display_settle_most) break;
+    }
+    return true;
+  }
+
+  // The picture of the whole screen as Qt's screen holds it (where no one
+  // sees the screen, the windows are painted for it first).
   bool grab_screen(const std::string& png_path) override {
     QScreen* s = QGuiApplication::primaryScreen();
     if (!s) return false;
@@ -558,11 +588,7 @@ class QtView : public QObject, public View {
       if (w && w->isWindow() && w->isVisible()) tops.push_back(w);
     Painted painted(tops);
     if (!screen_stacks_) QCoreApplication::processEvents();  // the paints into the screen's picture
-    // Each round waits until the server has done every request sent so far
-    // and the events it answered with are handled: the first maps and
-    // raises, the exposures answered with paints, the next puts the paints
-    // on the screen. A loaded machine gets no shot of a state half done.
-    for (int round = 0; round < display_sync_rounds; ++round) QGuiApplication::sync();
+    settle_display();
     QPixmap shot = s->grabWindow(0);
     return !shot.isNull() && shot.save(QString::fromStdString(png_path), "PNG");
   }
@@ -648,8 +674,12 @@ class QtView : public QObject, public View {
 
  protected:
   // Key events to the hooks first; the screen's autorepeat releases are
-  // dropped, its autorepeat presses are repeats.
+  // dropped, its autorepeat presses are repeats. Exposures, update requests
+  // and paints are noted for settle_display.
   bool eventFilter(QObject* watched, QEvent* event) override {
+    const QEvent::Type t = event->type();
+    if (t == QEvent::Expose || t == QEvent::UpdateRequest || t == QEvent::Paint)
+      last_paint_ = std::chrono::steady_clock::now();
     if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
     auto* w = qobject_cast<QWidget*>(watched);
     if (!w) return false;
@@ -1115,6 +1145,9 @@ class QtView : public QObject, public View {
   }
 
   std::map<DM_ID, QPointer<QWidget>> widgets_;
+  // When the screen last exposed, asked to update or painted a window (see
+  // settle_display).
+  std::chrono::steady_clock::time_point last_paint_{};
   std::map<DM_ID, QPointer<QAction>> actions_;
   std::set<DM_ID> shown_dialogs_;  // the dialogs started: their windows get widgets
   QTimer pump_timer_;

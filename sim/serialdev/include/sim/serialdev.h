@@ -40,6 +40,11 @@ class SerialDevice {
   void set_reply_mode(ReplyMode mode);
   // How long a late reply waits, in milliseconds.
   void set_late_ms(int ms) { late_ms_ = ms; }
+  // Late replies sent so far; waits until n of them are sent (at most
+  // timeout_ms), so that a test goes on once a late reply has come, however
+  // slowly the machine runs.
+  int late_replies_sent() const { return late_sent_; }
+  bool wait_late_replies(int n, int timeout_ms) const;
   // Settings the device speaks; unset: any.
   void expect_settings(const plat::SerialSettings& settings);
   // Requests that arrived while the port was set otherwise.
@@ -81,6 +86,7 @@ class SerialDevice {
   std::thread thread_;
   std::atomic<bool> running_{false};
   std::atomic<int> wrong_settings_{0};
+  std::atomic<int> late_sent_{0};
   std::optional<plat::SerialSettings> expected_;
   ReplyMode mode_ = ReplyMode::good;
   int late_ms_ = 800;

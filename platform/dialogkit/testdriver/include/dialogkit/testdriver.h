@@ -107,9 +107,10 @@ class Driver {
   ShownObject shown(const std::string& label) const;
   // Grabs a window into a PNG file (host path); false without a screen.
   bool grab(const std::string& label, const std::string& png_path);
-  // Takes the whole screen as the display shows it (on X the root window,
-  // whatever the kit's widgets hold) into a PNG file; false without a
-  // screen or when the display cannot be read.
+  // Takes the whole screen as the display shows it into a PNG file: on an
+  // X server the root window as another client of the server reads it,
+  // whatever the kit's widgets hold; false without a screen or when the
+  // display cannot be read.
   bool grab_screen(const std::string& png_path);
 
   // The labels of the dialog's objects of a class (its dialog-file word,
