@@ -6,24 +6,17 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstring>
 #include <string>
 
 #include "dialogkit/dialogkit.h"
 #include "kit_fixture.h"
+#include "library_symbols.h"
 #include "test_access.h"
 
 using kittest::KitTest;
+using kuvtest::object_of;
 
 namespace {
-
-// The file of the loaded object that holds an address, empty when none.
-std::string object_of(const void* address) {
-  Dl_info info{};
-  if (!dladdr(address, &info) || !info.dli_fname) return {};
-  return info.dli_fname;
-}
 
 // True when a path names libdialogkit.so.
 bool is_kit(const std::string& path) {
@@ -34,17 +27,9 @@ bool is_kit(const std::string& path) {
 
 // The kit's dynamic symbols: its C calls and the test access, no C++ name.
 TEST(KitSymbols, NoInternalCxxNameIsVisible) {
-  FILE* p = popen("nm -DC --defined-only " DIALOGKIT_LIBRARY, "r");
-  ASSERT_NE(p, nullptr);
   std::string cxx;
   int symbols = 0;
-  char line[1024];
-  while (std::fgets(line, sizeof line, p)) {
-    ++symbols;
-    line[std::strcspn(line, "\n")] = '\0';
-    if (std::strpbrk(line, ":<>()") != nullptr) cxx += std::string(line) + "\n";
-  }
-  ASSERT_EQ(pclose(p), 0);
+  ASSERT_TRUE(kuvtest::cxx_dynamic_symbols(DIALOGKIT_LIBRARY, cxx, symbols));
   EXPECT_GT(symbols, 30);
   EXPECT_EQ(cxx, "");
   void* kit = dlopen("libdialogkit.so", RTLD_NOW | RTLD_NOLOAD);
