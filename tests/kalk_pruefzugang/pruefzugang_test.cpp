@@ -4,8 +4,6 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstring>
 #include <string>
 
 #include "kalk/kalk.h"
@@ -13,15 +11,11 @@
 #include "kalk/records.h"
 #include "kalk/run.h"
 #include "kalk/zustand.h"
+#include "library_symbols.h"
+
+using kuvtest::object_of;
 
 namespace {
-
-// The file of the loaded object that holds an address, empty when none.
-std::string object_of(const void* address) {
-  Dl_info info{};
-  if (!dladdr(address, &info) || !info.dli_fname) return {};
-  return info.dli_fname;
-}
 
 // True when a path names libkalk.so.
 bool is_libkalk(const std::string& path) {
@@ -77,17 +71,9 @@ TEST(TestAccess, FunctionsReachTheCore) {
 // The core's dynamic symbols: its C exports and the test access, no C++
 // name.
 TEST(CoreSymbols, NoInternalCxxNameIsVisible) {
-  FILE* p = popen("nm -DC --defined-only " KALK_LIBRARY, "r");
-  ASSERT_NE(p, nullptr);
   std::string cxx;
   int symbols = 0;
-  char line[1024];
-  while (std::fgets(line, sizeof line, p)) {
-    ++symbols;
-    line[std::strcspn(line, "\n")] = '\0';
-    if (std::strpbrk(line, ":<>()") != nullptr) cxx += std::string(line) + "\n";
-  }
-  ASSERT_EQ(pclose(p), 0);
+  ASSERT_TRUE(kuvtest::cxx_dynamic_symbols(KALK_LIBRARY, cxx, symbols));
   EXPECT_GT(symbols, 300);
   EXPECT_EQ(cxx, "");
   void* core = dlopen("libkalk.so", RTLD_NOW | RTLD_NOLOAD);

@@ -21,6 +21,9 @@
 #ifdef __cplusplus
 extern "C" {
 #endif
+/* The kit is built with hidden visibility: what this block declares is its
+ * export. */
+#pragma GCC visibility push(default)
 
 /* An object identifier: pointer-sized, 0 is the invalid id. */
 typedef uintptr_t DM_ID;
@@ -259,6 +262,7 @@ int FG_EventFunc(DM_ID canvas, DM_CanvasEvent* event);
 
 enum { FG_LINE_solid = 0, FG_LINE_dotted = 2 };
 
+#pragma GCC visibility pop
 #ifdef __cplusplus
 }
 #endif
