@@ -5,6 +5,18 @@
 // actions; key events go to the hooks first, as Windows key messages, with
 // the screen's autorepeat releases dropped so that a held key gives presses
 // only. On a real screen the message boxes and file dialogs are Qt's.
+//
+// Map of this file, in order: key codes between Qt and Windows (`KeyRow` and
+// its table); text, colour, picture and font conversions; the widgets of our
+// own (`MenuBarFit`, `WindowWidget`, `CanvasWidget` and `Painted`, which
+// paints a canvas's display list); then the class `QtView`, the view itself:
+// the model's notices (changed, content and canvas changes, showing and
+// forgetting a dialog), the event loop (run, quit, wake, process_events), the
+// test driver's operations (click, type, choose, close, key, grab, the
+// display's settling and what an object shows), the event filter that turns
+// operator input into the model's user actions, building widgets from
+// objects, and the syncs from attributes to widgets; at the end whether a
+// screen can be opened and `make_view`.
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
