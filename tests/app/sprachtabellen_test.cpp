@@ -70,10 +70,7 @@ TEST(Sprachtabellen, NoEntryFeedsAnObjectThroughBothTables) {
                              << joined(twice);
 }
 
-// The rule on hand-made rows over a small table: a fixed entry that gives a
-// table object the same entry again, as text, title or list item, is
-// refused; a completion with an appendix, another entry of section 1 and an
-// entry of another section pass.
+// A hand-made fixed entry, named for its case, and whether the rule refuses it.
 struct Row {
   const char* name;
   Eintrag row;
@@ -82,12 +79,17 @@ struct Row {
 
 class SprachtabellenRegel : public ::testing::TestWithParam<Row> {};
 
+// The rule on hand-made rows over a small table: a fixed entry that gives a
+// table object the same entry again, as text, title or list item, is
+// refused; a completion with an appendix, another entry of section 1 and an
+// entry of another section pass.
 TEST_P(SprachtabellenRegel, RefusesASecondFeedOfOneEntry) {
   const TableObjects table = {{53, {"PushRecoADru", "MDaso4_2"}}, {81, {"PushSetBKomplett"}}};
   const Eintrag rows[] = {GetParam().row};
   EXPECT_EQ(fed_twice(table, rows).size(), GetParam().refused ? 1u : 0u);
 }
 
+// The cases, each named for its row.
 INSTANTIATE_TEST_SUITE_P(
     Rows, SprachtabellenRegel,
     ::testing::Values(
