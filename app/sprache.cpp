@@ -7,19 +7,19 @@
 // Die festen Einträge stehen als Ablauftabellen da, eine Zeile je Eintrag,
 // in aufsteigender Nummer je Abschnitt, denn der Leser sucht nur vorwärts.
 // Ein fehlender Eintrag kostet nur sich selbst: sein Ziel bleibt, wie es war.
+// Ihre Form (`Ziel`, `Eintrag`) und was in welche der beiden Tabellen gehört,
+// steht in app/sprache.h.
 //
-// Aufbau der Datei, in dieser Folge: die Ziele eines Eintrags (`Ziel`) und
-// seine Form (`Eintrag`); die beiden Ablauftabellen, `erste_gruppe` (Abschnitte
-// 1 bis 4, vor den Bibliotheken) und `zweite_gruppe` (danach), die den größten
-// Teil der Datei füllen; das Lesen eines Eintrags und `ausfuehren`, das ihn
-// auf sein Ziel anwendet; `tabelle_anwenden` für die Dialogtexttabelle; dann
-// die Programmtexte mit ihren eingebauten Werten (`ProgrammtexteVorgeben`)
-// und am Ende die Rückrufe GNLanguage, ISSpracheAnwenden, ISChangeTxtPbWdh
-// und ISTexteTyp14.
+// Aufbau der Datei, in dieser Folge: die beiden Ablauftabellen,
+// `erste_gruppe` (Abschnitte 1 bis 4, vor den Bibliotheken) und
+// `zweite_gruppe` (danach), die den größten Teil der Datei füllen; das Lesen
+// eines Eintrags und `ausfuehren`, das ihn auf sein Ziel anwendet;
+// `tabelle_anwenden` für die Dialogtexttabelle; dann die Programmtexte mit
+// ihren eingebauten Werten (`ProgrammtexteVorgeben`) und am Ende die Rückrufe
+// GNLanguage, ISSpracheAnwenden, ISChangeTxtPbWdh und ISTexteTyp14.
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
-#include <initializer_list>
 #include <iterator>
 #include <string>
 
@@ -27,6 +27,7 @@
 #include "app/objekte.h"
 #include "app/objektzugriff.h"
 #include "app/shell.h"
+#include "app/sprache.h"
 #include "app/zustand.h"
 #include "druck/druck.h"
 #include "flehre/flehre.h"
@@ -56,69 +57,6 @@ const char* const sprachdateien[] = {
 // Arbeitspuffer eines Eintrags: höchstens 183 Zeichen und das Endezeichen.
 constexpr int arbeit_groesse = 184;
 
-// Was mit einem gelesenen Eintrag geschieht.
-enum class Ziel {
-  oeffnen,      // Abschnitt suchen (nummer 0)
-  schliessen,   // Datei schließen
-  lehre,        // die Lehrenbibliothek liest ihre Texte
-  programm,     // in einen Programmtext
-  text,         // .text der Objekte (Anhang dahinter)
-  titel,        // .title der Objekte
-  wert,         // .value der Dialogvariablen als Text
-  lesen,        // nur gelesen
-  nummeriert,   // .text der Objekte mit " 1", " 2", ... dahinter
-  kanaele,      // die vier Kanaltexte
-  mm,           // Längeneinheit "mm" und die Auflösungsknöpfe
-  listen,       // die Sortimentslisten-Texte
-  mikro,        // µm-Einheit der Objekte und SttC9_7
-  grad,         // Gradzeichen
-  eins_mm,      // Text, dann gekürzt mit " (mm)"
-  methoden_a,   // Text A und die Einträge 1, 4, 7 von Pop_EmMv
-  methoden_b,   // Text B und die Einträge 2, 3, 5, 6 von Pop_EmMv
-  zeilen,       // drei Zeilen eines Eintrags in drei Objekte
-  land,         // eine Ländereinstellung der Sprache (Abschnitt "intl")
-};
-
-// Die Objekte eines Eintrags: ein Name oder eine Liste von Namen
-// (Konstanten aus app/objekte.h).
-struct Namen {
-  static constexpr int hoechstens = 20;  // die längste Liste hat 17
-  const char* name[hoechstens] = {};
-  int anzahl = 0;
-  constexpr Namen() = default;
-  // Ein Name.
-  constexpr Namen(const char* einer) : name{einer}, anzahl(einer ? 1 : 0) {}
-  // Eine Liste von Namen; mehr als hoechstens werden nicht genommen.
-  constexpr Namen(std::initializer_list<const char*> liste) {
-    for (const char* n : liste)
-      if (anzahl < hoechstens) name[anzahl++] = n;
-  }
-};
-
-// Ein Programmtext als Ziel: sein Puffer und dessen Größe.
-struct Puffer {
-  char* text = nullptr;
-  size_t groesse = 0;
-};
-// Der Puffer eines festen Textfelds mit seiner Größe.
-template <size_t N>
-Puffer puffer(char (&text)[N]) {
-  return {text, N};
-}
-
-struct Eintrag {
-  int abschnitt;
-  int nummer;
-  int breite;
-  bool kuerzen;
-  Ziel ziel;
-  Namen objekte{};  // die Objekte des Eintrags
-  int index = 0;
-  const char* anhang = "";
-  Puffer programm{};
-  const char* schluessel = nullptr;  // der Schlüssel einer Ländereinstellung
-};
-
 // Erste Gruppe: Abschnitte 1 bis 4, vor den Bibliotheken.
 const Eintrag erste_gruppe[] = {
     {1, 0, 0, false, Ziel::oeffnen},
@@ -135,7 +73,6 @@ const Eintrag erste_gruppe[] = {
     {1, 74, 10, true, Ziel::programm, nullptr, 0, "", puffer(programmtexte.umkehrtext[0])},
     {1, 75, 10, true, Ziel::programm, nullptr, 0, "", puffer(programmtexte.umkehrtext[1])},
     {1, 77, 8, true, Ziel::text, objekte::PushMeasAusw_K, 0, "  - F9"},
-    {1, 81, 20, true, Ziel::text, objekte::PushSetBKomplett},
     {1, 120, 12, true, Ziel::text, objekte::PopInst7, 1},
     {1, 121, 24, true, Ziel::text, objekte::RdbnSetBGrad},
     {1, 122, 24, true, Ziel::text, objekte::RdbnSetBOrdnung},
@@ -960,19 +897,13 @@ int tabellen_attribut(const char* objekt, int gruppen_attribut) {
 // Abschnitts 1 mit seiner Breite, auf jedes seiner Objekte mit dem Attribut
 // seiner Gruppe.
 void tabelle_anwenden() {
-  sprachstruct satz{};
   char t[arbeit_groesse];
-  for (int r = 0;; ++r) {
-    adrsprachstruct(&satz, r == 0 ? 0 : 1);
-    if (satz.breite <= 0) break;
-    if (!lesen(r + 1, t, satz.breite, true)) continue;
-    int objekt = 0;
-    for (int g = 0; g < 3; ++g)
-      for (int i = 0; i < satz.anzahl[g] && objekt < 26; ++i, ++objekt)
-        if (satz.objekt[objekt])
-          SetzeAttr(satz.objekt[objekt], t, 0,
-                    tabellen_attribut(satz.objekt[objekt], satz.attribut[g]));
-  }
+  DialogtexteDurchgehen([&](int eintrag, const sprachstruct& satz) {
+    if (!lesen(eintrag, t, satz.breite, true)) return;
+    SatzobjekteDurchgehen(satz, [&](const char* objekt, int attribut) {
+      SetzeAttr(objekt, t, 0, tabellen_attribut(objekt, attribut));
+    });
+  });
 }
 
 // Ersetzt ziel durch eine ganze Kopie von quelle: erst in eine temporäre
@@ -990,6 +921,12 @@ bool ganz_kopieren(const char* ziel, const char* quelle) {
 }
 
 }  // namespace
+
+// Die festen Einträge der ersten Gruppe (siehe sprache.h).
+std::span<const Eintrag> FesteEintraegeVorher() { return erste_gruppe; }
+
+// Die festen Einträge der zweiten Gruppe (siehe sprache.h).
+std::span<const Eintrag> FesteEintraegeNachher() { return zweite_gruppe; }
 
 // Formatiert begrenzt in einen Puffer (siehe shell.h).
 void text_formatieren(char* ziel, size_t groesse, const char* form, ...) {

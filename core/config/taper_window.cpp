@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "config/configuration_internal.h"
 #include "config/parameter_internal.h"
 #include "kalk/kalk.h"
 #include "kalk/records.h"
@@ -85,7 +86,7 @@ extern "C" void fnv_MwKegelY(int set, char** text) {
   const bool km5 = glob.kegelverfahren == 5;
   if (set == 1 && text && *text) {
     double y = std::atof(*text);
-    if (akt.zoll == 1) y *= 25.4;
+    if (akt.zoll == 1) y *= zoll_mm;
     if (mv == 16) {
       if (std::fabs(y) < ygrenze16) kegely16 = y;
     } else if (std::fabs(y) < ygrenze) {

@@ -55,16 +55,14 @@ using namespace kalk;
 
 namespace {
 
-constexpr double zoll = zoll_mm;
-
 // ----------------------------------------------------------- texts in ----
 double zahl(char** text) { return text && *text ? std::atof(*text) : 0.0; }
 
 // A length typed for the set, in mm.
-double laenge(char** text) { return zahl(text) * (akt.zoll ? zoll : 1.0); }
+double laenge(char** text) { return zahl(text) * (akt.zoll ? zoll_mm : 1.0); }
 
 // A limit deviation or third limit typed in um (or the inch unit), in mm.
-double grenze(char** text) { return zahl(text) / 1000.0 * (akt.zoll ? zoll : 1.0); }
+double grenze(char** text) { return zahl(text) / 1000.0 * (akt.zoll ? zoll_mm : 1.0); }
 
 // Block slot of a 1-based index, -1 outside the arrays.
 int slot1(int index) { return index >= 1 && index <= SATZSLOTS ? index - 1 : -1; }
@@ -312,7 +310,7 @@ void referenz_setzen(int index) {
 void referenz_hinzufuegen(char** p, char** q, char** r) {
   int n = basissatz.anzahl;
   if (n < 0 || n >= SATZBLOECKE) return;
-  double f = basissatz.zoll ? zoll : 1.0;
+  double f = basissatz.zoll ? zoll_mm : 1.0;
   basissatz.nennmass[n] = zahl(p) * f;
   basissatz.abweichung[n] = zahl(q) * f;
   plat::copy_text(basissatz.text[n], r && *r ? *r : "");
@@ -360,8 +358,8 @@ int referenz_texte(int index, char** p, char** q, char** r) {
   if (index < 0 || index >= SATZSLOTS) return 0;
   char a[48], b[48];
   if (basissatz.zoll) {
-    std::snprintf(a, sizeof a, "%.6lf", basissatz.nennmass[index] / zoll);
-    std::snprintf(b, sizeof b, "%.3lf", basissatz.abweichung[index] / zoll);
+    std::snprintf(a, sizeof a, "%.6lf", basissatz.nennmass[index] / zoll_mm);
+    std::snprintf(b, sizeof b, "%.3lf", basissatz.abweichung[index] / zoll_mm);
   } else {
     std::snprintf(a, sizeof a, "%.5lf", basissatz.nennmass[index]);
     std::snprintf(b, sizeof b, "%.2lf", basissatz.abweichung[index]);
@@ -375,7 +373,7 @@ int referenz_texte(int index, char** p, char** q, char** r) {
 // Checks a typed reference size *p and deviation *q. A refused size answers
 // 0 whatever the deviation; a deviation above 99 becomes 0.
 int referenz_pruefen(char** p, char** q) {
-  double f = basissatz.zoll ? zoll : 1.0;
+  double f = basissatz.zoll ? zoll_mm : 1.0;
   double groesse = zahl(p) * f;
   if (!(groesse > 0.0 && groesse <= 1010.0)) {
     text_zurueck(p, "");

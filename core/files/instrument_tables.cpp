@@ -415,7 +415,7 @@ const bool zustand_gemerkt = kalk::zustand().keep(ak, bedienerliste, bedieneranz
 double* satz(int s) { return referenzsaetze + (s - 1) * REFERENZSATZ; }
 
 // The suggested step of a set: 0.1 mm, or 0.01 inch.
-double vorschlagsschritt(int einheit) { return einheit ? 0.254 : 0.1; }
+double vorschlagsschritt(int einheit) { return einheit ? 0.01 * zoll_mm : 0.1; }
 
 // A length of the set in its unit into the caller's text.
 void satz_zurueck(char** ziel, double mm, int einheit) {
@@ -497,7 +497,7 @@ extern "C" int fnv_EditStiftNormale(int action, int a, int set, char** value, ch
       sk.einheit = referenzeinheit[set] ? 1 : 0;
       text_zurueck(value, "");
       if (unit) *unit = sk.einheit;
-      satz_zurueck(text2, sk.einheit ? 2.54 : 1.0, sk.einheit);
+      satz_zurueck(text2, sk.einheit ? 0.1 * zoll_mm : 1.0, sk.einheit);
       satz_zurueck(text3, vorschlagsschritt(sk.einheit), sk.einheit);
       break;
     }

@@ -15,6 +15,7 @@
 
 #include "app/objekte.h"
 #include "app/shell.h"
+#include "app/sprache.h"
 #include "dialogkit/dialogkit.h"
 #include "fixture.h"
 #include "kuvxp_fixture.h"
@@ -59,15 +60,9 @@ bool names_an_object(const std::string& text) {
 // Every object name of the dialog-text table, each once.
 std::set<std::string> table_names() {
   std::set<std::string> names;
-  sprachstruct satz{};
-  for (int r = 0;; ++r) {
-    adrsprachstruct(&satz, r == 0 ? 0 : 1);
-    if (satz.breite <= 0) break;
-    int objekt = 0;
-    for (int g = 0; g < 3; ++g)
-      for (int i = 0; i < satz.anzahl[g] && objekt < 26; ++i, ++objekt)
-        if (satz.objekt[objekt]) names.insert(satz.objekt[objekt]);
-  }
+  DialogtexteDurchgehen([&](int, const sprachstruct& satz) {
+    SatzobjekteDurchgehen(satz, [&](const char* objekt, int) { names.insert(objekt); });
+  });
   return names;
 }
 

@@ -42,6 +42,8 @@ TEST_F(Sprachanwendung, GermanToEnglishAndBack) {
   EXPECT_EQ(kit->text("MDaso1_2", AT_text), "Measuring task");
   EXPECT_EQ(kit->text("MDaso4_0", AT_text), "Load record ...");
   EXPECT_EQ(kit->text("MDaso1", AT_text), "Measuring parameters");
+  // A key that takes its text from the dialog-text table alone.
+  EXPECT_EQ(kit->text("PushSetBKomplett", AT_text), "Complete set");
   EXPECT_STREQ(programmtexte.kanaltext[0], "Channel   X1");
   EXPECT_STREQ(programmtexte.wiederholtext[0], "Continue");
   // The method list of the parameter screen follows the language, item by item.
@@ -64,6 +66,7 @@ TEST_F(Sprachanwendung, GermanToEnglishAndBack) {
   EXPECT_EQ(kit->text("FKuv", AT_title), "Messprogramm DASO-MS");
   EXPECT_EQ(kit->text("MDaso1_2", AT_text), "Messaufgabe");
   EXPECT_STREQ(programmtexte.kanaltext[3], "Kanal     X4");
+  EXPECT_EQ(kit->text("PushSetBKomplett", AT_text), "Kompletter Satz");
   EXPECT_STREQ(programmtexte.wiederholtext[0], "Weiter");
   // German with its umlauts, not the dialog file's spelling without them.
   methods = kit->items("PopVerfahren");
