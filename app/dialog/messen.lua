@@ -22,31 +22,53 @@ local T, P, R, C, E, L, O = statictext, pushbutton, radiobutton, checkbox, editt
 -- The settings command of the second axis's display.
 local zweitachse = { befehl = 32 }
 
-function messbildschirme()
-  local o = {
-    color "Hellgrau" { rgb = 0xE8E8E8 },
-    color "Cyan" { rgb = 0x00FFFF },
-    color "Gelb" { rgb = 0xFFFF00 },
-    color "ColBlack" { rgb = 0x000000 },
-    color "Gruen" { rgb = 0x00A000 },
-    color "Blau" { rgb = 0x0000FF },
-    tile "B_Nx4" { file = "daso_logo.png" },
-    tile "B_Nx7" { file = "daso_logo.png" },
-    font "FontAchse" { family = "Sans", size = 10 },
-    font "FontText" { family = "Sans", size = 8 },
-    -- The temperature state's sign on the measuring window's state canvas.
-    icon "IcoMeasZustand" { file = "temperatur.png" },
-  }
-  for n = 1, 19 do o[#o + 1] = tile ("MBILD" .. n) { file = "daso_logo.png" } end
-  -- Ten character cells of a value display in a row.
-  local function zellen(nachsilbe, y)
-    local z = {}
-    for k = 1, 10 do
-      z[#z + 1] = statictext ("SttMeasAnzeige_" .. k .. nachsilbe) {
-        xleft = 20 + 24 * (k - 1), ytop = y, width = 24, height = 30, text = "" }
-    end
-    return z
+-- Ten character cells of a value display in a row.
+local function zellen(nachsilbe, y)
+  local z = {}
+  for k = 1, 10 do
+    z[#z + 1] = statictext ("SttMeasAnzeige_" .. k .. nachsilbe) {
+      xleft = 20 + 24 * (k - 1), ytop = y, width = 24, height = 30, text = "" }
   end
+  return z
+end
+
+-- The group box of the yoke value's cells.
+local function jochbox()
+  local joch = zellen("y", 20)
+  joch.xleft, joch.ytop, joch.width, joch.height, joch.title = 10, 160, 270, 60, "Y"
+  return groupbox "Gbv_Ywert" (joch)
+end
+
+-- The group box of the reversal display: its cells and its bar.
+local function umkehrbox()
+  local umkehr = {}
+  for k = 1, 10 do
+    umkehr[#umkehr + 1] = statictext ("SttMeasUmkehr_" .. k) {
+      xleft = 10 + 24 * (k - 1), ytop = 20, width = 24, height = 30, text = "" }
+  end
+  for _, x in ipairs({
+    statictext "SttMeasUmkehr_Model" { xleft = 260, ytop = 20, width = 80, height = 24, text = "", visible = false },
+    statictext "B_Black" { xleft = 0, ytop = 60, width = 264, height = 4, text = "", visible = false },
+    statictext "B_Cyan" { xleft = 0, ytop = 70, width = 264, height = 20, text = "", bgc = Gelb },
+    statictext "B_Cyan1" { xleft = 0, ytop = 70, width = 0, height = 20, text = "", visible = false, bgc = Cyan },
+    statictext "B_Cyan2" { xleft = 262, ytop = 70, width = 0, height = 20, text = "", visible = false, bgc = Cyan },
+  }) do umkehr[#umkehr + 1] = x end
+  umkehr.xleft, umkehr.ytop, umkehr.width, umkehr.height, umkehr.title, umkehr.visible =
+    300, 160, 360, 100, "", false
+  return groupbox "GbvUmkehr" (umkehr)
+end
+
+-- The group box of the special taper's Y value, typed and taken.
+local function kegel_y_box()
+  return gruppe("GboxKegelY", "", 530, 380, 220, 40, {
+    edittext "EdtKegelY" { xleft = 5, ytop = 8, width = 100, height = 24, content = "" },
+    pushbutton "PushKegelY" { xleft = 110, ytop = 6, width = 105, height = 28, text = "OK",
+                              on_select = function(self) messablauf.kegel_y_nehmen() end },
+  }, { visible = false })
+end
+
+-- The measuring window FMeas.
+local function messfenster()
   local m = {}
   local function dazu(liste) for _, x in ipairs(liste) do m[#m + 1] = x end end
   dazu(zellen("", 20))
@@ -76,24 +98,8 @@ function messbildschirme()
     checkbox "CbMeasZweiteAchse" { xleft = 20, ytop = 130, width = 250, height = 24, text = "",
       on_select = function(self) Fnv_SetParam(zweitachse.befehl, self.active and 1 or 0) end },
   })
-  local joch = zellen("y", 20)
-  joch.xleft, joch.ytop, joch.width, joch.height, joch.title = 10, 160, 270, 60, "Y"
-  m[#m + 1] = groupbox "Gbv_Ywert" (joch)
-  local umkehr = {}
-  for k = 1, 10 do
-    umkehr[#umkehr + 1] = statictext ("SttMeasUmkehr_" .. k) {
-      xleft = 10 + 24 * (k - 1), ytop = 20, width = 24, height = 30, text = "" }
-  end
-  for _, x in ipairs({
-    statictext "SttMeasUmkehr_Model" { xleft = 260, ytop = 20, width = 80, height = 24, text = "", visible = false },
-    statictext "B_Black" { xleft = 0, ytop = 60, width = 264, height = 4, text = "", visible = false },
-    statictext "B_Cyan" { xleft = 0, ytop = 70, width = 264, height = 20, text = "", bgc = Gelb },
-    statictext "B_Cyan1" { xleft = 0, ytop = 70, width = 0, height = 20, text = "", visible = false, bgc = Cyan },
-    statictext "B_Cyan2" { xleft = 262, ytop = 70, width = 0, height = 20, text = "", visible = false, bgc = Cyan },
-  }) do umkehr[#umkehr + 1] = x end
-  umkehr.xleft, umkehr.ytop, umkehr.width, umkehr.height, umkehr.title, umkehr.visible =
-    300, 160, 360, 100, "", false
-  m[#m + 1] = groupbox "GbvUmkehr" (umkehr)
+  m[#m + 1] = jochbox()
+  m[#m + 1] = umkehrbox()
   dazu({
     statictext "SttMeas2_13" { xleft = 10, ytop = 230, width = 140, height = 24, text = "" },
     statictext "SttMeasKopf1" { xleft = 230, ytop = 230, width = 520, height = 18, text = "" },
@@ -154,17 +160,15 @@ function messbildschirme()
       gruppe("Gb_G45Balken", "", 400, 50, 60, 0, {}, { visible = false }),
       gruppe("Gb_G45X", "", 470, 50, 0, 0, {}, { visible = false }),
       gruppe("GboxAnzeigeZplus", "", 570, 150, 160, 0, {}, { visible = false }),
-      -- The Y value of the special taper, typed and taken.
-      gruppe("GboxKegelY", "", 530, 380, 220, 40, {
-        edittext "EdtKegelY" { xleft = 5, ytop = 8, width = 100, height = 24, content = "" },
-        pushbutton "PushKegelY" { xleft = 110, ytop = 6, width = 105, height = 28, text = "OK",
-                                  on_select = function(self) messablauf.kegel_y_nehmen() end },
-      }, { visible = false }),
+      kegel_y_box(),
     }))
   m.xleft, m.ytop, m.width, m.height, m.title, m.visible = 20, 40, 760, 600, "Messen", false
   m.on_close = function(self) messablauf.messaufgabe_abbrechen() end
-  o[#o + 1] = window "FMeas" (m)
-  -- The chart window: the heading canvas and the chart of the result.
+  return window "FMeas" (m)
+end
+
+-- The chart window: the heading canvas and the chart of the result.
+local function diagrammfenster()
   local diagramm = { xleft = 40, ytop = 40, width = 700, height = 560, title = "", visible = false,
     on_close = function(self) self.visible = false end,
     canvas "Canvas3" { xleft = 10, ytop = 10, width = 100, height = 100, canvasfunc = "FG_EventFunc" },
@@ -177,14 +181,30 @@ function messbildschirme()
     diagramm[#diagramm + 1] = statictext ("SttLegende" .. k) {
       xleft = 260, ytop = 420 + 24 * (k - 1), width = 420, height = 22, text = "" }
   end
-  o[#o + 1] = window "FDiagramm" (diagramm)
-  o[#o + 1] = laserfenster()
-  o[#o + 1] = diagnosefenster()
-  o[#o + 1] = bildschirm.FRec2()
-  o[#o + 1] = bildschirm.FKopftexte()
-  -- The result page: the result, the keys of the next step and of an
-  -- outside system.
-  o[#o + 1] = window "FNext" { xleft = 60, ytop = 60, width = 600, height = 520, title = "", visible = false,
+  return window "FDiagramm" (diagramm)
+end
+
+-- The group box of the result page's footer: its key, with the caption the
+-- core gives, shows with it.
+local function fussbox()
+  return groupbox "GboxNextA5" { xleft = 400, ytop = 320, width = 190, height = 60, title = "", visible = false,
+    pushbutton "PushNextA7" { xleft = 10, ytop = 20, width = 170, height = 28, text = "",
+      on_select = function(self) messablauf.ausschussseite() end },
+  }
+end
+
+-- The group box of the outside system's keys of the result page.
+local function aussenbox()
+  return gruppe("GboxNextA4", "", 400, 390, 190, 90, teile(5, 15, 80, 24, 30, 2, {
+    { P, "PushNextA8", "Export", { on_select = function(self) messablauf.aussen_export() end } },
+    { P, "B_Next4", "", { sensitive = false } }, { T, "SttNextCalvin", "" },
+  }), { visible = false })
+end
+
+-- The result page: the result, the keys of the next step and of an
+-- outside system.
+local function ergebnisseite()
+  return window "FNext" { xleft = 60, ytop = 60, width = 600, height = 520, title = "", visible = false,
     on_close = function(self) self.visible = false end,
     edittext "EdtFNext" { xleft = 10, ytop = 10, width = 580, height = 300, multiline = true, font = FontProtokoll,
                           maxchars = 200 },
@@ -194,11 +214,7 @@ function messbildschirme()
       on_select = function(self) messablauf.naechstes_objekt(4, 0, true) end },
     pushbutton "PushNextA3" { xleft = 140, ytop = 320, width = 120, height = 28, text = "",
       on_select = function(self) messablauf.naechstes_objekt(0, 1, true) end },
-    -- The footer: its key, with the caption the core gives, shows with it.
-    groupbox "GboxNextA5" { xleft = 400, ytop = 320, width = 190, height = 60, title = "", visible = false,
-      pushbutton "PushNextA7" { xleft = 10, ytop = 20, width = 170, height = 28, text = "",
-        on_select = function(self) messablauf.ausschussseite() end },
-    },
+    fussbox(),
     -- The task's point results into a series export file.
     pushbutton "PushNextAReihe" { xleft = 10, ytop = 354, width = 120, height = 28, text = "",
       on_select = oeffnet("FMessreihe") },
@@ -229,11 +245,14 @@ function messbildschirme()
         { T, "SttNextParameter", "", { visible = false } }, { T, "SttNextTestpiece", "" },
       }),
       {
-        gruppe("GboxNextA4", "", 400, 390, 190, 90, teile(5, 15, 80, 24, 30, 2, {
-          { P, "PushNextA8", "Export", { on_select = function(self) messablauf.aussen_export() end } }, { P, "B_Next4", "", { sensitive = false } }, { T, "SttNextCalvin", "" },
-        }), { visible = false }),
+        aussenbox(),
       })),
   }
+end
+
+-- The variables of the task road and of the screens of this file.
+local function messvariablen()
+  local o = {}
   o[#o + 1] = variable "Messergebnis" { type = "integer", value = 0 }
   o[#o + 1] = variable "MesswerteVerwerfen" { type = "string", value = "" }
   o[#o + 1] = variable "ProtokollLeer" { type = "string", value = "" }
@@ -301,6 +320,34 @@ function messbildschirme()
   o[#o + 1] = variable "Transfertext" { type = "string", value = "" }
   o[#o + 1] = variable "Parametertitel" { type = "string", value = "" }
   return o
+end
+
+-- The colours, pictures and fonts of the measuring screens, their windows
+-- and the variables of the task road, as the last objects of the dialog.
+function messbildschirme()
+  local o = {
+    color "Hellgrau" { rgb = 0xE8E8E8 },
+    color "Cyan" { rgb = 0x00FFFF },
+    color "Gelb" { rgb = 0xFFFF00 },
+    color "ColBlack" { rgb = 0x000000 },
+    color "Gruen" { rgb = 0x00A000 },
+    color "Blau" { rgb = 0x0000FF },
+    tile "B_Nx4" { file = "daso_logo.png" },
+    tile "B_Nx7" { file = "daso_logo.png" },
+    font "FontAchse" { family = "Sans", size = 10 },
+    font "FontText" { family = "Sans", size = 8 },
+    -- The temperature state's sign on the measuring window's state canvas.
+    icon "IcoMeasZustand" { file = "temperatur.png" },
+  }
+  for n = 1, 19 do o[#o + 1] = tile ("MBILD" .. n) { file = "daso_logo.png" } end
+  o[#o + 1] = messfenster()
+  o[#o + 1] = diagrammfenster()
+  o[#o + 1] = laserfenster()
+  o[#o + 1] = diagnosefenster()
+  o[#o + 1] = bildschirm.FRec2()
+  o[#o + 1] = bildschirm.FKopftexte()
+  o[#o + 1] = ergebnisseite()
+  return verbinde(o, messvariablen())
 end
 
 -- The laser acceptance run: the axis is driven from the start to the end
