@@ -62,4 +62,26 @@ TEST_F(Globale, OnlyKitAndBoundNames) {
   EXPECT_EQ(fremde, std::vector<std::string>{});
 }
 
+// Every dialog file but the generated extern lines and the main file is a
+// module: its last statement returns its table, a screen file's through
+// bausteine.modul under its own file name (the name other screens ask it by).
+TEST(Bildschirmdateien, EachReturnsItsTableUnderItsName) {
+  namespace fs = std::filesystem;
+  int files = 0;
+  for (const std::string& path : kuvtest::dialog_files()) {
+    const std::string name = fs::path(path).filename().string();
+    if (name == "aufrufe.lua" || name == "sicht.lua") continue;
+    ++files;
+    const std::string text = kuvtest::read_file(path);
+    const std::size_t at = text.rfind("\nreturn ");
+    ASSERT_NE(at, std::string::npos) << name;
+    const std::string rest = text.substr(at + 1);
+    if (name == "bausteine.lua")
+      EXPECT_EQ(rest.rfind("return {", 0), 0u) << name;
+    else
+      EXPECT_EQ(rest.rfind("return bausteine.modul(\"" + name + "\", {", 0), 0u) << name;
+  }
+  EXPECT_GE(files, 12);
+}
+
 }  // namespace
