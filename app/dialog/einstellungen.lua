@@ -453,9 +453,11 @@ function einstellfenster()
     fenster("FLoad", 150, 100, 520, 300, verbinde(
       zeilen(10, 10, 200, 260, { { "SttLoad1", "Messlast" }, { "SttLoad2", "Seite 1" }, { "SttLoad3", "Seite 2" },
                                  { "SttLoad4", "Last" }, { "SttLoad5", "Stufe" } }),
-      tasten(10, 240, { { "PushLoadOK", "OK", schliesst("FLoad") }, { "PushLoadPos", "Laden", function() messmittel.positionsdatei(true) end } }))),
+      tasten(10, 240, { { "PushLoadOK", "OK", schliesst("FLoad") },
+                        { "PushLoadPos", "Laden", function() messmittel.positionsdatei(true) end } }))),
     fenster("FStore_A", 150, 100, 420, 160, tasten(10, 100, {
-      { "PushSavePos", "Speichern", function() messmittel.positionsdatei(false) end }, { "PushStoreA_Ende", "Schliessen", schliesst("FStore_A") } })),
+      { "PushSavePos", "Speichern", function() messmittel.positionsdatei(false) end },
+      { "PushStoreA_Ende", "Schliessen", schliesst("FStore_A") } })),
     -- The channels: whether the task runs on-line or off-line, as the core
     -- tells it, and the counter card's channels 1 to 5, each switched on or
     -- off at once.

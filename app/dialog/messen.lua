@@ -225,7 +225,8 @@ local function ergebnisseite()
           FNext.visible = false
           FLehrenwahl.visible = true
         end } },
-        { P, "PushNextA6", "Naechstes Teil", { on_select = function(self) messablauf.naechstes_objekt(0, 0, false) end } },
+        { P, "PushNextA6", "Naechstes Teil",
+          { on_select = function(self) messablauf.naechstes_objekt(0, 0, false) end } },
         { P, "PushNextAChart", "Grafik", { on_select = function(self) messablauf.diagramm_zeigen() end } },
         { P, "PushNextAZurueck", "Zurueck", { on_select = schliesst("FNext") } },
         -- Back to the positions of the gauge-block set: shown while a set is

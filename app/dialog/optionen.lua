@@ -259,7 +259,11 @@ function laserpruefung_speichern()
   end
   for _, f in ipairs(laserpruefung) do
     local t = ohne_blanks(_ENV[f[1]].content)
-    if f.zahl then messablauf.abfrage_text(96, f[2] + 20, (t:gsub(",", "."))) else messablauf.abfrage_setzen(96, f[2] + 20, t:sub(1, 39)) end
+    if f.zahl then
+      messablauf.abfrage_text(96, f[2] + 20, (t:gsub(",", ".")))
+    else
+      messablauf.abfrage_setzen(96, f[2] + 20, t:sub(1, 39))
+    end
   end
   for _, f in ipairs(laserpruefwerte) do
     messablauf.abfrage_text(f.abfrage, 0, (ohne_blanks(_ENV[f[1]].content):gsub(",", ".")))

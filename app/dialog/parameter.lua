@@ -328,7 +328,8 @@ local function zeilenbox()
     box[#box + 1] = statictext ("SttMbm_" .. k) { xleft = 58, ytop = 0, width = 12, height = 20, text = "",
                                                   visible = false }
   end
-  return groupbox "GboxMbedRahmen" { xleft = 10, ytop = 40, width = 626, height = 556, title = "", groupbox "GboxMbed1" (box) }
+  return groupbox "GboxMbedRahmen" { xleft = 10, ytop = 40, width = 626, height = 556, title = "",
+                                     groupbox "GboxMbed1" (box) }
 end
 
 -- The group box of the sub-methods.
@@ -562,7 +563,8 @@ local listenkonfiguration = {
   [19] = function() konfiguration.satzliste(0) end, [20] = function() konfiguration.satzliste(0) end,
   [21] = function() konfiguration.satzliste(1) end, [22] = function() konfiguration.satzliste(1) end,
   [23] = function() konfiguration.satzliste(5) end,
-  [48] = function() konfiguration.satzliste(3) end, [53] = function() konfiguration.satzliste(3) end, [67] = function() konfiguration.satzliste(3) end,
+  [48] = function() konfiguration.satzliste(3) end, [53] = function() konfiguration.satzliste(3) end,
+  [67] = function() konfiguration.satzliste(3) end,
   [84] = function() konfiguration.satzliste(6) end,
   [86] = function() FConf1_T.visible = true end,
   [87] = function() FConf1_T2.visible = true end,

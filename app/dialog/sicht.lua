@@ -45,8 +45,8 @@ local optionen = include("optionen.lua")
 
 -- All windows of the screens above.
 function neue_fenster()
-  return verbinde(meldungen(), messmittel.satzfenster_ab(), einstellungen.einstellfenster(), konfiguration.konfigurationsfenster(), protokoll.protokollfenster(),
-                 optionen.optionsfenster())
+  return verbinde(meldungen(), messmittel.satzfenster_ab(), einstellungen.einstellfenster(),
+                  konfiguration.konfigurationsfenster(), protokoll.protokollfenster(), optionen.optionsfenster())
 end
 
 dialog "KUVXP" {
@@ -177,5 +177,6 @@ dialog "KUVXP" {
 
   -- The screens' own variables, then the windows of the screen groups.
   table.unpack(verbinde(hauptfenster.variablen(), lehre.variablen(), parameter.variablen(), messmittel.variablen(),
-                        konfiguration.variablen(), endmassauswahl.variablen(), messen.messbildschirme(), neue_fenster())),
+                        konfiguration.variablen(), endmassauswahl.variablen(), messen.messbildschirme(),
+                        neue_fenster())),
 }

@@ -16,7 +16,6 @@
 
 namespace {
 
-
 // The bound functions the dialog files declare (extern "Name" "...").
 std::set<std::string> gebundene_namen() {
   std::set<std::string> names;
@@ -75,11 +74,9 @@ TEST(Bildschirmdateien, EachReturnsItsTableUnderItsName) {
     const std::string text = kuvtest::read_file(path);
     const std::size_t at = text.rfind("\nreturn ");
     ASSERT_NE(at, std::string::npos) << name;
-    const std::string rest = text.substr(at + 1);
-    if (name == "bausteine.lua")
-      EXPECT_EQ(rest.rfind("return {", 0), 0u) << name;
-    else
-      EXPECT_EQ(rest.rfind("return bausteine.modul(\"" + name + "\", {", 0), 0u) << name;
+    const std::string kopf =
+        name == "bausteine.lua" ? "return {" : "return bausteine.modul(\"" + name + "\", {";
+    EXPECT_EQ(text.compare(at + 1, kopf.size(), kopf), 0) << name;
   }
   EXPECT_GE(files, 12);
 }
