@@ -3,6 +3,7 @@
 -- load, storing, channels, settings, instrument, temperature, interface,
 -- units, the parameter page, limits, display, info and instrument change.
 
+-- The layout helpers and the tables of the other screens this file uses.
 local bausteine = include("bausteine.lua")
 local bedienfenster, bildschirm, fenster, fensteroeffner, getippte_zahl, meldung, ohne_blanks, schliesst, tasten,
     teile, verbinde, verborgene_texte, zeilen = bausteine.bedienfenster, bausteine.bildschirm, bausteine.fenster,

@@ -7,6 +7,7 @@
 -- standard's size text, which the window shows beside the confirmed stack.
 -- The captions are the language's texts of the same words on other screens.
 
+-- The layout helpers and the tables of the other screens this file uses.
 local bausteine = include("bausteine.lua")
 local bedienfenster, bildschirm, ohne_blanks, zeilen = bausteine.bedienfenster, bausteine.bildschirm,
     bausteine.ohne_blanks, bausteine.zeilen

@@ -1,6 +1,7 @@
 -- The main window FKuv with its menus, the start windows shown while the
 -- program starts, and the short display beside the main window.
 
+-- The layout helpers and the tables of the other screens this file uses.
 local bausteine = include("bausteine.lua")
 local bildschirm, fensterliste, gruppe, meldung, oeffnet, zeigt = bausteine.bildschirm, bausteine.fensterliste,
     bausteine.gruppe, bausteine.meldung, bausteine.oeffnet, bausteine.zeigt

@@ -3,6 +3,7 @@
 -- blocks, check-pin standards and gear balls, and the probe, ring, stylus,
 -- correction, calliper, calibration and force-list windows.
 
+-- The layout helpers and the tables of the other screens this file uses.
 local bausteine = include("bausteine.lua")
 local bildschirm, fenster, fensteroeffner, getippte_zahl, gruppe, meldung, meldungen, mit_kindern, ohne_blanks,
     schliesst, tasten, teile, verbinde, verborgene_texte, zeilen = bausteine.bildschirm, bausteine.fenster,

@@ -2,6 +2,7 @@
 -- box, the gauge selection FLehrenwahl with tolerance calculation, and the
 -- method choice on the main window's selection canvas.
 
+-- The layout helpers and the tables of the other screens this file uses.
 local bausteine = include("bausteine.lua")
 local bildschirm, gruppe, teile, verbinde, zeilen = bausteine.bildschirm, bausteine.gruppe, bausteine.teile,
     bausteine.verbinde, bausteine.zeilen

@@ -5,6 +5,7 @@
 -- setting standard (point 0) to the points of the gauge; after the last point
 -- the result pages and the protocol are built.
 
+-- The layout helpers and the tables of the other screens this file uses.
 local bausteine = include("bausteine.lua")
 local meldung, ohne_blanks, zeilen = bausteine.meldung, bausteine.ohne_blanks, bausteine.zeilen
 local hauptfenster = bausteine.modul("hauptfenster.lua")

@@ -6,6 +6,7 @@
 -- TimMeas until the task ends. messbildschirme builds them as the last
 -- objects of the dialog.
 
+-- The layout helpers and the tables of the other screens this file uses.
 local bausteine = include("bausteine.lua")
 local bedienfenster, bildschirm, gruppe, meldung, oeffnet, schliesst, tasten, teile, verbinde, zeigt,
     zeilen = bausteine.bedienfenster, bausteine.bildschirm, bausteine.gruppe, bausteine.meldung, bausteine.oeffnet,

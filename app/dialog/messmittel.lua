@@ -3,6 +3,7 @@
 -- positions of the open set and of the reference set, and the values taken
 -- from a CSV file.
 
+-- The layout helpers and the tables of the other screens this file uses.
 local bausteine = include("bausteine.lua")
 local bildschirm, fenster, fensteroeffner, gruppe, ohne_blanks, schliesst, tasten, teile, verbinde, zeigt,
     zeilen = bausteine.bildschirm, bausteine.fenster, bausteine.fensteroeffner, bausteine.gruppe,

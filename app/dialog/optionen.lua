@@ -4,6 +4,7 @@
 -- selected points. Each window opens with what the core holds; each key
 -- hands its value to the core and shows what the core then holds.
 
+-- The layout helpers and the tables of the other screens this file uses.
 local bausteine = include("bausteine.lua")
 local bedienfenster, fensteroeffner, getippte_zahl, gruppe, meldung, oeffnet, ohne_blanks, schliesst, tasten, teile,
     verbinde, zeilen = bausteine.bedienfenster, bausteine.fensteroeffner, bausteine.getippte_zahl, bausteine.gruppe,

@@ -2,6 +2,7 @@
 -- its list) and the measuring-parameter screen FMessbed with the instrument
 -- and load objects and the set-up check.
 
+-- The layout helpers and the tables of the other screens this file uses.
 local bausteine = include("bausteine.lua")
 local bildschirm, getippte_zahl, meldungen, ohne_blanks, schliesst, tasten, teile, verbinde, zeigt,
     zeilen = bausteine.bildschirm, bausteine.getippte_zahl, bausteine.meldungen, bausteine.ohne_blanks,

@@ -2,6 +2,7 @@
 -- FRec2 of a loaded record, the header texts, the record contents, the
 -- exports to Word, Excel, ZVD and QSYS and the storing windows.
 
+-- The layout helpers and the tables of the other screens this file uses.
 local bausteine = include("bausteine.lua")
 local bildschirm, fenster, fensteroeffner, meldung, oeffnet, schliesst, tasten, teile, verbinde,
     zeilen = bausteine.bildschirm, bausteine.fenster, bausteine.fensteroeffner, bausteine.meldung,
