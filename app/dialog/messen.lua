@@ -6,6 +6,15 @@
 -- TimMeas until the task ends. messbildschirme builds them as the last
 -- objects of the dialog.
 
+-- The layout helpers and the tables of the other screens this file uses.
+local bausteine = include("bausteine.lua")
+local bedienfenster, bildschirm, gruppe, meldung, oeffnet, schliesst, tasten, teile, verbinde, zeigt,
+    zeilen = bausteine.bedienfenster, bausteine.bildschirm, bausteine.gruppe, bausteine.meldung, bausteine.oeffnet,
+    bausteine.schliesst, bausteine.tasten, bausteine.teile, bausteine.verbinde, bausteine.zeigt, bausteine.zeilen
+local messablauf = bausteine.modul("messablauf.lua")
+-- The functions other screens call, handed out in the table this file returns.
+local diagnose_zeigen, laser_zeigen, messbildschirme
+
 -- The functions of this file that no other screen calls.
 local laser_takt, laser_starten, laserkorrektur_datei, laserfenster, diagnosefenster
 
@@ -14,31 +23,53 @@ local T, P, R, C, E, L, O = statictext, pushbutton, radiobutton, checkbox, editt
 -- The settings command of the second axis's display.
 local zweitachse = { befehl = 32 }
 
-function messbildschirme()
-  local o = {
-    color "Hellgrau" { rgb = 0xE8E8E8 },
-    color "Cyan" { rgb = 0x00FFFF },
-    color "Gelb" { rgb = 0xFFFF00 },
-    color "ColBlack" { rgb = 0x000000 },
-    color "Gruen" { rgb = 0x00A000 },
-    color "Blau" { rgb = 0x0000FF },
-    tile "B_Nx4" { file = "daso_logo.png" },
-    tile "B_Nx7" { file = "daso_logo.png" },
-    font "FontAchse" { family = "Sans", size = 10 },
-    font "FontText" { family = "Sans", size = 8 },
-    -- The temperature state's sign on the measuring window's state canvas.
-    icon "IcoMeasZustand" { file = "temperatur.png" },
-  }
-  for n = 1, 19 do o[#o + 1] = tile ("MBILD" .. n) { file = "daso_logo.png" } end
-  -- Ten character cells of a value display in a row.
-  local function zellen(nachsilbe, y)
-    local z = {}
-    for k = 1, 10 do
-      z[#z + 1] = statictext ("SttMeasAnzeige_" .. k .. nachsilbe) {
-        xleft = 20 + 24 * (k - 1), ytop = y, width = 24, height = 30, text = "" }
-    end
-    return z
+-- Ten character cells of a value display in a row.
+local function zellen(nachsilbe, y)
+  local z = {}
+  for k = 1, 10 do
+    z[#z + 1] = statictext ("SttMeasAnzeige_" .. k .. nachsilbe) {
+      xleft = 20 + 24 * (k - 1), ytop = y, width = 24, height = 30, text = "" }
   end
+  return z
+end
+
+-- The group box of the yoke value's cells.
+local function jochbox()
+  local joch = zellen("y", 20)
+  joch.xleft, joch.ytop, joch.width, joch.height, joch.title = 10, 160, 270, 60, "Y"
+  return groupbox "Gbv_Ywert" (joch)
+end
+
+-- The group box of the reversal display: its cells and its bar.
+local function umkehrbox()
+  local umkehr = {}
+  for k = 1, 10 do
+    umkehr[#umkehr + 1] = statictext ("SttMeasUmkehr_" .. k) {
+      xleft = 10 + 24 * (k - 1), ytop = 20, width = 24, height = 30, text = "" }
+  end
+  for _, x in ipairs({
+    statictext "SttMeasUmkehr_Model" { xleft = 260, ytop = 20, width = 80, height = 24, text = "", visible = false },
+    statictext "B_Black" { xleft = 0, ytop = 60, width = 264, height = 4, text = "", visible = false },
+    statictext "B_Cyan" { xleft = 0, ytop = 70, width = 264, height = 20, text = "", bgc = Gelb },
+    statictext "B_Cyan1" { xleft = 0, ytop = 70, width = 0, height = 20, text = "", visible = false, bgc = Cyan },
+    statictext "B_Cyan2" { xleft = 262, ytop = 70, width = 0, height = 20, text = "", visible = false, bgc = Cyan },
+  }) do umkehr[#umkehr + 1] = x end
+  umkehr.xleft, umkehr.ytop, umkehr.width, umkehr.height, umkehr.title, umkehr.visible =
+    300, 160, 360, 100, "", false
+  return groupbox "GbvUmkehr" (umkehr)
+end
+
+-- The group box of the special taper's Y value, typed and taken.
+local function kegel_y_box()
+  return gruppe("GboxKegelY", "", 530, 380, 220, 40, {
+    edittext "EdtKegelY" { xleft = 5, ytop = 8, width = 100, height = 24, content = "" },
+    pushbutton "PushKegelY" { xleft = 110, ytop = 6, width = 105, height = 28, text = "OK",
+                              on_select = function(self) messablauf.kegel_y_nehmen() end },
+  }, { visible = false })
+end
+
+-- The measuring window FMeas.
+local function messfenster()
   local m = {}
   local function dazu(liste) for _, x in ipairs(liste) do m[#m + 1] = x end end
   dazu(zellen("", 20))
@@ -50,7 +81,7 @@ function messbildschirme()
     statictext "SttMeasGises" { xleft = 109, ytop = 60, width = 4, height = 16, text = "" },
     -- The reading the probe bar shows taken into the series.
     pushbutton "Push_G45Accept" { xleft = 470, ytop = 50, width = 110, height = 24, text = "OK", sensitive = false,
-      on_select = function(self) messaktion(1, 0) end },
+      on_select = function(self) messablauf.messaktion(1, 0) end },
     -- The limit lamp of the Z value, beside its cells.
     statictext "SttAnzeigeZ" { xleft = 10, ytop = 94, width = 6, height = 30, text = "" },
   })
@@ -68,24 +99,8 @@ function messbildschirme()
     checkbox "CbMeasZweiteAchse" { xleft = 20, ytop = 130, width = 250, height = 24, text = "",
       on_select = function(self) Fnv_SetParam(zweitachse.befehl, self.active and 1 or 0) end },
   })
-  local joch = zellen("y", 20)
-  joch.xleft, joch.ytop, joch.width, joch.height, joch.title = 10, 160, 270, 60, "Y"
-  m[#m + 1] = groupbox "Gbv_Ywert" (joch)
-  local umkehr = {}
-  for k = 1, 10 do
-    umkehr[#umkehr + 1] = statictext ("SttMeasUmkehr_" .. k) {
-      xleft = 10 + 24 * (k - 1), ytop = 20, width = 24, height = 30, text = "" }
-  end
-  for _, x in ipairs({
-    statictext "SttMeasUmkehr_Model" { xleft = 260, ytop = 20, width = 80, height = 24, text = "", visible = false },
-    statictext "B_Black" { xleft = 0, ytop = 60, width = 264, height = 4, text = "", visible = false },
-    statictext "B_Cyan" { xleft = 0, ytop = 70, width = 264, height = 20, text = "", bgc = Gelb },
-    statictext "B_Cyan1" { xleft = 0, ytop = 70, width = 0, height = 20, text = "", visible = false, bgc = Cyan },
-    statictext "B_Cyan2" { xleft = 262, ytop = 70, width = 0, height = 20, text = "", visible = false, bgc = Cyan },
-  }) do umkehr[#umkehr + 1] = x end
-  umkehr.xleft, umkehr.ytop, umkehr.width, umkehr.height, umkehr.title, umkehr.visible =
-    300, 160, 360, 100, "", false
-  m[#m + 1] = groupbox "GbvUmkehr" (umkehr)
+  m[#m + 1] = jochbox()
+  m[#m + 1] = umkehrbox()
   dazu({
     statictext "SttMeas2_13" { xleft = 10, ytop = 230, width = 140, height = 24, text = "" },
     statictext "SttMeasKopf1" { xleft = 230, ytop = 230, width = 520, height = 18, text = "" },
@@ -104,29 +119,29 @@ function messbildschirme()
     statictext "SttMeasStreuung" { xleft = 320, ytop = 296, width = 170, height = 22, text = "" },
     -- The take key: one reading of the series, beside the reading.
     pushbutton "PushMeasNehmen" { xleft = 590, ytop = 50, width = 160, height = 40, text = "Messen",
-      on_select = function(self) messaktion(1, 0) end },
+      on_select = function(self) messablauf.messaktion(1, 0) end },
     -- Delete the task's points and start again at point 0; the reversal
     -- value, clear the series, end the task.
     pushbutton "PushMeasL" { xleft = 10, ytop = 470, width = 140, height = 28, text = "Loeschen",
-      on_select = function(self) punkte_neu(5) end },
+      on_select = function(self) messablauf.punkte_neu(5) end },
     pushbutton "PushMeasUmk" { xleft = 160, ytop = 470, width = 140, height = 28, text = "Umkehrwert",
-      on_select = function(self) messaktion(3, 0) end },
+      on_select = function(self) messablauf.messaktion(3, 0) end },
     pushbutton "PbvMeasDel" { xleft = 310, ytop = 470, width = 140, height = 28, text = "Loeschen",
-      on_select = function(self) messaktion(4, 0) end },
+      on_select = function(self) messablauf.messaktion(4, 0) end },
     pushbutton "PushMeasDiagramm" { xleft = 610, ytop = 470, width = 140, height = 28, text = "Diagramm",
-      on_select = function(self) diagramm_zeigen() end },
+      on_select = function(self) messablauf.diagramm_zeigen() end },
     pushbutton "PushMeasEnde" { xleft = 460, ytop = 470, width = 140, height = 28, text = "Ende",
-      on_select = function(self) messaufgabe_abbrechen() end },
+      on_select = function(self) messablauf.messaufgabe_abbrechen() end },
   })
   -- The keys and displays beside the live values.
   dazu(verbinde(
     teile(10, 510, 140, 28, 34, 5, {
-      { P, "PushMeasBezug", "Bezugswert", { on_select = function(self) bezugswert_messen() end } },
-      { P, "PushMeasStat", "Statistik", { on_select = function(self) statistik_zeigen() end } },
-      { P, "PushMeasUm", "Umschlag", { on_select = function(self) umkehrsuche(1) end } },
-      { P, "PushSpezialkegel", "Spezialkegel", { on_select = function(self) spezialkegel() end } },
+      { P, "PushMeasBezug", "Bezugswert", { on_select = function(self) messablauf.bezugswert_messen() end } },
+      { P, "PushMeasStat", "Statistik", { on_select = function(self) messablauf.statistik_zeigen() end } },
+      { P, "PushMeasUm", "Umschlag", { on_select = function(self) messablauf.umkehrsuche(1) end } },
+      { P, "PushSpezialkegel", "Spezialkegel", { on_select = function(self) messablauf.spezialkegel() end } },
       { P, "Thermo_Model", "Temperatur", { on_select = oeffnet("FSet5") } },
-      { P, "PushG45kalib", "Kalibrieren", { on_select = function(self) taster_kalibrieren() end } },
+      { P, "PushG45kalib", "Kalibrieren", { on_select = function(self) messablauf.taster_kalibrieren() end } },
       -- Picture holders of the operator's prompt (the program sets their
       -- picture); the prompts have no drawings, so they stay hidden.
       { P, "B_Meas", "", { sensitive = false, width = 120, visible = false } },
@@ -146,17 +161,15 @@ function messbildschirme()
       gruppe("Gb_G45Balken", "", 400, 50, 60, 0, {}, { visible = false }),
       gruppe("Gb_G45X", "", 470, 50, 0, 0, {}, { visible = false }),
       gruppe("GboxAnzeigeZplus", "", 570, 150, 160, 0, {}, { visible = false }),
-      -- The Y value of the special taper, typed and taken.
-      gruppe("GboxKegelY", "", 530, 380, 220, 40, {
-        edittext "EdtKegelY" { xleft = 5, ytop = 8, width = 100, height = 24, content = "" },
-        pushbutton "PushKegelY" { xleft = 110, ytop = 6, width = 105, height = 28, text = "OK",
-                                  on_select = function(self) kegel_y_nehmen() end },
-      }, { visible = false }),
+      kegel_y_box(),
     }))
   m.xleft, m.ytop, m.width, m.height, m.title, m.visible = 20, 40, 760, 600, "Messen", false
-  m.on_close = function(self) messaufgabe_abbrechen() end
-  o[#o + 1] = window "FMeas" (m)
-  -- The chart window: the heading canvas and the chart of the result.
+  m.on_close = function(self) messablauf.messaufgabe_abbrechen() end
+  return window "FMeas" (m)
+end
+
+-- The chart window: the heading canvas and the chart of the result.
+local function diagrammfenster()
   local diagramm = { xleft = 40, ytop = 40, width = 700, height = 560, title = "", visible = false,
     on_close = function(self) self.visible = false end,
     canvas "Canvas3" { xleft = 10, ytop = 10, width = 100, height = 100, canvasfunc = "FG_EventFunc" },
@@ -169,40 +182,53 @@ function messbildschirme()
     diagramm[#diagramm + 1] = statictext ("SttLegende" .. k) {
       xleft = 260, ytop = 420 + 24 * (k - 1), width = 420, height = 22, text = "" }
   end
-  o[#o + 1] = window "FDiagramm" (diagramm)
-  o[#o + 1] = laserfenster()
-  o[#o + 1] = diagnosefenster()
-  o[#o + 1] = bildschirm.FRec2()
-  o[#o + 1] = bildschirm.FKopftexte()
-  -- The result page: the result, the keys of the next step and of an
-  -- outside system.
-  o[#o + 1] = window "FNext" { xleft = 60, ytop = 60, width = 600, height = 520, title = "", visible = false,
+  return window "FDiagramm" (diagramm)
+end
+
+-- The group box of the result page's footer: its key, with the caption the
+-- core gives, shows with it.
+local function fussbox()
+  return groupbox "GboxNextA5" { xleft = 400, ytop = 320, width = 190, height = 60, title = "", visible = false,
+    pushbutton "PushNextA7" { xleft = 10, ytop = 20, width = 170, height = 28, text = "",
+      on_select = function(self) messablauf.ausschussseite() end },
+  }
+end
+
+-- The group box of the outside system's keys of the result page.
+local function aussenbox()
+  return gruppe("GboxNextA4", "", 400, 390, 190, 90, teile(5, 15, 80, 24, 30, 2, {
+    { P, "PushNextA8", "Export", { on_select = function(self) messablauf.aussen_export() end } },
+    { P, "B_Next4", "", { sensitive = false } }, { T, "SttNextCalvin", "" },
+  }), { visible = false })
+end
+
+-- The result page: the result, the keys of the next step and of an
+-- outside system.
+local function ergebnisseite()
+  return window "FNext" { xleft = 60, ytop = 60, width = 600, height = 520, title = "", visible = false,
     on_close = function(self) self.visible = false end,
     edittext "EdtFNext" { xleft = 10, ytop = 10, width = 580, height = 300, multiline = true, font = FontProtokoll,
                           maxchars = 200 },
     -- The next object measured with the record it came from, the next
     -- object with the results kept, and the footer's way to the no-go side.
     pushbutton "PushNextA2" { xleft = 10, ytop = 320, width = 120, height = 28, text = "",
-      on_select = function(self) naechstes_objekt(4, 0, true) end },
+      on_select = function(self) messablauf.naechstes_objekt(4, 0, true) end },
     pushbutton "PushNextA3" { xleft = 140, ytop = 320, width = 120, height = 28, text = "",
-      on_select = function(self) naechstes_objekt(0, 1, true) end },
-    -- The footer: its key, with the caption the core gives, shows with it.
-    groupbox "GboxNextA5" { xleft = 400, ytop = 320, width = 190, height = 60, title = "", visible = false,
-      pushbutton "PushNextA7" { xleft = 10, ytop = 20, width = 170, height = 28, text = "",
-        on_select = function(self) ausschussseite() end },
-    },
+      on_select = function(self) messablauf.naechstes_objekt(0, 1, true) end },
+    fussbox(),
     -- The task's point results into a series export file.
     pushbutton "PushNextAReihe" { xleft = 10, ytop = 354, width = 120, height = 28, text = "",
       on_select = oeffnet("FMessreihe") },
     table.unpack(verbinde(
       teile(10, 390, 110, 28, 34, 5, {
-        { P, "PushNextA1", "Weiter", { on_select = function(self) naechstes_objekt(4, 1, true) end } },
+        { P, "PushNextA1", "Weiter", { on_select = function(self) messablauf.naechstes_objekt(4, 1, true) end } },
         { P, "PushNextA5", "Lehre", { on_select = function(self)
           FNext.visible = false
           FLehrenwahl.visible = true
         end } },
-        { P, "PushNextA6", "Naechstes Teil", { on_select = function(self) naechstes_objekt(0, 0, false) end } },
-        { P, "PushNextAChart", "Grafik", { on_select = function(self) diagramm_zeigen() end } },
+        { P, "PushNextA6", "Naechstes Teil",
+          { on_select = function(self) messablauf.naechstes_objekt(0, 0, false) end } },
+        { P, "PushNextAChart", "Grafik", { on_select = function(self) messablauf.diagramm_zeigen() end } },
         { P, "PushNextAZurueck", "Zurueck", { on_select = schliesst("FNext") } },
         -- Back to the positions of the gauge-block set: shown while a set is
         -- open (the task road sets it when the page opens).
@@ -221,11 +247,14 @@ function messbildschirme()
         { T, "SttNextParameter", "", { visible = false } }, { T, "SttNextTestpiece", "" },
       }),
       {
-        gruppe("GboxNextA4", "", 400, 390, 190, 90, teile(5, 15, 80, 24, 30, 2, {
-          { P, "PushNextA8", "Export", { on_select = function(self) aussen_export() end } }, { P, "B_Next4", "", { sensitive = false } }, { T, "SttNextCalvin", "" },
-        }), { visible = false }),
+        aussenbox(),
       })),
   }
+end
+
+-- The variables of the task road and of the screens of this file.
+local function messvariablen()
+  local o = {}
   o[#o + 1] = variable "Messergebnis" { type = "integer", value = 0 }
   o[#o + 1] = variable "MesswerteVerwerfen" { type = "string", value = "" }
   o[#o + 1] = variable "ProtokollLeer" { type = "string", value = "" }
@@ -293,6 +322,34 @@ function messbildschirme()
   o[#o + 1] = variable "Transfertext" { type = "string", value = "" }
   o[#o + 1] = variable "Parametertitel" { type = "string", value = "" }
   return o
+end
+
+-- The colours, pictures and fonts of the measuring screens, their windows
+-- and the variables of the task road, as the last objects of the dialog.
+function messbildschirme()
+  local o = {
+    color "Hellgrau" { rgb = 0xE8E8E8 },
+    color "Cyan" { rgb = 0x00FFFF },
+    color "Gelb" { rgb = 0xFFFF00 },
+    color "ColBlack" { rgb = 0x000000 },
+    color "Gruen" { rgb = 0x00A000 },
+    color "Blau" { rgb = 0x0000FF },
+    tile "B_Nx4" { file = "daso_logo.png" },
+    tile "B_Nx7" { file = "daso_logo.png" },
+    font "FontAchse" { family = "Sans", size = 10 },
+    font "FontText" { family = "Sans", size = 8 },
+    -- The temperature state's sign on the measuring window's state canvas.
+    icon "IcoMeasZustand" { file = "temperatur.png" },
+  }
+  for n = 1, 19 do o[#o + 1] = tile ("MBILD" .. n) { file = "daso_logo.png" } end
+  o[#o + 1] = messfenster()
+  o[#o + 1] = diagrammfenster()
+  o[#o + 1] = laserfenster()
+  o[#o + 1] = diagnosefenster()
+  o[#o + 1] = bildschirm.FRec2()
+  o[#o + 1] = bildschirm.FKopftexte()
+  o[#o + 1] = ergebnisseite()
+  return verbinde(o, messvariablen())
 end
 
 -- The laser acceptance run: the axis is driven from the start to the end
@@ -461,9 +518,15 @@ function diagnosefenster()
           Fdv_FehlerTextMessen(2, Fehlertext)
           meldung(Fehlertext, FDiagnose.title)
         elseif AufgabeLaeuft.value ~= 0 then
-          messaktion(5, 0)
+          messablauf.messaktion(5, 0)
         end
       end } },
     }),
     tasten(420, 410, { { "PushDiagEnde", "Schliessen", schliesst("FDiagnose") } })))
 end
+
+return bausteine.modul("messen.lua", {
+  diagnose_zeigen = diagnose_zeigen,
+  laser_zeigen = laser_zeigen,
+  messbildschirme = messbildschirme,
+})
