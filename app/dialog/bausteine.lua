@@ -5,7 +5,27 @@
 -- The screen files declare their windows in builders of the table
 -- `bildschirm` (one builder per window, named after its label); the main
 -- file calls them in the dialog's child order.
-bildschirm = {}
+local bildschirm = {}
+
+-- The helpers below, handed out in the table this file returns.
+local teile, verbinde, schliesst, zeigt, verborgene_texte, ohne_blanks, getippte_zahl, oeffnet, bedienfenster,
+    gruppe, mit_kindern, fenster, zeilen, tasten, meldungen, meldung
+local fensteroeffner, fensterliste, modul
+
+-- The tables the screen files hand out, by file name.
+local bildschirmtabellen = {}
+
+-- The table the screen file `datei` hands out: the same table before that
+-- file ran as after, so that screens that call each other both ways each
+-- hold the other's table at their top (include answers a file only once it
+-- has run). With `inhalt`, its entries go into that table, which the file
+-- then returns as its result.
+function modul(datei, inhalt)
+  local t = bildschirmtabellen[datei] or {}
+  bildschirmtabellen[datei] = t
+  for schluessel, wert in pairs(inhalt or {}) do t[schluessel] = wert end
+  return t
+end
 
 -- Lays out objects row by row: `spalten` objects of width `breite` side by
 -- side, `abstand` units from row to row, from (x, y). Each entry is
@@ -182,3 +202,26 @@ function meldung(text, titel)
   Messagebox1.title = titel or "DASO-MS"
   Messagebox1:show()
 end
+
+return {
+  bedienfenster = bedienfenster,
+  bildschirm = bildschirm,
+  fenster = fenster,
+  fensterliste = fensterliste,
+  fensteroeffner = fensteroeffner,
+  getippte_zahl = getippte_zahl,
+  gruppe = gruppe,
+  meldung = meldung,
+  meldungen = meldungen,
+  mit_kindern = mit_kindern,
+  modul = modul,
+  oeffnet = oeffnet,
+  ohne_blanks = ohne_blanks,
+  schliesst = schliesst,
+  tasten = tasten,
+  teile = teile,
+  verbinde = verbinde,
+  verborgene_texte = verborgene_texte,
+  zeigt = zeigt,
+  zeilen = zeilen,
+}

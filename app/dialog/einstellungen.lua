@@ -3,6 +3,17 @@
 -- load, storing, channels, settings, instrument, temperature, interface,
 -- units, the parameter page, limits, display, info and instrument change.
 
+local bausteine = include("bausteine.lua")
+local bedienfenster, bildschirm, fenster, fensteroeffner, getippte_zahl, meldung, ohne_blanks, schliesst, tasten,
+    teile, verbinde, verborgene_texte, zeilen = bausteine.bedienfenster, bausteine.bildschirm, bausteine.fenster,
+    bausteine.fensteroeffner, bausteine.getippte_zahl, bausteine.meldung, bausteine.ohne_blanks,
+    bausteine.schliesst, bausteine.tasten, bausteine.teile, bausteine.verbinde, bausteine.verborgene_texte,
+    bausteine.zeilen
+local messablauf = bausteine.modul("messablauf.lua")
+local messmittel = bausteine.modul("messmittel.lua")
+-- The functions other screens call, handed out in the table this file returns.
+local einstellfenster, kanaele_setzen, kanaele_zeigen
+
 -- The functions and tables of this file that no other screen uses.
 local einrichtungslisten, geraetemodelle, geraetetypen, seriellarten
 local kanal_schalten, einheit_setzen, geraetewahl_pruefen, geraetewechsel_zeigen, geraetewechsel
@@ -339,7 +350,7 @@ local function fahrenheit_gezeigt() return Fnl_AskParam2Text(24, VarAbfrage, 0) 
 -- cannot take keeps the held one), in the unit shown.
 local skalentemperatur = { abfrage = 20 }
 local function massstabtemperatur(text)
-  return abfrage_text(skalentemperatur.abfrage, 0, text)
+  return messablauf.abfrage_text(skalentemperatur.abfrage, 0, text)
 end
 fensteroeffner.FSet5 = function()
   EdtFSet5_1.content = endmasstemperatur("")
@@ -442,9 +453,9 @@ function einstellfenster()
     fenster("FLoad", 150, 100, 520, 300, verbinde(
       zeilen(10, 10, 200, 260, { { "SttLoad1", "Messlast" }, { "SttLoad2", "Seite 1" }, { "SttLoad3", "Seite 2" },
                                  { "SttLoad4", "Last" }, { "SttLoad5", "Stufe" } }),
-      tasten(10, 240, { { "PushLoadOK", "OK", schliesst("FLoad") }, { "PushLoadPos", "Laden", function() positionsdatei(true) end } }))),
+      tasten(10, 240, { { "PushLoadOK", "OK", schliesst("FLoad") }, { "PushLoadPos", "Laden", function() messmittel.positionsdatei(true) end } }))),
     fenster("FStore_A", 150, 100, 420, 160, tasten(10, 100, {
-      { "PushSavePos", "Speichern", function() positionsdatei(false) end }, { "PushStoreA_Ende", "Schliessen", schliesst("FStore_A") } })),
+      { "PushSavePos", "Speichern", function() messmittel.positionsdatei(false) end }, { "PushStoreA_Ende", "Schliessen", schliesst("FStore_A") } })),
     -- The channels: whether the task runs on-line or off-line, as the core
     -- tells it, and the counter card's channels 1 to 5, each switched on or
     -- off at once.
@@ -723,3 +734,9 @@ function bildschirm.FSet2()
       { "SttFSet2_31", "" }, { "SttFSet2_32", "" } }, 22)),
   }
 end
+
+return bausteine.modul("einstellungen.lua", {
+  einstellfenster = einstellfenster,
+  kanaele_setzen = kanaele_setzen,
+  kanaele_zeigen = kanaele_zeigen,
+})

@@ -7,6 +7,12 @@
 -- standard's size text, which the window shows beside the confirmed stack.
 -- The captions are the language's texts of the same words on other screens.
 
+local bausteine = include("bausteine.lua")
+local bedienfenster, bildschirm, ohne_blanks, zeilen = bausteine.bedienfenster, bausteine.bildschirm,
+    bausteine.ohne_blanks, bausteine.zeilen
+-- The functions other screens call, handed out in the table this file returns.
+local endmassauswahl_beschriften, endmassauswahl_oeffnen
+
 -- The functions and tables of this file that no other screen uses.
 local endmasssumme_getippt, stapelanzahl
 local endmasssortiment, endmass_hinzufuegen, endmass_entfernen, endmasssumme_tippen, endmass_bestaetigen
@@ -149,4 +155,8 @@ function bildschirm.FEndmassAuswahl()
   })
 end
 
-return { variablen = variablen }
+return bausteine.modul("endmassauswahl.lua", {
+  variablen = variablen,
+  endmassauswahl_beschriften = endmassauswahl_beschriften,
+  endmassauswahl_oeffnen = endmassauswahl_oeffnen,
+})

@@ -1,6 +1,22 @@
 -- The main window FKuv with its menus, the start windows shown while the
 -- program starts, and the short display beside the main window.
 
+local bausteine = include("bausteine.lua")
+local bildschirm, fensterliste, gruppe, meldung, oeffnet, zeigt = bausteine.bildschirm, bausteine.fensterliste,
+    bausteine.gruppe, bausteine.meldung, bausteine.oeffnet, bausteine.zeigt
+local einstellungen = bausteine.modul("einstellungen.lua")
+local endmassauswahl = bausteine.modul("endmassauswahl.lua")
+local konfiguration = bausteine.modul("konfiguration.lua")
+local lehre = bausteine.modul("lehre.lua")
+local messablauf = bausteine.modul("messablauf.lua")
+local messen = bausteine.modul("messen.lua")
+local messmittel = bausteine.modul("messmittel.lua")
+local optionen = bausteine.modul("optionen.lua")
+local parameter = bausteine.modul("parameter.lua")
+local protokoll = bausteine.modul("protokoll.lua")
+-- The functions other screens call, handed out in the table this file returns.
+local kurzanzeige_folgen, menutitel, sprache
+
 -- The functions of this file that no other screen calls.
 local japanische_schrift, verfahrenstasten, verfahrensnamen_ausrichten, aktpar_zeigen, kurzanzeige_zeigen
 
@@ -13,8 +29,8 @@ function menutitel()
   -- The gauge-block selection of a setting standard, named as the gauge
   -- blocks, and its window's captions.
   MDaso2_Endmass.text = MDaso3_8.text
-  endmassauswahl_beschriften()
-  optionen_menutitel()
+  endmassauswahl.endmassauswahl_beschriften()
+  optionen.optionen_menutitel()
 end
 
 -- The font switch of kuvxp2.ini written by the core; the program and the
@@ -33,7 +49,7 @@ function sprache(index)
     menutitel()
     SttKopf.text = FKuv.title
     -- A task under way speaks the new language too.
-    if AufgabeLaeuft.value ~= 0 then messfenster_beschriften() end
+    if AufgabeLaeuft.value ~= 0 then messablauf.messfenster_beschriften() end
   end
 end
 
@@ -49,11 +65,11 @@ local function weitere_menues()
     menu "MDaso2_2_box" { text = "Kanaele",
       menuitem "MDaso2_2_ON" { text = "Ein", on_select = oeffnet("FEin4") },
       menuitem "MDaso2_2_OFF" { text = "Aus",
-        on_select = function() kanaele_setzen({ false, false, false, false, false }) end },
+        on_select = function() einstellungen.kanaele_setzen({ false, false, false, false, false }) end },
       menuitem "MDaso2_2_ON_X4" { text = "Ein X4", visible = false,
-        on_select = function() kanaele_setzen({ true, nil, nil, true, nil }) end },
+        on_select = function() einstellungen.kanaele_setzen({ true, nil, nil, true, nil }) end },
       menuitem "MDaso2_2_ON_ZME" { text = "Ein ZME",
-        on_select = function() kanaele_setzen({ true, nil, nil, nil, true }) end },
+        on_select = function() einstellungen.kanaele_setzen({ true, nil, nil, nil, true }) end },
     },
     menu "MDaso3_9_box" { text = "Korrektur",
       menuitem "MDaso3_9" { text = "Korrekturwerte", on_select = zeigt("FConf9_A") },
@@ -62,13 +78,13 @@ local function weitere_menues()
       menuitem "Mi_Info" { text = "Info", on_select = zeigt("FInfo") },
       menuitem "Mi_Wechsel" { text = "Geraetewechsel", on_select = oeffnet("FInst") },
       menuitem "MKunden" { text = "Kunden", on_select = zeigt("FStore_DBEING") },
-      menuitem "Mi_Laser" { text = "Laserabnahme", on_select = function() laser_zeigen() end },
-      menuitem "Mi_Diagnose" { text = "Diagnose", on_select = function() diagnose_zeigen() end },
+      menuitem "Mi_Laser" { text = "Laserabnahme", on_select = function() messen.laser_zeigen() end },
+      menuitem "Mi_Diagnose" { text = "Diagnose", on_select = function() messen.diagnose_zeigen() end },
       -- The topmost open screen closed.
       menuitem "MFensterZu" { text = "Fenster schliessen", on_select = function() ISCleanWindow() end },
     },
     menu "MDaso6" (fenstermenue),
-    optionsmenue(),
+    optionen.optionsmenue(),
   }
 end
 
@@ -85,7 +101,7 @@ function verfahrenstasten()
     o[#o + 1] = image ("B_Mvf" .. n) { xleft = x, ytop = y, width = 150, height = 60,
       picture = _G["B_Verfahren" .. n],
       on_select = function(self)
-        verfahren_waehlen(n)
+        parameter.verfahren_waehlen(n)
         FMessbed.visible = true
       end }
     o[#o + 1] = statictext ("SttMvf" .. n) { xleft = x, ytop = y + 62, width = 150, height = 24, text = "" }
@@ -139,17 +155,17 @@ function bildschirm.FKuv()
         FKuv.visible = true
         SttKopf.text = FKuv.title
       elseif event == 1004 or event == 1044 then
-        aussenauftrag_starten()
+        messablauf.aussenauftrag_starten()
       elseif event == 1002 then
-        aussenende()
+        messablauf.aussenende()
       elseif event == 2 or event == 3 or event == 4 then
-        verfahrenswahl(event, a)
+        lehre.verfahrenswahl(event, a)
       end
     end,
     menubar "MBarKuv" {
       menu "MDaso1" { text = "Messen",
-        menuitem "MDaso1_2" { text = "Messaufgabe", on_select = function() messaufgabe_starten() end },
-        menuitem "MDaso1_3" { text = "Messmittel", on_select = function() messmittel_zeigen() end },
+        menuitem "MDaso1_2" { text = "Messaufgabe", on_select = function() messablauf.messaufgabe_starten() end },
+        menuitem "MDaso1_3" { text = "Messmittel", on_select = function() messmittel.messmittel_zeigen() end },
         menuitem "MDaso1_4" { text = "Endmasssaetze ...", on_select = oeffnet("FSetA") },
         menuitem "MDaso1_4M" { text = "Satz messen", on_select = oeffnet("FSetB") },
         menuitem "MDaso1_8" { text = "Messverfahren", on_select = zeigt("FMessbed") },
@@ -162,42 +178,42 @@ function bildschirm.FKuv()
       },
       menu "MDaso2" { text = "Lehre",
         menuitem "MDaso2_1" { text = "Lehre waehlen", on_select = function() FGage.visible = true end },
-        menuitem "MDaso2_2" { text = "Kanaele", on_select = function() kanaele_zeigen() end },
+        menuitem "MDaso2_2" { text = "Kanaele", on_select = function() einstellungen.kanaele_zeigen() end },
         menuitem "MDaso2_2_X4" { text = "Kanal X4", visible = false,
-          on_select = function() kanaele_setzen({ nil, nil, nil, Fnl_AskParam2Text(10, VarAbfrage, 0) <= 1, nil }) end },
+          on_select = function() einstellungen.kanaele_setzen({ nil, nil, nil, Fnl_AskParam2Text(10, VarAbfrage, 0) <= 1, nil }) end },
         menuitem "MDaso2_2D" { text = "Anzeige", on_select = zeigt("FAnzmm") },
         menuitem "MDaso2_2R" { text = "Referenz...", on_select = zeigt("FReferenz") },
-        menuitem "MDaso2_Endmass" { text = "Endmasse", on_select = function() endmassauswahl_oeffnen() end },
+        menuitem "MDaso2_Endmass" { text = "Endmasse", on_select = function() endmassauswahl.endmassauswahl_oeffnen() end },
         menuitem "MDaso2_4" { text = "Temperatur", on_select = oeffnet("FSet1") },
         menuitem "MDaso2_5" { text = "Einstellungen", on_select = oeffnet("FEin6") },
       },
       menu "MDaso3" { text = "Konfiguration",
-        menuitem "MDaso3_1_J" { text = "Justage", on_select = function() einstellnormale_zeigen() end },
-        menuitem "MDaso3_2" { text = "Pruefstift-Normale", on_select = function() satzliste(6) end },
-        menuitem "MDaso3_3" { text = "Einstellnormale", on_select = function() einstellnormale_zeigen() end },
+        menuitem "MDaso3_1_J" { text = "Justage", on_select = function() konfiguration.einstellnormale_zeigen() end },
+        menuitem "MDaso3_2" { text = "Pruefstift-Normale", on_select = function() konfiguration.satzliste(6) end },
+        menuitem "MDaso3_3" { text = "Einstellnormale", on_select = function() konfiguration.einstellnormale_zeigen() end },
         menuitem "MDaso3_4" { text = "Kontaktkugeln",
-          on_select = function() tabelle_oeffnen(FConf4, function() ISElKontakt(Kontakttabelle.value, 0, 1, VarKugeleinheit) end) end },
-        menuitem "MDaso3_5" { text = "Messkugeln", on_select = function() satzliste(1) end },
-        menuitem "MDaso3_6" { text = "Messdraehte", on_select = function() satzliste(0) end },
+          on_select = function() konfiguration.tabelle_oeffnen(FConf4, function() ISElKontakt(Kontakttabelle.value, 0, 1, VarKugeleinheit) end) end },
+        menuitem "MDaso3_5" { text = "Messkugeln", on_select = function() konfiguration.satzliste(1) end },
+        menuitem "MDaso3_6" { text = "Messdraehte", on_select = function() konfiguration.satzliste(0) end },
         menuitem "MDaso3_7" { text = "Messkraefte",
-          on_select = function() tabelle_oeffnen(FConf7, function() ISPower(0, 1, VarKrafteinheit) end) end },
-        menuitem "MDaso3_8" { text = "Endmasse", on_select = function() satzliste(2) end },
-        menuitem "MDaso3_Sinus" { text = "Sinustisch", on_select = function() sinustisch_zeigen() end },
-        menuitem "MDaso3_10" { text = "Zahnradkugeln", on_select = function() satzliste(3) end },
-        menuitem "MDaso3_11" { text = "Tasterstift", on_select = function() satzliste(4) end },
-        menuitem "MDaso3_14" { text = "Korrekturwerte", on_select = function() korrektur_oeffnen(korrekturachse()) end },
+          on_select = function() konfiguration.tabelle_oeffnen(FConf7, function() ISPower(0, 1, VarKrafteinheit) end) end },
+        menuitem "MDaso3_8" { text = "Endmasse", on_select = function() konfiguration.satzliste(2) end },
+        menuitem "MDaso3_Sinus" { text = "Sinustisch", on_select = function() konfiguration.sinustisch_zeigen() end },
+        menuitem "MDaso3_10" { text = "Zahnradkugeln", on_select = function() konfiguration.satzliste(3) end },
+        menuitem "MDaso3_11" { text = "Tasterstift", on_select = function() konfiguration.satzliste(4) end },
+        menuitem "MDaso3_14" { text = "Korrekturwerte", on_select = function() konfiguration.korrektur_oeffnen(konfiguration.korrekturachse()) end },
         menuitem "M3_S" { text = "Service", on_select = oeffnet("FService") },
         menuitem "MDaso3_Satzpositionen" { text = "Endmasssatz", on_select = oeffnet("FSatzpositionen") },
-        menuitem "MDaso3_1_A" { text = "Justage A", on_select = function() einstellnormale_zeigen() end },
-        menuitem "MDaso3_12" { text = "Zahnradrollen", on_select = function() satzliste(5) end },
-        menuitem "MDaso3_13" { text = "Achskorrektur", on_select = function() korrektur_oeffnen(korrekturachse()) end },
+        menuitem "MDaso3_1_A" { text = "Justage A", on_select = function() konfiguration.einstellnormale_zeigen() end },
+        menuitem "MDaso3_12" { text = "Zahnradrollen", on_select = function() konfiguration.satzliste(5) end },
+        menuitem "MDaso3_13" { text = "Achskorrektur", on_select = function() konfiguration.korrektur_oeffnen(konfiguration.korrekturachse()) end },
         menuitem "MDaso3_15" { text = "Messschieber", on_select = zeigt("FConf91") },
         menuitem "MDaso3_16" { text = "Messkraftliste", on_select = oeffnet("FConf12") },
         menuitem "MDaso3_Velkar" { text = "Taster", on_select = oeffnet("FConf1_T") },
         menuitem "MDaso3_Velkar2" { text = "Tastersatz", on_select = oeffnet("FConf1_T2") },
       },
       menu "MDaso4" { text = "Protokoll",
-        menuitem "MDaso4_0" { text = "Protokoll laden ...", on_select = function() protokoll_laden() end },
+        menuitem "MDaso4_0" { text = "Protokoll laden ...", on_select = function() protokoll.protokoll_laden() end },
         menuitem "MDaso4_2" { text = "Drucken ...", on_select = function() ISPrintOutRecord(1) end },
         menuitem "MDaso4_1" { text = "Beenden", on_select = function() stop() end },
       },
@@ -237,23 +253,23 @@ function bildschirm.FKuv()
       on_select = oeffnet("FInst") },
     -- The reversal searches (F3 to F6).
     pushbutton "PushMeasMax" { xleft = 20, ytop = 170, width = 140, height = 28, text = "max",
-      on_select = function(self) umkehrsuche(1) end },
+      on_select = function(self) messablauf.umkehrsuche(1) end },
     pushbutton "PushMeasMin" { xleft = 170, ytop = 170, width = 140, height = 28, text = "min",
-      on_select = function(self) umkehrsuche(2) end },
+      on_select = function(self) messablauf.umkehrsuche(2) end },
     pushbutton "PushMeasDynMax" { xleft = 320, ytop = 170, width = 140, height = 28, text = "dyn. max",
-      on_select = function(self) umkehrsuche(3) end },
+      on_select = function(self) messablauf.umkehrsuche(3) end },
     pushbutton "PushMeasDynMin" { xleft = 470, ytop = 170, width = 140, height = 28, text = "dyn. min",
-      on_select = function(self) umkehrsuche(4) end },
+      on_select = function(self) messablauf.umkehrsuche(4) end },
     pushbutton "PushMeasPlus" { xleft = 620, ytop = 170, width = 40, height = 28, text = "+" },
     pushbutton "PushMeasMinus" { xleft = 670, ytop = 170, width = 40, height = 28, text = "-" },
     pushbutton "PushMeasWdh" { xleft = 20, ytop = 210, width = 140, height = 28, text = "Repeat",
       on_select = function(self)
-        if AufgabeLaeuft.value ~= 0 then punkte_neu(2) else messaufgabe_starten() end
+        if AufgabeLaeuft.value ~= 0 then messablauf.punkte_neu(2) else messablauf.messaufgabe_starten() end
       end },
     pushbutton "PushMeasAusw" { xleft = 170, ytop = 210, width = 140, height = 28, text = "",
-      on_select = function(self) auswerten() end },
+      on_select = function(self) messablauf.auswerten() end },
     pushbutton "PushMeasGggMw" { xleft = 320, ytop = 210, width = 140, height = 28, text = "",
-      on_select = function(self) messaktion(4, 0) end },
+      on_select = function(self) messablauf.messaktion(4, 0) end },
     -- The machine's emblem, which the start configuration moves by
     -- instrument type; it names nothing the operator works with, so it
     -- stays hidden.
@@ -298,7 +314,7 @@ function bildschirm.FConf_Kurzanzeige()
     groupbox "GboxDemoKurz_Geschw" { xleft = 10, ytop = 10, width = 280, height = 100, title = "" },
     statictext "Stt_Kurzanzeige_oben" { xleft = 10, ytop = 115, width = 180, height = 20, text = "" },
     pushbutton "PushMeasAusw_K" { xleft = 190, ytop = 112, width = 100, height = 26, text = "",
-      on_select = function(self) auswerten() end },
+      on_select = function(self) messablauf.auswerten() end },
     gruppe("GboxKurzWerte", "", 10, 140, 280, 60, {
       gruppe("GboxxWert_K", "", 5, 5, 130, 24, {}),
       gruppe("GboxyWert_K", "", 140, 5, 130, 24, {}, { xraster = 8, yraster = 1 }),
@@ -312,4 +328,9 @@ function bildschirm.FConf_Kurzanzeige()
   }
 end
 
-return { variablen = variablen }
+return bausteine.modul("hauptfenster.lua", {
+  variablen = variablen,
+  kurzanzeige_folgen = kurzanzeige_folgen,
+  menutitel = menutitel,
+  sprache = sprache,
+})

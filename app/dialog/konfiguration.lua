@@ -3,6 +3,18 @@
 -- blocks, check-pin standards and gear balls, and the probe, ring, stylus,
 -- correction, calliper, calibration and force-list windows.
 
+local bausteine = include("bausteine.lua")
+local bildschirm, fenster, fensteroeffner, getippte_zahl, gruppe, meldung, meldungen, mit_kindern, ohne_blanks,
+    schliesst, tasten, teile, verbinde, verborgene_texte, zeilen = bausteine.bildschirm, bausteine.fenster,
+    bausteine.fensteroeffner, bausteine.getippte_zahl, bausteine.gruppe, bausteine.meldung, bausteine.meldungen,
+    bausteine.mit_kindern, bausteine.ohne_blanks, bausteine.schliesst, bausteine.tasten, bausteine.teile,
+    bausteine.verbinde, bausteine.verborgene_texte, bausteine.zeilen
+local messablauf = bausteine.modul("messablauf.lua")
+local parameter = bausteine.modul("parameter.lua")
+-- The functions other screens call, handed out in the table this file returns.
+local einstellnormale_zeigen, konfigurationsfenster, korrektur_oeffnen, korrekturachse, satzliste,
+    sinustisch_zeigen, tabelle_oeffnen
+
 -- The functions and tables of this file that no other screen uses.
 local endmass_getippt, kwgetippt, messkraft, sinus_getippt, sinus_gezeigt, sinustisch, stiftnormale, zwischenendmass
 local satzfeld_getippt, satzwerte_uebernehmen, satz_sortieren, tastertabelle_zeigen, tastereintrag_hinzu
@@ -82,7 +94,7 @@ local function satzfenster(titel, stamm, felder, speichertaste)
     on_select = function(self)
       satzwerte_uebernehmen()
       ISSetSort(VarSatzArt.value, 0, 2)
-      parameterzeilen_erneuern()
+      parameter.parameterzeilen_erneuern()
       _ENV["FConf" .. stamm:sub(2)].visible = false
     end }
   return w
@@ -155,7 +167,7 @@ local function tabellenfelder(t)
   g[#g + 1] = pushbutton ("Push" .. t.stamm .. "_OK") { xleft = x, ytop = oben + 120, width = 80, height = 24, text = "OK",
     on_select = function(self)
       t.aufruf(1, 0)
-      parameterzeilen_erneuern()
+      parameter.parameterzeilen_erneuern()
     end }
   return groupbox ("Gbox" .. t.stamm .. "_Tab") (g)
 end
@@ -529,7 +541,7 @@ function normale1(aktion, eintrag)
   Fnv_SetParam(normaltabelle.befehl_tabelle1, 0)
   GNRingNormale(aktion, eintrag, VarNormWert, VarNormName, VarNormZweit)
   local zoll = Fnl_AskParam2Text(normaltabelle.abfrage_einheit, VarAbfrage, 0) == 1
-  SttFConf1_Einheit_J.text = abfrage_text(155, zoll and 2 or 1)
+  SttFConf1_Einheit_J.text = messablauf.abfrage_text(155, zoll and 2 or 1)
   Fnv_SetParam(normaltabelle.befehl_tabelle2, 0)
 end
 
@@ -673,7 +685,7 @@ function bildschirm.FConf1()
       { P, "PushFConf1_Ggg_J", "Loeschen", { on_select = function(self) normale1(25, LstbFConf1_J.activeitem) end } },
       { P, "PushFConf1_OK_J", "Speichern", { on_select = function(self)
         normale1(26, 0)
-        parameterzeilen_erneuern()
+        parameter.parameterzeilen_erneuern()
         FConf1.visible = false
       end } },
       { P, "PushFConf1_Ab_J", "Abbruch", { on_select = schliesst("FConf1") } },
@@ -812,7 +824,7 @@ function bildschirm.FConf6()
                                  on_select = function(self)
                                    satzwerte_uebernehmen()
                                    ISSetSort(0, 0, 2)
-                                   parameterzeilen_erneuern()
+                                   parameter.parameterzeilen_erneuern()
                                    FConf6.visible = false
                                  end } })) do w[#w + 1] = v end
     -- The intermediate gauge block of the open wire series: switched on,
@@ -859,7 +871,7 @@ function zwischenendmass(aktion)
   RdbnC6_5.active, RdbnC6_6.active = VarZwZweit.value ~= 0, VarZwZweit.value == 0
   EdtC6_ZwGroesse.content = (VarZwGroesse.value:gsub("^%s+", ""))
   EdtC6_ZwGrenze.content = (VarZwGrenze.value:gsub("^%s+", ""))
-  meldungen_zeigen(meldungen, FConf6.title)
+  parameter.meldungen_zeigen(meldungen, FConf6.title)
 end
 -- A switch button of the intermediate gauge block chosen: the use switch
 -- (given as on or off) follows it on the check box, and both switches go
@@ -915,7 +927,7 @@ function sinustisch_speichern()
       sinus_getippt = false
     end
     if not wert or (sinus_gezeigt == vorher and wert ~= tonumber(vorher)) then
-      meldungen_zeigen({ SttFConfSinus_1.text .. ": \"" .. text .. "\" ?" }, FConfSinus.title)
+      parameter.meldungen_zeigen({ SttFConfSinus_1.text .. ": \"" .. text .. "\" ?" }, FConfSinus.title)
       return
     end
   end
@@ -950,7 +962,7 @@ function bildschirm.FConf2()
       on_select = function(self)
         if endmass_getippt then endmass_eingeben() end
         ISSetSort(2, 0, 2)
-        parameterzeilen_erneuern()
+        parameter.parameterzeilen_erneuern()
         FConf2.visible = false
       end },
     statictext "SttC2_Nr" { xleft = 10, ytop = 145, width = 40, height = 22, text = "Nr." },
@@ -1052,7 +1064,7 @@ function bildschirm.FConf13()
                                         -- value fields then show them.
                                         stiftnormale(6, 0, EdtC13_01.content)
                                         ISSetSort(6, VarStiftSatz.value, 0)
-                                        parameterzeilen_erneuern()
+                                        parameter.parameterzeilen_erneuern()
                                         FConf13.visible = false
                                       end } }))
   end)())
@@ -1066,4 +1078,13 @@ function bildschirm.FConf10()
                                   on_select = function(self) satz_sortieren() end } })))
 end
 
-return { variablen = variablen }
+return bausteine.modul("konfiguration.lua", {
+  variablen = variablen,
+  einstellnormale_zeigen = einstellnormale_zeigen,
+  konfigurationsfenster = konfigurationsfenster,
+  korrektur_oeffnen = korrektur_oeffnen,
+  korrekturachse = korrekturachse,
+  satzliste = satzliste,
+  sinustisch_zeigen = sinustisch_zeigen,
+  tabelle_oeffnen = tabelle_oeffnen,
+})

@@ -2,6 +2,13 @@
 -- box, the gauge selection FLehrenwahl with tolerance calculation, and the
 -- method choice on the main window's selection canvas.
 
+local bausteine = include("bausteine.lua")
+local bildschirm, gruppe, teile, verbinde, zeilen = bausteine.bildschirm, bausteine.gruppe, bausteine.teile,
+    bausteine.verbinde, bausteine.zeilen
+local parameter = bausteine.modul("parameter.lua")
+-- The functions other screens call, handed out in the table this file returns.
+local verfahrenswahl
+
 -- The functions of this file that no other screen calls.
 local ergebnisbox
 
@@ -18,7 +25,7 @@ function verfahrenswahl(ereignis, schritt)
   if ereignis == 4 and v < VerfahrenHoechst.value then v = v + 1 end
   PopVerfahren.activeitem = v
   VarVerfahren.value = v
-  if ereignis == 3 then verfahren_waehlen(v) end
+  if ereignis == 3 then parameter.verfahren_waehlen(v) end
 end
 
 -- The result box with its column titles (the go and no-go captions over
@@ -284,7 +291,7 @@ function bildschirm.FLehrenwahl()
               return
             end
             FLehrenwahl.visible = false
-            verfahren_waehlen(mv)
+            parameter.verfahren_waehlen(mv)
             Fnb_MesysGeaendert()
             FMessbed.visible = false
             FMessbed.visible = true
@@ -295,4 +302,7 @@ function bildschirm.FLehrenwahl()
   end)())
 end
 
-return { variablen = variablen }
+return bausteine.modul("lehre.lua", {
+  variablen = variablen,
+  verfahrenswahl = verfahrenswahl,
+})

@@ -5,12 +5,21 @@
 -- setting standard (point 0) to the points of the gauge; after the last point
 -- the result pages and the protocol are built.
 
+local bausteine = include("bausteine.lua")
+local meldung, ohne_blanks, zeilen = bausteine.meldung, bausteine.ohne_blanks, bausteine.zeilen
+local hauptfenster = bausteine.modul("hauptfenster.lua")
+local messmittel = bausteine.modul("messmittel.lua")
+local parameter = bausteine.modul("parameter.lua")
+-- The functions other screens call, handed out in the table this file returns.
+local abfrage_setzen, abfrage_text, ausschussseite, aussen_export, aussenauftrag_starten, aussenende, auswerten,
+    bezugswert_messen, diagramm_zeigen, gutaus_export, kegel_y_nehmen, messaktion, messaufgabe_abbrechen,
+    messaufgabe_starten, messfenster_beschriften, messtakt, naechstes_objekt, punkte_neu, serie_starten,
+    spezialkegel, statistik_zeigen, taster_kalibrieren, umkehrsuche
+
 -- The functions and tables of this file that no other screen uses.
 local frage
 local temperatur_zeigen, reihe_leeren, reihe_fertig, hinweis_zeigen, punkt_hat_messwerte, aufgabentexte_zeigen
 local messaufgabe_beenden, ergebnis_zeigen, gutaus_liste, serie_weiter
-
-local parameter = include("parameter.lua")
 
 function messaufgabe_starten(aussen)
   -- The operator's task: typed parameter fields reach the core first, and
@@ -18,7 +27,7 @@ function messaufgabe_starten(aussen)
   -- outside system's job brings its own task.
   if not aussen then
     parameter.parameter_uebernehmen()
-    if not messbed_pruefen() then return end
+    if not parameter.messbed_pruefen() then return end
     -- The no-go side measured with another method than its go side is no
     -- pair: the operator is told, and the sides are no longer joined.
     if Fnb_AusschussNachfrage(0) == 1 then
@@ -33,7 +42,7 @@ function messaufgabe_starten(aussen)
   Fnb_AuswertenMessreihe(6, 0)
   Fnb_Messaufgabe(Aufgabentitel, Kopfzeile1, Kopfzeile2, Aufgabenbild, Onlinez)
   aufgabentexte_zeigen()
-  stiftnormal_waehlen()
+  messmittel.stiftnormal_waehlen()
   -- A new task starts again at the setting standard (point 0), with an
   -- empty series and list.
   punkte_neu(5)
@@ -115,7 +124,7 @@ end
 function reihe_leeren()
   Fnl_MessAktionen(4, 0, Mittelwerttext, Streuungstext, Ausgleich)
   ISFillLb(LstbMeas2, 0, 1)
-  kurzanzeige_folgen()
+  hauptfenster.kurzanzeige_folgen()
   hinweis_zeigen()
 end
 -- A series with its readings complete: evaluated, then cleared for the
@@ -233,7 +242,7 @@ function messaktion(typ, index)
   SttMeasMittel.text = Mittelwerttext.value
   SttMeasStreuung.text = Streuungstext.value
   ISFillLb(LstbMeas2, 0, 1)
-  kurzanzeige_folgen()
+  hauptfenster.kurzanzeige_folgen()
   -- A gauge block's reading refreshes the running statistics of the
   -- gauge-block display (its eight values).
   if Fnl_AskMessverfahren(Toleranzart) == 14 then GNStarteAktion(0) end
@@ -440,3 +449,29 @@ function serie_weiter()
   Fnv_SetIdentifikation(0, VarFenster1, VarFenster2, VarFenster3)
   Fnv_SetIdentifikation(1, VarFenster1, Serienkennung, VarFenster3)
 end
+
+return bausteine.modul("messablauf.lua", {
+  abfrage_setzen = abfrage_setzen,
+  abfrage_text = abfrage_text,
+  ausschussseite = ausschussseite,
+  aussen_export = aussen_export,
+  aussenauftrag_starten = aussenauftrag_starten,
+  aussenende = aussenende,
+  auswerten = auswerten,
+  bezugswert_messen = bezugswert_messen,
+  diagramm_zeigen = diagramm_zeigen,
+  gutaus_export = gutaus_export,
+  kegel_y_nehmen = kegel_y_nehmen,
+  messaktion = messaktion,
+  messaufgabe_abbrechen = messaufgabe_abbrechen,
+  messaufgabe_starten = messaufgabe_starten,
+  messfenster_beschriften = messfenster_beschriften,
+  messtakt = messtakt,
+  naechstes_objekt = naechstes_objekt,
+  punkte_neu = punkte_neu,
+  serie_starten = serie_starten,
+  spezialkegel = spezialkegel,
+  statistik_zeigen = statistik_zeigen,
+  taster_kalibrieren = taster_kalibrieren,
+  umkehrsuche = umkehrsuche,
+})

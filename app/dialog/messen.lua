@@ -6,6 +6,14 @@
 -- TimMeas until the task ends. messbildschirme builds them as the last
 -- objects of the dialog.
 
+local bausteine = include("bausteine.lua")
+local bedienfenster, bildschirm, gruppe, meldung, oeffnet, schliesst, tasten, teile, verbinde, zeigt,
+    zeilen = bausteine.bedienfenster, bausteine.bildschirm, bausteine.gruppe, bausteine.meldung, bausteine.oeffnet,
+    bausteine.schliesst, bausteine.tasten, bausteine.teile, bausteine.verbinde, bausteine.zeigt, bausteine.zeilen
+local messablauf = bausteine.modul("messablauf.lua")
+-- The functions other screens call, handed out in the table this file returns.
+local diagnose_zeigen, laser_zeigen, messbildschirme
+
 -- The functions of this file that no other screen calls.
 local laser_takt, laser_starten, laserkorrektur_datei, laserfenster, diagnosefenster
 
@@ -50,7 +58,7 @@ function messbildschirme()
     statictext "SttMeasGises" { xleft = 109, ytop = 60, width = 4, height = 16, text = "" },
     -- The reading the probe bar shows taken into the series.
     pushbutton "Push_G45Accept" { xleft = 470, ytop = 50, width = 110, height = 24, text = "OK", sensitive = false,
-      on_select = function(self) messaktion(1, 0) end },
+      on_select = function(self) messablauf.messaktion(1, 0) end },
     -- The limit lamp of the Z value, beside its cells.
     statictext "SttAnzeigeZ" { xleft = 10, ytop = 94, width = 6, height = 30, text = "" },
   })
@@ -104,29 +112,29 @@ function messbildschirme()
     statictext "SttMeasStreuung" { xleft = 320, ytop = 296, width = 170, height = 22, text = "" },
     -- The take key: one reading of the series, beside the reading.
     pushbutton "PushMeasNehmen" { xleft = 590, ytop = 50, width = 160, height = 40, text = "Messen",
-      on_select = function(self) messaktion(1, 0) end },
+      on_select = function(self) messablauf.messaktion(1, 0) end },
     -- Delete the task's points and start again at point 0; the reversal
     -- value, clear the series, end the task.
     pushbutton "PushMeasL" { xleft = 10, ytop = 470, width = 140, height = 28, text = "Loeschen",
-      on_select = function(self) punkte_neu(5) end },
+      on_select = function(self) messablauf.punkte_neu(5) end },
     pushbutton "PushMeasUmk" { xleft = 160, ytop = 470, width = 140, height = 28, text = "Umkehrwert",
-      on_select = function(self) messaktion(3, 0) end },
+      on_select = function(self) messablauf.messaktion(3, 0) end },
     pushbutton "PbvMeasDel" { xleft = 310, ytop = 470, width = 140, height = 28, text = "Loeschen",
-      on_select = function(self) messaktion(4, 0) end },
+      on_select = function(self) messablauf.messaktion(4, 0) end },
     pushbutton "PushMeasDiagramm" { xleft = 610, ytop = 470, width = 140, height = 28, text = "Diagramm",
-      on_select = function(self) diagramm_zeigen() end },
+      on_select = function(self) messablauf.diagramm_zeigen() end },
     pushbutton "PushMeasEnde" { xleft = 460, ytop = 470, width = 140, height = 28, text = "Ende",
-      on_select = function(self) messaufgabe_abbrechen() end },
+      on_select = function(self) messablauf.messaufgabe_abbrechen() end },
   })
   -- The keys and displays beside the live values.
   dazu(verbinde(
     teile(10, 510, 140, 28, 34, 5, {
-      { P, "PushMeasBezug", "Bezugswert", { on_select = function(self) bezugswert_messen() end } },
-      { P, "PushMeasStat", "Statistik", { on_select = function(self) statistik_zeigen() end } },
-      { P, "PushMeasUm", "Umschlag", { on_select = function(self) umkehrsuche(1) end } },
-      { P, "PushSpezialkegel", "Spezialkegel", { on_select = function(self) spezialkegel() end } },
+      { P, "PushMeasBezug", "Bezugswert", { on_select = function(self) messablauf.bezugswert_messen() end } },
+      { P, "PushMeasStat", "Statistik", { on_select = function(self) messablauf.statistik_zeigen() end } },
+      { P, "PushMeasUm", "Umschlag", { on_select = function(self) messablauf.umkehrsuche(1) end } },
+      { P, "PushSpezialkegel", "Spezialkegel", { on_select = function(self) messablauf.spezialkegel() end } },
       { P, "Thermo_Model", "Temperatur", { on_select = oeffnet("FSet5") } },
-      { P, "PushG45kalib", "Kalibrieren", { on_select = function(self) taster_kalibrieren() end } },
+      { P, "PushG45kalib", "Kalibrieren", { on_select = function(self) messablauf.taster_kalibrieren() end } },
       -- Picture holders of the operator's prompt (the program sets their
       -- picture); the prompts have no drawings, so they stay hidden.
       { P, "B_Meas", "", { sensitive = false, width = 120, visible = false } },
@@ -150,11 +158,11 @@ function messbildschirme()
       gruppe("GboxKegelY", "", 530, 380, 220, 40, {
         edittext "EdtKegelY" { xleft = 5, ytop = 8, width = 100, height = 24, content = "" },
         pushbutton "PushKegelY" { xleft = 110, ytop = 6, width = 105, height = 28, text = "OK",
-                                  on_select = function(self) kegel_y_nehmen() end },
+                                  on_select = function(self) messablauf.kegel_y_nehmen() end },
       }, { visible = false }),
     }))
   m.xleft, m.ytop, m.width, m.height, m.title, m.visible = 20, 40, 760, 600, "Messen", false
-  m.on_close = function(self) messaufgabe_abbrechen() end
+  m.on_close = function(self) messablauf.messaufgabe_abbrechen() end
   o[#o + 1] = window "FMeas" (m)
   -- The chart window: the heading canvas and the chart of the result.
   local diagramm = { xleft = 40, ytop = 40, width = 700, height = 560, title = "", visible = false,
@@ -183,26 +191,26 @@ function messbildschirme()
     -- The next object measured with the record it came from, the next
     -- object with the results kept, and the footer's way to the no-go side.
     pushbutton "PushNextA2" { xleft = 10, ytop = 320, width = 120, height = 28, text = "",
-      on_select = function(self) naechstes_objekt(4, 0, true) end },
+      on_select = function(self) messablauf.naechstes_objekt(4, 0, true) end },
     pushbutton "PushNextA3" { xleft = 140, ytop = 320, width = 120, height = 28, text = "",
-      on_select = function(self) naechstes_objekt(0, 1, true) end },
+      on_select = function(self) messablauf.naechstes_objekt(0, 1, true) end },
     -- The footer: its key, with the caption the core gives, shows with it.
     groupbox "GboxNextA5" { xleft = 400, ytop = 320, width = 190, height = 60, title = "", visible = false,
       pushbutton "PushNextA7" { xleft = 10, ytop = 20, width = 170, height = 28, text = "",
-        on_select = function(self) ausschussseite() end },
+        on_select = function(self) messablauf.ausschussseite() end },
     },
     -- The task's point results into a series export file.
     pushbutton "PushNextAReihe" { xleft = 10, ytop = 354, width = 120, height = 28, text = "",
       on_select = oeffnet("FMessreihe") },
     table.unpack(verbinde(
       teile(10, 390, 110, 28, 34, 5, {
-        { P, "PushNextA1", "Weiter", { on_select = function(self) naechstes_objekt(4, 1, true) end } },
+        { P, "PushNextA1", "Weiter", { on_select = function(self) messablauf.naechstes_objekt(4, 1, true) end } },
         { P, "PushNextA5", "Lehre", { on_select = function(self)
           FNext.visible = false
           FLehrenwahl.visible = true
         end } },
-        { P, "PushNextA6", "Naechstes Teil", { on_select = function(self) naechstes_objekt(0, 0, false) end } },
-        { P, "PushNextAChart", "Grafik", { on_select = function(self) diagramm_zeigen() end } },
+        { P, "PushNextA6", "Naechstes Teil", { on_select = function(self) messablauf.naechstes_objekt(0, 0, false) end } },
+        { P, "PushNextAChart", "Grafik", { on_select = function(self) messablauf.diagramm_zeigen() end } },
         { P, "PushNextAZurueck", "Zurueck", { on_select = schliesst("FNext") } },
         -- Back to the positions of the gauge-block set: shown while a set is
         -- open (the task road sets it when the page opens).
@@ -222,7 +230,7 @@ function messbildschirme()
       }),
       {
         gruppe("GboxNextA4", "", 400, 390, 190, 90, teile(5, 15, 80, 24, 30, 2, {
-          { P, "PushNextA8", "Export", { on_select = function(self) aussen_export() end } }, { P, "B_Next4", "", { sensitive = false } }, { T, "SttNextCalvin", "" },
+          { P, "PushNextA8", "Export", { on_select = function(self) messablauf.aussen_export() end } }, { P, "B_Next4", "", { sensitive = false } }, { T, "SttNextCalvin", "" },
         }), { visible = false }),
       })),
   }
@@ -461,9 +469,15 @@ function diagnosefenster()
           Fdv_FehlerTextMessen(2, Fehlertext)
           meldung(Fehlertext, FDiagnose.title)
         elseif AufgabeLaeuft.value ~= 0 then
-          messaktion(5, 0)
+          messablauf.messaktion(5, 0)
         end
       end } },
     }),
     tasten(420, 410, { { "PushDiagEnde", "Schliessen", schliesst("FDiagnose") } })))
 end
+
+return bausteine.modul("messen.lua", {
+  diagnose_zeigen = diagnose_zeigen,
+  laser_zeigen = laser_zeigen,
+  messbildschirme = messbildschirme,
+})

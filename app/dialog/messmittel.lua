@@ -3,6 +3,16 @@
 -- positions of the open set and of the reference set, and the values taken
 -- from a CSV file.
 
+local bausteine = include("bausteine.lua")
+local bildschirm, fenster, fensteroeffner, gruppe, ohne_blanks, schliesst, tasten, teile, verbinde, zeigt,
+    zeilen = bausteine.bildschirm, bausteine.fenster, bausteine.fensteroeffner, bausteine.gruppe,
+    bausteine.ohne_blanks, bausteine.schliesst, bausteine.tasten, bausteine.teile, bausteine.verbinde,
+    bausteine.zeigt, bausteine.zeilen
+local messablauf = bausteine.modul("messablauf.lua")
+local parameter = bausteine.modul("parameter.lua")
+-- The functions other screens call, handed out in the table this file returns.
+local messmittel_zeigen, positionsdatei, satzfenster_ab, stiftnormal_waehlen
+
 -- The functions and tables of this file that no other screen uses.
 local messmittel_getippt, referenz
 local satz_beginnen, naechster_block, satz_anzeigen, satz_bearbeiten, satz_laden, satzblock_hinzu
@@ -46,7 +56,7 @@ end
 function satz_bearbeiten()
   GNEditPosSet(18, 0, VarSatzname, VarBlockOben, VarBlockUnten, VarBlockDritt)
   EdtFSetA_Name.content = (VarSatzname.value:gsub("%s+$", ""))
-  EdtFSetA_Folge.content = abfrage_text(124, 0)
+  EdtFSetA_Folge.content = messablauf.abfrage_text(124, 0)
   satz_anzeigen()
   FSetA.visible = true
 end
@@ -65,8 +75,8 @@ end
 -- larger than the one before (for the set kinds other than gauge blocks).
 local satzfolge = { abfrage_anzahl = 124, abfrage_schritt = 125 }
 local function satzfolge_setzen()
-  EdtFSetA_Folge.content = abfrage_text(satzfolge.abfrage_anzahl, 1, ohne_blanks(EdtFSetA_Folge.content))
-  abfrage_text(satzfolge.abfrage_schritt, 0, (ohne_blanks(EdtFSetA_Schritt.content):gsub(",", ".")))
+  EdtFSetA_Folge.content = messablauf.abfrage_text(satzfolge.abfrage_anzahl, 1, ohne_blanks(EdtFSetA_Folge.content))
+  messablauf.abfrage_text(satzfolge.abfrage_schritt, 0, (ohne_blanks(EdtFSetA_Schritt.content):gsub(",", ".")))
 end
 
 -- The block typed in the set window is added to the open set.
@@ -195,7 +205,7 @@ end
 local function auswertungsart_setzen(self)
   local k = self.activeitem
   if k < 1 then return end
-  abfrage_setzen(satzeinstellung.abfrage_auswertung, k, auswertungsarten[k])
+  messablauf.abfrage_setzen(satzeinstellung.abfrage_auswertung, k, auswertungsarten[k])
   satzeinstellungen_zeigen()
 end
 -- A setting chosen goes to the core; the keys then show what it holds.
@@ -478,7 +488,7 @@ local function messungen_uebernehmen()
     VarMmText.value = tostring(n)
     Fnl_AskParam2Text(34, VarMmText, 0)
   else
-    meldungen_zeigen({ SttRecMessungen.text .. ": \"" .. text .. "\" (1 ... 16)" }, FRecMM.title)
+    parameter.meldungen_zeigen({ SttRecMessungen.text .. ": \"" .. text .. "\" (1 ... 16)" }, FRecMM.title)
   end
 end
 
@@ -607,11 +617,11 @@ function bildschirm.FRecMM()
           ISRadioAnzMM(0)
         end },
       pushbutton "PushRecGrafik" { xleft = 270, ytop = 440, width = 120, height = 28, text = "Grafik",
-        on_select = function(self) diagramm_zeigen() end },
+        on_select = function(self) messablauf.diagramm_zeigen() end },
       pushbutton "PushNextAEnde" { xleft = 400, ytop = 440, width = 120, height = 28, text = "Weiter",
         on_select = function(self)
           FRecMM.visible = false
-          messaufgabe_starten()
+          messablauf.messaufgabe_starten()
         end },
       -- The readings per point (taken with the OK key) and the chart switch
       -- (at once) of the task.
@@ -835,4 +845,10 @@ function bildschirm.FCsv()
   }
 end
 
-return { variablen = variablen }
+return bausteine.modul("messmittel.lua", {
+  variablen = variablen,
+  messmittel_zeigen = messmittel_zeigen,
+  positionsdatei = positionsdatei,
+  satzfenster_ab = satzfenster_ab,
+  stiftnormal_waehlen = stiftnormal_waehlen,
+})

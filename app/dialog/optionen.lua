@@ -4,6 +4,15 @@
 -- selected points. Each window opens with what the core holds; each key
 -- hands its value to the core and shows what the core then holds.
 
+local bausteine = include("bausteine.lua")
+local bedienfenster, fensteroeffner, getippte_zahl, gruppe, meldung, oeffnet, ohne_blanks, schliesst, tasten, teile,
+    verbinde, zeilen = bausteine.bedienfenster, bausteine.fensteroeffner, bausteine.getippte_zahl, bausteine.gruppe,
+    bausteine.meldung, bausteine.oeffnet, bausteine.ohne_blanks, bausteine.schliesst, bausteine.tasten,
+    bausteine.teile, bausteine.verbinde, bausteine.zeilen
+local messablauf = bausteine.modul("messablauf.lua")
+-- The functions other screens call, handed out in the table this file returns.
+local optionen_menutitel, optionsfenster, optionsmenue
+
 -- The functions and tables of this file that no other screen uses.
 local kalibrierdatum, neigungspunkt
 local messreihe_pruefen, messreihe_schreiben, anzeige_setzen, neigung_abfrage, neigung_loeschen
@@ -61,17 +70,17 @@ function anzeige_setzen()
     meldung(FalscherWert, FNullpunkt.title)
     return
   end
-  EdtNullWert.content = abfrage_text(19, 0, (wert:gsub(",", ".")))
+  EdtNullWert.content = messablauf.abfrage_text(19, 0, (wert:gsub(",", ".")))
 end
 -- The inclination of the Z axis from two points (X entry and Z value):
 -- each point taken, the angle shown, the ratio stored and the correction
 -- switched on, or everything cleared.
 function neigungspunkt(k)
-  local text = abfrage_text(46, k - 1)
+  local text = messablauf.abfrage_text(46, k - 1)
   _ENV["SttNeigungP" .. k].text = text
 end
 function neigung_abfrage(abfrage)
-  SttNeigungWinkel.text = abfrage_text(abfrage, 0)
+  SttNeigungWinkel.text = messablauf.abfrage_text(abfrage, 0)
 end
 function neigung_loeschen()
   Fnl_AskParam2Text(46, VarAbfrage, 2)
@@ -94,8 +103,8 @@ local druckschalter = {
   { "CbDruckKopf", abfrage = 141 }, { "CbDruckFuss", abfrage = 142 }, { "CbDruckDritt", abfrage = 143 },
 }
 function druck_zeigen()
-  for _, f in ipairs(druckfelder) do _ENV[f[1]].content = abfrage_text(f.abfrage, 0) end
-  EdtDruck3.content = abfrage_text(7, 1)
+  for _, f in ipairs(druckfelder) do _ENV[f[1]].content = messablauf.abfrage_text(f.abfrage, 0) end
+  EdtDruck3.content = messablauf.abfrage_text(7, 1)
   EdtDruck4.content = tostring(Fnl_AskParam2Text(33, VarAbfrage, 0))
   for _, s in ipairs(druckschalter) do
     local wert = abfrage_schalter(s.abfrage)
@@ -119,10 +128,10 @@ function druck_speichern()
   end
   for _, f in ipairs(druckfelder) do
     local n = ganzzahl(_ENV[f[1]], 2, 89)
-    if n then abfrage_text(f.abfrage_setzen, 0, tostring(n)) end
+    if n then messablauf.abfrage_text(f.abfrage_setzen, 0, tostring(n)) end
   end
   local rand = ganzzahl(EdtDruck3, 0, 15)
-  if rand then abfrage_text(7, 0, tostring(rand)) end
+  if rand then messablauf.abfrage_text(7, 0, tostring(rand)) end
   local stellen = ganzzahl(EdtDruck4, 0, 6)
   if stellen then Fnv_SetParam(39, stellen) end
   for _, s in ipairs(druckschalter) do abfrage_schalter_setzen(s.abfrage, _ENV[s[1]].active) end
@@ -149,11 +158,11 @@ local auftrag_getippt = false
 -- text, the five short texts, the measurement uncertainty and the free
 -- texts of the records.
 function kopf_zeigen()
-  EdtKopfMonate.content = abfrage_text(55, 0)
-  SttKopfBis.text = abfrage_text(56, 0)
-  SttKopfKennung.text = abfrage_text(60, 1)
-  for k = 1, 5 do _ENV["EdtKopfKurz" .. k].content = abfrage_text(58, k) end
-  EdtKopfUnsicherheit.content = abfrage_text(40, 0)
+  EdtKopfMonate.content = messablauf.abfrage_text(55, 0)
+  SttKopfBis.text = messablauf.abfrage_text(56, 0)
+  SttKopfKennung.text = messablauf.abfrage_text(60, 1)
+  for k = 1, 5 do _ENV["EdtKopfKurz" .. k].content = messablauf.abfrage_text(58, k) end
+  EdtKopfUnsicherheit.content = messablauf.abfrage_text(40, 0)
   freitext_zeigen()
   EdtKopfAuftrag.content = ""
   auftrag_getippt = false
@@ -163,31 +172,31 @@ fensteroeffner.FKalibrierschein = kopf_zeigen
 -- The free text chosen in the list (1 to 20).
 function freitext_zeigen()
   local k = math.max(PopKopfFrei.activeitem, 1)
-  EdtKopfFrei.content = abfrage_text(39, k - 1)
+  EdtKopfFrei.content = messablauf.abfrage_text(39, k - 1)
 end
 function kopf_speichern()
   local monate = getippte_zahl(EdtKopfMonate.content)
   if not monate or monate ~= math.floor(monate) then
     meldung(FalscherWert, FKalibrierschein.title)
-    EdtKopfMonate.content = abfrage_text(55, 0)
+    EdtKopfMonate.content = messablauf.abfrage_text(55, 0)
     return
   end
-  abfrage_text(55, 1, tostring(math.floor(monate)))
-  for k = 1, 5 do abfrage_setzen(57, k, ohne_blanks(_ENV["EdtKopfKurz" .. k].content):sub(1, 14)) end
-  abfrage_setzen(40, 1, ohne_blanks(EdtKopfUnsicherheit.content):sub(1, 19))
+  messablauf.abfrage_text(55, 1, tostring(math.floor(monate)))
+  for k = 1, 5 do messablauf.abfrage_setzen(57, k, ohne_blanks(_ENV["EdtKopfKurz" .. k].content):sub(1, 14)) end
+  messablauf.abfrage_setzen(40, 1, ohne_blanks(EdtKopfUnsicherheit.content):sub(1, 19))
   -- The core hands out no order text: only one typed here is stored.
-  if auftrag_getippt then abfrage_setzen(60, 0, ohne_blanks(EdtKopfAuftrag.content)) end
+  if auftrag_getippt then messablauf.abfrage_setzen(60, 0, ohne_blanks(EdtKopfAuftrag.content)) end
   auftrag_getippt = false
   local k = math.max(PopKopfFrei.activeitem, 1)
-  abfrage_setzen(38, k - 1, ohne_blanks(EdtKopfFrei.content):sub(1, 39))
+  messablauf.abfrage_setzen(38, k - 1, ohne_blanks(EdtKopfFrei.content):sub(1, 39))
   kopf_zeigen()
 end
 -- The calibration date: today's, or the date typed.
 function kalibrierdatum(heute)
   if heute then
-    SttKopfDatum.text = abfrage_text(62, 0)
+    SttKopfDatum.text = messablauf.abfrage_text(62, 0)
   else
-    abfrage_setzen(62, 1, ohne_blanks(EdtKopfDatum.content))
+    messablauf.abfrage_setzen(62, 1, ohne_blanks(EdtKopfDatum.content))
     SttKopfDatum.text = ohne_blanks(EdtKopfDatum.content)
   end
 end
@@ -209,7 +218,7 @@ function mittel_senden()
     return
   end
   Fnv_SetParam(59, math.floor(stellen))
-  SttMittelWert.text = abfrage_text(188, 0)
+  SttMittelWert.text = messablauf.abfrage_text(188, 0)
 end
 fensteroeffner.FMittelwert = function()
   PopMittelPunkt.activeitem = 1
@@ -228,9 +237,9 @@ local laserpruefung = {
 local laserpruefwerte = { { "EdtLcAnzahl", abfrage = 152 }, { "EdtLcGrenze", abfrage = 153 } }
 local laserpruefschalter = { abfrage_aus = 144, befehl = 53 }
 function laserpruefung_zeigen()
-  for _, f in ipairs(laserpruefung) do _ENV[f[1]].content = abfrage_text(96, f[2]) end
-  SttLcDateiname.text = abfrage_text(96, 4)
-  for _, f in ipairs(laserpruefwerte) do _ENV[f[1]].content = abfrage_text(f.abfrage, 0, "-1") end
+  for _, f in ipairs(laserpruefung) do _ENV[f[1]].content = messablauf.abfrage_text(96, f[2]) end
+  SttLcDateiname.text = messablauf.abfrage_text(96, 4)
+  for _, f in ipairs(laserpruefwerte) do _ENV[f[1]].content = messablauf.abfrage_text(f.abfrage, 0, "-1") end
   CbLcPruefung.active = Fnl_AskParam2Text(laserpruefschalter.abfrage_aus, VarAbfrage, 0) == 0
   VarAbfrage.value = ""
   Fnl_AskParam2Text(101, VarAbfrage, 0)
@@ -250,10 +259,10 @@ function laserpruefung_speichern()
   end
   for _, f in ipairs(laserpruefung) do
     local t = ohne_blanks(_ENV[f[1]].content)
-    if f.zahl then abfrage_text(96, f[2] + 20, (t:gsub(",", "."))) else abfrage_setzen(96, f[2] + 20, t:sub(1, 39)) end
+    if f.zahl then messablauf.abfrage_text(96, f[2] + 20, (t:gsub(",", "."))) else messablauf.abfrage_setzen(96, f[2] + 20, t:sub(1, 39)) end
   end
   for _, f in ipairs(laserpruefwerte) do
-    abfrage_text(f.abfrage, 0, (ohne_blanks(_ENV[f[1]].content):gsub(",", ".")))
+    messablauf.abfrage_text(f.abfrage, 0, (ohne_blanks(_ENV[f[1]].content):gsub(",", ".")))
   end
   Fnv_SetParam(laserpruefschalter.befehl, CbLcPruefung.active and 1 or 0)
   laserpruefung_zeigen()
@@ -275,7 +284,7 @@ local tasterbetrieb = { abfrage = 95 }
 local function tasterparameter_zeigen()
   for k = 1, 5 do
     if k ~= tasterfaktor.parameter then
-      _ENV["SttTastParWert" .. k].text = abfrage_text(tasterparameter.abfrage, k, "0")
+      _ENV["SttTastParWert" .. k].text = messablauf.abfrage_text(tasterparameter.abfrage, k, "0")
     end
   end
 end
@@ -285,7 +294,7 @@ function taster_zeigen()
     _ENV[r[1]].activeitem = Fnl_AskParam2Text(r.abfrage, VarAbfrage, 0) == 1 and 1 or 2
   end
   tasterparameter_zeigen()
-  EdtTastPar3.content = abfrage_text(tasterfaktor.abfrage, 0)
+  EdtTastPar3.content = messablauf.abfrage_text(tasterfaktor.abfrage, 0)
   EdtTastTeiler.content = tostring(Fnl_AskParam2Text(ibr_teiler.abfrage, VarAbfrage, 0))
   FTastereinst.visible = true
 end
@@ -307,13 +316,13 @@ function taster_speichern()
   Fnl_AskParam2Text(tasterbetrieb.abfrage, VarAbfrage, CbTastBetrieb.active and 2 or 1)
   local faktor = getippte_zahl(EdtTastPar3.content)
   if faktor and faktor >= 0.99 and faktor <= 1.01 then
-    abfrage_text(tasterfaktor.abfrage, 2, (ohne_blanks(EdtTastPar3.content):gsub(",", ".")))
+    messablauf.abfrage_text(tasterfaktor.abfrage, 2, (ohne_blanks(EdtTastPar3.content):gsub(",", ".")))
   else
     falsch = true
   end
   local teiler = getippte_zahl(EdtTastTeiler.content)
   if teiler and teiler == math.floor(teiler) and teiler >= 1 and teiler <= 99 then
-    abfrage_text(ibr_teiler.abfrage, 1, tostring(math.floor(teiler)))
+    messablauf.abfrage_text(ibr_teiler.abfrage, 1, tostring(math.floor(teiler)))
   else
     falsch = true
   end
@@ -322,7 +331,7 @@ function taster_speichern()
 end
 -- The probe's reading now.
 function taster_lesen()
-  SttTastWert.text = abfrage_text(109, 0)
+  SttTastWert.text = messablauf.abfrage_text(109, 0)
 end
 
 -- The option windows' menu items take their windows' titles.
@@ -365,7 +374,7 @@ function optionsfenster()
       { statictext "SttSerie1" { xleft = 10, ytop = 10, width = 500, height = 22, text = "" },
         statictext "SttSerie2" { xleft = 10, ytop = 44, width = 200, height = 22, text = "" },
         statictext "SttSerieStand" { xleft = 220, ytop = 44, width = 290, height = 22, text = "" } },
-      tasten(10, 140, { { "PushSerieStart", "", function(self) serie_starten() end },
+      tasten(10, 140, { { "PushSerieStart", "", function(self) messablauf.serie_starten() end },
                         { "PushSerieEnde", "", schliesst("FSerie") } }))),
     bedienfenster("FMessreihe", "", 150, 100, 600, 200, verbinde(
       { statictext "SttMessreihe1" { xleft = 10, ytop = 10, width = 200, height = 22, text = "" },
@@ -512,3 +521,9 @@ function optionsfenster()
     }, tasten(10, 180, { { "PushMittelEnde", "", schliesst("FMittelwert") } }))),
   })
 end
+
+return bausteine.modul("optionen.lua", {
+  optionen_menutitel = optionen_menutitel,
+  optionsfenster = optionsfenster,
+  optionsmenue = optionsmenue,
+})

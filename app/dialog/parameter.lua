@@ -2,6 +2,14 @@
 -- its list) and the measuring-parameter screen FMessbed with the instrument
 -- and load objects and the set-up check.
 
+local bausteine = include("bausteine.lua")
+local bildschirm, getippte_zahl, meldungen, ohne_blanks, schliesst, tasten, teile, verbinde, zeigt,
+    zeilen = bausteine.bildschirm, bausteine.getippte_zahl, bausteine.meldungen, bausteine.ohne_blanks,
+    bausteine.schliesst, bausteine.tasten, bausteine.teile, bausteine.verbinde, bausteine.zeigt, bausteine.zeilen
+local konfiguration = bausteine.modul("konfiguration.lua")
+-- The functions other screens call, handed out in the table this file returns.
+local meldungen_zeigen, messbed_pruefen, parameterzeilen_erneuern, verfahren_waehlen
+
 -- The functions and tables of this file that no other screen uses.
 local drahtverfahren, verfahrensnamen
 local grenzart_zeigen, feldfenster, listenknopf, parametersatz_speichern, parametersatz_laden, kegel_oeffnen
@@ -526,15 +534,15 @@ end
 -- ball sets, rollers, gear balls, reference sets, T-probes and accessory
 -- kits; the taper ratio opens the taper definition.
 local listenkonfiguration = {
-  [7] = function() tabelle_oeffnen(FConf7, function() ISPower(0, 1, VarKrafteinheit) end) end,
+  [7] = function() konfiguration.tabelle_oeffnen(FConf7, function() ISPower(0, 1, VarKrafteinheit) end) end,
   [31] = function() kegel_oeffnen() end,
-  [13] = function() einstellnormale_zeigen() end,
-  [68] = function() einstellnormale_zeigen() end,
-  [19] = function() satzliste(0) end, [20] = function() satzliste(0) end,
-  [21] = function() satzliste(1) end, [22] = function() satzliste(1) end,
-  [23] = function() satzliste(5) end,
-  [48] = function() satzliste(3) end, [53] = function() satzliste(3) end, [67] = function() satzliste(3) end,
-  [84] = function() satzliste(6) end,
+  [13] = function() konfiguration.einstellnormale_zeigen() end,
+  [68] = function() konfiguration.einstellnormale_zeigen() end,
+  [19] = function() konfiguration.satzliste(0) end, [20] = function() konfiguration.satzliste(0) end,
+  [21] = function() konfiguration.satzliste(1) end, [22] = function() konfiguration.satzliste(1) end,
+  [23] = function() konfiguration.satzliste(5) end,
+  [48] = function() konfiguration.satzliste(3) end, [53] = function() konfiguration.satzliste(3) end, [67] = function() konfiguration.satzliste(3) end,
+  [84] = function() konfiguration.satzliste(6) end,
   [86] = function() FConf1_T.visible = true end,
   [87] = function() FConf1_T2.visible = true end,
 }
@@ -676,8 +684,12 @@ function bildschirm.FKegel()
   }
 end
 
-return {
+return bausteine.modul("parameter.lua", {
+  meldungen_zeigen = meldungen_zeigen,
+  messbed_pruefen = messbed_pruefen,
+  parameterzeilen_erneuern = parameterzeilen_erneuern,
+  verfahren_waehlen = verfahren_waehlen,
   variablen = variablen,
   -- The task start hands the typed fields to the core first.
   parameter_uebernehmen = function() return parameter_uebernehmen() end,
-}
+})

@@ -2,10 +2,20 @@
 -- FRec2 of a loaded record, the header texts, the record contents, the
 -- exports to Word, Excel, ZVD and QSYS and the storing windows.
 
+local bausteine = include("bausteine.lua")
+local bildschirm, fenster, fensteroeffner, meldung, oeffnet, schliesst, tasten, teile, verbinde,
+    zeilen = bausteine.bildschirm, bausteine.fenster, bausteine.fensteroeffner, bausteine.meldung,
+    bausteine.oeffnet, bausteine.schliesst, bausteine.tasten, bausteine.teile, bausteine.verbinde, bausteine.zeilen
+local hauptfenster = bausteine.modul("hauptfenster.lua")
+local messablauf = bausteine.modul("messablauf.lua")
+local parameter = bausteine.modul("parameter.lua")
+-- The functions other screens call, handed out in the table this file returns.
+local protokoll_laden, protokollfenster
+
 -- The functions and tables of this file that no other screen uses.
 local protokoll_speichern, transfersatz_automatik
 local protokollobjekte, geladenes_sichern, transfersatz_laden, kopftexte_laden, office_zeigen
-local office_schalter, office_datei, vorlage_oeffnen, office_programm, kopfzeile
+local office, office_schalter, office_datei, vorlage_oeffnen, office_programm, kopfzeile
 
 local T, P, R, C, E, L, O = statictext, pushbutton, radiobutton, checkbox, edittext, listbox, popup
 
@@ -21,7 +31,7 @@ function protokollobjekte()
     -- with the key that exports them.
     statictext "SttNottel" { xleft = 5, ytop = 380, width = 300, height = 22, text = "" },
     pushbutton "PushNottelExport" { xleft = 435, ytop = 376, width = 140, height = 26, text = "",
-      on_select = function(self) gutaus_export() end },
+      on_select = function(self) messablauf.gutaus_export() end },
     edittext "EdtSp_Nottel_Liste" { xleft = 5, ytop = 406, width = 570, height = 84, multiline = true,
                                     maxchars = 10000 },
     -- Open the header texts (the window's foot row stores and prints).
@@ -53,8 +63,8 @@ function bildschirm.FRec()
             menuitem "MDaso4P_2" { text = "Angaben", on_select = oeffnet("FRecOpt") },
           },
           menu "MDaso5P" { text = "Sprache",
-            menuitem "MDaso5P_1" { text = "Deutsch", on_select = function() sprache(1) end },
-            menuitem "MDaso5P_2" { text = "English", on_select = function() sprache(2) end },
+            menuitem "MDaso5P_1" { text = "Deutsch", on_select = function() hauptfenster.sprache(1) end },
+            menuitem "MDaso5P_2" { text = "English", on_select = function() hauptfenster.sprache(2) end },
           },
         },
       })),
@@ -113,7 +123,7 @@ function protokoll_laden()
     -- A record that is missing or holds no text shows an empty window: the
     -- operator is told which file it was.
     if not (EdtFRec2.content or ""):match("%S") then
-      meldungen_zeigen({ ProtokollLeer.value .. " " .. Ladepfad.value }, FRec2.title)
+      parameter.meldungen_zeigen({ ProtokollLeer.value .. " " .. Ladepfad.value }, FRec2.title)
     end
   end
 end
@@ -131,14 +141,14 @@ end
 -- pm_file.ini names, else brelwcal.db) loaded like a parameter record; the
 -- parameter screen then shows its values.
 function transfersatz_laden()
-  Parameterpfad.value = abfrage_text(183, 0)
+  Parameterpfad.value = messablauf.abfrage_text(183, 0)
   local mv = ISVonGage(1, Parameterpfad)
   if mv <= 0 then
     meldung(FalscherWert, FStore_DBEING.title)
     return
   end
   FStore_DBEING.visible = false
-  verfahren_waehlen(mv)
+  parameter.verfahren_waehlen(mv)
   FMessbed.visible = true
 end
 
@@ -245,7 +255,7 @@ local function exportfenster(art, titel, mitkomplett)
                       -- The spreadsheet started by the command line of excel.ini, with
                       -- the export name or start file the options give.
                       { pushbutton "PbExcel_Start" { xleft = 240, ytop = 248, width = 140, height = 28, text = "",
-                          on_select = function(self) StExcel_Start.text = abfrage_text(122, 1) end },
+                          on_select = function(self) StExcel_Start.text = messablauf.abfrage_text(122, 1) end },
                         statictext "StExcel_Start" { xleft = 390, ytop = 251, width = 220, height = 22, text = "" } })
   end
   local o = office[art]
@@ -345,3 +355,8 @@ function protokollfenster()
     fenster("FSterbo", 200, 150, 420, 160, tasten(10, 100, { { "PushSterbo_OK", "OK", schliesst("FSterbo") } })),
   }
 end
+
+return bausteine.modul("protokoll.lua", {
+  protokoll_laden = protokoll_laden,
+  protokollfenster = protokollfenster,
+})

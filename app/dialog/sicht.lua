@@ -29,29 +29,30 @@
 local neue_fenster
 
 include("aufrufe.lua")
-include("bausteine.lua")
+local bausteine = include("bausteine.lua")
+local bildschirm, meldungen, verbinde = bausteine.bildschirm, bausteine.meldungen, bausteine.verbinde
 local hauptfenster = include("hauptfenster.lua")
-include("messablauf.lua")
-include("messen.lua")
-include("protokoll.lua")
+local messablauf = include("messablauf.lua")
+local messen = include("messen.lua")
+local protokoll = include("protokoll.lua")
 local lehre = include("lehre.lua")
 local parameter = include("parameter.lua")
 local messmittel = include("messmittel.lua")
-include("einstellungen.lua")
+local einstellungen = include("einstellungen.lua")
 local konfiguration = include("konfiguration.lua")
 local endmassauswahl = include("endmassauswahl.lua")
-include("optionen.lua")
+local optionen = include("optionen.lua")
 
 -- All windows of the screens above.
 function neue_fenster()
-  return verbinde(meldungen(), satzfenster_ab(), einstellfenster(), konfigurationsfenster(), protokollfenster(),
-                 optionsfenster())
+  return verbinde(meldungen(), messmittel.satzfenster_ab(), einstellungen.einstellfenster(), konfiguration.konfigurationsfenster(), protokoll.protokollfenster(),
+                 optionen.optionsfenster())
 end
 
 dialog "KUVXP" {
   on_start = function(self)
     ISSprache0()
-    menutitel()
+    hauptfenster.menutitel()
   end,
   on_exit = function(self)
     Fnl_KuvDaten(0)
@@ -103,7 +104,7 @@ dialog "KUVXP" {
   -- While a measuring task runs the timer calls the live display.
   timer "TimMeas" { interval = 100, active = false,
     on_tick = function(self)
-      if AufgabeLaeuft.value ~= 0 then messtakt() end
+      if AufgabeLaeuft.value ~= 0 then messablauf.messtakt() end
     end },
 
   bildschirm.FKuv_ANF(),
@@ -176,5 +177,5 @@ dialog "KUVXP" {
 
   -- The screens' own variables, then the windows of the screen groups.
   table.unpack(verbinde(hauptfenster.variablen(), lehre.variablen(), parameter.variablen(), messmittel.variablen(),
-                        konfiguration.variablen(), endmassauswahl.variablen(), messbildschirme(), neue_fenster())),
+                        konfiguration.variablen(), endmassauswahl.variablen(), messen.messbildschirme(), neue_fenster())),
 }

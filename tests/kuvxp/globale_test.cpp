@@ -1,11 +1,10 @@
 // The dialog's Lua global environment after loading: the kit's own words
-// (those an empty dialog has), the bound functions of the extern lines and
-// the few names the screens share. A screen file keeps its functions local
-// and hands out what other screens call through the table it returns, so a
-// function of a screen that leaks into the globals shows here.
+// (those an empty dialog has) and the bound functions of the extern lines,
+// nothing else. A screen file keeps its functions local and hands out what
+// other screens call through the table it returns, so a function of a
+// screen that leaks into the globals shows here.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <regex>
 #include <set>
@@ -16,99 +15,6 @@
 #include "kuvxp_fixture.h"
 
 namespace {
-
-// The names the screens share, by the file that makes them: the builder
-// table, the layout helpers, window list and openers of bausteine.lua, and
-// the functions and tables that rules of other screen files call.
-const std::set<std::string> geteilte_namen = {
-    // bausteine.lua
-    "bedienfenster",
-    "bildschirm",
-    "fenster",
-    "fensterliste",
-    "fensteroeffner",
-    "getippte_zahl",
-    "gruppe",
-    "meldung",
-    "meldungen",
-    "mit_kindern",
-    "oeffnet",
-    "ohne_blanks",
-    "schliesst",
-    "tasten",
-    "teile",
-    "verbinde",
-    "verborgene_texte",
-    "zeigt",
-    "zeilen",
-    // einstellungen.lua
-    "einstellfenster",
-    "kanaele_setzen",
-    "kanaele_zeigen",
-    // endmassauswahl.lua
-    "endmassauswahl_beschriften",
-    "endmassauswahl_oeffnen",
-    // hauptfenster.lua
-    "kurzanzeige_folgen",
-    "menutitel",
-    "sprache",
-    // konfiguration.lua
-    "einstellnormale_zeigen",
-    "konfigurationsfenster",
-    "korrektur_oeffnen",
-    "korrekturachse",
-    "satzliste",
-    "sinustisch_zeigen",
-    "tabelle_oeffnen",
-    // lehre.lua
-    "verfahrenswahl",
-    // messablauf.lua
-    "abfrage_setzen",
-    "abfrage_text",
-    "ausschussseite",
-    "aussen_export",
-    "aussenauftrag_starten",
-    "aussenende",
-    "auswerten",
-    "bezugswert_messen",
-    "diagramm_zeigen",
-    "gutaus_export",
-    "kegel_y_nehmen",
-    "messaktion",
-    "messaufgabe_abbrechen",
-    "messaufgabe_starten",
-    "messfenster_beschriften",
-    "messtakt",
-    "naechstes_objekt",
-    "punkte_neu",
-    "serie_starten",
-    "spezialkegel",
-    "statistik_zeigen",
-    "taster_kalibrieren",
-    "umkehrsuche",
-    // messen.lua
-    "diagnose_zeigen",
-    "laser_zeigen",
-    "messbildschirme",
-    // messmittel.lua
-    "messmittel_zeigen",
-    "positionsdatei",
-    "satzfenster_ab",
-    "stiftnormal_waehlen",
-    // optionen.lua
-    "optionen_menutitel",
-    "optionsfenster",
-    "optionsmenue",
-    // parameter.lua
-    "meldungen_zeigen",
-    "messbed_pruefen",
-    "parameterzeilen_erneuern",
-    "verfahren_waehlen",
-    // protokoll.lua
-    "office",
-    "protokoll_laden",
-    "protokollfenster",
-};
 
 // The bound functions the dialog files declare (extern "Name" "...").
 std::set<std::string> gebundene_namen() {
@@ -141,7 +47,7 @@ std::set<std::string> kit_namen() {
 
 class Globale : public kuvtest::ProgramTest {};
 
-TEST_F(Globale, OnlyKitBoundAndSharedNames) {
+TEST_F(Globale, OnlyKitAndBoundNames) {
   const std::set<std::string> kit_eigene = kit_namen();
   ASSERT_TRUE(kit_eigene.count("window"));
   ASSERT_TRUE(kit_eigene.count("include"));
@@ -151,11 +57,8 @@ TEST_F(Globale, OnlyKitBoundAndSharedNames) {
   const std::vector<std::string> globale = kit->lua_globals();
   std::vector<std::string> fremde;
   for (const std::string& n : globale)
-    if (!kit_eigene.count(n) && !gebunden.count(n) && !geteilte_namen.count(n)) fremde.push_back(n);
+    if (!kit_eigene.count(n) && !gebunden.count(n)) fremde.push_back(n);
   EXPECT_EQ(fremde, std::vector<std::string>{});
-  // The table names only what the dialog has.
-  for (const std::string& n : geteilte_namen)
-    EXPECT_TRUE(std::binary_search(globale.begin(), globale.end(), n)) << n;
 }
 
 }  // namespace
