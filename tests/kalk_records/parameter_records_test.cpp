@@ -388,6 +388,25 @@ struct WholeCase {
   std::vector<std::string> lines;  // every line of the record
 };
 
+// Lines 1 to 6 from the method code, the limit code, the three texts and
+// the expansion coefficient.
+void whole_head(int code, int limit_code, const char* ident, const char* second, const char* set,
+                double expansion) {
+  fnv_CodeZuVerfahren(code);
+  glob.toleranzart = limit_code;
+  std::strcpy(amp.kennung, ident);
+  std::strcpy(geraet.zweitkennung, second);
+  std::strcpy(amp.satzname, set);
+  glob.ausdehnung_lehre = expansion;
+}
+
+// The table mean and the largest and smallest deviation of lines 20 to 22.
+void whole_results(double mean, double max, double min) {
+  akt.tabellenmittel = mean;
+  akt.abweichungmax = max;
+  akt.abweichungmin = min;
+}
+
 // The lines 16 to 19 every case writes.
 void whole_tail() {
   std::strcpy(akt.datum, "12.03.2026");
@@ -400,12 +419,7 @@ void whole_tail() {
 
 // A thread plug (code 5) with nominal plus deviation in lines 7 and 8.
 void whole_thread() {
-  fnv_CodeZuVerfahren(5);
-  glob.toleranzart = 2;
-  std::strcpy(amp.kennung, "M12x1.75");
-  std::strcpy(geraet.zweitkennung, "Plug 9");
-  std::strcpy(amp.satzname, "Set B");
-  glob.ausdehnung_lehre = 11.5;
+  whole_head(5, 2, "M12x1.75", "Plug 9", "Set B", 11.5);
   akt.nennmass = 12.0;
   akt.abmass_oben = -0.026;
   akt.abmass_unten = -0.138;
@@ -414,9 +428,7 @@ void whole_thread() {
   akt.massb = 1.75;
   akt.flankenwinkel = 60.0;
   akt.gangzahl = 2.0;
-  akt.tabellenmittel = 10.8505;
-  akt.abweichungmax = 0.0012;
-  akt.abweichungmin = -0.0004;
+  whole_results(10.8505, 0.0012, -0.0004);
   akt.punkte = 2;
   messpunkt[1][1] = 10.85;
   messpunkt[2][1] = 10.851;
@@ -426,12 +438,7 @@ void whole_thread() {
 // A taper ring (code 20) with the third taper ratio, the first taper flag
 // off and the second on (line 15: 2 x (1 - 0) + 1).
 void whole_taper() {
-  fnv_CodeZuVerfahren(20);
-  glob.toleranzart = 1;
-  std::strcpy(amp.kennung, "K-3");
-  std::strcpy(geraet.zweitkennung, "");
-  std::strcpy(amp.satzname, "Tapers");
-  glob.ausdehnung_lehre = 10.0;
+  whole_head(20, 1, "K-3", "", "Tapers", 10.0);
   akt.abmass_oben = 0.004;
   akt.abmass_unten = 0.0;
   akt.massc = 30.0;
@@ -442,9 +449,7 @@ void whole_taper() {
   kegelverhaeltnis_setzen(3);
   akt.kegelflag1 = 0;
   akt.kegelflag2 = 1;
-  akt.tabellenmittel = 30.002;
-  akt.abweichungmax = 0.003;
-  akt.abweichungmin = 0.001;
+  whole_results(30.002, 0.003, 0.001);
   akt.punkte = 1;
   messpunkt[1][1] = 30.002;
   whole_tail();
@@ -452,12 +457,7 @@ void whole_taper() {
 
 // A dial gauge (code 14) with two fw positions and no point block.
 void whole_dial() {
-  fnv_CodeZuVerfahren(14);
-  glob.toleranzart = 1;
-  std::strcpy(amp.kennung, "MU-1");
-  std::strcpy(geraet.zweitkennung, "Dial");
-  std::strcpy(amp.satzname, "Dials");
-  glob.ausdehnung_lehre = 11.5;
+  whole_head(14, 1, "MU-1", "Dial", "Dials", 11.5);
   serie.startpos[0] = 0.0;
   serie.schritt[0] = 0.5;
   serie.startpos[1] = 0.25;
