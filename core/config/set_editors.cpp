@@ -411,6 +411,25 @@ void kraftzeile_sortiert(int index) {
   if (index >= 1 && index <= 10) zahltext(zeile(index + 1), ZEILENBREITE, ed.wert[index], 4, 2);
 }
 
+// Opens the editor of type typ on the line table tab: up to most values
+// after the count in element 0 (a count outside 0..most reads as most),
+// each written on its page line by zeile.
+void tabelle_laden(int typ, const double* tab, int most, void (*zeile)(int)) {
+  ed.typ = typ;
+  ed.satz = 0;
+  ed.zeile = zeile;
+  liste_leeren();
+  ed.anzahl = static_cast<int>(tab[0]);
+  if (ed.anzahl < 0 || ed.anzahl > most) ed.anzahl = most;
+  for (int i = 1; i <= most; ++i) ed.wert[i] = tab[i];
+}
+
+// Writes the loaded table's count in width breite and its most rows.
+void tabelle_zeigen(int breite, int most) {
+  zaehler_zeile(breite);
+  for (int i = 1; i <= most; ++i) ed.zeile(i);
+}
+
 }  // namespace
 
 namespace kalk {
@@ -718,16 +737,9 @@ extern "C" int fnl_KonfKontaktkugel(int action, int line, int* count, char** uni
   if (action != 0 && ed.typ != 10 + table) return ed.status = -1;
   switch (action) {
     case 0:
-      ed.typ = 10 + table;
-      ed.satz = 0;
-      ed.zeile = tabellenzeile;
+      tabelle_laden(10 + table, tab, 5, tabellenzeile);
       ed.einheit = konf.kontaktkugeleinheit[table] ? 1 : 0;
-      liste_leeren();
-      ed.anzahl = static_cast<int>(tab[0]);
-      if (ed.anzahl < 0 || ed.anzahl > 5) ed.anzahl = 5;
-      for (int i = 1; i <= 5; ++i) ed.wert[i] = tab[i];
-      zaehler_zeile(2);
-      for (int i = 1; i <= 5; ++i) tabellenzeile(i);
+      tabelle_zeigen(2, 5);
       break;
     case 1: {
       int n = std::atoi(zeile(1));
@@ -757,20 +769,13 @@ extern "C" int fnl_KonfEinstellnormal(int action, int line, int* count, char** u
   if (action != 0 && ed.typ != 12) return ed.status = -1;
   switch (action) {
     case 0:
-      ed.typ = 12;
-      ed.satz = 0;
-      ed.zeile = tabellenzeile;
+      tabelle_laden(12, normal2, 10, tabellenzeile);
       ed.einheit = normal2einheit ? 1 : 0;
-      liste_leeren();
-      ed.anzahl = static_cast<int>(normal2[0]);
-      if (ed.anzahl < 0 || ed.anzahl > 10) ed.anzahl = 10;
       for (int i = 1; i <= 10; ++i) {
-        ed.wert[i] = normal2[i];
         ed.zweit[i] = geraet.normal2ist[i];
         ed.herkunft[i] = i;
       }
-      zaehler_zeile(3);
-      for (int i = 1; i <= 10; ++i) tabellenzeile(i);
+      tabelle_zeigen(3, 10);
       break;
     case 1: {
       int n = ed.anzahl < 2 ? 2 : ed.anzahl > 10 ? 10 : ed.anzahl;
@@ -825,15 +830,8 @@ extern "C" int fnl_KonfMesskraft(int action, int line, int* count, char** unitTe
   } else {
     switch (action) {
       case 0:
-        ed.typ = 13;
-        ed.satz = 0;
-        ed.zeile = kraftzeile;
-        liste_leeren();
-        ed.anzahl = static_cast<int>(messkraefte[0]);
-        if (ed.anzahl < 0 || ed.anzahl > 10) ed.anzahl = 10;
-        for (int i = 1; i <= 10; ++i) ed.wert[i] = messkraefte[i];
-        zaehler_zeile(2);
-        for (int i = 1; i <= 10; ++i) kraftzeile(i);
+        tabelle_laden(13, messkraefte, 10, kraftzeile);
+        tabelle_zeigen(2, 10);
         break;
       case 1: {
         int n = ed.anzahl < 0 ? 0 : ed.anzahl > 10 ? 10 : ed.anzahl;

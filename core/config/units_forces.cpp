@@ -78,6 +78,16 @@ char erster_text[16], zweiter_text[16];
 const bool texte_gemerkt = kalk::zustand().keep(mmeinheit, zolleinheit, kegelkopie, zaehlertext,
                                                 nennertext, winkeltext, erster_text, zweiter_text);
 
+// Takes the count the text gives into ziel when it lies within 1..max; a
+// count outside it makes ergebnis -1. Without a text neither changes.
+template <class T>
+void vorgabe_lesen(char** text, int max, T& ziel, int& ergebnis) {
+  if (!text || !*text) return;
+  const int n = std::atoi(*text);
+  if (n >= 1 && n <= max) ziel = n;
+  else ergebnis = -1;
+}
+
 }  // namespace
 
 // Pointers to "mm  " and "in. " and the edit unit of the configuration
@@ -230,16 +240,8 @@ extern "C" int fnl_Voreinstellungen(int action, char** text, char** first, char*
       break;
     case 1:
       if (text && *text) plat::copy_text(voreinstellungstext, *text);
-      if (first && *first) {
-        int n = std::atoi(*first);
-        if (n >= 1 && n <= 20) punktvorgabe = n;
-        else ergebnis = -1;
-      }
-      if (second && *second) {
-        int n = std::atoi(*second);
-        if (n >= 1 && n <= 16) zweitvorgabe = n;
-        else ergebnis = -1;
-      }
+      vorgabe_lesen(first, 20, punktvorgabe, ergebnis);
+      vorgabe_lesen(second, 16, zweitvorgabe, ergebnis);
       if (glob.maschinentyp == 5) zweitvorgabe = punktvorgabe;
       // The task's point setting follows the preset: the preset's points
       // and the reference point.
@@ -248,16 +250,8 @@ extern "C" int fnl_Voreinstellungen(int action, char** text, char** first, char*
       b = zweitvorgabe;
       break;
     case 2:
-      if (first && *first) {
-        int n = std::atoi(*first);
-        if (n >= 1 && n <= 20) a = n;
-        else ergebnis = -1;
-      }
-      if (second && *second) {
-        int n = std::atoi(*second);
-        if (n >= 1 && n <= 16) b = n;
-        else ergebnis = -1;
-      }
+      vorgabe_lesen(first, 20, a, ergebnis);
+      vorgabe_lesen(second, 16, b, ergebnis);
       break;
     default:
       ergebnis = -2;

@@ -56,6 +56,7 @@ constexpr const char* blockmarke = "nnnnnnnn.nnn";
 constexpr int lesepuffer = 100;      // lines of at most 99 characters
 constexpr int langzeile = 61;        // every line is cut here
 constexpr int kurzzeile = 41;        // lines other than 2, 12 and 14 here
+constexpr int ganzzeile = lesepuffer - 1;  // line 25 keeps all it read
 constexpr int packfeld = 10;         // field width of the packed lines
 constexpr int uebergabetext = 100;
 constexpr int seriennamenlaenge = sizeof lauf.messreihendatei;
@@ -355,6 +356,486 @@ bool zahlzeile(const char* zeile) {
   return *ende == 0;
 }
 
+// The number 1..4 of the taper-ratio text of `akt` (1 when none matches).
+int kegelverhaeltnisnummer() {
+  for (int i = 0; i < 3; ++i)
+    if (std::strcmp(akt.kegeltext, kegeltexte[i]) == 0) return i + 1;
+  if (lauf.kegeltexte[3][0] && std::strcmp(akt.kegeltext, lauf.kegeltexte[3]) == 0) return 4;
+  return 1;
+}
+
+// The number of points written, within the point records.
+int punktzahl() { return begrenzt(akt.punkte, messpunkte); }
+
+// ------------------------------------------------------ the field table ----
+
+// How a line is written: a text (right-aligned to its width, 0 for none),
+// a number of a width and decimals by the system's number formatting, or a
+// packed line of 10-character fields after a lead text.
+enum class Form { text, zahl, gepackt };
+
+// What one line of a record holds as it is written.
+struct Zeilenwert {
+  Form form = Form::zahl;
+  double v = 0.0;
+  int breite = 11, stellen = 5;
+  const char* text = "";
+  char vorsatz[16] = "";  // written before the fields of a packed line
+  double werte[5] = {};
+  int n = 0;  // fields of a packed line
+};
+
+// What the reader carries from one line to a later one.
+struct Lesestand {
+  double helix = 0.0;  // line 14 of method 12, taken by line 15
+  bool marke = false;  // the line is a marker line of the core's own blocks
+};
+
+// One line of the record: its number, the field, the form and width it is
+// written in where no method changes them, where the reader cuts it,
+// whether it must read as a number (else the record is refused whole), and
+// the functions that read it into the core's records and give what is
+// written (none: the line is not read, respectively not written).
+struct Satzzeile {
+  int nr;
+  const char* feld;
+  Form form;
+  int breite, stellen;
+  int schnitt;
+  bool zahlpflicht;
+  void (*lesen)(const char* zeile, double v, Lesestand& s);
+  Zeilenwert (*schreiben)(const Satzzeile& z);
+};
+
+// A number in the line's own width and decimals; a number in another
+// width; a text; a text right-aligned to 11 characters (the no-result mark).
+Zeilenwert zahl(const Satzzeile& z, double v) { return {Form::zahl, v, z.breite, z.stellen}; }
+Zeilenwert zahl(double v, int breite, int stellen) { return {Form::zahl, v, breite, stellen}; }
+Zeilenwert text(const char* t) { return {Form::text, 0.0, 0, 0, t}; }
+Zeilenwert marke() { return {Form::text, 0.0, 11, 0, ohne_ergebnis_marke}; }
+
+// A packed line of the n values w after the lead text vorsatz.
+Zeilenwert gepackt(const double* w, int n, const char* vorsatz = "") {
+  Zeilenwert z{Form::gepackt};
+  plat::copy_text(z.vorsatz, vorsatz);
+  z.n = std::min(n, 5);
+  std::copy(w, w + z.n, z.werte);
+  return z;
+}
+
+// Lines 1..3: gauge identifier, second identifier and set name, read and
+// written as texts.
+void kennung_lesen(const char* zeile, double, Lesestand&) { plat::copy_text(amp.kennung, zeile); }
+void zweitkennung_lesen(const char* zeile, double, Lesestand&) {
+  plat::copy_text(geraet.zweitkennung, zeile);
+}
+void satzname_lesen(const char* zeile, double, Lesestand&) { plat::copy_text(amp.satzname, zeile); }
+Zeilenwert kennung(const Satzzeile&) { return text(amp.kennung); }
+Zeilenwert zweitkennung(const Satzzeile&) { return text(geraet.zweitkennung); }
+Zeilenwert satzname(const Satzzeile&) { return text(amp.satzname); }
+
+// Line 4: the method code, read with the first-code memory.
+void code_lesen(const char* zeile, double, Lesestand&) { methodencode(std::atoi(zeile)); }
+Zeilenwert code(const Satzzeile& z) { return zahl(z, fni_AskMvCode()); }
+
+// Line 5: the limit code; above 4 (or below 0) it reads as 0, and 0 as
+// "the task has limits".
+void toleranzart_lesen(const char* zeile, double, Lesestand&) {
+  int t = std::atoi(zeile);
+  if (t > 4 || t < 0) t = 0;
+  if (t == 0) t = akt.mitabweichung;
+  glob.toleranzart = t;
+}
+Zeilenwert toleranzart(const Satzzeile& z) { return zahl(z, glob.toleranzart); }
+
+// Line 6: the expansion coefficient, taken only between 0 and 100.
+void ausdehnung_lesen(const char*, double v, Lesestand&) {
+  if (v > 0.0 && v < 100.0) glob.ausdehnung_lehre = v;
+}
+Zeilenwert ausdehnung(const Satzzeile& z) { return zahl(z, glob.ausdehnung_lehre); }
+
+// The nominal size lines 7 and 8 hold beside a deviation when the limit
+// code is above 1.
+double nennmass_zusatz() { return glob.toleranzart > 1 ? akt.nennmass : 0.0; }
+
+// Line 7: series start (instruments), upper measurement over balls
+// (method 12) or the upper deviation.
+void oben_lesen(const char*, double v, Lesestand&) {
+  (amp.mv == 12 ? bericht.kugelmass_oben : akt.abmass_oben) = v;
+}
+Zeilenwert oben(const Satzzeile& z) {
+  if (ist_instrument(amp.mv)) return zahl(z, serie.startpos[0]);
+  if (amp.mv == 12) return zahl(z, bericht.kugelmass_oben);
+  return zahl(z, akt.abmass_oben + nennmass_zusatz());
+}
+
+// Line 8: series step, lower measurement over balls or the lower deviation.
+void unten_lesen(const char*, double v, Lesestand&) {
+  (amp.mv == 12 ? bericht.kugelmass_unten : akt.abmass_unten) = v;
+}
+Zeilenwert unten(const Satzzeile& z) {
+  if (ist_instrument(amp.mv)) return zahl(z, serie.schritt[0]);
+  if (amp.mv == 12) return zahl(z, bericht.kugelmass_unten);
+  return zahl(z, akt.abmass_unten + nennmass_zusatz());
+}
+
+// Line 9: `massc` with the limit-code conversion, copied to the field the
+// method takes it for; written as range start, ball diameter or `massc`.
+void massc_lesen(const char*, double v, Lesestand&) {
+  const int mv = amp.mv;
+  akt.massc = v;
+  if (mv == 1 || mv == 2 || mv >= 13 || glob.kegelverfahren == 4) grenzen_umrechnen(akt.massc);
+  if ((mv >= 1 && mv <= 8) || mv >= 13) akt.massd = akt.massc;
+  else if (mv == 12) bericht.kugelnenn = akt.massc;
+  else if (ist_instrument(mv)) serie.bereichsanfang = akt.massc;
+}
+Zeilenwert massc(const Satzzeile& z) {
+  if (ist_instrument(amp.mv)) return zahl(z, serie.bereichsanfang);
+  if (amp.mv == 12) return zahl(z, bericht.kugelnenn);
+  return zahl(z, akt.massc);
+}
+
+// Line 10: taper reference or test plane, range end, reference diameter,
+// or `massb` times `gangzahl` (written only).
+void zeile10_lesen(const char*, double v, Lesestand&) {
+  const int mv = amp.mv;
+  if (mv == 7) {
+    lauf.kegelbezug = v;
+    if (glob.kegelverfahren == 4) akt.pruefebene = v;
+  } else if (mv == 8 || mv == 16) {
+    akt.pruefebene = v;
+  } else if (ist_instrument(mv)) {
+    serie.bereichsende = v;
+  } else if (mv == 12) {
+    bericht.teilkreis = v;
+    akt.massd = v;
+  }
+}
+Zeilenwert zeile10(const Satzzeile& z) {
+  const int mv = amp.mv;
+  if (mv == 7) return zahl(z, glob.kegelverfahren == 4 ? akt.pruefebene : lauf.kegelbezug);
+  if (mv == 8 || mv == 16) return zahl(z, akt.pruefebene);
+  if (ist_instrument(mv)) return zahl(z, serie.bereichsende);
+  if (mv == 12) return zahl(z, bericht.zahnradart == 1 ? akt.massd : bericht.teilkreis);
+  return zahl(z, akt.massb * akt.gangzahl);
+}
+
+// Line 11: taper `kegelvj` (6 decimals), the tooth count (4 characters),
+// the smallest step, or `massa` with the limit-code conversion.
+void zeile11_lesen(const char*, double v, Lesestand&) {
+  const int mv = amp.mv;
+  if (mv == 7) akt.kegelvj = v;
+  else if (mv == 12) bericht.zaehnezahl = v;
+  else if (ist_instrument(mv)) serie.mindestschritt = v;
+  else akt.massa = v;
+  if (mv == 3 || mv == 4 || mv == 8 || mv == 16) grenzen_umrechnen(akt.massa);
+}
+Zeilenwert zeile11(const Satzzeile& z) {
+  const int mv = amp.mv;
+  if (mv == 7) return zahl(akt.kegelvj, 11, 6);
+  if (mv == 12) return zahl(bericht.zaehnezahl, 4, 0);
+  return zahl(z, ist_instrument(mv) ? serie.mindestschritt : akt.massa);
+}
+
+// Whether line 12 holds `massb` and line 13 the flank angle for method mv.
+bool mit_flanke(int mv) { return mv == 3 || mv == 4 || mv == 5 || mv == 8 || mv == 16; }
+
+// Line 12: `massb`, the gear angle, or the packed limits of the instrument
+// methods.
+void zeile12_lesen(const char* zeile, double v, Lesestand&) {
+  const int mv = amp.mv;
+  if (mit_flanke(mv)) {
+    akt.massb = v;
+    if (mv == 5) grenzen_umrechnen(akt.massb);
+  } else if (mv == 12) {
+    bericht.zahnradwinkel = v;
+  } else if (ist_instrument(mv)) {
+    grenzen_entpacken(zeile);
+  }
+}
+Zeilenwert zeile12(const Satzzeile& z) {
+  const serie_t& s = serie;
+  if (amp.mv == 9) {
+    const double g[5] = {s.grenze_fe, s.grenze_fw, s.grenze_fges, s.grenze_fu, s.grenze_ft};
+    return gepackt(g, 5);
+  }
+  if (amp.mv == 10) {
+    const double g[3] = {s.grenze_fme, s.grenze_fw, s.grenze_fmax};
+    return gepackt(g, 3);
+  }
+  if (amp.mv == 11) {
+    const double g[2] = {s.grenze_fme, s.grenze_fmax};
+    return gepackt(g, 2);
+  }
+  return zahl(z, amp.mv == 12 ? bericht.zahnradwinkel : akt.massb);
+}
+
+// Line 13: the flank angle (below 10 it reads as 60), the ball or roller of
+// the gear, or the packed results of the instrument methods (not read).
+void zeile13_lesen(const char*, double v, Lesestand&) {
+  if (!mit_flanke(amp.mv)) return;
+  akt.flankenwinkel = v < 10.0 ? 60.0 : v;
+  bericht.halbflanke[0] = bericht.halbflanke[1] = akt.flankenwinkel / 2.0;
+}
+Zeilenwert zeile13(const Satzzeile& z) {
+  const double* fw = serie.fehlerwert;
+  const bool erweitert = erweitertesmessmittel != 0;
+  if (amp.mv == 9) {
+    const double e[5] = {fw[f_fe], fw[f_fw], fw[f_fges], fw[f_fu], fw[f_ft]};
+    return gepackt(e, 5);
+  }
+  if (amp.mv == 10) {
+    const double e[3] = {fw[f_fme], fw[f_fw], fw[f_fmax]};
+    return gepackt(e, erweitert ? 3 : 2);
+  }
+  if (amp.mv == 11) {
+    const double e[2] = {fw[f_fme], fw[f_fmax]};
+    return gepackt(e, erweitert || lauf.zweikartenmodus ? 2 : 1);
+  }
+  return zahl(z, amp.mv == 12 ? benutzte_kugel() : akt.flankenwinkel);
+}
+
+// Line 14: the taper-ratio number, the helix angle (held for line 15), the
+// bending mode, `gangzahl`, or the packed series of a transfer.
+void zeile14_lesen(const char* zeile, double v, Lesestand& s) {
+  const int mv = amp.mv;
+  if (ist_instrument(mv)) {
+    serie_entpacken(zeile);
+    return;
+  }
+  if (mv == 8 || mv == 16) {
+    int n = ganzzahl(v);
+    if (v < 0.065) n = 1;
+    if (n < 1) n = 3;
+    if (n > 4) n = 1;  // no fifth ratio: the first one
+    kegelverhaeltnis_setzen(n);
+    akt.gangzahl = 1.0;
+  } else if (mv == 12) {
+    s.helix = v;
+  } else if (mv == 13) {
+    if (v == 1.0) geraet.aufbiegungsmodus = 0;
+    if (v == 2.0) geraet.aufbiegungsmodus = 1;
+  } else if (mv == 3 || mv == 4 || mv == 5) {
+    akt.gangzahl = v;
+  }
+  if (akt.gangzahl < 1.0) akt.gangzahl = 1.0;
+}
+Zeilenwert zeile14(const Satzzeile& z) {
+  const int mv = amp.mv;
+  if (ist_instrument(mv)) return uebergabeflag ? text(uebergabetext1) : zahl(z, 0);
+  if (mv == 8 || mv == 16) return zahl(z, kegelverhaeltnisnummer());
+  if (mv == 12) return zahl(bericht.zahnradart == 2 ? seriell.helixwinkel : 0.0, 11, 5);
+  if (mv == 13) return zahl(z, geraet.aufbiegungsmodus + 1);
+  if (mv == 14) return zahl(z, 0);
+  return zahl(akt.gangzahl, 11, 5);
+}
+
+// Line 15: the taper flags, the gear kind, the gauge-block set kind, the
+// limit factor of method 9, or the packed fw positions of a transfer.
+void zeile15_lesen(const char* zeile, double v, Lesestand& s) {
+  const int mv = amp.mv;
+  int n = std::atoi(zeile);
+  if (mv == 8 || mv == 16) {
+    if (n < 2) {
+      akt.kegelflag1 = 1;
+    } else {
+      akt.kegelflag1 = 0;
+      n -= 2;
+    }
+    akt.kegelflag2 = n == 1 ? 1 : 0;
+  } else if (mv == 12) {
+    if (n < 0 || n > 2) n = 0;
+    bericht.zahnradart = n;
+    if (n == 2) seriell.helixwinkel = s.helix;
+  } else if (mv == 14) {
+    if (n < 1 || n > 5) n = 1;
+    amp.satzart = n;
+    satzaktion(13, n);
+  }
+  if (mv == 9 && glob.maschinentyp == 1 && v > 1.0 && v < 2.0) {
+    serie.grenze_fe *= v;
+    serie.grenze_fu *= v;
+    serie.grenze_fges *= v;
+  }
+  if (ist_instrument(mv)) fwpositionen_entpacken(zeile);
+}
+Zeilenwert zeile15(const Satzzeile& z) {
+  const int mv = amp.mv;
+  if (ist_instrument(mv)) return uebergabeflag ? text(uebergabetext2) : zahl(z, 0);
+  if (mv == 8 || mv == 16) return zahl(z, 2 * (1 - akt.kegelflag1) + akt.kegelflag2);
+  if (mv == 12) return zahl(z, bericht.zahnradart);
+  if (mv == 14) return zahl(z, amp.satzart);
+  return zahl(z, 0);
+}
+
+// Lines 16..19: date, time, operator and the out-of-tolerance flag (3 when
+// the special tolerance question has the state 2), written only.
+Zeilenwert datum(const Satzzeile&) { return text(akt.datum); }
+Zeilenwert uhrzeit(const Satzzeile&) { return text(akt.uhrzeit); }
+Zeilenwert bediener(const Satzzeile&) { return text(amp.bediener); }
+Zeilenwert ausserhalb(const Satzzeile& z) {
+  return zahl(z, glob.spezialfrage == 2 ? 3 : akt.aussertoleranz);
+}
+
+// The kinds of results lines 20..24 hold: of the instrument methods, the
+// gear (method 12), the taper along its axis (method 7, sub-method 0), the
+// pitch chain (method 5) and every other method.
+enum class Ergebnisart { instrument, zahnrad, kegel, kette, sonst };
+
+// The kind of results lines 20..24 hold for the current task.
+Ergebnisart ergebnisart() {
+  const int mv = amp.mv;
+  if (ist_instrument(mv)) return Ergebnisart::instrument;
+  if (mv == 12) return Ergebnisart::zahnrad;
+  if (mv == 7 && amp.uv == 0) return Ergebnisart::kegel;
+  if (mv == 5) return Ergebnisart::kette;
+  return Ergebnisart::sonst;
+}
+
+// Whether the taper's points are means of their values in lines 23 and 24.
+bool kegelmittel() { return glob.kegelverfahren == 2 || glob.kegelverfahren == 3; }
+
+// The mean of element e of the points' values, 0 without points.
+double punktmittel(int e) {
+  const int n = punktzahl();
+  double s = 0.0;
+  for (int p = 1; p <= n; ++p) s += messpunkt[p][e];
+  return n ? s / n : 0.0;
+}
+
+// Line 20: the series values, the measured taper (or the no-result mark)
+// or the table mean.
+Zeilenwert zeile20(const Satzzeile& z) {
+  switch (ergebnisart()) {
+    case Ergebnisart::instrument: {
+      const double reihe[5] = {serie.startpos[0], serie.schritt[0], serie.startpos[1],
+                               serie.schritt[1], glob.endpos};
+      return gepackt(reihe, 5);
+    }
+    case Ergebnisart::kegel: return kegel_ohne_ergebnis() ? marke() : zahl(z, gemessener_kegel());
+    default: return zahl(z, akt.tabellenmittel);
+  }
+}
+
+// Line 21: the fw positions with their count (method 11: its second
+// transfer text), the largest deviation (or the mark), the largest chain
+// sum, or the largest deviation of the table.
+Zeilenwert zeile21(const Satzzeile& z) {
+  switch (ergebnisart()) {
+    case Ergebnisart::instrument: {
+      if (amp.mv == 11) return text(uebergabetext2);
+      const int k = begrenzt(serie.fwanzahl, fwpositionen);
+      double pos[3];
+      for (int i = 0; i < k; ++i) pos[i] = serie.bereichsanfang + serie.fwpositionen[i];
+      char zahl_vorne[16];
+      std::snprintf(zahl_vorne, sizeof zahl_vorne, "%3d       ", k);
+      return gepackt(pos, k, zahl_vorne);
+    }
+    case Ergebnisart::kegel:
+      return kegel_ohne_ergebnis() ? marke() : zahl(z, akt.groesstabweichung);
+    case Ergebnisart::kette: return zahl(z, groesste_kette().summe);
+    default: return zahl(z, akt.abweichungmax);
+  }
+}
+
+// Line 22: the placeholder "22", 0, or the smallest deviation.
+Zeilenwert zeile22(const Satzzeile& z) {
+  switch (ergebnisart()) {
+    case Ergebnisart::instrument: return text("22");
+    case Ergebnisart::kegel:
+    case Ergebnisart::kette: return zahl(z, 0.0);
+    default: return zahl(z, akt.abweichungmin);
+  }
+}
+
+// Line 23: nominal plus upper deviation of the gear, the mean result of
+// the taper's points, the first point of the chain, or the placeholder.
+Zeilenwert zeile23(const Satzzeile& z) {
+  switch (ergebnisart()) {
+    case Ergebnisart::zahnrad: return zahl(z, akt.nennmass + akt.abmass_oben);
+    case Ergebnisart::kegel: return kegelmittel() ? zahl(z, punktmittel(1)) : text("23");
+    case Ergebnisart::kette: return zahl(groesste_kette().erste, 2, 0);
+    default: return text("23");
+  }
+}
+
+// Line 24: nominal plus lower deviation of the gear, the mean of element 0
+// of the taper's points, the last point of the chain, or the placeholder.
+Zeilenwert zeile24(const Satzzeile& z) {
+  switch (ergebnisart()) {
+    case Ergebnisart::zahnrad: return zahl(z, akt.nennmass + akt.abmass_unten);
+    case Ergebnisart::kegel: return kegelmittel() ? zahl(z, punktmittel(0)) : text("24");
+    case Ergebnisart::kette: return zahl(groesste_kette().letzte, 2, 0);
+    default: return text("24");
+  }
+}
+
+// Line 25: the companion record's name, which keeps all the room its field
+// has; a marker line is none. The writer's blocks follow line 24.
+void begleitsatz_lesen(const char* zeile, double, Lesestand& s) {
+  if (!s.marke) plat::copy_text(ausschuss.begleitpfad, zeile);
+}
+
+// The record's numbered lines 1..25 in file order.
+// clang-format off
+constexpr Satzzeile satzzeilen[] = {
+//   nr  field              form        width cut        number read                write
+    {1,  "Kennung",          Form::text,  0, 0, kurzzeile, false, kennung_lesen,      kennung},
+    {2,  "Zweitkennung",     Form::text,  0, 0, langzeile, false, zweitkennung_lesen, zweitkennung},
+    {3,  "Satzname",         Form::text,  0, 0, kurzzeile, false, satzname_lesen,     satzname},
+    {4,  "Verfahrenscode",   Form::zahl,  2, 0, kurzzeile, true,  code_lesen,         code},
+    {5,  "Toleranzart",      Form::zahl,  2, 0, kurzzeile, true,  toleranzart_lesen,  toleranzart},
+    {6,  "Ausdehnung",       Form::zahl,  6, 2, kurzzeile, true,  ausdehnung_lesen,   ausdehnung},
+    {7,  "Abmass oben",      Form::zahl, 11, 5, kurzzeile, true,  oben_lesen,         oben},
+    {8,  "Abmass unten",     Form::zahl, 11, 5, kurzzeile, true,  unten_lesen,        unten},
+    {9,  "massc",            Form::zahl, 11, 5, kurzzeile, true,  massc_lesen,        massc},
+    {10, "Bezug, Ende",      Form::zahl, 11, 5, kurzzeile, true,  zeile10_lesen,      zeile10},
+    {11, "massa",            Form::zahl, 11, 5, kurzzeile, true,  zeile11_lesen,      zeile11},
+    {12, "massb, Grenzen",   Form::zahl, 11, 5, langzeile, false, zeile12_lesen,      zeile12},
+    {13, "Flanke, Ergebnis", Form::zahl, 11, 5, kurzzeile, false, zeile13_lesen,      zeile13},
+    {14, "Verhaeltnis",      Form::zahl,  2, 0, langzeile, false, zeile14_lesen,      zeile14},
+    {15, "Art, fw",          Form::zahl,  2, 0, kurzzeile, false, zeile15_lesen,      zeile15},
+    {16, "Datum",            Form::text,  0, 0, kurzzeile, false, nullptr,            datum},
+    {17, "Uhrzeit",          Form::text,  0, 0, kurzzeile, false, nullptr,            uhrzeit},
+    {18, "Bediener",         Form::text,  0, 0, kurzzeile, false, nullptr,            bediener},
+    {19, "aussertoleranz",   Form::zahl,  2, 0, kurzzeile, false, nullptr,            ausserhalb},
+    {20, "Ergebnis 1",       Form::zahl, 11, 5, kurzzeile, false, nullptr,            zeile20},
+    {21, "Ergebnis 2",       Form::zahl, 11, 5, kurzzeile, false, nullptr,            zeile21},
+    {22, "Ergebnis 3",       Form::zahl, 11, 5, kurzzeile, false, nullptr,            zeile22},
+    {23, "Ergebnis 4",       Form::zahl, 11, 5, kurzzeile, false, nullptr,            zeile23},
+    {24, "Ergebnis 5",       Form::zahl, 11, 5, kurzzeile, false, nullptr,            zeile24},
+    {25, "Begleitsatz",      Form::text,  0, 0, ganzzeile, false, begleitsatz_lesen,  nullptr},
+};
+// clang-format on
+constexpr int satzzeilenzahl = sizeof satzzeilen / sizeof satzzeilen[0];
+
+// Whether row i of the table is line i + 1, for every row.
+constexpr bool zeilen_in_folge() {
+  for (int i = 0; i < satzzeilenzahl; ++i)
+    if (satzzeilen[i].nr != i + 1) return false;
+  return true;
+}
+static_assert(zeilen_in_folge(), "the field table holds lines 1..25 in order");
+
+// The row of line nr, or none beyond the numbered lines.
+const Satzzeile* satzzeile(int nr) {
+  return nr >= 1 && nr <= satzzeilenzahl ? &satzzeilen[nr - 1] : nullptr;
+}
+
+// Where the reader cuts line nr: its row's length, else at 41 characters.
+int schnitt(int nr) {
+  const Satzzeile* z = satzzeile(nr);
+  return z ? z->schnitt : kurzzeile;
+}
+
+// Whether line nr must read as a number for the record to be read.
+bool zahlpflicht(int nr) {
+  const Satzzeile* z = satzzeile(nr);
+  return z && z->zahlpflicht;
+}
+
+// ------------------------------------------------------------ reading ----
+
 // Whether the record can be read whole: a text file without control bytes
 // (a file of other bytes is no record) whose last line is ended, as every
 // record ends (a record cut short ends inside a line), with numbers in the
@@ -370,8 +851,8 @@ bool satz_ganz_lesbar(const char* name) {
   for (int c; gut && (c = std::fgetc(f)) != EOF; letztes = c) {
     const unsigned char b = static_cast<unsigned char>(c);
     if (b == '\n') {
-      if (nr >= 4 && nr <= 11) {
-        zeile.resize(std::min<size_t>(zeile.size(), kurzzeile));
+      if (zahlpflicht(nr)) {
+        zeile.resize(std::min<size_t>(zeile.size(), schnitt(nr)));
         gut = zahlzeile(zeile.c_str());
       }
       zeile.clear();
@@ -384,6 +865,20 @@ bool satz_ganz_lesbar(const char* name) {
   }
   std::fclose(f);
   return gut && letztes == '\n';
+}
+
+// Lines 27 and on of a gauge-block set (method 14): line nr is the set's
+// line nr - 26, three fields of 10, 8 and 8 characters from the fourth
+// character on; before line 27 the set actions start a new list.
+void satzblock_lesen(const char* zeile, int nr) {
+  if (nr == 27) satzaktion(0, 0);
+  char felder[3][11] = {};
+  static constexpr int anfang[3] = {3, 13, 21}, breite[3] = {10, 8, 8};
+  const size_t laenge = std::strlen(zeile);
+  for (int k = 0; k < 3; ++k)
+    if (static_cast<size_t>(anfang[k]) < laenge)
+      plat::copy_text_n(felder[k], sizeof felder[k], zeile + anfang[k], breite[k]);
+  satzaktion(42, nr - 26, felder[0], felder[1], felder[2]);
 }
 
 // Reads the record; returns the method, or the negative of the method
@@ -417,144 +912,20 @@ int satz_lesen(const char* name) {
   if (!f) return -vorher;
   const bool kodes = glob.serienmodus == 2;
   bool kodeende = false;  // a code-70 line or a block of the core's own ended the codes
-  double helix = 0.0;
+  Lesestand stand;
   int nr = 0;
   while (std::fgets(zeile, sizeof zeile, f)) {
     ++nr;
     zeile[std::strcspn(zeile, "\n")] = 0;
     // The marker lines start the core's own blocks: no line after them is
     // a code, and a marker is no companion record.
-    const bool marke = std::strcmp(zeile, punktmarke) == 0 || std::strcmp(zeile, blockmarke) == 0;
-    if (marke) kodeende = true;
-    if (nr == 25) {
-      // The companion record's name keeps all the room its field has.
-      if (!marke) plat::copy_text(ausschuss.begleitpfad, zeile);
-      continue;
-    }
-    zeile[langzeile] = 0;
-    if (nr != 2 && nr != 12 && nr != 14) zeile[kurzzeile] = 0;
-    const double v = satzzahl(zeile);
-    const int mv = amp.mv;
-    switch (nr) {
-      case 1: plat::copy_text(amp.kennung, zeile); break;
-      case 2: plat::copy_text(geraet.zweitkennung, zeile); break;
-      case 3: plat::copy_text(amp.satzname, zeile); break;
-      case 4: methodencode(std::atoi(zeile)); break;
-      case 5: {
-        int t = std::atoi(zeile);
-        if (t > 4 || t < 0) t = 0;
-        if (t == 0) t = akt.mitabweichung;
-        glob.toleranzart = t;
-        break;
-      }
-      case 6: if (v > 0.0 && v < 100.0) glob.ausdehnung_lehre = v; break;
-      case 7: (mv == 12 ? bericht.kugelmass_oben : akt.abmass_oben) = v; break;
-      case 8: (mv == 12 ? bericht.kugelmass_unten : akt.abmass_unten) = v; break;
-      case 9:
-        akt.massc = v;
-        if (mv == 1 || mv == 2 || mv >= 13 || glob.kegelverfahren == 4) grenzen_umrechnen(akt.massc);
-        if ((mv >= 1 && mv <= 8) || mv >= 13) akt.massd = akt.massc;
-        else if (mv == 12) bericht.kugelnenn = akt.massc;
-        else if (ist_instrument(mv)) serie.bereichsanfang = akt.massc;
-        break;
-      case 10:
-        if (mv == 7) {
-          lauf.kegelbezug = v;
-          if (glob.kegelverfahren == 4) akt.pruefebene = v;
-        } else if (mv == 8 || mv == 16) {
-          akt.pruefebene = v;
-        } else if (ist_instrument(mv)) {
-          serie.bereichsende = v;
-        } else if (mv == 12) {
-          bericht.teilkreis = v;
-          akt.massd = v;
-        }
-        break;
-      case 11:
-        if (mv == 7) akt.kegelvj = v;
-        else if (mv == 12) bericht.zaehnezahl = v;
-        else if (ist_instrument(mv)) serie.mindestschritt = v;
-        else akt.massa = v;
-        if (mv == 3 || mv == 4 || mv == 8 || mv == 16) grenzen_umrechnen(akt.massa);
-        break;
-      case 12:
-        if (mv == 3 || mv == 4 || mv == 5 || mv == 8 || mv == 16) {
-          akt.massb = v;
-          if (mv == 5) grenzen_umrechnen(akt.massb);
-        } else if (mv == 12) {
-          bericht.zahnradwinkel = v;
-        } else if (ist_instrument(mv)) {
-          grenzen_entpacken(zeile);
-        }
-        break;
-      case 13:
-        if (mv == 3 || mv == 4 || mv == 5 || mv == 8 || mv == 16) {
-          akt.flankenwinkel = v < 10.0 ? 60.0 : v;
-          bericht.halbflanke[0] = bericht.halbflanke[1] = akt.flankenwinkel / 2.0;
-        }
-        break;
-      case 14:
-        if (ist_instrument(mv)) {
-          serie_entpacken(zeile);
-          break;
-        }
-        if (mv == 8 || mv == 16) {
-          int n = ganzzahl(v);
-          if (v < 0.065) n = 1;
-          if (n < 1) n = 3;
-          if (n > 4) n = 1;  // no fifth ratio: the first one
-          kegelverhaeltnis_setzen(n);
-          akt.gangzahl = 1.0;
-        } else if (mv == 12) {
-          helix = v;
-        } else if (mv == 13) {
-          if (v == 1.0) geraet.aufbiegungsmodus = 0;
-          if (v == 2.0) geraet.aufbiegungsmodus = 1;
-        } else if (mv == 3 || mv == 4 || mv == 5) {
-          akt.gangzahl = v;
-        }
-        if (akt.gangzahl < 1.0) akt.gangzahl = 1.0;
-        break;
-      case 15: {
-        int n = std::atoi(zeile);
-        if (mv == 8 || mv == 16) {
-          if (n < 2) {
-            akt.kegelflag1 = 1;
-          } else {
-            akt.kegelflag1 = 0;
-            n -= 2;
-          }
-          akt.kegelflag2 = n == 1 ? 1 : 0;
-        } else if (mv == 12) {
-          if (n < 0 || n > 2) n = 0;
-          bericht.zahnradart = n;
-          if (n == 2) seriell.helixwinkel = helix;
-        } else if (mv == 14) {
-          if (n < 1 || n > 5) n = 1;
-          amp.satzart = n;
-          satzaktion(13, n);
-        }
-        if (mv == 9 && glob.maschinentyp == 1 && v > 1.0 && v < 2.0) {
-          serie.grenze_fe *= v;
-          serie.grenze_fu *= v;
-          serie.grenze_fges *= v;
-        }
-        if (ist_instrument(mv)) fwpositionen_entpacken(zeile);
-        break;
-      }
-      default: break;
-    }
-    if (nr >= 27 && amp.mv == 14) {
-      if (nr == 27) satzaktion(0, 0);
-      // Three fields of 10, 8 and 8 characters from the fourth character on.
-      char felder[3][11] = {};
-      static constexpr int anfang[3] = {3, 13, 21}, breite[3] = {10, 8, 8};
-      const size_t laenge = std::strlen(zeile);
-      for (int k = 0; k < 3; ++k)
-        if (static_cast<size_t>(anfang[k]) < laenge)
-          plat::copy_text_n(felder[k], sizeof felder[k], zeile + anfang[k], breite[k]);
-      satzaktion(42, nr - 26, felder[0], felder[1], felder[2]);
-    }
+    stand.marke = std::strcmp(zeile, punktmarke) == 0 || std::strcmp(zeile, blockmarke) == 0;
+    if (stand.marke) kodeende = true;
+    zeile[schnitt(nr)] = 0;
+    const Satzzeile* z = satzzeile(nr);
+    if (z && z->lesen) z->lesen(zeile, satzzahl(zeile), stand);
+    if (nr == 25) continue;
+    if (nr >= 27 && amp.mv == 14) satzblock_lesen(zeile, nr);
     if (nr >= 28 && kodes && !kodeende && !kodezeile(zeile)) kodeende = true;
   }
   std::fclose(f);
@@ -568,6 +939,8 @@ int satz_lesen(const char* name) {
   return mv;
 }
 
+// ------------------------------------------------------------ writing ----
+
 // Writes one value line with the system's number formatting.
 bool wert(FILE* f, double v, int breite, int stellen) {
   char text[300];
@@ -580,6 +953,16 @@ bool packzeile(FILE* f, const double* werte, int n) {
   for (int i = 0; i < n; ++i)
     if (std::fprintf(f, "%10.6f", werte[i]) < 0) return false;
   return std::fputs("\n", f) >= 0;
+}
+
+// Writes one line of the record in its form.
+bool zeile_schreiben(FILE* f, const Zeilenwert& w) {
+  switch (w.form) {
+    case Form::text: return std::fprintf(f, "%*s\n", w.breite, w.text) > 0;
+    case Form::gepackt: return std::fputs(w.vorsatz, f) >= 0 && packzeile(f, w.werte, w.n);
+    case Form::zahl: break;
+  }
+  return wert(f, w.v, w.breite, w.stellen);
 }
 
 // The point block of methods 9..11: one line per position with seven
@@ -632,129 +1015,13 @@ bool positionszeilen(FILE* f) {
   return gut;
 }
 
-// The number 1..4 of the taper-ratio text of `akt` (1 when none matches).
-int kegelverhaeltnisnummer() {
-  for (int i = 0; i < 3; ++i)
-    if (std::strcmp(akt.kegeltext, kegeltexte[i]) == 0) return i + 1;
-  if (lauf.kegeltexte[3][0] && std::strcmp(akt.kegeltext, lauf.kegeltexte[3]) == 0) return 4;
-  return 1;
-}
-
-// The number of points written, within the point records.
-int punktzahl() {
-  return begrenzt(akt.punkte, messpunkte);
-}
-
-// Writes lines 1..24 and the blocks.
-bool satz_schreiben(FILE* f) {
+// Writes the blocks after line 24: the current point alone in single-point
+// mode, else the point block after its marker.
+bool bloecke_schreiben(FILE* f) {
   const int mv = amp.mv;
   const bool instrument = ist_instrument(mv);
-  const double plus = glob.toleranzart > 1 ? akt.nennmass : 0.0;
-  bool gut = std::fprintf(f, "%s\n%s\n%s\n", amp.kennung, geraet.zweitkennung, amp.satzname) > 0;
-  gut = gut && wert(f, fni_AskMvCode(), 2, 0);
-  gut = gut && wert(f, glob.toleranzart, 2, 0);
-  gut = gut && wert(f, glob.ausdehnung_lehre, 6, 2);
-  double z7, z8, z9, z10;
-  if (instrument) {
-    z7 = serie.startpos[0], z8 = serie.schritt[0], z9 = serie.bereichsanfang;
-  } else if (mv == 12) {
-    z7 = bericht.kugelmass_oben, z8 = bericht.kugelmass_unten, z9 = bericht.kugelnenn;
-  } else {
-    z7 = akt.abmass_oben + plus, z8 = akt.abmass_unten + plus, z9 = akt.massc;
-  }
-  if (mv == 7) z10 = glob.kegelverfahren == 4 ? akt.pruefebene : lauf.kegelbezug;
-  else if (mv == 8 || mv == 16) z10 = akt.pruefebene;
-  else if (instrument) z10 = serie.bereichsende;
-  else if (mv == 12) z10 = bericht.zahnradart == 1 ? akt.massd : bericht.teilkreis;
-  else z10 = akt.massb * akt.gangzahl;
-  gut = gut && wert(f, z7, 11, 5) && wert(f, z8, 11, 5) && wert(f, z9, 11, 5) && wert(f, z10, 11, 5);
-  if (mv == 7) gut = gut && wert(f, akt.kegelvj, 11, 6);
-  else if (mv == 12) gut = gut && wert(f, bericht.zaehnezahl, 4, 0);
-  else gut = gut && wert(f, instrument ? serie.mindestschritt : akt.massa, 11, 5);
-  // Line 12: limits; line 13: results (packed for the instrument methods).
-  if (instrument) {
-    const serie_t& s = serie;
-    const double* fw = s.fehlerwert;
-    const bool erweitert = erweitertesmessmittel != 0;
-    if (mv == 9) {
-      const double g[5] = {s.grenze_fe, s.grenze_fw, s.grenze_fges, s.grenze_fu, s.grenze_ft};
-      const double e[5] = {fw[f_fe], fw[f_fw], fw[f_fges], fw[f_fu], fw[f_ft]};
-      gut = gut && packzeile(f, g, 5) && packzeile(f, e, 5);
-    } else if (mv == 10) {
-      const double g[3] = {s.grenze_fme, s.grenze_fw, s.grenze_fmax};
-      const double e[3] = {fw[f_fme], fw[f_fw], fw[f_fmax]};
-      gut = gut && packzeile(f, g, 3) && packzeile(f, e, erweitert ? 3 : 2);
-    } else {
-      const double g[2] = {s.grenze_fme, s.grenze_fmax};
-      const double e[2] = {fw[f_fme], fw[f_fmax]};
-      gut = gut && packzeile(f, g, 2) && packzeile(f, e, erweitert || lauf.zweikartenmodus ? 2 : 1);
-    }
-  } else if (mv == 12) {
-    gut = gut && wert(f, bericht.zahnradwinkel, 11, 5);
-    gut = gut && wert(f, benutzte_kugel(), 11, 5);
-  } else {
-    gut = gut && wert(f, akt.massb, 11, 5) && wert(f, akt.flankenwinkel, 11, 5);
-  }
-  // Lines 14 and 15.
-  if (instrument) {
-    if (uebergabeflag) gut = gut && std::fprintf(f, "%s\n%s\n", uebergabetext1, uebergabetext2) > 0;
-    else gut = gut && wert(f, 0, 2, 0) && wert(f, 0, 2, 0);
-  } else if (mv == 8 || mv == 16) {
-    gut = gut && wert(f, kegelverhaeltnisnummer(), 2, 0);
-    gut = gut && wert(f, 2 * (1 - akt.kegelflag1) + akt.kegelflag2, 2, 0);
-  } else if (mv == 12) {
-    gut = gut && wert(f, bericht.zahnradart == 2 ? seriell.helixwinkel : 0.0, 11, 5);
-    gut = gut && wert(f, bericht.zahnradart, 2, 0);
-  } else if (mv == 13) {
-    gut = gut && wert(f, geraet.aufbiegungsmodus + 1, 2, 0) && wert(f, 0, 2, 0);
-  } else if (mv == 14) {
-    gut = gut && wert(f, 0, 2, 0) && wert(f, amp.satzart, 2, 0);
-  } else {
-    gut = gut && wert(f, akt.gangzahl, 11, 5) && wert(f, 0, 2, 0);
-  }
-  gut = gut && std::fprintf(f, "%s\n%s\n%s\n", akt.datum, akt.uhrzeit, amp.bediener) > 0;
-  gut = gut && wert(f, glob.spezialfrage == 2 ? 3 : akt.aussertoleranz, 2, 0);
-  // Lines 20..24.
   const int n = punktzahl();
-  if (instrument) {
-    const double reihe[5] = {serie.startpos[0], serie.schritt[0], serie.startpos[1], serie.schritt[1],
-                             glob.endpos};
-    gut = gut && packzeile(f, reihe, 5);
-    if (mv == 11) {
-      gut = gut && std::fprintf(f, "%s\n", uebergabetext2) > 0;
-    } else {
-      const int k = begrenzt(serie.fwanzahl, fwpositionen);
-      gut = gut && std::fprintf(f, "%3d       ", k) > 0;
-      double pos[3];
-      for (int i = 0; i < k; ++i) pos[i] = serie.bereichsanfang + serie.fwpositionen[i];
-      gut = gut && packzeile(f, pos, k);
-    }
-    gut = gut && std::fputs("22\n23\n24\n", f) >= 0;
-  } else if (mv == 12) {
-    gut = gut && wert(f, akt.tabellenmittel, 11, 5) && wert(f, akt.abweichungmax, 11, 5) &&
-          wert(f, akt.abweichungmin, 11, 5) && wert(f, akt.nennmass + akt.abmass_oben, 11, 5) &&
-          wert(f, akt.nennmass + akt.abmass_unten, 11, 5);
-  } else if (mv == 7 && amp.uv == 0) {
-    // A taper whose points gave none has no taper and no deviation.
-    if (kegel_ohne_ergebnis())
-      gut = gut && std::fprintf(f, "%11s\n%11s\n", ohne_ergebnis_marke, ohne_ergebnis_marke) > 0;
-    else gut = gut && wert(f, gemessener_kegel(), 11, 5) && wert(f, akt.groesstabweichung, 11, 5);
-    gut = gut && wert(f, 0.0, 11, 5);
-    if (glob.kegelverfahren == 2 || glob.kegelverfahren == 3) {
-      double s1 = 0.0, s0 = 0.0;
-      for (int p = 1; p <= n; ++p) s1 += messpunkt[p][1], s0 += messpunkt[p][0];
-      gut = gut && wert(f, n ? s1 / n : 0.0, 11, 5) && wert(f, n ? s0 / n : 0.0, 11, 5);
-    } else {
-      gut = gut && std::fputs("23\n24\n", f) >= 0;
-    }
-  } else if (mv == 5) {
-    const kette_t k = groesste_kette();
-    gut = gut && wert(f, akt.tabellenmittel, 11, 5) && wert(f, k.summe, 11, 5) &&
-          wert(f, 0.0, 11, 5) && wert(f, k.erste, 2, 0) && wert(f, k.letzte, 2, 0);
-  } else {
-    gut = gut && wert(f, akt.tabellenmittel, 11, 5) && wert(f, akt.abweichungmax, 11, 5) &&
-          wert(f, akt.abweichungmin, 11, 5) && std::fputs("23\n24\n", f) >= 0;
-  }
+  bool gut = true;
   // The current point alone in single-point mode, else the point block.
   const bool einzelpunkt = lauf.einzelpunktmodus != 0;
   if (einzelpunkt && akt.mstelle > 0) {
@@ -796,6 +1063,14 @@ bool satz_schreiben(FILE* f) {
     }
   }
   return gut;
+}
+
+// Writes lines 1..24 as the field table gives them, then the blocks.
+bool satz_schreiben(FILE* f) {
+  bool gut = true;
+  for (const Satzzeile& z : satzzeilen)
+    if (z.schreiben && gut) gut = zeile_schreiben(f, z.schreiben(z));
+  return gut && bloecke_schreiben(f);
 }
 
 // Writes the record through a temporary file and sends it over the serial

@@ -5,8 +5,11 @@
 // record and comment file are moved after use.
 #include <cstring>
 #include <string>
+#include <vector>
 
+#include "files/instrument_internal.h"
 #include "files/results_internal.h"
+#include "kalk/configuration.h"
 #include "records_fixture.h"
 
 namespace {
@@ -369,5 +372,176 @@ TEST_F(InstrumentBlock, PointBlockHoldsThePositionsOfEachSeries) {
                                dash + dash + dash + "\r\n";
   EXPECT_NE(file.find(expected), std::string::npos) << file;
 }
+
+// ------------------------------------------ whole records byte for byte ----
+
+// A record the core writes, compared whole with the record written by hand
+// from the layout: lines 1 to 24 (texts as they are, numbers right-aligned
+// to their width with their decimals, the packed lines of the instrument
+// methods in fields of 10 characters with 6 decimals), then the blocks. A
+// number takes its width with a sign column before its digits, so that a
+// two-digit code of width 2 stands as " 20".
+struct WholeCase {
+  const char* name;
+  void (*set_up)();
+  const char* options;             // the options file
+  std::vector<std::string> lines;  // every line of the record
+};
+
+// Lines 1 to 6 from the method code, the limit code, the three texts and
+// the expansion coefficient.
+void whole_head(int code, int limit_code, const char* ident, const char* second, const char* set,
+                double expansion) {
+  fnv_CodeZuVerfahren(code);
+  glob.toleranzart = limit_code;
+  std::strcpy(amp.kennung, ident);
+  std::strcpy(geraet.zweitkennung, second);
+  std::strcpy(amp.satzname, set);
+  glob.ausdehnung_lehre = expansion;
+}
+
+// The table mean and the largest and smallest deviation of lines 20 to 22.
+void whole_results(double mean, double max, double min) {
+  akt.tabellenmittel = mean;
+  akt.abweichungmax = max;
+  akt.abweichungmin = min;
+}
+
+// The lines 16 to 19 every case writes.
+void whole_tail() {
+  std::strcpy(akt.datum, "12.03.2026");
+  std::strcpy(akt.uhrzeit, "10:15");
+  std::strcpy(amp.bediener, "Meier");
+  glob.spezialfrage = 0;
+  akt.aussertoleranz = 1;
+  lauf.einzelpunktmodus = 0;
+}
+
+// A thread plug (code 5) with nominal plus deviation in lines 7 and 8.
+void whole_thread() {
+  whole_head(5, 2, "M12x1.75", "Plug 9", "Set B", 11.5);
+  akt.nennmass = 12.0;
+  akt.abmass_oben = -0.026;
+  akt.abmass_unten = -0.138;
+  akt.massc = 12.0;
+  akt.massa = 10.863;
+  akt.massb = 1.75;
+  akt.flankenwinkel = 60.0;
+  akt.gangzahl = 2.0;
+  whole_results(10.8505, 0.0012, -0.0004);
+  akt.punkte = 2;
+  messpunkt[1][1] = 10.85;
+  messpunkt[2][1] = 10.851;
+  whole_tail();
+}
+
+// A taper ring (code 20) with the third taper ratio, the first taper flag
+// off and the second on (line 15: 2 x (1 - 0) + 1).
+void whole_taper() {
+  whole_head(20, 1, "K-3", "", "Tapers", 10.0);
+  akt.abmass_oben = 0.004;
+  akt.abmass_unten = 0.0;
+  akt.massc = 30.0;
+  akt.pruefebene = 12.5;
+  akt.massa = 25.0;
+  akt.massb = 40.0;
+  akt.flankenwinkel = 1.5;
+  kegelverhaeltnis_setzen(3);
+  akt.kegelflag1 = 0;
+  akt.kegelflag2 = 1;
+  whole_results(30.002, 0.003, 0.001);
+  akt.punkte = 1;
+  messpunkt[1][1] = 30.002;
+  whole_tail();
+}
+
+// A dial gauge (code 14) with two fw positions and no point block.
+void whole_dial() {
+  whole_head(14, 1, "MU-1", "Dial", "Dials", 11.5);
+  serie.startpos[0] = 0.0;
+  serie.schritt[0] = 0.5;
+  serie.startpos[1] = 0.25;
+  serie.schritt[1] = 1.0;
+  glob.endpos = 10.0;
+  serie.bereichsanfang = 0.0;
+  serie.bereichsende = 10.0;
+  serie.mindestschritt = 0.01;
+  serie.grenze_fme = 0.017;
+  serie.grenze_fw = 0.005;
+  serie.grenze_fmax = 0.02;
+  serie.fehlerwert[f_fme] = 0.012;
+  serie.fehlerwert[f_fw] = 0.003;
+  serie.fehlerwert[f_fmax] = 0.015;
+  erweitertesmessmittel = 0;
+  serie.fwanzahl = 2;
+  serie.fwpositionen[0] = 2.0;
+  serie.fwpositionen[1] = 8.0;
+  whole_tail();
+}
+
+class WholeRecord : public ParameterRecord, public ::testing::WithParamInterface<WholeCase> {};
+
+TEST_P(WholeRecord, IsWrittenAsTheLayoutSays) {
+  const WholeCase& c = GetParam();
+  write_bytes("kuvxp.ini", c.options);
+  fnv_OptionenLesen();
+  c.set_up();
+  ASSERT_GT(write("whole.db"), 0);
+  EXPECT_EQ(read_bytes("whole.db"), crlf(c.lines));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, WholeRecord,
+    ::testing::Values(
+        WholeCase{"ThreadPlug",
+                  whole_thread,
+                  "TESTNO=0\r\n",
+                  {"M12x1.75",    "Plug 9",      "Set B",       " 5",          " 2",
+                   " 11.50",      "   11.97400", "   11.86200", "   12.00000", "    3.50000",
+                   "   10.86300", "    1.75000", "   60.00000", "    2.00000", " 0",
+                   "12.03.2026",  "10:15",       "Meier",       " 1",          "   10.85050",
+                   "    0.00120", "   -0.00040", "23",          "24",          "nnnnnnnn.nnn",
+                   "   10.85000", "   10.85100"}},
+        WholeCase{"TaperRing", whole_taper, "TESTNO=0\r\n", {"K-3",          "",
+                                                             "Tapers",       " 20",
+                                                             " 1",           " 10.00",
+                                                             "    0.00400",  "    0.00000",
+                                                             "   30.00000",  "   12.50000",
+                                                             "   25.00000",  "   40.00000",
+                                                             "    1.50000",  " 3",
+                                                             " 3",           "12.03.2026",
+                                                             "10:15",        "Meier",
+                                                             " 1",           "   30.00200",
+                                                             "    0.00300",  "    0.00100",
+                                                             "23",           "24",
+                                                             "nnnnnnnn.nnn", "   30.00200"}},
+        WholeCase{"DialGauge",
+                  whole_dial,
+                  "DB_OLD=1\r\n",
+                  {"MU-1",
+                   "Dial",
+                   "Dials",
+                   " 14",
+                   " 1",
+                   " 11.50",
+                   "    0.00000",
+                   "    0.50000",
+                   "    0.00000",
+                   "   10.00000",
+                   "    0.01000",
+                   "  0.017000  0.005000  0.020000",
+                   "  0.012000  0.003000",
+                   " 0",
+                   " 0",
+                   "12.03.2026",
+                   "10:15",
+                   "Meier",
+                   " 1",
+                   "  0.000000  0.500000  0.250000  1.000000 10.000000",
+                   "  2         2.000000  8.000000",
+                   "22",
+                   "23",
+                   "24"}}),
+    [](const ::testing::TestParamInfo<WholeCase>& i) { return std::string(i.param.name); });
 
 }  // namespace
