@@ -2,6 +2,17 @@
 -- measuring forces, the set list and the set windows of wires, balls, gauge
 -- blocks, check-pin standards and gear balls, and the probe, ring, stylus,
 -- correction, calliper, calibration and force-list windows.
+--
+-- Map of this file, in order: the set windows' shared parts (the typed
+-- fields of the open set, the set window and table builders, opening a
+-- table and the set list); the probe tables; the measuring-force check
+-- table; the operator names; the correction tables with their axis offset;
+-- the configuration window; the setting standards (both tables); the
+-- variables of these screens; the window builders bildschirm.FConf1,
+-- FConf4, FConf7, FConf5_6 and FConf6; the intermediate gauge block; the
+-- sine table and its window FConfSinus; FConf2; the ball sets' flags and
+-- FConf5; the check-pin standards and FConf13; FConf10; at the end the
+-- file's table.
 
 -- The layout helpers and the tables of the other screens this file uses.
 local bausteine = include("bausteine.lua")

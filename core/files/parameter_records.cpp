@@ -4,6 +4,15 @@
 // outside program and as the shell's working record "temp\aktpar.db". Also
 // the rotation of the transfer comment file, the single-value export of a
 // gauge-block set and the append of one file to another.
+//
+// Map of this file, in order: the helpers of the coded lines, the method
+// codes, the limits and the packed lines; the field table (each division
+// opens with a "// ---- name ----" line), one row per line of the record
+// with the small functions that read and write it; reading, the check that
+// a record can be read whole and the reader `satz_lesen`; writing, the line
+// writers and `satz_schreiben`; and at the end the exports fnl_DbDateien,
+// fnl_VonLehre, fni_KommentarDrehen, fnv_SatzEinzelwerte and
+// fnv_DateiAnhaengen.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
