@@ -435,10 +435,14 @@ Zeilenwert gepackt(const double* w, int n, const char* vorsatz = "") {
 // Lines 1..3: gauge identifier, second identifier and set name, read and
 // written as texts.
 void kennung_lesen(const char* zeile, double, Lesestand&) { plat::copy_text(amp.kennung, zeile); }
+// Line 2 read into the second identifier.
 void zweitkennung_lesen(const char* zeile, double, Lesestand&) {
   plat::copy_text(geraet.zweitkennung, zeile);
 }
+// Line 3 read into the set name.
 void satzname_lesen(const char* zeile, double, Lesestand&) { plat::copy_text(amp.satzname, zeile); }
+// What lines 1, 2 and 3 write: the identifier, the second identifier and
+// the set name.
 Zeilenwert kennung(const Satzzeile&) { return text(amp.kennung); }
 Zeilenwert zweitkennung(const Satzzeile&) { return text(geraet.zweitkennung); }
 Zeilenwert satzname(const Satzzeile&) { return text(amp.satzname); }
@@ -455,12 +459,14 @@ void toleranzart_lesen(const char* zeile, double, Lesestand&) {
   if (t == 0) t = akt.mitabweichung;
   glob.toleranzart = t;
 }
+// What line 5 writes.
 Zeilenwert toleranzart(const Satzzeile& z) { return zahl(z, glob.toleranzart); }
 
 // Line 6: the expansion coefficient, taken only between 0 and 100.
 void ausdehnung_lesen(const char*, double v, Lesestand&) {
   if (v > 0.0 && v < 100.0) glob.ausdehnung_lehre = v;
 }
+// What line 6 writes.
 Zeilenwert ausdehnung(const Satzzeile& z) { return zahl(z, glob.ausdehnung_lehre); }
 
 // The nominal size lines 7 and 8 hold beside a deviation when the limit
@@ -472,6 +478,7 @@ double nennmass_zusatz() { return glob.toleranzart > 1 ? akt.nennmass : 0.0; }
 void oben_lesen(const char*, double v, Lesestand&) {
   (amp.mv == 12 ? bericht.kugelmass_oben : akt.abmass_oben) = v;
 }
+// What line 7 writes.
 Zeilenwert oben(const Satzzeile& z) {
   if (ist_instrument(amp.mv)) return zahl(z, serie.startpos[0]);
   if (amp.mv == 12) return zahl(z, bericht.kugelmass_oben);
@@ -482,6 +489,7 @@ Zeilenwert oben(const Satzzeile& z) {
 void unten_lesen(const char*, double v, Lesestand&) {
   (amp.mv == 12 ? bericht.kugelmass_unten : akt.abmass_unten) = v;
 }
+// What line 8 writes.
 Zeilenwert unten(const Satzzeile& z) {
   if (ist_instrument(amp.mv)) return zahl(z, serie.schritt[0]);
   if (amp.mv == 12) return zahl(z, bericht.kugelmass_unten);
@@ -498,6 +506,7 @@ void massc_lesen(const char*, double v, Lesestand&) {
   else if (mv == 12) bericht.kugelnenn = akt.massc;
   else if (ist_instrument(mv)) serie.bereichsanfang = akt.massc;
 }
+// What line 9 writes.
 Zeilenwert massc(const Satzzeile& z) {
   if (ist_instrument(amp.mv)) return zahl(z, serie.bereichsanfang);
   if (amp.mv == 12) return zahl(z, bericht.kugelnenn);
@@ -520,6 +529,7 @@ void zeile10_lesen(const char*, double v, Lesestand&) {
     akt.massd = v;
   }
 }
+// What line 10 writes.
 Zeilenwert zeile10(const Satzzeile& z) {
   const int mv = amp.mv;
   if (mv == 7) return zahl(z, glob.kegelverfahren == 4 ? akt.pruefebene : lauf.kegelbezug);
@@ -539,6 +549,7 @@ void zeile11_lesen(const char*, double v, Lesestand&) {
   else akt.massa = v;
   if (mv == 3 || mv == 4 || mv == 8 || mv == 16) grenzen_umrechnen(akt.massa);
 }
+// What line 11 writes.
 Zeilenwert zeile11(const Satzzeile& z) {
   const int mv = amp.mv;
   if (mv == 7) return zahl(akt.kegelvj, 11, 6);
@@ -562,6 +573,7 @@ void zeile12_lesen(const char* zeile, double v, Lesestand&) {
     grenzen_entpacken(zeile);
   }
 }
+// What line 12 writes.
 Zeilenwert zeile12(const Satzzeile& z) {
   const serie_t& s = serie;
   if (amp.mv == 9) {
@@ -586,6 +598,7 @@ void zeile13_lesen(const char*, double v, Lesestand&) {
   akt.flankenwinkel = v < 10.0 ? 60.0 : v;
   bericht.halbflanke[0] = bericht.halbflanke[1] = akt.flankenwinkel / 2.0;
 }
+// What line 13 writes.
 Zeilenwert zeile13(const Satzzeile& z) {
   const double* fw = serie.fehlerwert;
   const bool erweitert = erweitertesmessmittel != 0;
@@ -629,6 +642,7 @@ void zeile14_lesen(const char* zeile, double v, Lesestand& s) {
   }
   if (akt.gangzahl < 1.0) akt.gangzahl = 1.0;
 }
+// What line 14 writes.
 Zeilenwert zeile14(const Satzzeile& z) {
   const int mv = amp.mv;
   if (ist_instrument(mv)) return uebergabeflag ? text(uebergabetext1) : zahl(z, 0);
@@ -668,6 +682,7 @@ void zeile15_lesen(const char* zeile, double v, Lesestand& s) {
   }
   if (ist_instrument(mv)) fwpositionen_entpacken(zeile);
 }
+// What line 15 writes.
 Zeilenwert zeile15(const Satzzeile& z) {
   const int mv = amp.mv;
   if (ist_instrument(mv)) return uebergabeflag ? text(uebergabetext2) : zahl(z, 0);
@@ -682,6 +697,7 @@ Zeilenwert zeile15(const Satzzeile& z) {
 Zeilenwert datum(const Satzzeile&) { return text(akt.datum); }
 Zeilenwert uhrzeit(const Satzzeile&) { return text(akt.uhrzeit); }
 Zeilenwert bediener(const Satzzeile&) { return text(amp.bediener); }
+// What line 19 writes: the out-of-tolerance flag.
 Zeilenwert ausserhalb(const Satzzeile& z) {
   return zahl(z, glob.spezialfrage == 2 ? 3 : akt.aussertoleranz);
 }
