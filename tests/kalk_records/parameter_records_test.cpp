@@ -11,6 +11,7 @@
 #include "files/results_internal.h"
 #include "kalk/configuration.h"
 #include "records_fixture.h"
+#include "row_name.h"
 
 namespace {
 
@@ -166,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "\r\nnnnnnnnn.nnn\r\n   10.85000   10.80000    0.00200\r\n"
                  "          -          -          -\r\n"},
         MarkCase{"SinglePoint", 7, 2, 1, "\r\nnnn.nnn\r\n          -\r\n"}),
-    [](const ::testing::TestParamInfo<MarkCase>& i) { return std::string(i.param.name); });
+    kuvtest::RowName());
 
 TEST_F(ParameterRecord, RecordThatCannotBeCreatedLeavesNothing) {
   // A record that cannot be created leaves no file and no temporary file.
@@ -266,12 +267,6 @@ TEST_F(ParameterRecord, CommentFileIsRotated) {
   EXPECT_EQ(read_bytes("mscomment0.txt"), "3\n");
 }
 
-}  // namespace
-
-namespace {
-
-using namespace kalk;
-
 class TransferWrite : public recordtest::RecordFiles {};
 
 TEST_F(TransferWrite, WritingTheTransferRecordRotatesTheCommentFile) {
@@ -287,12 +282,6 @@ TEST_F(TransferWrite, WritingTheTransferRecordRotatesTheCommentFile) {
   EXPECT_FALSE(plat::file_exists("mscomment.txt"));
   EXPECT_EQ(recordtest::read_bytes("mscomment0.txt"), "2\nfirst\n");
 }
-
-}  // namespace
-
-namespace {
-
-using namespace kalk;
 
 class InstrumentRecord : public recordtest::RecordFiles {};
 
@@ -335,12 +324,6 @@ TEST_F(InstrumentRecord, FileIsAppendedWithItsTitle) {
   fnv_DateiAnhaengen("dst.txt", "x", "src.txt");
   EXPECT_EQ(recordtest::read_bytes("dst.txt"), "head\r\n\r\n Part :\r\none\r\ntwo\r\none\r\ntwo\r\n");
 }
-
-}  // namespace
-
-namespace {
-
-using namespace kalk;
 
 class InstrumentBlock : public recordtest::RecordFiles {};
 
@@ -542,6 +525,6 @@ INSTANTIATE_TEST_SUITE_P(
                    "22",
                    "23",
                    "24"}}),
-    [](const ::testing::TestParamInfo<WholeCase>& i) { return std::string(i.param.name); });
+    kuvtest::RowName());
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "files/results_internal.h"
 #include "records_fixture.h"
+#include "row_name.h"
 
 namespace {
 
@@ -94,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
         BlockCase{"NothingBeforeTheFirstPoint", 1, 0, 0, {}},
         BlockCase{"Option43LeavesThePointsOut", 0, 2, 1, {}},
         BlockCase{"Option43KeepsTheCurrentPoint", 1, 2, 1, {"nnn.nnn", "    2.20000"}}),
-    [](const ::testing::TestParamInfo<BlockCase>& i) { return std::string(i.param.name); });
+    kuvtest::RowName());
 
 // A record with the single-point block reads back: the marker is no
 // companion record, and the sizes come back.
@@ -161,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
         ChainCase{"EarlierRunWinsATie",
                   {0.004, 0.0, -0.001},
                   {"    0.00120", "    0.00400", "    0.00000", " 0", " 1"}}),
-    [](const ::testing::TestParamInfo<ChainCase>& i) { return std::string(i.param.name); });
+    kuvtest::RowName());
 
 // ------------------------------------------ method 7: measured taper ----
 
@@ -221,7 +222,7 @@ INSTANTIATE_TEST_SUITE_P(
         // value of the record.
         TaperCase{
             "OnePointHasNoTaper", 1, 1, {"          -", "          -", "    0.00000", "23", "24"}}),
-    [](const ::testing::TestParamInfo<TaperCase>& i) { return std::string(i.param.name); });
+    kuvtest::RowName());
 
 // ---------------------------------------- fw readings of method 9 ----
 
@@ -267,14 +268,19 @@ class StoredSeries : public RecordBlocks {
   static std::string record(int code, const std::string& codes) {
     return "id\nobj\nset\n" + std::to_string(code) + "\n1\n" + std::string(22, '\n') + codes;
   }
+  // Writes that record as the file `name` over a series of seven positions
+  // from 3 mm and reads it; answers what the reading answers.
+  static int read_record(const char* name, int code, const std::string& codes) {
+    serie.startpos[0] = 3.0;
+    serie.anzahl[0] = 7;
+    write_bytes(name, record(code, codes));
+    std::string file = name;
+    return read(file.data());
+  }
 };
 
 TEST_F(StoredSeries, InstrumentRecordReadsTheSeriesDefinition) {
-  serie.startpos[0] = 3.0;
-  serie.anzahl[0] = 7;
-  write_bytes("dial.db", record(11, "070 reihen .txt\n022 2.5\n"));
-  char name[] = "dial.db";
-  EXPECT_EQ(read(name), 9);
+  EXPECT_EQ(read_record("dial.db", 11, "070 reihen .txt\n022 2.5\n"), 9);
   EXPECT_STREQ(lauf.messreihendatei, "reihen.txt");
   EXPECT_DOUBLE_EQ(serie.startpos[0], 0.0);
   EXPECT_EQ(serie.anzahl[0], 2);
@@ -284,11 +290,7 @@ TEST_F(StoredSeries, InstrumentRecordReadsTheSeriesDefinition) {
 }
 
 TEST_F(StoredSeries, OtherMethodsOnlyNameTheFile) {
-  serie.startpos[0] = 3.0;
-  serie.anzahl[0] = 7;
-  write_bytes("ring.db", record(1, "022 2.5\n070reihen.txt\n"));
-  char name[] = "ring.db";
-  EXPECT_EQ(read(name), 1);
+  EXPECT_EQ(read_record("ring.db", 1, "022 2.5\n070reihen.txt\n"), 1);
   EXPECT_STREQ(lauf.messreihendatei, "reihen.txt");
   EXPECT_DOUBLE_EQ(serie.startpos[0], 3.0);
   EXPECT_EQ(serie.anzahl[0], 7);
@@ -366,6 +368,6 @@ INSTANTIATE_TEST_SUITE_P(
                       IdentCase{"Option5", "EXTERN.PMM=5\r\n", "temp\\aktpar.db", ""},
                       IdentCase{"OptionUnset", "TESTNO=0\r\n", "temp\\aktpar.db", ""},
                       IdentCase{"OtherRecordKeepsItsOwn", "EXTERN.PMM=6\r\n", "gauge.db", "G-4"}),
-    [](const ::testing::TestParamInfo<IdentCase>& i) { return std::string(i.param.name); });
+    kuvtest::RowName());
 
 }  // namespace

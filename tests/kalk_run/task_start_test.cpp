@@ -9,6 +9,7 @@
 
 #include "config/configuration_internal.h"
 #include "lang/lang.h"
+#include "row_name.h"
 #include "run_fixture.h"
 
 namespace {
@@ -45,8 +46,6 @@ struct UnitCase {
   int unit_after;      // counter unit left by the start-up
 };
 
-std::string unit_name(const ::testing::TestParamInfo<UnitCase>& info) { return info.param.name; }
-
 class UnitChoice : public TaskStart, public ::testing::WithParamInterface<UnitCase> {};
 
 TEST_P(UnitChoice, HardwareStartUpOpensTheNamedCounter) {
@@ -69,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
                       UnitCase{"Ik121", "UNIT=121\r\n", 1, 0, {"IKInit(0,1)", "IKStop(0)", "IKReset(0)"}, 0},
                       UnitCase{"SimulationTouchesNoCard", "UNIT=1\r\n", 1, 0, {}, 1},
                       UnitCase{"InstrumentEightForcesSerialGauges", "UNIT=220\r\n", 8, 0, {}, 232}),
-    unit_name);
+    kuvtest::RowName());
 
 TEST_F(TaskStart, TaskStartSettlesTheUnitAndStartsOnlyItsCards) {
   options("UNIT=121\r\n");
@@ -125,8 +124,6 @@ struct PortCase {
   const char* call;
 };
 
-std::string port_name(const ::testing::TestParamInfo<PortCase>& info) { return info.param.name; }
-
 class OutputPort : public TaskStart, public ::testing::WithParamInterface<PortCase> {};
 
 TEST_P(OutputPort, OpensWithTheOptionsSettings) {
@@ -144,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
                                "IniRS232(2,9600,0,8,1,0,0,0)"},
                       PortCase{"OwnSettings", "OutputCom=2\r\nBAUDRATE=4800\r\nDATABITS=7\r\nSTOPBITS=2\r\n",
                                "IniRS232(2,4800,1,7,2,0,0,0)"}),
-    port_name);
+    kuvtest::RowName());
 
 TEST_F(TaskStart, OutputPortNeverTakesOverASensorChannelsPort) {
   options("UNIT=232\r\nOutputCom=2\r\n");
@@ -411,8 +408,6 @@ struct ValidCase {
   int kreis = 0;       // circle-fit flag
 };
 
-std::string valid_name(const ::testing::TestParamInfo<ValidCase>& info) { return info.param.name; }
-
 class ResultsKept : public TaskStart, public ::testing::WithParamInterface<ValidCase> {};
 
 TEST_P(ResultsKept, EarlierResultsOfTheMethodStayValid) {
@@ -459,7 +454,7 @@ INSTANTIATE_TEST_SUITE_P(
         ValidCase{"SixteenUpperSideWithALayoutStays", 16, 0, 16, 16, 1, 1, 0, 1, 1},
         ValidCase{"SixteenUpperSideSubOneStays", 16, 1, 16, 16, 1, 1, 0, 0, 1},
         ValidCase{"SixteenUpperSideNoLayoutStartsAtZero", 16, 2, 16, 16, 0, 1, 0, 0, 1, 0}),
-    valid_name);
+    kuvtest::RowName());
 
 }  // namespace
 
@@ -473,8 +468,6 @@ struct PresetCase {
   const char* second;
   int points;
 };
-
-std::string preset_name(const ::testing::TestParamInfo<PresetCase>& info) { return info.param.name; }
 
 class PresetPoints : public TaskStart, public ::testing::WithParamInterface<PresetCase> {};
 
@@ -506,7 +499,7 @@ INSTANTIATE_TEST_SUITE_P(TaskStart, PresetPoints,
                                            PresetCase{"OnePoint", 0, "1", "1", 1},
                                            PresetCase{"TwentyPoints", 0, "20", "16", 20},
                                            PresetCase{"MachineType5TakesTheSecondCount", 5, "9", "9", 9}),
-                         preset_name);
+                         kuvtest::RowName());
 
 // One method's task title in a shipped language: the method and sub-method
 // (with the inner measurement of method 12) and the title expected.
@@ -516,8 +509,6 @@ struct TitleCase {
   int method, sub_method, inner;
   const char* title;
 };
-
-std::string title_name(const ::testing::TestParamInfo<TitleCase>& info) { return info.param.name; }
 
 class MethodTitle : public TaskStart, public ::testing::WithParamInterface<TitleCase> {};
 
@@ -557,4 +548,4 @@ INSTANTIATE_TEST_SUITE_P(
                   "Taper thread with probe - outside"},
         TitleCase{"GearOuterGerman", "deutsch.lng", 12, 0, 0, "Zahnrad und Keilwelle - Standard"},
         TitleCase{"GearInnerEnglish", "english.lng", 12, 1, 1, "Gear and spline - Internal gear"}),
-    title_name);
+    kuvtest::RowName());

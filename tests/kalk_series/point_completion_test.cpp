@@ -6,6 +6,7 @@
 #include <string>
 
 #include "kalk/parameters.h"
+#include "row_name.h"
 #include "run2_fixture.h"
 
 namespace {
@@ -83,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LiftCase{"OffLine", 1, 1, 4, 0, 2, 10, 10, false},
                       LiftCase{"NoDistance", 3, 1, 1, 0, 0, 8, 10, false},
                       LiftCase{"MeasuringPoint", 1, 1, 1, 1, 2, 10, 10, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    kuvtest::RowName());
 
 // A set measured against its reference blocks takes the zero offset from
 // the current block's reference block, not from the task's reference size.

@@ -10,6 +10,7 @@
 #include "kalk/kalk.h"
 #include "kalk/records.h"
 #include "kalk/zustand.h"
+#include "row_name.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ const NeedCase need_cases[] = {
     {"Method19Point", 19, 0, 0, 1, 1},
 };
 INSTANTIATE_TEST_SUITE_P(Methods, PointComplete, ::testing::ValuesIn(need_cases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         kuvtest::RowName());
 
 TEST(SeriesEvaluation, PointCycleOfTwoSeriesPerPoint) {
   task(1, 1, 2);

@@ -8,6 +8,7 @@
 #include "fixture.h"
 #include "kalk/kalk.h"
 #include "kalk/records.h"
+#include "row_name.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ const CountCase count_cases[] = {
     {"KeyMissing", "Messreihen=5", 1, 0, 0},
 };
 INSTANTIATE_TEST_SUITE_P(Keys, SeriesCount, ::testing::ValuesIn(count_cases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         kuvtest::RowName());
 
 TEST(SeriesFile, MissingFileCountsNoSeries) {
   std::snprintf(kalk::lauf.messreihendatei, sizeof kalk::lauf.messreihendatei, "fehlt.txt");
@@ -152,7 +153,7 @@ const KeepCase keep_cases[] = {
     {"FewerSampleLines", 2, 0},
 };
 INSTANTIATE_TEST_SUITE_P(Replay, SeriesReplayKeeps, ::testing::ValuesIn(keep_cases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         kuvtest::RowName());
 
 // A count beyond the series capacity replays the samples that fit.
 TEST(SeriesReplay, CountBeyondCapacityIsClamped) {

@@ -15,6 +15,7 @@
 #include "kalk/records.h"
 #include "kalk/records_files.h"
 #include "platform/paths.h"
+#include "row_name.h"
 #include "setup_fixture.h"
 
 namespace {
@@ -70,7 +71,7 @@ const KindCase kind_cases[] = {
     {"Mode2Kind0", 2, 0, false}, {"Mode2Kind3", 2, 3, true},
 };
 INSTANTIATE_TEST_SUITE_P(Output, PointKinds, ::testing::ValuesIn(kind_cases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         kuvtest::RowName());
 
 TEST_F(PointOutput, ChannelWithoutAnOutsideDeviceSendsNothing) {
   kalk::seriell.kanal[0].verwendung = 1;
