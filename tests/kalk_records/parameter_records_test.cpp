@@ -80,15 +80,10 @@ TEST_F(ParameterRecord, PlainRingLoadsItsSizeAndSubMethod) {
   EXPECT_DOUBLE_EQ(akt.flankenwinkel, 55.0);  // line 13 is no flank angle for method 1
 }
 
-TEST_F(ParameterRecord, WrittenThreadRecordReadsBackUnchanged) {
-  amp.mv = 3;
-  amp.uv = 0;
-  glob.toleranzart = 1;
-  glob.kegelverfahren = 0;
-  std::strcpy(amp.kennung, "M12");
-  std::strcpy(geraet.zweitkennung, "Plug 9");
-  std::strcpy(amp.satzname, "Set B");
-  glob.ausdehnung_lehre = 11.5;
+// The sizes and the two measured points of the M12x1.75 thread plug:
+// limits -0.026 and -0.138, pitch diameter 10.863, pitch 1.75 of two
+// starts, flank angle 60 degrees.
+void thread_plug_m12() {
   akt.abmass_oben = -0.026;
   akt.abmass_unten = -0.138;
   akt.massc = 12.0;
@@ -99,6 +94,18 @@ TEST_F(ParameterRecord, WrittenThreadRecordReadsBackUnchanged) {
   akt.punkte = 2;
   messpunkt[1][1] = 10.85;
   messpunkt[2][1] = 10.851;
+}
+
+TEST_F(ParameterRecord, WrittenThreadRecordReadsBackUnchanged) {
+  amp.mv = 3;
+  amp.uv = 0;
+  glob.toleranzart = 1;
+  glob.kegelverfahren = 0;
+  std::strcpy(amp.kennung, "M12");
+  std::strcpy(geraet.zweitkennung, "Plug 9");
+  std::strcpy(amp.satzname, "Set B");
+  glob.ausdehnung_lehre = 11.5;
+  thread_plug_m12();
   ASSERT_EQ(write("rt.db"), 3);
   EXPECT_STREQ(amp.dat, "rt.db");
   const std::string file = read_bytes("rt.db");
@@ -404,17 +411,8 @@ void whole_tail() {
 void whole_thread() {
   whole_head(5, 2, "M12x1.75", "Plug 9", "Set B", 11.5);
   akt.nennmass = 12.0;
-  akt.abmass_oben = -0.026;
-  akt.abmass_unten = -0.138;
-  akt.massc = 12.0;
-  akt.massa = 10.863;
-  akt.massb = 1.75;
-  akt.flankenwinkel = 60.0;
-  akt.gangzahl = 2.0;
+  thread_plug_m12();
   whole_results(10.8505, 0.0012, -0.0004);
-  akt.punkte = 2;
-  messpunkt[1][1] = 10.85;
-  messpunkt[2][1] = 10.851;
   whole_tail();
 }
 

@@ -55,6 +55,15 @@ class CounterReads : public runtest::RunTest {
     kalk::glob.kesmar2 = kesmar2;
     fnl_IniIK220Kanaele(-1);
   }
+  // A task of method 1 on machine type 14, sampled at speed 2, its channels
+  // started and channel 0 answering that its frequency is exceeded.
+  static void frequency_exceeded() {
+    options("SPEED=2\r\n");
+    kalk::glob.maschinentyp = 14;
+    kalk::amp.mv = 1;
+    fnl_IniIK220Kanaele(-1);
+    sim::ik220::set_fault(0, Fault::frequency_exceeded);
+  }
   // The latch log as the core wrote it.
   static std::string latch_log() {
     return kuvtest::read_file(kuvtest::test_folder() + "/avorlix.log");
@@ -221,11 +230,7 @@ TEST_F(CounterReads, TwoCardCounterRestartsAfterNineHundredLatches) {
 }
 
 TEST_F(CounterReads, SignalWarningComesOncePerTaskAndNeverInsideTheSampleLoop) {
-  options("SPEED=2\r\n");
-  kalk::glob.maschinentyp = 14;
-  kalk::amp.mv = 1;
-  fnl_IniIK220Kanaele(-1);
-  sim::ik220::set_fault(0, Fault::frequency_exceeded);
+  frequency_exceeded();
   int32_t error = 0;
   double v = fnd_AchsMesswert(0, &error, 1);
   EXPECT_EQ(error, 1);
@@ -263,11 +268,7 @@ TEST_F(CounterReads, SignalWarningSpeaksTheLanguage) {
                                                "40;62;\"REF active - keep reporting?\"\n"
                                                "41;32;\"Signal monitoring\"\n"));
   kuvtest::sprache_anwenden("en.lng");
-  options("SPEED=2\r\n");
-  kalk::glob.maschinentyp = 14;
-  kalk::amp.mv = 1;
-  fnl_IniIK220Kanaele(-1);
-  sim::ik220::set_fault(0, Fault::frequency_exceeded);
+  frequency_exceeded();
   int32_t error = 0;
   fnd_AchsMesswert(0, &error, 1);
   const auto boxes = plat::message_box_log();
