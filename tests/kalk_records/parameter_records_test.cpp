@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core_options.h"
 #include "files/instrument_internal.h"
 #include "files/results_internal.h"
 #include "kalk/configuration.h"
@@ -464,8 +465,7 @@ class WholeRecord : public ParameterRecord, public ::testing::WithParamInterface
 
 TEST_P(WholeRecord, IsWrittenAsTheLayoutSays) {
   const WholeCase& c = GetParam();
-  write_bytes("kuvxp.ini", c.options);
-  fnv_OptionenLesen();
+  kuvtest::core_options(c.options);
   c.set_up();
   ASSERT_GT(write("whole.db"), 0);
   EXPECT_EQ(read_bytes("whole.db"), crlf(c.lines));

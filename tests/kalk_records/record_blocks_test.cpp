@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core_options.h"
 #include "files/results_internal.h"
 #include "records_fixture.h"
 #include "row_name.h"
@@ -26,12 +27,6 @@ std::vector<std::string> lines_of(const std::string& bytes) {
     out.push_back(bytes.substr(start, at - start));
   if (start < bytes.size()) out.push_back(bytes.substr(start));
   return out;
-}
-
-// Sets the options of the options file from its lines ("DB_OLD=1").
-void set_options(const std::string& lines) {
-  write_bytes("kuvxp.ini", lines);
-  fnv_OptionenLesen();
 }
 
 class RecordBlocks : public recordtest::RecordFiles {
@@ -78,7 +73,7 @@ TEST_P(PointBlocks, FollowLine24AsTheModeSays) {
   messpunkt[1][1] = 1.1;
   messpunkt[2][1] = 2.2;
   lauf.einzelpunktmodus = c.einzelpunkt;
-  set_options(c.option43 ? "DB_OLD=1\r\n" : "TESTNO=0\r\n");
+  kuvtest::core_options(c.option43 ? "DB_OLD=1\r\n" : "TESTNO=0\r\n");
   ASSERT_EQ(fnl_OptionWert(43), c.option43);
   const std::vector<std::string> l = written("single.db");
   ASSERT_GE(l.size(), 24u);
@@ -350,7 +345,7 @@ class WorkingRecordIdent : public RecordBlocks, public ::testing::WithParamInter
 
 TEST_P(WorkingRecordIdent, TakesTheLastLoadsIdentifierWithOption72Set6) {
   const IdentCase& c = GetParam();
-  set_options(c.options);
+  kuvtest::core_options(c.options);
   std::strcpy(lauf.ladekennung, "LAST-7");
   plat::make_folder("temp");
   write_bytes("temp\\aktpar.db", "W-3\nobj\nset\n1\n1\n");

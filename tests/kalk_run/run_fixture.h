@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "config/parameter_internal.h"
+#include "core_options.h"
 #include "device_journal.h"
 #include "fixture.h"
 #include "kalk/kalk.h"
@@ -86,8 +87,7 @@ class RunTest : public ::testing::Test {
 
   // Writes the options file and has the core read it again.
   static void options(const std::string& text) {
-    kuvtest::write_file(kuvtest::test_folder() + "/kuvxp.ini", text);
-    fnv_OptionenLesen();
+    kuvtest::core_options(text);
   }
 
  private:

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "config/parameter_internal.h"
+#include "core_options.h"
 #include "device_journal.h"
 #include "fixture.h"
 #include "kalk/kalk.h"
@@ -41,8 +42,7 @@ class SetupTest : public ::testing::Test {
 
   // Writes the options file and has the core read it again.
   static void options(const std::string& text) {
-    kuvtest::write_file(kuvtest::test_folder() + "/kuvxp.ini", text);
-    fnv_OptionenLesen();
+    kuvtest::core_options(text);
   }
 
  private:
