@@ -15,9 +15,7 @@
 namespace evaltest {
 
 // Writes kuvxp.ini of the test folder and reads the options again.
-inline void options(const std::string& text) {
-  kuvtest::core_options(text);
-}
+inline void options(const std::string& text) { kuvtest::core_options(text); }
 
 class Evaluation : public ::testing::Test {
  protected:

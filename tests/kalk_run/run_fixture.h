@@ -86,9 +86,7 @@ class RunTest : public ::testing::Test {
   }
 
   // Writes the options file and has the core read it again.
-  static void options(const std::string& text) {
-    kuvtest::core_options(text);
-  }
+  static void options(const std::string& text) { kuvtest::core_options(text); }
 
  private:
 };

@@ -41,9 +41,7 @@ class SetupTest : public ::testing::Test {
   void TearDown() override { options(""); }
 
   // Writes the options file and has the core read it again.
-  static void options(const std::string& text) {
-    kuvtest::core_options(text);
-  }
+  static void options(const std::string& text) { kuvtest::core_options(text); }
 
  private:
   kalktest::WorkingFolder working_folder_;
