@@ -10,8 +10,9 @@
 
 namespace kuvtest {
 
-// Answers the `name` of the case's row (a text or a C string).
+// The generator: a function object for INSTANTIATE_TEST_SUITE_P.
 struct RowName {
+  // Answers the `name` of the case's row (a text or a C string).
   template <class Row>
   std::string operator()(const ::testing::TestParamInfo<Row>& info) const {
     return std::string(info.param.name);
