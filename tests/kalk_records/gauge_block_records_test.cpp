@@ -14,14 +14,8 @@ using recordtest::write_bytes;
 
 class GaugeBlockRecord : public recordtest::RecordFiles {
  protected:
-  int call(int argc, const char* name) {
-    char buf[64];
-    std::strcpy(buf, name);
-    char* argv[1] = {buf};
-    return fnl_DbDateien(argc, argv);
-  }
-  int read(const char* name) { return call(1, name); }
-  int write(const char* name) { return call(3, name); }
+  int read(const char* name) { return recordtest::db_files(1, name); }
+  int write(const char* name) { return recordtest::db_files(3, name); }
 };
 
 // Lines 16 to 24 that no reader takes.

@@ -23,19 +23,9 @@ using recordtest::write_bytes;
 
 class ParameterRecord : public recordtest::RecordFiles {
  protected:
-  // Reads the record file `name` with argc 1.
-  int read(const char* name) {
-    char buf[64];
-    std::strcpy(buf, name);
-    char* argv[1] = {buf};
-    return fnl_DbDateien(1, argv);
-  }
-  int write(const char* name) {
-    char buf[64];
-    std::strcpy(buf, name);
-    char* argv[1] = {buf};
-    return fnl_DbDateien(3, argv);
-  }
+  // Reads or writes the record file `name`.
+  int read(const char* name) { return recordtest::db_files(1, name); }
+  int write(const char* name) { return recordtest::db_files(3, name); }
 };
 
 // Lines 16 to 24 that no reader takes: date, time, operator, results.
@@ -188,9 +178,7 @@ TEST_F(ParameterRecord, TransferRecordWithUnknownCodeIsRefusedAndStays) {
   amp.mv = 4;
   std::strcpy(amp.kennung, "keep");
   write_bytes("BRELWCAL.DB", "new\nobj\nset\n37\n1\n");
-  char leer[1] = {0};
-  char* argv[1] = {leer};
-  EXPECT_EQ(fnl_DbDateien(4, argv), -4);
+  EXPECT_EQ(recordtest::db_files(4, ""), -4);
   EXPECT_STREQ(amp.kennung, "keep");
   EXPECT_TRUE(plat::file_exists("BRELWCAL.DB"));
   EXPECT_FALSE(plat::file_exists("BRELWCAL0.DB"));
@@ -199,9 +187,7 @@ TEST_F(ParameterRecord, TransferRecordWithUnknownCodeIsRefusedAndStays) {
 TEST_F(ParameterRecord, TransferRecordIsMovedAfterReading) {
   write_bytes("BRELWCAL0.DB", "old\n");
   write_bytes("BRELWCAL.DB", "T1\nobj\nset\n1\n1\n");
-  char leer[1] = {0};
-  char* argv[1] = {leer};
-  EXPECT_EQ(fnl_DbDateien(4, argv), 1);
+  EXPECT_EQ(recordtest::db_files(4, ""), 1);
   EXPECT_FALSE(plat::file_exists("BRELWCAL.DB"));
   EXPECT_EQ(read_bytes("BRELWCAL0.DB"), "T1\nobj\nset\n1\n1\n");
 }
@@ -260,9 +246,7 @@ TEST_F(ParameterRecord, LimitCodeAndFlankAngleRules) {
 TEST_F(ParameterRecord, WorkingRecordLoadsWithoutIdentifier) {
   plat::make_folder("temp");
   write_bytes("temp\\aktpar.db", "id9\nobj\nset\n1\n1\n");
-  char name[] = "temp\\aktpar.db";
-  char* argv[1] = {name};
-  EXPECT_EQ(fnl_VonLehre(1, argv), 1);
+  EXPECT_EQ(recordtest::record_call(fnl_VonLehre, 1, "temp\\aktpar.db"), 1);
   EXPECT_EQ(akt.parameterquelle, 2);
   EXPECT_STREQ(amp.kennung, "");
 }
@@ -283,9 +267,7 @@ TEST_F(TransferWrite, WritingTheTransferRecordRotatesTheCommentFile) {
   std::strcpy(amp.kennung, "T7");
   geraet.zweitkennung[0] = amp.satzname[0] = 0;
   recordtest::write_bytes("mscomment.txt", "2\nfirst\n");
-  char leer[1] = {0};
-  char* argv[1] = {leer};
-  EXPECT_EQ(fnl_DbDateien(5, argv), 1);
+  EXPECT_EQ(recordtest::db_files(5, ""), 1);
   EXPECT_EQ(recordtest::read_bytes("BRELWCAL.DB").substr(0, 9), "T7\r\n\r\n\r\n ");
   EXPECT_FALSE(plat::file_exists("mscomment.txt"));
   EXPECT_EQ(recordtest::read_bytes("mscomment0.txt"), "2\nfirst\n");
@@ -304,9 +286,7 @@ TEST_F(InstrumentRecord, PackedLinesFillTheInstrumentTask) {
       "  0.000000  0.000000  0.000000  0.000000  0.000000\n"
       "  2.000000  1.000000  3.000000  0.500000  8.000000\n"
       "  2       1.000000  2.000000\n");
-  char name[] = "dial.db";
-  char* argv[1] = {name};
-  EXPECT_EQ(fnl_DbDateien(1, argv), 9);
+  EXPECT_EQ(recordtest::db_files(1, "dial.db"), 9);
   EXPECT_DOUBLE_EQ(serie.bereichsanfang, 0.0);
   EXPECT_DOUBLE_EQ(serie.bereichsende, 10.0);
   EXPECT_DOUBLE_EQ(serie.mindestschritt, 0.1);
@@ -353,9 +333,7 @@ TEST_F(InstrumentBlock, PointBlockHoldsThePositionsOfEachSeries) {
   messpunkt[2][2] = 1.502;
   messpunkt[1][3] = 1.498;  // return readings, last position first
   messpunkt[2][3] = 0.999;
-  char name[] = "blk.db";
-  char* argv[1] = {name};
-  ASSERT_EQ(fnl_DbDateien(3, argv), 9);
+  ASSERT_EQ(recordtest::db_files(3, "blk.db"), 9);
   const std::string file = recordtest::read_bytes("blk.db");
   const std::string dash = "     -     ";
   const std::string expected = "\r\nnnnnnnnn.nnn\r\n    1.00000   -0.00100    0.00100" + dash + dash +

@@ -41,16 +41,10 @@ class RecordBlocks : public recordtest::RecordFiles {
   }
   // Writes the current record as `name` and hands back its lines.
   static std::vector<std::string> written(const char* name) {
-    char buf[64];
-    std::strcpy(buf, name);
-    char* argv[1] = {buf};
-    EXPECT_EQ(fnl_DbDateien(3, argv), amp.mv);
+    EXPECT_EQ(recordtest::db_files(3, name), amp.mv);
     return lines_of(read_bytes(name));
   }
-  static int read(char* name) {
-    char* argv[1] = {name};
-    return fnl_DbDateien(1, argv);
-  }
+  static int read(const char* name) { return recordtest::db_files(1, name); }
 };
 
 // ------------------------------------------------ single-point block ----
@@ -269,8 +263,7 @@ class StoredSeries : public RecordBlocks {
     serie.startpos[0] = 3.0;
     serie.anzahl[0] = 7;
     write_bytes(name, record(code, codes));
-    std::string file = name;
-    return read(file.data());
+    return read(name);
   }
 };
 
@@ -350,10 +343,7 @@ TEST_P(WorkingRecordIdent, TakesTheLastLoadsIdentifierWithOption72Set6) {
   plat::make_folder("temp");
   write_bytes("temp\\aktpar.db", "W-3\nobj\nset\n1\n1\n");
   write_bytes("gauge.db", "G-4\nobj\nset\n1\n1\n");
-  char name[32];
-  std::strcpy(name, c.record);
-  char* argv[1] = {name};
-  EXPECT_EQ(fnl_VonLehre(1, argv), 1);
+  EXPECT_EQ(recordtest::record_call(fnl_VonLehre, 1, c.record), 1);
   EXPECT_STREQ(amp.kennung, c.kennung);
 }
 

@@ -45,6 +45,20 @@ inline std::string crlf(const std::vector<std::string>& lines) {
   return s;
 }
 
+// Hands the file name `name` ("" for none) to the core's record-file call
+// `call` (fnl_DbDateien, fnl_VonLehre) as its one argument, with the action
+// given (1 read, 3 write, ...); answers what the core answers.
+inline int record_call(int (*call)(int, char**), int action, const std::string& name) {
+  std::string argument = name;
+  char* argv[1] = {argument.data()};
+  return call(action, argv);
+}
+
+// The record files' call of the shell (fnl_DbDateien) on the file `name`.
+inline int db_files(int action, const std::string& name) {
+  return record_call(fnl_DbDateien, action, name);
+}
+
 class RecordFiles : public ::testing::Test {
  protected:
   void SetUp() override {
