@@ -18,7 +18,7 @@
 
 namespace {
 
-std::string in_folder(const std::string& name) { return kuvtest::test_folder() + "/" + name; }
+using setuptest::in_folder;
 
 class LaserCommand : public setuptest::SetupTest {
  protected:

@@ -22,8 +22,7 @@ namespace {
 
 using setuptest::device_answers;
 using setuptest::device_calls;
-
-std::string in_folder(const std::string& name) { return kuvtest::test_folder() + "/" + name; }
+using setuptest::in_folder;
 
 class PointOutput : public setuptest::SetupTest {
  protected:
