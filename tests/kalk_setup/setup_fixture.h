@@ -25,7 +25,9 @@ using kalktest::device_calls;
 using kalktest::DeviceAnswers;
 
 // The host path of the file `name` in the case's folder.
-inline std::string in_folder(const std::string& name) { return kuvtest::test_folder() + "/" + name; }
+inline std::string in_folder(const std::string& name) {
+  return kuvtest::test_folder() + "/" + name;
+}
 
 class SetupTest : public ::testing::Test {
  protected:
