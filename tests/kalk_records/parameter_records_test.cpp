@@ -21,12 +21,7 @@ using recordtest::crlf;
 using recordtest::read_bytes;
 using recordtest::write_bytes;
 
-class ParameterRecord : public recordtest::RecordFiles {
- protected:
-  // Reads or writes the record file `name`.
-  int read(const char* name) { return recordtest::db_files(1, name); }
-  int write(const char* name) { return recordtest::db_files(3, name); }
-};
+class ParameterRecord : public recordtest::RecordFiles {};
 
 // Lines 16 to 24 that no reader takes: date, time, operator, results.
 const std::string tail = "12.03.2026\n10:15\nMeier\n 0\n    0.00000\n    0.00100\n   -0.00100\n23\n24\n";

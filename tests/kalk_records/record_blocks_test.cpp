@@ -41,10 +41,9 @@ class RecordBlocks : public recordtest::RecordFiles {
   }
   // Writes the current record as `name` and hands back its lines.
   static std::vector<std::string> written(const char* name) {
-    EXPECT_EQ(recordtest::db_files(3, name), amp.mv);
+    EXPECT_EQ(write(name), amp.mv);
     return lines_of(read_bytes(name));
   }
-  static int read(const char* name) { return recordtest::db_files(1, name); }
 };
 
 // ------------------------------------------------ single-point block ----

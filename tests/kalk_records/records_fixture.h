@@ -67,6 +67,10 @@ class RecordFiles : public ::testing::Test {
     glob.serienmodus = 0;
     lauf.startordner[0] = 0;
   }
+  // Reads or writes the record file `name` (the record files' actions 1
+  // and 3); answers what the core answers.
+  static int read(const char* name) { return db_files(1, name); }
+  static int write(const char* name) { return db_files(3, name); }
 
  private:
   kalktest::WorkingFolder working_folder_;
