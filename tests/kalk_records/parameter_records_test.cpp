@@ -19,12 +19,10 @@ namespace {
 using namespace kalk;
 using recordtest::crlf;
 using recordtest::read_bytes;
+using recordtest::tail;
 using recordtest::write_bytes;
 
 class ParameterRecord : public recordtest::RecordFiles {};
-
-// Lines 16 to 24 that no reader takes: date, time, operator, results.
-const std::string tail = "12.03.2026\n10:15\nMeier\n 0\n    0.00000\n    0.00100\n   -0.00100\n23\n24\n";
 
 TEST_F(ParameterRecord, ThreadPlugLoadsIntoItsFields) {
   akt.mitabweichung = 1;

@@ -38,6 +38,11 @@ inline std::string read_bytes(const char* name) {
   return s;
 }
 
+// Lines 16 to 24 of a record written by hand, which no reader takes: date,
+// time, operator, results.
+inline const std::string tail =
+    "12.03.2026\n10:15\nMeier\n 0\n    0.00000\n    0.00100\n   -0.00100\n23\n24\n";
+
 // Lines joined with CR LF, as the core's text files hold them.
 inline std::string crlf(const std::vector<std::string>& lines) {
   std::string s;
