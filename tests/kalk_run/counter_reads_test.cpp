@@ -253,10 +253,8 @@ TEST_F(CounterReads, SignalWarningComesOncePerTaskAndNeverInsideTheSampleLoop) {
   size_t in_task = plat::message_box_log().size();
   EXPECT_EQ(in_task, 2u);
   // A new task may warn once more.
-  intptr_t title = 0, picture = 0;
-  char *l1 = nullptr, *l2 = nullptr;
-  int32_t online = 0;
-  fnb_Messaufgabe(&title, &l1, &l2, &picture, &online);
+  runtest::TaskStartCall task_start;
+  task_start();
   fnd_AchsMesswert(0, &error, 1);
   EXPECT_EQ(shown(frequency), 2);
 }
@@ -293,10 +291,8 @@ TEST_F(CounterReads, NoAnswerSwitchesOneWarningOffForTheRun) {
   ASSERT_EQ(plat::message_box_log().size(), 2u);
   EXPECT_EQ(plat::message_box_log()[1].text, "REF aktiv - weiterhin melden?");
   EXPECT_EQ(kalk::lauf.signalmeldung[3], 0);
-  intptr_t title = 0, picture = 0;
-  char *l1 = nullptr, *l2 = nullptr;
-  int32_t online = 0;
-  fnb_Messaufgabe(&title, &l1, &l2, &picture, &online);
+  runtest::TaskStartCall task_start;
+  task_start();
   read();
   read();
   EXPECT_EQ(plat::message_box_log().size(), 2u);

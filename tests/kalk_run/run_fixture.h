@@ -91,4 +91,15 @@ class RunTest : public ::testing::Test {
  private:
 };
 
+// The task start as the screen calls it (fnb_Messaufgabe), keeping what it
+// hands back between calls: the task title, the two heading lines, the
+// picture and the on-line flag.
+struct TaskStartCall {
+  intptr_t title = 0, picture = 0;
+  char *l1 = nullptr, *l2 = nullptr;
+  int32_t online = 0;
+  // Starts the task; answers what the core answers.
+  int operator()() { return fnb_Messaufgabe(&title, &l1, &l2, &picture, &online); }
+};
+
 }  // namespace runtest

@@ -120,10 +120,8 @@ TEST_F(PointCompletion, InstrumentOffsetKeptForTheNextTaskStart) {
   EXPECT_NEAR(kalk::lauf.nullversatz_kopie, 0.0025, 1e-12);
 
   kalk::lauf.nullversatz = 0.0;
-  intptr_t title = 0, picture = 0;
-  char *line1 = nullptr, *line2 = nullptr;
-  int32_t online = 0;
-  fnb_Messaufgabe(&title, &line1, &line2, &picture, &online);
+  runtest::TaskStartCall task_start;
+  task_start();
   EXPECT_NEAR(kalk::lauf.nullversatz, 0.0025, 1e-12);
   EXPECT_EQ(kalk::lauf.nullversatz_gemerkt, 0);
 
