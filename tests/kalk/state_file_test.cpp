@@ -22,6 +22,7 @@
 #include "language_file.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
+#include "row_name.h"
 
 namespace {
 
@@ -297,7 +298,7 @@ const RefusedCase refused_cases[] = {
     {"OfAnotherVersion", 70000, "too long"},
 };
 INSTANTIATE_TEST_SUITE_P(Size, RefusedStateFile, ::testing::ValuesIn(refused_cases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         kuvtest::RowName());
 
 // The copy of a refused file is written whole or not at all: a start that
 // is killed while it writes the copy (here by the file-size limit, at the

@@ -19,6 +19,7 @@
 #include "kalk/kalk.h"
 #include "kalk/records.h"
 #include "platform/paths.h"
+#include "row_name.h"
 #include "working_folder.h"
 
 namespace {
@@ -152,9 +153,7 @@ TEST_P(StateRanges, OutOfRangeBecomesTheDefaultAndIsLogged) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Fields, StateRanges, ::testing::ValuesIn(cases),
-                         [](const ::testing::TestParamInfo<RangeCase>& info) {
-                           return std::string(info.param.name);
-                         });
+                         kuvtest::RowName());
 
 // A file saved from the defaults brings no value outside its range.
 TEST(StateRangesDefaults, SavedDefaultsLoadWithoutReplacement) {

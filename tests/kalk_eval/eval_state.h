@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "core_options.h"
 #include "fixture.h"
 #include "kalk/kalk.h"
 #include "kalk/records.h"
@@ -14,10 +15,7 @@
 namespace evaltest {
 
 // Writes kuvxp.ini of the test folder and reads the options again.
-inline void options(const std::string& text) {
-  kuvtest::write_file(kuvtest::test_folder() + "/kuvxp.ini", text);
-  fnv_OptionenLesen();
-}
+inline void options(const std::string& text) { kuvtest::core_options(text); }
 
 class Evaluation : public ::testing::Test {
  protected:

@@ -10,6 +10,7 @@
 
 #include "eval_state.h"
 #include "kalk/evaluation.h"
+#include "row_name.h"
 #include "run/evaluation_internal.h"
 
 namespace {
@@ -208,7 +209,7 @@ INSTANTIATE_TEST_SUITE_P(
         // best wire 0.5774 P; reading 0.002 mm over the simple value.
         Dreidraht{"Inch_half_13UNC", 11.430, 25.4 / 13.0, 25.4 / 13.0 / (2.0 * 0.8660254038),
                   13.12408119}),
-    [](const ::testing::TestParamInfo<Dreidraht>& i) { return std::string(i.param.name); });
+    kuvtest::RowName());
 
 TEST_F(EvalFormulas, RoundingToFiveDecimals) {
   struct Fall {

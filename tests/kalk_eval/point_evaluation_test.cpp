@@ -12,6 +12,7 @@
 #include "eval_state.h"
 #include "kalk/configuration.h"
 #include "kalk/evaluation.h"
+#include "row_name.h"
 #include "run/evaluation_internal.h"
 
 namespace {
@@ -237,9 +238,7 @@ const Zeile zeilen[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Methods, PointEvaluation, ::testing::ValuesIn(zeilen),
-                         [](const ::testing::TestParamInfo<Zeile>& i) {
-                           return std::string(i.param.name);
-                         });
+                         kuvtest::RowName());
 
 TEST_F(EvalPoint, MethodsWithoutEvaluationGiveNoResult) {
   for (int mv : {6, 17, 18}) {
@@ -519,9 +518,7 @@ TEST_P(TwoBalls, DimensionOverTwoBallsOfASpurGear) {
 INSTANTIATE_TEST_SUITE_P(Gears, TwoBalls,
                          ::testing::Values(Zahnrad{"Even_20_teeth", 20, 45.26},
                                            Zahnrad{"Odd_21_teeth", 21, 47.18}),
-                         [](const ::testing::TestParamInfo<Zahnrad>& i) {
-                           return std::string(i.param.name);
-                         });
+                         kuvtest::RowName());
 
 TEST_F(EvalPoint, TaperValuesOfAPoint) {
   // Stored diameter 20, angle 2 atan(0.03), direction +1 against the

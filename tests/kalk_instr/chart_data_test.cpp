@@ -52,6 +52,21 @@ class Charts : public ::testing::Test {
     serie.gemessen[1] = 3;
     serie.fehlerwert[3] = 0.000434;
   }
+  // What the black axis of a chart answers: its four division counts and
+  // its four range values.
+  struct Axis {
+    std::vector<int> divisions;
+    double range[4];
+  };
+  // Asks for the black axis of chart `k`, each value set to `fill` before
+  // the call (so that a case sees which the core leaves).
+  static Axis black_axis(int k, int fill = 0) {
+    int divisions[4] = {fill, fill, fill, fill};
+    Axis a{{}, {1.0 * fill, 1.0 * fill, 1.0 * fill, 1.0 * fill}};
+    fnv_ChartSchwarzeAchse(k, divisions, a.range);
+    a.divisions.assign(divisions, divisions + 4);
+    return a;
+  }
 };
 
 TEST_F(Charts, ChartSwitch) {
@@ -61,15 +76,13 @@ TEST_F(Charts, ChartSwitch) {
 }
 
 TEST_F(Charts, MainChartOfADialGauge) {
-  int axis[4] = {};
-  double range[4] = {};
-  fnv_ChartSchwarzeAchse(0, axis, range);
+  const Axis a = black_axis(0);
   // Deviations -0.00233 .. -0.00233 + fe: step 1, d = 3, e = 1.
-  EXPECT_EQ(std::vector<int>(axis, axis + 4), (std::vector<int>{5, 4, 3, 1}));
-  EXPECT_DOUBLE_EQ(range[0], 0.0);
-  EXPECT_DOUBLE_EQ(range[1], 1.0);
-  EXPECT_DOUBLE_EQ(range[2], -3.0);
-  EXPECT_DOUBLE_EQ(range[3], 1.0);
+  EXPECT_EQ(a.divisions, (std::vector<int>{5, 4, 3, 1}));
+  EXPECT_DOUBLE_EQ(a.range[0], 0.0);
+  EXPECT_DOUBLE_EQ(a.range[1], 1.0);
+  EXPECT_DOUBLE_EQ(a.range[2], -3.0);
+  EXPECT_DOUBLE_EQ(a.range[3], 1.0);
   int count = -1;
   int* p = nullptr;
   fnv_ChartSchwarzeKurve(0, &count, &p);
@@ -93,9 +106,7 @@ TEST_F(Charts, ReadingsOffEveryFrameGiveBoundedAxesAndCurves) {
   for (double wild : {1e300, -1e300, std::numeric_limits<double>::quiet_NaN(), 1e12}) {
     messpunkt[3][1] = messpunkt[3][2] = wild;
     serie.fehlerwert[0] = std::fabs(wild);
-    int axis[4] = {};
-    double range[4] = {};
-    fnv_ChartSchwarzeAchse(0, axis, range);
+    black_axis(0);
     int count = -1;
     int* p = nullptr;
     fnv_ChartSchwarzeKurve(0, &count, &p);
@@ -111,9 +122,7 @@ TEST_F(Charts, BackwardRunIsTheBlueCurve) {
   // Backward readings equal to the forward ones, taken in reverse order.
   for (int i = 1; i <= 5; ++i) messpunkt[6 - i][3] = messpunkt[i][2];
   serie.fehlerwert[2] = 0.00326;
-  int axis[4];
-  double range[4];
-  fnv_ChartSchwarzeAchse(0, axis, range);
+  black_axis(0);
   int count = 0;
   int* p = nullptr;
   fnv_ChartBlaueKurve(0, &count, &p);
@@ -124,14 +133,12 @@ TEST_F(Charts, BackwardRunIsTheBlueCurve) {
 
 TEST_F(Charts, FineSeriesChart) {
   fine_series();
-  int axis[4] = {};
-  double range[4] = {};
-  fnv_ChartSchwarzeAchse(1, axis, range);
-  EXPECT_EQ(std::vector<int>(axis, axis + 4), (std::vector<int>{3, 2, 4, 1}));
-  EXPECT_DOUBLE_EQ(range[0], 0.5);
-  EXPECT_DOUBLE_EQ(range[1], 0.6875);
-  EXPECT_DOUBLE_EQ(range[2], -1.0);
-  EXPECT_DOUBLE_EQ(range[3], 1.0);
+  const Axis a = black_axis(1);
+  EXPECT_EQ(a.divisions, (std::vector<int>{3, 2, 4, 1}));
+  EXPECT_DOUBLE_EQ(a.range[0], 0.5);
+  EXPECT_DOUBLE_EQ(a.range[1], 0.6875);
+  EXPECT_DOUBLE_EQ(a.range[2], -1.0);
+  EXPECT_DOUBLE_EQ(a.range[3], 1.0);
   int count = 0;
   int* p = nullptr;
   fnv_ChartSchwarzeKurve(1, &count, &p);
@@ -139,7 +146,7 @@ TEST_F(Charts, FineSeriesChart) {
   fnv_ChartRoteKurve(1, &count, &p);
   EXPECT_EQ(count, 0);
   // On chart 0 the green marks show where the fine series lies.
-  fnv_ChartSchwarzeAchse(0, axis, range);
+  black_axis(0);
   int marks[2];
   fnv_ChartGrueneAchse(0, marks);
   EXPECT_EQ(marks[0], 500);
@@ -160,15 +167,13 @@ TEST_F(Charts, FmaxSeriesOfAnInternalInstrument) {
   messpunkt[2][4] = 1.2 - 0.001471;
   serie.gemessen[1] = 2;
   serie.fehlerwert[5] = 0.001994;
-  int axis[4] = {};
-  double range[4] = {};
-  fnv_ChartSchwarzeAchse(0, axis, range);
+  const Axis a = black_axis(0);
   // Deviations -0.00233 .. 0.001471: d = 3, e = 2; the fmax positions
   // widen the position axis to 1.2 with 5 divisions.
-  EXPECT_EQ(std::vector<int>(axis, axis + 4), (std::vector<int>{5, 5, 3, 1}));
-  EXPECT_DOUBLE_EQ(range[1], 1.2);
-  EXPECT_DOUBLE_EQ(range[2], -3.0);
-  EXPECT_DOUBLE_EQ(range[3], 2.0);
+  EXPECT_EQ(a.divisions, (std::vector<int>{5, 5, 3, 1}));
+  EXPECT_DOUBLE_EQ(a.range[1], 1.2);
+  EXPECT_DOUBLE_EQ(a.range[2], -3.0);
+  EXPECT_DOUBLE_EQ(a.range[3], 2.0);
   int count = 0;
   int* p = nullptr;
   fnv_ChartBlaueKurve(0, &count, &p);
@@ -182,21 +187,17 @@ TEST_F(Charts, FmaxSeriesOfAnInternalInstrument) {
 TEST_F(Charts, ThreadAndTaperTasksHaveNoChart) {
   for (int mv : {3, 7, 8}) {
     amp.mv = mv;
-    int axis[4] = {9, 9, 9, 9};
-    double range[4] = {9, 9, 9, 9};
-    fnv_ChartSchwarzeAchse(0, axis, range);
-    EXPECT_EQ(std::vector<int>(axis, axis + 4), (std::vector<int>{0, 9, 9, 9})) << mv;
-    EXPECT_EQ(range[0], 9) << mv;
+    const Axis a = black_axis(0, 9);
+    EXPECT_EQ(a.divisions, (std::vector<int>{0, 9, 9, 9})) << mv;
+    EXPECT_EQ(a.range[0], 9) << mv;
   }
 }
 
 TEST_F(Charts, WithoutAMeasuredTermNothingButTheXDivisionsIsWritten) {
   serie.fehlerwert[0] = -1.0;
-  int axis[4] = {9, 9, 9, 9};
-  double range[4] = {9, 9, 9, 9};
-  fnv_ChartSchwarzeAchse(0, axis, range);
-  EXPECT_EQ(std::vector<int>(axis, axis + 4), (std::vector<int>{0, 9, 9, 9}));
-  EXPECT_EQ(std::vector<double>(range, range + 4), (std::vector<double>{9, 9, 9, 9}));
+  const Axis a = black_axis(0, 9);
+  EXPECT_EQ(a.divisions, (std::vector<int>{0, 9, 9, 9}));
+  EXPECT_EQ(std::vector<double>(a.range, a.range + 4), (std::vector<double>{9, 9, 9, 9}));
 }
 
 TEST_F(Charts, ASeriesWithoutSpanHasNoDivisionsAndNoCurve) {
@@ -204,18 +205,14 @@ TEST_F(Charts, ASeriesWithoutSpanHasNoDivisionsAndNoCurve) {
   serie.anzahl[0] = 1;
   serie.posoffset[1][0] = 0.0;
   serie.gemessen[0] = 1;
-  int axis[4];
-  double range[4];
-  fnv_ChartSchwarzeAchse(0, axis, range);
-  EXPECT_EQ(axis[0], 0);
+  EXPECT_EQ(black_axis(0).divisions[0], 0);
   int count = -1;
   int* p = nullptr;
   fnv_ChartSchwarzeKurve(0, &count, &p);
   EXPECT_EQ(count, 0);
   serie.anzahl[0] = 0;  // no position: the axis never reads row 0
   serie.posoffset[0][0] = 5.0;
-  fnv_ChartSchwarzeAchse(0, axis, range);
-  EXPECT_EQ(axis[0], 0);
+  EXPECT_EQ(black_axis(0).divisions[0], 0);
 }
 
 TEST_F(Charts, SmallSpanGivesStepOne) {
@@ -225,12 +222,10 @@ TEST_F(Charts, SmallSpanGivesStepOne) {
   messpunkt[1][2] = 0.2;
   messpunkt[2][2] = 0.4 - 0.0025;
   serie.fehlerwert[0] = 0.0025;
-  int axis[4];
-  double range[4];
-  fnv_ChartSchwarzeAchse(0, axis, range);
-  EXPECT_DOUBLE_EQ(range[2], -1.0);
-  EXPECT_DOUBLE_EQ(range[3], 3.0);
-  EXPECT_EQ(axis[1], 4);
+  const Axis a = black_axis(0);
+  EXPECT_DOUBLE_EQ(a.range[2], -1.0);
+  EXPECT_DOUBLE_EQ(a.range[3], 3.0);
+  EXPECT_EQ(a.divisions[1], 4);
 }
 
 TEST_F(Charts, HeadlinesAndUnits) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "instrument_state.h"
+#include "row_name.h"
 
 using namespace kalk;
 
@@ -83,9 +84,7 @@ TEST_P(InstrumentReference, TakesOrKeeps) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, InstrumentReference, ::testing::ValuesIn(cases),
-                         [](const ::testing::TestParamInfo<Case>& i) {
-                           return std::string(i.param.name);
-                         });
+                         kuvtest::RowName());
 
 TEST_F(InstrumentReference, AnEmptyTextOnlyReads) {
   char buffer[100] = "  ";

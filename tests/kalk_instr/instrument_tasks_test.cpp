@@ -38,6 +38,17 @@ class DialGauge : public ::testing::Test {
       messpunkt[6 - i][3] = rueck[i];
     }
   }
+  // Three points of column 1 from `start` with positions `pitch` apart,
+  // read as given (element 1).
+  static void three_of_column_one(double start, double pitch, double r1, double r2, double r3) {
+    serie.startpos[1] = start;
+    serie.anzahl[1] = 3;
+    for (int i = 0; i <= 400; ++i) serie.posoffset[i][1] = i * pitch;
+    messpunkt[1][1] = r1;
+    messpunkt[2][1] = r2;
+    messpunkt[3][1] = r3;
+    akt.punkte = 3;
+  }
   static void edit(int kind, int a, const char* text, std::string* back = nullptr) {
     char buffer[100];
     std::strcpy(buffer, text);
@@ -192,16 +203,10 @@ TEST_F(DialGauge, ReadingsBeyondTheForwardRunAreNotRead) {
 }
 
 TEST_F(DialGauge, EvaluatesFtOverTheFineSeries) {
-  serie.startpos[1] = 0.4;
   serie.schritt[1] = 0.01;
-  serie.anzahl[1] = 3;
-  for (int i = 0; i <= 400; ++i) serie.posoffset[i][1] = i * 0.01;
   // Deviations -0.0002, 0.0005, -0.0001.
-  messpunkt[1][1] = 0.4102;
-  messpunkt[2][1] = 0.4195;
-  messpunkt[3][1] = 0.4301;
+  three_of_column_one(0.4, 0.01, 0.4102, 0.4195, 0.4301);
   serie.fehlerart = 3;
-  akt.punkte = 3;
   fnv_AuswertungMessmittel();
   EXPECT_NEAR(serie.fehlerwert[3], 0.0007, 1e-12);
   EXPECT_EQ(serie.gemessen[1], 3);
@@ -226,15 +231,9 @@ TEST_F(DialGauge, EvaluatesFwFromTheSpreadsOfItsThreePositions) {
 
 TEST_F(DialGauge, FmaxTakesTheLargestOfSpanAndBothExtremes) {
   amp.mv = 10;
-  serie.startpos[1] = 0.0;
-  serie.anzahl[1] = 3;
-  for (int i = 0; i <= 400; ++i) serie.posoffset[i][1] = i * 0.1;
   // Deviations 0.0004, 0.0011, 0.0002: span 0.0009, max 0.0011.
-  messpunkt[1][1] = 0.0996;
-  messpunkt[2][1] = 0.1989;
-  messpunkt[3][1] = 0.2998;
+  three_of_column_one(0.0, 0.1, 0.0996, 0.1989, 0.2998);
   serie.fehlerart = 5;
-  akt.punkte = 3;
   fnv_AuswertungMessmittel();
   EXPECT_NEAR(serie.fehlerwert[5], 0.0011, 1e-12);
 }

@@ -18,6 +18,7 @@
 #include "kalk/kalk.h"
 #include "kalk/parameters.h"
 #include "kalk/records.h"
+#include "row_name.h"
 #include "task_state.h"
 
 namespace {
@@ -301,8 +302,6 @@ TEST_F(RecordsKept, UnwritableAnglesShowTheValueTextsMarks) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Records, DamagedValues, ::testing::ValuesIn(damages),
-                         [](const ::testing::TestParamInfo<Damage>& info) {
-                           return std::string(info.param.name);
-                         });
+                         kuvtest::RowName());
 
 }  // namespace

@@ -10,22 +10,10 @@ namespace {
 
 using namespace kalk;
 using recordtest::read_bytes;
+using recordtest::tail;
 using recordtest::write_bytes;
 
-class GaugeBlockRecord : public recordtest::RecordFiles {
- protected:
-  int call(int argc, const char* name) {
-    char buf[64];
-    std::strcpy(buf, name);
-    char* argv[1] = {buf};
-    return fnl_DbDateien(argc, argv);
-  }
-  int read(const char* name) { return call(1, name); }
-  int write(const char* name) { return call(3, name); }
-};
-
-// Lines 16 to 24 that no reader takes.
-const std::string tail = "12.03.2026\n10:15\nMeier\n 0\n    0.00000\n    0.00100\n   -0.00100\n23\n24\n";
+class GaugeBlockRecord : public recordtest::RecordFiles {};
 
 TEST_F(GaugeBlockRecord, GaugeBlockSetLoadsItsBlocks) {
   satz.anzahl = 5;

@@ -7,37 +7,22 @@
 #include <string>
 #include <vector>
 
+#include "core_options.h"
 #include "files/instrument_internal.h"
 #include "files/results_internal.h"
 #include "kalk/configuration.h"
 #include "records_fixture.h"
+#include "row_name.h"
 
 namespace {
 
 using namespace kalk;
 using recordtest::crlf;
 using recordtest::read_bytes;
+using recordtest::tail;
 using recordtest::write_bytes;
 
-class ParameterRecord : public recordtest::RecordFiles {
- protected:
-  // Reads the record file `name` with argc 1.
-  int read(const char* name) {
-    char buf[64];
-    std::strcpy(buf, name);
-    char* argv[1] = {buf};
-    return fnl_DbDateien(1, argv);
-  }
-  int write(const char* name) {
-    char buf[64];
-    std::strcpy(buf, name);
-    char* argv[1] = {buf};
-    return fnl_DbDateien(3, argv);
-  }
-};
-
-// Lines 16 to 24 that no reader takes: date, time, operator, results.
-const std::string tail = "12.03.2026\n10:15\nMeier\n 0\n    0.00000\n    0.00100\n   -0.00100\n23\n24\n";
+class ParameterRecord : public recordtest::RecordFiles {};
 
 TEST_F(ParameterRecord, ThreadPlugLoadsIntoItsFields) {
   akt.mitabweichung = 1;
@@ -79,15 +64,10 @@ TEST_F(ParameterRecord, PlainRingLoadsItsSizeAndSubMethod) {
   EXPECT_DOUBLE_EQ(akt.flankenwinkel, 55.0);  // line 13 is no flank angle for method 1
 }
 
-TEST_F(ParameterRecord, WrittenThreadRecordReadsBackUnchanged) {
-  amp.mv = 3;
-  amp.uv = 0;
-  glob.toleranzart = 1;
-  glob.kegelverfahren = 0;
-  std::strcpy(amp.kennung, "M12");
-  std::strcpy(geraet.zweitkennung, "Plug 9");
-  std::strcpy(amp.satzname, "Set B");
-  glob.ausdehnung_lehre = 11.5;
+// The sizes and the two measured points of the M12x1.75 thread plug:
+// limits -0.026 and -0.138, pitch diameter 10.863, pitch 1.75 of two
+// starts, flank angle 60 degrees.
+void thread_plug_m12() {
   akt.abmass_oben = -0.026;
   akt.abmass_unten = -0.138;
   akt.massc = 12.0;
@@ -98,6 +78,18 @@ TEST_F(ParameterRecord, WrittenThreadRecordReadsBackUnchanged) {
   akt.punkte = 2;
   messpunkt[1][1] = 10.85;
   messpunkt[2][1] = 10.851;
+}
+
+TEST_F(ParameterRecord, WrittenThreadRecordReadsBackUnchanged) {
+  amp.mv = 3;
+  amp.uv = 0;
+  glob.toleranzart = 1;
+  glob.kegelverfahren = 0;
+  std::strcpy(amp.kennung, "M12");
+  std::strcpy(geraet.zweitkennung, "Plug 9");
+  std::strcpy(amp.satzname, "Set B");
+  glob.ausdehnung_lehre = 11.5;
+  thread_plug_m12();
   ASSERT_EQ(write("rt.db"), 3);
   EXPECT_STREQ(amp.dat, "rt.db");
   const std::string file = read_bytes("rt.db");
@@ -166,7 +158,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "\r\nnnnnnnnn.nnn\r\n   10.85000   10.80000    0.00200\r\n"
                  "          -          -          -\r\n"},
         MarkCase{"SinglePoint", 7, 2, 1, "\r\nnnn.nnn\r\n          -\r\n"}),
-    [](const ::testing::TestParamInfo<MarkCase>& i) { return std::string(i.param.name); });
+    kuvtest::RowName());
 
 TEST_F(ParameterRecord, RecordThatCannotBeCreatedLeavesNothing) {
   // A record that cannot be created leaves no file and no temporary file.
@@ -179,9 +171,7 @@ TEST_F(ParameterRecord, TransferRecordWithUnknownCodeIsRefusedAndStays) {
   amp.mv = 4;
   std::strcpy(amp.kennung, "keep");
   write_bytes("BRELWCAL.DB", "new\nobj\nset\n37\n1\n");
-  char leer[1] = {0};
-  char* argv[1] = {leer};
-  EXPECT_EQ(fnl_DbDateien(4, argv), -4);
+  EXPECT_EQ(recordtest::db_files(4, ""), -4);
   EXPECT_STREQ(amp.kennung, "keep");
   EXPECT_TRUE(plat::file_exists("BRELWCAL.DB"));
   EXPECT_FALSE(plat::file_exists("BRELWCAL0.DB"));
@@ -190,9 +180,7 @@ TEST_F(ParameterRecord, TransferRecordWithUnknownCodeIsRefusedAndStays) {
 TEST_F(ParameterRecord, TransferRecordIsMovedAfterReading) {
   write_bytes("BRELWCAL0.DB", "old\n");
   write_bytes("BRELWCAL.DB", "T1\nobj\nset\n1\n1\n");
-  char leer[1] = {0};
-  char* argv[1] = {leer};
-  EXPECT_EQ(fnl_DbDateien(4, argv), 1);
+  EXPECT_EQ(recordtest::db_files(4, ""), 1);
   EXPECT_FALSE(plat::file_exists("BRELWCAL.DB"));
   EXPECT_EQ(read_bytes("BRELWCAL0.DB"), "T1\nobj\nset\n1\n1\n");
 }
@@ -251,9 +239,7 @@ TEST_F(ParameterRecord, LimitCodeAndFlankAngleRules) {
 TEST_F(ParameterRecord, WorkingRecordLoadsWithoutIdentifier) {
   plat::make_folder("temp");
   write_bytes("temp\\aktpar.db", "id9\nobj\nset\n1\n1\n");
-  char name[] = "temp\\aktpar.db";
-  char* argv[1] = {name};
-  EXPECT_EQ(fnl_VonLehre(1, argv), 1);
+  EXPECT_EQ(recordtest::record_call(fnl_VonLehre, 1, "temp\\aktpar.db"), 1);
   EXPECT_EQ(akt.parameterquelle, 2);
   EXPECT_STREQ(amp.kennung, "");
 }
@@ -266,12 +252,6 @@ TEST_F(ParameterRecord, CommentFileIsRotated) {
   EXPECT_EQ(read_bytes("mscomment0.txt"), "3\n");
 }
 
-}  // namespace
-
-namespace {
-
-using namespace kalk;
-
 class TransferWrite : public recordtest::RecordFiles {};
 
 TEST_F(TransferWrite, WritingTheTransferRecordRotatesTheCommentFile) {
@@ -280,19 +260,11 @@ TEST_F(TransferWrite, WritingTheTransferRecordRotatesTheCommentFile) {
   std::strcpy(amp.kennung, "T7");
   geraet.zweitkennung[0] = amp.satzname[0] = 0;
   recordtest::write_bytes("mscomment.txt", "2\nfirst\n");
-  char leer[1] = {0};
-  char* argv[1] = {leer};
-  EXPECT_EQ(fnl_DbDateien(5, argv), 1);
+  EXPECT_EQ(recordtest::db_files(5, ""), 1);
   EXPECT_EQ(recordtest::read_bytes("BRELWCAL.DB").substr(0, 9), "T7\r\n\r\n\r\n ");
   EXPECT_FALSE(plat::file_exists("mscomment.txt"));
   EXPECT_EQ(recordtest::read_bytes("mscomment0.txt"), "2\nfirst\n");
 }
-
-}  // namespace
-
-namespace {
-
-using namespace kalk;
 
 class InstrumentRecord : public recordtest::RecordFiles {};
 
@@ -307,9 +279,7 @@ TEST_F(InstrumentRecord, PackedLinesFillTheInstrumentTask) {
       "  0.000000  0.000000  0.000000  0.000000  0.000000\n"
       "  2.000000  1.000000  3.000000  0.500000  8.000000\n"
       "  2       1.000000  2.000000\n");
-  char name[] = "dial.db";
-  char* argv[1] = {name};
-  EXPECT_EQ(fnl_DbDateien(1, argv), 9);
+  EXPECT_EQ(recordtest::db_files(1, "dial.db"), 9);
   EXPECT_DOUBLE_EQ(serie.bereichsanfang, 0.0);
   EXPECT_DOUBLE_EQ(serie.bereichsende, 10.0);
   EXPECT_DOUBLE_EQ(serie.mindestschritt, 0.1);
@@ -336,12 +306,6 @@ TEST_F(InstrumentRecord, FileIsAppendedWithItsTitle) {
   EXPECT_EQ(recordtest::read_bytes("dst.txt"), "head\r\n\r\n Part :\r\none\r\ntwo\r\none\r\ntwo\r\n");
 }
 
-}  // namespace
-
-namespace {
-
-using namespace kalk;
-
 class InstrumentBlock : public recordtest::RecordFiles {};
 
 // A dial gauge with two positions of column 0 and no other series: each
@@ -362,9 +326,7 @@ TEST_F(InstrumentBlock, PointBlockHoldsThePositionsOfEachSeries) {
   messpunkt[2][2] = 1.502;
   messpunkt[1][3] = 1.498;  // return readings, last position first
   messpunkt[2][3] = 0.999;
-  char name[] = "blk.db";
-  char* argv[1] = {name};
-  ASSERT_EQ(fnl_DbDateien(3, argv), 9);
+  ASSERT_EQ(recordtest::db_files(3, "blk.db"), 9);
   const std::string file = recordtest::read_bytes("blk.db");
   const std::string dash = "     -     ";
   const std::string expected = "\r\nnnnnnnnn.nnn\r\n    1.00000   -0.00100    0.00100" + dash + dash +
@@ -421,17 +383,8 @@ void whole_tail() {
 void whole_thread() {
   whole_head(5, 2, "M12x1.75", "Plug 9", "Set B", 11.5);
   akt.nennmass = 12.0;
-  akt.abmass_oben = -0.026;
-  akt.abmass_unten = -0.138;
-  akt.massc = 12.0;
-  akt.massa = 10.863;
-  akt.massb = 1.75;
-  akt.flankenwinkel = 60.0;
-  akt.gangzahl = 2.0;
+  thread_plug_m12();
   whole_results(10.8505, 0.0012, -0.0004);
-  akt.punkte = 2;
-  messpunkt[1][1] = 10.85;
-  messpunkt[2][1] = 10.851;
   whole_tail();
 }
 
@@ -483,8 +436,7 @@ class WholeRecord : public ParameterRecord, public ::testing::WithParamInterface
 
 TEST_P(WholeRecord, IsWrittenAsTheLayoutSays) {
   const WholeCase& c = GetParam();
-  write_bytes("kuvxp.ini", c.options);
-  fnv_OptionenLesen();
+  kuvtest::core_options(c.options);
   c.set_up();
   ASSERT_GT(write("whole.db"), 0);
   EXPECT_EQ(read_bytes("whole.db"), crlf(c.lines));
@@ -542,6 +494,6 @@ INSTANTIATE_TEST_SUITE_P(
                    "22",
                    "23",
                    "24"}}),
-    [](const ::testing::TestParamInfo<WholeCase>& i) { return std::string(i.param.name); });
+    kuvtest::RowName());
 
 }  // namespace

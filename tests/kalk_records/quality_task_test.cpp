@@ -14,6 +14,7 @@
 #include "config/parameter_internal.h"
 #include "record_bytes.h"
 #include "records_fixture.h"
+#include "row_name.h"
 
 namespace {
 
@@ -48,13 +49,18 @@ class QualityTask : public recordtest::RecordFiles {
     t.t(1128, "Ring 5").t(1170, "Rings A").t(1195, "R20-H7").t(1237, "Schmidt");
     return t;
   }
+  // Writes the task file with the bytes given and has the core read it;
+  // answers what the reading answers.
+  static int read_task(const std::string& bytes) {
+    write_bytes(task_file, bytes);
+    return fnl_PmueFileLesen(1);
+  }
 };
 
 TEST_F(QualityTask, PlainTaskBecomesTheCurrentTask) {
   TaskBytes t = plain_task();
   t.t(1237, std::string(26, 'O'));  // an operator name that fills its field
-  write_bytes(task_file, t.bytes());
-  EXPECT_EQ(fnl_PmueFileLesen(1), 0);
+  EXPECT_EQ(read_task(t.bytes()), 0);
   EXPECT_EQ(amp.mv, 1);
   EXPECT_EQ(amp.uv, 0);
   EXPECT_DOUBLE_EQ(glob.ausdehnung_lehre, 11.5);
@@ -75,16 +81,14 @@ TEST_F(QualityTask, PlainTaskBecomesTheCurrentTask) {
 TEST_F(QualityTask, ResultCodeAndUnitsOfTheTask) {
   TaskBytes t = plain_task();
   t.i(1104, 5).i(1080, 6).i(1112, 7);
-  write_bytes(task_file, t.bytes());
-  EXPECT_EQ(fnl_PmueFileLesen(1), 5);
+  EXPECT_EQ(read_task(t.bytes()), 5);
   EXPECT_EQ(read_bytes(result_file), crlf({"0", "0", "2", "5"}));
   EXPECT_EQ(akt.zoll, 1);
   EXPECT_EQ(akt.nachkommastellen, 6);
   EXPECT_EQ(mesyseinheit, 2);
   EXPECT_STREQ(akt.kegeltext, " 1:16");  // ratio index 7 reads as 0
   t.i(1104, 0).i(1080, 1);
-  write_bytes(task_file, t.bytes());
-  EXPECT_EQ(fnl_PmueFileLesen(1), 0);
+  EXPECT_EQ(read_task(t.bytes()), 0);
   EXPECT_EQ(akt.zoll, 0);
   EXPECT_EQ(akt.nachkommastellen, 4);
 }
@@ -94,8 +98,7 @@ TEST_F(QualityTask, InstrumentTaskTakesOnlyItsFieldsAndCutsThePositions) {
   TaskBytes t = plain_task();
   t.i(1064, 10).i(1124, 15).i(1096, 500).d(936, 0.012).d(32, 0.0).d(40, 10.0).d(48, 0.1);
   t.d(112, 0.25).d(944, 0.25).d(952, 0.0).d(120, 0.0).d(128, 1.0).d(120 + 101 * 8, 9.0);
-  write_bytes(task_file, t.bytes());
-  EXPECT_EQ(fnl_PmueFileLesen(1), 0);
+  EXPECT_EQ(read_task(t.bytes()), 0);
   EXPECT_EQ(amp.mv, 10);
   EXPECT_DOUBLE_EQ(akt.abmass_oben, 0.5);  // method 10 keeps the deviations
   EXPECT_DOUBLE_EQ(serie.grenze_fme, 0.012);
@@ -111,13 +114,11 @@ TEST_F(QualityTask, PositionsOfColumnOneAreMarkedAsTheTasks) {
   TaskBytes t = plain_task();
   t.i(1064, 10).i(1124, 16).i(1096, 3).d(936, 0.012).d(944, 0.25).d(952, 0.0);
   t.d(120, 0.0).d(128, 1.0).d(136, 2.0);
-  write_bytes(task_file, t.bytes());
-  EXPECT_EQ(fnl_PmueFileLesen(1), 0);
+  EXPECT_EQ(read_task(t.bytes()), 0);
   EXPECT_EQ(lauf.auftragspositionen, 1);
   EXPECT_DOUBLE_EQ(serie.posoffset[3][1], 2.0);
   t.i(1124, 15);
-  write_bytes(task_file, t.bytes());
-  EXPECT_EQ(fnl_PmueFileLesen(1), 0);
+  EXPECT_EQ(read_task(t.bytes()), 0);
   EXPECT_EQ(lauf.auftragspositionen, 0);
 }
 
@@ -135,8 +136,7 @@ TEST_P(AskedTerms, TaskMarksItsTypesTerms) {
   for (int32_t& m : par.fehlervorgabe) m = 1;
   TaskBytes t = plain_task();
   t.i(1064, 9).i(1124, c.typ).d(936, 0.02).d(40, 10.0).d(952, 0.5);
-  write_bytes(task_file, t.bytes());
-  EXPECT_EQ(fnl_PmueFileLesen(1), 0);
+  EXPECT_EQ(read_task(t.bytes()), 0);
   std::array<int32_t, 7> marks;
   std::copy(std::begin(par.fehlervorgabe), std::end(par.fehlervorgabe), marks.begin());
   EXPECT_EQ(marks, c.gefragt);
@@ -155,20 +155,18 @@ INSTANTIATE_TEST_SUITE_P(
                       AskedCase{"Type15MarksNone", 15, {0, 0, 0, 0, 0, 0, 0}},
                       AskedCase{"Type16MarksNone", 16, {0, 0, 0, 0, 0, 0, 0}},
                       AskedCase{"NoInstrumentType", 0, {0, 0, 0, 0, 0, 0, 0}}),
-    [](const ::testing::TestParamInfo<AskedCase>& i) { return std::string(i.param.name); });
+    kuvtest::RowName());
 
 TEST_F(QualityTask, NegativeStartOffsetWritesErrorResult) {
   TaskBytes t = plain_task();
   t.i(1064, 9).i(1124, 15).d(112, -0.5);
-  write_bytes(task_file, t.bytes());
-  EXPECT_EQ(fnl_PmueFileLesen(1), 19);
+  EXPECT_EQ(read_task(t.bytes()), 19);
   EXPECT_EQ(read_bytes(result_file), crlf({"0", "0", "2", "19"}));
 }
 
 TEST_F(QualityTask, ShortOrMissingTaskIsRefusedWithTheErrorResult) {
   std::strcpy(amp.kennung, "previous");
-  write_bytes(task_file, plain_task().bytes(1000));
-  EXPECT_EQ(fnl_PmueFileLesen(1), -1);
+  EXPECT_EQ(read_task(plain_task().bytes(1000)), -1);
   EXPECT_EQ(read_bytes(result_file), crlf({"0", "0", "2", "-1"}));
   EXPECT_STREQ(amp.kennung, "previous");
   plat::remove_file(task_file);
@@ -189,8 +187,7 @@ TEST_F(QualityTask, MethodOrSubMethodOutsideTheCoresIsRefused) {
     amp.uv = 0;
     TaskBytes t = plain_task();
     t.i(1064, c.mv).i(1068, c.uv);
-    write_bytes(task_file, t.bytes());
-    EXPECT_EQ(fnl_PmueFileLesen(1), -1) << c.mv << " " << c.uv;
+    EXPECT_EQ(read_task(t.bytes()), -1) << c.mv << " " << c.uv;
     EXPECT_EQ(read_bytes(result_file), crlf({"0", "0", "2", "-1"}));
     EXPECT_EQ(amp.mv, 1);
     EXPECT_EQ(amp.uv, 0);
@@ -219,16 +216,14 @@ TEST_P(TaskLimit, LimitThatIsNoNumberIsRefusedWithError20) {
   TaskBytes t = plain_task();
   t.i(1064, c.type == 16 ? 10 : 9).i(1124, c.type).d(936, c.value);
   t.d(32, 0.0).d(40, 10.0).d(48, 0.1).d(944, 0.0).d(952, 1.0);
-  write_bytes(task_file, t.bytes());
-  EXPECT_EQ(fnl_PmueFileLesen(1), 20);
+  EXPECT_EQ(read_task(t.bytes()), 20);
   EXPECT_EQ(read_bytes(result_file), crlf({"0", "0", "2", "20"}));
   EXPECT_EQ(serie.*c.limit, 0.0);
   EXPECT_NE(read_bytes("akuvaufgabe.log").find("mesysbrel.dat: grenze keine Zahl, ersetzt durch 0"),
             std::string::npos);
   // The same task with a limit that is a number is read as it stands.
   t.d(936, 0.004);
-  write_bytes(task_file, t.bytes());
-  EXPECT_EQ(fnl_PmueFileLesen(1), 0);
+  EXPECT_EQ(read_task(t.bytes()), 0);
   EXPECT_DOUBLE_EQ(serie.*c.limit, 0.004);
 }
 
@@ -241,7 +236,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LimitCase{"FmeMinusInfinite", 15, &serie_t::grenze_fme, -HUGE_VAL},
                       LimitCase{"FmaxNaN", 16, &serie_t::grenze_fmax, std::nan("")},
                       LimitCase{"FuNaN", 17, &serie_t::grenze_fu, std::nan("")}),
-    [](const ::testing::TestParamInfo<LimitCase>& i) { return std::string(i.param.name); });
+    kuvtest::RowName());
 
 // A number of a plain task that is not a number is not taken as one: a
 // deviation becomes 0 and the expansion coefficient stays the gauge's, each
@@ -250,8 +245,7 @@ TEST_F(QualityTask, NumbersThatAreNoNumbersAreReplacedAndLogged) {
   glob.ausdehnung_lehre = 11.5;
   TaskBytes t = plain_task();
   t.d(0, std::nan("")).d(16, HUGE_VAL);
-  write_bytes(task_file, t.bytes());
-  EXPECT_EQ(fnl_PmueFileLesen(1), 0);
+  EXPECT_EQ(read_task(t.bytes()), 0);
   EXPECT_DOUBLE_EQ(glob.ausdehnung_lehre, 11.5);
   EXPECT_EQ(akt.abmass_oben, 0.0);
   EXPECT_DOUBLE_EQ(akt.abmass_unten, -0.002);
@@ -282,8 +276,7 @@ TEST_P(TaskFieldRange, OutsideItsRangeLoadsTheDefaultAndIsLogged) {
   const TaskField& c = GetParam();
   TaskBytes t = plain_task();
   t.i(1064, c.mv).i(c.offset, c.value);
-  write_bytes(task_file, t.bytes());
-  fnl_PmueFileLesen(1);
+  read_task(t.bytes());
   EXPECT_EQ(amp.mv, c.mv);
   const std::string field = c.name;
   int32_t taken = field == "innenmessung"     ? innenmessung
@@ -320,11 +313,10 @@ INSTANTIATE_TEST_SUITE_P(
         TaskField{"messmitteltyp", 1124, 1, INT_MAX, 0, "messmitteltyp=2147483647 ausserhalb 0..17"},
         TaskField{"kegelverfahren", 1108, 7, INT_MIN, 0, "kegelverfahren=-2147483648 ausserhalb 0..6"},
         TaskField{"zahnradart", 1072, 12, INT_MAX, 0, "zahnradart=2147483647 ausserhalb 0..2"}),
-    [](const ::testing::TestParamInfo<TaskField>& i) { return std::string(i.param.name); });
+    kuvtest::RowName());
 
 TEST_F(QualityTask, ChangeIsReportedOnceAfterARecordWasHandled) {
-  write_bytes(task_file, plain_task().bytes());
-  ASSERT_EQ(fnl_PmueFileLesen(1), 0);
+  ASSERT_EQ(read_task(plain_task().bytes()), 0);
   satzbehandelt = 1;
   EXPECT_EQ(fnb_MesysGeaendert(), 1);
   EXPECT_EQ(mesysergebnis, 2);
@@ -335,8 +327,7 @@ TEST_F(QualityTask, ChangeIsReportedOnceAfterARecordWasHandled) {
 }
 
 TEST_F(QualityTask, ResultFileOfAPlainGaugeWithThreePoints) {
-  write_bytes(task_file, plain_task().bytes());
-  ASSERT_EQ(fnl_PmueFileLesen(1), 0);
+  ASSERT_EQ(read_task(plain_task().bytes()), 0);
   akt.punkte = 3;
   akt.temperaturkorrektur = 0;
   akt.fahrenheit = 0;
@@ -367,8 +358,7 @@ TEST_F(QualityTask, ResultFileOfAPlainGaugeWithThreePoints) {
 // never as a number; the gear task names its ball, or over rollers its
 // roller, on line 12.
 TEST_F(QualityTask, ResultFileMarksAPointWithoutResultAndNamesTheGearRoller) {
-  write_bytes(task_file, plain_task().bytes());
-  ASSERT_EQ(fnl_PmueFileLesen(1), 0);
+  ASSERT_EQ(read_task(plain_task().bytes()), 0);
   amp.mv = 12;
   amp.uv = 1;
   bericht.kugelwahl = 3.175;
@@ -396,8 +386,7 @@ TEST_F(QualityTask, ResultFileMarksAPointWithoutResultAndNamesTheGearRoller) {
 // The number of points the task gives is the task's point count until its
 // result has gone back.
 TEST_F(QualityTask, TaskPointCountHoldsForItsOwnRun) {
-  write_bytes(task_file, plain_task().bytes());
-  ASSERT_EQ(fnl_PmueFileLesen(1), 0);
+  ASSERT_EQ(read_task(plain_task().bytes()), 0);
   EXPECT_EQ(akt.punkte, 0);
   EXPECT_EQ(fni_PunktzahlLesen(), 3);
   fnv_ZuMesys(0);
@@ -410,8 +399,7 @@ TEST_F(QualityTask, TaskPointCountHoldsForItsOwnRun) {
 TEST_F(QualityTask, ResultFileOfAnInchTaskIsInInches) {
   TaskBytes t = plain_task();
   t.i(1080, 7);  // inch, kept code 3
-  write_bytes(task_file, t.bytes());
-  ASSERT_EQ(fnl_PmueFileLesen(1), 0);
+  ASSERT_EQ(read_task(t.bytes()), 0);
   akt.punkte = 1;
   akt.nennmass = 25.4;
   akt.abweichungmax = akt.abweichungmin = 0.0;

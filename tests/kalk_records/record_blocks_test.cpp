@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "core_options.h"
 #include "files/results_internal.h"
 #include "records_fixture.h"
+#include "row_name.h"
 
 namespace {
 
@@ -27,12 +29,6 @@ std::vector<std::string> lines_of(const std::string& bytes) {
   return out;
 }
 
-// Sets the options of the options file from its lines ("DB_OLD=1").
-void set_options(const std::string& lines) {
-  write_bytes("kuvxp.ini", lines);
-  fnv_OptionenLesen();
-}
-
 class RecordBlocks : public recordtest::RecordFiles {
  protected:
   void SetUp() override {
@@ -45,15 +41,8 @@ class RecordBlocks : public recordtest::RecordFiles {
   }
   // Writes the current record as `name` and hands back its lines.
   static std::vector<std::string> written(const char* name) {
-    char buf[64];
-    std::strcpy(buf, name);
-    char* argv[1] = {buf};
-    EXPECT_EQ(fnl_DbDateien(3, argv), amp.mv);
+    EXPECT_EQ(write(name), amp.mv);
     return lines_of(read_bytes(name));
-  }
-  static int read(char* name) {
-    char* argv[1] = {name};
-    return fnl_DbDateien(1, argv);
   }
 };
 
@@ -77,7 +66,7 @@ TEST_P(PointBlocks, FollowLine24AsTheModeSays) {
   messpunkt[1][1] = 1.1;
   messpunkt[2][1] = 2.2;
   lauf.einzelpunktmodus = c.einzelpunkt;
-  set_options(c.option43 ? "DB_OLD=1\r\n" : "TESTNO=0\r\n");
+  kuvtest::core_options(c.option43 ? "DB_OLD=1\r\n" : "TESTNO=0\r\n");
   ASSERT_EQ(fnl_OptionWert(43), c.option43);
   const std::vector<std::string> l = written("single.db");
   ASSERT_GE(l.size(), 24u);
@@ -94,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
         BlockCase{"NothingBeforeTheFirstPoint", 1, 0, 0, {}},
         BlockCase{"Option43LeavesThePointsOut", 0, 2, 1, {}},
         BlockCase{"Option43KeepsTheCurrentPoint", 1, 2, 1, {"nnn.nnn", "    2.20000"}}),
-    [](const ::testing::TestParamInfo<BlockCase>& i) { return std::string(i.param.name); });
+    kuvtest::RowName());
 
 // A record with the single-point block reads back: the marker is no
 // companion record, and the sizes come back.
@@ -161,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(
         ChainCase{"EarlierRunWinsATie",
                   {0.004, 0.0, -0.001},
                   {"    0.00120", "    0.00400", "    0.00000", " 0", " 1"}}),
-    [](const ::testing::TestParamInfo<ChainCase>& i) { return std::string(i.param.name); });
+    kuvtest::RowName());
 
 // ------------------------------------------ method 7: measured taper ----
 
@@ -221,7 +210,7 @@ INSTANTIATE_TEST_SUITE_P(
         // value of the record.
         TaperCase{
             "OnePointHasNoTaper", 1, 1, {"          -", "          -", "    0.00000", "23", "24"}}),
-    [](const ::testing::TestParamInfo<TaperCase>& i) { return std::string(i.param.name); });
+    kuvtest::RowName());
 
 // ---------------------------------------- fw readings of method 9 ----
 
@@ -267,14 +256,18 @@ class StoredSeries : public RecordBlocks {
   static std::string record(int code, const std::string& codes) {
     return "id\nobj\nset\n" + std::to_string(code) + "\n1\n" + std::string(22, '\n') + codes;
   }
+  // Writes that record as the file `name` over a series of seven positions
+  // from 3 mm and reads it; answers what the reading answers.
+  static int read_record(const char* name, int code, const std::string& codes) {
+    serie.startpos[0] = 3.0;
+    serie.anzahl[0] = 7;
+    write_bytes(name, record(code, codes));
+    return read(name);
+  }
 };
 
 TEST_F(StoredSeries, InstrumentRecordReadsTheSeriesDefinition) {
-  serie.startpos[0] = 3.0;
-  serie.anzahl[0] = 7;
-  write_bytes("dial.db", record(11, "070 reihen .txt\n022 2.5\n"));
-  char name[] = "dial.db";
-  EXPECT_EQ(read(name), 9);
+  EXPECT_EQ(read_record("dial.db", 11, "070 reihen .txt\n022 2.5\n"), 9);
   EXPECT_STREQ(lauf.messreihendatei, "reihen.txt");
   EXPECT_DOUBLE_EQ(serie.startpos[0], 0.0);
   EXPECT_EQ(serie.anzahl[0], 2);
@@ -284,11 +277,7 @@ TEST_F(StoredSeries, InstrumentRecordReadsTheSeriesDefinition) {
 }
 
 TEST_F(StoredSeries, OtherMethodsOnlyNameTheFile) {
-  serie.startpos[0] = 3.0;
-  serie.anzahl[0] = 7;
-  write_bytes("ring.db", record(1, "022 2.5\n070reihen.txt\n"));
-  char name[] = "ring.db";
-  EXPECT_EQ(read(name), 1);
+  EXPECT_EQ(read_record("ring.db", 1, "022 2.5\n070reihen.txt\n"), 1);
   EXPECT_STREQ(lauf.messreihendatei, "reihen.txt");
   EXPECT_DOUBLE_EQ(serie.startpos[0], 3.0);
   EXPECT_EQ(serie.anzahl[0], 7);
@@ -348,15 +337,12 @@ class WorkingRecordIdent : public RecordBlocks, public ::testing::WithParamInter
 
 TEST_P(WorkingRecordIdent, TakesTheLastLoadsIdentifierWithOption72Set6) {
   const IdentCase& c = GetParam();
-  set_options(c.options);
+  kuvtest::core_options(c.options);
   std::strcpy(lauf.ladekennung, "LAST-7");
   plat::make_folder("temp");
   write_bytes("temp\\aktpar.db", "W-3\nobj\nset\n1\n1\n");
   write_bytes("gauge.db", "G-4\nobj\nset\n1\n1\n");
-  char name[32];
-  std::strcpy(name, c.record);
-  char* argv[1] = {name};
-  EXPECT_EQ(fnl_VonLehre(1, argv), 1);
+  EXPECT_EQ(recordtest::record_call(fnl_VonLehre, 1, c.record), 1);
   EXPECT_STREQ(amp.kennung, c.kennung);
 }
 
@@ -366,6 +352,6 @@ INSTANTIATE_TEST_SUITE_P(
                       IdentCase{"Option5", "EXTERN.PMM=5\r\n", "temp\\aktpar.db", ""},
                       IdentCase{"OptionUnset", "TESTNO=0\r\n", "temp\\aktpar.db", ""},
                       IdentCase{"OtherRecordKeepsItsOwn", "EXTERN.PMM=6\r\n", "gauge.db", "G-4"}),
-    [](const ::testing::TestParamInfo<IdentCase>& i) { return std::string(i.param.name); });
+    kuvtest::RowName());
 
 }  // namespace

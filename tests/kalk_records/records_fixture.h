@@ -38,11 +38,30 @@ inline std::string read_bytes(const char* name) {
   return s;
 }
 
+// Lines 16 to 24 of a record written by hand, which no reader takes: date,
+// time, operator, results.
+inline const std::string tail =
+    "12.03.2026\n10:15\nMeier\n 0\n    0.00000\n    0.00100\n   -0.00100\n23\n24\n";
+
 // Lines joined with CR LF, as the core's text files hold them.
 inline std::string crlf(const std::vector<std::string>& lines) {
   std::string s;
   for (const auto& l : lines) s += l + "\r\n";
   return s;
+}
+
+// Hands the file name `name` ("" for none) to the core's record-file call
+// `call` (fnl_DbDateien, fnl_VonLehre) as its one argument, with the action
+// given (1 read, 3 write, ...); answers what the core answers.
+inline int record_call(int (*call)(int, char**), int action, const std::string& name) {
+  std::string argument = name;
+  char* argv[1] = {argument.data()};
+  return call(action, argv);
+}
+
+// The record files' call of the shell (fnl_DbDateien) on the file `name`.
+inline int db_files(int action, const std::string& name) {
+  return record_call(fnl_DbDateien, action, name);
 }
 
 class RecordFiles : public ::testing::Test {
@@ -53,6 +72,10 @@ class RecordFiles : public ::testing::Test {
     glob.serienmodus = 0;
     lauf.startordner[0] = 0;
   }
+  // Reads or writes the record file `name` (the record files' actions 1
+  // and 3); answers what the core answers.
+  static int read(const char* name) { return db_files(1, name); }
+  static int write(const char* name) { return db_files(3, name); }
 
  private:
   kalktest::WorkingFolder working_folder_;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "results_fixture.h"
+#include "row_name.h"
 
 namespace {
 
@@ -93,9 +94,7 @@ INSTANTIATE_TEST_SUITE_P(Faelle, Varianten,
                          ::testing::Values(Variante{"Variant1", 1, 10.0, 0.005, -0.003},
                                            Variante{"Variant2", 2, 10.0, 0.004, -0.006},
                                            Variante{"Variant3", 3, 10.02, 0.002, 0.0}),
-                         [](const ::testing::TestParamInfo<Variante>& i) {
-                           return std::string(i.param.name);
-                         });
+                         kuvtest::RowName());
 
 TEST_F(Csv, RowIsTakenWithItsOwnSectionsMethod) {
   aktion(0, 0, 0);

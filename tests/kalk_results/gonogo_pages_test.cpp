@@ -5,6 +5,7 @@
 #include <string>
 
 #include "results_fixture.h"
+#include "row_name.h"
 
 namespace {
 
@@ -113,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Begleitfall{"CodeThreeIsMethodTwo", 2, "a\nb\nS-1\n3\n", true},
                       Begleitfall{"Code50CountsAsZero", 1, "a\nb\nS-1\n50\n", false},
                       Begleitfall{"OtherSet", 1, "a\nb\nS-2\n1\n", false}),
-    [](const ::testing::TestParamInfo<Begleitfall>& i) { return std::string(i.param.name); });
+    kuvtest::RowName());
 
 TEST_F(Ausschuss, CsvModeRewritesTheCsvPartsAtEverySwitch) {
   glob.csvmodus = 1;

@@ -11,6 +11,7 @@
 #include "platform/paths.h"
 #include "platform/text.h"
 #include "results_fixture.h"
+#include "row_name.h"
 
 namespace {
 
@@ -226,6 +227,6 @@ TEST_P(ProtokollVollePlatte, OldFileStaysWholeAndTheBoxNamesIt) {
   EXPECT_NE(boxen.back().text.find(v.datei), std::string::npos) << boxen.back().text;
 }
 INSTANTIATE_TEST_SUITE_P(Datei, ProtokollVollePlatte, ::testing::ValuesIn(volle_platte),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         kuvtest::RowName());
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "files/results_internal.h"
 #include "fixture.h"
 #include "platform/paths.h"
+#include "row_name.h"
 
 namespace {
 
@@ -50,9 +51,7 @@ const NumberCase number_cases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Texts, WholeNumber, ::testing::ValuesIn(number_cases),
-                         [](const ::testing::TestParamInfo<NumberCase>& info) {
-                           return std::string(info.param.name);
-                         });
+                         kuvtest::RowName());
 
 TEST(WholeNumberOfNoText, ReadsZero) { EXPECT_EQ(kalk::zahl_vor_punkt(nullptr), 0); }
 

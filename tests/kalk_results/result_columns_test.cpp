@@ -8,6 +8,7 @@
 #include <string>
 
 #include "results_fixture.h"
+#include "row_name.h"
 #include "run/evaluation_internal.h"
 
 namespace {
@@ -155,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
         Spalten{"PlaneDistance", 19, 0, 0, 9.9950, 0, -1.0, 0, -0.0050, 0,
                 NR + b("9.9950") + "  " + STRICH + "  " + b("-0.0050") + "  " + b("-0.0020") + " ",
                 1, NR + STRICH + "  " + STRICH + "  " + STRICH + "  " + STRICH + " "}),
-    [](const ::testing::TestParamInfo<Spalten>& i) { return std::string(i.param.name); });
+    kuvtest::RowName());
 
 // The table values are the evaluation's own outputs: spread, auxiliary
 // result and deviation; a point without a result holds none.

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "results_fixture.h"
+#include "row_name.h"
 
 namespace {
 
@@ -106,9 +107,7 @@ const PruefmassFall pruefmass_faelle[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Faelle, Pruefmass, ::testing::ValuesIn(pruefmass_faelle),
-                         [](const ::testing::TestParamInfo<PruefmassFall>& info) {
-                           return std::string(info.param.name);
-                         });
+                         kuvtest::RowName());
 
 // Method 15 has a head line without a label after the measurement line,
 // holding the method's extra text; other methods have none.
@@ -231,7 +230,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 "F\n2\nZeile 3\nZeile 4\nZeile 5\nZeile 6\nZeile 7\nZeile 8\n"
                                 "Zeile 9\nZeile 10\nZeile 11\nZeile 12\n",
                                 8}),
-    [](const ::testing::TestParamInfo<Fragefall>& i) { return std::string(i.param.name); });
+    kuvtest::RowName());
 
 TEST_F(Seite, SetPageRangeChecksTheGradeIndex) {
   kalk::satzansicht_t satz{};

@@ -11,6 +11,7 @@
 
 #include "kalk/configuration.h"
 #include "results_fixture.h"
+#include "row_name.h"
 
 namespace {
 
@@ -148,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Grenzfall{"Kind3Below", 3, 9.996, -0.001},
                       Grenzfall{"Kind2NeverBelow", 2, 9.990, 0.0},
                       Grenzfall{"Kind2Above", 2, 10.006, 0.001}),
-    [](const ::testing::TestParamInfo<Grenzfall>& i) { return std::string(i.param.name); });
+    kuvtest::RowName());
 
 // While inches are shown (six decimals) a value is judged in inches as
 // shown: 10.00501 mm and the upper limit 10.005 mm both show 0.393898 in;

@@ -8,6 +8,7 @@
 
 #include "config/query_internal.h"
 #include "platform/clock.h"
+#include "row_name.h"
 #include "run_fixture.h"
 #include "sim/ibr.h"
 
@@ -68,8 +69,6 @@ struct ScaleCase {
   double expected;
 };
 
-std::string scale_name(const ::testing::TestParamInfo<ScaleCase>& info) { return info.param.name; }
-
 class ScalePeriods : public Acquisition, public ::testing::WithParamInterface<ScaleCase> {};
 
 TEST_P(ScalePeriods, PositionWithTheScalesPeriodAndDirection) {
@@ -89,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ScaleCase{"Period10umReversed", 2, 2, 0.01, 1, 7.25, 7.25},
                       ScaleCase{"Period2umForwardScaleCountingDown", 3, 1, 0.002, -1, 3.0, 3.0},
                       ScaleCase{"Period20umForwardGivesTheNegatedProduct", 4, 1, 0.02, 1, 20.0, -20.0}),
-    scale_name);
+    kuvtest::RowName());
 
 TEST_F(Acquisition, SpeedOptionAveragesTenSamples) {
   options("SPEED=2\r\n");

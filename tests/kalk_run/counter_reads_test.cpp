@@ -8,6 +8,7 @@
 
 #include "interfaces/ik220.h"
 #include "language_file.h"
+#include "row_name.h"
 #include "run_fixture.h"
 
 namespace {
@@ -45,6 +46,28 @@ class CounterReads : public runtest::RunTest {
     sim::ik220::reset();
   }
   static int read(int axis = 0) { return fni_IK220Lesen(axis, 0); }
+  // Two-card mode with the latch log on and the latch counters given, its
+  // channels started.
+  static void two_cards(int kesmar1, int kesmar2) {
+    options("Logvorlix=1\r\n");
+    kalk::lauf.zweikartenmodus = 1;
+    kalk::glob.kesmar1 = kesmar1;
+    kalk::glob.kesmar2 = kesmar2;
+    fnl_IniIK220Kanaele(-1);
+  }
+  // A task of method 1 on machine type 14, sampled at speed 2, its channels
+  // started and channel 0 answering that its frequency is exceeded.
+  static void frequency_exceeded() {
+    options("SPEED=2\r\n");
+    kalk::glob.maschinentyp = 14;
+    kalk::amp.mv = 1;
+    fnl_IniIK220Kanaele(-1);
+    sim::ik220::set_fault(0, Fault::frequency_exceeded);
+  }
+  // The latch log as the core wrote it.
+  static std::string latch_log() {
+    return kuvtest::read_file(kuvtest::test_folder() + "/avorlix.log");
+  }
 };
 
 TEST_F(CounterReads, ChannelStartUpFollowsTheDriverOrder) {
@@ -97,8 +120,6 @@ struct FaultCase {
   double value;  // 0: the no-value mark
 };
 
-std::string fault_name(const ::testing::TestParamInfo<FaultCase>& info) { return info.param.name; }
-
 class CounterFaults : public CounterReads, public ::testing::WithParamInterface<FaultCase> {};
 
 TEST_P(CounterFaults, ReadAnswersAsThePartSays) {
@@ -135,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
                   0.0},
         FaultCase{"Contamination", Fault::contamination, 0, 0, status0 + latch0, 100.0},
         FaultCase{"LatchNever", Fault::latch_never, 1, 1, {}, 0.0}),
-    fault_name);
+    kuvtest::RowName());
 
 TEST_F(CounterReads, AfterAReferenceRunTheCountStartsAtTheMark) {
   fnl_IniIK220Kanaele(-1);
@@ -180,10 +201,7 @@ TEST_F(CounterReads, IgnoredSignalErrorsSpareTheReferenceRunButNeverGiveAGoodVal
 }
 
 TEST_F(CounterReads, TwoCardModeStoresItsValueAndReturnsSuccess) {
-  options("Logvorlix=1\r\n");
-  kalk::lauf.zweikartenmodus = 1;
-  kalk::glob.kesmar1 = kalk::glob.kesmar2 = 0;
-  fnl_IniIK220Kanaele(-1);
+  two_cards(0, 0);
   sim::ik220::clear_calls();
   sim::ik220::trigger_latch(0, 0);
   EXPECT_EQ(read(), 0);
@@ -199,30 +217,20 @@ TEST_F(CounterReads, TwoCardModeStoresItsValueAndReturnsSuccess) {
   EXPECT_EQ(read(), 0);
   EXPECT_EQ(kalk::glob.kesmar1, 2);
   EXPECT_EQ(kalk::glob.kesmar2, -2);
-  EXPECT_EQ(kuvtest::read_file(kuvtest::test_folder() + "/avorlix.log"),
-            "\r\n glob.kesmar1=1 glob.kesmar2=2 \r\n glob.kesmar1=2 glob.kesmar2=-2 ");
+  EXPECT_EQ(latch_log(), "\r\n glob.kesmar1=1 glob.kesmar2=2 \r\n glob.kesmar1=2 glob.kesmar2=-2 ");
 }
 
 TEST_F(CounterReads, TwoCardCounterRestartsAfterNineHundredLatches) {
-  options("Logvorlix=1\r\n");
-  kalk::lauf.zweikartenmodus = 1;
-  kalk::glob.kesmar1 = 900;
-  kalk::glob.kesmar2 = 5;
   kuvtest::write_file(kuvtest::test_folder() + "/avorlix.log", "old lines\r\n");
-  fnl_IniIK220Kanaele(-1);
+  two_cards(900, 5);
   sim::ik220::trigger_latch(0, 0);
   EXPECT_EQ(read(), 0);
   EXPECT_EQ(kalk::glob.kesmar1, 1);
-  EXPECT_EQ(kuvtest::read_file(kuvtest::test_folder() + "/avorlix.log"),
-            "\r\n glob.kesmar1=1 glob.kesmar2=6 ");
+  EXPECT_EQ(latch_log(), "\r\n glob.kesmar1=1 glob.kesmar2=6 ");
 }
 
 TEST_F(CounterReads, SignalWarningComesOncePerTaskAndNeverInsideTheSampleLoop) {
-  options("SPEED=2\r\n");
-  kalk::glob.maschinentyp = 14;
-  kalk::amp.mv = 1;
-  fnl_IniIK220Kanaele(-1);
-  sim::ik220::set_fault(0, Fault::frequency_exceeded);
+  frequency_exceeded();
   int32_t error = 0;
   double v = fnd_AchsMesswert(0, &error, 1);
   EXPECT_EQ(error, 1);
@@ -245,10 +253,8 @@ TEST_F(CounterReads, SignalWarningComesOncePerTaskAndNeverInsideTheSampleLoop) {
   size_t in_task = plat::message_box_log().size();
   EXPECT_EQ(in_task, 2u);
   // A new task may warn once more.
-  intptr_t title = 0, picture = 0;
-  char *l1 = nullptr, *l2 = nullptr;
-  int32_t online = 0;
-  fnb_Messaufgabe(&title, &l1, &l2, &picture, &online);
+  runtest::TaskStartCall task_start;
+  task_start();
   fnd_AchsMesswert(0, &error, 1);
   EXPECT_EQ(shown(frequency), 2);
 }
@@ -260,11 +266,7 @@ TEST_F(CounterReads, SignalWarningSpeaksTheLanguage) {
                                                "40;62;\"REF active - keep reporting?\"\n"
                                                "41;32;\"Signal monitoring\"\n"));
   kuvtest::sprache_anwenden("en.lng");
-  options("SPEED=2\r\n");
-  kalk::glob.maschinentyp = 14;
-  kalk::amp.mv = 1;
-  fnl_IniIK220Kanaele(-1);
-  sim::ik220::set_fault(0, Fault::frequency_exceeded);
+  frequency_exceeded();
   int32_t error = 0;
   fnd_AchsMesswert(0, &error, 1);
   const auto boxes = plat::message_box_log();
@@ -289,10 +291,8 @@ TEST_F(CounterReads, NoAnswerSwitchesOneWarningOffForTheRun) {
   ASSERT_EQ(plat::message_box_log().size(), 2u);
   EXPECT_EQ(plat::message_box_log()[1].text, "REF aktiv - weiterhin melden?");
   EXPECT_EQ(kalk::lauf.signalmeldung[3], 0);
-  intptr_t title = 0, picture = 0;
-  char *l1 = nullptr, *l2 = nullptr;
-  int32_t online = 0;
-  fnb_Messaufgabe(&title, &l1, &l2, &picture, &online);
+  runtest::TaskStartCall task_start;
+  task_start();
   read();
   read();
   EXPECT_EQ(plat::message_box_log().size(), 2u);

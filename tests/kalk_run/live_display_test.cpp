@@ -9,13 +9,31 @@
 
 #include "language_file.h"
 #include "platform/msgbox.h"
+#include "row_name.h"
 #include "run2_fixture.h"
 
 namespace {
 
 using run2test::Run2Test;
 
-class LiveDisplay : public Run2Test {};
+class LiveDisplay : public Run2Test {
+ protected:
+  // One answer of the online z display: its text and its state.
+  struct ZAnswer {
+    std::string text;
+    int32_t state;
+  };
+  // Places the z axis at `z` and asks the online z display, as the
+  // screen's timer does.
+  static ZAnswer online_z(double z) {
+    intptr_t text = 0;
+    int32_t state = 0, step = 0;
+    char* step_text = nullptr;
+    sim::machine::place(1, z);
+    fnl_OnlineZ(&text, &state, &step, &step_text);
+    return {reinterpret_cast<const char*>(text), state};
+  }
+};
 
 TEST_F(LiveDisplay, SlideMovingGivesValueTextsAndTheirFirstChangedCharacter) {
   sim::machine::place(0, 12.5);
@@ -71,8 +89,6 @@ struct ProbeCase {
   int beyond;
 };
 
-std::string probe_name(const ::testing::TestParamInfo<ProbeCase>& info) { return info.param.name; }
-
 class ProbeZones : public Run2Test, public ::testing::WithParamInterface<ProbeCase> {};
 
 TEST_P(ProbeZones, DigitsGiveZoneBarAndValue) {
@@ -105,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(Probe, ProbeZones,
                                            ProbeCase{"Minus1000", 1, -1000, 4, 168, 0},
                                            ProbeCase{"BeyondTheLowerEnd", 1, -2040, 4, 199, 1},
                                            ProbeCase{"Ibr1000InZone3", 2, 1000, 3, 66, 0}),
-                         probe_name);
+                         kuvtest::RowName());
 
 TEST_F(LiveDisplay, CalibrationCaptureComputesTheIncrementAndWritesTesaDat) {
   kalk::messsystem.tastertyp = 1;  // the probe on the card
@@ -145,19 +161,12 @@ TEST_F(LiveDisplay, ProbeCharacteristicAndAnalogBar) {
 
 TEST_F(LiveDisplay, TravelEndOfTheOnlineZIsShownOncePerExcursion) {
   kalk::lauf.onlinezanzeige = 1;
-  intptr_t text = 0;
-  int32_t state = 0, step = 0;
-  char* step_text = nullptr;
-  sim::machine::place(1, 10.0);
-  fnl_OnlineZ(&text, &state, &step, &step_text);
-  EXPECT_EQ(std::string(reinterpret_cast<const char*>(text)), "   10.0000 ");
-  EXPECT_EQ(state, 1);
+  const ZAnswer near = online_z(10.0);
+  EXPECT_EQ(near.text, "   10.0000 ");
+  EXPECT_EQ(near.state, 1);
   EXPECT_NEAR(kalk::lauf.zwert, 10.0, 1e-9);
-  sim::machine::place(1, 2000.5);
-  fnl_OnlineZ(&text, &state, &step, &step_text);
-  EXPECT_EQ(std::string(reinterpret_cast<const char*>(text)).size(), 11u);
-  sim::machine::place(1, 2001.0);
-  fnl_OnlineZ(&text, &state, &step, &step_text);
+  EXPECT_EQ(online_z(2000.5).text.size(), 11u);
+  online_z(2001.0);
   auto boxes = plat::message_box_log();
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].text, "End!");
@@ -170,11 +179,7 @@ TEST_F(LiveDisplay, TravelEndOfTheOnlineZSpeaksTheLanguage) {
                       kuvtest::nur_abschnitt13("53;22;\"Ende!\"\n"));
   kuvtest::sprache_anwenden("de.lng");
   kalk::lauf.onlinezanzeige = 1;
-  intptr_t text = 0;
-  int32_t state = 0, step = 0;
-  char* step_text = nullptr;
-  sim::machine::place(1, 2001.0);
-  fnl_OnlineZ(&text, &state, &step, &step_text);
+  online_z(2001.0);
   auto boxes = plat::message_box_log();
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].text, "Ende!");

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "row_name.h"
 #include "run2_fixture.h"
 
 namespace {
@@ -67,10 +68,6 @@ struct PromptCase {
   int keys[4];
   int take;
 };
-
-std::string prompt_name(const ::testing::TestParamInfo<PromptCase>& info) {
-  return info.param.name;
-}
 
 class PromptTable : public Prompts, public ::testing::WithParamInterface<PromptCase> {};
 
@@ -159,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
                    1},
         PromptCase{"TProbeSetting", 16, 1, 0, 0, 0, 0.0, "3.7", "6.42", "", 0, {1, 1, 1, 1}, 1},
         PromptCase{"PastTheLastPoint", 3, 0, 0, 6, 0, 0.0, "", "3.2", "", 0, {1, 1, 0, 0}, 0}),
-    prompt_name);
+    kuvtest::RowName());
 
 TEST_F(Prompts, SettingStandardOfHalfAMicrometreCountsAsNone) {
   kalk::amp.mv = 1;
@@ -236,10 +233,6 @@ struct PictureCase {
   int mirror;
 };
 
-std::string picture_name(const ::testing::TestParamInfo<PictureCase>& info) {
-  return info.param.name;
-}
-
 class Method19Pictures : public Prompts, public ::testing::WithParamInterface<PictureCase> {};
 
 TEST_P(Method19Pictures, IndexIsCheckedAgainstTheTable) {
@@ -260,7 +253,7 @@ INSTANTIATE_TEST_SUITE_P(Pictures, Method19Pictures,
                                            PictureCase{"Index17", 1, 1, 7, 9, 1},
                                            PictureCase{"IndexBeyondTheTable", 1, 1, 9, 0, 1},
                                            PictureCase{"NegativeIndex", 1, -5, 0, 0, 1}),
-                         picture_name);
+                         kuvtest::RowName());
 
 TEST_F(Prompts, ProbeSignFollowsTheMirrorAndTheMethod) {
   kalk::lauf.tasterinkrement = 0.0001;

@@ -5,6 +5,7 @@
 // the measuring keys.
 #include <string>
 
+#include "row_name.h"
 #include "run2_fixture.h"
 
 namespace {
@@ -142,8 +143,6 @@ struct FailCase {
   int failure;   // `standfehler`
 };
 
-std::string fail_name(const ::testing::TestParamInfo<FailCase>& info) { return info.param.name; }
-
 class StandFailures : public StandTake, public ::testing::WithParamInterface<FailCase> {};
 
 TEST_P(StandFailures, FailedCycleIsNoReading) {
@@ -165,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FailCase{"ProbingReportsAnError", StandMode::error, true, 100000.0, 2},
                       FailCase{"PassesContactWithoutAValue", StandMode::skips_contact, false, 0.0,
                                1}),
-    fail_name);
+    kuvtest::RowName());
 
 TEST_F(StandTake, OperatorAbortEndsTheLoop) {
   run2test::stand().mode = StandMode::never;

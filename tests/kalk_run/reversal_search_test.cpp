@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "row_name.h"
 #include "run2_fixture.h"
 
 namespace {
@@ -74,10 +75,6 @@ struct ThresholdCase {
   double threshold;
 };
 
-std::string threshold_name(const ::testing::TestParamInfo<ThresholdCase>& info) {
-  return info.param.name;
-}
-
 class Thresholds : public ReversalSearch, public ::testing::WithParamInterface<ThresholdCase> {};
 
 TEST_P(Thresholds, ByOptionAndMethod) {
@@ -95,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ThresholdCase{"NoOptionMethod14", "", 14, 0.0004},
                       ThresholdCase{"NoOptionOthers", "", 3, 0.0006},
                       ThresholdCase{"Method4Sub0AtPoint", "", 4, 0.01}),
-    threshold_name);
+    kuvtest::RowName());
 
 TEST_F(ReversalSearch, KeysDoNothingWhileTheLastReadingFailed) {
   kalk::lauf.lesefehler = 1;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "config/parameter_internal.h"
+#include "core_options.h"
 #include "device_journal.h"
 #include "fixture.h"
 #include "kalk/kalk.h"
@@ -85,12 +86,20 @@ class RunTest : public ::testing::Test {
   }
 
   // Writes the options file and has the core read it again.
-  static void options(const std::string& text) {
-    kuvtest::write_file(kuvtest::test_folder() + "/kuvxp.ini", text);
-    fnv_OptionenLesen();
-  }
+  static void options(const std::string& text) { kuvtest::core_options(text); }
 
  private:
+};
+
+// The task start as the screen calls it (fnb_Messaufgabe), keeping what it
+// hands back between calls: the task title, the two heading lines, the
+// picture and the on-line flag.
+struct TaskStartCall {
+  intptr_t title = 0, picture = 0;
+  char *l1 = nullptr, *l2 = nullptr;
+  int32_t online = 0;
+  // Starts the task; answers what the core answers.
+  int operator()() { return fnb_Messaufgabe(&title, &l1, &l2, &picture, &online); }
 };
 
 }  // namespace runtest

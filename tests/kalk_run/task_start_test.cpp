@@ -9,6 +9,7 @@
 
 #include "config/configuration_internal.h"
 #include "lang/lang.h"
+#include "row_name.h"
 #include "run_fixture.h"
 
 namespace {
@@ -45,8 +46,6 @@ struct UnitCase {
   int unit_after;      // counter unit left by the start-up
 };
 
-std::string unit_name(const ::testing::TestParamInfo<UnitCase>& info) { return info.param.name; }
-
 class UnitChoice : public TaskStart, public ::testing::WithParamInterface<UnitCase> {};
 
 TEST_P(UnitChoice, HardwareStartUpOpensTheNamedCounter) {
@@ -69,14 +68,12 @@ INSTANTIATE_TEST_SUITE_P(
                       UnitCase{"Ik121", "UNIT=121\r\n", 1, 0, {"IKInit(0,1)", "IKStop(0)", "IKReset(0)"}, 0},
                       UnitCase{"SimulationTouchesNoCard", "UNIT=1\r\n", 1, 0, {}, 1},
                       UnitCase{"InstrumentEightForcesSerialGauges", "UNIT=220\r\n", 8, 0, {}, 232}),
-    unit_name);
+    kuvtest::RowName());
 
 TEST_F(TaskStart, TaskStartSettlesTheUnitAndStartsOnlyItsCards) {
   options("UNIT=121\r\n");
-  intptr_t title = 0, picture = 0;
-  char *l1 = nullptr, *l2 = nullptr;
-  int32_t online = -1;
-  fnb_Messaufgabe(&title, &l1, &l2, &picture, &online);
+  runtest::TaskStartCall task_start;
+  task_start();
   EXPECT_EQ(kalk::glob.zaehlertyp, 121);
   EXPECT_TRUE(sim::ik220::calls().empty());
   EXPECT_EQ(runtest::device_calls(),
@@ -85,19 +82,19 @@ TEST_F(TaskStart, TaskStartSettlesTheUnitAndStartsOnlyItsCards) {
   kalk::glob.zaehlertyp = 0;
   runtest::device_calls().clear();
   options("UNIT=220\r\n");
-  fnb_Messaufgabe(&title, &l1, &l2, &picture, &online);
+  task_start();
   EXPECT_EQ(count_of(sim::ik220::calls(), "IK220Init("), 6u);
   EXPECT_TRUE(runtest::device_calls().empty());
 
   // A settled unit is not started again.
   sim::ik220::clear_calls();
-  fnb_Messaufgabe(&title, &l1, &l2, &picture, &online);
+  task_start();
   EXPECT_TRUE(sim::ik220::calls().empty());
 
   kalk::glob.zaehlertyp = 0;
   options("UNIT=1\r\n");
   kalk::messsystem.standart = 3;
-  fnb_Messaufgabe(&title, &l1, &l2, &picture, &online);
+  task_start();
   EXPECT_TRUE(sim::ik220::calls().empty());
   EXPECT_TRUE(runtest::device_calls().empty());
   EXPECT_EQ(kalk::messsystem.standart, 0);
@@ -125,8 +122,6 @@ struct PortCase {
   const char* call;
 };
 
-std::string port_name(const ::testing::TestParamInfo<PortCase>& info) { return info.param.name; }
-
 class OutputPort : public TaskStart, public ::testing::WithParamInterface<PortCase> {};
 
 TEST_P(OutputPort, OpensWithTheOptionsSettings) {
@@ -144,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
                                "IniRS232(2,9600,0,8,1,0,0,0)"},
                       PortCase{"OwnSettings", "OutputCom=2\r\nBAUDRATE=4800\r\nDATABITS=7\r\nSTOPBITS=2\r\n",
                                "IniRS232(2,4800,1,7,2,0,0,0)"}),
-    port_name);
+    kuvtest::RowName());
 
 TEST_F(TaskStart, OutputPortNeverTakesOverASensorChannelsPort) {
   options("UNIT=232\r\nOutputCom=2\r\n");
@@ -165,13 +160,11 @@ TEST_F(TaskStart, OutputPortNeverTakesOverASensorChannelsPort) {
 // option (none here), a question answered before is asked again, and one
 // turned off stays off.
 TEST_F(TaskStart, SpecialQuestionIsSettledAndRenewedAtTheTaskStart) {
-  intptr_t title = 0, picture = 0;
-  char *l1 = nullptr, *l2 = nullptr;
-  int32_t online = 0;
+  runtest::TaskStartCall task_start;
   const struct { int before, after; } cases[] = {{-1, 0}, {2, 1}, {3, 1}, {1, 1}, {0, 0}};
   for (const auto& c : cases) {
     kalk::glob.spezialfrage = c.before;
-    fnb_Messaufgabe(&title, &l1, &l2, &picture, &online);
+    task_start();
     EXPECT_EQ(kalk::glob.spezialfrage, c.after) << c.before;
   }
 }
@@ -183,19 +176,17 @@ TEST_F(TaskStart, ReferenceTitleAndPointCount) {
   kalk::lauf.einstellausdehnung[0] = 11.5;
   kalk::lauf.einstellausdehnung[1] = 9.0;
   kalk::lauf.punkteinstellung = 4;
-  intptr_t title = 0, picture = 0;
-  char *l1 = nullptr, *l2 = nullptr;
-  int32_t online = 0;
-  EXPECT_EQ(fnb_Messaufgabe(&title, &l1, &l2, &picture, &online), 0);
+  runtest::TaskStartCall task_start;
+  EXPECT_EQ(task_start(), 0);
   EXPECT_DOUBLE_EQ(kalk::lauf.bezugsmass, 50.0);
   EXPECT_DOUBLE_EQ(kalk::glob.ausdehnung_normal, 11.5);
   EXPECT_EQ(kalk::lauf.punktzahl, 3);
-  ASSERT_NE(l1, nullptr);
-  ASSERT_NE(l2, nullptr);
-  EXPECT_NE(title, 0);
+  ASSERT_NE(task_start.l1, nullptr);
+  ASSERT_NE(task_start.l2, nullptr);
+  EXPECT_NE(task_start.title, 0);
 
   kalk::amp.uv = 1;
-  fnb_Messaufgabe(&title, &l1, &l2, &picture, &online);
+  task_start();
   EXPECT_DOUBLE_EQ(kalk::lauf.bezugsmass, 20.0);
   EXPECT_DOUBLE_EQ(kalk::glob.ausdehnung_normal, 9.0);  // what the corrections read
 
@@ -207,14 +198,14 @@ TEST_F(TaskStart, ReferenceTitleAndPointCount) {
 
   kalk::amp.mv = 19;
   kalk::amp.unterart19 = 2;
-  fnb_Messaufgabe(&title, &l1, &l2, &picture, &online);
-  std::string t = reinterpret_cast<const char*>(title);
+  task_start();
+  std::string t = reinterpret_cast<const char*>(task_start.title);
   EXPECT_EQ(t, "Abstand zur Ebene - Typ C");
 
   kalk::amp.mv = 2;
   kalk::amp.uv = 2;
   kalk::glob.maschinentyp = 1;
-  EXPECT_EQ(fnb_Messaufgabe(&title, &l1, &l2, &picture, &online), 1);
+  EXPECT_EQ(task_start(), 1);
   EXPECT_EQ(kalk::akt.mstelle, 1);
 }
 
@@ -223,13 +214,11 @@ TEST_F(TaskStart, ReferenceTitleAndPointCount) {
 // state file, starts from none, whether the earlier results stay valid or not.
 TEST_F(TaskStart, LargestDeviationStartsAtNoneForEveryTask) {
   options("UNIT=1\r\n");
-  intptr_t title = 0, picture = 0;
-  char *l1 = nullptr, *l2 = nullptr;
-  int32_t online = 0;
+  runtest::TaskStartCall task_start;
   for (int ausgewertet : {0, 1}) {
     kalk::akt.ausgewertet = ausgewertet;
     kalk::akt.groesstabweichung = -0.0889;  // the task before
-    fnb_Messaufgabe(&title, &l1, &l2, &picture, &online);
+    task_start();
     EXPECT_EQ(kalk::akt.groesstabweichung, 0.0) << "results kept: " << ausgewertet;
   }
 }
@@ -242,18 +231,16 @@ TEST_F(TaskStart, MethodOneTitleVariantTakesOverTheChosenStandard) {
   std::strcpy(kalk::aufgabentext[1], "Einstellring aus Liste");
   kalk::akt.einstellmass = 50.0;
   kalk::konf.normal1wahl = 40.0;
-  intptr_t title = 0, picture = 0;
-  char *l1 = nullptr, *l2 = nullptr;
-  int32_t online = 0;
+  runtest::TaskStartCall task_start;
 
   kalk::konf.einstellnormalliste = 0;
-  fnb_Messaufgabe(&title, &l1, &l2, &picture, &online);
-  EXPECT_STREQ(reinterpret_cast<const char*>(title), "Einstellring");
+  task_start();
+  EXPECT_STREQ(reinterpret_cast<const char*>(task_start.title), "Einstellring");
   EXPECT_DOUBLE_EQ(kalk::akt.einstellmass, 50.0);
 
   kalk::konf.einstellnormalliste = 1;
-  fnb_Messaufgabe(&title, &l1, &l2, &picture, &online);
-  EXPECT_STREQ(reinterpret_cast<const char*>(title), "Einstellring aus Liste");
+  task_start();
+  EXPECT_STREQ(reinterpret_cast<const char*>(task_start.title), "Einstellring aus Liste");
   EXPECT_DOUBLE_EQ(kalk::akt.einstellmass, 40.0);
 }
 
@@ -266,12 +253,10 @@ TEST_F(TaskStart, TaskTextsBuiltAnewKeepTheTask) {
   options("UNIT=1\r\n");
   std::strcpy(kalk::aufgabentext[0], "Einstellring");
   kalk::akt.einstellmass = 50.0;
-  intptr_t title = 0, picture = 0;
-  char *l1 = nullptr, *l2 = nullptr;
-  int32_t online = 0;
-  fnb_Messaufgabe(&title, &l1, &l2, &picture, &online);
-  ASSERT_STREQ(reinterpret_cast<const char*>(title), "Einstellring");
-  const std::string heading = l1;
+  runtest::TaskStartCall task_start;
+  task_start();
+  ASSERT_STREQ(reinterpret_cast<const char*>(task_start.title), "Einstellring");
+  const std::string heading = task_start.l1;
   kalk::akt.mstelle = 2;
   kalk::akt.groesstabweichung = 0.0031;
   const int points = kalk::lauf.punktzahl;
@@ -281,9 +266,9 @@ TEST_F(TaskStart, TaskTextsBuiltAnewKeepTheTask) {
   intptr_t title2 = 0;
   char *m1 = nullptr, *m2 = nullptr;
   fnv_Aufgabentexte(&title2, &m1, &m2);
-  EXPECT_EQ(title2, title);
-  EXPECT_EQ(m1, l1);
-  EXPECT_EQ(m2, l2);
+  EXPECT_EQ(title2, task_start.title);
+  EXPECT_EQ(m1, task_start.l1);
+  EXPECT_EQ(m2, task_start.l2);
   EXPECT_STREQ(reinterpret_cast<const char*>(title2), "Setting ring");
   EXPECT_NE(std::string(m1), heading);
   EXPECT_DOUBLE_EQ(kalk::lauf.bezugsmass, 50.0);
@@ -322,20 +307,18 @@ TEST_F(TaskStart, MethodSixteenOverPositionsHasNoProbe) {
   kalk::amp.uv = 0;
   kalk::akt.einstellmass = 50.0;
   kalk::lauf.einstellmass_innen = 20.0;
-  intptr_t title = 0, picture = 0;
-  char *l1 = nullptr, *l2 = nullptr;
-  int32_t online = 0;
-  fnb_Messaufgabe(&title, &l1, &l2, &picture, &online);
+  runtest::TaskStartCall task_start;
+  task_start();
   EXPECT_DOUBLE_EQ(kalk::lauf.bezugsmass, 20.0);
   EXPECT_EQ(kalk::lauf.tasterzone, 1);
 
   kalk::einrichtung.modus3gesperrt = 1;
   kalk::einrichtung.typ12schalter = 1;
-  fnb_Messaufgabe(&title, &l1, &l2, &picture, &online);
+  task_start();
   EXPECT_DOUBLE_EQ(kalk::lauf.bezugsmass, 50.0);
   EXPECT_EQ(kalk::lauf.tasterzone, 0);
   kalk::einrichtung.typ12schalter = 0;  // one switch alone keeps the probe
-  fnb_Messaufgabe(&title, &l1, &l2, &picture, &online);
+  task_start();
   EXPECT_DOUBLE_EQ(kalk::lauf.bezugsmass, 20.0);
   EXPECT_EQ(kalk::lauf.tasterzone, 1);
 }
@@ -355,24 +338,22 @@ TEST_F(TaskStart, InstrumentMethodsHeadingAndStoredResult) {
   kalk::serie.anzahl[0] = 8;
   for (double& w : kalk::serie.fehlerwert) w = -1.0;
   kalk::akt.ausgewertet = 9;
-  intptr_t title = 0, picture = 0;
-  char *l1 = nullptr, *l2 = nullptr;
-  int32_t online = 0;
-  fnb_Messaufgabe(&title, &l1, &l2, &picture, &online);
+  runtest::TaskStartCall task_start;
+  task_start();
   const std::string fw = std::string(" Messuhr ") + fncp_Fehlerbezeichnung(0, 4, 1);
-  std::string line = l1;
+  std::string line = task_start.l1;
   EXPECT_EQ(line.rfind(fw, 0), 0u) << line;
   EXPECT_NE(line.find("0.0025 (3)  "), std::string::npos) << line;
   EXPECT_EQ(line.substr(line.size() - std::strlen(kalk::einheitentext[0])), kalk::einheitentext[0]);
-  EXPECT_STREQ(l2, "  ");
+  EXPECT_STREQ(task_start.l2, "  ");
   EXPECT_EQ(kalk::lauf.punktzahl, 8);
   EXPECT_EQ(kalk::akt.ausgewertet, 0);  // the fw kind has no stored result
 
   kalk::lauf.pruefmittelart = 0;
   kalk::serie.fehlerwert[0] = 0.004;
   kalk::akt.ausgewertet = 0;
-  fnb_Messaufgabe(&title, &l1, &l2, &picture, &online);
-  line = l1;
+  task_start();
+  line = task_start.l1;
   EXPECT_EQ(line.rfind(std::string(" Messuhr ") + fncp_Fehlerbezeichnung(0, 0, 1), 0), 0u) << line;
   EXPECT_NE(line.find("0.0125  "), std::string::npos) << line;
   EXPECT_EQ(line.find("("), std::string::npos) << line;
@@ -411,8 +392,6 @@ struct ValidCase {
   int kreis = 0;       // circle-fit flag
 };
 
-std::string valid_name(const ::testing::TestParamInfo<ValidCase>& info) { return info.param.name; }
-
 class ResultsKept : public TaskStart, public ::testing::WithParamInterface<ValidCase> {};
 
 TEST_P(ResultsKept, EarlierResultsOfTheMethodStayValid) {
@@ -428,10 +407,8 @@ TEST_P(ResultsKept, EarlierResultsOfTheMethodStayValid) {
   kalk::lauf.zbezugschalter = c.oben;
   kalk::lauf.kreisanpassung = c.kreis;
   kalk::lauf.reihe = 5;
-  intptr_t title = 0, picture = 0;
-  char *l1 = nullptr, *l2 = nullptr;
-  int32_t online = 0;
-  fnb_Messaufgabe(&title, &l1, &l2, &picture, &online);
+  runtest::TaskStartCall task_start;
+  task_start();
   EXPECT_EQ(kalk::akt.ausgewertet, c.after);
   EXPECT_EQ(kalk::akt.mstelle, c.point);
   if (c.reihe >= 0) {
@@ -459,7 +436,7 @@ INSTANTIATE_TEST_SUITE_P(
         ValidCase{"SixteenUpperSideWithALayoutStays", 16, 0, 16, 16, 1, 1, 0, 1, 1},
         ValidCase{"SixteenUpperSideSubOneStays", 16, 1, 16, 16, 1, 1, 0, 0, 1},
         ValidCase{"SixteenUpperSideNoLayoutStartsAtZero", 16, 2, 16, 16, 0, 1, 0, 0, 1, 0}),
-    valid_name);
+    kuvtest::RowName());
 
 }  // namespace
 
@@ -473,8 +450,6 @@ struct PresetCase {
   const char* second;
   int points;
 };
-
-std::string preset_name(const ::testing::TestParamInfo<PresetCase>& info) { return info.param.name; }
 
 class PresetPoints : public TaskStart, public ::testing::WithParamInterface<PresetCase> {};
 
@@ -493,10 +468,8 @@ TEST_P(PresetPoints, TaskKeepsThePresetCountOverRunsAndMethodChanges) {
     // what runs completed.
     kalk::akt.punkte = completed;
     EXPECT_EQ(fni_PunktzahlLesen(), c.points) << completed;
-    intptr_t title = 0, picture = 0;
-    char *l1 = nullptr, *l2 = nullptr;
-    int32_t online = 0;
-    fnb_Messaufgabe(&title, &l1, &l2, &picture, &online);
+    runtest::TaskStartCall task_start;
+    task_start();
     EXPECT_EQ(kalk::lauf.punktzahl, c.points) << completed;
   }
 }
@@ -506,7 +479,7 @@ INSTANTIATE_TEST_SUITE_P(TaskStart, PresetPoints,
                                            PresetCase{"OnePoint", 0, "1", "1", 1},
                                            PresetCase{"TwentyPoints", 0, "20", "16", 20},
                                            PresetCase{"MachineType5TakesTheSecondCount", 5, "9", "9", 9}),
-                         preset_name);
+                         kuvtest::RowName());
 
 // One method's task title in a shipped language: the method and sub-method
 // (with the inner measurement of method 12) and the title expected.
@@ -516,8 +489,6 @@ struct TitleCase {
   int method, sub_method, inner;
   const char* title;
 };
-
-std::string title_name(const ::testing::TestParamInfo<TitleCase>& info) { return info.param.name; }
 
 class MethodTitle : public TaskStart, public ::testing::WithParamInterface<TitleCase> {};
 
@@ -557,4 +528,4 @@ INSTANTIATE_TEST_SUITE_P(
                   "Taper thread with probe - outside"},
         TitleCase{"GearOuterGerman", "deutsch.lng", 12, 0, 0, "Zahnrad und Keilwelle - Standard"},
         TitleCase{"GearInnerEnglish", "english.lng", 12, 1, 1, "Gear and spline - Internal gear"}),
-    title_name);
+    kuvtest::RowName());

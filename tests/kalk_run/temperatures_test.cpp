@@ -26,6 +26,14 @@ class Temperatures : public runtest::RunTest {
     double r[6] = {r1, r2, r3, r4, r5, r6};
     for (int i = 0; i < 6; ++i) kalk::tempeinst.temperatur[i] = r[i];
   }
+  // Hands `text` to the control log's entry of the type given (1 the file
+  // name, 2 a line, 3 the interval) and answers the text the core points
+  // to afterwards.
+  static std::string control_log(int type, std::string text) {
+    char* p = text.data();
+    fnv_Kontrolldatei(type, &p);
+    return p;
+  }
   std::string drive_;
   static inline int count_ = 0;
 };
@@ -71,30 +79,13 @@ TEST_F(Temperatures, ControlLogIntervalAndName) {
     const char* text;
     const char* shown;
   } cases[] = {{"0.05", "   5.0"}, {"99.9", "  99.9"}, {"100", "  99.9"}, {"0.1", "   0.1"}};
-  for (const auto& c : cases) {
-    char buffer[16];
-    std::snprintf(buffer, sizeof buffer, "%s", c.text);
-    char* text = buffer;
-    fnv_Kontrolldatei(3, &text);
-    EXPECT_STREQ(text, c.shown) << c.text;
-  }
-  char longname[] = "a_name_longer_than_23_chars.dat";
-  char* text = longname;
-  fnv_Kontrolldatei(1, &text);
-  EXPECT_STREQ(text, "temptest.dat");
-  char name[] = "mylog.dat";
-  text = name;
-  fnv_Kontrolldatei(1, &text);
-  char line[] = "hello";
-  text = line;
-  fnv_Kontrolldatei(2, &text);
+  for (const auto& c : cases) EXPECT_EQ(control_log(3, c.text), c.shown) << c.text;
+  EXPECT_EQ(control_log(1, "a_name_longer_than_23_chars.dat"), "temptest.dat");
+  control_log(1, "mylog.dat");
+  control_log(2, "hello");
   EXPECT_EQ(kuvtest::read_file(kuvtest::test_folder() + "/mylog.dat"), "hello\r\n");
-  char back[] = "temptest.dat";
-  text = back;
-  fnv_Kontrolldatei(1, &text);
-  char five[] = "5";
-  text = five;
-  fnv_Kontrolldatei(3, &text);
+  control_log(1, "temptest.dat");
+  control_log(3, "5");
 }
 
 TEST_F(Temperatures, OfflineEntryIsBoundedAndCorrected) {
@@ -143,9 +134,7 @@ TEST_F(Temperatures, ControlLogLinesFollowTheIntervalAndTheNewHour) {
   plat::FakeClock clock(plat::LocalTime{2026, 5, 4, 1, 10, 59, 59, 0}, 1);
   plat::set_clock(&clock);
   readings(20.25, 21, 22, 23, 24, 20);
-  char name[] = "ctl.dat";
-  char* text = name;
-  fnv_Kontrolldatei(1, &text);
+  control_log(1, "ctl.dat");
   EXPECT_TRUE(kalk::kontrollzeile(100.123456, "   100.12350", 0.00012, "GB=1"));
   clock.advance_ms(500);
   EXPECT_FALSE(kalk::kontrollzeile(100.0, "x", 0.0, ""));
@@ -162,9 +151,7 @@ TEST_F(Temperatures, ControlLogLinesFollowTheIntervalAndTheNewHour) {
             "   100,12350  gbkw=      0,00012 GB=1\r\n");
   EXPECT_NE(log.find("\r\n11:00:00 "), std::string::npos);
   EXPECT_NE(log.find("\r\n11:05:0"), std::string::npos);
-  char back[] = "temptest.dat";
-  text = back;
-  fnv_Kontrolldatei(1, &text);
+  control_log(1, "temptest.dat");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "kalk/parameters.h"
+#include "row_name.h"
 #include "run2_fixture.h"
 
 namespace {
@@ -83,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LiftCase{"OffLine", 1, 1, 4, 0, 2, 10, 10, false},
                       LiftCase{"NoDistance", 3, 1, 1, 0, 0, 8, 10, false},
                       LiftCase{"MeasuringPoint", 1, 1, 1, 1, 2, 10, 10, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    kuvtest::RowName());
 
 // A set measured against its reference blocks takes the zero offset from
 // the current block's reference block, not from the task's reference size.
@@ -119,10 +120,8 @@ TEST_F(PointCompletion, InstrumentOffsetKeptForTheNextTaskStart) {
   EXPECT_NEAR(kalk::lauf.nullversatz_kopie, 0.0025, 1e-12);
 
   kalk::lauf.nullversatz = 0.0;
-  intptr_t title = 0, picture = 0;
-  char *line1 = nullptr, *line2 = nullptr;
-  int32_t online = 0;
-  fnb_Messaufgabe(&title, &line1, &line2, &picture, &online);
+  runtest::TaskStartCall task_start;
+  task_start();
   EXPECT_NEAR(kalk::lauf.nullversatz, 0.0025, 1e-12);
   EXPECT_EQ(kalk::lauf.nullversatz_gemerkt, 0);
 

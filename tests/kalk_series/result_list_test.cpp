@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 
+#include "core_options.h"
 #include "fixture.h"
 #include "kalk/configuration.h"
 #include "kalk/kalk.h"
@@ -40,8 +41,7 @@ std::string line(int s) {
 class ResultList : public ::testing::Test {
  protected:
   void SetUp() override {
-    kuvtest::write_file(kuvtest::test_folder() + "/kuvxp.ini", "SNAP_GAUGE=0\r\n");
-    fnv_OptionenLesen();
+    kuvtest::core_options("SNAP_GAUGE=0\r\n");
     kalk::nachkomma = 4;
     kalk::akt.zoll = 0;
     kalk::akt.temperaturkorrektur = 0;
@@ -87,8 +87,7 @@ TEST_F(ResultList, TestDimensionP0OfTheThreadMethods) {
   kalk::akt.messkraft = 0.0;
   kalk::akt.einstellmass = 10.33;
   kalk::akt.nennmass = 9.026;
-  kuvtest::write_file(kuvtest::test_folder() + "/kuvxp.ini", "PRUEFMASS=1\r\n");
-  fnv_OptionenLesen();
+  kuvtest::core_options("PRUEFMASS=1\r\n");
   two_points(3, 1, 10.33, 10.329, 10.3295);
   fnb_AuswertenMessreihe(9, 0);
   EXPECT_EQ(line(1).substr(0, 15), "  1  " + length(kalk::messpunkt[1][1])) << line(1);

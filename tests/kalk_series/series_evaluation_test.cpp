@@ -6,10 +6,12 @@
 #include <cstring>
 #include <string>
 
+#include "core_options.h"
 #include "fixture.h"
 #include "kalk/kalk.h"
 #include "kalk/records.h"
 #include "kalk/zustand.h"
+#include "row_name.h"
 
 namespace {
 
@@ -66,7 +68,7 @@ const NeedCase need_cases[] = {
     {"Method19Point", 19, 0, 0, 1, 1},
 };
 INSTANTIATE_TEST_SUITE_P(Methods, PointComplete, ::testing::ValuesIn(need_cases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         kuvtest::RowName());
 
 TEST(SeriesEvaluation, PointCycleOfTwoSeriesPerPoint) {
   task(1, 1, 2);
@@ -117,8 +119,7 @@ TEST(SeriesEvaluation, GoToPointBeyondTheRecordsIsRefused) {
 // A point at or beyond the point-record limit gets no record writes but is
 // counted.
 TEST(SeriesEvaluation, PointBeyondTheLimitWritesNoRecord) {
-  kuvtest::write_file(kuvtest::test_folder() + "/kuvxp.ini", "[Options]\nFARBE=1\n");
-  fnv_OptionenLesen();
+  kuvtest::core_options("[Options]\nFARBE=1\n");
   if (fnl_OptionWert(89) == 0) GTEST_SKIP() << "option 89 not set by this options file";
   task(3, 0, 100);
   kalk::akt.mstelle = 41;

@@ -8,6 +8,7 @@
 #include "fixture.h"
 #include "kalk/kalk.h"
 #include "kalk/records.h"
+#include "row_name.h"
 
 namespace {
 
@@ -26,6 +27,16 @@ void measured_series() {
     kalk::lauf.punktz[i] = 0.0;
   }
   kalk::lauf.mittelwert = 2.0;
+}
+
+// Over the measured series, replays series `series` of point `point` from
+// the stored series file written with `text`.
+void replay(const std::string& text, int point, int series) {
+  series_file(text);
+  measured_series();
+  kalk::akt.mstelle = point;
+  kalk::lauf.reihe = series;
+  fnv_MessreiheLesen();
 }
 
 struct CountCase {
@@ -56,7 +67,7 @@ const CountCase count_cases[] = {
     {"KeyMissing", "Messreihen=5", 1, 0, 0},
 };
 INSTANTIATE_TEST_SUITE_P(Keys, SeriesCount, ::testing::ValuesIn(count_cases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         kuvtest::RowName());
 
 TEST(SeriesFile, MissingFileCountsNoSeries) {
   std::snprintf(kalk::lauf.messreihendatei, sizeof kalk::lauf.messreihendatei, "fehlt.txt");
@@ -111,11 +122,7 @@ const char* stored =
     "------------------------------\n";
 
 TEST(SeriesReplay, ReplacesTheSeriesWithTheStoredOne) {
-  series_file(stored);
-  measured_series();
-  kalk::akt.mstelle = 1;
-  kalk::lauf.reihe = 0;
-  fnv_MessreiheLesen();
+  replay(stored, 1, 0);
   EXPECT_EQ(kalk::lauf.punktanzahl, 2);
   EXPECT_DOUBLE_EQ(kalk::lauf.punktwerte[1], 10.0);
   EXPECT_DOUBLE_EQ(kalk::lauf.punktwerte[2], 12.0);
@@ -136,11 +143,7 @@ class SeriesReplayKeeps : public ::testing::TestWithParam<KeepCase> {};
 // A missing point or series key, fewer sample lines than announced, and a
 // count beyond the series capacity all keep the measured series.
 TEST_P(SeriesReplayKeeps, TheMeasuredSeries) {
-  series_file(stored);
-  measured_series();
-  kalk::akt.mstelle = GetParam().point;
-  kalk::lauf.reihe = GetParam().series;
-  fnv_MessreiheLesen();
+  replay(stored, GetParam().point, GetParam().series);
   EXPECT_EQ(kalk::lauf.punktanzahl, 3);
   EXPECT_DOUBLE_EQ(kalk::lauf.punktwerte[3], 3.0);
   EXPECT_DOUBLE_EQ(kalk::lauf.mittelwert, 2.0);
@@ -152,7 +155,7 @@ const KeepCase keep_cases[] = {
     {"FewerSampleLines", 2, 0},
 };
 INSTANTIATE_TEST_SUITE_P(Replay, SeriesReplayKeeps, ::testing::ValuesIn(keep_cases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         kuvtest::RowName());
 
 // A count beyond the series capacity replays the samples that fit.
 TEST(SeriesReplay, CountBeyondCapacityIsClamped) {
@@ -162,11 +165,7 @@ TEST(SeriesReplay, CountBeyondCapacityIsClamped) {
     std::snprintf(line, sizeof line, "i=%2d x=%12.5lf y=%12.5lf z=%12.5lf\n", i, 1.0 * i, 0.0, 0.0);
     text += line;
   }
-  series_file(text);
-  measured_series();
-  kalk::akt.mstelle = 1;
-  kalk::lauf.reihe = 0;
-  fnv_MessreiheLesen();
+  replay(text, 1, 0);
   EXPECT_EQ(kalk::lauf.punktanzahl, 20);
   EXPECT_DOUBLE_EQ(kalk::lauf.punktwerte[20], 20.0);
   EXPECT_DOUBLE_EQ(kalk::lauf.mittelwert, 10.5);

@@ -186,10 +186,8 @@ class WholeMeasurement : public runtest::RunTest {
   static void start_task() {
     int hardware = 0;
     ASSERT_EQ(fnl_CheckMessbed(&hardware), 0);
-    intptr_t title = 0, picture = 0;
-    char *line1 = nullptr, *line2 = nullptr;
-    int32_t online = 0;
-    fnb_Messaufgabe(&title, &line1, &line2, &picture, &online);
+    runtest::TaskStartCall task_start;
+    task_start();
     EXPECT_EQ(fnb_AuswertenMessreihe(8, 0), 1);
     EXPECT_EQ(fnb_AuswertenMessreihe(5, 0), 1);
   }

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "config/parameter_internal.h"
+#include "core_options.h"
 #include "files/gauge_block_sets_internal.h"
 #include "fixture.h"
 #include "kalk/kalk.h"
@@ -296,8 +297,7 @@ TEST_F(CheckPins, InCsvModeLinesBeginWithAnApostropheAndCarryMillimetres) {
 }
 
 TEST_F(CheckPins, TheSecondPassTakesSevenMoreReadingsPerPin) {
-  kuvtest::write_file(kuvtest::test_folder() + "/kuvxp.ini", "Harvel=1\r\n");
-  fnv_OptionenLesen();
+  kuvtest::core_options("Harvel=1\r\n");
   for (double& w : zweitwerte.messwert[0]) w = -9999.0;
   EXPECT_EQ(a(17), 1);  // every pin has its first pass: the second pass starts
   EXPECT_EQ(zweitmessung, 1);

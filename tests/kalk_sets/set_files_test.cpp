@@ -10,6 +10,7 @@
 #include "fixture.h"
 #include "kalk/kalk.h"
 #include "platform/paths.h"
+#include "row_name.h"
 #include "sets_fixture.h"
 
 using namespace kalk;
@@ -158,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(Files, DamagedSetFiles,
                                            Schaden{"Tiny", 100, 3}, Schaden{"Empty", 0, 3},
                                            Schaden{"CountAbove151", dateigroesse, 152},
                                            Schaden{"NegativeCount", dateigroesse, -1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         kuvtest::RowName());
 
 TEST_F(SetFiles, AMissingFileLeavesAnEmptySetAndANameEndsWithinItsField) {
   Aufruf a;

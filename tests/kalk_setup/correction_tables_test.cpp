@@ -14,11 +14,12 @@
 #include "kalk/kalk.h"
 #include "kalk/records.h"
 #include "platform/paths.h"
+#include "row_name.h"
 #include "setup_fixture.h"
 
 namespace {
 
-std::string in_folder(const std::string& name) { return kuvtest::test_folder() + "/" + name; }
+using setuptest::in_folder;
 
 class Correction : public setuptest::SetupTest {
  protected:
@@ -165,7 +166,7 @@ const ImportCase import_cases[] = {
     {"CountOfTenDigits", "1\r\n1\r\n0\r\n9999999999\r\n" + values(1, 501), 1, 501, 1, 0, {1, 2}},
 };
 INSTANTIATE_TEST_SUITE_P(File, CorrectionImport, ::testing::ValuesIn(import_cases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         kuvtest::RowName());
 
 TEST_F(Correction, ImportOfANumberOutsideTheTablesEndsAndKeepsTheFile) {
   // Only tables 0 to 4 are imported; the last axis's table is the editor's.
@@ -230,7 +231,7 @@ const CountCase count_cases[] = {
     {"IntMin", "-2147483648", 5},
 };
 INSTANTIATE_TEST_SUITE_P(Editor, CorrectionCount, ::testing::ValuesIn(count_cases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         kuvtest::RowName());
 
 TEST_F(Correction, SpacingAndStartRules) {
   kalk::korrtab[0][0] = 5;

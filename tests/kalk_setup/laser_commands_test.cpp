@@ -12,12 +12,13 @@
 #include "kalk/records.h"
 #include "laser2/laser2.h"
 #include "platform/paths.h"
+#include "row_name.h"
 #include "setup_fixture.h"
 #include "sim/laser.h"
 
 namespace {
 
-std::string in_folder(const std::string& name) { return kuvtest::test_folder() + "/" + name; }
+using setuptest::in_folder;
 
 class LaserCommand : public setuptest::SetupTest {
  protected:
@@ -74,7 +75,7 @@ const FindCase find_cases[] = {
     {"MissingFunction", "libsiosusb_nocount.so", 1, 0},
 };
 INSTANTIATE_TEST_SUITE_P(Library, LaserSearch, ::testing::ValuesIn(find_cases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         kuvtest::RowName());
 
 TEST_F(LaserCommand, OpenLaserIsNotSearchedAgain) {
   install("libsiosusb.so");

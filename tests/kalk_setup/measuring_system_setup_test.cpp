@@ -12,6 +12,7 @@
 #include "kalk/records.h"
 #include "placeholders.h"
 #include "platform/paths.h"
+#include "row_name.h"
 #include "service/service.h"
 #include "setup_fixture.h"
 #include "sim/ibr.h"
@@ -96,7 +97,7 @@ const TypeCase type_cases[] = {
     {"LastRowType1", 15, 0, "", 1, 0, 1, 1, 0},
 };
 INSTANTIATE_TEST_SUITE_P(Set, MachineTypes, ::testing::ValuesIn(type_cases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         kuvtest::RowName());
 
 TEST_F(MachineSetup, StandOfType4StartsWithItsModelAndOneForce) {
   options("VUDDE250_Address=2\n");

@@ -15,14 +15,14 @@
 #include "kalk/records.h"
 #include "kalk/records_files.h"
 #include "platform/paths.h"
+#include "row_name.h"
 #include "setup_fixture.h"
 
 namespace {
 
 using setuptest::device_answers;
 using setuptest::device_calls;
-
-std::string in_folder(const std::string& name) { return kuvtest::test_folder() + "/" + name; }
+using setuptest::in_folder;
 
 class PointOutput : public setuptest::SetupTest {
  protected:
@@ -70,7 +70,7 @@ const KindCase kind_cases[] = {
     {"Mode2Kind0", 2, 0, false}, {"Mode2Kind3", 2, 3, true},
 };
 INSTANTIATE_TEST_SUITE_P(Output, PointKinds, ::testing::ValuesIn(kind_cases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         kuvtest::RowName());
 
 TEST_F(PointOutput, ChannelWithoutAnOutsideDeviceSendsNothing) {
   kalk::seriell.kanal[0].verwendung = 1;

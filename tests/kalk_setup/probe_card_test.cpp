@@ -11,6 +11,7 @@
 #include "kalk/kalk.h"
 #include "kalk/records.h"
 #include "placeholders.h"
+#include "row_name.h"
 #include "setup_fixture.h"
 
 namespace {
@@ -92,7 +93,7 @@ const GainCase gain_cases[] = {
     {"SecondProbeModeSets200Again", "GainTest=300\nInductive_Probe=2\n", 300},
 };
 INSTANTIATE_TEST_SUITE_P(Options, ProbeGain, ::testing::ValuesIn(gain_cases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         kuvtest::RowName());
 
 TEST_F(ProbeCard, CalibratedProbeKeepsDriverAndOffset) {
   kalk::lauf.tasterkalibriert = 1;

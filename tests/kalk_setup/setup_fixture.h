@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "config/parameter_internal.h"
+#include "core_options.h"
 #include "device_journal.h"
 #include "fixture.h"
 #include "kalk/kalk.h"
@@ -22,6 +23,11 @@ namespace setuptest {
 using kalktest::device_answers;
 using kalktest::device_calls;
 using kalktest::DeviceAnswers;
+
+// The host path of the file `name` in the case's folder.
+inline std::string in_folder(const std::string& name) {
+  return kuvtest::test_folder() + "/" + name;
+}
 
 class SetupTest : public ::testing::Test {
  protected:
@@ -40,10 +46,7 @@ class SetupTest : public ::testing::Test {
   void TearDown() override { options(""); }
 
   // Writes the options file and has the core read it again.
-  static void options(const std::string& text) {
-    kuvtest::write_file(kuvtest::test_folder() + "/kuvxp.ini", text);
-    fnv_OptionenLesen();
-  }
+  static void options(const std::string& text) { kuvtest::core_options(text); }
 
  private:
   kalktest::WorkingFolder working_folder_;

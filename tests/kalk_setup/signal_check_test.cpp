@@ -13,6 +13,7 @@
 #include "interfaces/ik220.h"
 #include "kalk/kalk.h"
 #include "kalk/records.h"
+#include "row_name.h"
 #include "run/run_internal.h"
 #include "setup_fixture.h"
 #include "sim/ik220.h"
@@ -115,7 +116,7 @@ const BitCase bit_cases[] = {
     {"Axis3NotByBits1And2", "IK220_SignalCheck=3\n", 3, 1},
 };
 INSTANTIATE_TEST_SUITE_P(Options, SignalCheckBits, ::testing::ValuesIn(bit_cases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         kuvtest::RowName());
 
 TEST_F(SignalCheck, WithoutReferenceTheFirstFailureIsMarkedAndNoRunStarts) {
   options("No_Reference=4\n");  // axis 3

@@ -7,6 +7,7 @@
 #include "config/parameter_internal.h"
 #include "kalk/kalk.h"
 #include "kalk/records.h"
+#include "row_name.h"
 #include "setup_fixture.h"
 
 namespace {
@@ -117,7 +118,7 @@ const WindowCase window_cases[] = {
     {"HeightWindowWithoutPoint", 13, 0, 0, 0, 0, 1, 0, 2, 1, 0, 0},
 };
 INSTANTIATE_TEST_SUITE_P(Methods, TaperWindowControls, ::testing::ValuesIn(window_cases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         kuvtest::RowName());
 
 TEST_F(TaperWindow, StylusOption) {
   kalk::konf.taststiftwahl = 0;

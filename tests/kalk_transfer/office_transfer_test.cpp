@@ -12,6 +12,7 @@
 #include <string>
 #include <thread>
 
+#include "core_options.h"
 #include "files/transfer_codes.h"
 #include "fixture.h"
 #include "kalk/kalk.h"
@@ -154,8 +155,7 @@ class ExcelIni : public OfficeTransfer {
   void option87(int wert) {
     char zeile[32];
     std::snprintf(zeile, sizeof zeile, "PELTRIX=%d\r\n", wert);
-    write_file(test_folder() + "/kuvxp.ini", zeile);
-    fnv_OptionenLesen();
+    kuvtest::core_options(zeile);
   }
 };
 

@@ -11,6 +11,7 @@
 #include "files/transfer_codes.h"
 #include "kalk/kalk.h"
 #include "kalk/records.h"
+#include "row_name.h"
 #include "transfer_fixture.h"
 
 using namespace kalk;
@@ -76,9 +77,7 @@ INSTANTIATE_TEST_SUITE_P(Items, SinglePoint,
                                            Posten{3, 7, 0, 0.0, "ReferenceSpanTooEarly"},
                                            Posten{3, 9, 2, 0.0004, "ReferenceSpanAtNine"},
                                            Posten{8, 9, 0, 0.0, "UnknownItem"}),
-                         [](const ::testing::TestParamInfo<Posten>& info) {
-                           return std::string(info.param.name);
-                         });
+                         kuvtest::RowName());
 
 TEST_F(RepeatStatistics, ReferenceSpanAgainstTheLimitOfTheClass) {
   glob.referenzmass = 0.0;
