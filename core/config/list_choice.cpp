@@ -51,13 +51,21 @@ void groesse_setzen(double& ziel, double wert) {
   ziel = wert;
 }
 
+// Entry n of a value table taken over as a size (see groesse_setzen), with
+// its number: answers ergebnis, or keine_regel (and nothing changes) when the
+// table does not hold the entry.
+int eintrag_setzen(int n, const double* tabelle, int plaetze, double& groesse, int32_t& nr,
+                   int ergebnis) {
+  if (!in_tabelle(n, tabelle, plaetze)) return keine_regel;
+  groesse_setzen(groesse, tabelle[n]);
+  nr = n;
+  return ergebnis;
+}
+
 // The rules by field code; each stores entry n and answers the result, or
 // keine_regel for an entry the table does not hold.
 int kraft(int n) {
-  if (!in_tabelle(n, messkraefte, kraftplaetze)) return keine_regel;
-  groesse_setzen(akt.messkraft, messkraefte[n]);
-  akt.messkraftnr = n;
-  return 0;
+  return eintrag_setzen(n, messkraefte, kraftplaetze, akt.messkraft, akt.messkraftnr, 0);
 }
 // Field 8: the text of choice n (1..3); the pin sets of method 14 keep choice 3 and rebuild the
 // rows.
@@ -72,13 +80,12 @@ int feld8(int n) {
 }
 // Field 13: the inner setting standard n of its table, which the run then measures against.
 int einstellnormal2(int n) {
-  if (!in_tabelle(n, normal2, normalplaetze)) return keine_regel;
-  groesse_setzen(akt.referenznormal, normal2[n]);
-  akt.referenznormalnr = n;
+  const int ergebnis =
+      eintrag_setzen(n, normal2, normalplaetze, akt.referenznormal, akt.referenznormalnr, 0);
   // The chosen reference standard is the inner setting-standard size that
   // the run measures against.
-  lauf.einstellmass_innen = akt.referenznormal;
-  return 0;
+  if (ergebnis != keine_regel) lauf.einstellmass_innen = akt.referenznormal;
+  return ergebnis;
 }
 // Field 19: wire series n (1..3) with its name; the best-wire choice is forgotten.
 int drahtreihe(int n) {
@@ -130,10 +137,7 @@ int kugel(int n) {
 // Fields 23 and 67: roller n of the roller set, the roller a gear task over rollers measures
 // with; the gear ball chosen stays.
 int rolle(int n) {
-  if (!in_tabelle(n, rollen, rollenplaetze)) return keine_regel;
-  groesse_setzen(konf.rollendurchmesser, rollen[n]);
-  konf.rollennr = n;
-  return 0;
+  return eintrag_setzen(n, rollen, rollenplaetze, konf.rollendurchmesser, konf.rollennr, 0);
 }
 // Field 28: the switch of field 28 (entry 1 off, 2 on).
 int feld28(int n) {
@@ -160,11 +164,7 @@ int kegelwahl(int n) {
 int zahnradkugel(int n) {
   const int s = bericht.zahnradkugelsatz;
   if (s < 1 || s > 3) return keine_regel;
-  const double* satz = zahnradkugeln + 31 * (s - 1);
-  if (!in_tabelle(n, satz, 30)) return keine_regel;
-  groesse_setzen(bericht.kugelwahl, satz[n]);
-  bericht.kugelnr = n;
-  return 0;
+  return eintrag_setzen(n, zahnradkugeln + 31 * (s - 1), 30, bericht.kugelwahl, bericht.kugelnr, 0);
 }
 // Field 52: the gear kind (0-based); kind 2 under sub-method 2 measures outside.
 int zahnradart(int n) {
@@ -211,10 +211,7 @@ int feld63(int n) {
 }
 // Field 68: outer setting standard n of its table.
 int einstellnormal1(int n) {
-  if (!in_tabelle(n, normal1, normalplaetze)) return keine_regel;
-  groesse_setzen(konf.normal1wahl, normal1[n]);
-  konf.normal1nr = n;
-  return 2;
+  return eintrag_setzen(n, normal1, normalplaetze, konf.normal1wahl, konf.normal1nr, 2);
 }
 // Field 70: choice 70 (0-based).
 int wahl70(int n) {
