@@ -120,6 +120,21 @@ int channel_call(const char* name, std::initializer_list<long long> values, uint
   return 1;
 }
 
+// A driver call on a latch register of a channel, under the card's lock:
+// notes the call and, for a channel and register of the card, runs act on the
+// channel and answers 1; else *out (when given) becomes 0 and it answers 0.
+template <class Out, class Act>
+int register_call(const char* name, uint16_t axis, uint16_t latch, Out* out, Act act) {
+  std::lock_guard<std::mutex> g(lock);
+  note(std::string(name) + "(" + args({axis, latch}) + ")");
+  if (!valid(axis) || latch >= latch_registers) {
+    if (out) *out = 0;
+    return 0;
+  }
+  act(card().channel[axis]);
+  return 1;
+}
+
 }  // namespace
 
 // The card goes back to its state at load.
@@ -318,39 +333,27 @@ int IK220LatchInt(uint16_t axis) {
 // Whether a latch register holds a count, into *latched; a pending software latch counts
 // down one poll. 1, or 0 for an unknown axis or register.
 int IK220Latched(uint16_t axis, uint16_t latch, int32_t* latched) {
-  std::lock_guard<std::mutex> g(lock);
-  note("IK220Latched(" + args({axis, latch}) + ")");
-  if (!valid(axis) || latch >= latch_registers) {
-    if (latched) *latched = 0;
-    return 0;
-  }
-  Channel& c = card().channel[axis];
-  if (latch == 0 && c.pending_polls >= 0 && fault_of(axis) != Fault::latch_never) {
-    if (c.pending_polls == 0) {
-      c.pending_polls = -1;
-      store(axis, 0);
-    } else {
-      --c.pending_polls;
+  return register_call("IK220Latched", axis, latch, latched, [&](Channel& c) {
+    if (latch == 0 && c.pending_polls >= 0 && fault_of(axis) != Fault::latch_never) {
+      if (c.pending_polls == 0) {
+        c.pending_polls = -1;
+        store(axis, 0);
+      } else {
+        --c.pending_polls;
+      }
     }
-  }
-  if (latched) *latched = c.latched[latch] ? 1 : 0;
-  return 1;
+    if (latched) *latched = c.latched[latch] ? 1 : 0;
+  });
 }
 
 // The count of a latch register (the live count before any latch) into *count, and the
 // register is free again; 1, or 0 for an unknown axis or register.
 int IK220Read48(uint16_t axis, uint16_t latch, double* count) {
-  std::lock_guard<std::mutex> g(lock);
-  note("IK220Read48(" + args({axis, latch}) + ")");
-  if (!valid(axis) || latch >= latch_registers) {
-    if (count) *count = 0.0;
-    return 0;
-  }
-  Channel& c = card().channel[axis];
-  double value = c.ever_latched[latch] ? c.stored[latch] : live_count(axis);
-  c.latched[latch] = false;
-  if (count) *count = value;
-  return 1;
+  return register_call("IK220Read48", axis, latch, count, [&](Channel& c) {
+    double value = c.ever_latched[latch] ? c.stored[latch] : live_count(axis);
+    c.latched[latch] = false;
+    if (count) *count = value;
+  });
 }
 
 }  // extern "C"
