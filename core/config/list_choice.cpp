@@ -62,6 +62,14 @@ int eintrag_setzen(int n, const double* tabelle, int plaetze, double& groesse, i
   return ergebnis;
 }
 
+// The rule of a choice stored 0-based (entry 1 is 0) in its field; answers
+// ergebnis.
+template <int32_t* feld, int ergebnis>
+int nullbasiert(int n) {
+  *feld = n - 1;
+  return ergebnis;
+}
+
 // The rules by field code; each stores entry n and answers the result, or
 // keine_regel for an entry the table does not hold.
 int kraft(int n) {
@@ -139,11 +147,6 @@ int kugel(int n) {
 int rolle(int n) {
   return eintrag_setzen(n, rollen, rollenplaetze, konf.rollendurchmesser, konf.rollennr, 0);
 }
-// Field 28: the switch of field 28 (entry 1 off, 2 on).
-int feld28(int n) {
-  akt.feld28schalter = n - 1;
-  return 1;
-}
 // Field 31: taper ratio n (1..4).
 int kegelverhaeltnis(int n) {
   if (n < 1 || n > 4) return keine_regel;
@@ -154,11 +157,6 @@ int kegelverhaeltnis(int n) {
 int feld32(int n) {
   akt.kegelflag1 = 2 - n;
   return 0;
-}
-// Field 35: the taper choice (0-based).
-int kegelwahl(int n) {
-  akt.kegelwahl = n - 1;
-  return 2;
 }
 // Field 48: ball n of the chosen gear ball set.
 int zahnradkugel(int n) {
@@ -192,11 +190,6 @@ int variante(int n) {
   else if (amp.mv == 7) fnv_KegelvarianteSetzen(n);
   return 2;
 }
-// Field 61: the stylus choice (0-based).
-int taststift(int n) {
-  konf.taststiftwahl = n - 1;
-  return 2;
-}
 // Field 62: contact ball n of the stylus's contact-ball table.
 int taststiftkugel(int n) {
   if (!in_tabelle(n, konf.kontaktkugeln[0], kontaktplaetze)) return keine_regel;
@@ -204,24 +197,9 @@ int taststiftkugel(int n) {
   konf.kontaktkugelwahl[0] = n;
   return 0;
 }
-// Field 63: the kind of check (0-based).
-int feld63(int n) {
-  par.pruefungsart = n - 1;
-  return 0;
-}
 // Field 68: outer setting standard n of its table.
 int einstellnormal1(int n) {
   return eintrag_setzen(n, normal1, normalplaetze, konf.normal1wahl, konf.normal1nr, 2);
-}
-// Field 70: choice 70 (0-based).
-int wahl70(int n) {
-  par.wahl70 = n - 1;
-  return 2;
-}
-// Field 74: the opening mode of the bending device (0-based).
-int biegemodus(int n) {
-  geraet.aufbiegungsmodus = n - 1;
-  return 2;
 }
 // Field 80: the clamping direction (0-based); a change makes the results invalid.
 int spannrichtung(int n) {
@@ -233,11 +211,6 @@ int spannrichtung(int n) {
 int verfahren10(int n) {
   if (amp.mv != 10) return 0;
   messsystem.verfahren10 = n - 1;
-  return 2;
-}
-// Field 83: the opening kind (0-based).
-int biegeart(int n) {
-  amp.aufbiegungsart = n - 1;
   return 2;
 }
 // Field 84: reference set n (1..3) with its name.
@@ -280,24 +253,24 @@ constexpr regel_t regeln[] = {
     {21, kugelsatz},
     {22, kugel},
     {23, rolle},
-    {28, feld28},
+    {28, nullbasiert<&akt.feld28schalter, 1>},  // the switch: entry 1 off, 2 on
     {31, kegelverhaeltnis},
     {32, feld32},
-    {35, kegelwahl},
+    {35, nullbasiert<&akt.kegelwahl, 2>},  // the taper choice
     {48, zahnradkugel},
     {52, zahnradart},
     {53, zahnradkugelsatz},
     {57, variante},
-    {61, taststift},
+    {61, nullbasiert<&konf.taststiftwahl, 2>},  // the stylus choice
     {62, taststiftkugel},
-    {63, feld63},
+    {63, nullbasiert<&par.pruefungsart, 0>},  // the kind of check
     {67, rolle},
     {68, einstellnormal1},
-    {70, wahl70},
-    {74, biegemodus},
+    {70, nullbasiert<&par.wahl70, 2>},               // choice 70
+    {74, nullbasiert<&geraet.aufbiegungsmodus, 2>},  // the bending device's opening mode
     {80, spannrichtung},
     {82, verfahren10},
-    {83, biegeart},
+    {83, nullbasiert<&amp.aufbiegungsart, 2>},  // the opening kind
     {84, referenzsatz},
     {86, ttaster},
     {87, zubehoer},
