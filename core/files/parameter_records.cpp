@@ -758,27 +758,29 @@ Zeilenwert zeile22(const Satzzeile& z) {
   }
 }
 
-// Line 23: nominal plus upper deviation of the gear, the mean result of
-// the taper's points, the first point of the chain, or the placeholder.
-Zeilenwert zeile23(const Satzzeile& z) {
+// What lines 23 and 24 write: the gear's nominal size plus its deviation
+// abmass, the mean of element `element` of the taper's points, the first
+// (erste) or last point of the largest chain, or the placeholder marke.
+Zeilenwert zeile23_24(const Satzzeile& z, double abmass, int element, bool erste,
+                      const char* marke) {
   switch (ergebnisart()) {
-    case Ergebnisart::zahnrad: return zahl(z, akt.nennmass + akt.abmass_oben);
-    case Ergebnisart::kegel: return kegelmittel() ? zahl(z, punktmittel(1)) : text("23");
-    case Ergebnisart::kette: return zahl(groesste_kette().erste, 2, 0);
-    default: return text("23");
+    case Ergebnisart::zahnrad: return zahl(z, akt.nennmass + abmass);
+    case Ergebnisart::kegel: return kegelmittel() ? zahl(z, punktmittel(element)) : text(marke);
+    case Ergebnisart::kette: {
+      const kette_t k = groesste_kette();
+      return zahl(erste ? k.erste : k.letzte, 2, 0);
+    }
+    default: return text(marke);
   }
 }
 
+// Line 23: nominal plus upper deviation of the gear, the mean result of
+// the taper's points, the first point of the chain, or the placeholder.
+Zeilenwert zeile23(const Satzzeile& z) { return zeile23_24(z, akt.abmass_oben, 1, true, "23"); }
+
 // Line 24: nominal plus lower deviation of the gear, the mean of element 0
 // of the taper's points, the last point of the chain, or the placeholder.
-Zeilenwert zeile24(const Satzzeile& z) {
-  switch (ergebnisart()) {
-    case Ergebnisart::zahnrad: return zahl(z, akt.nennmass + akt.abmass_unten);
-    case Ergebnisart::kegel: return kegelmittel() ? zahl(z, punktmittel(0)) : text("24");
-    case Ergebnisart::kette: return zahl(groesste_kette().letzte, 2, 0);
-    default: return text("24");
-  }
-}
+Zeilenwert zeile24(const Satzzeile& z) { return zeile23_24(z, akt.abmass_unten, 0, false, "24"); }
 
 // Line 25: the companion record's name, which keeps all the room its field
 // has; a marker line is none. The writer's blocks follow line 24.
