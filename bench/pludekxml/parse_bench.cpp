@@ -108,24 +108,29 @@ void Bytes(benchmark::State& state, const std::string& bytes) {
   state.SetBytesProcessed((int64_t)state.iterations() * (int64_t)bytes.size());
 }
 
+// Times parse, which answers whether the document was well-formed, once per
+// iteration; a document that is not ends the benchmark with an error.
+template <class Parse>
+void TimeParse(benchmark::State& state, Parse parse) {
+  for (auto _ : state) {
+    auto ok = parse();
+    benchmark::DoNotOptimize(ok);
+    if (!ok) state.SkipWithError("not well-formed");
+  }
+}
+
 // The document class from memory.
 void OwnMemory(benchmark::State& state, int encoding) {
   const std::string& bytes = Document(state.range(0), encoding);
   pludekxml::XmlDoc doc;
-  for (auto _ : state) {
-    bool ok;
-    if (encoding == utf_8) {
-      std::string text = bytes;
-      bool lost = false;
-      int n = pludekxml::Utf8ToAnsiInPlace(text.data(), (int)text.size(), &lost);
-      text.resize((size_t)n);
-      ok = doc.SetText(std::move(text));
-    } else {
-      ok = doc.SetText(bytes);
-    }
-    benchmark::DoNotOptimize(ok);
-    if (!ok) state.SkipWithError("not well-formed");
-  }
+  TimeParse(state, [&] {
+    if (encoding != utf_8) return doc.SetText(bytes);
+    std::string text = bytes;
+    bool lost = false;
+    int n = pludekxml::Utf8ToAnsiInPlace(text.data(), (int)text.size(), &lost);
+    text.resize((size_t)n);
+    return doc.SetText(std::move(text));
+  });
   Bytes(state, bytes);
 }
 
@@ -133,33 +138,23 @@ void OwnMemory(benchmark::State& state, int encoding) {
 void OwnFile(benchmark::State& state, int encoding) {
   const std::string& path = DocumentFile(state.range(0), encoding);
   pludekxml::XmlDoc doc;
-  for (auto _ : state) {
-    bool ok = doc.LoadFile(path.c_str());
-    benchmark::DoNotOptimize(ok);
-    if (!ok) state.SkipWithError("not well-formed");
-  }
+  TimeParse(state, [&] { return doc.LoadFile(path.c_str()); });
   Bytes(state, Document(state.range(0), encoding));
 }
 
+// pugixml from memory, for comparison.
 void PugiMemory(benchmark::State& state, int encoding) {
   const std::string& bytes = Document(state.range(0), encoding);
   pugi::xml_document doc;
-  for (auto _ : state) {
-    pugi::xml_parse_result ok = doc.load_buffer(bytes.data(), bytes.size());
-    benchmark::DoNotOptimize(ok);
-    if (!ok) state.SkipWithError("not well-formed");
-  }
+  TimeParse(state, [&] { return doc.load_buffer(bytes.data(), bytes.size()); });
   Bytes(state, bytes);
 }
 
+// pugixml from a file, for comparison.
 void PugiFile(benchmark::State& state, int encoding) {
   const std::string& path = DocumentFile(state.range(0), encoding);
   pugi::xml_document doc;
-  for (auto _ : state) {
-    pugi::xml_parse_result ok = doc.load_file(path.c_str());
-    benchmark::DoNotOptimize(ok);
-    if (!ok) state.SkipWithError("not well-formed");
-  }
+  TimeParse(state, [&] { return doc.load_file(path.c_str()); });
   Bytes(state, Document(state.range(0), encoding));
 }
 

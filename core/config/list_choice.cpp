@@ -51,13 +51,29 @@ void groesse_setzen(double& ziel, double wert) {
   ziel = wert;
 }
 
+// Entry n of a value table taken over as a size (see groesse_setzen), with
+// its number: answers ergebnis, or keine_regel (and nothing changes) when the
+// table does not hold the entry.
+int eintrag_setzen(int n, const double* tabelle, int plaetze, double& groesse, int32_t& nr,
+                   int ergebnis) {
+  if (!in_tabelle(n, tabelle, plaetze)) return keine_regel;
+  groesse_setzen(groesse, tabelle[n]);
+  nr = n;
+  return ergebnis;
+}
+
+// The rule of a choice stored 0-based (entry 1 is 0) in its field; answers
+// ergebnis.
+template <int32_t* feld, int ergebnis>
+int nullbasiert(int n) {
+  *feld = n - 1;
+  return ergebnis;
+}
+
 // The rules by field code; each stores entry n and answers the result, or
 // keine_regel for an entry the table does not hold.
 int kraft(int n) {
-  if (!in_tabelle(n, messkraefte, kraftplaetze)) return keine_regel;
-  groesse_setzen(akt.messkraft, messkraefte[n]);
-  akt.messkraftnr = n;
-  return 0;
+  return eintrag_setzen(n, messkraefte, kraftplaetze, akt.messkraft, akt.messkraftnr, 0);
 }
 // Field 8: the text of choice n (1..3); the pin sets of method 14 keep choice 3 and rebuild the
 // rows.
@@ -72,13 +88,12 @@ int feld8(int n) {
 }
 // Field 13: the inner setting standard n of its table, which the run then measures against.
 int einstellnormal2(int n) {
-  if (!in_tabelle(n, normal2, normalplaetze)) return keine_regel;
-  groesse_setzen(akt.referenznormal, normal2[n]);
-  akt.referenznormalnr = n;
+  const int ergebnis =
+      eintrag_setzen(n, normal2, normalplaetze, akt.referenznormal, akt.referenznormalnr, 0);
   // The chosen reference standard is the inner setting-standard size that
   // the run measures against.
-  lauf.einstellmass_innen = akt.referenznormal;
-  return 0;
+  if (ergebnis != keine_regel) lauf.einstellmass_innen = akt.referenznormal;
+  return ergebnis;
 }
 // Field 19: wire series n (1..3) with its name; the best-wire choice is forgotten.
 int drahtreihe(int n) {
@@ -130,15 +145,7 @@ int kugel(int n) {
 // Fields 23 and 67: roller n of the roller set, the roller a gear task over rollers measures
 // with; the gear ball chosen stays.
 int rolle(int n) {
-  if (!in_tabelle(n, rollen, rollenplaetze)) return keine_regel;
-  groesse_setzen(konf.rollendurchmesser, rollen[n]);
-  konf.rollennr = n;
-  return 0;
-}
-// Field 28: the switch of field 28 (entry 1 off, 2 on).
-int feld28(int n) {
-  akt.feld28schalter = n - 1;
-  return 1;
+  return eintrag_setzen(n, rollen, rollenplaetze, konf.rollendurchmesser, konf.rollennr, 0);
 }
 // Field 31: taper ratio n (1..4).
 int kegelverhaeltnis(int n) {
@@ -151,20 +158,11 @@ int feld32(int n) {
   akt.kegelflag1 = 2 - n;
   return 0;
 }
-// Field 35: the taper choice (0-based).
-int kegelwahl(int n) {
-  akt.kegelwahl = n - 1;
-  return 2;
-}
 // Field 48: ball n of the chosen gear ball set.
 int zahnradkugel(int n) {
   const int s = bericht.zahnradkugelsatz;
   if (s < 1 || s > 3) return keine_regel;
-  const double* satz = zahnradkugeln + 31 * (s - 1);
-  if (!in_tabelle(n, satz, 30)) return keine_regel;
-  groesse_setzen(bericht.kugelwahl, satz[n]);
-  bericht.kugelnr = n;
-  return 0;
+  return eintrag_setzen(n, zahnradkugeln + 31 * (s - 1), 30, bericht.kugelwahl, bericht.kugelnr, 0);
 }
 // Field 52: the gear kind (0-based); kind 2 under sub-method 2 measures outside.
 int zahnradart(int n) {
@@ -192,11 +190,6 @@ int variante(int n) {
   else if (amp.mv == 7) fnv_KegelvarianteSetzen(n);
   return 2;
 }
-// Field 61: the stylus choice (0-based).
-int taststift(int n) {
-  konf.taststiftwahl = n - 1;
-  return 2;
-}
 // Field 62: contact ball n of the stylus's contact-ball table.
 int taststiftkugel(int n) {
   if (!in_tabelle(n, konf.kontaktkugeln[0], kontaktplaetze)) return keine_regel;
@@ -204,27 +197,9 @@ int taststiftkugel(int n) {
   konf.kontaktkugelwahl[0] = n;
   return 0;
 }
-// Field 63: the kind of check (0-based).
-int feld63(int n) {
-  par.pruefungsart = n - 1;
-  return 0;
-}
 // Field 68: outer setting standard n of its table.
 int einstellnormal1(int n) {
-  if (!in_tabelle(n, normal1, normalplaetze)) return keine_regel;
-  groesse_setzen(konf.normal1wahl, normal1[n]);
-  konf.normal1nr = n;
-  return 2;
-}
-// Field 70: choice 70 (0-based).
-int wahl70(int n) {
-  par.wahl70 = n - 1;
-  return 2;
-}
-// Field 74: the opening mode of the bending device (0-based).
-int biegemodus(int n) {
-  geraet.aufbiegungsmodus = n - 1;
-  return 2;
+  return eintrag_setzen(n, normal1, normalplaetze, konf.normal1wahl, konf.normal1nr, 2);
 }
 // Field 80: the clamping direction (0-based); a change makes the results invalid.
 int spannrichtung(int n) {
@@ -236,11 +211,6 @@ int spannrichtung(int n) {
 int verfahren10(int n) {
   if (amp.mv != 10) return 0;
   messsystem.verfahren10 = n - 1;
-  return 2;
-}
-// Field 83: the opening kind (0-based).
-int biegeart(int n) {
-  amp.aufbiegungsart = n - 1;
   return 2;
 }
 // Field 84: reference set n (1..3) with its name.
@@ -283,24 +253,24 @@ constexpr regel_t regeln[] = {
     {21, kugelsatz},
     {22, kugel},
     {23, rolle},
-    {28, feld28},
+    {28, nullbasiert<&akt.feld28schalter, 1>},  // the switch: entry 1 off, 2 on
     {31, kegelverhaeltnis},
     {32, feld32},
-    {35, kegelwahl},
+    {35, nullbasiert<&akt.kegelwahl, 2>},  // the taper choice
     {48, zahnradkugel},
     {52, zahnradart},
     {53, zahnradkugelsatz},
     {57, variante},
-    {61, taststift},
+    {61, nullbasiert<&konf.taststiftwahl, 2>},  // the stylus choice
     {62, taststiftkugel},
-    {63, feld63},
+    {63, nullbasiert<&par.pruefungsart, 0>},  // the kind of check
     {67, rolle},
     {68, einstellnormal1},
-    {70, wahl70},
-    {74, biegemodus},
+    {70, nullbasiert<&par.wahl70, 2>},               // choice 70
+    {74, nullbasiert<&geraet.aufbiegungsmodus, 2>},  // the bending device's opening mode
     {80, spannrichtung},
     {82, verfahren10},
-    {83, biegeart},
+    {83, nullbasiert<&amp.aufbiegungsart, 2>},  // the opening kind
     {84, referenzsatz},
     {86, ttaster},
     {87, zubehoer},

@@ -397,14 +397,21 @@ int freitext_lesen(const eintrag_t&, char** text, int par) {
   return 0;
 }
 
-// 44: the simulation step factor, 1..1000.
-int simulationsstufe(const eintrag_t&, char** text, int par) {
-  int n = par == 1 ? ganzzahl(text) : messsystem.simstufe;
-  if (n < 1) n = 1;
-  if (n > 1000) n = 1000;
-  messsystem.simstufe = n;
+// A bounded integer setting: par 1 stores the caller's text, other par keep
+// the field; a value below 1 becomes unten, one above oben becomes oben, and
+// the field, so kept within 1..oben, goes back in decimal. Answers 0.
+int begrenzte_einstellung(int32_t& feld, char** text, int par, int unten, int oben) {
+  int n = par == 1 ? ganzzahl(text) : feld;
+  if (n < 1) n = unten;
+  if (n > oben) n = oben;
+  feld = n;
   ganzzahl_kopieren(text, n);
   return 0;
+}
+
+// 44: the simulation step factor, 1..1000.
+int simulationsstufe(const eintrag_t&, char** text, int par) {
+  return begrenzte_einstellung(messsystem.simstufe, text, par, 1, 1000);
 }
 
 // 45: the reversal-display value of the run.
@@ -479,12 +486,7 @@ int gutausgabetitel(const eintrag_t&, char** text, int) {
 
 // 55: the validity months, 1..500 (below 1 gives 24).
 int gueltigkeitsmonate(const eintrag_t&, char** text, int par) {
-  int n = par == 1 ? ganzzahl(text) : messsystem.gueltigkeitsmonate;
-  if (n < 1) n = 24;
-  if (n > 500) n = 500;
-  messsystem.gueltigkeitsmonate = n;
-  ganzzahl_kopieren(text, n);
-  return 0;
+  return begrenzte_einstellung(messsystem.gueltigkeitsmonate, text, par, 24, 500);
 }
 
 // 56: the valid-until date, also kept in the instrument header.

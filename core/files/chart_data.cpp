@@ -190,6 +190,16 @@ int positionsachse(int j, double& anfang, double& ende) {
   return 5;
 }
 
+// An axis's range (start and end, in millimetres) in the display unit: in
+// inches when the display shows inches. Answers the axis's unit code,
+// code_zoll or code_mm.
+int in_anzeigeeinheit(double* bereich, int code_zoll, int code_mm) {
+  if (!zoll()) return code_mm;
+  bereich[0] /= zoll_mm;
+  bereich[1] /= zoll_mm;
+  return code_zoll;
+}
+
 }  // namespace
 
 // 1 when the chart switch is on, else 0.
@@ -217,13 +227,7 @@ extern "C" void fnv_ChartSchwarzeAchse(int a, int* axis, double* range) {
   axis[1] = teilung;
   yanfang[j] = lo[j] / 1000.0;
   yspanne[j] = (hi[j] - lo[j]) / 1000.0;
-  if (zoll()) {
-    range[2] /= zoll_mm;
-    range[3] /= zoll_mm;
-    axis[3] = 3;
-  } else {
-    axis[3] = 1;
-  }
+  axis[3] = in_anzeigeeinheit(range + 2, 3, 1);
   double anfang, ende;
   int teile = positionsachse(j, anfang, ende);
   if (j == 0 && par.anzeigeart != 0 && term_gemessen(f_fmax)) {
@@ -241,14 +245,7 @@ extern "C" void fnv_ChartSchwarzeAchse(int a, int* axis, double* range) {
   axis[0] = teile;
   xanfang[j] = anfang;
   xspanne[j] = teile > 0 ? ende - anfang : 0.0;
-  if (zoll()) {
-    range[0] /= zoll_mm;
-    range[1] /= zoll_mm;
-    axis[2] = 4;
-  } else {
-    axis[2] = 2;
-  }
-  axis[2] += j + 1;
+  axis[2] = in_anzeigeeinheit(range, 4, 2) + j + 1;
 }
 
 // The ft interval on chart 0's position axis; 0, 0 for chart 1 or without ft.
@@ -337,6 +334,17 @@ char xeinheit[8], yeinheit[8];
 char legendentexte[4][32];
 const bool texte_gemerkt = kalk::zustand().keep(xeinheit, yeinheit, legendentexte);
 
+// The spellings of the measured terms in the chart's headline: the texts of
+// fe, fme, fges and ft, what stands before fmax after fe or fme, fmax, and ft
+// alone (printed chart 1).
+struct Kopfterme {
+  const char *fe, *fme, *fges, *ft, *vor_fmax, *fmax, *ft_allein;
+};
+// Error set 1 names the terms G (they come before the task), the others f
+// (after it).
+constexpr Kopfterme g_kopfterme = {"Ge", "Gme", " / Gges", " / Gt", " / ", "Gmax", "Gt"};
+constexpr Kopfterme f_kopfterme = {" fe", " fme", " / fges", " / ft", " /", " fmax", " ft"};
+
 }  // namespace
 
 // The headline of the chart (a 0 the screen chart, 1 and 2 the printed
@@ -346,35 +354,29 @@ extern "C" void fnv_ChartHeadline(int a, char** headline, char** xunit, char** y
   const bool t = term_gemessen(f_ft), mx = term_gemessen(f_fmax);
   kopfzeile[0] = '\0';
   auto dazu = [](const char* s) { plat::append_text(kopfzeile, s); };
+  // The measured terms in one of the two spellings.
+  auto terme = [&](const Kopfterme& w) {
+    if (a != 2) {
+      if (e) dazu(w.fe);
+      else if (m) dazu(w.fme);
+      if (reihe) dazu(w.fges);
+      if (t && a == 0) dazu(w.ft);
+      if (mx) {
+        if (e || m) dazu(w.vor_fmax);
+        dazu(w.fmax);
+      }
+    } else if (t) {
+      dazu(w.ft_allein);
+    }
+  };
+  const char* aufgabe = !reihe || a == 2 ? aufgabentext[9] : aufgabentext[8];
   if (messsystem.fehlersatz == 1) {
-    if (a != 2) {
-      if (e) dazu("Ge");
-      else if (m) dazu("Gme");
-      if (reihe) dazu(" / Gges");
-      if (t && a == 0) dazu(" / Gt");
-      if (mx) {
-        if (e || m) dazu(" / ");
-        dazu("Gmax");
-      }
-    } else if (t) {
-      dazu("Gt");
-    }
+    terme(g_kopfterme);
     dazu(" -> ");
-    dazu(!reihe || a == 2 ? aufgabentext[9] : aufgabentext[8]);
+    dazu(aufgabe);
   } else {
-    dazu(!reihe || a == 2 ? aufgabentext[9] : aufgabentext[8]);
-    if (a != 2) {
-      if (e) dazu(" fe");
-      else if (m) dazu(" fme");
-      if (reihe) dazu(" / fges");
-      if (t && a == 0) dazu(" / ft");
-      if (mx) {
-        if (e || m) dazu(" /");
-        dazu(" fmax");
-      }
-    } else if (t) {
-      dazu(" ft");
-    }
+    dazu(aufgabe);
+    terme(f_kopfterme);
   }
   plat::copy_text(xeinheit, zoll() ? "in. " : "mm  ");
   plat::copy_text(yeinheit, zoll() ? "\xB5in." : "\xB5m  ");

@@ -183,12 +183,9 @@ extern "C" void fnv_OptionenLesen(void) {
   geladen = 1;
   for (int n = 1; n <= OPTIONEN; ++n) optionen[n] = 0;
 
-  service::IniLineRule regel;
-  regel.last_match_wins = true;
-  regel.read_buffer = 80;
-  regel.counted_chars = 42;
-  regel.drop_blanks = true;
-  regel.create_missing = false;
+  // The last matching line wins; 80-character pieces, 42 counted, blanks
+  // dropped; the file is not created here.
+  const service::IniLineRule regel{.last_match_wins = true, .create_missing = false};
   // Each key includes its equals sign, so a line matches at most one key and
   // looking the keys up one by one gives what a single pass in key order gives.
   for (int n = 1; n <= OPTIONEN; ++n)

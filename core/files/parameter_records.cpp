@@ -178,6 +178,23 @@ int finden(const double* tabelle, int platz, double v) {
   return 0;
 }
 
+// Table reihe (1 to reihen) of tables of platz entries laid one after
+// another; nullptr for another reihe.
+const double* tabelle_der_reihe(const double* tabellen, int reihe, int reihen, int platz) {
+  return (reihe >= 1 && reihe <= reihen) ? tabellen + (reihe - 1) * platz : nullptr;
+}
+
+// Takes the entry of v in a table (see finden): its number into nr and its
+// value into wert; both stay as they are when v is not in the table or there
+// is no table (nullptr). True when it was taken.
+bool uebernehmen(const double* tabelle, int platz, double v, int32_t& nr, double& wert) {
+  const int i = tabelle ? finden(tabelle, platz, v) : 0;
+  if (i == 0) return false;
+  nr = i;
+  wert = tabelle[i];
+  return true;
+}
+
 // One coded line (code in the first three characters, the value after
 // them). Returns false when no further coded lines are to be read.
 bool kodezeile(char* zeile) {
@@ -190,7 +207,6 @@ bool kodezeile(char* zeile) {
   const int n = std::atoi(wert);
   akt.ausgewertet = 0;
   auto wahl = [n](int von, int bis) { return n >= von && n <= bis; };
-  int i = 0;
   switch (code) {
     case 1:
       if (wahl(1, 3)) {
@@ -205,64 +221,28 @@ bool kodezeile(char* zeile) {
     case 6: if (wahl(1, 2)) akt.kegelwahl = n - 1; break;
     case 7: if (wahl(1, 5)) messsystem.spannrichtung = n - 1; break;
     case 8: if (wahl(1, 3)) bericht.zahnradkugelsatz = n; break;
-    case 21:
-      if ((i = finden(normal1, 101, v))) {
-        konf.normal1nr = i;
-        konf.normal1wahl = normal1[i];
-      }
-      break;
-    case 22:
-      if ((i = finden(messkraefte, 11, v))) {
-        akt.messkraftnr = i;
-        akt.messkraft = messkraefte[i];
-      }
-      break;
+    case 21: uebernehmen(normal1, 101, v, konf.normal1nr, konf.normal1wahl); break;
+    case 22: uebernehmen(messkraefte, 11, v, akt.messkraftnr, akt.messkraft); break;
     case 23:
-      if (akt.drahtreihe >= 1 && akt.drahtreihe <= 3) {
-        const double* t = drahtreihen + (akt.drahtreihe - 1) * 31;
-        if ((i = finden(t, 31, v))) {
-          akt.drahtnr = i;
-          akt.draht = t[i];
-        }
-      }
+      uebernehmen(tabelle_der_reihe(drahtreihen, akt.drahtreihe, 3, 31), 31, v, akt.drahtnr,
+                  akt.draht);
       break;
     case 24:
-      if (akt.kugelsatz >= 1 && akt.kugelsatz <= 6) {
-        const double* t = kugelsaetze + (akt.kugelsatz - 1) * 21;
-        if ((i = finden(t, 21, v))) {
-          akt.mekunr = i;
-          akt.meku = t[i];
-        }
-      }
+      uebernehmen(tabelle_der_reihe(kugelsaetze, akt.kugelsatz, 6, 21), 21, v, akt.mekunr,
+                  akt.meku);
       break;
     case 25:
-      if ((i = finden(normal2, 101, v))) {
-        akt.referenznormalnr = i;
-        akt.referenznormal = normal2[i];
+      if (uebernehmen(normal2, 101, v, akt.referenznormalnr, akt.referenznormal))
         lauf.einstellmass_innen = akt.referenznormal;
-      }
       break;
     case 26:
-      if ((i = finden(konf.kontaktkugeln[1], 6, v))) {
-        konf.kontaktkugelwahl[1] = i;
-        akt.kontaktkugel = konf.kontaktkugeln[1][i];
-      }
+      uebernehmen(konf.kontaktkugeln[1], 6, v, konf.kontaktkugelwahl[1], akt.kontaktkugel);
       break;
     case 27:
-      if (bericht.zahnradkugelsatz >= 1 && bericht.zahnradkugelsatz <= 3) {
-        const double* t = zahnradkugeln + (bericht.zahnradkugelsatz - 1) * 31;
-        if ((i = finden(t, 31, v))) {
-          bericht.kugelnr = i;
-          bericht.kugelwahl = t[i];
-        }
-      }
+      uebernehmen(tabelle_der_reihe(zahnradkugeln, bericht.zahnradkugelsatz, 3, 31), 31, v,
+                  bericht.kugelnr, bericht.kugelwahl);
       break;
-    case 28:
-      if ((i = finden(rollen, 31, v))) {
-        konf.rollennr = i;
-        konf.rollendurchmesser = rollen[i];
-      }
-      break;
+    case 28: uebernehmen(rollen, 31, v, konf.rollennr, konf.rollendurchmesser); break;
     case 41: if (std::fabs(v) <= grenzlaenge) konf.feld65laenge = v; break;
     case 42: if (std::fabs(v) <= grenzlaenge) messsystem.objekthoehe = v; break;
     case 43: if (std::fabs(v) <= grenzlaenge) konf.kegellaenge1 = v; break;
@@ -473,6 +453,15 @@ Zeilenwert ausdehnung(const Satzzeile& z) { return zahl(z, glob.ausdehnung_lehre
 // code is above 1.
 double nennmass_zusatz() { return glob.toleranzart > 1 ? akt.nennmass : 0.0; }
 
+// What lines 7 and 8 write: for the instruments their series value, for
+// method 12 the measurement over balls, else the deviation (with the nominal
+// size beside it, see nennmass_zusatz).
+Zeilenwert grenzzeile(const Satzzeile& z, double reihenwert, double kugelmass, double abmass) {
+  if (ist_instrument(amp.mv)) return zahl(z, reihenwert);
+  if (amp.mv == 12) return zahl(z, kugelmass);
+  return zahl(z, abmass + nennmass_zusatz());
+}
+
 // Line 7: series start (instruments), upper measurement over balls
 // (method 12) or the upper deviation.
 void oben_lesen(const char*, double v, Lesestand&) {
@@ -480,9 +469,7 @@ void oben_lesen(const char*, double v, Lesestand&) {
 }
 // What line 7 writes.
 Zeilenwert oben(const Satzzeile& z) {
-  if (ist_instrument(amp.mv)) return zahl(z, serie.startpos[0]);
-  if (amp.mv == 12) return zahl(z, bericht.kugelmass_oben);
-  return zahl(z, akt.abmass_oben + nennmass_zusatz());
+  return grenzzeile(z, serie.startpos[0], bericht.kugelmass_oben, akt.abmass_oben);
 }
 
 // Line 8: series step, lower measurement over balls or the lower deviation.
@@ -491,9 +478,7 @@ void unten_lesen(const char*, double v, Lesestand&) {
 }
 // What line 8 writes.
 Zeilenwert unten(const Satzzeile& z) {
-  if (ist_instrument(amp.mv)) return zahl(z, serie.schritt[0]);
-  if (amp.mv == 12) return zahl(z, bericht.kugelmass_unten);
-  return zahl(z, akt.abmass_unten + nennmass_zusatz());
+  return grenzzeile(z, serie.schritt[0], bericht.kugelmass_unten, akt.abmass_unten);
 }
 
 // Line 9: `massc` with the limit-code conversion, copied to the field the
@@ -773,27 +758,29 @@ Zeilenwert zeile22(const Satzzeile& z) {
   }
 }
 
-// Line 23: nominal plus upper deviation of the gear, the mean result of
-// the taper's points, the first point of the chain, or the placeholder.
-Zeilenwert zeile23(const Satzzeile& z) {
+// What lines 23 and 24 write: the gear's nominal size plus its deviation
+// abmass, the mean of element `element` of the taper's points, the first
+// (erste) or last point of the largest chain, or the placeholder marke.
+Zeilenwert zeile23_24(const Satzzeile& z, double abmass, int element, bool erste,
+                      const char* marke) {
   switch (ergebnisart()) {
-    case Ergebnisart::zahnrad: return zahl(z, akt.nennmass + akt.abmass_oben);
-    case Ergebnisart::kegel: return kegelmittel() ? zahl(z, punktmittel(1)) : text("23");
-    case Ergebnisart::kette: return zahl(groesste_kette().erste, 2, 0);
-    default: return text("23");
+    case Ergebnisart::zahnrad: return zahl(z, akt.nennmass + abmass);
+    case Ergebnisart::kegel: return kegelmittel() ? zahl(z, punktmittel(element)) : text(marke);
+    case Ergebnisart::kette: {
+      const kette_t k = groesste_kette();
+      return zahl(erste ? k.erste : k.letzte, 2, 0);
+    }
+    default: return text(marke);
   }
 }
 
+// Line 23: nominal plus upper deviation of the gear, the mean result of
+// the taper's points, the first point of the chain, or the placeholder.
+Zeilenwert zeile23(const Satzzeile& z) { return zeile23_24(z, akt.abmass_oben, 1, true, "23"); }
+
 // Line 24: nominal plus lower deviation of the gear, the mean of element 0
 // of the taper's points, the last point of the chain, or the placeholder.
-Zeilenwert zeile24(const Satzzeile& z) {
-  switch (ergebnisart()) {
-    case Ergebnisart::zahnrad: return zahl(z, akt.nennmass + akt.abmass_unten);
-    case Ergebnisart::kegel: return kegelmittel() ? zahl(z, punktmittel(0)) : text("24");
-    case Ergebnisart::kette: return zahl(groesste_kette().letzte, 2, 0);
-    default: return text("24");
-  }
-}
+Zeilenwert zeile24(const Satzzeile& z) { return zeile23_24(z, akt.abmass_unten, 0, false, "24"); }
 
 // Line 25: the companion record's name, which keeps all the room its field
 // has; a marker line is none. The writer's blocks follow line 24.

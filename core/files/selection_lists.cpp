@@ -183,16 +183,20 @@ void wert_dazu(char* zeile, double v, int einheit) {
   fni_WertTextEinheit(text, &v, standardbreite(), nachkomma, einheit ? 1 : 0);
   plat::append_text(zeile, ZEILENBREITE, text);
 }
+// Appends a size of a table after its label: the label text, the value in
+// the table's unit and the unit text (with a blank before it).
+void groesse_dazu(char* zeile, const char* name, double v, int einheit, bool mit_leerzeichen) {
+  plat::append_text(zeile, ZEILENBREITE, name);
+  wert_dazu(zeile, v, einheit);
+  einheit_dazu(zeile, einheit, mit_leerzeichen);
+}
 // One line per T-probe; the chosen T-probe.
 int tprobeliste() {
   const int n = tabellenzahl(tprobe, kits), e = tprobe[31] != 0.0;
   for (int i = 1; i <= n; ++i) {
-    char zeile[ZEILENBREITE] = " d=";
-    wert_dazu(zeile, tprobe[i], e);
-    einheit_dazu(zeile, e, true);
-    plat::append_text(zeile, "/ h=");
-    wert_dazu(zeile, tprobe[31 + i], e);
-    einheit_dazu(zeile, e, true);
+    char zeile[ZEILENBREITE] = "";
+    groesse_dazu(zeile, " d=", tprobe[i], e, true);
+    groesse_dazu(zeile, "/ h=", tprobe[31 + i], e, true);
     plat::append_text(zeile, " <");
     char name[14];
     plat::copy_text_n(name, sizeof name, tprobenamen[i], 13);
@@ -207,15 +211,10 @@ int tprobeliste() {
 int zubehoerliste() {
   const int n = tabellenzahl(kit_k, kits), e = kit_h[0] != 0.0;
   for (int i = 1; i <= n; ++i) {
-    char zeile[ZEILENBREITE] = "K=";
-    wert_dazu(zeile, kit_k[i], e);
-    einheit_dazu(zeile, e, false);
-    plat::append_text(zeile, ", H=");
-    wert_dazu(zeile, kit_h[i], e);
-    einheit_dazu(zeile, e, false);
-    plat::append_text(zeile, ", B=");
-    wert_dazu(zeile, kit_b[i], e);
-    einheit_dazu(zeile, e, false);
+    char zeile[ZEILENBREITE] = "";
+    groesse_dazu(zeile, "K=", kit_k[i], e, false);
+    groesse_dazu(zeile, ", H=", kit_h[i], e, false);
+    groesse_dazu(zeile, ", B=", kit_b[i], e, false);
     listenzeile(i, zeile);
   }
   listenende(n + 1);

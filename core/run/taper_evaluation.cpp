@@ -35,6 +35,19 @@ double bezugsversatz_wert() {
 // -1 outer, +1 inner measurement.
 double innen_vorzeichen() { return 2.0 * innenmessung - 1.0; }
 
+// Scales the direction (x, z) to unit length; a direction of length 0
+// becomes (ersatz_x, ersatz_z).
+void richtung_normieren(double& x, double& z, double ersatz_x, double ersatz_z) {
+  const double b = std::hypot(x, z);
+  if (b > 0.0) {
+    x /= b;
+    z /= b;
+  } else {
+    x = ersatz_x;
+    z = ersatz_z;
+  }
+}
+
 // Apex and bisector axis of the two flanks; false when they are parallel.
 bool scheitel_und_achse(const kegelgeraden_t& g, double* sx, double* sz, double* ax, double* az) {
   const kegelgerade_t &l1 = g.linie[1], &l2 = g.linie[2];
@@ -49,14 +62,7 @@ bool scheitel_und_achse(const kegelgeraden_t& g, double* sx, double* sz, double*
     *sz = (l1.z + l2.z) / 2.0;
   }
   double x = l1.dx + l2.dx, z = l1.dz + l2.dz;
-  const double b = std::hypot(x, z);
-  if (b > 0.0) {
-    x /= b;
-    z /= b;
-  } else {
-    x = 0.0;
-    z = 1.0;
-  }
+  richtung_normieren(x, z, 0.0, 1.0);
   if (std::fabs(z) < std::fabs(x)) {
     const double alt = x;
     x = z;
@@ -333,14 +339,7 @@ int kegelgewinde_auswerten(kegelgeraden_t* g) {
     A -= v;
     w += e;
     double rx = l - w, rz = m - A;
-    const double b = std::hypot(rx, rz);
-    if (b > 0.0) {
-      rx /= b;
-      rz /= b;
-    } else {
-      rx = 1.0;
-      rz = 0.0;
-    }
+    richtung_normieren(rx, rz, 1.0, 0.0);
     g->linie[0] = {(w + l) / 2.0, (A + m) / 2.0, rx, rz};
   }
 

@@ -198,6 +198,17 @@ void zusatz_anhaengen(char* titel, int uv) {
   else titel_anhaengen(titel, uv == 1 ? "induktiv" : "2 Messb\xFCgel");
 }
 
+// The sub-method of methods 2, 4, 13 and 15 in the title: sub-method 2 its
+// name name2 after a blank, the others their suffix.
+void untermethode_anhaengen(char* titel, int uv, const char* name2) {
+  if (uv == 2) {
+    titel_anhaengen(titel, " ");
+    titel_anhaengen(titel, name2);
+  } else {
+    zusatz_anhaengen(titel, uv);
+  }
+}
+
 }  // namespace
 
 // Starts the counter unit and the serial channels: settles the counter unit
@@ -451,12 +462,7 @@ extern "C" void fnv_MessaufgabeText(int variant) {
       break;
     case 2: case 13: case 15:
       titel_anhaengen(titel, a(mv == 2 ? 4 : mv == 13 ? 5 : 6));
-      if (uv == 2) {
-        titel_anhaengen(titel, " ");
-        titel_anhaengen(titel, a(7));
-      } else {
-        zusatz_anhaengen(titel, uv);
-      }
+      untermethode_anhaengen(titel, uv, a(7));
       break;
     case 3:
       // The thread over three wires, measured absolutely or against the
@@ -467,14 +473,7 @@ extern "C" void fnv_MessaufgabeText(int variant) {
       break;
     case 4:
       titel_anhaengen(titel, a(13));
-      if (variant == 1) {
-        if (uv == 2) {
-          titel_anhaengen(titel, " ");
-          titel_anhaengen(titel, a(14));
-        } else {
-          zusatz_anhaengen(titel, uv);
-        }
-      }
+      if (variant == 1) untermethode_anhaengen(titel, uv, a(14));
       break;
     case 5: titel_anhaengen(titel, a(15)); break;
     case 6: titel_anhaengen(titel, a(16)); break;

@@ -199,12 +199,9 @@ extern "C" double fnd_TemperaturAusIni(int channel) {
   }
   double wert = KEINE_DATEI;
   if (channel >= 1 && channel <= 6) {
-    service::IniLineRule regel;
-    regel.last_match_wins = false;
-    regel.read_buffer = 80;
-    regel.counted_chars = 42;
-    regel.drop_blanks = true;
-    regel.create_missing = false;
+    // The first matching line wins; 80-character pieces, 42 counted, blanks
+    // dropped; the file was created above.
+    const service::IniLineRule regel{.last_match_wins = false, .create_missing = false};
     char schluessel[16];
     std::snprintf(schluessel, sizeof schluessel, "Temp%02d=", channel);
     char rest[96];

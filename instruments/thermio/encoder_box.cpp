@@ -166,6 +166,18 @@ void send_encoder_types(RS232Port& port, const char* version) {
   send(port, command);
 }
 
+// Asks a box its version again into version (LINE_MAX + 1 bytes) and, for a
+// known model, sends its encoder types, resolution 5 and no software
+// functions. False for an unknown model, which gets nothing.
+bool start_known_model(RS232Port& port, char* version) {
+  query(port, "?version\r", version);
+  if (!known_model(version)) return false;
+  send_encoder_types(port, version);
+  send(port, "!resolution 5\r");
+  send(port, "!swfunctions 0\r");
+  return true;
+}
+
 // Sets originacc as QE_OUT asks (0 for QE_OUT=1, else 1) and logs it.
 void send_origin_acc(RS232Port& port) {
   int qe_out = option(KEY_QE_OUT);
@@ -218,11 +230,7 @@ int set_up_main(int action, int a, int b) {
   if (action != 4 && action != 14) box.reference_pending = 1;
   if (action == 11 || action == 14) box.z_reference_pending = 1;
 
-  query(port, "?version\r", version);
-  if (!known_model(version)) return 0;
-  send_encoder_types(port, version);
-  send(port, "!resolution 5\r");
-  send(port, "!swfunctions 0\r");
+  if (!start_known_model(port, version)) return 0;
   query(port, "?encperiod\r", line);
   send(port, "!originref 0 0 0\r");
   send_origin_acc(port);
@@ -338,11 +346,7 @@ int set_up_second(int action) {
   const int no_reference = option(KEY_PEXAL_REF);
   if (no_reference > 1) box2.x_pending = 0;
   if (no_reference == 1 || no_reference == 3) box2.y_pending = 0;
-  query(port, "?version\r", version);
-  if (!known_model(version)) return 0;
-  send_encoder_types(port, version);
-  send(port, "!resolution 5\r");
-  send(port, "!swfunctions 0\r");
+  if (!start_known_model(port, version)) return 0;
   send(port, "!originref 0 0 0\r");
   send_origin_acc(port);
   send(port, "!encperiod x 0.02\r");

@@ -549,19 +549,17 @@ extern "C" int Messwert_232ab3(int channel, double* value, int delay, unsigned t
       }
       break;
     case 4:
-      reopen_if_due(KIND_TYPE4, kType4Port);
+    case 5: {
+      // The single displays, each on its port, are read on channel 0 only.
+      const bool four = type == 4;
+      const Kind kind = four ? KIND_TYPE4 : KIND_TYPE5;
+      reopen_if_due(kind, four ? kType4Port : kHeidenhainPort);
       if (channel == 0) {
         discard_input(0);
-        good = two_tries(KIND_TYPE4, try_type4, text);
+        good = two_tries(kind, four ? try_type4 : try_type5, text);
       }
       break;
-    case 5:
-      reopen_if_due(KIND_TYPE5, kHeidenhainPort);
-      if (channel == 0) {
-        discard_input(0);
-        good = two_tries(KIND_TYPE5, try_type5, text);
-      }
-      break;
+    }
     default: return Messwert_AE1I_Mitec(channel, value, delay);
   }
   return finish_reading(channel, value, good ? service::parse_double(text) : 0.0, good);

@@ -11,15 +11,7 @@ constexpr const char* kOptionsFile = "kuvxp.ini";
 
 // The ini line rule of the stand's keys: last match wins, 80-character
 // pieces, 42 counted, blanks dropped, a missing file created.
-service::IniLineRule rule() {
-  service::IniLineRule r;
-  r.last_match_wins = true;
-  r.read_buffer = 80;
-  r.counted_chars = 42;
-  r.drop_blanks = true;
-  r.create_missing = true;
-  return r;
-}
+service::IniLineRule rule() { return {.last_match_wins = true, .create_missing = true}; }
 
 // A board speed value: a byte for the speed register. A value outside 0..255
 // is refused and the current one kept, since the register would take only

@@ -179,6 +179,38 @@ static int ConversionCodePage(const std::string& name) {
   return cp;
 }
 
+// Encodes count UTF-32 characters of in with append (AppendUtf8 or
+// AppendUtf16) into output, whole characters only and while they fit its
+// room (only counts when output is null). Answers the units written.
+template <class Unit>
+static int EncodeUtf32(const int32_t* in, int count, void (*append)(int, Unit*, int*), Unit* output,
+                       int room) {
+  int n = 0;
+  for (int i = 0; i < count; ++i) {
+    int need = 0;
+    append(in[i], nullptr, &need);
+    if (output && n + need > room) break;
+    append(in[i], output, &n);
+  }
+  return n;
+}
+
+// Decodes count units of in with decode (DecodeUtf8Char or DecodeUtf16Char)
+// into UTF-32 characters in output, at most room of them, a malformed one as
+// '?' (only counts when output is null). Answers the characters written.
+template <class Unit>
+static int DecodeToUtf32(const Unit* in, int count, int (*decode)(const Unit*, int*, int),
+                         int32_t* output, int room) {
+  int n = 0;
+  int p = 0;
+  while (p < count && (!output || n < room)) {
+    int c = decode(in, &p, count);
+    if (output) output[n] = c < 0 ? '?' : c;
+    ++n;
+  }
+  return n;
+}
+
 // Converts the request's source units from its source to its target encoding
 // into output (only counts when output is null). Answers the number of units
 // written, also left in output_size; lost tells of characters the target
@@ -191,30 +223,14 @@ int ConvertText(EncodingConverter* r, void* output) {
   int n = 0;
   if (source == kCodePageUtf32) {
     auto in = static_cast<const int32_t*>(r->source_units);
-    if (target == kCodePageUtf8) {
-      for (int i = 0; i < r->source_count; ++i) {
-        int need = 0;
-        AppendUtf8(in[i], nullptr, &need);
-        if (output && n + need > room) break;
-        AppendUtf8(in[i], static_cast<char*>(output), &n);
-      }
-    } else if (target == kCodePageUtf16) {
-      for (int i = 0; i < r->source_count; ++i) {
-        int need = 0;
-        AppendUtf16(in[i], nullptr, &need);
-        if (output && n + need > room) break;
-        AppendUtf16(in[i], static_cast<char16_t*>(output), &n);
-      }
-    }
+    if (target == kCodePageUtf8)
+      n = EncodeUtf32(in, r->source_count, AppendUtf8, static_cast<char*>(output), room);
+    else if (target == kCodePageUtf16)
+      n = EncodeUtf32(in, r->source_count, AppendUtf16, static_cast<char16_t*>(output), room);
   } else if (source == kCodePageUtf16) {
     auto in = static_cast<const char16_t*>(r->source_units);
     if (target == kCodePageUtf32) {
-      int p = 0;
-      while (p < r->source_count && (!output || n < room)) {
-        int c = DecodeUtf16Char(in, &p, r->source_count);
-        if (output) static_cast<int32_t*>(output)[n] = c < 0 ? '?' : c;
-        ++n;
-      }
+      n = DecodeToUtf32(in, r->source_count, DecodeUtf16Char, static_cast<int32_t*>(output), room);
     } else if (target == kCodePageUtf16) {
       n = r->source_count;
       if (output) {
@@ -229,12 +245,7 @@ int ConvertText(EncodingConverter* r, void* output) {
     }
   } else if (source == kCodePageUtf8 && target == kCodePageUtf32) {
     auto in = static_cast<const char*>(r->source_units);
-    int p = 0;
-    while (p < r->source_count && (!output || n < room)) {
-      int c = DecodeUtf8Char(in, &p, r->source_count);
-      if (output) static_cast<int32_t*>(output)[n] = c < 0 ? '?' : c;
-      ++n;
-    }
+    n = DecodeToUtf32(in, r->source_count, DecodeUtf8Char, static_cast<int32_t*>(output), room);
   } else if (target == kCodePageUtf16) {
     if (r->source_count > 0)
       n = plat::multibyte_to_wide(source, static_cast<const char*>(r->source_units), r->source_count,

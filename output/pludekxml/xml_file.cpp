@@ -301,18 +301,10 @@ bool ReadDecodedText(std::string* out, TextFile* f) {
     std::vector<char16_t> buffer((size_t)f->read_length / 2 + 1);
     ok = ReadRawUnits(buffer.data(), f);
     if (ok) {
-      EncodingConverter r;
-      r.target = "";
-      r.source = "UTF-16";
-      r.source_units = buffer.data();
-      r.source_count = f->units;
-      int n = ConvertText(&r, nullptr);
-      out->assign((size_t)n + (size_t)n / 100 + 1, '\0');
-      r.output_size = (int)out->size();
-      n = ConvertText(&r, out->data());
-      out->resize((size_t)n);
-      note = Number("to %d bytes ", n);
-      NoteLost(&note, r.lost);
+      bool lost = false;
+      *out = ConvertBytes("", "UTF-16", buffer.data(), f->units, &lost);
+      note = Number("to %d bytes ", (int)out->size());
+      NoteLost(&note, lost);
     }
   } else {
     bool detect = f->encoding.empty();
@@ -332,20 +324,13 @@ bool ReadDecodedText(std::string* out, TextFile* f) {
       std::vector<char> buffer((size_t)f->read_length + 1);
       ok = ReadRawUnits(buffer.data(), f);
       if (ok) {
-        EncodingConverter r;
-        r.target = "";
-        r.source = f->encoding;
-        r.source_units = buffer.data();
         // A declared UTF-16 or UTF-32 in a file of bytes: whole units only,
         // so that the conversion never reads past the bytes read.
-        r.source_count = f->units / UnitBytes(f->encoding.c_str());
-        int n = ConvertText(&r, nullptr);
-        out->assign((size_t)n + (size_t)n / 100 + 1, '\0');
-        r.output_size = (int)out->size();
-        n = ConvertText(&r, out->data());
-        out->resize((size_t)n);
-        note = Number("to length %d ", n);
-        NoteLost(&note, r.lost);
+        bool lost = false;
+        *out = ConvertBytes("", f->encoding.c_str(), buffer.data(),
+                            f->units / UnitBytes(f->encoding.c_str()), &lost);
+        note = Number("to length %d ", (int)out->size());
+        NoteLost(&note, lost);
       }
     } else {
       off_t start = ftello(f->handle);

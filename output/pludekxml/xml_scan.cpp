@@ -461,20 +461,18 @@ int Scan(ScanCursor* cursor, NodeToken* node) {
   node->text.clear();
   if (p + 2 >= n) return unterminated("tag");
   unsigned char c3 = (unsigned char)s[p + 2];
-  if (c3 == '-') {
+  // A comment or a CDATA section: the fourth character it needs (else the
+  // tag is bad), then everything up to its three-character terminator.
+  auto enclosed = [&](char fourth, const char* bad_kind, const char* terminator, const char* kind,
+                      int type) {
     if (p + 3 >= n) return unterminated("tag");
-    if (s[p + 3] != '-') return bad("comment tag", p + 3);
-    int32_t gt = FindTerminator<DB>(c, p + 4, p, "-->", 3);
-    if (gt < 0) return unterminated("Comment");
-    return finish(kNodeComment, gt + 1);
-  }
-  if (c3 == '[') {
-    if (p + 3 >= n) return unterminated("tag");
-    if (s[p + 3] != 'C') return bad("tag", p + 3);
-    int32_t gt = FindTerminator<DB>(c, p + 4, p, "]]>", 3);
-    if (gt < 0) return unterminated("CDATA Section");
-    return finish(kNodeCData, gt + 1);
-  }
+    if (s[p + 3] != fourth) return bad(bad_kind, p + 3);
+    int32_t gt = FindTerminator<DB>(c, p + 4, p, terminator, 3);
+    if (gt < 0) return unterminated(kind);
+    return finish(type, gt + 1);
+  };
+  if (c3 == '-') return enclosed('-', "comment tag", "-->", "Comment", kNodeComment);
+  if (c3 == '[') return enclosed('C', "tag", "]]>", "CDATA Section", kNodeCData);
   if (c3 == 'D') {
     // Document type: nested declarations ("<" ... ">", comments, quoted
     // values inside them) do not end it; the first ">" outside them does.

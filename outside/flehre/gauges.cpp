@@ -278,6 +278,18 @@ std::string working_record_text(const KeptGauge& k) {
   return r;
 }
 
+// Hands out the caption of a gauge type in the chosen language through
+// buffer: thread for a thread gauge, other for any other type (and one this
+// library does not know). Returns 0.
+template <size_t N>
+int family_caption(char (&buffer)[N], int type, const Text& thread, const Text& other,
+                   char** text) {
+  const GaugeType* g = gauge_type(type);
+  plat::copy_text(buffer, pick(g && g->family == Family::thread ? thread : other));
+  if (text) *text = buffer;
+  return 0;
+}
+
 }  // namespace
 
 extern "C" {
@@ -365,31 +377,21 @@ void flv_StellenzahlGN(int type, int* counts) {
 // Parameter caption of a gauge type.
 int fll_GageParamText(int type, char** text) {
   static char buffer[40];
-  const GaugeType* g = gauge_type(type);
-  plat::copy_text(buffer,
-                  pick(g && g->family == Family::thread ? thread_parameter : plain_parameter));
-  if (text) *text = buffer;
-  return 0;
+  return family_caption(buffer, type, thread_parameter, plain_parameter, text);
 }
 
 // Caption B of a gauge type in the chosen language: the pitch diameter for
 // threads, else the diameter. Returns 0.
 int fll_BezB(int type, char** text) {
   static char buffer[24];
-  const GaugeType* g = gauge_type(type);
-  plat::copy_text(buffer, pick(g && g->family == Family::thread ? pitch_diameter : plain_diameter));
-  if (text) *text = buffer;
-  return 0;
+  return family_caption(buffer, type, pitch_diameter, plain_diameter, text);
 }
 
 // Caption C of a gauge type in the chosen language: the major diameter for
 // threads, else "". Returns 0.
 int fll_BezC(int type, char** text) {
   static char buffer[24];
-  const GaugeType* g = gauge_type(type);
-  plat::copy_text(buffer, pick(g && g->family == Family::thread ? major_diameter : no_text));
-  if (text) *text = buffer;
-  return 0;
+  return family_caption(buffer, type, major_diameter, no_text, text);
 }
 
 // Text of the 1-based tolerance field of a gauge type (for the gauge kind the

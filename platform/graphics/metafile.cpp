@@ -82,40 +82,30 @@ class WmfRecorder : public MetafileCanvas {
 
   // Records a pen and selects it; answers the pen selected before.
   Pen select_pen(const Pen& pen) override {
-    Pen old = pen_;
-    pen_ = pen;
-    uint32_t ih = 0;
-    create_and_select(
-        wcreatepenindirect_set(
-            &ih, handles_,
-            U_PEN_set(uint16_t(pen.style), uint16_t(std::max(pen.width, 0)), colorref(pen.color))),
-        ih, pen_handle_);
-    return old;
+    return exchange_selected(pen_, pen, pen_handle_, [&](uint32_t* ih) {
+      return wcreatepenindirect_set(
+          ih, handles_,
+          U_PEN_set(uint16_t(pen.style), uint16_t(std::max(pen.width, 0)), colorref(pen.color)));
+    });
   }
   // Records a brush and selects it; answers the brush selected before.
   Brush select_brush(const Brush& brush) override {
-    Brush old = brush_;
-    brush_ = brush;
-    uint32_t ih = 0;
-    create_and_select(
-        wcreatebrushindirect_set(&ih, handles_,
-                                 U_WLOGBRUSH_set(uint16_t(brush.style), colorref(brush.color), 0)),
-        ih, brush_handle_);
-    return old;
+    return exchange_selected(brush_, brush, brush_handle_, [&](uint32_t* ih) {
+      return wcreatebrushindirect_set(
+          ih, handles_, U_WLOGBRUSH_set(uint16_t(brush.style), colorref(brush.color), 0));
+    });
   }
   // Records a font (its face cut to 31 characters) and selects it; answers the font before.
   Font select_font(const Font& font) override {
-    Font old = font_;
-    font_ = font;
-    char face[32] = {};
-    std::memcpy(face, font.face.data(), std::min(font.face.size(), sizeof face - 1));
-    U_FONT* uf = U_FONT_set(clamp16(font.height), clamp16(font.width), 0, 0, clamp16(font.weight),
-                            0, 0, 0, uint8_t(font.charset), 0, 0, 0, 0, face);
-    uint32_t ih = 0;
-    char* record = uf ? wcreatefontindirect_set(&ih, handles_, uf) : nullptr;
-    std::free(uf);
-    create_and_select(record, ih, font_handle_);
-    return old;
+    return exchange_selected(font_, font, font_handle_, [&](uint32_t* ih) {
+      char face[32] = {};
+      std::memcpy(face, font.face.data(), std::min(font.face.size(), sizeof face - 1));
+      U_FONT* uf = U_FONT_set(clamp16(font.height), clamp16(font.width), 0, 0, clamp16(font.weight),
+                              0, 0, 0, uint8_t(font.charset), 0, 0, 0, 0, face);
+      char* record = uf ? wcreatefontindirect_set(ih, handles_, uf) : nullptr;
+      std::free(uf);
+      return record;
+    });
   }
   // Records the text alignment (TA_ flags), kept too for the placing of text.
   void set_text_align(int flags) override {
@@ -236,6 +226,19 @@ class WmfRecorder : public MetafileCanvas {
   // Records a TextOut of the bytes at (x, y).
   void write_text(int x, int y, std::string bytes) {
     append(U_WMRTEXTOUT_set(point16(x, y), bytes.data()));
+  }
+
+  // Makes next the selected object of its kind in place of current (whose
+  // handle is handle): make writes its record and its table index into *ih.
+  // Answers the object selected before.
+  template <class T, class Make>
+  T exchange_selected(T& current, const T& next, std::optional<uint32_t>& handle, Make make) {
+    T old = current;
+    current = next;
+    uint32_t ih = 0;
+    char* record = make(&ih);
+    create_and_select(record, ih, handle);
+    return old;
   }
 
   // Appends the record that creates an object in slot ih of the metafile's

@@ -59,10 +59,7 @@ void DataLogger::on_byte(char c) {
   std::string answer;
   {
     std::lock_guard<std::mutex> lock(mutex_);
-    seen_ += c;
-    if (seen_.size() > 2) seen_.erase(0, seen_.size() - 2);
-    if (seen_ != "S1") return;
-    seen_.clear();
+    if (!request_arrived(seen_, c, "S1")) return;
     ++requests_;
     if (!override_.empty()) {
       answer = override_;

@@ -64,6 +64,16 @@ plat::SerialSettings SerialDevice::settings() const {
   return s;
 }
 
+// Adds the byte c to seen, keeping only as many of the last bytes as the
+// request has; true, and seen is emptied, when they are the request.
+bool SerialDevice::request_arrived(std::string& seen, char c, const std::string& request) {
+  seen += c;
+  if (seen.size() > request.size()) seen.erase(0, seen.size() - request.size());
+  if (seen != request) return false;
+  seen.clear();
+  return true;
+}
+
 // True when no settings are expected or the line has them and is raw; a
 // wrong line is counted.
 bool SerialDevice::settings_right() {

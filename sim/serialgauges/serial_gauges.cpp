@@ -179,10 +179,7 @@ void FrameDisplay::on_byte(char c) {
   std::string answer;
   {
     std::lock_guard<std::mutex> lock(mutex_);
-    line_ += c;
-    if (line_.size() > 8) line_.erase(0, line_.size() - 8);
-    if (line_.size() < 3 || line_.compare(line_.size() - 3, 3, "?\r\n") != 0) return;
-    line_.clear();
+    if (!request_arrived(line_, c, "?\r\n")) return;
     ++requests_;
     if (key_) answer = "T  \r\n";
     key_ = false;
@@ -246,10 +243,7 @@ void TriggeredDisplay::on_byte(char c) {
   std::string answer;
   {
     std::lock_guard<std::mutex> lock(mutex_);
-    seen_ += c;
-    if (seen_.size() > trigger_.size()) seen_.erase(0, seen_.size() - trigger_.size());
-    if (seen_ != trigger_) return;
-    seen_.clear();
+    if (!request_arrived(seen_, c, trigger_)) return;
     ++triggers_;
     answer = reply_;
   }

@@ -790,21 +790,18 @@ class QtView : public QObject, public View {
         w = b;
         break;
       }
-      case Kind::RadioButton: {
-        auto* b = new QRadioButton(parent);
-        b->setAutoExclusive(false);
-        QObject::connect(b, &QRadioButton::clicked, [this, id] {
-          if (Object* x = Model::get().find(id)) {
-            user_click(*x);
-            changed(*x, AT_active);
-          }
-        });
-        w = b;
-        break;
-      }
+      case Kind::RadioButton:
       case Kind::CheckBox: {
-        auto* b = new QCheckBox(parent);
-        QObject::connect(b, &QCheckBox::clicked, [this, id] {
+        // A click runs the object's rules and hands its new state to the model.
+        QAbstractButton* b = nullptr;
+        if (o.kind == Kind::RadioButton) {
+          auto* r = new QRadioButton(parent);
+          r->setAutoExclusive(false);
+          b = r;
+        } else {
+          b = new QCheckBox(parent);
+        }
+        QObject::connect(b, &QAbstractButton::clicked, [this, id] {
           if (Object* x = Model::get().find(id)) {
             user_click(*x);
             changed(*x, AT_active);

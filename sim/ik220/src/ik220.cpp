@@ -107,6 +107,34 @@ void start_software_latch(int axis) {
   c.pending_polls = card().latch_polls;
 }
 
+// A driver call on one channel, under the card's lock: notes the call (its
+// name and arguments) and, for a channel of the card, runs act on the
+// channel and answers 1; 0 for an unknown axis, which act never sees.
+template <class Act>
+int channel_call(const char* name, std::initializer_list<long long> values, uint16_t axis,
+                 Act act) {
+  std::lock_guard<std::mutex> g(lock);
+  note(std::string(name) + "(" + args(values) + ")");
+  if (!valid(axis)) return 0;
+  act(card().channel[axis]);
+  return 1;
+}
+
+// A driver call on a latch register of a channel, under the card's lock:
+// notes the call and, for a channel and register of the card, runs act on the
+// channel and answers 1; else *out (when given) becomes 0 and it answers 0.
+template <class Out, class Act>
+int register_call(const char* name, uint16_t axis, uint16_t latch, Out* out, Act act) {
+  std::lock_guard<std::mutex> g(lock);
+  note(std::string(name) + "(" + args({axis, latch}) + ")");
+  if (!valid(axis) || latch >= latch_registers) {
+    if (out) *out = 0;
+    return 0;
+  }
+  act(card().channel[axis]);
+  return 1;
+}
+
 }  // namespace
 
 // The card goes back to its state at load.
@@ -199,64 +227,44 @@ extern "C" {
 
 // Initialises a channel: stopped, no latch held; 1, or 0 for an unknown axis.
 int IK220Init(uint16_t axis) {
-  std::lock_guard<std::mutex> g(lock);
-  note("IK220Init(" + args({axis}) + ")");
-  if (!valid(axis)) return 0;
-  Channel& c = card().channel[axis];
-  c.initialised = true;
-  c.started = false;
-  c.latched[0] = c.latched[1] = false;
-  c.pending_polls = -1;
-  return 1;
+  return channel_call("IK220Init", {axis}, axis, [](Channel& c) {
+    c.initialised = true;
+    c.started = false;
+    c.latched[0] = c.latched[1] = false;
+    c.pending_polls = -1;
+  });
 }
 
 // Writes a parameter of a channel; 1, or 0 for an unknown axis.
 int IK220WritePar(uint16_t axis, uint16_t number, uint32_t value) {
-  std::lock_guard<std::mutex> g(lock);
-  note("IK220WritePar(" + args({axis, number, value}) + ")");
-  if (!valid(axis)) return 0;
-  card().channel[axis].parameters[number] = value;
-  return 1;
+  return channel_call("IK220WritePar", {axis, number, value}, axis,
+                      [&](Channel& c) { c.parameters[number] = value; });
 }
 
 // Stops a channel's counting; 1, or 0 for an unknown axis.
 int IK220Stop(uint16_t axis) {
-  std::lock_guard<std::mutex> g(lock);
-  note("IK220Stop(" + args({axis}) + ")");
-  if (!valid(axis)) return 0;
-  card().channel[axis].started = false;
-  return 1;
+  return channel_call("IK220Stop", {axis}, axis, [](Channel& c) { c.started = false; });
 }
 
 // Clears a channel's reference and latches; 1, or 0 for an unknown axis.
 int IK220Reset(uint16_t axis) {
-  std::lock_guard<std::mutex> g(lock);
-  note("IK220Reset(" + args({axis}) + ")");
-  if (!valid(axis)) return 0;
-  Channel& c = card().channel[axis];
-  c.referenced = false;
-  c.latched[0] = c.latched[1] = false;
-  c.ever_latched[0] = c.ever_latched[1] = false;
-  return 1;
+  return channel_call("IK220Reset", {axis}, axis, [](Channel& c) {
+    c.referenced = false;
+    c.latched[0] = c.latched[1] = false;
+    c.ever_latched[0] = c.ever_latched[1] = false;
+  });
 }
 
 // Starts a channel's counting; 1, or 0 for an unknown axis.
 int IK220Start(uint16_t axis) {
-  std::lock_guard<std::mutex> g(lock);
-  note("IK220Start(" + args({axis}) + ")");
-  if (!valid(axis)) return 0;
-  card().channel[axis].started = true;
-  return 1;
+  return channel_call("IK220Start", {axis}, axis, [](Channel& c) { c.started = true; });
 }
 
 // Starts the reference run of a channel, which the next status shows; 1, or 0 for an
 // unknown axis.
 int IK220StartRef(uint16_t axis) {
-  std::lock_guard<std::mutex> g(lock);
-  note("IK220StartRef(" + args({axis}) + ")");
-  if (!valid(axis)) return 0;
-  card().channel[axis].reference_pending = true;
-  return 1;
+  return channel_call("IK220StartRef", {axis}, axis,
+                      [](Channel& c) { c.reference_pending = true; });
 }
 
 // The status word of a channel (ready, reference run, contamination, frequency) into
@@ -318,49 +326,34 @@ int IK220Latch(uint16_t axis, uint16_t latch) {
 
 // Starts a software latch into register 0; 1, or 0 for an unknown axis.
 int IK220LatchInt(uint16_t axis) {
-  std::lock_guard<std::mutex> g(lock);
-  note("IK220LatchInt(" + args({axis}) + ")");
-  if (!valid(axis)) return 0;
-  start_software_latch(axis);
-  return 1;
+  return channel_call("IK220LatchInt", {axis}, axis,
+                      [axis](Channel&) { start_software_latch(axis); });
 }
 
 // Whether a latch register holds a count, into *latched; a pending software latch counts
 // down one poll. 1, or 0 for an unknown axis or register.
 int IK220Latched(uint16_t axis, uint16_t latch, int32_t* latched) {
-  std::lock_guard<std::mutex> g(lock);
-  note("IK220Latched(" + args({axis, latch}) + ")");
-  if (!valid(axis) || latch >= latch_registers) {
-    if (latched) *latched = 0;
-    return 0;
-  }
-  Channel& c = card().channel[axis];
-  if (latch == 0 && c.pending_polls >= 0 && fault_of(axis) != Fault::latch_never) {
-    if (c.pending_polls == 0) {
-      c.pending_polls = -1;
-      store(axis, 0);
-    } else {
-      --c.pending_polls;
+  return register_call("IK220Latched", axis, latch, latched, [&](Channel& c) {
+    if (latch == 0 && c.pending_polls >= 0 && fault_of(axis) != Fault::latch_never) {
+      if (c.pending_polls == 0) {
+        c.pending_polls = -1;
+        store(axis, 0);
+      } else {
+        --c.pending_polls;
+      }
     }
-  }
-  if (latched) *latched = c.latched[latch] ? 1 : 0;
-  return 1;
+    if (latched) *latched = c.latched[latch] ? 1 : 0;
+  });
 }
 
 // The count of a latch register (the live count before any latch) into *count, and the
 // register is free again; 1, or 0 for an unknown axis or register.
 int IK220Read48(uint16_t axis, uint16_t latch, double* count) {
-  std::lock_guard<std::mutex> g(lock);
-  note("IK220Read48(" + args({axis, latch}) + ")");
-  if (!valid(axis) || latch >= latch_registers) {
-    if (count) *count = 0.0;
-    return 0;
-  }
-  Channel& c = card().channel[axis];
-  double value = c.ever_latched[latch] ? c.stored[latch] : live_count(axis);
-  c.latched[latch] = false;
-  if (count) *count = value;
-  return 1;
+  return register_call("IK220Read48", axis, latch, count, [&](Channel& c) {
+    double value = c.ever_latched[latch] ? c.stored[latch] : live_count(axis);
+    c.latched[latch] = false;
+    if (count) *count = value;
+  });
 }
 
 }  // extern "C"

@@ -71,6 +71,9 @@ class SerialDevice {
   void reply(const std::string& bytes);
   // True when the port's settings are the device's own (counts a mismatch).
   bool settings_right();
+  // Adds the byte c to seen, which keeps only as many of the last bytes as
+  // request has; true, and seen is emptied, when they are the request.
+  static bool request_arrived(std::string& seen, char c, const std::string& request);
   // Stops the device's thread; derived devices call it first in their
   // destructors, so that on_byte never runs on a half-destroyed device.
   void stop();
