@@ -16,11 +16,11 @@
 
 -- The layout helpers and the tables of the other screens this file uses.
 local bausteine = include("bausteine.lua")
-local bildschirm, fenster, fensteroeffner, getippte_zahl, gruppe, meldung, meldungen, mit_kindern, ohne_blanks,
-    schliesst, tasten, teile, verbinde, verborgene_texte, zeilen = bausteine.bildschirm, bausteine.fenster,
-    bausteine.fensteroeffner, bausteine.getippte_zahl, bausteine.gruppe, bausteine.meldung, bausteine.meldungen,
-    bausteine.mit_kindern, bausteine.ohne_blanks, bausteine.schliesst, bausteine.tasten, bausteine.teile,
-    bausteine.verbinde, bausteine.verborgene_texte, bausteine.zeilen
+local bedienfenster, bildschirm, fenster, fensteroeffner, getippte_zahl, gruppe, meldung, meldungen, mit_kindern,
+    ohne_blanks, schliesst, tasten, teile, verbinde, verborgene_texte, zeilen = bausteine.bedienfenster,
+    bausteine.bildschirm, bausteine.fenster, bausteine.fensteroeffner, bausteine.getippte_zahl, bausteine.gruppe,
+    bausteine.meldung, bausteine.meldungen, bausteine.mit_kindern, bausteine.ohne_blanks, bausteine.schliesst,
+    bausteine.tasten, bausteine.teile, bausteine.verbinde, bausteine.verborgene_texte, bausteine.zeilen
 local messablauf = bausteine.modul("messablauf.lua")
 local parameter = bausteine.modul("parameter.lua")
 -- The functions other screens call, handed out in the table this file returns.
@@ -918,7 +918,7 @@ sinus_getippt, sinus_gezeigt = false, ""
 function sinustisch(aktion)
   VarSinus.value = aktion == 2 and EdtFConfSinus.content or ""
   Fnv_KonfSinustisch(aktion, VarSinus, VarSinusEinheit)
-  sinus_gezeigt = (VarSinus.value:gsub("^%s+", ""):gsub("%s+$", ""))
+  sinus_gezeigt = ohne_blanks(VarSinus.value)
   EdtFConfSinus.content = sinus_gezeigt
   SttFConfSinus_Me.text = (VarSinusEinheit.value:gsub("%s+$", ""))
   sinus_getippt = false
@@ -930,7 +930,7 @@ end
 function sinustisch_speichern()
   if sinus_getippt then
     local vorher = sinus_gezeigt
-    local text = (EdtFConfSinus.content:gsub("^%s+", ""):gsub("%s+$", ""))
+    local text = ohne_blanks(EdtFConfSinus.content)
     local wert = tonumber(text)
     if wert then
       sinustisch(2)
@@ -948,8 +948,7 @@ function sinustisch_speichern()
 end
 
 function bildschirm.FConfSinus()
-  return window "FConfSinus" { xleft = 150, ytop = 100, width = 420, height = 160, title = "Sinustisch",
-                               visible = false, on_close = function(self) self.visible = false end,
+  return bedienfenster("FConfSinus", "Sinustisch", 150, 100, 420, 160, {
     statictext "SttFConfSinus_1" { xleft = 10, ytop = 20, width = 200, height = 24, text = "Sinustisch-Einstellung" },
     edittext "EdtFConfSinus" { xleft = 215, ytop = 20, width = 110, height = 24, content = "",
                                on_change = function(self) sinus_getippt = true end },
@@ -958,13 +957,12 @@ function bildschirm.FConfSinus()
                                      on_select = function(self) sinustisch_speichern() end },
     pushbutton "PushFConfSinus_Ab" { xleft = 180, ytop = 100, width = 160, height = 28, text = "Abbruch",
                                      on_select = function(self) FConfSinus.visible = false end },
-  }
+  })
 end
 
 function bildschirm.FConf2()
   local function getippt(self) endmass_getippt = true end
-  return window "FConf2" { xleft = 120, ytop = 60, width = 400, height = 260, title = "Endmasse", visible = false,
-    on_close = function(self) self.visible = false end,
+  return bedienfenster("FConf2", "Endmasse", 120, 60, 400, 260, {
     edittext "EdtC2_01" { xleft = 10, ytop = 10, width = 250, height = 24, content = "" },
     radiobutton "RdbnC2_1" { xleft = 10, ytop = 50, width = 80, height = 24, text = "mm", active = true,
                              on_select = satzeinheit },
@@ -987,7 +985,7 @@ function bildschirm.FConf2()
       on_select = function(self) endmass_eingeben() end },
     gruppe("GboxFConf2_1", "", 270, 10, 120, 60, teile(1, 0, 10, 1, 1, 1, {
     { T, "SttFConf2_Satz", "Satz" }, { T, "SttFConf2_Anz", "" } }), { xraster = 8, yraster = 20 }),
-  }
+  })
 end
 
 -- The two flags of the open ball set shown on their buttons, as the core

@@ -205,8 +205,7 @@ end
 -- The result page: the result, the keys of the next step and of an
 -- outside system.
 local function ergebnisseite()
-  return window "FNext" { xleft = 60, ytop = 60, width = 600, height = 520, title = "", visible = false,
-    on_close = function(self) self.visible = false end,
+  return bedienfenster("FNext", "", 60, 60, 600, 520, {
     edittext "EdtFNext" { xleft = 10, ytop = 10, width = 580, height = 300, multiline = true, font = FontProtokoll,
                           maxchars = 200 },
     -- The next object measured with the record it came from, the next
@@ -249,7 +248,7 @@ local function ergebnisseite()
       {
         aussenbox(),
       })),
-  }
+  })
 end
 
 -- The variables of the task road and of the screens of this file.
