@@ -641,9 +641,8 @@ end
 function bildschirm.FConf1()
   -- The window keeps its size on every screen while its raster shrinks
   -- with it: each group is sized in the raster of the smallest screen.
-  return window "FConf1" { xleft = 10, ytop = 10, width = 790, height = 580, title = "Einstellnormale", visible = false, xraster = 1, yraster = 1,
+  return bedienfenster("FConf1", "Einstellnormale", 10, 10, 790, 580, {
     -- The setting standards and the lists of the measuring-means tables.
-    on_close = function(self) self.visible = false end,
     -- Each table is named as the methods use it: the fields hold
     -- setting-standard table 2, the reference standards (the set-up check's
     -- "Bezugsnormal") of the ring and probe methods; the list holds table
@@ -702,32 +701,30 @@ function bildschirm.FConf1()
       end } },
       { P, "PushFConf1_Ab_J", "Abbruch", { on_select = schliesst("FConf1") } },
     }))),
-  }
+  }, { xraster = 1, yraster = 1 })
 end
 
 function bildschirm.FConf4()
-  return window "FConf4" { xleft = 60, ytop = 60, width = 600, height = 500, title = "Kontaktkugeln", visible = false,
+  return bedienfenster("FConf4", "Kontaktkugeln", 60, 60, 600, 500, {
     -- In the window's raster of 10 by 16 (set by the start configuration).
     statictext "SttFConf4_1" { xleft = 1, ytop = 0, width = 30, height = 2, text = "" },
     statictext "SttFConf4_3" { xleft = 32, ytop = 0, width = 26, height = 2, text = "" },
     -- The contact balls (the stylus table 0, the task's table 1).
-    on_close = function(self) self.visible = false end,
     tabellenfelder { stamm = "FConf4", wert = "EdtFConf4_", einheit = "SttFConfm4_", zeile = "SttFConf4_",
       knopf1 = "RdbnC4_1", knopf2 = "RdbnC4_2", zeilen = 5, variable = "VarKugeleinheit", raster = { 10, 16 },
       aufruf = function(a, f) ISElKontakt(Kontakttabelle.value, a, f, VarKugeleinheit) end,
       pruefen = function(n) ISElKontakt(Kontakttabelle.value, 2, n, VarKugeleinheit) end },
     gruppe("GboxFConf4_Texte", "", 1, 15, 37, 3, teile(2, 2, 120, 20, 0, 2, {
     { T, "SttFConf4_2", "" }, { T, "SttFConf4_4", "" } })),
-  }
+  })
 end
 
 function bildschirm.FConf7()
-  return window "FConf7" { xleft = 20, ytop = 60, width = 760, height = 500, title = "Messkraefte", visible = false,
+  return bedienfenster("FConf7", "Messkraefte", 20, 60, 760, 500, {
     -- In the window's raster of 10 by 8 (set by the start configuration).
     statictext "SttFConf7_1" { xleft = 1, ytop = 0, width = 40, height = 4, text = "" },
     -- The measuring forces; the second column holds the ounces (before
     -- GboxC7_2, which the start configuration places as the last child).
-    on_close = function(self) self.visible = false end,
     tabellenfelder { stamm = "FConf7", wert = "EdtFConf71_", einheit = "SttFConfm71_", zeile = "SttFConf7_",
       zweite = "EdtFConf72_", zweite_einheit = "SttFConfm72_",
       knopf1 = "RdbnC7_1", knopf2 = "RdbnC7_2", zeilen = 10, variable = "VarKrafteinheit", raster = { 10, 8 },
@@ -740,7 +737,7 @@ function bildschirm.FConf7()
         { T, "SttFConf7_2", "" }, { T, "SttFConf7_3", "" }, { T, "SttFConf7_4", "" } })),
     }, {
       groupbox "GboxC7_2" { xleft = 1, ytop = 52, width = 44, height = 3, title = "" } })),
-  }
+  })
 end
 
 function bildschirm.FConf5_6()

@@ -170,8 +170,7 @@ end
 
 -- The chart window: the heading canvas and the chart of the result.
 local function diagrammfenster()
-  local diagramm = { xleft = 40, ytop = 40, width = 700, height = 560, title = "", visible = false,
-    on_close = function(self) self.visible = false end,
+  local diagramm = {
     canvas "Canvas3" { xleft = 10, ytop = 10, width = 100, height = 100, canvasfunc = "FG_EventFunc" },
     canvas "CnvDiagramm1" { xleft = 120, ytop = 10, width = 500, height = 400, canvasfunc = "FG_EventFunc" },
     pushbutton "PushGrafEnde" { xleft = 120, ytop = 420, width = 120, height = 28, text = "Zurueck",
@@ -182,7 +181,7 @@ local function diagrammfenster()
     diagramm[#diagramm + 1] = statictext ("SttLegende" .. k) {
       xleft = 260, ytop = 420 + 24 * (k - 1), width = 420, height = 22, text = "" }
   end
-  return window "FDiagramm" (diagramm)
+  return bedienfenster("FDiagramm", "", 40, 40, 700, 560, diagramm)
 end
 
 -- The group box of the result page's footer: its key, with the caption the

@@ -419,8 +419,6 @@ local function lastbox()
 end
 
 function bildschirm.FMessbed()
-  local w = { xleft = 50, ytop = 20, width = 920, height = 740, title = "Messbedingungen", visible = false,
-    on_close = function(self) self.visible = false end }
   local kinder = {
     zeilenbox(),
     unterverfahrensbox(),
@@ -481,8 +479,7 @@ function bildschirm.FMessbed()
         kegel_oeffnen()
       end },
   }
-  for k, v in ipairs(kinder) do w[k] = v end
-  for _, v in ipairs(verbinde(
+  return bedienfenster("FMessbed", "Messbedingungen", 50, 20, 920, 740, verbinde(kinder,
     zeilen(650, 315, 260, 10, { { "SttMb_Spann1", "" } }),
     teile(650, 582, 125, 28, 32, 2, {
       { P, "PushMb_mminch", "mm / inch", { on_select = function(self)
@@ -514,8 +511,7 @@ function bildschirm.FMessbed()
         end
         if k then listenknopf(k) end
       end } },
-    }))) do w[#w + 1] = v end
-  return window "FMessbed" (w)
+    })))
 end
 
 -- The key beside a row's value field: the typed fields go to the core

@@ -95,14 +95,13 @@ end
 -- The header texts the operator keeps for laser checks, check records
 -- and temperature notes, loaded from their files.
 function bildschirm.FKopftexte()
-  local kopf = { xleft = 80, ytop = 80, width = 620, height = 470, title = "Kopftexte", visible = false,
-    on_close = function(self) self.visible = false end }
+  local kopf = {}
   for k, name in ipairs({ "EdtLaserCheck_rechts", "EdtCheck1", "EdtCheck2", "EdtCheck3", "EdtCheck4",
                           "EdtTempInfo" }) do
     kopf[#kopf + 1] = edittext (name) { xleft = 10, ytop = 10 + 70 * (k - 1), width = 600, height = 64,
                                         multiline = true, maxchars = 800, content = "" }
   end
-  return window "FKopftexte" (kopf)
+  return bedienfenster("FKopftexte", "Kopftexte", 80, 80, 620, 470, kopf)
 end
 
 -- Stores the current record with its charts at a path the operator chooses
