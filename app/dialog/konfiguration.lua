@@ -741,9 +741,8 @@ function bildschirm.FConf7()
 end
 
 function bildschirm.FConf5_6()
-  return window "FConf5_6" ((function()
-    local w = { xleft = 100, ytop = 80, width = 500, height = 360, title = "Sortimente", visible = false,
-      on_close = function(self) self.visible = false end,
+  return (function()
+    local w = {
       statictext "SttFConf5_6_1" { xleft = 10, ytop = 10, width = 480, height = 20, text = "" },
       statictext "SttFConf5_6_2" { xleft = 10, ytop = 35, width = 480, height = 20, text = "" },
     }
@@ -789,14 +788,13 @@ function bildschirm.FConf5_6()
     for _, v in ipairs(teile(320, 180, 160, 28, 40, 1, {
       { P, "PushFConf5_6_C", "Aendern", { on_select = function(self) ISSortiment(VarSatzArt.value, 1, 1) end } },
       { P, "PushFConf5_6_OK", "OK", { on_select = schliesst("FConf5_6") } } })) do w[#w + 1] = v end
-    return w
-  end)())
+    return bedienfenster("FConf5_6", "Sortimente", 100, 80, 500, 360, w)
+  end)()
 end
 
 function bildschirm.FConf6()
-  return window "FConf6" ((function()
-    local w = { xleft = 120, ytop = 60, width = 740, height = 600, title = "Messdraehte", visible = false,
-      on_close = function(self) self.visible = false end,
+  return (function()
+    local w = {
       edittext "EdtC6_01" { xleft = 10, ytop = 10, width = 250, height = 24, content = "" },
       radiobutton "RdbnC6_1" { xleft = 280, ytop = 10, width = 80, height = 24, text = "mm", active = true,
                                on_select = satzeinheit },
@@ -849,8 +847,8 @@ function bildschirm.FConf6()
       pushbutton "PushC6_ZwZurueck" { xleft = 595, ytop = 38, width = 120, height = 28, text = "Zurueck",
         on_select = function(self) zwischenendmass(2) end },
     }
-    return w
-  end)())
+    return bedienfenster("FConf6", "Messdraehte", 120, 60, 740, 600, w)
+  end)()
 end
 
 -- The intermediate gauge block of the open wire series with the core:

@@ -109,9 +109,8 @@ end
 
 local lehrenuebernahme = { abfrage_kennung = 127 }
 function bildschirm.FLehrenwahl()
-  return window "FLehrenwahl" ((function()
-    local w = { xleft = 80, ytop = 40, width = 760, height = 650, title = "Lehrenauswahl", visible = false,
-      on_close = function(self) self.visible = false end }
+  return (function()
+    local w = {}
     local function masse()
       VarMass1.value = EdtGageNominal.content
       VarMass2.value = EdtGageNominal2.content
@@ -298,8 +297,8 @@ function bildschirm.FLehrenwahl()
           end },
         })),
     }) do w[#w + 1] = v end
-    return w
-  end)())
+    return bedienfenster("FLehrenwahl", "Lehrenauswahl", 80, 40, 760, 650, w)
+  end)()
 end
 
 return bausteine.modul("lehre.lua", {

@@ -560,9 +560,8 @@ end
 
 -- The position and term display of a measuring-means task.
 function bildschirm.FRecMM()
-  return window "FRecMM" ((function()
-    local w = { xleft = 100, ytop = 40, width = 700, height = 540, title = "Messmittel", visible = false,
-      on_close = function(self) self.visible = false end,
+  return (function()
+    local w = {
       -- A position chosen can be removed with the list key.
       listbox "LstbPr" { xleft = 10, ytop = 10, width = 300, height = 200,
         on_select = function(self) PushRecL.sensitive = self.activeitem >= 1 end },
@@ -670,8 +669,8 @@ function bildschirm.FRecMM()
     -- The instrument kind and reference sizes of the task: their own window.
     w[#w + 1] = pushbutton "PushRecPruefmittel" { xleft = 440, ytop = 402, width = 160, height = 28,
                                                   text = "Pruefmittel", on_select = pruefmittel_oeffnen }
-    return w
-  end)())
+    return bedienfenster("FRecMM", "Messmittel", 100, 40, 700, 540, w)
+  end)()
 end
 
 -- The instrument kind (0..6) and its reference sizes: the reference size,
