@@ -90,11 +90,8 @@ int kern_IniEndmassAuswahl(char** ziel, char** satz1, char** satz2, char** satz3
 // ihren Istmaßen in der Liste.
 void kern_EndmassListe(int a, DM_ID liste) {
   kern_aufrufe.fnv_EndmassListe(a);
-  char name[objektname_max + 1] = "";
-  DM_Value v{};
-  v.type = DT_string;
-  if (kit_aufrufe.DM_GetValue(liste, AT_label, 0, &v, 0) && v.value.string)
-    plat::copy_text(name, v.value.string);
+  char name[objektname_max + 1];
+  HoleBezeichnung(liste, name);
   if (name[0]) ListeAusZeilen(name, 0);
 }
 

@@ -97,22 +97,6 @@ void zeigen_wenn_neu(char (&alt)[N], const char* text, const char* feld1, const 
   plat::copy_text(alt, text);
 }
 
-// Setzt ein Objektattribut auf eine Kit-Kennung (Farbe, Kachel).
-int setze_kennung(const char* name, DM_Attribute attribut, uint8_t typ, DM_ID kennung) {
-  DM_Value v{};
-  v.type = typ;
-  v.value.id = kennung;
-  return kit_aufrufe.DM_SetValue(kit_aufrufe.DM_PathToID(0, name), attribut, 0, &v, 0);
-}
-
-// Die Kit-Kennung eines Attributs (0, wenn das Kit nicht antwortet).
-DM_ID hole_kennung(const char* name, DM_Attribute attribut) {
-  DM_Value v{};
-  v.type = DT_color;
-  if (!kit_aufrufe.DM_GetValue(kit_aufrufe.DM_PathToID(0, name), attribut, 0, &v, 0)) return 0;
-  return v.value.id;
-}
-
 }  // namespace
 
 // Setzt die Zeichenzellen der Familie (die erste Zelle zeigt das erste
@@ -259,11 +243,8 @@ int GNMeasProc(int typ, int argument, char** text) {
 // merker hält PushMeasAusw unverändert, merker2 die Messknöpfe der
 // Messlisten. Ergebnis: das Ergebnis des Kits beim letzten Setzen.
 int ISFillLb(DM_ID liste, int merker, int merker2) {
-  char name[objektname_max + 1] = "";
-  DM_Value v{};
-  v.type = DT_string;
-  if (kit_aufrufe.DM_GetValue(liste, AT_label, 0, &v, 0) && v.value.string)
-    plat::copy_text(name, v.value.string);
+  char name[objektname_max + 1];
+  HoleBezeichnung(liste, name);
   int anzahl = 0;
   for (int k = 2; k <= zeilen_des_kerns; ++k) {
     const char* zeile = KernZeile(k);
@@ -333,8 +314,8 @@ int ISShowReversal(DM_ID farbe1, DM_ID farbe2, DM_ID farbe3) {
   DM_ID farbe = farbe2;
   if (zustand == 2 || (zustand == 0 && !lmm)) farbe = farbe3;
   else if (zustand == 0 && lmm) farbe = farbe1;
-  if (hole_kennung(objekte::B_Cyan, AT_bgc) != farbe)
-    setze_kennung(objekte::B_Cyan, AT_bgc, DT_color, farbe);
+  if (HoleKennung(objekte::B_Cyan, AT_bgc, DT_color) != farbe)
+    SetzeKennung(objekte::B_Cyan, AT_bgc, DT_color, farbe);
   bool wert_gezeigt = zustand == 0 || lmm;
   if (wert_gezeigt) {
     if (erste <= zellenzahl)

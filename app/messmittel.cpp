@@ -76,9 +76,11 @@ void kappen(int kappe) {
   if (char* zeile = KernZeile(kappe + 1)) plat::copy_text(zeile, 2, " ");
 }
 
-// Auswahlregel A: bei Art 4 wird der kleinere von Anzahl und Einträgen
+// Füllt die Liste aus den Zeilen des Kerns (ohne Auswahl) und wendet
+// Auswahlregel A an: bei Art 4 wird der kleinere von Anzahl und Einträgen
 // aktiv, sonst keiner, und der Knopf wird unempfindlich.
-void auswahlregel(int art, int anzahl, int eintraege, const char* liste, const char* knopf) {
+void liste_mit_auswahlregel(int art, int anzahl, const char* liste, const char* knopf) {
+  int eintraege = ListeAusZeilen(liste, 0);
   if (art == 4) {
     SetzeActiveitem(liste, anzahl < eintraege ? anzahl : eintraege);
   } else {
@@ -98,8 +100,7 @@ int editfelder(int art, int anzahl, char** wert, char** text2, char** text3, con
   zurueckgeben(t, 1, text2);
   zurueckgeben(t, 2, text3);
   kappen(kappe_messmittel);
-  int n = ListeAusZeilen(liste, 0);
-  auswahlregel(art, anzahl, n, liste, objekte::PushFConf1_GggJ);
+  liste_mit_auswahlregel(art, anzahl, liste, objekte::PushFConf1_GggJ);
   return 0;
 }
 
@@ -217,8 +218,7 @@ int ISEditPosAnzMM(int art, int anzahl, char** wert) {
   kern_aufrufe.fnv_EditfelderMessmittel(art, anzahl, &t.zeiger[0], &t.zeiger[1], &t.zeiger[2]);
   zurueckgeben(t, 0, wert);
   if (art == 5 || art == 6 || art == 7 || art >= 9) return 0;
-  int n = ListeAusZeilen(objekte::LstbPr, 0);
-  auswahlregel(art, anzahl, n, objekte::LstbPr, objekte::PushRecL);
+  liste_mit_auswahlregel(art, anzahl, objekte::LstbPr, objekte::PushRecL);
   return 0;
 }
 
@@ -245,10 +245,9 @@ int GNStiftNormale(int typ, int anzahl, int art, char** p, char** q, char** r, i
     if (art == 3) SetzeSensitive(objekte::PushFConf5_6_E, 0);
   }
   kappen(kappe_stiftnormale);
-  int n = ListeAusZeilen(objekte::LstbFConf13, 0);
   // Die Auswahlregel richtet sich hier nach dem Typ (4 fügt einen Wert ein),
   // nicht nach dem Satz (1 bis 3), der nie 4 ist.
-  auswahlregel(typ, anzahl, n, objekte::LstbFConf13, objekte::PushFConf1_GggJ);
+  liste_mit_auswahlregel(typ, anzahl, objekte::LstbFConf13, objekte::PushFConf1_GggJ);
   return 0;
 }
 // Die Prüfstift-Normale der Messmittelmaske: die Sätze wie oben, dann die

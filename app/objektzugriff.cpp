@@ -49,21 +49,38 @@ int setze_text(const char* name, DM_Attribute attribut, const char* text, int in
 
 // Setzt ein Attribut auf eine Ressource des Dialogs (Farbe, Kachel).
 int setze_ressource(const char* name, DM_Attribute attribut, uint8_t typ, const char* ressource) {
-  DM_Value v{};
+  return SetzeKennung(name, attribut, typ, kit_aufrufe.DM_PathToID(0, ressource));
+}
+
+// Liest ein Attribut vom Typ typ in v; false, wenn das Kit nicht antwortet.
+bool hole_wert(const char* name, DM_Attribute attribut, uint8_t typ, DM_Value& v) {
+  v = DM_Value{};
   v.type = typ;
-  v.value.id = kit_aufrufe.DM_PathToID(0, ressource);
-  return kit_aufrufe.DM_SetValue(kit_aufrufe.DM_PathToID(0, name), attribut, 0, &v, 0);
+  return kit_aufrufe.DM_GetValue(kit_aufrufe.DM_PathToID(0, name), attribut, 0, &v, 0) != 0;
 }
 
 // Liest ein Zahlenattribut; 0, wenn das Kit nicht antwortet.
 int hole_zahl(const char* name, DM_Attribute attribut) {
-  DM_Value v{};
-  v.type = DT_integer;
-  if (!kit_aufrufe.DM_GetValue(kit_aufrufe.DM_PathToID(0, name), attribut, 0, &v, 0)) return 0;
-  return v.value.integer;
+  DM_Value v;
+  return hole_wert(name, attribut, DT_integer, v) ? v.value.integer : 0;
 }
 
 }  // namespace
+
+// Setzt ein Attribut auf eine Kennung des Kits (Farbe, Kachel) vom Typ typ.
+int SetzeKennung(const char* name, DM_Attribute attribut, uint8_t typ, DM_ID kennung) {
+  DM_Value v{};
+  v.type = typ;
+  v.value.id = kennung;
+  return kit_aufrufe.DM_SetValue(kit_aufrufe.DM_PathToID(0, name), attribut, 0, &v, 0);
+}
+
+// Die Kennung des Kits in einem Attribut vom Typ typ; 0, wenn das Kit nicht
+// antwortet.
+DM_ID HoleKennung(const char* name, DM_Attribute attribut, uint8_t typ) {
+  DM_Value v;
+  return hole_wert(name, attribut, typ, v) ? v.value.id : 0;
+}
 
 // Setzt .text, .content, .title oder den Textwert einer Variablen.
 int SetzeText(const char* name, const char* text, int index) { return setze_text(name, AT_text, text, index); }
@@ -148,18 +165,25 @@ int HoleContent(const char* name, char* puffer, size_t groesse) {
   return 0;
 }
 
+// Bezeichnung eines Objekts, auf 24 Zeichen gekürzt; leer, wenn das Kit
+// keine liefert.
+void HoleBezeichnung(DM_ID objekt, char* puffer) {
+  DM_Value bezeichnung{};
+  bezeichnung.type = DT_string;
+  plat::copy_text(puffer, objektname_max + 1, "");
+  if (!kit_aufrufe.DM_GetValue(objekt, AT_label, 0, &bezeichnung, 0) ||
+      bezeichnung.type != DT_string || !bezeichnung.value.string)
+    return;
+  plat::copy_text_n(puffer, objektname_max + 1, bezeichnung.value.string, objektname_max);
+}
+
 // Bezeichnung des Kindes index (ab 1), auf 24 Zeichen gekürzt.
 void HoleChildName(const char* name, char* puffer, int index) {
   DM_Value kind{};
   kind.type = DT_object;
   plat::copy_text(puffer, objektname_max + 1, "");
   if (!kit_aufrufe.DM_GetValue(kit_aufrufe.DM_PathToID(0, name), AT_child, index, &kind, 0)) return;
-  DM_Value bezeichnung{};
-  bezeichnung.type = DT_string;
-  if (!kit_aufrufe.DM_GetValue(kind.value.id, AT_label, 0, &bezeichnung, 0) ||
-      bezeichnung.type != DT_string)
-    return;
-  plat::copy_text_n(puffer, objektname_max + 1, bezeichnung.value.string, objektname_max);
+  HoleBezeichnung(kind.value.id, puffer);
 }
 
 // Anzahl der Kinder; 0 für die gesperrten Gruppen.

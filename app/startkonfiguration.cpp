@@ -195,15 +195,6 @@ void setze(DM_ID objekt, DM_Attribute attribut, int wert) {
   kit_aufrufe.DM_SetValue(objekt, attribut, 0, &v, 0);
 }
 
-// Die Bezeichnung eines Objekts, höchstens 24 Zeichen.
-void bezeichnung(DM_ID objekt, char (&name)[objektname_max + 1]) {
-  DM_Value v{};
-  v.type = DT_string;
-  name[0] = '\0';
-  if (kit_aufrufe.DM_GetValue(objekt, AT_label, 0, &v, 0) && v.value.string)
-    plat::copy_text(name, v.value.string);
-}
-
 // Ob name unter den anzahl Namen ist.
 bool ist(const char* name, const char* const* namen, size_t anzahl) {
   for (size_t i = 0; i < anzahl; ++i)
@@ -238,6 +229,20 @@ DM_ID kind(DM_ID objekt, int index) {
              : 0;
 }
 
+// Geht die Kinder eines Objekts mit einer Lage auf dem Bildschirm durch,
+// vom Kind erstes (ab 1) bis zum Kind anzahl, und gibt jedes mit seiner
+// Bezeichnung an f.
+template <typename F>
+void kinder_durchlaufen(DM_ID eltern, int anzahl, int erstes, F f) {
+  for (int i = erstes; i <= anzahl; ++i) {
+    DM_ID k = kind(eltern, i);
+    if (!k) continue;
+    char name[objektname_max + 1];
+    HoleBezeichnung(k, name);
+    f(k, name);
+  }
+}
+
 // Skaliert Breite und Höhe eines Objekts mit dem Bildschirmfaktor, mit lage
 // auch seine Lage.
 void skaliere(DM_ID o, bool lage = true) {
@@ -256,30 +261,20 @@ void raster(DM_ID o, int x, int y) {
 
 // Ebenen 4 bis 6: skaliert, ohne die Kinder zweier Gruppen auf Ebene 4.
 void ebene(DM_ID eltern, const char* eltern_name, int tiefe) {
-  int n = kinderzahl(eltern, eltern_name);
-  for (int i = 1; i <= n; ++i) {
-    DM_ID k = kind(eltern, i);
-    if (!k) continue;
-    char name[objektname_max + 1];
-    bezeichnung(k, name);
+  kinder_durchlaufen(eltern, kinderzahl(eltern, eltern_name), 1, [&](DM_ID k, const char* name) {
     skaliere(k);
-    if (tiefe == 6) continue;
+    if (tiefe == 6) return;
     if (tiefe == 4 && (std::strcmp(name, objekte::GboxyWert_K) == 0 ||
                        std::strcmp(name, objekte::GboxMahrkraft_kurz) == 0))
-      continue;
+      return;
     ebene(k, name, tiefe + 1);
-  }
+  });
 }
 
 // Ebene 3: skaliert; einige Gruppen bekommen ihr Raster, die übrigen gehen
 // in die Ebenen 4 bis 6.
 void ebene3(DM_ID eltern, const char* eltern_name) {
-  int n = kinderzahl(eltern, eltern_name);
-  for (int i = 1; i <= n; ++i) {
-    DM_ID k = kind(eltern, i);
-    if (!k) continue;
-    char name[objektname_max + 1];
-    bezeichnung(k, name);
+  kinder_durchlaufen(eltern, kinderzahl(eltern, eltern_name), 1, [](DM_ID k, const char* name) {
     skaliere(k);
     if (std::strcmp(name, objekte::GboxMbed1) == 0 ||
         std::strcmp(name, objekte::GboxyWert_K) == 0) {
@@ -290,7 +285,7 @@ void ebene3(DM_ID eltern, const char* eltern_name) {
     } else {
       ebene(k, name, 4);
     }
-  }
+  });
 }
 
 // Ebene 2 (mit nur_letztes nur das letzte Kind): skaliert, manche Gruppen
@@ -300,11 +295,7 @@ void ebene2(DM_ID eltern, const char* eltern_name, bool nur_letztes) {
   static const char* const raster_10_16[] = {objekte::GboxC5_1, objekte::GboxC6_1,
                                              objekte::GboxC5_6_1, objekte::Ergebnis, objekte::Bez};
   int n = kinderzahl(eltern, eltern_name);
-  for (int i = nur_letztes ? n : 1; i <= n; ++i) {
-    DM_ID k = kind(eltern, i);
-    if (!k) continue;
-    char name[objektname_max + 1];
-    bezeichnung(k, name);
+  kinder_durchlaufen(eltern, n, nur_letztes ? n : 1, [](DM_ID k, const char* name) {
     skaliere(k, std::strcmp(name, objekte::GboxC7_2) != 0);
     if (ist(name, raster_8_20, std::size(raster_8_20))) {
       raster(k, 8, 20);
@@ -315,7 +306,7 @@ void ebene2(DM_ID eltern, const char* eltern_name, bool nur_letztes) {
     } else {
       ebene3(k, name);
     }
-  }
+  });
 }
 
 // Skaliert den Dialog KUVXP sechs Ebenen tief; jedes Kind wird über sein
@@ -323,13 +314,8 @@ void ebene2(DM_ID eltern, const char* eltern_name, bool nur_letztes) {
 void dialog_skalieren() {
   static const char* const nur_raster[] = {objekte::FConf1, objekte::FConf4, objekte::FSet3};
   DM_ID dialog = kit_aufrufe.DM_PathToID(0, objekte::KUVXP);
-  int n = zahl(dialog, AT_childcount);
-  for (int i = 1; i <= n; ++i) {
-    DM_ID k = kind(dialog, i);
-    if (!k) continue;
-    char name[objektname_max + 1];
-    bezeichnung(k, name);
-    if (std::strcmp(name, objekte::Messagebox1) == 0) continue;
+  kinder_durchlaufen(dialog, zahl(dialog, AT_childcount), 1, [](DM_ID k, const char* name) {
+    if (std::strcmp(name, objekte::Messagebox1) == 0) return;
     if (ist(name, nur_raster, std::size(nur_raster))) {
       raster(k, 10, 16);
     } else if (std::strcmp(name, objekte::FConf7) == 0) {
@@ -339,7 +325,7 @@ void dialog_skalieren() {
       skaliere(k);
       ebene2(k, name, false);
     }
-  }
+  });
 }
 
 }  // namespace

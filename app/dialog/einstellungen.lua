@@ -666,8 +666,7 @@ end
 -- FSet1, the temperature settings: the correction, the instrument with its
 -- port, the cycle time and allowed difference, the temperature unit.
 function bildschirm.FSet1()
-  return window "FSet1" { xleft = 50, ytop = 50, width = 600, height = 420, title = "FSet1", visible = false,
-    on_close = function(self) self.visible = false end,
+  return bedienfenster("FSet1", "FSet1", 50, 50, 600, 420, {
     statictext "SttFSet1_7" { xleft = 10, ytop = 10, width = 300, height = 22, text = "" },
     groupbox "GboxFSet1" { xleft = 10, ytop = 40, width = 580, height = 44, title = "",
       statictext "SttFSet1_6" { xleft = 10, ytop = 12, width = 250, height = 22, text = "" },
@@ -706,7 +705,7 @@ function bildschirm.FSet1()
                          { "RdbnFSet1_71", "" }, { "RdbnFSet1_72", "" } }),
       tasten(10, 360, { { "PushFSet1_OK", "OK", function(self) temperatur_speichern() end },
                         { "PushFSet1_Ab", "Abbruch", schliesst("FSet1") } }))),
-  }
+  })
 end
 
 function bildschirm.FSet2()

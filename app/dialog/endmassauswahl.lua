@@ -23,10 +23,6 @@ local function stapeltexte()
   return VarEmSumme, VarEmBlock1, VarEmBlock2, VarEmBlock3, VarEmBlock4, VarEmBlock5, VarEmBlock6
 end
 
-local function ohne_blanks(text)
-  return (text:gsub("^%s+", ""):gsub("%s+$", ""))
-end
-
 -- Shows the total and the stack as the core handed them back: the total in
 -- its field, one stack line per chosen block; an emptied stack shows the
 -- stack confirmed last in its first line.

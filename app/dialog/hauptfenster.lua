@@ -3,8 +3,9 @@
 
 -- The layout helpers and the tables of the other screens this file uses.
 local bausteine = include("bausteine.lua")
-local bildschirm, fensterliste, gruppe, meldung, oeffnet, zeigt = bausteine.bildschirm, bausteine.fensterliste,
-    bausteine.gruppe, bausteine.meldung, bausteine.oeffnet, bausteine.zeigt
+local bedienfenster, bildschirm, fensterliste, gruppe, meldung, oeffnet, zeigt = bausteine.bedienfenster,
+    bausteine.bildschirm, bausteine.fensterliste, bausteine.gruppe, bausteine.meldung, bausteine.oeffnet,
+    bausteine.zeigt
 local einstellungen = bausteine.modul("einstellungen.lua")
 local endmassauswahl = bausteine.modul("endmassauswahl.lua")
 local konfiguration = bausteine.modul("konfiguration.lua")
@@ -320,8 +321,7 @@ end
 -- The short display beside the main window: value, yoke, reversal and
 -- force groups and its own point list.
 function bildschirm.FConf_Kurzanzeige()
-  return window "FConf_Kurzanzeige" { xleft = 700, ytop = 340, width = 300, height = 370, title = "DASO-MS", visible = false,
-    on_close = function(self) self.visible = false end,
+  return bedienfenster("FConf_Kurzanzeige", "DASO-MS", 700, 340, 300, 370, {
     groupbox "GboxDemoKurz_Geschw" { xleft = 10, ytop = 10, width = 280, height = 100, title = "" },
     statictext "Stt_Kurzanzeige_oben" { xleft = 10, ytop = 115, width = 180, height = 20, text = "" },
     pushbutton "PushMeasAusw_K" { xleft = 190, ytop = 112, width = 100, height = 26, text = "",
@@ -336,7 +336,7 @@ function bildschirm.FConf_Kurzanzeige()
     gruppe("GboxXquer_K", "", 10, 240, 135, 30, {}),
     gruppe("GboxDemoXZ_K", "", 150, 240, 140, 30, {}),
     listbox "LstbMeas2_K" { xleft = 10, ytop = 275, width = 280, height = 80 },
-  }
+  })
 end
 
 return bausteine.modul("hauptfenster.lua", {

@@ -16,11 +16,11 @@
 
 -- The layout helpers and the tables of the other screens this file uses.
 local bausteine = include("bausteine.lua")
-local bildschirm, fenster, fensteroeffner, getippte_zahl, gruppe, meldung, meldungen, mit_kindern, ohne_blanks,
-    schliesst, tasten, teile, verbinde, verborgene_texte, zeilen = bausteine.bildschirm, bausteine.fenster,
-    bausteine.fensteroeffner, bausteine.getippte_zahl, bausteine.gruppe, bausteine.meldung, bausteine.meldungen,
-    bausteine.mit_kindern, bausteine.ohne_blanks, bausteine.schliesst, bausteine.tasten, bausteine.teile,
-    bausteine.verbinde, bausteine.verborgene_texte, bausteine.zeilen
+local bedienfenster, bildschirm, fenster, fensteroeffner, getippte_zahl, gruppe, meldung, meldungen, mit_kindern,
+    ohne_blanks, schliesst, tasten, teile, verbinde, verborgene_texte, zeilen = bausteine.bedienfenster,
+    bausteine.bildschirm, bausteine.fenster, bausteine.fensteroeffner, bausteine.getippte_zahl, bausteine.gruppe,
+    bausteine.meldung, bausteine.meldungen, bausteine.mit_kindern, bausteine.ohne_blanks, bausteine.schliesst,
+    bausteine.tasten, bausteine.teile, bausteine.verbinde, bausteine.verborgene_texte, bausteine.zeilen
 local messablauf = bausteine.modul("messablauf.lua")
 local parameter = bausteine.modul("parameter.lua")
 -- The functions other screens call, handed out in the table this file returns.
@@ -641,9 +641,8 @@ end
 function bildschirm.FConf1()
   -- The window keeps its size on every screen while its raster shrinks
   -- with it: each group is sized in the raster of the smallest screen.
-  return window "FConf1" { xleft = 10, ytop = 10, width = 790, height = 580, title = "Einstellnormale", visible = false, xraster = 1, yraster = 1,
+  return bedienfenster("FConf1", "Einstellnormale", 10, 10, 790, 580, {
     -- The setting standards and the lists of the measuring-means tables.
-    on_close = function(self) self.visible = false end,
     -- Each table is named as the methods use it: the fields hold
     -- setting-standard table 2, the reference standards (the set-up check's
     -- "Bezugsnormal") of the ring and probe methods; the list holds table
@@ -702,32 +701,30 @@ function bildschirm.FConf1()
       end } },
       { P, "PushFConf1_Ab_J", "Abbruch", { on_select = schliesst("FConf1") } },
     }))),
-  }
+  }, { xraster = 1, yraster = 1 })
 end
 
 function bildschirm.FConf4()
-  return window "FConf4" { xleft = 60, ytop = 60, width = 600, height = 500, title = "Kontaktkugeln", visible = false,
+  return bedienfenster("FConf4", "Kontaktkugeln", 60, 60, 600, 500, {
     -- In the window's raster of 10 by 16 (set by the start configuration).
     statictext "SttFConf4_1" { xleft = 1, ytop = 0, width = 30, height = 2, text = "" },
     statictext "SttFConf4_3" { xleft = 32, ytop = 0, width = 26, height = 2, text = "" },
     -- The contact balls (the stylus table 0, the task's table 1).
-    on_close = function(self) self.visible = false end,
     tabellenfelder { stamm = "FConf4", wert = "EdtFConf4_", einheit = "SttFConfm4_", zeile = "SttFConf4_",
       knopf1 = "RdbnC4_1", knopf2 = "RdbnC4_2", zeilen = 5, variable = "VarKugeleinheit", raster = { 10, 16 },
       aufruf = function(a, f) ISElKontakt(Kontakttabelle.value, a, f, VarKugeleinheit) end,
       pruefen = function(n) ISElKontakt(Kontakttabelle.value, 2, n, VarKugeleinheit) end },
     gruppe("GboxFConf4_Texte", "", 1, 15, 37, 3, teile(2, 2, 120, 20, 0, 2, {
     { T, "SttFConf4_2", "" }, { T, "SttFConf4_4", "" } })),
-  }
+  })
 end
 
 function bildschirm.FConf7()
-  return window "FConf7" { xleft = 20, ytop = 60, width = 760, height = 500, title = "Messkraefte", visible = false,
+  return bedienfenster("FConf7", "Messkraefte", 20, 60, 760, 500, {
     -- In the window's raster of 10 by 8 (set by the start configuration).
     statictext "SttFConf7_1" { xleft = 1, ytop = 0, width = 40, height = 4, text = "" },
     -- The measuring forces; the second column holds the ounces (before
     -- GboxC7_2, which the start configuration places as the last child).
-    on_close = function(self) self.visible = false end,
     tabellenfelder { stamm = "FConf7", wert = "EdtFConf71_", einheit = "SttFConfm71_", zeile = "SttFConf7_",
       zweite = "EdtFConf72_", zweite_einheit = "SttFConfm72_",
       knopf1 = "RdbnC7_1", knopf2 = "RdbnC7_2", zeilen = 10, variable = "VarKrafteinheit", raster = { 10, 8 },
@@ -740,13 +737,12 @@ function bildschirm.FConf7()
         { T, "SttFConf7_2", "" }, { T, "SttFConf7_3", "" }, { T, "SttFConf7_4", "" } })),
     }, {
       groupbox "GboxC7_2" { xleft = 1, ytop = 52, width = 44, height = 3, title = "" } })),
-  }
+  })
 end
 
 function bildschirm.FConf5_6()
-  return window "FConf5_6" ((function()
-    local w = { xleft = 100, ytop = 80, width = 500, height = 360, title = "Sortimente", visible = false,
-      on_close = function(self) self.visible = false end,
+  return (function()
+    local w = {
       statictext "SttFConf5_6_1" { xleft = 10, ytop = 10, width = 480, height = 20, text = "" },
       statictext "SttFConf5_6_2" { xleft = 10, ytop = 35, width = 480, height = 20, text = "" },
     }
@@ -792,14 +788,13 @@ function bildschirm.FConf5_6()
     for _, v in ipairs(teile(320, 180, 160, 28, 40, 1, {
       { P, "PushFConf5_6_C", "Aendern", { on_select = function(self) ISSortiment(VarSatzArt.value, 1, 1) end } },
       { P, "PushFConf5_6_OK", "OK", { on_select = schliesst("FConf5_6") } } })) do w[#w + 1] = v end
-    return w
-  end)())
+    return bedienfenster("FConf5_6", "Sortimente", 100, 80, 500, 360, w)
+  end)()
 end
 
 function bildschirm.FConf6()
-  return window "FConf6" ((function()
-    local w = { xleft = 120, ytop = 60, width = 740, height = 600, title = "Messdraehte", visible = false,
-      on_close = function(self) self.visible = false end,
+  return (function()
+    local w = {
       edittext "EdtC6_01" { xleft = 10, ytop = 10, width = 250, height = 24, content = "" },
       radiobutton "RdbnC6_1" { xleft = 280, ytop = 10, width = 80, height = 24, text = "mm", active = true,
                                on_select = satzeinheit },
@@ -852,8 +847,8 @@ function bildschirm.FConf6()
       pushbutton "PushC6_ZwZurueck" { xleft = 595, ytop = 38, width = 120, height = 28, text = "Zurueck",
         on_select = function(self) zwischenendmass(2) end },
     }
-    return w
-  end)())
+    return bedienfenster("FConf6", "Messdraehte", 120, 60, 740, 600, w)
+  end)()
 end
 
 -- The intermediate gauge block of the open wire series with the core:
@@ -918,7 +913,7 @@ sinus_getippt, sinus_gezeigt = false, ""
 function sinustisch(aktion)
   VarSinus.value = aktion == 2 and EdtFConfSinus.content or ""
   Fnv_KonfSinustisch(aktion, VarSinus, VarSinusEinheit)
-  sinus_gezeigt = (VarSinus.value:gsub("^%s+", ""):gsub("%s+$", ""))
+  sinus_gezeigt = ohne_blanks(VarSinus.value)
   EdtFConfSinus.content = sinus_gezeigt
   SttFConfSinus_Me.text = (VarSinusEinheit.value:gsub("%s+$", ""))
   sinus_getippt = false
@@ -930,7 +925,7 @@ end
 function sinustisch_speichern()
   if sinus_getippt then
     local vorher = sinus_gezeigt
-    local text = (EdtFConfSinus.content:gsub("^%s+", ""):gsub("%s+$", ""))
+    local text = ohne_blanks(EdtFConfSinus.content)
     local wert = tonumber(text)
     if wert then
       sinustisch(2)
@@ -948,8 +943,7 @@ function sinustisch_speichern()
 end
 
 function bildschirm.FConfSinus()
-  return window "FConfSinus" { xleft = 150, ytop = 100, width = 420, height = 160, title = "Sinustisch",
-                               visible = false, on_close = function(self) self.visible = false end,
+  return bedienfenster("FConfSinus", "Sinustisch", 150, 100, 420, 160, {
     statictext "SttFConfSinus_1" { xleft = 10, ytop = 20, width = 200, height = 24, text = "Sinustisch-Einstellung" },
     edittext "EdtFConfSinus" { xleft = 215, ytop = 20, width = 110, height = 24, content = "",
                                on_change = function(self) sinus_getippt = true end },
@@ -958,13 +952,12 @@ function bildschirm.FConfSinus()
                                      on_select = function(self) sinustisch_speichern() end },
     pushbutton "PushFConfSinus_Ab" { xleft = 180, ytop = 100, width = 160, height = 28, text = "Abbruch",
                                      on_select = function(self) FConfSinus.visible = false end },
-  }
+  })
 end
 
 function bildschirm.FConf2()
   local function getippt(self) endmass_getippt = true end
-  return window "FConf2" { xleft = 120, ytop = 60, width = 400, height = 260, title = "Endmasse", visible = false,
-    on_close = function(self) self.visible = false end,
+  return bedienfenster("FConf2", "Endmasse", 120, 60, 400, 260, {
     edittext "EdtC2_01" { xleft = 10, ytop = 10, width = 250, height = 24, content = "" },
     radiobutton "RdbnC2_1" { xleft = 10, ytop = 50, width = 80, height = 24, text = "mm", active = true,
                              on_select = satzeinheit },
@@ -987,7 +980,7 @@ function bildschirm.FConf2()
       on_select = function(self) endmass_eingeben() end },
     gruppe("GboxFConf2_1", "", 270, 10, 120, 60, teile(1, 0, 10, 1, 1, 1, {
     { T, "SttFConf2_Satz", "Satz" }, { T, "SttFConf2_Anz", "" } }), { xraster = 8, yraster = 20 }),
-  }
+  })
 end
 
 -- The two flags of the open ball set shown on their buttons, as the core

@@ -4,8 +4,8 @@
 
 -- The layout helpers and the tables of the other screens this file uses.
 local bausteine = include("bausteine.lua")
-local bildschirm, gruppe, teile, verbinde, zeilen = bausteine.bildschirm, bausteine.gruppe, bausteine.teile,
-    bausteine.verbinde, bausteine.zeilen
+local bedienfenster, bildschirm, gruppe, teile, verbinde, zeilen = bausteine.bedienfenster, bausteine.bildschirm,
+    bausteine.gruppe, bausteine.teile, bausteine.verbinde, bausteine.zeilen
 local parameter = bausteine.modul("parameter.lua")
 -- The functions other screens call, handed out in the table this file returns.
 local verfahrenswahl
@@ -89,8 +89,7 @@ local function variablen()
 end
 
 function bildschirm.FGage()
-  return window "FGage" { xleft = 10, ytop = 60, width = 1000, height = 440, title = "Lehre", visible = false,
-    on_close = function(self) self.visible = false end,
+  return bedienfenster("FGage", "Lehre", 10, 60, 1000, 440, {
     statictext "SttTitelGage" { xleft = 10, ytop = 10, width = 300, height = 20, text = "" },
     ergebnisbox(),
     -- The GOST markers of the designation: the language gives them their
@@ -105,14 +104,13 @@ function bildschirm.FGage()
       FLehrenwahl.visible = false
       FLehrenwahl.visible = true
     end },
-  }
+  })
 end
 
 local lehrenuebernahme = { abfrage_kennung = 127 }
 function bildschirm.FLehrenwahl()
-  return window "FLehrenwahl" ((function()
-    local w = { xleft = 80, ytop = 40, width = 760, height = 650, title = "Lehrenauswahl", visible = false,
-      on_close = function(self) self.visible = false end }
+  return (function()
+    local w = {}
     local function masse()
       VarMass1.value = EdtGageNominal.content
       VarMass2.value = EdtGageNominal2.content
@@ -299,8 +297,8 @@ function bildschirm.FLehrenwahl()
           end },
         })),
     }) do w[#w + 1] = v end
-    return w
-  end)())
+    return bedienfenster("FLehrenwahl", "Lehrenauswahl", 80, 40, 760, 650, w)
+  end)()
 end
 
 return bausteine.modul("lehre.lua", {

@@ -20,7 +20,7 @@ local abfrage_setzen, abfrage_text, ausschussseite, aussen_export, aussenauftrag
 -- The functions and tables of this file that no other screen uses.
 local frage
 local temperatur_zeigen, reihe_leeren, reihe_fertig, hinweis_zeigen, punkt_hat_messwerte, aufgabentexte_zeigen
-local messaufgabe_beenden, ergebnis_zeigen, gutaus_liste, serie_weiter
+local messaufgabe_beenden, ergebnis_zeigen, gutaus_liste, serie_weiter, aussenauftrag_quittieren
 
 function messaufgabe_starten(aussen)
   -- The operator's task: typed parameter fields reach the core first, and
@@ -186,6 +186,11 @@ function messaufgabe_beenden()
   FMeas.visible = false
   -- Without a task the repeat key continues with the next task.
   ISChangeTxtPbWdh(0)
+  aussenauftrag_quittieren()
+end
+-- An outside system's job still running is ended and acknowledged to the
+-- partner.
+function aussenauftrag_quittieren()
   if AussenAuftrag.value ~= 0 then
     AussenAuftrag.value = 0
     DDEMessen(nil, 1, nil)
@@ -198,10 +203,7 @@ end
 function aussen_export()
   Transfertext.value = string.rep(" ", 260)
   Fnl_DbDateien(5, Transfertext)
-  if AussenAuftrag.value ~= 0 then
-    AussenAuftrag.value = 0
-    DDEMessen(nil, 1, nil)
-  end
+  aussenauftrag_quittieren()
   DDEEndeMessen(FNext)
 end
 -- A job of an outside system (events 1004 and 1044): the core starts the

@@ -170,8 +170,7 @@ end
 
 -- The chart window: the heading canvas and the chart of the result.
 local function diagrammfenster()
-  local diagramm = { xleft = 40, ytop = 40, width = 700, height = 560, title = "", visible = false,
-    on_close = function(self) self.visible = false end,
+  local diagramm = {
     canvas "Canvas3" { xleft = 10, ytop = 10, width = 100, height = 100, canvasfunc = "FG_EventFunc" },
     canvas "CnvDiagramm1" { xleft = 120, ytop = 10, width = 500, height = 400, canvasfunc = "FG_EventFunc" },
     pushbutton "PushGrafEnde" { xleft = 120, ytop = 420, width = 120, height = 28, text = "Zurueck",
@@ -182,7 +181,7 @@ local function diagrammfenster()
     diagramm[#diagramm + 1] = statictext ("SttLegende" .. k) {
       xleft = 260, ytop = 420 + 24 * (k - 1), width = 420, height = 22, text = "" }
   end
-  return window "FDiagramm" (diagramm)
+  return bedienfenster("FDiagramm", "", 40, 40, 700, 560, diagramm)
 end
 
 -- The group box of the result page's footer: its key, with the caption the
@@ -205,8 +204,7 @@ end
 -- The result page: the result, the keys of the next step and of an
 -- outside system.
 local function ergebnisseite()
-  return window "FNext" { xleft = 60, ytop = 60, width = 600, height = 520, title = "", visible = false,
-    on_close = function(self) self.visible = false end,
+  return bedienfenster("FNext", "", 60, 60, 600, 520, {
     edittext "EdtFNext" { xleft = 10, ytop = 10, width = 580, height = 300, multiline = true, font = FontProtokoll,
                           maxchars = 200 },
     -- The next object measured with the record it came from, the next
@@ -249,7 +247,7 @@ local function ergebnisseite()
       {
         aussenbox(),
       })),
-  }
+  })
 end
 
 -- The variables of the task road and of the screens of this file.

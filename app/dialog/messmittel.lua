@@ -5,10 +5,10 @@
 
 -- The layout helpers and the tables of the other screens this file uses.
 local bausteine = include("bausteine.lua")
-local bildschirm, fenster, fensteroeffner, gruppe, ohne_blanks, schliesst, tasten, teile, verbinde, zeigt,
-    zeilen = bausteine.bildschirm, bausteine.fenster, bausteine.fensteroeffner, bausteine.gruppe,
-    bausteine.ohne_blanks, bausteine.schliesst, bausteine.tasten, bausteine.teile, bausteine.verbinde,
-    bausteine.zeigt, bausteine.zeilen
+local bedienfenster, bildschirm, fenster, fensteroeffner, gruppe, ohne_blanks, schliesst, tasten, teile, verbinde,
+    zeigt, zeilen = bausteine.bedienfenster, bausteine.bildschirm, bausteine.fenster, bausteine.fensteroeffner,
+    bausteine.gruppe, bausteine.ohne_blanks, bausteine.schliesst, bausteine.tasten, bausteine.teile,
+    bausteine.verbinde, bausteine.zeigt, bausteine.zeilen
 local messablauf = bausteine.modul("messablauf.lua")
 local parameter = bausteine.modul("parameter.lua")
 -- The functions other screens call, handed out in the table this file returns.
@@ -483,7 +483,7 @@ end
 -- other text is told and the held number stays.
 local function messungen_uebernehmen()
   if not messmittel_getippt.EdtRecMessungen then return end
-  local text = (EdtRecMessungen.content:gsub("^%s+", ""):gsub("%s+$", ""))
+  local text = ohne_blanks(EdtRecMessungen.content)
   local n = text:match("^%d+$") and tonumber(text)
   if n and n >= 1 and n <= 16 then
     VarMmText.value = tostring(n)
@@ -560,9 +560,8 @@ end
 
 -- The position and term display of a measuring-means task.
 function bildschirm.FRecMM()
-  return window "FRecMM" ((function()
-    local w = { xleft = 100, ytop = 40, width = 700, height = 540, title = "Messmittel", visible = false,
-      on_close = function(self) self.visible = false end,
+  return (function()
+    local w = {
       -- A position chosen can be removed with the list key.
       listbox "LstbPr" { xleft = 10, ytop = 10, width = 300, height = 200,
         on_select = function(self) PushRecL.sensitive = self.activeitem >= 1 end },
@@ -670,8 +669,8 @@ function bildschirm.FRecMM()
     -- The instrument kind and reference sizes of the task: their own window.
     w[#w + 1] = pushbutton "PushRecPruefmittel" { xleft = 440, ytop = 402, width = 160, height = 28,
                                                   text = "Pruefmittel", on_select = pruefmittel_oeffnen }
-    return w
-  end)())
+    return bedienfenster("FRecMM", "Messmittel", 100, 40, 700, 540, w)
+  end)()
 end
 
 -- The instrument kind (0..6) and its reference sizes: the reference size,
@@ -727,9 +726,7 @@ function pruefmittel_oeffnen(self)
 end
 
 function bildschirm.FPruefmittel()
-  return window "FPruefmittel" { xleft = 200, ytop = 120, width = 420, height = 340, title = "Pruefmittel",
-                                 visible = false,
-    on_close = function(self) self.visible = false end,
+  return bedienfenster("FPruefmittel", "Pruefmittel", 200, 120, 420, 340, {
     statictext "SttPmArt" { xleft = 10, ytop = 10, width = 180, height = 24, text = "Pruefmittelart (0..6)" },
     edittext "EdtPmArt" { xleft = 200, ytop = 10, width = 120, height = 24, content = "" },
     statictext "SttPmMass" { xleft = 10, ytop = 40, width = 180, height = 24, text = "Bezugsmass" },
@@ -757,14 +754,12 @@ function bildschirm.FPruefmittel()
       end },
     pushbutton "PushPmEnde" { xleft = 290, ytop = 290, width = 120, height = 28, text = "Schliessen",
                               on_select = schliesst("FPruefmittel") },
-  }
+  })
 end
 
 -- The positions of the open gauge-block set and of the reference set.
 function bildschirm.FSatzpositionen()
-  return window "FSatzpositionen" { xleft = 100, ytop = 60, width = 700, height = 520, title = "Endmasssatz",
-                                    visible = false,
-    on_close = function(self) self.visible = false end,
+  return bedienfenster("FSatzpositionen", "Endmasssatz", 100, 60, 700, 520, {
     -- The set's file: load, store; a block typed (nominal size, upper and
     -- lower limit) is added, the block chosen in the list removed.
     edittext "EdtSatzDatei" { xleft = 10, ytop = 480, width = 220, height = 24, content = "" },
@@ -819,14 +814,13 @@ function bildschirm.FSatzpositionen()
       end },
     listbox "LstbSatz" { xleft = 10, ytop = 10, width = 220, height = 400 },
     popup "Pp_Ref" { xleft = 240, ytop = 420, width = 220, height = 24 },
-  }
+  })
 end
 
 -- Values taken from a CSV file: the file's sections, the rows of the
 -- section chosen and which rows are taken.
 function bildschirm.FCsv()
-  return window "FCsv" { xleft = 100, ytop = 60, width = 640, height = 520, title = "CSV", visible = false,
-    on_close = function(self) self.visible = false end,
+  return bedienfenster("FCsv", "CSV", 100, 60, 640, 520, {
     statictext "StFCsv1" { xleft = 10, ytop = 475, width = 400, height = 24, text = "" },
     edittext "EdtCsvDatei" { xleft = 10, ytop = 10, width = 400, height = 24, content = "" },
     pushbutton "PushCsvLesen" { xleft = 420, ytop = 10, width = 120, height = 26, text = "Lesen",
@@ -843,7 +837,7 @@ function bildschirm.FCsv()
     },
     listbox "LstbFCsv" { xleft = 10, ytop = 125, width = 610, height = 340,
       on_select = function(self) GNCsvInput(2, PopCsv1.activeitem, self.activeitem, VarCsvDatei) end },
-  }
+  })
 end
 
 return bausteine.modul("messmittel.lua", {

@@ -4,9 +4,10 @@
 
 -- The layout helpers and the tables of the other screens this file uses.
 local bausteine = include("bausteine.lua")
-local bildschirm, getippte_zahl, meldungen, ohne_blanks, schliesst, tasten, teile, verbinde, zeigt,
-    zeilen = bausteine.bildschirm, bausteine.getippte_zahl, bausteine.meldungen, bausteine.ohne_blanks,
-    bausteine.schliesst, bausteine.tasten, bausteine.teile, bausteine.verbinde, bausteine.zeigt, bausteine.zeilen
+local bedienfenster, bildschirm, getippte_zahl, meldungen, ohne_blanks, schliesst, tasten, teile, verbinde, zeigt,
+    zeilen = bausteine.bedienfenster, bausteine.bildschirm, bausteine.getippte_zahl, bausteine.meldungen,
+    bausteine.ohne_blanks, bausteine.schliesst, bausteine.tasten, bausteine.teile, bausteine.verbinde,
+    bausteine.zeigt, bausteine.zeilen
 local konfiguration = bausteine.modul("konfiguration.lua")
 -- The functions other screens call, handed out in the table this file returns.
 local meldungen_zeigen, messbed_pruefen, parameterzeilen_erneuern, verfahren_waehlen
@@ -121,13 +122,12 @@ local function variablen()
 end
 
 function bildschirm.FAktpar()
-  return window "FAktpar" { xleft = 100, ytop = 100, width = 600, height = 400, title = "Messparameter", visible = false,
-    on_close = function(self) self.visible = false end, table.unpack(verbinde(
-      zeilen(10, 10, 200, 360, { { "SttMessverfahren", "Messverfahren" } }),
-      { popup "Pop_EmMv" { xleft = 220, ytop = 10, width = 360, height = 22, items = drahtverfahren } },
-      { listbox "LstbAuswahl" { xleft = 10, ytop = 50, width = 570, height = 280 } },
-      tasten(10, 340, { { "PushAktpar_Messbed", "Parameter", zeigt("FMessbed") },
-                        { "PushAktpar_Ende", "Schliessen", schliesst("FAktpar") } }))) }
+  return bedienfenster("FAktpar", "Messparameter", 100, 100, 600, 400, verbinde(
+    zeilen(10, 10, 200, 360, { { "SttMessverfahren", "Messverfahren" } }),
+    { popup "Pop_EmMv" { xleft = 220, ytop = 10, width = 360, height = 22, items = drahtverfahren } },
+    { listbox "LstbAuswahl" { xleft = 10, ytop = 50, width = 570, height = 280 } },
+    tasten(10, 340, { { "PushAktpar_Messbed", "Parameter", zeigt("FMessbed") },
+                      { "PushAktpar_Ende", "Schliessen", schliesst("FAktpar") } })))
 end
 
 -- The readings per point of the sizes and threads.
@@ -419,8 +419,6 @@ local function lastbox()
 end
 
 function bildschirm.FMessbed()
-  local w = { xleft = 50, ytop = 20, width = 920, height = 740, title = "Messbedingungen", visible = false,
-    on_close = function(self) self.visible = false end }
   local kinder = {
     zeilenbox(),
     unterverfahrensbox(),
@@ -481,8 +479,7 @@ function bildschirm.FMessbed()
         kegel_oeffnen()
       end },
   }
-  for k, v in ipairs(kinder) do w[k] = v end
-  for _, v in ipairs(verbinde(
+  return bedienfenster("FMessbed", "Messbedingungen", 50, 20, 920, 740, verbinde(kinder,
     zeilen(650, 315, 260, 10, { { "SttMb_Spann1", "" } }),
     teile(650, 582, 125, 28, 32, 2, {
       { P, "PushMb_mminch", "mm / inch", { on_select = function(self)
@@ -514,8 +511,7 @@ function bildschirm.FMessbed()
         end
         if k then listenknopf(k) end
       end } },
-    }))) do w[#w + 1] = v end
-  return window "FMessbed" (w)
+    })))
 end
 
 -- The key beside a row's value field: the typed fields go to the core
@@ -677,8 +673,7 @@ local function kegel_uebernehmen()
 end
 
 function bildschirm.FKegel()
-  return window "FKegel" { xleft = 200, ytop = 200, width = 440, height = 230, title = "Kegelangabe", visible = false,
-    on_close = function(self) self.visible = false end,
+  return bedienfenster("FKegel", "Kegelangabe", 200, 200, 440, 230, {
     groupbox "GboxKegelArt" { xleft = 10, ytop = 10, width = 420, height = 40, title = "",
       radiobutton "RdbnKegel_V" { xleft = 5, ytop = 8, width = 200, height = 24, text = "Verhaeltnis", active = true },
       radiobutton "RdbnKegel_W" { xleft = 210, ytop = 8, width = 200, height = 24, text = "Winkel" },
@@ -705,7 +700,7 @@ function bildschirm.FKegel()
       end },
     pushbutton "PushKegel_Abbruch" { xleft = 170, ytop = 180, width = 150, height = 28, text = "Abbrechen",
       on_select = schliesst("FKegel") },
-  }
+  })
 end
 
 return bausteine.modul("parameter.lua", {

@@ -4,9 +4,10 @@
 
 -- The layout helpers and the tables of the other screens this file uses.
 local bausteine = include("bausteine.lua")
-local bildschirm, fenster, fensteroeffner, meldung, oeffnet, schliesst, tasten, teile, verbinde,
-    zeilen = bausteine.bildschirm, bausteine.fenster, bausteine.fensteroeffner, bausteine.meldung,
-    bausteine.oeffnet, bausteine.schliesst, bausteine.tasten, bausteine.teile, bausteine.verbinde, bausteine.zeilen
+local bedienfenster, bildschirm, fenster, fensteroeffner, meldung, oeffnet, schliesst, tasten, teile, verbinde,
+    zeilen = bausteine.bedienfenster, bausteine.bildschirm, bausteine.fenster, bausteine.fensteroeffner,
+    bausteine.meldung, bausteine.oeffnet, bausteine.schliesst, bausteine.tasten, bausteine.teile, bausteine.verbinde,
+    bausteine.zeilen
 local hauptfenster = bausteine.modul("hauptfenster.lua")
 local messablauf = bausteine.modul("messablauf.lua")
 local parameter = bausteine.modul("parameter.lua")
@@ -45,8 +46,7 @@ function protokollobjekte()
 end
 
 function bildschirm.FRec()
-  return window "FRec" { xleft = 100, ytop = 40, width = 600, height = 566, title = "Protokoll", visible = false,
-    on_close = function(self) self.visible = false end,
+  return bedienfenster("FRec", "Protokoll", 100, 40, 600, 566, {
     protokollobjekte(),
     table.unpack(verbinde(
       teile(10, 528, 105, 28, 0, 5, {
@@ -69,14 +69,13 @@ function bildschirm.FRec()
           },
         },
       })),
-  }
+  })
 end
 
 -- The window of a loaded record: load a chosen record with its charts,
 -- write it back after editing.
 function bildschirm.FRec2()
-  return window "FRec2" { xleft = 60, ytop = 60, width = 600, height = 460, title = "", visible = false,
-    on_close = function(self) self.visible = false end,
+  return bedienfenster("FRec2", "", 60, 60, 600, 460, {
     edittext "EdtFRec2" { xleft = 10, ytop = 10, width = 580, height = 400, multiline = true, font = FontProtokoll, maxchars = 200 },
     pushbutton "PushFRec2Laden" { xleft = 10, ytop = 420, width = 140, height = 28, text = "Laden ...",
       on_select = function(self) protokoll_laden() end },
@@ -90,20 +89,19 @@ function bildschirm.FRec2()
       end } },
       { P, "PushRecoBSp", "Speichern", { on_select = function(self) geladenes_sichern(true) end } },
       { P, "PushRecoB_Ende", "Zurueck", { on_select = schliesst("FRec2") } } })),
-  }
+  })
 end
 
 -- The header texts the operator keeps for laser checks, check records
 -- and temperature notes, loaded from their files.
 function bildschirm.FKopftexte()
-  local kopf = { xleft = 80, ytop = 80, width = 620, height = 470, title = "Kopftexte", visible = false,
-    on_close = function(self) self.visible = false end }
+  local kopf = {}
   for k, name in ipairs({ "EdtLaserCheck_rechts", "EdtCheck1", "EdtCheck2", "EdtCheck3", "EdtCheck4",
                           "EdtTempInfo" }) do
     kopf[#kopf + 1] = edittext (name) { xleft = 10, ytop = 10 + 70 * (k - 1), width = 600, height = 64,
                                         multiline = true, maxchars = 800, content = "" }
   end
-  return window "FKopftexte" (kopf)
+  return bedienfenster("FKopftexte", "Kopftexte", 80, 80, 620, 470, kopf)
 end
 
 -- Stores the current record with its charts at a path the operator chooses

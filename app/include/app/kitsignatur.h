@@ -8,6 +8,8 @@
 // als Ergebnis außerdem void. Die Aufruftabelle prüft damit jede Zeile der
 // Aufrufliste (app/aufrufliste.h).
 #pragma once
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -15,65 +17,40 @@
 
 namespace kuvxp {
 
-// Ob das Typwort zum C-Typ T passt.
+// Die Typwörter eines C-Typs, höchstens zwei; ein leeres ist keines.
+using Typwoerter = std::array<std::string_view, 2>;
+
+// Die Typwörter, in denen das Kit einen Wert des C-Typs T übergibt, eine
+// Zeile je Typ; keine für einen Typ, den es nicht übergibt.
 template <typename T>
-constexpr bool typwort_passt(std::string_view) {
-  return false;
-}
-template <>
-constexpr bool typwort_passt<int>(std::string_view w) {
-  return w == "integer" || w == "boolean";
-}
-template <>
-constexpr bool typwort_passt<unsigned>(std::string_view w) {
-  return w == "integer";
-}
-template <>
-constexpr bool typwort_passt<double>(std::string_view w) {
-  return w == "double";
-}
-template <>
-constexpr bool typwort_passt<char*>(std::string_view w) {
-  return w == "string";
-}
-template <>
-constexpr bool typwort_passt<const char*>(std::string_view w) {
-  return w == "string";
-}
-template <>
-constexpr bool typwort_passt<int*>(std::string_view w) {
-  return w == "integer*";
-}
-template <>
-constexpr bool typwort_passt<char**>(std::string_view w) {
-  return w == "string*";
-}
+struct Typ {
+  static constexpr Typwoerter woerter{};
+};
+// clang-format off
+template <> struct Typ<int> { static constexpr Typwoerter woerter{"integer", "boolean"}; };
+template <> struct Typ<unsigned> { static constexpr Typwoerter woerter{"integer"}; };
+template <> struct Typ<double> { static constexpr Typwoerter woerter{"double"}; };
+template <> struct Typ<char*> { static constexpr Typwoerter woerter{"string"}; };
+template <> struct Typ<const char*> { static constexpr Typwoerter woerter{"string"}; };
+template <> struct Typ<int*> { static constexpr Typwoerter woerter{"integer*"}; };
+template <> struct Typ<char**> { static constexpr Typwoerter woerter{"string*"}; };
 // Ein Text, dessen Adresse die Funktion zurückgibt, auch als Zahl in
 // Zeigerbreite oder als untypisierter Zeiger.
-template <>
-constexpr bool typwort_passt<const char**>(std::string_view w) {
-  return w == "string*";
-}
-template <>
-constexpr bool typwort_passt<intptr_t*>(std::string_view w) {
-  return w == "string*";
-}
-template <>
-constexpr bool typwort_passt<void**>(std::string_view w) {
-  return w == "string*";
-}
-template <>
-constexpr bool typwort_passt<DM_ID>(std::string_view w) {
-  return w == "object" || w == "record";
-}
+template <> struct Typ<const char**> { static constexpr Typwoerter woerter{"string*"}; };
+template <> struct Typ<intptr_t*> { static constexpr Typwoerter woerter{"string*"}; };
+template <> struct Typ<void**> { static constexpr Typwoerter woerter{"string*"}; };
+template <> struct Typ<DM_ID> { static constexpr Typwoerter woerter{"object", "record"}; };
 // Ein Fenster, das das Kit als Objektnummer übergibt.
-template <>
-constexpr bool typwort_passt<void*>(std::string_view w) {
-  return w == "object";
-}
-template <>
-constexpr bool typwort_passt<void>(std::string_view w) {
-  return w == "void";
+template <> struct Typ<void*> { static constexpr Typwoerter woerter{"object"}; };
+template <> struct Typ<void> { static constexpr Typwoerter woerter{"void"}; };
+// clang-format on
+
+// Ob das Typwort zum C-Typ T passt.
+template <typename T>
+constexpr bool typwort_passt(std::string_view w) {
+  for (size_t i = 0; i < Typ<T>::woerter.size(); ++i)
+    if (!Typ<T>::woerter[i].empty() && Typ<T>::woerter[i] == w) return true;
+  return false;
 }
 
 // Der Text ohne Leerzeichen am Anfang und Ende.

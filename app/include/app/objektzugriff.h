@@ -4,6 +4,9 @@
 // des Kits, die Leser den Wert (0, wenn das Kit nicht antwortet).
 #pragma once
 #include <cstddef>
+#include <cstdint>
+
+#include "dialogkit/dialogkit.h"
 
 // Längste Objektbezeichnung, die HoleChildName übergibt (ohne Endezeichen).
 constexpr size_t objektname_max = 24;
@@ -48,12 +51,20 @@ int SetzeIcon(const char* name, int wert);
 int SetzeButton(const char* name, int wert, int index);
 int SetzeBgc(const char* name, const char* farbe);
 int SetzePicture(const char* name, const char* kachel);
+// Setzt ein Attribut auf eine Kennung des Kits (Farbe, Kachel) vom Typ typ.
+int SetzeKennung(const char* name, DM_Attribute attribut, uint8_t typ, DM_ID kennung);
+// Die Kennung des Kits in einem Attribut vom Typ typ; 0, wenn das Kit nicht
+// antwortet.
+DM_ID HoleKennung(const char* name, DM_Attribute attribut, uint8_t typ);
 // Inhalt (Index 0) in den Puffer des Aufrufers, höchstens groesse - 1
 // Zeichen; 1, wenn das Kit ihn lieferte, sonst 0 und ein leerer Text.
 int HoleContent(const char* name, char* puffer, size_t groesse);
 // Bezeichnung des Kindes mit dem 1-basierten Index, höchstens 24 Zeichen,
 // in einen Puffer von mindestens 25 Zeichen.
 void HoleChildName(const char* name, char* puffer, int index);
+// Bezeichnung eines Objekts, höchstens 24 Zeichen, in einen Puffer von
+// mindestens 25 Zeichen; leer, wenn das Kit keine liefert.
+void HoleBezeichnung(DM_ID objekt, char* puffer);
 int HoleChildcount(const char* name);
 void SetzeNachArt(int art, const char* name, const char* text, int wert, int option);
 void FuelleListe(const char* name, int ignoriert, int auswahl, char** liste);
