@@ -141,6 +141,7 @@ DM_ID DM_LoadDialog(const char* path, int options) {
     plat::message_box(text.c_str(), "Error", plat::MB_OK | plat::MB_ICONERROR);
     return 0;
   }
+  if (m.view) m.view->dialog_loaded(*d);
   return d->id;
 }
 
