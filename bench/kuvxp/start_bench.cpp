@@ -61,7 +61,15 @@ std::vector<double> run_ms;  // each run's kit start, load and start rule
 // Each run's processor time of the whole process (every thread, user and
 // system) and the pages the kernel had to give it (minor faults).
 std::vector<double> run_cpu_ms;
+std::vector<double> run_main_cpu_ms;  // the processor time of the program's own thread
 std::vector<long> run_faults;
+
+// The processor time of the calling thread in milliseconds.
+double thread_cpu_ms() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return (double)t.tv_sec * 1e3 + (double)t.tv_nsec / 1e6;
+}
 int runs = 0;
 bool timing_start = false;
 
@@ -168,6 +176,7 @@ void StartToMainWindow(benchmark::State& state) {
     run_steps.emplace_back();
     rusage u0{};
     getrusage(RUSAGE_SELF, &u0);
+    double main0 = thread_cpu_ms();
     auto t0 = Clock::now();
     auto kit = std::make_unique<dialogkit::test::Driver>(true);
     auto t1 = Clock::now();
@@ -196,6 +205,7 @@ void StartToMainWindow(benchmark::State& state) {
     };
     run_cpu_ms.push_back(ms(u0.ru_utime, u1.ru_utime) + ms(u0.ru_stime, u1.ru_stime));
     run_faults.push_back(u1.ru_minflt - u0.ru_minflt);
+    run_main_cpu_ms.push_back(thread_cpu_ms() - main0);
     ++runs;
     state.PauseTiming();
     kit.reset();
@@ -341,6 +351,9 @@ int main(int argc, char** argv) {
     std::printf(" ms\n");
     std::printf("  %-52s", "  each run's processor time, all threads");
     for (double ms : run_cpu_ms) std::printf(" %.1f", ms);
+    std::printf(" ms\n");
+    std::printf("  %-52s", "  each run's processor time, the program's thread");
+    for (double ms : run_main_cpu_ms) std::printf(" %.1f", ms);
     std::printf(" ms\n");
     std::printf("  %-52s", "  each run's new pages (minor faults)");
     for (long n : run_faults) std::printf(" %ld", n);
