@@ -209,6 +209,7 @@ int DM_StopDialog(DM_ID dialog) {
 // Drops every dialog, window, binding, queued event and hook.
 void DM_ShutDown(void) {
   Model& m = Model::get();
+  if (m.view) m.view->finish_work();
   m.clear();
   g_script.close();
   g_exit_rule_done = false;

@@ -169,12 +169,26 @@ struct Decoded {
 // The picture files of the dialogs loaded, decoded on a thread of their own
 // while the start rule runs (decoding a dialog's pictures is a sixth of a
 // first start); `decoded` belongs to that thread until `decoding()` is
-// ready. The process's end waits for the thread: `decoding()` is first
-// made after the image readers' own objects, so it goes before them.
+// ready.
 std::map<std::string, Decoded> decoded;
+// The thread decoding them (invalid before the first dialog).
 std::future<void>& decoding() {
   static std::future<void> thread;
   return thread;
+}
+
+// Qt's font database and image readers, made ready on a thread of their own
+// while the first dialog file loads (see make_view).
+std::future<void>& fonts_and_readers() {
+  static std::future<void> thread;
+  return thread;
+}
+
+// Waits for the work begun ahead on threads (the kit's shutdown does, so
+// that no thread is left inside Qt when the process ends).
+void wait_for_work_ahead() {
+  for (std::future<void>* work : {&fonts_and_readers(), &decoding()})
+    if (work->valid()) work->wait();
 }
 
 // Whether a decoded picture is still the file's.
@@ -470,6 +484,8 @@ class QtView : public QObject, public View {
 
   // A dialog was loaded: its pictures are decoded ahead.
   void dialog_loaded(Object& dialog) override { decode_ahead(dialog); }
+  // The kit shuts down: the work begun ahead is finished first.
+  void finish_work() override { wait_for_work_ahead(); }
 
   // Shows the dialog's windows marked visible, their widgets made first;
   // the other windows get theirs when they are first shown or asked for.
@@ -1250,20 +1266,16 @@ View* make_view() {
     plat::keep_c_numbers();  // the application took the numbers' locale
     // Qt fills its font database when it first measures a text: fontconfig
     // reads its configuration and the entry of every font, a third of a
-    // first start. A thread fills it while the dialog file loads, under the
-    // database's own lock, so the first window finds it filled. The
-    // database's object is made here first, so that the wait for the
-    // thread at the process's end comes before that object goes.
-    QFontDatabase::applicationFontFamilies(-1);
-    QImageReader::supportedImageFormats();
-    decoding();
-    static std::future<void> fonts_filled =
-        std::async(std::launch::async, [] {
-          QFontDatabase::families();
-          // The fallback faces of the application's font are found once for
-          // every thread; the first menu bar measures with them.
-          QFontMetrics(QGuiApplication::font()).horizontalAdvance(QStringLiteral("x"));
-        });
+    // first start; the image readers' plugins are loaded when the first
+    // picture is read. A thread does both while the dialog file loads, under
+    // Qt's own locks, so the first window finds them ready.
+    fonts_and_readers() = std::async(std::launch::async, [] {
+      QFontDatabase::families();
+      // The fallback faces of the application's font are found once for
+      // every thread; the first menu bar measures with them.
+      QFontMetrics(QGuiApplication::font()).horizontalAdvance(QStringLiteral("x"));
+      QImageReader::supportedImageFormats();
+    });
   }
   static QtView* view = new QtView;
   return view;
