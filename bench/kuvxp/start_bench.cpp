@@ -19,9 +19,13 @@
 // The tables at the end name every step and mark those of more than 50 ms;
 // the start's table gives the first run (the process's first start: Qt's
 // font database, the dialog's pictures, symbols bound for the first time)
-// beside the mean of the later runs, and their ratio.
+// beside the mean of the later runs, and their ratio. The program folder has
+// had its first start before, in a process of its own, as an installed
+// program has at an operator's start.
 #include <benchmark/benchmark.h>
 #include <dlfcn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -53,7 +57,19 @@ double ms_since(Clock::time_point t0) {
 // first start of the process, the others are later starts); the steps are
 // timed only while the start benchmark runs.
 std::vector<std::map<std::string, double>> run_steps;
-std::vector<double> run_ms;  // each run's load and start rule
+std::vector<double> run_ms;  // each run's kit start, load and start rule
+// Each run's processor time of the whole process (every thread, user and
+// system) and the pages the kernel had to give it (minor faults).
+std::vector<double> run_cpu_ms;
+std::vector<double> run_main_cpu_ms;  // the processor time of the program's own thread
+std::vector<long> run_faults;
+
+// The processor time of the calling thread in milliseconds.
+double thread_cpu_ms() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return (double)t.tv_sec * 1e3 + (double)t.tv_nsec / 1e6;
+}
 int runs = 0;
 bool timing_start = false;
 
@@ -128,17 +144,39 @@ int timed_instrument_setup(int32_t* a, int32_t* b, int32_t* c, int32_t* d, int32
                [&] { return ::fni_TypMessgeraet(a, b, c, d, e, f, g, h); });
 }
 
+// Starts the program in the folder once in a process of its own, as the
+// installation's first start, which writes the path file and the record's
+// head files the later starts find; this process stays as fresh as an
+// operator's next start meets it. False when that start failed.
+bool first_start_of_installation() {
+  pid_t child = fork();
+  if (child < 0) return false;
+  if (child == 0) {
+    dialogkit::test::Driver kit(true);
+    std::vector<DM_FuncMap> table(Aufruftabelle, Aufruftabelle + aufruftabelle_anzahl);
+    kit.load("sicht.dll", table, {{"TextAufruf", reinterpret_cast<DM_FuncPtr>(&TextAufruf)}});
+    kit.start();
+    _exit(kit.integer("FKuv", AT_visible) == 1 ? 0 : 1);
+  }
+  int status = 0;
+  return waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 void StartToMainWindow(benchmark::State& state) {
   std::string folder = program_folder("start");
   if (folder.empty() || chdir(folder.c_str()) != 0) state.SkipWithError("no program folder");
   plat::set_program_folder(folder);
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  if (!first_start_of_installation()) state.SkipWithError("the installation's first start failed");
   timing_start = true;
   kern_aufrufe.fnv_Language = timed_language;
   kern_aufrufe.fnv_Startparameter = timed_start_parameters;
   kern_aufrufe.fni_TypMessgeraet = timed_instrument_setup;
   for (auto _ : state) {
     run_steps.emplace_back();
+    rusage u0{};
+    getrusage(RUSAGE_SELF, &u0);
+    double main0 = thread_cpu_ms();
     auto t0 = Clock::now();
     auto kit = std::make_unique<dialogkit::test::Driver>(true);
     auto t1 = Clock::now();
@@ -159,7 +197,15 @@ void StartToMainWindow(benchmark::State& state) {
     steps["  windows built and shown (rest of the start)"] =
         steps["start dialog"] - steps["  start sequence (ISSprache0)"];
     steps["  start events to idle"] = steps["start rule to main window"] - steps["start dialog"];
-    run_ms.push_back(std::chrono::duration<double, std::milli>(t3 - t1).count());
+    run_ms.push_back(std::chrono::duration<double, std::milli>(t3 - t0).count());
+    rusage u1{};
+    getrusage(RUSAGE_SELF, &u1);
+    auto ms = [](const timeval& a, const timeval& b) {
+      return (double)(b.tv_sec - a.tv_sec) * 1e3 + (double)(b.tv_usec - a.tv_usec) / 1e3;
+    };
+    run_cpu_ms.push_back(ms(u0.ru_utime, u1.ru_utime) + ms(u0.ru_stime, u1.ru_stime));
+    run_faults.push_back(u1.ru_minflt - u0.ru_minflt);
+    run_main_cpu_ms.push_back(thread_cpu_ms() - main0);
     ++runs;
     state.PauseTiming();
     kit.reset();
@@ -290,16 +336,28 @@ int main(int argc, char** argv) {
                   rest > 0 ? first / rest : 0.0, first > 50.0 || rest > 50.0 ? "*" : "");
     };
     for (const char* step : start_steps) row(step, run_steps[0][step], later(step));
+    // The whole start as the operator waits for it: the kit's start (Qt's
+    // only in the first run), the dialog file and the start rule.
     auto whole = [](std::map<std::string, double>& steps) {
-      return steps["dialog file load and binding"] + steps["start rule to main window"];
+      return steps["kit start (Qt offscreen)"] + steps["dialog file load and binding"] +
+             steps["start rule to main window"];
     };
     double rest = 0;
     for (size_t r = 1; r < run_steps.size(); ++r) rest += whole(run_steps[r]);
     if (run_steps.size() > 1) rest /= (double)(run_steps.size() - 1);
-    row("start to main window (load and start rule)", whole(run_steps[0]), rest);
+    row("start to main window (kit, load and start rule)", whole(run_steps[0]), rest);
     std::printf("  %-52s", "  each run");
     for (double ms : run_ms) std::printf(" %.1f", ms);
     std::printf(" ms\n");
+    std::printf("  %-52s", "  each run's processor time, all threads");
+    for (double ms : run_cpu_ms) std::printf(" %.1f", ms);
+    std::printf(" ms\n");
+    std::printf("  %-52s", "  each run's processor time, the program's thread");
+    for (double ms : run_main_cpu_ms) std::printf(" %.1f", ms);
+    std::printf(" ms\n");
+    std::printf("  %-52s", "  each run's new pages (minor faults)");
+    for (long n : run_faults) std::printf(" %ld", n);
+    std::printf("\n");
   }
   if (session_runs) {
     std::printf(

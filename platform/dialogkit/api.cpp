@@ -141,6 +141,7 @@ DM_ID DM_LoadDialog(const char* path, int options) {
     plat::message_box(text.c_str(), "Error", plat::MB_OK | plat::MB_ICONERROR);
     return 0;
   }
+  if (m.view) m.view->dialog_loaded(*d);
   return d->id;
 }
 
@@ -208,6 +209,7 @@ int DM_StopDialog(DM_ID dialog) {
 // Drops every dialog, window, binding, queued event and hook.
 void DM_ShutDown(void) {
   Model& m = Model::get();
+  if (m.view) m.view->finish_work();
   m.clear();
   g_script.close();
   g_exit_rule_done = false;

@@ -156,6 +156,10 @@ class View {
   virtual void content_changed(Object& object) = 0;
   virtual void canvas_changed(Object& object) = 0;
   virtual void show_dialog(Object& dialog) = 0;
+  // A dialog file was loaded (its windows not shown yet).
+  virtual void dialog_loaded(Object& dialog) { (void)dialog; }
+  // The kit shuts down: work the view runs on threads of its own ends first.
+  virtual void finish_work() {}
   virtual void forget_all() = 0;
   // Runs the screen's loop until quit(); pump() of the model is called
   // whenever kit work is pending (wake() asks for it).

@@ -23,8 +23,11 @@
 #include <QComboBox>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QGroupBox>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -47,6 +50,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <future>
 #include <map>
 #include <set>
 #include <vector>
@@ -154,12 +158,80 @@ QColor colour_of(DM_ID id) {
 // with the widgets).
 std::map<DM_ID, QPixmap> pictures;
 
-// The picture of a tile or icon resource, from its file.
+// A picture file as decoded ahead: its image and the file's time and size
+// when it was read, so that a file changed since is read again.
+struct Decoded {
+  QImage image;
+  QDateTime modified;
+  qint64 size = 0;
+};
+
+// The picture files of the dialogs loaded, decoded on a thread of their own
+// while the start rule runs (decoding a dialog's pictures is a sixth of a
+// first start); `decoded` belongs to that thread until `decoding()` is
+// ready.
+std::map<std::string, Decoded> decoded;
+// The thread decoding them (invalid before the first dialog).
+std::future<void>& decoding() {
+  static std::future<void> thread;
+  return thread;
+}
+
+// Qt's font database and image readers, made ready on a thread of their own
+// while the first dialog file loads (see make_view).
+std::future<void>& fonts_and_readers() {
+  static std::future<void> thread;
+  return thread;
+}
+
+// Waits for the work begun ahead on threads (the kit's shutdown does, so
+// that no thread is left inside Qt when the process ends).
+void wait_for_work_ahead() {
+  for (std::future<void>* work : {&fonts_and_readers(), &decoding()})
+    if (work->valid()) work->wait();
+}
+
+// Whether a decoded picture is still the file's.
+bool still_current(const Decoded& d, const QFileInfo& file) {
+  return file.exists() && file.lastModified() == d.modified && file.size() == d.size;
+}
+
+// Decodes, on a thread, the picture files of a dialog's tile and icon
+// resources that are not decoded yet (host paths).
+void decode_ahead(Object& dialog) {
+  std::vector<std::string> files;
+  for (const auto& [label, o] : dialog.labels)
+    if ((o->kind == Kind::Tile || o->kind == Kind::Icon) && !o->file.empty())
+      files.push_back(plat::host_path(o->file.c_str()));
+  if (decoding().valid()) decoding().wait();
+  decoding() = std::async(std::launch::async, [files = std::move(files)] {
+    for (const std::string& name : files) {
+      QString path = QString::fromStdString(name);
+      QFileInfo file(path);
+      if (auto it = decoded.find(name); it != decoded.end() && still_current(it->second, file))
+        continue;
+      QImage image(path);
+      if (image.isNull())
+        decoded.erase(name);
+      else
+        decoded[name] = Decoded{image, file.lastModified(), file.size()};
+    }
+  });
+}
+
+// The picture of a tile or icon resource, from its file (decoded ahead
+// where the dialog's load began that).
 QPixmap picture_of(DM_ID id) {
   if (auto it = pictures.find(id); it != pictures.end()) return it->second;
   Object* t = Model::get().find(id);
   if (!t || t->file.empty()) return QPixmap();
-  QPixmap picture(QString::fromStdString(plat::host_path(t->file.c_str())));
+  std::string name = plat::host_path(t->file.c_str());
+  QPixmap picture;
+  if (decoding().valid()) decoding().wait();
+  if (auto it = decoded.find(name); it != decoded.end() && still_current(it->second, QFileInfo(QString::fromStdString(name))))
+    picture = QPixmap::fromImage(it->second.image);
+  else
+    picture = QPixmap(QString::fromStdString(name));
   if (!picture.isNull()) pictures[id] = picture;  // a file missing now is looked for again
   return picture;
 }
@@ -409,6 +481,11 @@ class QtView : public QObject, public View {
   void canvas_changed(Object& o) override {
     if (QWidget* w = widget(o.id)) w->update();
   }
+
+  // A dialog was loaded: its pictures are decoded ahead.
+  void dialog_loaded(Object& dialog) override { decode_ahead(dialog); }
+  // The kit shuts down: the work begun ahead is finished first.
+  void finish_work() override { wait_for_work_ahead(); }
 
   // Shows the dialog's windows marked visible, their widgets made first;
   // the other windows get theirs when they are first shown or asked for.
@@ -1184,6 +1261,18 @@ View* make_view() {
   if (!QCoreApplication::instance()) {
     new QApplication(argc, argv);
     plat::keep_c_numbers();  // the application took the numbers' locale
+    // Qt fills its font database when it first measures a text: fontconfig
+    // reads its configuration and the entry of every font, a third of a
+    // first start; the image readers' plugins are loaded when the first
+    // picture is read. A thread does both while the dialog file loads, under
+    // Qt's own locks, so the first window finds them ready.
+    fonts_and_readers() = std::async(std::launch::async, [] {
+      QFontDatabase::families();
+      // The fallback faces of the application's font are found once for
+      // every thread; the first menu bar measures with them.
+      QFontMetrics(QGuiApplication::font()).horizontalAdvance(QStringLiteral("x"));
+      QImageReader::supportedImageFormats();
+    });
   }
   static QtView* view = new QtView;
   return view;
