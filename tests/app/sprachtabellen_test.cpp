@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/sprache.h"
+#include "text_lines.h"
 
 namespace {
 
@@ -52,13 +53,6 @@ std::vector<std::string> fed_twice(const TableObjects& table, std::span<const Ei
   return twice;
 }
 
-// The names in one line, each followed by a blank.
-std::string joined(const std::vector<std::string>& names) {
-  std::string s;
-  for (const std::string& n : names) s += n + " ";
-  return s;
-}
-
 // The program's fixed entries, both groups, against the library's table.
 TEST(Sprachtabellen, NoEntryFeedsAnObjectThroughBothTables) {
   const TableObjects table = table_objects();
@@ -67,7 +61,7 @@ TEST(Sprachtabellen, NoEntryFeedsAnObjectThroughBothTables) {
   const std::vector<std::string> after = fed_twice(table, FesteEintraegeNachher());
   twice.insert(twice.end(), after.begin(), after.end());
   EXPECT_TRUE(twice.empty()) << "fed through the dialog-text table and a fixed entry: "
-                             << joined(twice);
+                             << kuvtest::joined(twice, " ");
 }
 
 // A hand-made fixed entry, named for its case, and whether the rule refuses it.

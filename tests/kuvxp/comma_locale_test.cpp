@@ -11,7 +11,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -25,19 +24,9 @@
 #include "sim/almemo.h"
 #include "sim/ik220.h"
 #include "sim/machine.h"
+#include "text_lines.h"
 
 namespace {
-
-// The lines of a text file, without their line ends.
-std::vector<std::string> lines_of(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(line);
-  }
-  return lines;
-}
 
 // Runs the copy of this test program in the locale of the environment
 // settings; answers its result file ("" when it left none) and its output.
@@ -65,7 +54,7 @@ TEST(CommaLocale, ProgramKeepsTheNumbersAndTheResultFileOfTheCLocale) {
   // smallest size measured; the gauge's temperature is the logger's
   // 20.5 degC; the point's position line is the mean of its second series,
   // which the plain method does not take: 0.
-  const std::vector<std::string> r = lines_of(de);
+  const std::vector<std::string> r = kuvtest::lines_of(de);
   ASSERT_GE(r.size(), 22u) << de;
   EXPECT_EQ(r[0], "1");
   EXPECT_EQ(r[4], "10.002500");  // the largest and smallest size measured

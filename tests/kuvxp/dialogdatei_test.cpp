@@ -20,6 +20,7 @@
 #include "fixture.h"
 #include "kuvxp_fixture.h"
 #include "lang/lang.h"
+#include "text_lines.h"
 
 namespace {
 
@@ -66,21 +67,15 @@ std::set<std::string> table_names() {
   return names;
 }
 
-// The names in one line, each followed by a blank.
-std::string joined(const std::vector<std::string>& names) {
-  std::string s;
-  for (const std::string& n : names) s += n + " ";
-  return s;
-}
-
 class Dialogdatei : public kuvtest::ProgramTest {
  protected:
   void SetUp() override {
     kuvtest::ProgramTest::SetUp();
     kit = std::make_unique<dialogkit::test::Driver>(false);
     std::vector<DM_FuncMap> table(Aufruftabelle, Aufruftabelle + aufruftabelle_anzahl);
-    ASSERT_TRUE(kit->load("sicht.dll", table, {{"TextAufruf", reinterpret_cast<DM_FuncPtr>(&TextAufruf)}}))
-        << joined(kit->log());
+    ASSERT_TRUE(
+        kit->load("sicht.dll", table, {{"TextAufruf", reinterpret_cast<DM_FuncPtr>(&TextAufruf)}}))
+        << kuvtest::joined(kit->log(), " ");
     collect(kit->dialog());
   }
 
@@ -161,7 +156,7 @@ TEST(DialogdateiTeile, EveryGlobalFunctionDefinedOnce) {
 TEST_F(Dialogdatei, HoldsEveryObjectOfTheDialogTextTable) {
   std::set<std::string> names = table_names();
   EXPECT_GT(names.size(), 400u);
-  EXPECT_EQ(joined(missing(names)), "");
+  EXPECT_EQ(kuvtest::joined(missing(names), " "), "");
 }
 
 // The shell names every object through the generated constants of its
@@ -177,7 +172,7 @@ TEST(DialogdateiNamen, ShellNamesNoObjectByALiteral) {
     for (std::string w; words >> w;)
       if (names_an_object(w)) named.insert(w);
   }
-  EXPECT_EQ(joined({named.begin(), named.end()}), "");
+  EXPECT_EQ(kuvtest::joined({named.begin(), named.end()}, " "), "");
 }
 
 // The generated list holds the dialog's objects, sorted, as the check above

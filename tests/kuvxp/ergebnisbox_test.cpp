@@ -41,7 +41,6 @@ class Ergebnisbox : public kuvtest::ProgramTest {
     ASSERT_TRUE(kit);
   }
   std::string unit(int n) { return kit->text("SttMasseinheit" + std::to_string(n), AT_text); }
-  int visible(const std::string& label) { return kit->integer(label, AT_visible); }
 };
 
 struct UnitCase {

@@ -803,15 +803,8 @@ struct Leinwand {
 };
 void PrintTo(const Leinwand& c, std::ostream* os) { *os << c.name; }
 
-class Verfahrenswahl : public kuvtest::ProgramTest, public ::testing::WithParamInterface<Leinwand> {
- protected:
-  void TearDown() override {
-    if (kit) {
-      EXPECT_EQ(kuvtest::call_errors(*kit), std::vector<std::string>{});
-    }
-    ProgramTest::TearDown();
-  }
-};
+class Verfahrenswahl : public kuvtest::CheckedProgramTest,
+                       public ::testing::WithParamInterface<Leinwand> {};
 
 TEST_P(Verfahrenswahl, CanvasInputQueuesTheMethodEvents) {
   const Leinwand& c = GetParam();
@@ -919,15 +912,7 @@ TEST_F(Geraetelisten, GradeListOfTheSelectorAndForceList) {
 // interface unit's choice (the fourth of the instrument flags, which lie 132
 // bytes into the measuring-system record, block 43 of the state file at byte
 // 51,736). No screen chooses them: the window shows them only.
-class Messsystemlisten : public kuvtest::ProgramTest {
- protected:
-  void TearDown() override {
-    if (kit) {
-      EXPECT_EQ(kuvtest::call_errors(*kit), std::vector<std::string>{});
-    }
-    ProgramTest::TearDown();
-  }
-};
+class Messsystemlisten : public kuvtest::CheckedProgramTest {};
 
 TEST_F(Messsystemlisten, SettingsListsFromTheCore) {
   kuvtest::write_state_file(

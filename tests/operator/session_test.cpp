@@ -26,6 +26,7 @@
 #include "fixture.h"
 #include "sim/machine.h"
 #include "sim/session.h"
+#include "text_lines.h"
 
 namespace {
 
@@ -478,15 +479,11 @@ TEST_F(Session, CorrectedSizeOfTheChosenRingKeepsTheChoice) {
   EXPECT_TRUE(out.within_limits);
 }
 
-// The lines of a text, without their line ends.
+// The lines of a text that hold anything, without their line ends.
 std::vector<std::string> lines_of(const std::string& text) {
   std::vector<std::string> out;
-  std::istringstream in(text);
-  std::string line;
-  while (std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
+  for (const std::string& line : kuvtest::lines_of(text))
     if (!line.empty()) out.push_back(line);
-  }
   return out;
 }
 
