@@ -22,7 +22,6 @@
 #include "kuvxp_fixture.h"
 #include "platform/paths.h"
 #include "sim/almemo.h"
-#include "sim/ik220.h"
 #include "sim/machine.h"
 #include "text_lines.h"
 
@@ -64,14 +63,6 @@ TEST(CommaLocale, ProgramKeepsTheNumbersAndTheResultFileOfTheCLocale) {
   EXPECT_EQ(r[20], "10.002500");  // the point
   EXPECT_EQ(r[21], "0.000000");  // its position
 }
-
-// The simulated machine and its counter card as a fresh process has them,
-// after each case.
-void reset_machine() {
-  sim::machine::reset();
-  sim::ik220::reset();
-}
-const bool machine_reset = kuvtest::reset_after_each_case(reset_machine);
 
 // The copy: the program started on the simulated machine, a plain gauge of
 // 10 mm (+2.5/-1 um) of one point typed on the parameter screen with the

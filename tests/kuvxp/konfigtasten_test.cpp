@@ -29,20 +29,11 @@
 #include "platform/filedialog.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
-#include "sim/ik220.h"
 #include "sim/machine.h"
 
 namespace {
 
 using kuvtest::trimmed;
-
-// The simulated machine the cases that measure work on is put back after
-// each case.
-void reset_machine() {
-  sim::machine::reset();
-  sim::ik220::reset();
-}
-const bool machine_reset = kuvtest::reset_after_each_case(reset_machine);
 
 class Konfigtasten : public kuvtest::RunningProgramTest {
  protected:

@@ -118,7 +118,8 @@ void choose_setting_standard(dialogkit::test::Driver& kit, double size_mm);
 
 // Sets the simulated machine of the case up from the set-up text (written to
 // machine.ini in the case's folder, which KUV_SIM_MACHINE names) and loads
-// it. After the case the machine, its counter card and the variables of the
+// it. After every case of a program that links this fixture, whether it
+// called this or not, the machine, its counter card and the variables of the
 // machine and of the print file go back as a fresh process has them.
 void simulated_machine(const std::string& setup_text);
 

@@ -21,7 +21,6 @@
 #include "kalk/setup.h"
 #include "kuvxp_fixture.h"
 #include "platform/text.h"
-#include "sim/ik220.h"
 #include "sim/machine.h"
 
 namespace {
@@ -234,13 +233,6 @@ TEST_F(Korrekturtabelle, CorrectionValuesElevenAtATimeFromTheStart) {
   kit->run_until_idle();
   EXPECT_EQ(trimmed(kit->text("EdtC9_2", AT_content)), "-2.25");
 }
-
-// The simulated machine and its counter card as a fresh process has them.
-void reset_machine() {
-  sim::machine::reset();
-  sim::ik220::reset();
-}
-const bool machine_reset = kuvtest::reset_after_each_case(reset_machine);
 
 // A program on the simulated machine with its counter card as the X
 // measuring system: the machine's set-up file in the program folder says

@@ -26,19 +26,10 @@
 #include "platform/paths.h"
 #include "record_bytes.h"
 #include "session_bus.h"
-#include "sim/ik220.h"
 #include "sim/machine.h"
 #include "text_lines.h"
 
 namespace {
-
-// The simulated machine is put back after each case (the program's data
-// exchange goes back with its state registry).
-void reset_machine() {
-  sim::machine::reset();
-  sim::ik220::reset();
-}
-const bool machine_reset = kuvtest::reset_after_each_case(reset_machine);
 
 // The quality system's task record (1264 bytes, little-endian), filled
 // field by field at the offsets of its layout.
