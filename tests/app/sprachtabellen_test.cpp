@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/sprache.h"
+#include "row_name.h"
 #include "text_lines.h"
 
 namespace {
@@ -96,6 +97,6 @@ INSTANTIATE_TEST_SUITE_P(
         Row{"OtherEntry", {1, 82, 20, true, Ziel::text, "PushSetBKomplett"}, false},
         Row{"OtherSection", {15, 81, 20, true, Ziel::text, "PushSetBKomplett"}, false},
         Row{"OtherObject", {1, 81, 20, true, Ziel::text, "RdbnSetBGrad"}, false}),
-    [](const ::testing::TestParamInfo<Row>& info) { return std::string(info.param.name); });
+    kuvtest::RowName());
 
 }  // namespace

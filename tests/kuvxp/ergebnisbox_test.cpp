@@ -12,6 +12,7 @@
 #include "app/shell.h"
 #include "fixture.h"
 #include "kuvxp_fixture.h"
+#include "row_name.h"
 
 namespace {
 
@@ -53,8 +54,6 @@ struct UnitCase {
   int xleft;
 };
 
-std::string unit_name(const ::testing::TestParamInfo<UnitCase>& info) { return info.param.name; }
-
 class Einheiten : public Ergebnisbox, public ::testing::WithParamInterface<UnitCase> {};
 
 TEST_P(Einheiten, UnitsAndPositionsByGaugeType) {
@@ -79,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
                       UnitCase{"Type21None", 21, false, "mm", "mm", "", 25},
                       // A type no table names gets metric units, not inch.
                       UnitCase{"UnknownTypeIsMetric", 999, false, "mm", "\xB5m", "mm", 25}),
-    unit_name);
+    kuvtest::RowName());
 
 TEST_F(Ergebnisbox, DashesOnlyForType31) {
   Fuelle_Ergebnisbox(31, 0);

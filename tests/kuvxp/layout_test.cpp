@@ -25,6 +25,7 @@
 #include "ftext/ftext.h"
 #include "kuvxp_fixture.h"
 #include "platform/codepage.h"
+#include "row_name.h"
 #include "text_lines.h"
 
 namespace {
@@ -295,9 +296,7 @@ INSTANTIATE_TEST_SUITE_P(Fenster, Bildaufbau,
                                            LayoutCase{"Deutsch1024", "deutsch.lng", 1024, 768},
                                            LayoutCase{"English800", "english.lng", 800, 600},
                                            LayoutCase{"English1024", "english.lng", 1024, 768}),
-                         [](const ::testing::TestParamInfo<LayoutCase>& info) {
-                           return std::string(info.param.name);
-                         });
+                         kuvtest::RowName());
 
 // Every window of the pending list still has a finding in some case, so
 // that a mended window is checked from then on.

@@ -27,6 +27,7 @@
 #include "platform/clock.h"
 #include "platform/filedialog.h"
 #include "platform/msgbox.h"
+#include "row_name.h"
 #include "sim/ik220.h"
 #include "sim/machine.h"
 
@@ -470,7 +471,6 @@ struct PromptCase {
   int mv, uv;
   int keys[4];
 };
-std::string prompt_name(const ::testing::TestParamInfo<PromptCase>& info) { return info.param.name; }
 class TaskPrompt : public Messablauf, public ::testing::WithParamInterface<PromptCase> {};
 
 TEST_P(TaskPrompt, TaskStartShowsThePromptAndTheMeasuringKeys) {
@@ -510,7 +510,7 @@ INSTANTIATE_TEST_SUITE_P(Messablauf, TaskPrompt,
                          ::testing::Values(PromptCase{"ThreadOverWiresAllKeys", 1, 0, {1, 1, 1, 1}},
                                            PromptCase{"ThreadWithProbeNoDynamicKeys", 1, 1, {1, 1, 0, 0}},
                                            PromptCase{"PitchNoKeys", 5, 0, {0, 0, 0, 0}}),
-                         prompt_name);
+                         kuvtest::RowName());
 
 // The point list: the core's lines from line 2 up to the end line " ".
 struct ListCase {
@@ -522,7 +522,6 @@ struct ListCase {
   int keys;           // expected sensitivity of PushMeasL and PushMeasEnde
   int evaluate;       // expected sensitivity of PushMeasAusw (-1: untouched)
 };
-std::string list_name(const ::testing::TestParamInfo<ListCase>& info) { return info.param.name; }
 class Punktliste : public Messablauf, public ::testing::WithParamInterface<ListCase> {};
 
 TEST_P(Punktliste, ItemsKeysAndPosition) {
@@ -577,7 +576,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Any other list switches the keys on with its entries.
         ListCase{"OtherListWithEntries", "LstbPr", 2, 0, 0, 1, 1, -1},
         ListCase{"OtherListEmpty", "LstbPr", 0, 0, 0, 1, 0, -1}),
-    list_name);
+    kuvtest::RowName());
 
 // The choice list takes the lines and stops there: no key is touched.
 TEST_F(Messablauf, ChoiceListOnlyTakesTheLines) {
@@ -614,7 +613,6 @@ struct FootCase {
   int next;
   int footer;
 };
-std::string foot_name(const ::testing::TestParamInfo<FootCase>& info) { return info.param.name; }
 class Ergebnisfuss : public Messablauf, public ::testing::WithParamInterface<FootCase> {};
 
 TEST_P(Ergebnisfuss, KeysFooterAndCaption) {
@@ -654,7 +652,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FootCase{"PlainMethodHidden", 3, 0, 1, 0, 0},
                       FootCase{"SetMethodHasNoFooter", 14, 1, 0, 1, 0},
                       FootCase{"InstrumentWithoutGoNoGoFile", 9, 0, 0, 0, 0}),
-    foot_name);
+    kuvtest::RowName());
 
 }  // namespace
 
@@ -665,7 +663,6 @@ struct BarCase {
   int32_t bar;
   int32_t direction;
 };
-std::string bar_name(const ::testing::TestParamInfo<BarCase>& info) { return info.param.name; }
 class Umkehrbalken : public Messablauf, public ::testing::WithParamInterface<BarCase> {};
 
 // Whatever position the core reports, both bar halves stay within the 262
@@ -688,7 +685,7 @@ INSTANTIATE_TEST_SUITE_P(Lagen, Umkehrbalken,
                          ::testing::Values(BarCase{"BeyondTheEnd", 400, 1}, BarCase{"AtTheEnd", 262, 1},
                                            BarCase{"Negative", -30, 1}, BarCase{"BackwardBeyond", 500, -1},
                                            BarCase{"BackwardNegative", -5, -1}, BarCase{"Inside", 100, 1}),
-                         bar_name);
+                         kuvtest::RowName());
 }  // namespace
 
 // Two points taken; the repeat key takes the last point again and the

@@ -22,6 +22,7 @@
 #include "kuvxp_fixture.h"
 #include "platform/paths.h"
 #include "platform/text.h"
+#include "row_name.h"
 
 namespace {
 
@@ -273,7 +274,7 @@ const Kappe kappen[] = {
     {"OpticalStandards", &GNRingNormale, 60, "LstbFConf1_Op", 101},
 };
 INSTANTIATE_TEST_SUITE_P(Messmittel, Listenkappe, ::testing::ValuesIn(kappen),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         kuvtest::RowName());
 
 TEST_F(Messmittelschirme, KindFourSelectsTheLastOfAShorterList) {
   // Kind 4 adds a task position; a count beyond the list selects its last.
@@ -354,7 +355,7 @@ const Anzeige anzeigen[] = {
     {"NoDirectionCaptionsHideTheDirections", 10, 1, 0, "0000001111000000", false},
 };
 INSTANTIATE_TEST_SUITE_P(Modi, Positionsanzeige, ::testing::ValuesIn(anzeigen),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         kuvtest::RowName());
 
 TEST_F(Messmittelschirme, PositionTextsGoToTheirFields) {
   ASSERT_NO_FATAL_FAILURE(kuvtest::choose_method(*kit, 9));

@@ -21,6 +21,7 @@
 #include "kalk/setup.h"
 #include "kuvxp_fixture.h"
 #include "platform/text.h"
+#include "row_name.h"
 #include "sim/machine.h"
 
 namespace {
@@ -182,7 +183,7 @@ const Laengentabelle laengentabellen[] = {
      "RdbnC4_1", "RdbnC4_2", "25"},
 };
 INSTANTIATE_TEST_SUITE_P(Tabellen, Laengen, ::testing::ValuesIn(laengentabellen),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         kuvtest::RowName());
 
 // The correction table of axis 1 as the machine's import file brings it at
 // start ("kw_lesen.dat": the table's number, the spacing, the start, the

@@ -17,6 +17,7 @@
 #include "dialogkit/testdriver.h"
 #include "fixture.h"
 #include "platform/codepage.h"
+#include "row_name.h"
 #include "sim/machine.h"
 #include "sim/session.h"
 #include "text_lines.h"
@@ -368,8 +369,6 @@ const Language& other(const Language& l) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, Screens, ::testing::ValuesIn(languages),
-                         [](const ::testing::TestParamInfo<Language>& info) {
-                           return std::string(info.param.name);
-                         });
+                         kuvtest::RowName());
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "comma_locale.h"
 #include "dialogkit/testdriver.h"
 #include "fixture.h"
+#include "row_name.h"
 #include "sim/machine.h"
 #include "sim/session.h"
 #include "text_lines.h"
@@ -178,7 +179,7 @@ TEST_P(RecordDate, RecordIsDatedInItsLanguagesForm) {
 INSTANTIATE_TEST_SUITE_P(Languages, RecordDate,
                          ::testing::Values(RecordLanguage{"German", "MDaso5_1", true, '.'},
                                            RecordLanguage{"English", "MDaso5_2", false, '/'}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         kuvtest::RowName());
 
 // The demo's session on the simulated machine the program ships.
 TEST_F(Session, ShippedSetUpGivesTheHandComputedPitchDiameter) {
@@ -451,9 +452,7 @@ TEST_P(SettingStandardOfTwo, RecordNamesTheStandardChosen) {
 INSTANTIATE_TEST_SUITE_P(Session, SettingStandardOfTwo,
                          ::testing::Values(ChosenOfTwo{"first", 1, "A-10"},
                                            ChosenOfTwo{"second", 2, "B-10"}),
-                         [](const ::testing::TestParamInfo<ChosenOfTwo>& info) {
-                           return std::string(info.param.name);
-                         });
+                         kuvtest::RowName());
 
 // A plain ring gauge 20 H7 measured against the setting ring of 25 mm the
 // operator adds and chooses; before the set-up check its size is corrected

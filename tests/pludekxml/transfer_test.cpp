@@ -10,6 +10,7 @@
 
 #include "fixture.h"
 #include "pludekxml/pludekxml.h"
+#include "row_name.h"
 
 namespace {
 
@@ -108,7 +109,7 @@ const WalkCase walks[] = {
      {{8, "n"}, {9, ""}}},
 };
 INSTANTIATE_TEST_SUITE_P(Files, TransferWalk, ::testing::ValuesIn(walks),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         kuvtest::RowName());
 
 TEST_F(Transfer, MissingFilesStillLogAndReturn) {
   aktxml r = Record();
