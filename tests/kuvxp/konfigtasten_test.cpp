@@ -59,15 +59,17 @@ class Konfigtasten : public kuvtest::RunningProgramTest {
     }
     return 0;
   }
-  // The number of the shown list or value field (stamm 1 .. anzahl) whose
-  // row holds the field code, into k, and the key beside it (knopf with that
-  // number) into taste; the field and its key must show.
-  void taste_mit_code(const char* stamm, int anzahl, int code, const char* knopf, int& k,
-                      std::string& taste) {
-    k = objekt_mit_code(stamm, anzahl, code);
+  // The key beside the shown list or value field (stamm 1 .. anzahl) whose
+  // row holds the field code, named knopf with the field's number, into
+  // taste, and that number into nummer where given; the field and its key
+  // must show.
+  void taste_mit_code(const char* stamm, int anzahl, int code, const char* knopf,
+                      std::string& taste, int* nummer = nullptr) {
+    const int k = objekt_mit_code(stamm, anzahl, code);
     ASSERT_GT(k, 0) << code;
     taste = knopf + std::to_string(k);
     ASSERT_TRUE(visible(taste)) << taste;
+    if (nummer) *nummer = k;
   }
   // The next file dialog chooses the file of the program folder.
   void datei_waehlen(const std::string& datei) {
@@ -88,9 +90,8 @@ TEST_F(Konfigtasten, ListKeyOpensTheConfigurationOfItsEntries) {
     const char* fenster;
   } faelle[] = {{19, "FConf5_6"}, {7, "FConf7"}};
   for (const auto& f : faelle) {
-    int k = 0;
     std::string taste;
-    ASSERT_NO_FATAL_FAILURE(taste_mit_code("PopbMb", 7, f.code, "PushMb", k, taste));
+    ASSERT_NO_FATAL_FAILURE(taste_mit_code("PopbMb", 7, f.code, "PushMb", taste));
     EXPECT_EQ(trimmed(kit->text(taste, AT_text)), "C");
     SetzeVisible(f.fenster, 0, 0);
     press(taste);
@@ -112,9 +113,8 @@ TEST_F(Konfigtasten, ListKeyOpensTheConfigurationOfItsEntries) {
 // definition with what the core holds; the ratio stored there is the core's.
 TEST_F(Konfigtasten, TaperRatioKeyOpensTheTaperDefinition) {
   verfahren(8);
-  int k = 0;
   std::string taste;
-  ASSERT_NO_FATAL_FAILURE(taste_mit_code("PopbMb", 7, 31, "PushMb", k, taste));
+  ASSERT_NO_FATAL_FAILURE(taste_mit_code("PopbMb", 7, 31, "PushMb", taste));
   EXPECT_EQ(trimmed(kit->text(taste, AT_text)), "C");
   // A ratio of 3:25 stored on the taper definition first.
   press(taste);
@@ -165,7 +165,7 @@ TEST_F(Konfigtasten, ValueFieldKeyShowsTheRowsWindow) {
   verfahren(7);
   int k = 0;
   std::string taste;
-  ASSERT_NO_FATAL_FAILURE(taste_mit_code("EdtMb_", 14, 33, "PushEd", k, taste));
+  ASSERT_NO_FATAL_FAILURE(taste_mit_code("EdtMb_", 14, 33, "PushEd", taste, &k));
   plat::clear_message_box_log();
   press(taste);
   auto boxes = plat::message_box_log();
