@@ -53,6 +53,13 @@ class Lehrenbibliothek : public ::testing::Test {
     std::memcpy(&v, lehrenauswahl + 408, sizeof v);
     return v;
   }
+  // A refused calculation into v: element 0 holds the error number, no
+  // value is given and the tolerance row is not offered.
+  static void expect_refused(const double* v, double error, const std::string& name) {
+    EXPECT_EQ(v[0], error) << name;
+    for (int i = 1; i < 10; ++i) EXPECT_EQ(v[i], 0.0) << name << " " << i;
+    EXPECT_EQ(second_row(), 0) << name;
+  }
 };
 
 struct PlainCase {
@@ -270,9 +277,7 @@ TEST_F(Lehrenbibliothek, ThreadsTheTablesDoNotDefineAreRefused) {
   for (const Refused& r : cases) {
     double v[25] = {};
     calculate(v, iso1502, r.kind, r.cls, r.size, r.pitch);
-    EXPECT_EQ(v[0], r.error) << r.name;
-    for (int i = 1; i < 10; ++i) EXPECT_EQ(v[i], 0.0) << r.name << " " << i;
-    EXPECT_EQ(second_row(), 0) << r.name;
+    expect_refused(v, r.error, r.name);
   }
 }
 
@@ -385,9 +390,7 @@ TEST_F(Lehrenbibliothek, RefusedCalculationsGiveTheErrorAndNoValues) {
     calculate(v, iso286, ring, "H7", 10);
     ASSERT_EQ(second_row(), 1);
     calculate(v, r.type, r.kind, r.field, r.size, r.pitch);
-    EXPECT_EQ(v[0], r.error) << r.field << " " << r.size;
-    for (int i = 1; i < 10; ++i) EXPECT_EQ(v[i], 0.0) << i;
-    EXPECT_EQ(second_row(), 0);
+    expect_refused(v, r.error, std::string(r.field) + " " + std::to_string(r.size));
   }
   double v[25] = {};
   flv_LehreNo(iso286, ring, 0, 0, 0, 1, 0, v, 0, 10.0, 0, 0, 0);
