@@ -39,6 +39,15 @@ class KolvinTest : public ::testing::Test {
     for (const auto& a : sim::plx::accesses(0)) n += a.write && a.address == kControl && !(a.value & 0x80);
     return n;
   }
+  // At the motor pulse given (counted from 1), the board's status becomes
+  // the value.
+  static void status_at_pulse(int pulse, uint8_t status) {
+    sim::plx::set_hook(
+        [pulse, status, n = 0](int, bool write, uint32_t address, uint8_t value) mutable {
+          if (write && address == kControl && !(value & 0x80) && ++n == pulse)
+            sim::plx::set_local(0, kStatus, status);
+        });
+  }
   static bool wrote(int reg) {
     for (const auto& a : sim::plx::accesses(0)) {
       if (a.write && a.address == static_cast<uint32_t>(reg)) return true;
@@ -162,10 +171,7 @@ TEST_F(KolvinTest, AnEndFlagStopsTheMoveAfterItsPulse) {
 TEST_F(KolvinTest, AMoveEndsByItsRunOrTravelBit) {
   // The run bit clears after the third pulse: the motor bit stays cleared.
   ready_board(0x18);
-  int n = 0;
-  sim::plx::set_hook([&n](int, bool write, uint32_t address, uint8_t value) {
-    if (write && address == kControl && !(value & 0x80) && ++n == 3) sim::plx::set_local(0, kStatus, 0x08);
-  });
+  status_at_pulse(3, 0x08);
   EXPECT_EQ(MoveUp(188, 1, 5), 1);
   EXPECT_EQ(pulses(), 3);
   EXPECT_EQ(sim::plx::local(0, kControl) & 0x80, 0);
@@ -174,10 +180,7 @@ TEST_F(KolvinTest, AMoveEndsByItsRunOrTravelBit) {
   // The travel bit clears with the run bit still set: motor off, speed 124.
   sim::plx::set_local(0, kStatus, 0x18);
   sim::plx::clear_accesses();
-  n = 0;
-  sim::plx::set_hook([&n](int, bool write, uint32_t address, uint8_t value) {
-    if (write && address == kControl && !(value & 0x80) && ++n == 2) sim::plx::set_local(0, kStatus, 0x10);
-  });
+  status_at_pulse(2, 0x10);
   EXPECT_EQ(MoveUp(168, 1, 5), 1);
   EXPECT_EQ(pulses(), 2);
   EXPECT_EQ(sim::plx::local(0, kControl) & 0x80, 0x80);

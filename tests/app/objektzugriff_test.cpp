@@ -13,6 +13,7 @@
 #include "dialogkit/dialogkit.h"
 #include "dialogkit/testdriver.h"
 #include "fixture.h"
+#include "row_name.h"
 
 namespace {
 
@@ -96,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(Shell, FuelleListeCases,
                                            ListCase{"WantedBeyondCountGivesOne", 3, 5, 1, 1, 3},
                                            ListCase{"WantedTwoStays", 3, 2, 2, 1, 3},
                                            ListCase{"WantedLastStays", 3, 3, 3, 1, 3}),
-                         [](const ::testing::TestParamInfo<ListCase>& i) { return std::string(i.param.name); });
+                         kuvtest::RowName());
 
 struct OptionCase {
   const char* name;
@@ -126,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
                       OptionCase{"VisibleWithout", SetzeVisible, "SttText", 0, 0},
                       OptionCase{"UserdataWithFlag", SetzeUserdata, "SttText", 1, 2},
                       OptionCase{"UserdataWithout", SetzeUserdata, "SttText", 0, 0}),
-    [](const ::testing::TestParamInfo<OptionCase>& i) { return std::string(i.param.name); });
+    kuvtest::RowName());
 
 struct PairCase {
   const char* name;
@@ -155,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(Shell, SetterGetterPairs,
                                            PairCase{"Height", SetzeHeight, HoleHeight, 17},
                                            PairCase{"Xraster", SetzeXraster, HoleXraster, 10},
                                            PairCase{"Yraster", SetzeYraster, HoleYraster, 16}),
-                         [](const ::testing::TestParamInfo<PairCase>& i) { return std::string(i.param.name); });
+                         kuvtest::RowName());
 
 TEST_F(Objektzugriff, ContentIsCopiedWithinTheCallersBuffer) {
   char puffer[8];

@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "app/sprache.h"
+#include "row_name.h"
+#include "text_lines.h"
 
 namespace {
 
@@ -52,13 +54,6 @@ std::vector<std::string> fed_twice(const TableObjects& table, std::span<const Ei
   return twice;
 }
 
-// The names in one line, each followed by a blank.
-std::string joined(const std::vector<std::string>& names) {
-  std::string s;
-  for (const std::string& n : names) s += n + " ";
-  return s;
-}
-
 // The program's fixed entries, both groups, against the library's table.
 TEST(Sprachtabellen, NoEntryFeedsAnObjectThroughBothTables) {
   const TableObjects table = table_objects();
@@ -67,7 +62,7 @@ TEST(Sprachtabellen, NoEntryFeedsAnObjectThroughBothTables) {
   const std::vector<std::string> after = fed_twice(table, FesteEintraegeNachher());
   twice.insert(twice.end(), after.begin(), after.end());
   EXPECT_TRUE(twice.empty()) << "fed through the dialog-text table and a fixed entry: "
-                             << joined(twice);
+                             << kuvtest::joined(twice, " ");
 }
 
 // A hand-made fixed entry, named for its case, and whether the rule refuses it.
@@ -102,6 +97,6 @@ INSTANTIATE_TEST_SUITE_P(
         Row{"OtherEntry", {1, 82, 20, true, Ziel::text, "PushSetBKomplett"}, false},
         Row{"OtherSection", {15, 81, 20, true, Ziel::text, "PushSetBKomplett"}, false},
         Row{"OtherObject", {1, 81, 20, true, Ziel::text, "RdbnSetBGrad"}, false}),
-    [](const ::testing::TestParamInfo<Row>& info) { return std::string(info.param.name); });
+    kuvtest::RowName());
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include <tuple>
 #include <vector>
 
+#include "row_name.h"
+
 namespace {
 
 std::u16string to_wide(int cp, const std::string& bytes) {
@@ -67,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LocaleCase{"LcAllBeforeLang", "C.UTF-8", "C", 65001},
                       LocaleCase{"NotInstalledLatin1", "xx_YY.ISO-8859-1", nullptr, 28591},
                       LocaleCase{"NotInstalled1252", nullptr, "de_DE.CP1252@euro", 1252}),
-    [](const auto& info) { return std::string(info.param.name); });
+    kuvtest::RowName());
 
 // A text of the ANSI code page for a UTF-8 terminal and an ASCII one.
 TEST(CodePage, ConvertTextBetweenCodePages) {

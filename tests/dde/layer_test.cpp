@@ -15,6 +15,7 @@
 #include "dialogkit/dialogkit.h"
 #include "platform/dde.h"
 #include "platform/dde_kit.h"
+#include "row_name.h"
 #include "session_bus.h"
 
 namespace dde = plat::dde;
@@ -224,7 +225,7 @@ TEST_P(RefusedExecute, NeverReachesTheHook) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RefusedExecute, ::testing::ValuesIn(refused_cases),
-                         [](const ::testing::TestParamInfo<RefusedCase>& info) { return std::string(info.param.name); });
+                         kuvtest::RowName());
 
 TEST_F(Layer, AnswerToOwnTerminateClosesQuietly) {
   ASSERT_TRUE(dde::serve("MESYS3", program.window()));

@@ -18,6 +18,7 @@
 #include "platform/clock.h"
 #include "platform/dde.h"
 #include "platform/msgbox.h"
+#include "row_name.h"
 #include "session_bus.h"
 
 namespace dde = plat::dde;
@@ -372,7 +373,7 @@ INSTANTIATE_TEST_SUITE_P(Partners, JobOpen,
                                            OpenJob{"FirstLeftSecondCalvin", true, "CALVIN"},
                                            OpenJob{"FirstLeftSecondProdv", true, "PRODV"},
                                            OpenJob{"FirstStaysSecondProdv", false, "PRODV"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         kuvtest::RowName());
 
 // While a conversation is open it keeps the kind it was opened with: a
 // second partner of kind 4 is refused beside another kind, and beside kind 4
@@ -410,7 +411,7 @@ TEST_P(SecondProdv, IsRefusedAndTheJobEndsAsItsKindSays) {
 INSTANTIATE_TEST_SUITE_P(Partners, SecondProdv,
                          ::testing::Values(SecondPartner{"BesideQualitySystem", "MESYS3", 1},
                                            SecondPartner{"BesideProdvJob", "PRODV", 4}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         kuvtest::RowName());
 
 // A partner's application name and topic may be leading parts of the
 // names in the table ("AHP1" and "AHP2" want more than three characters;
@@ -438,7 +439,7 @@ INSTANTIATE_TEST_SUITE_P(Names, LeadingParts,
                                            LeadingPart{"Prod", "PROD", "M", 4},
                                            LeadingPart{"Ahp", "AHP", "MESSEN", 8},
                                            LeadingPart{"Ahp1", "AHP1", "MEASURE", 9}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         kuvtest::RowName());
 
 // Executes that never start a job.
 TEST_F(Shell, ExecuteOutsideTheConversationOrWithABadTextStartsNothing) {

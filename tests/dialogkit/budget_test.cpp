@@ -12,6 +12,7 @@
 
 #include "fixture.h"
 #include "kit_fixture.h"
+#include "row_name.h"
 
 using dialogkit::test::Driver;
 using kittest::log_has;
@@ -113,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
         Runaway{"GrowingTable",
                 "local s, t = 'x', {} for i = 1, 1e9 do s = s .. s t[i] = s end",
                 "the rule uses too much memory and is ended"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    kuvtest::RowName());
 
 // Library functions that loop in C without running Lua code, and finalizers
 // of one round: each case ends within one rule's budget (3 s of the
@@ -175,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "for i = 1, 100 do setmetatable({}, {__gc = function() while true do end end}) end "
                 "collectgarbage()",
                 runs_too_long}),
-    [](const auto& info) { return std::string(info.param.name); });
+    kuvtest::RowName());
 
 // A finalizer that loops and makes the next looping one before: its round
 // is ended, and the table it made is never finalized, so the rules after it
@@ -249,7 +250,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "local p = ('a.-b'):find('.-', 1, true) "
                 "Danach.value = tonumber(w) * 1000 + n * 100 + k * 10 + p",
                 12000 + 200 + 30 + 2}),
-    [](const auto& info) { return std::string(info.param.name); });
+    kuvtest::RowName());
 
 // Time the program spends in a call from a rule is the program's, not the
 // rule's.

@@ -11,6 +11,7 @@
 #include "fixture.h"
 #include "kit_fixture.h"
 #include "platform/msgbox.h"
+#include "row_name.h"
 
 using dialogkit::test::Driver;
 using kittest::log_has;
@@ -144,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "teil.lua:3: attempt to index a nil value"},
         BadInclude{"LoadingFunctionsStayOut", "teil.lua", "dofile(\"teil.lua\")\n",
                    "teil.lua:1: attempt to call a nil value"}),
-    [](const ::testing::TestParamInfo<BadInclude>& i) { return std::string(i.param.name); });
+    kuvtest::RowName());
 
 // A chain of nested includes deeper than the kit takes is refused with the
 // file and line of the include that goes too deep, not by Lua's C stack.

@@ -14,6 +14,7 @@
 #include "fixture.h"
 #include "kit_fixture.h"
 #include "platform/msgbox.h"
+#include "row_name.h"
 
 using dialogkit::test::Driver;
 using kittest::calls;
@@ -82,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(Kit, PathNames,
                                            PathCase{"UnknownInDialog", "TESTDLG.Unbekannt", nullptr},
                                            PathCase{"OtherDialog", "ANDERS.SttGruss", nullptr},
                                            PathCase{"Empty", "", nullptr}),
-                         [](const ::testing::TestParamInfo<PathCase>& i) { return std::string(i.param.name); });
+                         kuvtest::RowName());
 
 TEST_F(KitTest, SetAndGetOneAttributeByCode) {
   DM_ID id = DM_PathToID(0, "SttGruss");
@@ -170,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCall{"ListItemOutOfRange", "LstPunkte", AT_text, 9, true, "3 items"},
                       BadCall{"ReadOnlyLabel", "SttGruss", AT_label, 0, true, "label"},
                       BadCall{"ReadOnlyClass", "SttGruss", AT_class, 0, true, "class"}),
-    [](const ::testing::TestParamInfo<BadCall>& i) { return std::string(i.param.name); });
+    kuvtest::RowName());
 
 // How many of the process's open files are the named file.
 int open_count(const std::string& path) {
@@ -521,7 +522,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"BadSignature", "dialog \"KAPUTT\" {}\nextern \"F\" \"integer(long)\"\n",
                 "kaputt.lua:2: extern F: unknown argument type \"long\""},
         BadFile{"Missing", nullptr, "cannot be opened"}),
-    [](const ::testing::TestParamInfo<BadFile>& i) { return std::string(i.param.name); });
+    kuvtest::RowName());
 
 TEST(KitRules, RunawayRuleIsEndedAndFilesAndProcessesAreOutOfReach) {
   kuvtest::write_file(kuvtest::test_folder() + "/schleife.lua",
@@ -630,4 +631,4 @@ INSTANTIATE_TEST_SUITE_P(Kit, ScreenSize,
                                            ScreenCase{"Unset", nullptr, 1024, 768},
                                            ScreenCase{"Bad", "breit", 1024, 768},
                                            ScreenCase{"Trailing", "800x600x", 1024, 768}),
-                         [](const ::testing::TestParamInfo<ScreenCase>& i) { return std::string(i.param.name); });
+                         kuvtest::RowName());

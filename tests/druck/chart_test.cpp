@@ -12,6 +12,7 @@
 #include "druck/druck.h"
 #include "fixture.h"
 #include "recording_canvas.h"
+#include "row_name.h"
 
 namespace {
 
@@ -116,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ChartWithoutScale,
                                            ScaleCase{"NoDivisions", 0, 0, -1, 3},
                                            ScaleCase{"SecondNoDivisions", 1, 0, 1, 3},
                                            ScaleCase{"SecondEqualLimits", 1, 3, 5, 5}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         kuvtest::RowName());
 
 TEST(Chart, SecondChartBesideZeroDrawsAxisOneDivisionAboveItsFoot) {
   Core core;
@@ -285,6 +286,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, ChartLabelsInMetafile,
                                            LabelCase{"EightOfThreeDecimals", 8, 3, 1.6},
                                            LabelCase{"TenOfThreeDecimals", 10, 3, 2},
                                            LabelCase{"TwentyOfFourDecimals", 20, 4, 4}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         kuvtest::RowName());
 
 }  // namespace

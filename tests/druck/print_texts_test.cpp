@@ -7,6 +7,7 @@
 
 #include "druck/druck.h"
 #include "fixture.h"
+#include "row_name.h"
 
 namespace {
 
@@ -103,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
                       WarningCase{"Block1", 1, 1, "Block eins Warnung", 1},
                       WarningCase{"Block1Blank", 2, 1, " ", 1},
                       WarningCase{"BlockOutOfRange", 1, 7, "Warnung null", 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    kuvtest::RowName());
 
 TEST_F(PrintTexts, ErrorTexts) {
   EXPECT_EQ(messbed(1), padded("Messbedingung 1", 45));

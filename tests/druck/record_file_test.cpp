@@ -7,6 +7,7 @@
 #include "fixture.h"
 #include "fixtures.h"
 #include "core_double.h"
+#include "row_name.h"
 
 namespace {
 
@@ -79,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
         PlainCase{"Empty", ""},
         // A plain record longer than the 65,520 bytes a header once assumed.
         PlainCase{"Long", std::string(70000, 'x') + "\nEnde\n"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    kuvtest::RowName());
 
 TEST(RecordFile, ChartLengthBeyondFileKeepsWhatIsThere) {
   std::string bytes = marker + le32(3) + "ab\n" + le32(500) + metafile_one;
@@ -128,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
                          le32(unsigned(metafile_one.size() + metafile_two.size() + 1)) +
                              metafile_one + metafile_two,
                          druck::Diagrammschaden::erstes_zu_lang}),
-    [](const auto& info) { return std::string(info.param.name); });
+    kuvtest::RowName());
 
 TEST(RecordFile, SoundChartPartIsNotDamaged) {
   for (const std::string& part :

@@ -22,6 +22,7 @@
 #include "kuvxp_fixture.h"
 #include "platform/msgbox.h"
 #include "platform/text.h"
+#include "row_name.h"
 
 namespace {
 
@@ -342,7 +343,7 @@ INSTANTIATE_TEST_SUITE_P(
         // ISO 1938 plain ring gauge 25 H7, an inner size: 25 with +21 / 0 um.
         Genommen{"PlainRing25H7", 5, 1, "25", "", "H7", 2,
                  {{14, "25 H7"}, {3, "25.0000"}, {4, "21.00"}, {5, "0.00"}}}),
-    [](const ::testing::TestParamInfo<Genommen>& info) { return std::string(info.param.name); });
+    kuvtest::RowName());
 
 // The thread taken is the core's task: pitch diameter, deviations, pitch and
 // designation, and the wire the core chose for the pitch shows in its row.
@@ -504,7 +505,7 @@ const Groesse groessen[] = {
     {"Type209AcceptsASmallSize", 209, 0, "0.05", "", "0.05", nullptr},
 };
 INSTANTIATE_TEST_SUITE_P(Typen, Masspruefung, ::testing::ValuesIn(groessen),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         kuvtest::RowName());
 
 // The rows of the result box after a tolerance calculation: the gauge type,
 // the kind, the calculation's c, the second-column check box and whether
@@ -586,6 +587,6 @@ const Zeilen zeilen[] = {
     {"Type264KindZeroKeepsTheFirst", 264, 0, 0, false, true, 0, "10111000000000", "1011100", false, false},
 };
 INSTANTIATE_TEST_SUITE_P(Toleranzrechnung, Ergebniszeilen, ::testing::ValuesIn(zeilen),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         kuvtest::RowName());
 
 }  // namespace

@@ -11,7 +11,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,21 +22,10 @@
 #include "kuvxp_fixture.h"
 #include "platform/paths.h"
 #include "sim/almemo.h"
-#include "sim/ik220.h"
 #include "sim/machine.h"
+#include "text_lines.h"
 
 namespace {
-
-// The lines of a text file, without their line ends.
-std::vector<std::string> lines_of(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(line);
-  }
-  return lines;
-}
 
 // Runs the copy of this test program in the locale of the environment
 // settings; answers its result file ("" when it left none) and its output.
@@ -65,7 +53,7 @@ TEST(CommaLocale, ProgramKeepsTheNumbersAndTheResultFileOfTheCLocale) {
   // smallest size measured; the gauge's temperature is the logger's
   // 20.5 degC; the point's position line is the mean of its second series,
   // which the plain method does not take: 0.
-  const std::vector<std::string> r = lines_of(de);
+  const std::vector<std::string> r = kuvtest::lines_of(de);
   ASSERT_GE(r.size(), 22u) << de;
   EXPECT_EQ(r[0], "1");
   EXPECT_EQ(r[4], "10.002500");  // the largest and smallest size measured
@@ -75,14 +63,6 @@ TEST(CommaLocale, ProgramKeepsTheNumbersAndTheResultFileOfTheCLocale) {
   EXPECT_EQ(r[20], "10.002500");  // the point
   EXPECT_EQ(r[21], "0.000000");  // its position
 }
-
-// The simulated machine and its counter card as a fresh process has them,
-// after each case.
-void reset_machine() {
-  sim::machine::reset();
-  sim::ik220::reset();
-}
-const bool machine_reset = kuvtest::reset_after_each_case(reset_machine);
 
 // The copy: the program started on the simulated machine, a plain gauge of
 // 10 mm (+2.5/-1 um) of one point typed on the parameter screen with the

@@ -12,6 +12,7 @@
 #include "app/shell.h"
 #include "fixture.h"
 #include "kuvxp_fixture.h"
+#include "row_name.h"
 
 namespace {
 
@@ -156,7 +157,6 @@ struct EmptyCase {
   int y_divisions;
   double y_low, y_high;
 };
-std::string empty_name(const ::testing::TestParamInfo<EmptyCase>& info) { return info.param.name; }
 class LeeresDiagramm : public Diagramme, public ::testing::WithParamInterface<EmptyCase> {};
 
 // A canvas without width, equal limits or no divisions give an empty canvas.
@@ -178,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(Faelle, LeeresDiagramm,
                                            EmptyCase{"EqualLimits", 500, 8, 5, 1.5, 1.5},
                                            EmptyCase{"NoXDivisions", 500, 0, 5, -2, 3},
                                            EmptyCase{"NoYDivisions", 500, 8, 0, -2, 3}),
-                         empty_name);
+                         kuvtest::RowName());
 
 TEST_F(Diagramme, ChartWindowFromTheMeasuringWindow) {
   data().black = {0, 0, 500, 200, 1000, 100};

@@ -20,6 +20,7 @@
 #include "fixture.h"
 #include "kuvxp_fixture.h"
 #include "lang/lang.h"
+#include "text_lines.h"
 
 namespace {
 
@@ -66,11 +67,25 @@ std::set<std::string> table_names() {
   return names;
 }
 
-// The names in one line, each followed by a blank.
-std::string joined(const std::vector<std::string>& names) {
-  std::string s;
-  for (const std::string& n : names) s += n + " ";
-  return s;
+// One attribute of an object as an integer; ok tells whether the object has it.
+int attribute(DM_ID object, DM_Attribute code, bool* ok = nullptr) {
+  DM_Value v{};
+  v.type = DT_integer;
+  bool answered = DM_GetValue(object, code, 0, &v, 0) != 0;
+  if (ok) *ok = answered;
+  return answered ? v.value.integer : 0;
+}
+
+// The children of an object, in their order (none for an object without).
+std::vector<DM_ID> children(DM_ID parent) {
+  std::vector<DM_ID> out;
+  const int count = attribute(parent, AT_childcount);
+  for (int k = 1; k <= count; ++k) {
+    DM_Value child{};
+    child.type = DT_object;
+    if (DM_GetValue(parent, AT_child, k, &child, 0)) out.push_back(child.value.id);
+  }
+  return out;
 }
 
 class Dialogdatei : public kuvtest::ProgramTest {
@@ -79,26 +94,20 @@ class Dialogdatei : public kuvtest::ProgramTest {
     kuvtest::ProgramTest::SetUp();
     kit = std::make_unique<dialogkit::test::Driver>(false);
     std::vector<DM_FuncMap> table(Aufruftabelle, Aufruftabelle + aufruftabelle_anzahl);
-    ASSERT_TRUE(kit->load("sicht.dll", table, {{"TextAufruf", reinterpret_cast<DM_FuncPtr>(&TextAufruf)}}))
-        << joined(kit->log());
+    ASSERT_TRUE(
+        kit->load("sicht.dll", table, {{"TextAufruf", reinterpret_cast<DM_FuncPtr>(&TextAufruf)}}))
+        << kuvtest::joined(kit->log(), " ");
     collect(kit->dialog());
   }
 
   // Walks the object tree below an object and counts every label.
   void collect(DM_ID object) {
-    DM_Value v{};
-    v.type = DT_integer;
-    if (!DM_GetValue(object, AT_childcount, 0, &v, 0)) return;
-    int count = v.value.integer;
-    for (int k = 1; k <= count; ++k) {
-      DM_Value child{};
-      child.type = DT_object;
-      if (!DM_GetValue(object, AT_child, k, &child, 0)) continue;
+    for (DM_ID child : children(object)) {
       DM_Value label{};
       label.type = DT_string;
-      if (DM_GetValue(child.value.id, AT_label, 0, &label, 0) && label.value.string)
+      if (DM_GetValue(child, AT_label, 0, &label, 0) && label.value.string)
         ++labels[label.value.string];
-      collect(child.value.id);
+      collect(child);
     }
   }
 
@@ -161,7 +170,7 @@ TEST(DialogdateiTeile, EveryGlobalFunctionDefinedOnce) {
 TEST_F(Dialogdatei, HoldsEveryObjectOfTheDialogTextTable) {
   std::set<std::string> names = table_names();
   EXPECT_GT(names.size(), 400u);
-  EXPECT_EQ(joined(missing(names)), "");
+  EXPECT_EQ(kuvtest::joined(missing(names), " "), "");
 }
 
 // The shell names every object through the generated constants of its
@@ -177,7 +186,7 @@ TEST(DialogdateiNamen, ShellNamesNoObjectByALiteral) {
     for (std::string w; words >> w;)
       if (names_an_object(w)) named.insert(w);
   }
-  EXPECT_EQ(joined({named.begin(), named.end()}), "");
+  EXPECT_EQ(kuvtest::joined({named.begin(), named.end()}, " "), "");
 }
 
 // The generated list holds the dialog's objects, sorted, as the check above
@@ -244,15 +253,6 @@ TEST_F(Dialogdatei, LanguageFillsTheMessages) {
   EXPECT_EQ(kit->text("TxtCancel", AT_text), "Cancel");
 }
 
-// One attribute of an object as an integer; ok tells whether the object has it.
-int attribute(DM_ID object, DM_Attribute code, bool* ok = nullptr) {
-  DM_Value v{};
-  v.type = DT_integer;
-  bool answered = DM_GetValue(object, code, 0, &v, 0) != 0;
-  if (ok) *ok = answered;
-  return answered ? v.value.integer : 0;
-}
-
 std::string label_of(DM_ID object) {
   DM_Value v{};
   v.type = DT_string;
@@ -265,19 +265,15 @@ std::string label_of(DM_ID object) {
 void outside(DM_ID parent, int width, int height, std::vector<std::string>& found) {
   int xr = std::max(1, attribute(parent, AT_xraster));
   int yr = std::max(1, attribute(parent, AT_yraster));
-  int count = attribute(parent, AT_childcount);
-  for (int k = 1; k <= count; ++k) {
-    DM_Value child{};
-    child.type = DT_object;
-    if (!DM_GetValue(parent, AT_child, k, &child, 0)) continue;
+  for (DM_ID child : children(parent)) {
     bool placed = false;
-    int w = attribute(child.value.id, AT_width, &placed) * xr;
+    int w = attribute(child, AT_width, &placed) * xr;
     if (!placed) continue;  // menus, resources, variables
-    int h = attribute(child.value.id, AT_height) * yr;
-    int x = attribute(child.value.id, AT_xleft) * xr;
-    int y = attribute(child.value.id, AT_ytop) * yr;
-    if (x < 0 || y < 0 || x + w > width + 2 || y + h > height + 2) found.push_back(label_of(child.value.id));
-    outside(child.value.id, w, h, found);
+    int h = attribute(child, AT_height) * yr;
+    int x = attribute(child, AT_xleft) * xr;
+    int y = attribute(child, AT_ytop) * yr;
+    if (x < 0 || y < 0 || x + w > width + 2 || y + h > height + 2) found.push_back(label_of(child));
+    outside(child, w, h, found);
   }
 }
 
@@ -288,15 +284,10 @@ TEST_F(Dialogdatei, EveryObjectInsideItsWindow) {
   kit = kuvtest::start_program(1.0);
   ASSERT_TRUE(kit);
   std::vector<std::string> found;
-  DM_ID dialog = kit->dialog();
-  int count = attribute(dialog, AT_childcount);
-  for (int k = 1; k <= count; ++k) {
-    DM_Value child{};
-    child.type = DT_object;
-    if (!DM_GetValue(dialog, AT_child, k, &child, 0)) continue;
+  for (DM_ID child : children(kit->dialog())) {
     bool placed = false;
-    int w = attribute(child.value.id, AT_width, &placed);
-    if (placed) outside(child.value.id, w, attribute(child.value.id, AT_height), found);
+    int w = attribute(child, AT_width, &placed);
+    if (placed) outside(child, w, attribute(child, AT_height), found);
   }
   EXPECT_EQ(found, std::vector<std::string>{});
 }

@@ -19,18 +19,10 @@ using kuvtest::trimmed;
 
 class Endmassauswahl : public kuvtest::RunningProgramTest {
  protected:
-  void klick(const std::string& taste) {
-    ASSERT_TRUE(kit->click(taste)) << taste;
-    kit->run_until_idle();
-  }
-  void waehle(const std::string& liste, int eintrag) {
-    ASSERT_TRUE(kit->choose(liste, eintrag)) << liste << " " << eintrag;
-    kit->run_until_idle();
-  }
   // Adds entry k (1-based) of the assortment list to the stack.
   void hinzu(int k) {
-    waehle("LstbEmSortiment", k);
-    klick("PushEmHinzu");
+    choose("LstbEmSortiment", k);
+    press("PushEmHinzu");
   }
   std::vector<std::string> stapel() {
     std::vector<std::string> zeilen;
@@ -38,22 +30,15 @@ class Endmassauswahl : public kuvtest::RunningProgramTest {
     return zeilen;
   }
   std::string summe() { return trimmed(kit->text("EdtEmSumme", AT_content)); }
-  int visible(const std::string& label) { return kit->integer(label, AT_visible); }
 };
 
 TEST_F(Endmassauswahl, StackChosenConfirmedAndHandedOnAsTheSettingStandard) {
   // Block 2 of the first assortment (nominal 1.002 mm) is 100 um over its
   // size.
-  klick("MDaso3_8");
-  klick("PushFConf5_6_O");
-  ASSERT_TRUE(visible("FConf2"));
-  ASSERT_TRUE(kit->type("EdtC2_Nr", "2"));
-  ASSERT_TRUE(kit->type("EdtC2_Nenn", "1.002"));
-  ASSERT_TRUE(kit->type("EdtC2_Abw", "100"));
-  klick("PushC2_Block");
-  klick("PushC2_OK");
+  ASSERT_NO_FATAL_FAILURE(type_block_two("100"));
+  press("PushC2_OK");
 
-  klick("MDaso2_Endmass");
+  press("MDaso2_Endmass");
   ASSERT_TRUE(visible("FEndmassAuswahl"));
   EXPECT_EQ(kit->integer("RdbnEmSatz1", AT_active), 1);
   // The assortments are named as on the ball sets' screen in the language.
@@ -78,8 +63,8 @@ TEST_F(Endmassauswahl, StackChosenConfirmedAndHandedOnAsTheSettingStandard) {
   EXPECT_EQ(stapel(), (std::vector<std::string>{"1.1020 mm", "6.0000 mm", "20.0000 mm"}));
   EXPECT_EQ(summe(), "27.1020 mm");
   // The middle block off again, a 2 mm block on.
-  waehle("LstbEmStapel", 2);
-  klick("PushEmEntfernen");
+  choose("LstbEmStapel", 2);
+  press("PushEmEntfernen");
   EXPECT_EQ(stapel(), (std::vector<std::string>{"1.1020 mm", "20.0000 mm"}));
   EXPECT_EQ(summe(), "21.1020 mm");
   hinzu(29);
@@ -87,21 +72,21 @@ TEST_F(Endmassauswahl, StackChosenConfirmedAndHandedOnAsTheSettingStandard) {
   EXPECT_EQ(summe(), "23.1020 mm");
 
   // Confirmed: the setting standard's size the core keeps.
-  klick("PushEmOK");
+  press("PushEmOK");
   EXPECT_EQ(trimmed(kit->text("SttEmEinstellmass", AT_text)), "23.1020");
   ASSERT_TRUE(kit->close("FEndmassAuswahl"));
   kit->run_until_idle();
 
   // Opened again: the stack is emptied, the total kept and the confirmed
   // stack in the first line.
-  klick("MDaso2_Endmass");
+  press("MDaso2_Endmass");
   EXPECT_EQ(summe(), "23.1020 mm");
   EXPECT_EQ(stapel(), (std::vector<std::string>{"23.1020 mm"}));
   EXPECT_EQ(kit->integer("PushEmEntfernen", AT_sensitive), 0);
 
   // A total typed with a decimal comma replaces it.
   ASSERT_TRUE(kit->type("EdtEmSumme", "12,5"));
-  klick("PushEmOK");
+  press("PushEmOK");
   EXPECT_EQ(summe(), "12.5000 mm");
   EXPECT_EQ(trimmed(kit->text("SttEmEinstellmass", AT_text)), "12.5000");
 }

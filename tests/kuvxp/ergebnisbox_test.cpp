@@ -12,6 +12,7 @@
 #include "app/shell.h"
 #include "fixture.h"
 #include "kuvxp_fixture.h"
+#include "row_name.h"
 
 namespace {
 
@@ -41,7 +42,6 @@ class Ergebnisbox : public kuvtest::ProgramTest {
     ASSERT_TRUE(kit);
   }
   std::string unit(int n) { return kit->text("SttMasseinheit" + std::to_string(n), AT_text); }
-  int visible(const std::string& label) { return kit->integer(label, AT_visible); }
 };
 
 struct UnitCase {
@@ -53,8 +53,6 @@ struct UnitCase {
   const char* unit3;
   int xleft;
 };
-
-std::string unit_name(const ::testing::TestParamInfo<UnitCase>& info) { return info.param.name; }
 
 class Einheiten : public Ergebnisbox, public ::testing::WithParamInterface<UnitCase> {};
 
@@ -80,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
                       UnitCase{"Type21None", 21, false, "mm", "mm", "", 25},
                       // A type no table names gets metric units, not inch.
                       UnitCase{"UnknownTypeIsMetric", 999, false, "mm", "\xB5m", "mm", 25}),
-    unit_name);
+    kuvtest::RowName());
 
 TEST_F(Ergebnisbox, DashesOnlyForType31) {
   Fuelle_Ergebnisbox(31, 0);

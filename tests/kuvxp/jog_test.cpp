@@ -13,6 +13,7 @@
 #include "app/shell.h"
 #include "fixture.h"
 #include "kuvxp_fixture.h"
+#include "row_name.h"
 
 namespace {
 
@@ -107,9 +108,7 @@ TEST_P(UmgekehrteAnzeige, KeyWorksAgainAfterTheFirstRelease) {
 
 INSTANTIATE_TEST_SUITE_P(Typ, UmgekehrteAnzeige,
                          ::testing::Values(ReversedCase{"Type1", 1}, ReversedCase{"Type4", 4}),
-                         [](const ::testing::TestParamInfo<ReversedCase>& info) {
-                           return std::string(info.param.name);
-                         });
+                         kuvtest::RowName());
 
 TEST_F(Tippbetrieb, NothingWithoutFocusObjectOrShortDisplay) {
   start(1, false);
@@ -156,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ChannelCase{"Nine", 9, 1, 1, 7, 1}, ChannelCase{"TenClampedToTheTable", 10, 1, 1, 7, 2},
                       ChannelCase{"Eleven", 11, 3, 1, 1, 3}, ChannelCase{"Twelve", 12, 1, 1, 1, 4},
                       ChannelCase{"Type9Column2", 1, 9, 1, 2, 1}, ChannelCase{"NegativeClamped", -5, 1, 1, 1, 1}),
-    [](const ::testing::TestParamInfo<ChannelCase>& info) { return std::string(info.param.name); });
+    kuvtest::RowName());
 
 TEST_F(Tippbetrieb, TextAufrufFillsTheRecordThroughTheKit) {
   start(1, false);

@@ -17,6 +17,7 @@
 
 #include "fixture.h"
 #include "kuvxp_fixture.h"
+#include "row_name.h"
 #include "sim/machine.h"
 
 namespace {
@@ -175,6 +176,6 @@ TEST_P(Kegel, MeasuredFromItsScreenToTheRecord) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tapers, Kegel, ::testing::ValuesIn(taper_cases),
-                         [](const ::testing::TestParamInfo<TaperCase>& i) { return i.param.name; });
+                         kuvtest::RowName());
 
 }  // namespace

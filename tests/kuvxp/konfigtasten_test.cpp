@@ -29,20 +29,11 @@
 #include "platform/filedialog.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
-#include "sim/ik220.h"
 #include "sim/machine.h"
 
 namespace {
 
 using kuvtest::trimmed;
-
-// The simulated machine the cases that measure work on is put back after
-// each case.
-void reset_machine() {
-  sim::machine::reset();
-  sim::ik220::reset();
-}
-const bool machine_reset = kuvtest::reset_after_each_case(reset_machine);
 
 class Konfigtasten : public kuvtest::RunningProgramTest {
  protected:
@@ -50,13 +41,9 @@ class Konfigtasten : public kuvtest::RunningProgramTest {
     plat::set_file_dialog_policy({});
     RunningProgramTest::TearDown();
   }
-  void klick(const std::string& taste) {
-    ASSERT_TRUE(kit->click(taste)) << taste;
-    kit->run_until_idle();
-  }
   // Opens the parameter screen from the menu and chooses a method by name.
   void verfahren(int nummer) {
-    klick("MDaso1_8");
+    press("MDaso1_8");
     ASSERT_TRUE(kit->choose("PopVerfahren", nummer));
     kit->run_until_idle();
   }
@@ -72,7 +59,18 @@ class Konfigtasten : public kuvtest::RunningProgramTest {
     }
     return 0;
   }
-  int visible(const std::string& label) { return kit->integer(label, AT_visible); }
+  // The key beside the shown list or value field (stamm 1 .. anzahl) whose
+  // row holds the field code, named knopf with the field's number, into
+  // taste, and that number into nummer where given; the field and its key
+  // must show.
+  void taste_mit_code(const char* stamm, int anzahl, int code, const char* knopf,
+                      std::string& taste, int* nummer = nullptr) {
+    const int k = objekt_mit_code(stamm, anzahl, code);
+    ASSERT_GT(k, 0) << code;
+    taste = knopf + std::to_string(k);
+    ASSERT_TRUE(visible(taste)) << taste;
+    if (nummer) *nummer = k;
+  }
   // The next file dialog chooses the file of the program folder.
   void datei_waehlen(const std::string& datei) {
     const std::string pfad = plat::windows_path(std::filesystem::absolute(datei).string());
@@ -92,13 +90,11 @@ TEST_F(Konfigtasten, ListKeyOpensTheConfigurationOfItsEntries) {
     const char* fenster;
   } faelle[] = {{19, "FConf5_6"}, {7, "FConf7"}};
   for (const auto& f : faelle) {
-    const int k = objekt_mit_code("PopbMb", 7, f.code);
-    ASSERT_GT(k, 0) << f.code;
-    const std::string taste = "PushMb" + std::to_string(k);
-    ASSERT_TRUE(visible(taste)) << taste;
+    std::string taste;
+    ASSERT_NO_FATAL_FAILURE(taste_mit_code("PopbMb", 7, f.code, "PushMb", taste));
     EXPECT_EQ(trimmed(kit->text(taste, AT_text)), "C");
     SetzeVisible(f.fenster, 0, 0);
-    klick(taste);
+    press(taste);
     EXPECT_TRUE(visible(f.fenster)) << taste;
   }
   // The wire series' set list shows the wire series.
@@ -109,7 +105,7 @@ TEST_F(Konfigtasten, ListKeyOpensTheConfigurationOfItsEntries) {
   ASSERT_TRUE(kit->choose("PopbMb" + std::to_string(draht), 1));
   kit->run_until_idle();
   SetzeVisible("FConf5_6", 0, 0);
-  klick("PushEd_C");
+  press("PushEd_C");
   EXPECT_TRUE(visible("FConf5_6"));
 }
 
@@ -117,29 +113,27 @@ TEST_F(Konfigtasten, ListKeyOpensTheConfigurationOfItsEntries) {
 // definition with what the core holds; the ratio stored there is the core's.
 TEST_F(Konfigtasten, TaperRatioKeyOpensTheTaperDefinition) {
   verfahren(8);
-  const int k = objekt_mit_code("PopbMb", 7, 31);
-  ASSERT_GT(k, 0);
-  const std::string taste = "PushMb" + std::to_string(k);
-  ASSERT_TRUE(visible(taste));
+  std::string taste;
+  ASSERT_NO_FATAL_FAILURE(taste_mit_code("PopbMb", 7, 31, "PushMb", taste));
   EXPECT_EQ(trimmed(kit->text(taste, AT_text)), "C");
   // A ratio of 3:25 stored on the taper definition first.
-  klick(taste);
+  press(taste);
   ASSERT_TRUE(visible("FKegel"));
-  klick("RdbnKegel_V");
+  press("RdbnKegel_V");
   ASSERT_TRUE(kit->type("EdtKegel_Z", "3"));
   ASSERT_TRUE(kit->type("EdtKegel_N", "25"));
-  klick("PushKegel_OK");
+  press("PushKegel_OK");
   ASSERT_FALSE(visible("FKegel"));
   ASSERT_EQ(kalk::amp.kegelart, 1);
   ASSERT_EQ(kalk::amp.kegelzaehler, 3);
   ASSERT_EQ(kalk::amp.kegelnenner, 25);
-  klick(taste);
+  press(taste);
   ASSERT_TRUE(visible("FKegel"));
   EXPECT_EQ(kit->integer("RdbnKegel_V", AT_active), 1);
   EXPECT_EQ(content("EdtKegel_Z"), "3");
   EXPECT_EQ(content("EdtKegel_N"), "25");
   ASSERT_TRUE(kit->type("EdtKegel_N", "16"));
-  klick("PushKegel_OK");
+  press("PushKegel_OK");
   EXPECT_FALSE(visible("FKegel"));
   EXPECT_EQ(kalk::amp.kegelnenner, 16);
   EXPECT_EQ(trimmed(kalk::amp.kegeltext), "3:16");
@@ -151,11 +145,11 @@ TEST_F(Konfigtasten, StoredTableIsOfferedByTheRowsList) {
   verfahren(3);
   const int k = objekt_mit_code("PopbMb", 7, 7);
   ASSERT_GT(k, 0);
-  klick("PushMb" + std::to_string(k));
+  press("PushMb" + std::to_string(k));
   ASSERT_TRUE(visible("FConf7"));
   ASSERT_TRUE(kit->type("EdtFConf71_2", "3.75"));
-  klick("PushFConf7_P");
-  klick("PushFConf7_OK");
+  press("PushFConf7_P");
+  press("PushFConf7_OK");
   auto bietet = [this](const std::string& liste) {
     for (const std::string& e : kit->items(liste))
       if (e.find("3.75") != std::string::npos) return true;
@@ -169,12 +163,11 @@ TEST_F(Konfigtasten, StoredTableIsOfferedByTheRowsList) {
 // and the limits as the core holds them, under the row's label.
 TEST_F(Konfigtasten, ValueFieldKeyShowsTheRowsWindow) {
   verfahren(7);
-  const int k = objekt_mit_code("EdtMb_", 14, 33);
-  ASSERT_GT(k, 0);
-  const std::string taste = "PushEd" + std::to_string(k);
-  ASSERT_TRUE(visible(taste));
+  int k = 0;
+  std::string taste;
+  ASSERT_NO_FATAL_FAILURE(taste_mit_code("EdtMb_", 14, 33, "PushEd", taste, &k));
   plat::clear_message_box_log();
-  klick(taste);
+  press(taste);
   auto boxes = plat::message_box_log();
   ASSERT_EQ(boxes.size(), 1u);
   intptr_t t[4] = {};
@@ -220,7 +213,7 @@ class Korrekturimport : public Konfigtasten {
 // core's table with the store key; a value beyond 9.9 um becomes 0; the
 // window shows the stored table's spacing, start and count.
 TEST_F(Korrekturimport, CorrectionValuesAreStoredInTheAxisTable) {
-  klick("MDaso3_14");
+  press("MDaso3_14");
   ASSERT_TRUE(visible("FConf9"));
   EXPECT_EQ(trimmed(kit->text("SttC9_abst", AT_text)), "25.000");
   EXPECT_EQ(trimmed(kit->text("SttC9_von", AT_text)), "-10");
@@ -228,29 +221,29 @@ TEST_F(Korrekturimport, CorrectionValuesAreStoredInTheAxisTable) {
   ASSERT_TRUE(kit->type("EdtC9_2", "1.5"));
   ASSERT_TRUE(kit->type("EdtC9_3", "12"));
   // The next block takes the typed values along.
-  klick("PushKwWeiter");
+  press("PushKwWeiter");
   ASSERT_TRUE(kit->type("EdtC9_1", "-2.25"));
   EXPECT_EQ(kalk::korrtab[0][4], 0.0);  // only the edit copy so far
-  klick("PushC9_Sp");
+  press("PushC9_Sp");
   EXPECT_FALSE(visible("FConf9"));
   EXPECT_DOUBLE_EQ(kalk::korrtab[0][4], 1.5);
   EXPECT_DOUBLE_EQ(kalk::korrtab[0][5], 0.0);
   EXPECT_DOUBLE_EQ(kalk::korrtab[0][2 + 12], -2.25);
   // Opened again, the window shows the stored values.
-  klick("MDaso3_14");
+  press("MDaso3_14");
   EXPECT_EQ(content("EdtC9_2"), "1.50");
 }
 
 // The sort key of a ball set takes the typed diameters to the core, which
 // sorts and compacts them; the fields show the sorted set.
 TEST_F(Konfigtasten, SetSortKeySortsTheTypedValues) {
-  klick("MDaso3_5");
+  press("MDaso3_5");
   ASSERT_TRUE(visible("FConf5_6"));
-  klick("PushFConf5_6_O");
+  press("PushFConf5_6_O");
   ASSERT_TRUE(visible("FConf5"));
   ASSERT_TRUE(kit->type("EdtC5_1", "4.5"));
   ASSERT_TRUE(kit->type("EdtC5_2", "0"));
-  klick("PushC5_Sort");
+  press("PushC5_Sort");
   // The first ball set's 0.8 and 1.35 give way to 4.5 and 0 (no ball).
   EXPECT_DOUBLE_EQ(std::atof(content("EdtC5_1").c_str()), 1.8);
   EXPECT_DOUBLE_EQ(std::atof(content("EdtC5_4").c_str()), 4.5);
@@ -260,13 +253,13 @@ TEST_F(Konfigtasten, SetSortKeySortsTheTypedValues) {
 // The check-pin standards of set 1: a typed value is added to the list in
 // order, the chosen one deleted, and the store keeps the list in the core.
 TEST_F(Konfigtasten, CheckPinStandardsTakeAndLoseValues) {
-  klick("MDaso3_2");
+  press("MDaso3_2");
   ASSERT_TRUE(visible("FConf5_6"));
-  klick("PushFConf5_6_O");
+  press("PushFConf5_6_O");
   ASSERT_TRUE(visible("FConf13"));
   const size_t vorher = kit->items("LstbFConf13").size();
   ASSERT_TRUE(kit->type("EdtFConf13_2", "3.3"));
-  klick("PushFConf13_H");
+  press("PushFConf13_H");
   std::vector<std::string> liste = kit->items("LstbFConf13");
   ASSERT_EQ(liste.size(), vorher + 1);
   EXPECT_EQ(kit->items("Pp_RefM").size(), liste.size());
@@ -276,10 +269,10 @@ TEST_F(Konfigtasten, CheckPinStandardsTakeAndLoseValues) {
   ASSERT_GT(neu, 0u);
   ASSERT_TRUE(kit->choose("LstbFConf13", static_cast<int>(liste.size())));
   kit->run_until_idle();
-  klick("PushFConf13_Ggg");
+  press("PushFConf13_Ggg");
   EXPECT_EQ(kit->items("LstbFConf13").size(), vorher);
   ASSERT_TRUE(kit->type("EdtC13_01", "Stifte A"));
-  klick("PushFConf13_OK");
+  press("PushFConf13_OK");
   EXPECT_FALSE(visible("FConf13"));
   EXPECT_EQ(static_cast<size_t>(kalk::referenzsaetze[0]), vorher);
   bool gefunden = false;
@@ -291,19 +284,13 @@ TEST_F(Konfigtasten, CheckPinStandardsTakeAndLoseValues) {
 // nominal size and the deviation in micrometres and stores them with the
 // set; a deviation beyond 1 mm is refused as 0.
 TEST_F(Konfigtasten, GaugeBlockIsTypedIntoItsSet) {
-  klick("MDaso3_8");
-  klick("PushFConf5_6_O");
-  ASSERT_TRUE(visible("FConf2"));
-  ASSERT_TRUE(kit->type("EdtC2_Nr", "2"));
-  ASSERT_TRUE(kit->type("EdtC2_Nenn", "1.002"));
-  ASSERT_TRUE(kit->type("EdtC2_Abw", "0.5"));
-  klick("PushC2_Block");
+  ASSERT_NO_FATAL_FAILURE(type_block_two("0.5"));
   EXPECT_EQ(content("EdtC2_Abw"), "0.50");
   EXPECT_EQ(content("EdtC2_Nr"), "3");
   ASSERT_TRUE(kit->type("EdtC2_Nenn", "1.003"));
   ASSERT_TRUE(kit->type("EdtC2_Abw", "2000"));
   // The store key takes the block typed last along.
-  klick("PushC2_OK");
+  press("PushC2_OK");
   EXPECT_FALSE(visible("FConf2"));
   char leer[8] = "", *name = leer, *einheit = leer;
   fnv_KonfSortimentBelegen(2, 1, 0, &name, &einheit);
@@ -321,8 +308,8 @@ TEST_F(Konfigtasten, GaugeBlockIsTypedIntoItsSet) {
 
 // The two flags of a ball set are shown on its buttons and set with them.
 TEST_F(Konfigtasten, BallSetFlagsAreShownAndSet) {
-  klick("MDaso3_5");
-  klick("PushFConf5_6_O");
+  press("MDaso3_5");
+  press("PushFConf5_6_O");
   ASSERT_TRUE(visible("FConf5"));
   int erstes = 0, zweites = 0;
   fnv_DrahtKugelSpezifikation(0, &erstes, &zweites);
@@ -330,8 +317,8 @@ TEST_F(Konfigtasten, BallSetFlagsAreShownAndSet) {
   ASSERT_LE(erstes, 2);
   EXPECT_EQ(kit->integer("RdbnC5_" + std::to_string(erstes + 3), AT_active), 1);
   EXPECT_EQ(kit->integer(zweites ? "RdbnC5_7" : "RdbnC5_6", AT_active), 1);
-  klick("RdbnC5_5");
-  klick("RdbnC5_7");
+  press("RdbnC5_5");
+  press("RdbnC5_7");
   fnv_DrahtKugelSpezifikation(0, &erstes, &zweites);
   EXPECT_EQ(erstes, 2);
   EXPECT_EQ(zweites, 1);
@@ -350,40 +337,40 @@ TEST_F(Korrekturimport, WindowMenuOpensWindowsWithTheCoresValues) {
   ASSERT_TRUE(kit->type("EdtMb_5", "12"));
   ASSERT_TRUE(kit->type("EdtMb_Punkte", "1"));
   ASSERT_TRUE(kit->type("EdtMb_Messungen", "1"));
-  klick("PushMbFeld");
-  klick("MDaso1_2");
+  press("PushMbFeld");
+  press("MDaso1_2");
   ASSERT_TRUE(visible("FMeas")) << kit->text("SttMessbedFehler", AT_text);
   for (double slide : {0.0, 12.3456}) {
     sim::machine::place(0, slide);
     ASSERT_TRUE(kit->fire_timer("TimMeas"));
-    klick("PushMeasNehmen");
+    press("PushMeasNehmen");
   }
   ASSERT_FALSE(visible("FMeas"));
   ASSERT_EQ(kalk::akt.punkte, 1);
   char gemessen[32];
   std::snprintf(gemessen, sizeof gemessen, "%.4f", kalk::messpunkt[1][1]);
   EXPECT_STREQ(gemessen, "12.3456");
-  klick("Mi_FQsys");
+  press("Mi_FQsys");
   EXPECT_TRUE(visible("FQsys"));
   EXPECT_NE(kit->text("Stt_Qsys1", AT_text).find(gemessen), std::string::npos)
       << kit->text("Stt_Qsys1", AT_text);
   // The spacing of the table the import file brought at start.
-  klick("Mi_FConf9");
+  press("Mi_FConf9");
   EXPECT_TRUE(visible("FConf9"));
   EXPECT_EQ(trimmed(kit->text("SttC9_abst", AT_text)), "25.000");
-  klick("PushC9_Ab");
+  press("PushC9_Ab");
   // A set named on the set screen and stored; closed, the set window of
   // the menu shows the open set's name.
-  klick("MDaso1_4M");
-  klick("PushSetBneu");
+  press("MDaso1_4M");
+  press("PushSetBneu");
   ASSERT_TRUE(kit->type("EdtFSetA_Name", "Satz M"));
   datei_waehlen("satz_m.set");
-  klick("PushFSetA_SpeichernAls");
+  press("PushFSetA_SpeichernAls");
   ASSERT_TRUE(kit->type("EdtFSetA_Name", ""));
-  klick("PushFSetA_Ende");
-  klick("PushSetBEnde");
+  press("PushFSetA_Ende");
+  press("PushSetBEnde");
   ASSERT_FALSE(visible("FSetA"));
-  klick("MDaso1_4");
+  press("MDaso1_4");
   EXPECT_TRUE(visible("FSetA"));
   EXPECT_EQ(content("EdtFSetA_Name"), "Satz M");
 }
@@ -392,30 +379,30 @@ TEST_F(Korrekturimport, WindowMenuOpensWindowsWithTheCoresValues) {
 // deleted; the set is stored under its name in a file the operator names,
 // and loaded from it again.
 TEST_F(Konfigtasten, SetIsBuiltStoredAndLoadedOnItsScreens) {
-  klick("MDaso1_4M");
+  press("MDaso1_4M");
   ASSERT_TRUE(visible("FSetB"));
-  klick("PushSetBneu");
+  press("PushSetBneu");
   ASSERT_TRUE(visible("FSetA"));
   EXPECT_EQ(trimmed(kit->text("SttFSetA_Anz", AT_text)), "0");
   for (const char* nenn : {"10", "20", "5"}) {
     ASSERT_TRUE(kit->type("EdtFSetA_Nenn", nenn));
     ASSERT_TRUE(kit->type("EdtFSetA_Oben", "0.2"));
     ASSERT_TRUE(kit->type("EdtFSetA_Unten", "-0.2"));
-    klick("PushFSetA_Hinzu");
+    press("PushFSetA_Hinzu");
   }
   EXPECT_EQ(trimmed(kit->text("SttFSetA_Anz", AT_text)), "3");
   ASSERT_EQ(kit->items("LstbF01").size(), 3u);
   EXPECT_EQ(kit->items("LstbSatz").size(), 3u);
   ASSERT_TRUE(kit->choose("LstbF01", 2));
   kit->run_until_idle();
-  klick("PushFSetA_Loeschen");
+  press("PushFSetA_Loeschen");
   std::vector<std::string> bloecke = kit->items("LstbF01");
   ASSERT_EQ(bloecke.size(), 2u);
   EXPECT_DOUBLE_EQ(std::atof(bloecke[0].c_str()), 10.0);
   EXPECT_DOUBLE_EQ(std::atof(bloecke[1].c_str()), 5.0);
   ASSERT_TRUE(kit->type("EdtFSetA_Name", "Satz A"));
   datei_waehlen("satz_a.set");
-  klick("PushFSetA_SpeichernAls");
+  press("PushFSetA_SpeichernAls");
   ASSERT_TRUE(std::filesystem::exists("satz_a.set"));
   EXPECT_EQ(std::filesystem::file_size("satz_a.set"), 59680u);
   // Store again into the file shown: no second dialog.
@@ -423,11 +410,11 @@ TEST_F(Konfigtasten, SetIsBuiltStoredAndLoadedOnItsScreens) {
     ADD_FAILURE() << "asked for a file";
     return plat::FileDialogAnswer{false, ""};
   });
-  klick("PushFSetA_Speichern");
-  klick("PushSetBneu");
+  press("PushFSetA_Speichern");
+  press("PushSetBneu");
   EXPECT_EQ(trimmed(kit->text("SttFSetA_Anz", AT_text)), "0");
   datei_waehlen("satz_a.set");
-  klick("PushSetBladen");
+  press("PushSetBladen");
   EXPECT_EQ(trimmed(kit->text("SttFSetA_Anz", AT_text)), "2");
   EXPECT_EQ(content("EdtFSetA_Name"), "Satz A");
   EXPECT_EQ(kit->items("LstbSatz").size(), 2u);
@@ -441,26 +428,26 @@ TEST_F(Konfigtasten, SetScreenMeasuresOneBlockAndWritesTheForms) {
   ASSERT_NO_FATAL_FAILURE(kuvtest::choose_method(*kit, 14));
   ASSERT_TRUE(kit->type("EdtMb_1", "S-1"));
   ASSERT_TRUE(kit->type("EdtMb_Messungen", "1"));
-  klick("PushMbFeld");
-  klick("MDaso1_4M");
-  klick("PushSetBneu");
+  press("PushMbFeld");
+  press("MDaso1_4M");
+  press("PushSetBneu");
   for (const char* nenn : {"1", "2"}) {
     ASSERT_TRUE(kit->type("EdtFSetA_Nenn", nenn));
-    klick("PushFSetA_Hinzu");
+    press("PushFSetA_Hinzu");
   }
   ASSERT_TRUE(kit->type("EdtSetBPos", "2"));
-  klick("PushSetBEinzel");
+  press("PushSetBEinzel");
   EXPECT_EQ(kalk::glob.aktblock, 2);
   // A block number below 1 is block 1.
   ASSERT_TRUE(kit->type("EdtSetBPos", "0"));
-  klick("PushSetBEinzel");
+  press("PushSetBEinzel");
   EXPECT_EQ(content("EdtSetBPos"), "1");
   EXPECT_EQ(kalk::glob.aktblock, 1);
   ASSERT_TRUE(kit->type("EdtSetBPos", "2"));
-  klick("PushSetBEinzel");
+  press("PushSetBEinzel");
   // A block beyond the set is no block to measure.
   ASSERT_TRUE(kit->type("EdtSetBPos", "3"));
-  klick("PushSetBEinzel");
+  press("PushSetBEinzel");
   EXPECT_EQ(kalk::glob.aktblock, 2);
   // Block 2 measured on the machine's counter card: its task from the main
   // window, each point taken where the slide stands (the reference at 2 mm,
@@ -468,18 +455,18 @@ TEST_F(Konfigtasten, SetScreenMeasuresOneBlockAndWritesTheForms) {
   char leer[8] = "";
   char* p = leer;
   EXPECT_EQ(fnl_SatzAktion(16, 2, &p, &p, &p, &p, &p), 0);
-  klick("PushSetBEnde");
-  klick("MDaso1_2");
+  press("PushSetBEnde");
+  press("MDaso1_2");
   ASSERT_TRUE(visible("FMeas")) << kit->text("SttMessbedFehler", AT_text);
   for (int n = 0; n < 12 && visible("FMeas"); ++n) {
     sim::machine::place(0, n == 0 ? 2.0 : 2.0001);
     ASSERT_TRUE(kit->fire_timer("TimMeas"));
-    klick("PushMeasNehmen");
+    press("PushMeasNehmen");
   }
   ASSERT_FALSE(visible("FMeas"));
   EXPECT_EQ(fnl_SatzAktion(16, 2, &p, &p, &p, &p, &p), 1);
-  klick("MDaso1_4M");
-  klick("PushSetBL");
+  press("MDaso1_4M");
+  press("PushSetBL");
   EXPECT_EQ(fnl_SatzAktion(16, 2, &p, &p, &p, &p, &p), 0);
   const char* formulare[] = {"C:\\DASO_MS_Transfer\\DASO-Word\\report.txt",
                              "C:\\DASO_MS_Transfer\\DASO-Word\\report2.txt",
@@ -487,7 +474,7 @@ TEST_F(Konfigtasten, SetScreenMeasuresOneBlockAndWritesTheForms) {
   // The transfer folder of the office program, as its installation makes it.
   std::filesystem::create_directories(plat::host_path("C:\\DASO_MS_Transfer\\DASO-Word"));
   for (const char* f : formulare) std::filesystem::remove(plat::host_path(f));
-  klick("PushSetBF");
+  press("PushSetBF");
   for (const char* f : formulare) EXPECT_TRUE(plat::file_exists(f)) << f;
 }
 
@@ -496,13 +483,13 @@ TEST_F(Konfigtasten, SetScreenMeasuresOneBlockAndWritesTheForms) {
 TEST_F(Konfigtasten, ReferenceSetIsEditedStoredAndLoaded) {
   SetzeVisible("FConf_Referenzsatz", 1, 0);
   kit->run_until_idle();
-  klick("PushRefSatz_Neu");
+  press("PushRefSatz_Neu");
   EXPECT_TRUE(kit->items("LstbRefSatz").empty());
   plat::clear_message_box_log();
   for (const char* nenn : {"10", "2", "5000", "4"}) {
     ASSERT_TRUE(kit->type("EdtRefSatzNenn", nenn));
     ASSERT_TRUE(kit->type("EdtRefSatzAbw", "0.5"));
-    klick("PushRefSatz_Add");
+    press("PushRefSatz_Add");
   }
   // 5000 mm is no reference block: told, not added.
   EXPECT_EQ(plat::message_box_log().size(), 1u);
@@ -512,29 +499,29 @@ TEST_F(Konfigtasten, ReferenceSetIsEditedStoredAndLoaded) {
   EXPECT_EQ(trimmed(kit->text("SttRefSatz3", AT_text)), "3");
   ASSERT_TRUE(kit->choose("LstbRefSatz", 3));
   kit->run_until_idle();
-  klick("PushRefSatz_Del");
+  press("PushRefSatz_Del");
   ASSERT_EQ(kit->items("LstbRefSatz").size(), 2u);
   ASSERT_TRUE(kit->type("EdtRefSatzName", "Referenz B"));
   ASSERT_TRUE(kit->type("EdtRefSatzNr", "R-77"));
   // A coefficient beyond 50 becomes 11.
   ASSERT_TRUE(kit->type("EdtRefSatzKoeff", "75"));
-  klick("PushRefSatz_Aendern");
+  press("PushRefSatz_Aendern");
   EXPECT_EQ(content("EdtRefSatzKoeff"), "11.0");
   ASSERT_TRUE(kit->type("EdtRefSatzKoeff", "10.5"));
-  klick("PushRefSatz_Aendern");
+  press("PushRefSatz_Aendern");
   EXPECT_EQ(content("EdtRefSatzKoeff"), "10.5");
   datei_waehlen("ref_b.rset");
-  klick("PushRefSatz_Store");
+  press("PushRefSatz_Store");
   ASSERT_TRUE(std::filesystem::exists("ref_b.rset"));
   EXPECT_EQ(std::filesystem::file_size("ref_b.rset"), 5568u);
   std::ifstream zuletzt("refs.dat");
   std::string zeile;
   std::getline(zuletzt, zeile);
   EXPECT_NE(zeile.find("ref_b.rset"), std::string::npos) << zeile;
-  klick("PushRefSatz_Neu");
+  press("PushRefSatz_Neu");
   EXPECT_TRUE(kit->items("LstbRefSatz").empty());
   datei_waehlen("ref_b.rset");
-  klick("PushRefSatz_Laden");
+  press("PushRefSatz_Laden");
   EXPECT_EQ(kit->items("LstbRefSatz").size(), 2u);
   EXPECT_EQ(content("EdtRefSatzName"), "Referenz B");
   EXPECT_EQ(content("EdtRefSatzNr"), "R-77");

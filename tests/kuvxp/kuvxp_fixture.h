@@ -118,7 +118,8 @@ void choose_setting_standard(dialogkit::test::Driver& kit, double size_mm);
 
 // Sets the simulated machine of the case up from the set-up text (written to
 // machine.ini in the case's folder, which KUV_SIM_MACHINE names) and loads
-// it. After the case the machine, its counter card and the variables of the
+// it. After every case of a program that links this fixture, whether it
+// called this or not, the machine, its counter card and the variables of the
 // machine and of the print file go back as a fresh process has them.
 void simulated_machine(const std::string& setup_text);
 
@@ -197,15 +198,55 @@ class ProgramTest : public ::testing::Test {
     kit.reset();
     reset_shell();
   }
+  // Clicks a key, a menu item or a switch of the running program and lets
+  // the dialog work until it is idle.
+  void press(const std::string& label) {
+    ASSERT_TRUE(kit->click(label)) << label;
+    kit->run_until_idle();
+  }
+  // Chooses item n (1-based) of a list or pop-up and lets the dialog work
+  // until it is idle.
+  void choose(const std::string& list, int item) {
+    ASSERT_TRUE(kit->choose(list, item)) << list << " " << item;
+    kit->run_until_idle();
+  }
+  // The visible flag of an object of the dialog: 1 when it shows, else 0.
+  int visible(const std::string& label) { return kit->integer(label, AT_visible); }
+  // Opens the first gauge-block set from the configuration's list of sets
+  // and types block 2 of the assortment (nominal size 1.002 mm) with the
+  // deviation given in micrometres, taken with the block key; the set's
+  // window stays open.
+  void type_block_two(const std::string& deviation) {
+    press("MDaso3_8");
+    press("PushFConf5_6_O");
+    ASSERT_TRUE(visible("FConf2"));
+    ASSERT_TRUE(kit->type("EdtC2_Nr", "2"));
+    ASSERT_TRUE(kit->type("EdtC2_Nenn", "1.002"));
+    ASSERT_TRUE(kit->type("EdtC2_Abw", deviation));
+    press("PushC2_Block");
+  }
   std::unique_ptr<dialogkit::test::Driver> kit;
 
  private:
   const char* last_language_;
 };
 
+// A case on the program's dialog whose rules' calls of the program must all
+// go through as the dialog declares them: the program the case started is
+// checked when the case ends.
+class CheckedProgramTest : public ProgramTest {
+ protected:
+  void TearDown() override {
+    if (kit) {
+      EXPECT_EQ(call_errors(*kit), std::vector<std::string>{});
+    }
+    ProgramTest::TearDown();
+  }
+};
+
 // A case on the running program (started at screen factor 1) whose rules'
 // calls of the program must all go through as the dialog declares them.
-class RunningProgramTest : public ProgramTest {
+class RunningProgramTest : public CheckedProgramTest {
  protected:
   void SetUp() override {
     ProgramTest::SetUp();
@@ -217,12 +258,6 @@ class RunningProgramTest : public ProgramTest {
   // before the program starts, as the machine's files from its last run
   // would hold it; nothing by default.
   virtual void before_start() {}
-  void TearDown() override {
-    if (kit) {
-      EXPECT_EQ(call_errors(*kit), std::vector<std::string>{});
-    }
-    ProgramTest::TearDown();
-  }
 };
 
 }  // namespace kuvtest

@@ -20,6 +20,7 @@
 #include "kuvxp_fixture.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
+#include "row_name.h"
 
 namespace {
 
@@ -444,7 +445,7 @@ INSTANTIATE_TEST_SUITE_P(
     Start, LetzteSprachdatei,
     ::testing::Values(LetzteSprache{"Missing", 0, true}, LetzteSprache{"Random", 1, true},
                       LetzteSprache{"Cut", 2, true}, LetzteSprache{"Whole", 3, false}),
-    [](const ::testing::TestParamInfo<LetzteSprache>& info) { return info.param.name; });
+    kuvtest::RowName());
 
 }  // namespace
 
@@ -512,6 +513,6 @@ TEST_P(Officeuebergabe, FreshProgramFolderTellsWhichFolderToCreate) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Office, Officeuebergabe, ::testing::ValuesIn(transfers),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         kuvtest::RowName());
 
 }  // namespace

@@ -25,6 +25,8 @@
 #include "ftext/ftext.h"
 #include "kuvxp_fixture.h"
 #include "platform/codepage.h"
+#include "row_name.h"
+#include "text_lines.h"
 
 namespace {
 
@@ -245,12 +247,6 @@ std::string screenshot_folder() {
   return folder;
 }
 
-std::string joined(const std::vector<std::string>& lines) {
-  std::string s;
-  for (const std::string& l : lines) s += l + "\n";
-  return s;
-}
-
 struct LayoutCase {
   const char* name;
   const char* language;
@@ -274,7 +270,7 @@ TEST_P(Bildaufbau, EveryWindowReadableAndInItsLanguage) {
     if (pending.count(window)) continue;
     layout.insert(layout.end(), f.begin(), f.end());
   }
-  EXPECT_EQ(layout.size(), 0u) << joined(layout);
+  EXPECT_EQ(layout.size(), 0u) << kuvtest::joined(layout, "\n");
   // The parameter screen lays out the rows of the method chosen: methods of
   // each kind (sizes, threads over wires, tapers, measuring means, gears).
   for (int method : {1, 3, 7, 9, 12}) {
@@ -283,13 +279,13 @@ TEST_P(Bildaufbau, EveryWindowReadableAndInItsLanguage) {
     ASSERT_EQ(kit->integer("FMessbed", AT_visible), 1) << method;
     if (pending.count("FMessbed")) continue;
     std::vector<std::string> f = layout_findings(*kit, "FMessbed", c.width, c.height);
-    EXPECT_EQ(f.size(), 0u) << "method " << method << ":\n" << joined(f);
+    EXPECT_EQ(f.size(), 0u) << "method " << method << ":\n" << kuvtest::joined(f, "\n");
     EXPECT_TRUE(kit->grab("FMessbed", screenshot_folder() + "/FMessbed" + std::to_string(method) +
                                           "_" + c.name + ".png"));
   }
   std::set<std::string> texts = language_texts(kuvtest::test_folder() + "/lng/" + c.language);
   std::vector<std::string> language = language_findings(*kit, texts);
-  EXPECT_EQ(language.size(), 0u) << joined(language);
+  EXPECT_EQ(language.size(), 0u) << kuvtest::joined(language, "\n");
   for (const char* window : main_windows)
     EXPECT_TRUE(kit->grab(window, screenshot_folder() + "/" + window + "_" + c.name + ".png"))
         << window;
@@ -300,9 +296,7 @@ INSTANTIATE_TEST_SUITE_P(Fenster, Bildaufbau,
                                            LayoutCase{"Deutsch1024", "deutsch.lng", 1024, 768},
                                            LayoutCase{"English800", "english.lng", 800, 600},
                                            LayoutCase{"English1024", "english.lng", 1024, 768}),
-                         [](const ::testing::TestParamInfo<LayoutCase>& info) {
-                           return std::string(info.param.name);
-                         });
+                         kuvtest::RowName());
 
 // Every window of the pending list still has a finding in some case, so
 // that a mended window is checked from then on.
@@ -424,7 +418,7 @@ TEST_F(Sprachwechsel, EveryShownTextFollowsTheSwitch) {
     ASSERT_TRUE(kit->click(s.item));
     std::set<std::string> texts = language_texts(kuvtest::test_folder() + "/lng/" + s.file);
     std::vector<std::string> findings = language_findings(*kit, texts);
-    EXPECT_EQ(findings.size(), 0u) << s.file << ":\n" << joined(findings);
+    EXPECT_EQ(findings.size(), 0u) << s.file << ":\n" << kuvtest::joined(findings, "\n");
     for (const char* menu : {"MDaso1", "MDaso2", "MDaso4"}) {
       EXPECT_EQ(kit->shown(menu).text,
                 plat::convert_text(plat::CP_ACP, plat::CP_UTF8, kit->text(menu, AT_text)))

@@ -14,6 +14,7 @@
 #include "app/shell.h"
 #include "flehre/flehre.h"
 #include "ftext/ftext.h"
+#include "row_name.h"
 
 namespace {
 
@@ -51,6 +52,13 @@ class Lehrenbibliothek : public ::testing::Test {
     int32_t v;
     std::memcpy(&v, lehrenauswahl + 408, sizeof v);
     return v;
+  }
+  // A refused calculation into v: element 0 holds the error number, no
+  // value is given and the tolerance row is not offered.
+  static void expect_refused(const double* v, double error, const std::string& name) {
+    EXPECT_EQ(v[0], error) << name;
+    for (int i = 1; i < 10; ++i) EXPECT_EQ(v[i], 0.0) << name << " " << i;
+    EXPECT_EQ(second_row(), 0) << name;
   }
 };
 
@@ -133,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PlainCase{"Bore300M6", iso286, ring, "M6", 300, -9, -41},
                       PlainCase{"Bore200M6", iso286, ring, "M6", 200, -8, -37},
                       PlainCase{"Bore350M6", iso286, ring, "M6", 350, -10, -46}),
-    [](const ::testing::TestParamInfo<PlainCase>& info) { return std::string(info.param.name); });
+    kuvtest::RowName());
 
 // The standard tolerances of every grade and size range against the table.
 TEST_F(Lehrenbibliothek, StandardTolerancesOfEveryGradeAndRange) {
@@ -206,7 +214,7 @@ INSTANTIATE_TEST_SUITE_P(
         ThreadCase{"M10x1_5_6G", iso965, 3, "6G", 10, 1.5, 9.026, 212, 32, 8.708, 8.408},
         ThreadCase{"M16x1_5_6H_Fine", iso965, 3, "6H", 16, 1.5, 15.026, 190, 0, 14.676, 14.376},
         ThreadCase{"M10x1_25_6H_Fine", iso1502, 1, "6H", 10, 1.25, 9.188, 160, 0, 8.912, 8.647}),
-    [](const ::testing::TestParamInfo<ThreadCase>& info) { return std::string(info.param.name); });
+    kuvtest::RowName());
 
 // The tables of ISO 965-1 where they depart from its formulas, and the
 // limits of common coarse threads, from the standard's tables (ISO 965-1,
@@ -249,7 +257,7 @@ INSTANTIATE_TEST_SUITE_P(
         ThreadCase{"M24_6H", iso965, 3, "6H", 24, 0, 22.051, 265, 0, 21.252, 20.752},
         ThreadCase{"M36_6H", iso965, 3, "6H", 36, 0, 33.402, 300, 0, 32.270, 31.670},
         ThreadCase{"M64_6H", iso965, 3, "6H", 64, 0, 60.103, 375, 0, 58.305, 57.505}),
-    [](const ::testing::TestParamInfo<ThreadCase>& info) { return std::string(info.param.name); });
+    kuvtest::RowName());
 
 // A size and pitch the thread tables do not define, and a class they do not
 // define for the pitch, are refused with their error numbers and no values.
@@ -269,9 +277,7 @@ TEST_F(Lehrenbibliothek, ThreadsTheTablesDoNotDefineAreRefused) {
   for (const Refused& r : cases) {
     double v[25] = {};
     calculate(v, iso1502, r.kind, r.cls, r.size, r.pitch);
-    EXPECT_EQ(v[0], r.error) << r.name;
-    for (int i = 1; i < 10; ++i) EXPECT_EQ(v[i], 0.0) << r.name << " " << i;
-    EXPECT_EQ(second_row(), 0) << r.name;
+    expect_refused(v, r.error, r.name);
   }
 }
 
@@ -384,9 +390,7 @@ TEST_F(Lehrenbibliothek, RefusedCalculationsGiveTheErrorAndNoValues) {
     calculate(v, iso286, ring, "H7", 10);
     ASSERT_EQ(second_row(), 1);
     calculate(v, r.type, r.kind, r.field, r.size, r.pitch);
-    EXPECT_EQ(v[0], r.error) << r.field << " " << r.size;
-    for (int i = 1; i < 10; ++i) EXPECT_EQ(v[i], 0.0) << i;
-    EXPECT_EQ(second_row(), 0);
+    expect_refused(v, r.error, std::string(r.field) + " " + std::to_string(r.size));
   }
   double v[25] = {};
   flv_LehreNo(iso286, ring, 0, 0, 0, 1, 0, v, 0, 10.0, 0, 0, 0);

@@ -27,6 +27,7 @@
 #include "platform/clock.h"
 #include "platform/filedialog.h"
 #include "platform/msgbox.h"
+#include "row_name.h"
 #include "sim/ik220.h"
 #include "sim/machine.h"
 
@@ -147,6 +148,35 @@ class Messablauf : public kuvtest::ProgramTest {
   }
   // Three readings a point, the slide at 10 mm: the first reading taken.
   void first_reading_of_a_point() { readings_of_the_first_point("3", {10.0}); }
+  // A task of method 1 of point 0 and the measuring points given, one
+  // reading a point, started from the main window with the slide at 10 mm.
+  void task_of_points(const std::string& points) {
+    start();
+    ASSERT_NO_FATAL_FAILURE(method(1, "RdbnMeasMode1", points, "1"));
+    sim::machine::place(0, 10.0);
+    ASSERT_TRUE(kit->click("MDaso1_2"));
+  }
+  // Takes the next points of the task, a reading each with the take key.
+  void take_points(int count) {
+    for (int point = 0; point < count; ++point) {
+      ASSERT_TRUE(kit->fire_timer("TimMeas"));
+      ASSERT_TRUE(kit->click("PushMeasNehmen"));
+    }
+  }
+  // The one message box shown since its log was cleared holds the measuring
+  // error text (the measuring system gave no value).
+  static void expect_measuring_error_box() {
+    auto boxes = plat::message_box_log();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, measuring_error_text());
+  }
+  // The measuring system's error text for a read that gave no value.
+  static std::string measuring_error_text() {
+    char text[64] = "";
+    char* p = text;
+    fdv_FehlerTextMessen(2, &p);
+    return text;
+  }
   // The ten live cells as one text.
   std::string cells(const char* suffix = "") {
     std::string s;
@@ -238,10 +268,8 @@ TEST_F(Messablauf, FailedReadShowsTheErrorTextAndLocksTheTakeKey) {
   EXPECT_EQ(kit->integer("PushMeasNehmen", AT_sensitive), 1);
   sim::machine::set_counter_fault(sim::machine::CounterFault::latch);
   EXPECT_EQ(ISMeasProc(), 1);
-  char text[64] = "";
-  char* p = text;
-  fdv_FehlerTextMessen(2, &p);
-  ASSERT_NE(std::string(text), "");
+  const std::string text = measuring_error_text();
+  ASSERT_NE(text, "");
   EXPECT_EQ(kit->text("SttZwert_4_L", AT_text), text);
   EXPECT_EQ(cells(), "    5.0000");
   EXPECT_EQ(kit->integer("PushMeasNehmen", AT_sensitive), 0);
@@ -443,7 +471,6 @@ struct PromptCase {
   int mv, uv;
   int keys[4];
 };
-std::string prompt_name(const ::testing::TestParamInfo<PromptCase>& info) { return info.param.name; }
 class TaskPrompt : public Messablauf, public ::testing::WithParamInterface<PromptCase> {};
 
 TEST_P(TaskPrompt, TaskStartShowsThePromptAndTheMeasuringKeys) {
@@ -483,7 +510,7 @@ INSTANTIATE_TEST_SUITE_P(Messablauf, TaskPrompt,
                          ::testing::Values(PromptCase{"ThreadOverWiresAllKeys", 1, 0, {1, 1, 1, 1}},
                                            PromptCase{"ThreadWithProbeNoDynamicKeys", 1, 1, {1, 1, 0, 0}},
                                            PromptCase{"PitchNoKeys", 5, 0, {0, 0, 0, 0}}),
-                         prompt_name);
+                         kuvtest::RowName());
 
 // The point list: the core's lines from line 2 up to the end line " ".
 struct ListCase {
@@ -495,7 +522,6 @@ struct ListCase {
   int keys;           // expected sensitivity of PushMeasL and PushMeasEnde
   int evaluate;       // expected sensitivity of PushMeasAusw (-1: untouched)
 };
-std::string list_name(const ::testing::TestParamInfo<ListCase>& info) { return info.param.name; }
 class Punktliste : public Messablauf, public ::testing::WithParamInterface<ListCase> {};
 
 TEST_P(Punktliste, ItemsKeysAndPosition) {
@@ -550,7 +576,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Any other list switches the keys on with its entries.
         ListCase{"OtherListWithEntries", "LstbPr", 2, 0, 0, 1, 1, -1},
         ListCase{"OtherListEmpty", "LstbPr", 0, 0, 0, 1, 0, -1}),
-    list_name);
+    kuvtest::RowName());
 
 // The choice list takes the lines and stops there: no key is touched.
 TEST_F(Messablauf, ChoiceListOnlyTakesTheLines) {
@@ -587,7 +613,6 @@ struct FootCase {
   int next;
   int footer;
 };
-std::string foot_name(const ::testing::TestParamInfo<FootCase>& info) { return info.param.name; }
 class Ergebnisfuss : public Messablauf, public ::testing::WithParamInterface<FootCase> {};
 
 TEST_P(Ergebnisfuss, KeysFooterAndCaption) {
@@ -627,7 +652,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FootCase{"PlainMethodHidden", 3, 0, 1, 0, 0},
                       FootCase{"SetMethodHasNoFooter", 14, 1, 0, 1, 0},
                       FootCase{"InstrumentWithoutGoNoGoFile", 9, 0, 0, 0, 0}),
-    foot_name);
+    kuvtest::RowName());
 
 }  // namespace
 
@@ -638,7 +663,6 @@ struct BarCase {
   int32_t bar;
   int32_t direction;
 };
-std::string bar_name(const ::testing::TestParamInfo<BarCase>& info) { return info.param.name; }
 class Umkehrbalken : public Messablauf, public ::testing::WithParamInterface<BarCase> {};
 
 // Whatever position the core reports, both bar halves stay within the 262
@@ -661,23 +685,17 @@ INSTANTIATE_TEST_SUITE_P(Lagen, Umkehrbalken,
                          ::testing::Values(BarCase{"BeyondTheEnd", 400, 1}, BarCase{"AtTheEnd", 262, 1},
                                            BarCase{"Negative", -30, 1}, BarCase{"BackwardBeyond", 500, -1},
                                            BarCase{"BackwardNegative", -5, -1}, BarCase{"Inside", 100, 1}),
-                         bar_name);
+                         kuvtest::RowName());
 }  // namespace
 
 // Two points taken; the repeat key takes the last point again and the
 // delete key starts the task again at point 0, each with an empty series
 // and the prompt of the point.
 TEST_F(Messablauf, RepeatAndDeleteKeysTakePointsAgain) {
-  start();
   // Point 0 and three measuring points, one reading each.
-  ASSERT_NO_FATAL_FAILURE(method(1, "RdbnMeasMode1", "3", "1"));
-  sim::machine::place(0, 10.0);
-  ASSERT_TRUE(kit->click("MDaso1_2"));
+  ASSERT_NO_FATAL_FAILURE(task_of_points("3"));
   ASSERT_EQ(kalk::akt.mstelle, 0);
-  for (int point = 0; point < 2; ++point) {
-    ASSERT_TRUE(kit->fire_timer("TimMeas"));
-    ASSERT_TRUE(kit->click("PushMeasNehmen"));
-  }
+  ASSERT_NO_FATAL_FAILURE(take_points(2));
   ASSERT_EQ(kalk::akt.mstelle, 2);
   EXPECT_EQ(kit->integer("Aufgabenpunkt", AT_value), 2);
   ASSERT_TRUE(kit->click("PushMeasWdh"));
@@ -748,12 +766,7 @@ TEST_F(Messablauf, AcceptKeyTakesNoReadingWithoutAValue) {
   plat::clear_message_box_log();
   SetzeSensitive("Push_G45Accept", 1);
   ASSERT_TRUE(kit->click("Push_G45Accept"));
-  char text[64] = "";
-  char* p = text;
-  fdv_FehlerTextMessen(2, &p);
-  auto boxes = plat::message_box_log();
-  ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0].text, text);
+  ASSERT_NO_FATAL_FAILURE(expect_measuring_error_box());
   EXPECT_EQ(kalk::lauf.punktanzahl, 0);
   sim::machine::set_counter_fault(sim::machine::CounterFault::none);
   ASSERT_TRUE(kit->fire_timer("TimMeas"));
@@ -813,12 +826,7 @@ TEST_F(Messablauf, DiagnosticsWindowHandsItsFieldsToTheCore) {
   ASSERT_TRUE(kit->type("EdtOfflineX", "2000"));
   ASSERT_TRUE(kit->type("EdtOfflineZ", "0"));
   ASSERT_TRUE(kit->click("PushOfflineNehmen"));
-  char text[64] = "";
-  char* p = text;
-  fdv_FehlerTextMessen(2, &p);
-  auto boxes = plat::message_box_log();
-  ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0].text, text);
+  ASSERT_NO_FATAL_FAILURE(expect_measuring_error_box());
 }
 
 // The laser window hands its typed settings to the acceptance step, then
@@ -923,16 +931,10 @@ TEST_F(Messablauf, SpecialQuestionIsAskedAtTheResult) {
   // The option of the special question is on in the program's options.
   kuvtest::write_file(kuvtest::test_folder() + "/kuvxp.ini", "Question_Out_Tol=1\r\n");
   kuvtest::write_file(kuvtest::test_folder() + "/question.txt", "Rundheit geprueft?\n");
-  start();
   // Point 0 and one measuring point, one reading each.
-  ASSERT_NO_FATAL_FAILURE(method(1, "RdbnMeasMode1", "1", "1"));
-  sim::machine::place(0, 10.0);
-  ASSERT_TRUE(kit->click("MDaso1_2"));
+  ASSERT_NO_FATAL_FAILURE(task_of_points("1"));
   plat::clear_message_box_log();
-  for (int point = 0; point < 2; ++point) {
-    ASSERT_TRUE(kit->fire_timer("TimMeas"));
-    ASSERT_TRUE(kit->click("PushMeasNehmen"));
-  }
+  ASSERT_NO_FATAL_FAILURE(take_points(2));
   ASSERT_EQ(kit->integer("FNext", AT_visible), 1);
   std::vector<std::string> boxes;
   for (const auto& b : plat::message_box_log()) boxes.push_back(b.text);
@@ -957,11 +959,8 @@ int status_with_scale_alarm(int32_t* alarmScale, int32_t* alarmObject, char** tS
 // A temperature alarm at the end of a series asks whether the point counts:
 // No keeps the series unevaluated, Yes evaluates it.
 TEST_F(Messablauf, TemperatureAlarmAsksBeforeThePointCounts) {
-  start();
   // Point 0 and two measuring points, one reading each.
-  ASSERT_NO_FATAL_FAILURE(method(1, "RdbnMeasMode1", "2", "1"));
-  sim::machine::place(0, 10.0);
-  ASSERT_TRUE(kit->click("MDaso1_2"));
+  ASSERT_NO_FATAL_FAILURE(task_of_points("2"));
   ASSERT_EQ(kalk::akt.mstelle, 0);
   kern_aufrufe.fnl_ThermoFarbe = status_with_scale_alarm;
   int answer = plat::IDNO;

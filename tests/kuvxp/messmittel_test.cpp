@@ -22,6 +22,7 @@
 #include "kuvxp_fixture.h"
 #include "platform/paths.h"
 #include "platform/text.h"
+#include "row_name.h"
 
 namespace {
 
@@ -29,7 +30,6 @@ using kuvtest::trimmed;
 
 class Messmittelschirme : public kuvtest::RunningProgramTest {
  protected:
-  int visible(const std::string& label) { return kit->integer(label, AT_visible); }
   std::string text(const std::string& label) { return trimmed(kit->text(label, AT_text)); }
   // Reads a CSV file as the operator does on the CSV window.
   void csv_lesen(const char* datei) {
@@ -55,6 +55,13 @@ class Messmittelschirme : public kuvtest::RunningProgramTest {
     ASSERT_TRUE(kit->choose(liste, art));
     kit->run_until_idle();
   }
+  // The set window's list holds the blocks of these nominal sizes, in this
+  // order.
+  void expect_blocks(const std::vector<double>& sizes) {
+    const std::vector<std::string> bloecke = kit->items("LstbSatz");
+    ASSERT_EQ(bloecke.size(), sizes.size());
+    for (size_t k = 0; k < sizes.size(); ++k) EXPECT_EQ(std::stod(bloecke[k]), sizes[k]) << k;
+  }
   // Types a block and adds it with the set window's button.
   void block(const char* nenn, const char* oben, const char* unten) {
     ASSERT_TRUE(kit->type("EdtSatzNenn", nenn));
@@ -74,11 +81,7 @@ TEST_F(Messmittelschirme, GaugeBlockSetIsEditedStoredAndLoadedAgain) {
   block("5", "0.4", "-0.2");
   block("20", "0.6", "-0.4");
   // The blocks stand in both lists in the order typed, with their count.
-  std::vector<std::string> bloecke = kit->items("LstbSatz");
-  ASSERT_EQ(bloecke.size(), 3u);
-  EXPECT_EQ(std::stod(bloecke[0]), 10.0);
-  EXPECT_EQ(std::stod(bloecke[1]), 5.0);
-  EXPECT_EQ(std::stod(bloecke[2]), 20.0);
+  ASSERT_NO_FATAL_FAILURE(expect_blocks({10.0, 5.0, 20.0}));
   EXPECT_EQ(kit->items("LstbF01").size(), 3u);
   EXPECT_EQ(text("SttSetBn"), "3");
   // The block chosen goes with the remove button; removing goes to the core
@@ -86,10 +89,7 @@ TEST_F(Messmittelschirme, GaugeBlockSetIsEditedStoredAndLoadedAgain) {
   ASSERT_TRUE(kit->choose("LstbSatz", 2));
   ASSERT_TRUE(kit->click("PushSatzEntfernen"));
   kit->run_until_idle();
-  bloecke = kit->items("LstbSatz");
-  ASSERT_EQ(bloecke.size(), 2u);
-  EXPECT_EQ(std::stod(bloecke[0]), 10.0);
-  EXPECT_EQ(std::stod(bloecke[1]), 20.0);
+  ASSERT_NO_FATAL_FAILURE(expect_blocks({10.0, 20.0}));
   ASSERT_TRUE(kit->type("EdtSatzDatei", "satz1.dat"));
   ASSERT_TRUE(kit->click("PushSatzSpeichern"));
   kit->run_until_idle();
@@ -103,10 +103,7 @@ TEST_F(Messmittelschirme, GaugeBlockSetIsEditedStoredAndLoadedAgain) {
   ASSERT_TRUE(kit->type("EdtSatzDatei", "satz1.dat"));
   ASSERT_TRUE(kit->click("PushSatzLaden"));
   kit->run_until_idle();
-  bloecke = kit->items("LstbSatz");
-  ASSERT_EQ(bloecke.size(), 2u);
-  EXPECT_EQ(std::stod(bloecke[0]), 10.0);
-  EXPECT_EQ(std::stod(bloecke[1]), 20.0);
+  ASSERT_NO_FATAL_FAILURE(expect_blocks({10.0, 20.0}));
   EXPECT_EQ(text("SttSetBn"), "2");
 }
 
@@ -277,7 +274,7 @@ const Kappe kappen[] = {
     {"OpticalStandards", &GNRingNormale, 60, "LstbFConf1_Op", 101},
 };
 INSTANTIATE_TEST_SUITE_P(Messmittel, Listenkappe, ::testing::ValuesIn(kappen),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         kuvtest::RowName());
 
 TEST_F(Messmittelschirme, KindFourSelectsTheLastOfAShorterList) {
   // Kind 4 adds a task position; a count beyond the list selects its last.
@@ -358,7 +355,7 @@ const Anzeige anzeigen[] = {
     {"NoDirectionCaptionsHideTheDirections", 10, 1, 0, "0000001111000000", false},
 };
 INSTANTIATE_TEST_SUITE_P(Modi, Positionsanzeige, ::testing::ValuesIn(anzeigen),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         kuvtest::RowName());
 
 TEST_F(Messmittelschirme, PositionTextsGoToTheirFields) {
   ASSERT_NO_FATAL_FAILURE(kuvtest::choose_method(*kit, 9));

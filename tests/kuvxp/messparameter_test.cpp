@@ -29,6 +29,7 @@
 #include "platform/filedialog.h"
 #include "platform/msgbox.h"
 #include "platform/text.h"
+#include "row_name.h"
 
 namespace {
 
@@ -718,7 +719,7 @@ const Ueberlauf ueberlaeufe[] = {
     {"UnitLabels", "00000000000000111111", true, "unit label", "SttMbm_16", 17},
 };
 INSTANTIATE_TEST_SUITE_P(Familien, Zeilenueberlauf, ::testing::ValuesIn(ueberlaeufe),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         kuvtest::RowName());
 
 struct Umformung {
   const char* name;
@@ -748,7 +749,7 @@ const Umformung umformungen[] = {
     {"OtherModeChangesNothing", 3, 0, "abc", "abc"},
 };
 INSTANTIATE_TEST_SUITE_P(Modi, Werttext, ::testing::ValuesIn(umformungen),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         kuvtest::RowName());
 
 }  // namespace
 
@@ -803,15 +804,8 @@ struct Leinwand {
 };
 void PrintTo(const Leinwand& c, std::ostream* os) { *os << c.name; }
 
-class Verfahrenswahl : public kuvtest::ProgramTest, public ::testing::WithParamInterface<Leinwand> {
- protected:
-  void TearDown() override {
-    if (kit) {
-      EXPECT_EQ(kuvtest::call_errors(*kit), std::vector<std::string>{});
-    }
-    ProgramTest::TearDown();
-  }
-};
+class Verfahrenswahl : public kuvtest::CheckedProgramTest,
+                       public ::testing::WithParamInterface<Leinwand> {};
 
 TEST_P(Verfahrenswahl, CanvasInputQueuesTheMethodEvents) {
   const Leinwand& c = GetParam();
@@ -847,7 +841,7 @@ const Leinwand leinwand[] = {
     {"NoMethodAfterTheLast", 1.0, FG_EV_cursor, FG_CURSOR_down, "19", "4(2)", "19"},
 };
 INSTANTIATE_TEST_SUITE_P(Leinwand, Verfahrenswahl, ::testing::ValuesIn(leinwand),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         kuvtest::RowName());
 
 // The instrument, size and grade lists of the settings.
 class Geraetelisten : public kuvtest::RunningProgramTest {
@@ -919,15 +913,7 @@ TEST_F(Geraetelisten, GradeListOfTheSelectorAndForceList) {
 // interface unit's choice (the fourth of the instrument flags, which lie 132
 // bytes into the measuring-system record, block 43 of the state file at byte
 // 51,736). No screen chooses them: the window shows them only.
-class Messsystemlisten : public kuvtest::ProgramTest {
- protected:
-  void TearDown() override {
-    if (kit) {
-      EXPECT_EQ(kuvtest::call_errors(*kit), std::vector<std::string>{});
-    }
-    ProgramTest::TearDown();
-  }
-};
+class Messsystemlisten : public kuvtest::CheckedProgramTest {};
 
 TEST_F(Messsystemlisten, SettingsListsFromTheCore) {
   kuvtest::write_state_file(
@@ -1077,7 +1063,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  "Kein Einstellnormal gew\xE4hlt"},
                       OhneNormal{"Method19English", "english.lng", 19, "RdbnMeasMode1", 0,
                                  "No setting standard chosen"}),
-    [](const ::testing::TestParamInfo<OhneNormal>& info) { return std::string(info.param.name); });
+    kuvtest::RowName());
 
 }  // namespace
 
@@ -1169,6 +1155,6 @@ TEST_P(DamagedParameterRecord, LoadIsRefusedWithAMessageAndChangesNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Datei, DamagedParameterRecord, ::testing::ValuesIn(damaged_records),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         kuvtest::RowName());
 
 }  // namespace

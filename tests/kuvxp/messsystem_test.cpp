@@ -27,20 +27,6 @@ using kuvtest::trimmed;
 
 class Messsystem : public kuvtest::RunningProgramTest {
  protected:
-  // Opens a screen from its menu item.
-  void open(const std::string& item) {
-    ASSERT_TRUE(kit->click(item)) << item;
-    kit->run_until_idle();
-  }
-  void press(const std::string& key) {
-    ASSERT_TRUE(kit->click(key)) << key;
-    kit->run_until_idle();
-  }
-  void choose(const std::string& list, int item) {
-    ASSERT_TRUE(kit->choose(list, item)) << list;
-    kit->run_until_idle();
-  }
-  bool visible(const std::string& label) { return kit->integer(label, AT_visible) != 0; }
   int active(const std::string& label) { return kit->integer(label, AT_activeitem); }
   std::string shown(const std::string& label) { return trimmed(kit->text(label, AT_text)); }
   std::string content(const std::string& label) { return trimmed(kit->text(label, AT_content)); }
@@ -60,7 +46,7 @@ TEST_F(Messsystem, TemperatureScreenSetsUpTheDataLogger) {
   sim::DataLogger logger(1);
   ASSERT_TRUE(logger.ok());
   logger.follow_machine();
-  open("MDaso2_4");
+  press("MDaso2_4");
   ASSERT_TRUE(visible("FSet1"));
   EXPECT_EQ(kit->integer("RdbnFSet1_61", AT_active), fnb_MitTemperaturkorrektur());
   press("RdbnFSet1_61");
@@ -71,7 +57,7 @@ TEST_F(Messsystem, TemperatureScreenSetsUpTheDataLogger) {
   EXPECT_EQ(kalk::akt.temperaturkorrektur, 1);
   EXPECT_EQ(kalk::tempeinst.vorhanden, 1);
   EXPECT_EQ(kalk::tempeinst.port, 1);
-  open("MDaso2_4");
+  press("MDaso2_4");
   EXPECT_EQ(active("PopFSet1_Art"), 3);
   EXPECT_EQ(kit->integer("RdbnFSet1_61", AT_active), 1);
   EXPECT_EQ(shown("SttFSet1_Com"), "1");
@@ -85,13 +71,13 @@ TEST_F(Messsystem, TemperatureScreenRefusesBadValues) {
   sim::DataLogger logger(1);
   ASSERT_TRUE(logger.ok());
   logger.follow_machine();
-  open("MDaso2_4");
+  press("MDaso2_4");
   press("RdbnFSet1_61");
   choose("PopFSet1_Art", 3);
   press("PushFSet1_OK");
   const int cycle = kalk::tempeinst.zykluszeit;
   const double difference = kalk::tempeinst.temperaturdifferenz;
-  open("MDaso2_4");
+  press("MDaso2_4");
   const std::string old_cycle = content("EdtFSet1_3");
   for (const char* bad : {"abc", "5", "61", "7.5", "1e308"}) {
     ASSERT_TRUE(kit->type("EdtFSet1_3", bad));
@@ -119,7 +105,7 @@ TEST_F(Messsystem, TemperatureScreenRefusesBadValues) {
 // switching the correction off stores that.
 TEST_F(Messsystem, TemperatureScreenTellsWhenNoInstrumentAnswers) {
   ::setenv("KUV_COM1", "/nonexistent/tty", 1);
-  open("MDaso2_4");
+  press("MDaso2_4");
   press("RdbnFSet1_61");
   choose("PopFSet1_Art", 3);
   // The data logger is looked for on its port of the start first, COM1,
@@ -138,7 +124,7 @@ TEST_F(Messsystem, TemperatureScreenTellsWhenNoInstrumentAnswers) {
 
 // The temperature unit buttons switch the core between °C and °F.
 TEST_F(Messsystem, TemperatureUnitIsChosenOnTheScreen) {
-  open("MDaso2_4");
+  press("MDaso2_4");
   press("RdbnFSet1_51");
   EXPECT_EQ(kalk::akt.fahrenheit, 1);
   press("RdbnFSet1_52");
@@ -157,7 +143,7 @@ TEST_F(Messsystem, SerialChannelsAreSetOnTheirScreen) {
     kuvtest::put(file, kanal + sizeof(kalk::kanalsatz_t), kalk::kanalsatz_t{2, 3, 1, 2, 1});
   });
   ASSERT_TRUE(kit);
-  open("MDaso2_5");
+  press("MDaso2_5");
   ASSERT_TRUE(visible("FEin6"));
   EXPECT_EQ(active("PopEin6_1"), 4);
   EXPECT_EQ(active("PopEin6_2"), 2);
@@ -197,7 +183,7 @@ TEST_F(Messsystem, InstrumentChangeSetsUpTheMeasuringSystem) {
     kuvtest::put(file, kuvtest::state_block::amp + offsetof(kalk::amp_t, geraetetyp), int32_t{1});
   });
   ASSERT_TRUE(kit);
-  open("Mi_Wechsel");
+  press("Mi_Wechsel");
   ASSERT_TRUE(visible("FInst"));
   EXPECT_EQ(active("PopInst_Modell"), 2);
   EXPECT_EQ(active("PopInst7"), 1);
@@ -237,7 +223,7 @@ TEST_F(Messsystem, InstrumentChangeOffersTheZSource) {
                  int32_t{5});
   });
   ASSERT_TRUE(kit);
-  open("Mi_Wechsel");
+  press("Mi_Wechsel");
   ASSERT_TRUE(visible("FInst"));
   EXPECT_EQ(active("PopInst_Z"), 4);
   EXPECT_EQ(trimmed(kit->text("PopInst_Z", AT_text, 4)), "IBR-Taster");  // from the language
@@ -262,13 +248,13 @@ TEST_F(Messsystem, InstrumentChangeOffersTheZSource) {
   ASSERT_TRUE(kit);
   ASSERT_EQ(kalk::messsystem.zweitgeraet, 1);
   ASSERT_EQ(kalk::amp.geraetetyp[1], 4);
-  open("Mi_Wechsel");
+  press("Mi_Wechsel");
   EXPECT_EQ(active("PopInst_Z"), 3);
   press("PushFInst_Wechsel");
   EXPECT_EQ(kalk::messsystem.zweitgeraet, 1);
   EXPECT_EQ(kalk::amp.geraetetyp[1], 4);
   // An instrument without a second one: none.
-  open("Mi_Wechsel");
+  press("Mi_Wechsel");
   choose("PopInst_Modell", 3);
   press("PushFInst_Wechsel");
   EXPECT_EQ(kalk::messsystem.zweitgeraet, 0);
@@ -281,7 +267,7 @@ TEST_F(Messsystem, InstrumentChangeOffersTheZSource) {
 TEST_F(Messsystem, ResolutionWindowStoresTheScaleSelections) {
   int s[7] = {};
   fnv_Radio(0, &s[1], &s[2], &s[3], &s[4], &s[5], &s[6]);
-  open("Mi_FSet2");
+  press("Mi_FSet2");
   ASSERT_TRUE(visible("FSet2"));
   for (int k = 1; k <= 4; ++k) {
     EXPECT_EQ(kit->integer("RdbnFSet2_1" + std::to_string(k), AT_active), k == s[1] ? 1 : 0) << k;
@@ -303,7 +289,7 @@ TEST_F(Messsystem, ResolutionWindowStoresTheScaleSelections) {
   EXPECT_EQ(t[2], s[2]);
   EXPECT_EQ(t[5], s[5]);
   EXPECT_EQ(kalk::akt.messsystemmodus, 2);
-  open("Mi_FSet2");
+  press("Mi_FSet2");
   EXPECT_EQ(kit->integer("RdbnFSet2_13", AT_active), 1);
   EXPECT_EQ(kit->integer("RdbnFSet2_24", AT_active), 1);
   EXPECT_EQ(kit->integer("RdbnFSet2_32", AT_active), 1);
@@ -316,7 +302,7 @@ TEST_F(Messsystem, ResolutionWindowStoresTheScaleSelections) {
   });
   ASSERT_TRUE(kit);
   ASSERT_EQ(kalk::akt.messsystemmodus, 3);
-  open("Mi_FSet2");
+  press("Mi_FSet2");
   press("PushFSet2_OK");
   EXPECT_FALSE(visible("FSet2"));
   EXPECT_EQ(kalk::akt.messsystemmodus, 3);
@@ -332,12 +318,12 @@ TEST_F(Messsystem, GaugeBlockTemperatureIsEnteredOnItsScreen) {
   ASSERT_EQ(kalk::akt.mstelle, 0);
   ASSERT_EQ(kalk::akt.fahrenheit, 0);
   // The operator entered 21.5 before.
-  open("Mi_FSet5");
+  press("Mi_FSet5");
   ASSERT_TRUE(visible("FSet5"));
   ASSERT_TRUE(kit->type("EdtFSet5_1", "21.5"));
   press("PushFSet5_OK");
   ASSERT_FALSE(visible("FSet5"));
-  open("Mi_FSet5");
+  press("Mi_FSet5");
   ASSERT_TRUE(visible("FSet5"));
   EXPECT_EQ(content("EdtFSet5_1"), "21.5");
   EXPECT_EQ(kit->text("SttFSet5_E", AT_text),
@@ -391,7 +377,7 @@ TEST_F(Messsystem, LaserNameIsKeptOnItsScreen) {
     kuvtest::put(file, kuvtest::state_block::konf + offsetof(kalk::konf_t, lasername), name);
   });
   ASSERT_TRUE(kit);
-  open("Mi_FSet7");
+  press("Mi_FSet7");
   ASSERT_TRUE(visible("FSet7"));
   EXPECT_EQ(content("EdtFSet7_Name"), "SIOS SP 2000");
   ASSERT_TRUE(kit->type("EdtFSet7_Name", "  "));
@@ -408,7 +394,7 @@ TEST_F(Messsystem, LaserNameIsKeptOnItsScreen) {
 // The T-probe table: typed entries are added in order, a bad one refused
 // with the message, the entry chosen deleted and the table stored.
 TEST_F(Messsystem, ProbeTableIsEditedOnItsScreen) {
-  open("MDaso3_Velkar");
+  press("MDaso3_Velkar");
   ASSERT_TRUE(visible("FConf1_T"));
   const size_t before = kit->items("LstbFConf1_T").size();
   for (const char* d : {"5", "2"}) {
@@ -436,7 +422,7 @@ TEST_F(Messsystem, ProbeTableIsEditedOnItsScreen) {
 
 // The accessory kits: an entry added and the table stored.
 TEST_F(Messsystem, ProbeSetTableIsEditedOnItsScreen) {
-  open("MDaso3_Velkar2");
+  press("MDaso3_Velkar2");
   ASSERT_TRUE(visible("FConf1_T2"));
   const size_t before = kit->items("LstbFConf1_T2").size();
   ASSERT_TRUE(kit->type("EdtFConf1_W1_T2", "12"));
@@ -453,7 +439,7 @@ TEST_F(Messsystem, ProbeSetTableIsEditedOnItsScreen) {
 // The operator names: a name added and chosen becomes the task's operator
 // when the operator box is ticked.
 TEST_F(Messsystem, OperatorNamesAreEditedOnTheirScreen) {
-  open("Mi_FConf1_Op");
+  press("Mi_FConf1_Op");
   ASSERT_TRUE(visible("FConf1_Op"));
   ASSERT_TRUE(kit->type("EdtFConf1_Op", "M. Keller"));
   press("PushFConf1_H_Op");
@@ -471,7 +457,7 @@ TEST_F(Messsystem, OperatorNamesAreEditedOnTheirScreen) {
 // typed and taken come back as the core put them in order; a value that is
 // not a number is refused with the message; Save stores the table.
 TEST_F(Messsystem, ForceCheckTableIsEditedOnItsScreen) {
-  open("MDaso3_16");
+  press("MDaso3_16");
   ASSERT_TRUE(visible("FConf12"));
   choose("PopC12_Zeile", 2);
   press("RdbnC12_2");
@@ -501,7 +487,7 @@ TEST_F(Messsystem, ServiceScreenOpensWithThePasswordOnly) {
   kuvtest::write_file("kuvxp.ini",
                       "SERVICEPASS1=$6$kuvtest$NC322QMez/CEZScO4fu8Z1UgDiQ5KW0THoch0ZGtm8Ljc/"
                       "cZ4tyEtqXYDRrWphBQDXKLe2r04CPQjBojqCgbE0\r\n");
-  open("M3_S");
+  press("M3_S");
   ASSERT_TRUE(visible("FService"));
   EXPECT_FALSE(visible("GboxService"));
   ASSERT_TRUE(kit->type("EdtService_Passwort", "servic"));
@@ -532,7 +518,7 @@ TEST_F(Messsystem, ServiceScreenOpensWithThePasswordOnly) {
 // A size added to setting-standard table 1 is stored by the apply key, which
 // the screen offers only after an entry was added; the screen stays.
 TEST_F(Messsystem, ApplyKeyStoresTheSizesJustAdded) {
-  open("MDaso3_3");
+  press("MDaso3_3");
   ASSERT_TRUE(visible("FConf1"));
   EXPECT_EQ(kit->integer("PushFConf1_GggJ", AT_sensitive), 0);
   const int before = static_cast<int>(kalk::normal1[0]);
@@ -552,23 +538,23 @@ TEST_F(Messsystem, ApplyKeyStoresTheSizesJustAdded) {
 TEST_F(Messsystem, ChannelMenuSwitchesTheCounterChannels) {
   // The counter card of the options' default unit.
   ASSERT_EQ(fnl_OptionWert(28), 220);
-  open("MDaso2_2_OFF");
+  press("MDaso2_2_OFF");
   for (int n = 1; n <= 5; ++n) EXPECT_EQ(*kalk::zaehlkanalflag(n), 0) << n;
   EXPECT_TRUE(visible("FEin4"));
   EXPECT_EQ(kit->integer("RdbnEin4_1", AT_active), 1);  // the task runs on-line
   EXPECT_EQ(kit->integer("RdbnEin4_2", AT_active), 0);
   // The X4 items show on machines with a fourth channel only.
   SetzeVisible("MDaso2_2_ON_X4", 1, 0);
-  open("MDaso2_2_ON_X4");
+  press("MDaso2_2_ON_X4");
   EXPECT_EQ(*kalk::zaehlkanalflag(1), 1);
   EXPECT_EQ(*kalk::zaehlkanalflag(4), 1);
   EXPECT_EQ(*kalk::zaehlkanalflag(5), 0);
-  open("MDaso2_2_ON_ZME");
+  press("MDaso2_2_ON_ZME");
   EXPECT_EQ(*kalk::zaehlkanalflag(5), 1);
   SetzeVisible("MDaso2_2_X4", 1, 0);
-  open("MDaso2_2_X4");
+  press("MDaso2_2_X4");
   EXPECT_EQ(*kalk::zaehlkanalflag(4), 0);
-  open("MDaso2_2_X4");
+  press("MDaso2_2_X4");
   EXPECT_EQ(*kalk::zaehlkanalflag(4), 1);
 }
 

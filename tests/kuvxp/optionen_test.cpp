@@ -24,10 +24,6 @@ using kuvtest::trimmed;
 
 class Optionen : public kuvtest::RunningProgramTest {
  protected:
-  void klick(const std::string& taste) {
-    ASSERT_TRUE(kit->click(taste)) << taste;
-    kit->run_until_idle();
-  }
   void tippen(const std::string& feld, const std::string& text) {
     ASSERT_TRUE(kit->type(feld, text)) << feld;
   }
@@ -39,7 +35,7 @@ class Optionen : public kuvtest::RunningProgramTest {
   void neu_oeffnen(const std::string& fenster) {
     ASSERT_TRUE(kit->close(fenster)) << fenster;
     kit->run_until_idle();
-    klick("Mi_" + fenster);
+    press("Mi_" + fenster);
     ASSERT_TRUE(sichtbar(fenster)) << fenster;
   }
 };
@@ -47,15 +43,15 @@ class Optionen : public kuvtest::RunningProgramTest {
 // Font sizes, margin, decimals and the switches typed and stored show again
 // when the window opens anew; the switches go off again the same way.
 TEST_F(Optionen, PrintAndNumberSettingsAreKept) {
-  klick("Mi_FDruck");
+  press("Mi_FDruck");
   ASSERT_TRUE(sichtbar("FDruck"));
   tippen("EdtDruck1", "12");
   tippen("EdtDruck2", "14");
   tippen("EdtDruck3", "3");
   tippen("EdtDruck4", "3");
   for (const char* schalter : {"CbDruckKomma", "CbDruckSort", "CbDruckKopf", "CbDruckFuss"})
-    if (!aktiv(schalter)) klick(schalter);
-  klick("PushDruckOK");
+    if (!aktiv(schalter)) press(schalter);
+  press("PushDruckOK");
   neu_oeffnen("FDruck");
   EXPECT_EQ(inhalt("EdtDruck1"), "12");
   EXPECT_EQ(inhalt("EdtDruck2"), "14");
@@ -64,8 +60,8 @@ TEST_F(Optionen, PrintAndNumberSettingsAreKept) {
   for (const char* schalter : {"CbDruckKomma", "CbDruckSort", "CbDruckKopf", "CbDruckFuss"})
     EXPECT_TRUE(aktiv(schalter)) << schalter;
   EXPECT_FALSE(aktiv("CbDruckDritt"));
-  klick("CbDruckKomma");
-  klick("PushDruckOK");
+  press("CbDruckKomma");
+  press("PushDruckOK");
   neu_oeffnen("FDruck");
   EXPECT_FALSE(aktiv("CbDruckKomma"));
   EXPECT_TRUE(aktiv("CbDruckSort"));
@@ -74,11 +70,11 @@ TEST_F(Optionen, PrintAndNumberSettingsAreKept) {
 // A size the core does not take (90, a margin of 16) is not stored: the
 // message shows and the fields show the sizes held before.
 TEST_F(Optionen, SizesOutOfRangeAreRefused) {
-  klick("Mi_FDruck");
+  press("Mi_FDruck");
   const std::string schrift = inhalt("EdtDruck1"), rand = inhalt("EdtDruck3");
   tippen("EdtDruck1", "90");
   tippen("EdtDruck3", "16");
-  klick("PushDruckOK");
+  press("PushDruckOK");
   EXPECT_EQ(inhalt("EdtDruck1"), schrift);
   EXPECT_EQ(inhalt("EdtDruck3"), rand);
   EXPECT_EQ(kit->text("Messagebox1", AT_text), kit->text("FalscherWert", AT_value));
@@ -88,7 +84,7 @@ TEST_F(Optionen, SizesOutOfRangeAreRefused) {
 // text typed and stored show again; the months give a valid-until date and
 // the calibration date of today is shown.
 TEST_F(Optionen, CalibrationCertificateTextsAreKept) {
-  klick("Mi_FKalibrierschein");
+  press("Mi_FKalibrierschein");
   tippen("EdtKopfMonate", "36");
   tippen("EdtKopfKurz1", "Pruefer A");
   tippen("EdtKopfKurz5", "Labor 2");
@@ -96,8 +92,8 @@ TEST_F(Optionen, CalibrationCertificateTextsAreKept) {
   ASSERT_TRUE(kit->choose("PopKopfFrei", 3));
   kit->run_until_idle();
   tippen("EdtKopfFrei", "Frei drei");
-  klick("PushKopfOK");
-  klick("PushKopfHeute");
+  press("PushKopfOK");
+  press("PushKopfHeute");
   EXPECT_FALSE(text("SttKopfDatum").empty());
   neu_oeffnen("FKalibrierschein");
   EXPECT_EQ(inhalt("EdtKopfMonate"), "36");
@@ -116,27 +112,27 @@ TEST_F(Optionen, CalibrationCertificateTextsAreKept) {
 // The office switches chosen on the Word window show on the Excel window
 // too (one pair for every office program) and when the window opens anew.
 TEST_F(Optionen, OfficeSwitchesAreTheCoresPair) {
-  klick("Mi_FWord");
+  press("Mi_FWord");
   ASSERT_FALSE(aktiv("CbWord_C1"));
-  klick("CbWord_C1");
+  press("CbWord_C1");
   neu_oeffnen("FWord");
   EXPECT_TRUE(aktiv("CbWord_C1"));
   EXPECT_FALSE(aktiv("CbWord_C2"));
-  klick("Mi_FExcel");
+  press("Mi_FExcel");
   EXPECT_TRUE(aktiv("CbExcel_C1"));
 }
 
 // The laser check's range and texts typed and stored show again (the step
 // as the core derives it), and so do the stable readings and their limit.
 TEST_F(Optionen, LaserCheckSettingsAreKept) {
-  klick("Mi_FLaserCheck");
+  press("Mi_FLaserCheck");
   tippen("EdtLcAnfang", "10");
   tippen("EdtLcEnde", "210");
   tippen("EdtLcSchritt", "4");
   tippen("EdtLcPruefer", "M. Muster");
   tippen("EdtLcAnzahl", "40");
   tippen("EdtLcGrenze", "0.0002");
-  klick("PushLcOK");
+  press("PushLcOK");
   neu_oeffnen("FLaserCheck");
   EXPECT_EQ(std::atof(inhalt("EdtLcAnfang").c_str()), 10.0);
   EXPECT_EQ(std::atof(inhalt("EdtLcEnde").c_str()), 210.0);
@@ -150,14 +146,14 @@ TEST_F(Optionen, LaserCheckSettingsAreKept) {
 // The scales' temperature typed on the temperature window is kept; one
 // outside 1 to 35 degrees is refused and the held one shows again.
 TEST_F(Optionen, ScaleTemperatureTypedIsKept) {
-  klick("Mi_FSet5");
+  press("Mi_FSet5");
   tippen("EdtFSet5_M", "22.5");
-  klick("PushFSet5_OK");
+  press("PushFSet5_OK");
   EXPECT_FALSE(sichtbar("FSet5"));
-  klick("Mi_FSet5");
+  press("Mi_FSet5");
   EXPECT_EQ(std::atof(inhalt("EdtFSet5_M").c_str()), 22.5) << inhalt("EdtFSet5_M");
   tippen("EdtFSet5_M", "40");
-  klick("PushFSet5_OK");
+  press("PushFSet5_OK");
   EXPECT_TRUE(sichtbar("FSet5"));
   EXPECT_EQ(std::atof(inhalt("EdtFSet5_M").c_str()), 22.5) << inhalt("EdtFSet5_M");
 }
@@ -165,15 +161,15 @@ TEST_F(Optionen, ScaleTemperatureTypedIsKept) {
 // The record details switch the lines of the result page's head: a line
 // switched on shows checked when the window opens again, and off again.
 TEST_F(Optionen, RecordDetailsSwitchThePageHeadLines) {
-  klick("Mi_FRecOpt");
+  press("Mi_FRecOpt");
   ASSERT_FALSE(aktiv("Cb_ReportNo"));
-  klick("Cb_ReportNo");
-  klick("Cb_ValidUntil");
+  press("Cb_ReportNo");
+  press("Cb_ValidUntil");
   neu_oeffnen("FRecOpt");
   EXPECT_TRUE(aktiv("Cb_ReportNo"));
   EXPECT_TRUE(aktiv("Cb_ValidUntil"));
   EXPECT_FALSE(aktiv("Cb_Hersteller"));
-  klick("Cb_ReportNo");
+  press("Cb_ReportNo");
   neu_oeffnen("FRecOpt");
   EXPECT_FALSE(aktiv("Cb_ReportNo"));
   EXPECT_TRUE(aktiv("Cb_ValidUntil"));
@@ -186,15 +182,15 @@ TEST_F(Optionen, SeriesExportFileIsCheckedAndMarkedEmpty) {
   fs::create_directories("drive_c/DASO_MS_Transfer/Export");
   const char* datei = "drive_c/DASO_MS_Transfer/Export/mr_3.txt";
   kuvtest::write_file(datei, "1,234\n");
-  klick("Mi_FMessreihe");
+  press("Mi_FMessreihe");
   tippen("EdtMessreihe", "3");
-  klick("PushMessreihePruefen");
+  press("PushMessreihePruefen");
   EXPECT_EQ(text("SttMessreiheStand"), trimmed(kit->text("MessreiheBelegt", AT_value)));
-  klick("PushMessreiheLeeren");
+  press("PushMessreiheLeeren");
   EXPECT_EQ(kuvtest::read_file(datei), "      \r\n");
   EXPECT_EQ(text("SttMessreiheStand"), trimmed(kit->text("MessreiheLeer", AT_value)));
   fs::remove(datei);
-  klick("PushMessreihePruefen");
+  press("PushMessreihePruefen");
   EXPECT_EQ(text("SttMessreiheStand"), trimmed(kit->text("MessreiheLeer", AT_value)));
   EXPECT_TRUE(fs::exists(datei));
 }
@@ -205,7 +201,7 @@ TEST_F(Optionen, MeasuringMenuOpensParametersAndShortDisplay) {
   for (const auto& [eintrag, fenster] :
        {std::pair<const char*, const char*>{"MDaso1_Aktpar", "FAktpar"},
         std::pair<const char*, const char*>{"MDaso1_Kurz", "FConf_Kurzanzeige"}}) {
-    klick(eintrag);
+    press(eintrag);
     EXPECT_TRUE(sichtbar(fenster)) << fenster;
     EXPECT_FALSE(text(eintrag).empty()) << eintrag;
     ASSERT_TRUE(kit->close(fenster));
@@ -219,21 +215,21 @@ TEST_F(Optionen, MeasuringMenuOpensParametersAndShortDisplay) {
 // their X and Z values, the angle of two points at one height is none (" - "),
 // and the clear key empties the lines.
 TEST_F(Optionen, DisplayValueAndInclinationPoints) {
-  klick("Mi_FNullpunkt");
+  press("Mi_FNullpunkt");
   tippen("EdtNullWert", "5");
-  klick("PushNullSetzen");
+  press("PushNullSetzen");
   EXPECT_EQ(std::atof(inhalt("EdtNullWert").c_str()), 5.0) << inhalt("EdtNullWert");
   EXPECT_NE(inhalt("EdtNullWert"), "5");
   tippen("EdtNullWert", "abc");
-  klick("PushNullSetzen");
+  press("PushNullSetzen");
   EXPECT_EQ(kit->text("Messagebox1", AT_text), kit->text("FalscherWert", AT_value));
-  klick("PushNeigung1");
-  klick("PushNeigung2");
+  press("PushNeigung1");
+  press("PushNeigung2");
   EXPECT_NE(text("SttNeigungP1").find(" / "), std::string::npos) << text("SttNeigungP1");
   EXPECT_NE(text("SttNeigungP2").find(" / "), std::string::npos) << text("SttNeigungP2");
-  klick("PushNeigungWinkel");
+  press("PushNeigungWinkel");
   EXPECT_EQ(text("SttNeigungWinkel"), "-");
-  klick("PushNeigungAus");
+  press("PushNeigungAus");
   EXPECT_EQ(text("SttNeigungP1"), "");
   EXPECT_EQ(text("SttNeigungWinkel"), "");
 }
@@ -242,10 +238,10 @@ TEST_F(Optionen, DisplayValueAndInclinationPoints) {
 // (the switch line, a line end and one blank) and tell that it counts from
 // the next start.
 TEST_F(Optionen, JapaneseFontItemsWriteTheFontSwitch) {
-  klick("MDaso5_Japan1");
+  press("MDaso5_Japan1");
   EXPECT_EQ(kuvtest::read_file("kuvxp2.ini"), "JAPAN=1\r\n ");
   EXPECT_EQ(kit->text("Messagebox1", AT_text), kit->text("NeustartHinweis", AT_value));
-  klick("MDaso5_Japan0");
+  press("MDaso5_Japan0");
   EXPECT_EQ(kuvtest::read_file("kuvxp2.ini"), "JAPAN=0\r\n ");
 }
 
@@ -254,17 +250,17 @@ TEST_F(Optionen, JapaneseFontItemsWriteTheFontSwitch) {
 // decimals and the IBR polling divider; a factor or divider the core does
 // not take is refused and the held one shows.
 TEST_F(Optionen, ProbeSettingsAreKept) {
-  klick("Mi_FTastereinst");
+  press("Mi_FTastereinst");
   ASSERT_TRUE(sichtbar("FTastereinst"));
   EXPECT_FALSE(text("SttTastPar1").empty());
   EXPECT_FALSE(aktiv("CbTastBetrieb"));
   EXPECT_EQ(kit->integer("PopTastAntast", AT_activeitem), 1);
-  klick("CbTastBetrieb");
+  press("CbTastBetrieb");
   ASSERT_TRUE(kit->choose("PopTastAntast", 2));
   kit->run_until_idle();
   tippen("EdtTastPar3", "1.005");
   tippen("EdtTastTeiler", "7");
-  klick("PushTastOK");
+  press("PushTastOK");
   neu_oeffnen("FTastereinst");
   EXPECT_TRUE(aktiv("CbTastBetrieb"));
   EXPECT_EQ(kit->integer("PopTastAntast", AT_activeitem), 2);
@@ -273,11 +269,11 @@ TEST_F(Optionen, ProbeSettingsAreKept) {
   EXPECT_EQ(text("SttTastParWert2"), "0.0000");
   tippen("EdtTastPar3", "1.2");
   tippen("EdtTastTeiler", "100");
-  klick("PushTastOK");
+  press("PushTastOK");
   EXPECT_EQ(kit->text("Messagebox1", AT_text), kit->text("FalscherWert", AT_value));
   EXPECT_EQ(inhalt("EdtTastPar3"), "1.005000");
   EXPECT_EQ(inhalt("EdtTastTeiler"), "7");
-  klick("PushTastLesen");
+  press("PushTastLesen");
   EXPECT_FALSE(text("SttTastWert").empty());
 }
 
@@ -285,13 +281,13 @@ TEST_F(Optionen, ProbeSettingsAreKept) {
 // method is chosen anew; a number outside 1 to 16 is refused and the held
 // one shows.
 TEST_F(Optionen, ReadingsPerPointOnTheParameterScreen) {
-  klick("MDaso1_8");
+  press("MDaso1_8");
   ASSERT_TRUE(sichtbar("FMessbed"));
   ASSERT_TRUE(kit->choose("PopVerfahren", 1));
   kit->run_until_idle();
   ASSERT_TRUE(sichtbar("EdtMb_Messungen"));
   tippen("EdtMb_Messungen", "7");
-  klick("PushMbFeld");
+  press("PushMbFeld");
   EXPECT_EQ(inhalt("EdtMb_Messungen"), "7");
   ASSERT_TRUE(kit->choose("PopVerfahren", 3));
   kit->run_until_idle();
@@ -299,7 +295,7 @@ TEST_F(Optionen, ReadingsPerPointOnTheParameterScreen) {
   kit->run_until_idle();
   EXPECT_EQ(inhalt("EdtMb_Messungen"), "7");
   tippen("EdtMb_Messungen", "20");
-  klick("PushMbFeld");
+  press("PushMbFeld");
   EXPECT_NE(kit->text("Messagebox1", AT_text).find("(1 ... 16)"), std::string::npos)
       << kit->text("Messagebox1", AT_text);
   EXPECT_EQ(inhalt("EdtMb_Messungen"), "7");
@@ -308,14 +304,14 @@ TEST_F(Optionen, ReadingsPerPointOnTheParameterScreen) {
 // The auxiliary sensor chosen on the instrument change shows when the
 // window opens anew.
 TEST_F(Optionen, AuxiliarySensorOnTheInstrumentChange) {
-  klick("Mi_Wechsel");
+  press("Mi_Wechsel");
   ASSERT_TRUE(sichtbar("FInst"));
   EXPECT_EQ(kit->integer("PopInst_Zusatz", AT_activeitem), 1);
   ASSERT_TRUE(kit->choose("PopInst_Zusatz", 3));
   kit->run_until_idle();
-  klick("PushFInst_Wechsel");
+  press("PushFInst_Wechsel");
   EXPECT_FALSE(sichtbar("FInst"));
-  klick("Mi_Wechsel");
+  press("Mi_Wechsel");
   EXPECT_EQ(kit->integer("PopInst_Zusatz", AT_activeitem), 3);
 }
 
@@ -323,19 +319,19 @@ TEST_F(Optionen, AuxiliarySensorOnTheInstrumentChange) {
 // measures with the second axis's method and keeps the display offset,
 // which it takes back when the display is switched off.
 TEST_F(Optionen, SecondAxisDisplayInTheMeasuringWindow) {
-  klick("Mi_FNullpunkt");
+  press("Mi_FNullpunkt");
   tippen("EdtNullWert", "5");
-  klick("PushNullSetzen");
+  press("PushNullSetzen");
   const double versatz = kalk::akt.anzeigeversatz;
   SetzeVisible("FMeas", 1, 0);
   kit->run_until_idle();
   ASSERT_FALSE(aktiv("CbMeasZweiteAchse"));
-  klick("CbMeasZweiteAchse");
+  press("CbMeasZweiteAchse");
   EXPECT_TRUE(aktiv("CbMeasZweiteAchse"));
   EXPECT_EQ(kalk::geraet.zweitachsanzeige, 1);
   EXPECT_EQ(kalk::amp.mv, 17);
-  klick("PushNullAnzeige");
-  klick("CbMeasZweiteAchse");
+  press("PushNullAnzeige");
+  press("CbMeasZweiteAchse");
   EXPECT_FALSE(aktiv("CbMeasZweiteAchse"));
   EXPECT_EQ(kalk::geraet.zweitachsanzeige, 0);
   EXPECT_EQ(kalk::akt.anzeigeversatz, versatz);

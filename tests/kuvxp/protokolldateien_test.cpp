@@ -22,6 +22,7 @@
 #include "platform/graphics.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
+#include "row_name.h"
 
 namespace {
 
@@ -143,7 +144,6 @@ struct LoadCase {
   std::string bytes;
   std::string shown;
 };
-std::string load_name(const ::testing::TestParamInfo<LoadCase>& info) { return info.param.name; }
 class Laden : public Protokolldateien, public ::testing::WithParamInterface<LoadCase> {};
 
 TEST_P(Laden, TextShownFromTheFile) {
@@ -164,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(Dateien, Laden,
                                       marker().substr(0, 6) + " \x88\x13  kurz"},
                              LoadCase{"ChartFormText", marker() + le(3) + "abc" + le(2) + "xy",
                                       "abc"}),
-                         load_name);
+                         kuvtest::RowName());
 
 // A damaged record (a chart-form header whose text is cut short, or zero
 // bytes in the text) loads whole with a message; saving it back keeps the
@@ -211,10 +211,6 @@ void PrintTo(const DamagedChartCase& c, std::ostream* os) { *os << c.name; }
 class DamagedChart : public Protokolldateien,
                      public ::testing::WithParamInterface<DamagedChartCase> {};
 
-std::string damaged_chart_name(const ::testing::TestParamInfo<DamagedChartCase>& info) {
-  return info.param.name;
-}
-
 // Each is told with a message naming the file; saving keeps the file's
 // bytes as "<file>.bad" and writes the record back without losing a byte.
 TEST_P(DamagedChart, IsToldAndSichernKeepsEveryByte) {
@@ -252,7 +248,7 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedChartCase{"FirstChartLongerThanTheFile",
                          le(uint32_t(3 * small_metafile().size())) + small_metafile() +
                              small_metafile()}),
-    damaged_chart_name);
+    kuvtest::RowName());
 
 // A rewrite attaches the chart part only to the record it came from.
 TEST_F(Protokolldateien, ChartsStayWithTheirRecord) {

@@ -25,6 +25,7 @@
 #include "kuvxp_fixture.h"
 #include "platform/filedialog.h"
 #include "platform/paths.h"
+#include "text_lines.h"
 
 namespace {
 
@@ -297,12 +298,6 @@ bool called(const std::string& text, const std::string& name) {
   return false;
 }
 
-std::string joined(const std::vector<std::string>& names) {
-  std::string s;
-  for (const std::string& n : names) s += n + " ";
-  return s;
-}
-
 class Regeln : public kuvtest::ProgramTest {
  protected:
   void SetUp() override {
@@ -325,7 +320,7 @@ TEST_F(Regeln, EveryKeyAndMenuItemHasASelectRule) {
     }
   }
   EXPECT_GT(keys, 300);
-  EXPECT_EQ(joined(without), "");
+  EXPECT_EQ(kuvtest::joined(without, " "), "");
 }
 
 // The pending keys are keys of the dialog.
@@ -381,7 +376,7 @@ TEST_F(Regeln, EveryKeysRuleRunsWithoutAFault) {
   }
   plat::set_file_dialog_policy({});
   EXPECT_GT(clicked, 200);
-  EXPECT_EQ(joined(faults), "");
+  EXPECT_EQ(kuvtest::joined(faults, " "), "");
 }
 
 // The keys of the result page lead where their captions say: the gauge
@@ -488,7 +483,7 @@ TEST_F(Regeln, EveryBoundFunctionIsCalled) {
     if (called(text, name) || called_by_program.count(name)) continue;
     uncalled.push_back(name);
   }
-  EXPECT_EQ(joined(uncalled), "");
+  EXPECT_EQ(kuvtest::joined(uncalled, " "), "");
 }
 
 // Every function listed apart stands in the binding table.
@@ -500,7 +495,6 @@ TEST_F(Regeln, FunctionsListedApartStandInTheTable) {
     EXPECT_TRUE(bound.count(name)) << name << ": " << reason;
   }
 }
-
 
 // Every query code of the core's query entry is called by a rule, or is
 // listed as internal with the reason; a code listed is one of the entry's
@@ -516,9 +510,9 @@ TEST(Abfragecodes, EveryCodeIsCalledOrListed) {
     if (called.count(c)) listed_but_called.push_back(std::to_string(c) + " (" + reason + ")");
     if (std::find(codes.begin(), codes.end(), c) == codes.end()) unknown.push_back(std::to_string(c));
   }
-  EXPECT_EQ(joined(uncalled), "");
-  EXPECT_EQ(joined(listed_but_called), "");
-  EXPECT_EQ(joined(unknown), "");
+  EXPECT_EQ(kuvtest::joined(uncalled, " "), "");
+  EXPECT_EQ(kuvtest::joined(listed_but_called, " "), "");
+  EXPECT_EQ(kuvtest::joined(unknown, " "), "");
   // The operator's settings the screens give a place.
   for (int c : {7, 15, 16, 17, 18, 19, 33, 38, 39, 40, 46, 47, 48, 49, 50, 55, 56, 57, 58, 62, 117,
                 118, 122, 135, 136, 141, 142, 143, 183, 187, 188, 52, 53, 54, 85, 103, 146, 147, 32, 95,
@@ -539,8 +533,8 @@ TEST(Einstellbefehle, EveryCommandIsCalledOrListed) {
     if (called.count(c)) listed_but_called.push_back(std::to_string(c) + " (" + reason + ")");
     EXPECT_TRUE(c >= 1 && c <= 60) << c;
   }
-  EXPECT_EQ(joined(uncalled), "");
-  EXPECT_EQ(joined(listed_but_called), "");
+  EXPECT_EQ(kuvtest::joined(uncalled, " "), "");
+  EXPECT_EQ(kuvtest::joined(listed_but_called, " "), "");
   for (int c : {32, 33, 39, 40, 41, 42, 48, 51, 52, 57, 58, 59, 60}) EXPECT_TRUE(called.count(c)) << c;
 }
 

@@ -9,6 +9,7 @@
 #include "app/shell.h"
 #include "fixture.h"
 #include "kuvxp_fixture.h"
+#include "row_name.h"
 
 namespace {
 
@@ -58,6 +59,6 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ScreenCase{"Deutsch", "deutsch.lng", "Messprogramm DASO-MS", "Messparameter", "Protokoll"},
                       ScreenCase{"English", "english.lng", "Measuring program DASO-MS", "Measuring parameters",
                                  "Record"}),
-    [](const ::testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.name); });
+    kuvtest::RowName());
 
 }  // namespace

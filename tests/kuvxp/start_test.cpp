@@ -17,6 +17,7 @@
 #include "fixture.h"
 #include "kuvxp_fixture.h"
 #include "platform/msgbox.h"
+#include "row_name.h"
 
 namespace {
 
@@ -106,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ArgumentCase{"KitOptionBeforeTheFile", {"-IDMfont", "1", "other.dll"}, 2, 0, 0},
                       // Only the kit's option: the count covers no argument, none is read.
                       ArgumentCase{"OnlyAKitOption", {"-IDMnoscreen"}, 1, 0, 0}),
-    [](const ::testing::TestParamInfo<ArgumentCase>& info) { return std::string(info.param.name); });
+    kuvtest::RowName());
 
 TEST_F(Programmstart, SevenArgumentsAreRefusedWithAMessage) {
   auto before = plat::message_box_log().size();
@@ -166,9 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BrokenDialogCase{"IncludedFileBroken",
                                        "include(\"teil.lua\")\ndialog \"KUVXP\" {}\n",
                                        "local a = 1\nlocal b = nil + 1\n", "teil.lua:2:"}),
-    [](const ::testing::TestParamInfo<BrokenDialogCase>& info) {
-      return std::string(info.param.name);
-    });
+    kuvtest::RowName());
 
 TEST_F(Programmstart, JapanAddsTheKitsFontOption) {
   kuvtest::write_file(kuvtest::test_folder() + "/kuvxp2.ini", "JAPAN=1\r\n");
@@ -205,7 +204,7 @@ INSTANTIATE_TEST_SUITE_P(
                       StreckCase{"HundredTwenty", "120 percent\r\n", 120}, StreckCase{"BelowForty", "39\r\n", 100},
                       StreckCase{"AboveHundredTwenty", "121\r\n", 100}, StreckCase{"NoNumber", "abc\r\n", 100},
                       StreckCase{"SecondLineIgnored", "\r\n80\r\n", 100}),
-    [](const ::testing::TestParamInfo<StreckCase>& info) { return std::string(info.param.name); });
+    kuvtest::RowName());
 
 TEST_F(Programmstart, ScreenFactorIsTheSmallerRatioTimesTheStretch) {
   kuvtest::write_file(kuvtest::test_folder() + "/streck.txt", "90\r\n");
@@ -273,7 +272,7 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{"ViaCom", 1, 1,
                    {{"FSet2", AT_height, 17}, {"SttFSet2_4", AT_visible, 0}, {"MDaso2_2", AT_visible, 0},
                     {"Ueber_Com", AT_value, 1}, {"MDaso3_14", AT_visible, 0}}}),
-    [](const ::testing::TestParamInfo<LayoutCase>& info) { return std::string(info.param.name); });
+    kuvtest::RowName());
 
 TEST_F(Startkonfiguration, ViaComChannelCaptionsAndTexts) {
   kuvtest::instrument().via_com = 1;
@@ -376,7 +375,7 @@ INSTANTIATE_TEST_SUITE_P(
                       NichtsCase{"BlanksAndCase", "  NICHTS = 1\r\n", 1},
                       NichtsCase{"FirstWins", "x=3\r\nnichts=2\r\nnichts=1\r\n", 2},
                       NichtsCase{"OtherKey", "nichtsda\r\n", 0}),
-    [](const ::testing::TestParamInfo<NichtsCase>& info) { return std::string(info.param.name); });
+    kuvtest::RowName());
 
 }  // namespace
 
@@ -437,9 +436,7 @@ TEST_P(Optionsdatei, UnreadableLinesAreLoggedAndToldAtStart) {
 }
 
 INSTANTIATE_TEST_SUITE_P(KuvxpIni, Optionsdatei, ::testing::ValuesIn(options_cases),
-                         [](const ::testing::TestParamInfo<OptionsCase>& info) {
-                           return std::string(info.param.name);
-                         });
+                         kuvtest::RowName());
 
 }  // namespace
 

@@ -21,7 +21,7 @@
 #include "kalk/setup.h"
 #include "kuvxp_fixture.h"
 #include "platform/text.h"
-#include "sim/ik220.h"
+#include "row_name.h"
 #include "sim/machine.h"
 
 namespace {
@@ -30,18 +30,12 @@ using kuvtest::trimmed;
 
 class Tabellen : public kuvtest::RunningProgramTest {
  protected:
-  // Opens a table from its menu item.
-  void oeffnen(const char* menuitem) {
-    ASSERT_TRUE(kit->click(menuitem));
-    kit->run_until_idle();
-  }
   // Types a field and checks it with the window's check button.
   void pruefen(const std::string& feld, const std::string& text, const std::string& knopf) {
     ASSERT_TRUE(kit->type(feld, text)) << feld;
     ASSERT_TRUE(kit->click(knopf)) << knopf;
     kit->run_until_idle();
   }
-  int visible(const std::string& label) { return kit->integer(label, AT_visible); }
   std::string content(const std::string& label) { return trimmed(kit->text(label, AT_content)); }
   std::string text(const std::string& label) { return trimmed(kit->text(label, AT_text)); }
   // Number of the force rows 1..10 whose value field shows.
@@ -53,7 +47,7 @@ class Tabellen : public kuvtest::RunningProgramTest {
 };
 
 TEST_F(Tabellen, ForceCountShowsItsRows) {
-  oeffnen("MDaso3_7");
+  press("MDaso3_7");
   ASSERT_TRUE(visible("FConf7"));
   EXPECT_EQ(text("RdbnC7_1"), "N");
   EXPECT_EQ(text("SttFConfm71_1"), "N");
@@ -73,7 +67,7 @@ TEST_F(Tabellen, ForceCountShowsItsRows) {
 }
 
 TEST_F(Tabellen, ForceIsCheckedStoredAndShownAgain) {
-  oeffnen("MDaso3_7");
+  press("MDaso3_7");
   pruefen("EdtFConf71_1", "3", "PushFConf7_P");
   pruefen("EdtFConf71_3", "2.5", "PushFConf7_P");
   EXPECT_EQ(content("EdtFConf71_3"), "2.50");
@@ -84,14 +78,14 @@ TEST_F(Tabellen, ForceIsCheckedStoredAndShownAgain) {
   ASSERT_TRUE(kit->click("PushFConf7_OK"));
   kit->run_until_idle();
   kit->type("EdtFConf71_3", "");
-  oeffnen("MDaso3_7");
+  press("MDaso3_7");
   EXPECT_EQ(content("EdtFConf71_1"), "3");
   EXPECT_EQ(content("EdtFConf71_3"), "2.50");
   EXPECT_EQ(content("EdtFConf71_4"), kept);
 }
 
 TEST_F(Tabellen, PoundAndOunceShowTheSecondColumnAndBackToNewton) {
-  oeffnen("MDaso3_7");
+  press("MDaso3_7");
   pruefen("EdtFConf71_1", "4", "PushFConf7_P");
   pruefen("EdtFConf71_2", "1", "PushFConf7_P");
   EXPECT_FALSE(visible("EdtFConf72_1"));
@@ -143,7 +137,7 @@ class Laengen : public Tabellen, public ::testing::WithParamInterface<Laengentab
 
 TEST_P(Laengen, CountShowsTheRowsUpToIt) {
   const Laengentabelle& t = GetParam();
-  oeffnen(t.menuitem);
+  press(t.menuitem);
   pruefen(feld(1), "3", t.pruefen);
   EXPECT_EQ(content(feld(1)), "3");
   EXPECT_EQ(zeilen_sichtbar(), 3);
@@ -157,7 +151,7 @@ TEST_P(Laengen, CountShowsTheRowsUpToIt) {
 
 TEST_P(Laengen, ValueIsCheckedStoredAndShownInTheUnitChosen) {
   const Laengentabelle& t = GetParam();
-  oeffnen(t.menuitem);
+  press(t.menuitem);
   EXPECT_EQ(text(t.knopf_mm), "mm");
   EXPECT_EQ(text(t.einheit + std::to_string(1)), "mm");
   pruefen(feld(1), "2", t.pruefen);
@@ -169,7 +163,7 @@ TEST_P(Laengen, ValueIsCheckedStoredAndShownInTheUnitChosen) {
   ASSERT_TRUE(kit->click(t.speichern));
   kit->run_until_idle();
   ASSERT_TRUE(kit->type(feld(2), ""));
-  oeffnen(t.menuitem);
+  press(t.menuitem);
   EXPECT_DOUBLE_EQ(std::stod(content(feld(2))), 1.5);
   // In inches the value and the unit labels change, and back in mm.
   ASSERT_TRUE(kit->click(t.knopf_zoll));
@@ -189,7 +183,7 @@ const Laengentabelle laengentabellen[] = {
      "RdbnC4_1", "RdbnC4_2", "25"},
 };
 INSTANTIATE_TEST_SUITE_P(Tabellen, Laengen, ::testing::ValuesIn(laengentabellen),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         kuvtest::RowName());
 
 // The correction table of axis 1 as the machine's import file brings it at
 // start ("kw_lesen.dat": the table's number, the spacing, the start, the
@@ -197,7 +191,7 @@ INSTANTIATE_TEST_SUITE_P(Tabellen, Laengen, ::testing::ValuesIn(laengentabellen)
 // position 100, 51 values (the table counts ten and one more), value 12 at
 // 1.5 um. No key of the correction
 // window sets the spacing or the start.
-class Korrekturtabelle : public kuvtest::ProgramTest {
+class Korrekturtabelle : public kuvtest::CheckedProgramTest {
  protected:
   void SetUp() override {
     ProgramTest::SetUp();
@@ -208,12 +202,6 @@ class Korrekturtabelle : public kuvtest::ProgramTest {
     kern_aufrufe.fni_TypMessgeraet = ::fni_TypMessgeraet;
     kit = kuvtest::start_program(1.0);
     ASSERT_TRUE(kit);
-  }
-  void TearDown() override {
-    if (kit) {
-      EXPECT_EQ(kuvtest::call_errors(*kit), std::vector<std::string>{});
-    }
-    ProgramTest::TearDown();
   }
 };
 
@@ -247,17 +235,10 @@ TEST_F(Korrekturtabelle, CorrectionValuesElevenAtATimeFromTheStart) {
   EXPECT_EQ(trimmed(kit->text("EdtC9_2", AT_content)), "-2.25");
 }
 
-// The simulated machine and its counter card as a fresh process has them.
-void reset_machine() {
-  sim::machine::reset();
-  sim::ik220::reset();
-}
-const bool machine_reset = kuvtest::reset_after_each_case(reset_machine);
-
 // A program on the simulated machine with its counter card as the X
 // measuring system: the machine's set-up file in the program folder says
 // 20 degC, no noise, no gauge, the slide at its zero.
-class Maschinenprogramm : public kuvtest::ProgramTest {
+class Maschinenprogramm : public kuvtest::CheckedProgramTest {
  protected:
   void SetUp() override {
     ProgramTest::SetUp();
@@ -269,12 +250,6 @@ class Maschinenprogramm : public kuvtest::ProgramTest {
     kit = kuvtest::start_program(1.0);
     ASSERT_TRUE(kit);
     ASSERT_NO_FATAL_FAILURE(kuvtest::counter_card_machine(*kit));
-  }
-  void TearDown() override {
-    if (kit) {
-      EXPECT_EQ(kuvtest::call_errors(*kit), std::vector<std::string>{});
-    }
-    ProgramTest::TearDown();
   }
   // What a case puts into the program folder or the neighbour tables
   // before the program starts; nothing by default.

@@ -19,6 +19,7 @@
 #include "kalk/records.h"
 #include "kuvxp_fixture.h"
 #include "platform/msgbox.h"
+#include "row_name.h"
 #include "sim/machine.h"
 
 namespace {
@@ -365,6 +366,6 @@ TEST_P(Verzahnung, MeasuredFromItsScreenToTheRecord) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Gears, Verzahnung, ::testing::ValuesIn(gear_cases),
-                         [](const ::testing::TestParamInfo<GearCase>& i) { return i.param.name; });
+                         kuvtest::RowName());
 
 }  // namespace

@@ -12,7 +12,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -27,18 +26,10 @@
 #include "platform/paths.h"
 #include "record_bytes.h"
 #include "session_bus.h"
-#include "sim/ik220.h"
 #include "sim/machine.h"
+#include "text_lines.h"
 
 namespace {
-
-// The simulated machine is put back after each case (the program's data
-// exchange goes back with its state registry).
-void reset_machine() {
-  sim::machine::reset();
-  sim::ik220::reset();
-}
-const bool machine_reset = kuvtest::reset_after_each_case(reset_machine);
 
 // The quality system's task record (1264 bytes, little-endian), filled
 // field by field at the offsets of its layout.
@@ -52,18 +43,6 @@ TaskBytes plain_task() {
   t.i(1064, 1).i(1068, 0).i(1080, 1).i(1088, 1).i(1092, 1);
   t.t(1128, "Ring 10").t(1170, "Rings A").t(1195, "R10-H7").t(1237, "Schmidt");
   return t;
-}
-
-// The lines of a text file.
-std::vector<std::string> lines_of(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  std::string line;
-  while (std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(line);
-  }
-  return lines;
 }
 
 class Aussenauftrag : public kuvtest::ProgramTest {
@@ -155,7 +134,7 @@ TEST_F(Aussenauftrag, PartnerJobIsMeasuredAndAnsweredWithTheResultFile) {
   ASSERT_TRUE(turn_until([&] { return kit->integer("FMeas", AT_visible) == 0; }));
   EXPECT_EQ(kit->integer("AussenAuftrag", AT_value), 0);
   ASSERT_TRUE(kuvtest::exists(result_file()));
-  std::vector<std::string> r = lines_of(kuvtest::read_file(result_file()));
+  std::vector<std::string> r = kuvtest::lines_of(kuvtest::read_file(result_file()));
   ASSERT_GE(r.size(), 22u) << kuvtest::read_file(result_file());
   EXPECT_EQ(r[0], "1");  // one point
   EXPECT_EQ(r[2], "0");  // the task's return code
@@ -187,7 +166,7 @@ TEST_F(Aussenauftrag, InstrumentTaskWhoseLimitIsNoNumberIsRefusedWithError20) {
   ASSERT_TRUE(kit);
   ASSERT_TRUE(turn_until([&] { return kuvtest::exists(result_file()); }));
   kit->run_for(200);
-  EXPECT_EQ(lines_of(kuvtest::read_file(result_file())),
+  EXPECT_EQ(kuvtest::lines_of(kuvtest::read_file(result_file())),
             (std::vector<std::string>{"0", "0", "2", "20"}));
   EXPECT_EQ(kit->integer("FMeas", AT_visible), 0);
   EXPECT_EQ(kit->integer("AussenAuftrag", AT_value), 0);

@@ -9,6 +9,7 @@
 
 #include "fixture.h"
 #include "lang/lang.h"
+#include "row_name.h"
 
 namespace {
 
@@ -241,7 +242,7 @@ INSTANTIATE_TEST_SUITE_P(
         Malformed{"HugeNumbers", "99999999999999999999;99999999999999999;\"abc\"\n", 1, "="},
         Malformed{"LongTextWithoutQuote",
                   "1;7;\"abcdefghijabcdefghijabcdefghijabcdefghijabcdefghij\n", 2, "abcde"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    kuvtest::RowName());
 
 // A length field of any size or sign is only a warning with the value read
 // (cut to the int range); the text is still read.
@@ -272,7 +273,7 @@ INSTANTIATE_TEST_SUITE_P(
                       OddLength{"BelowTheIntRange", "-99999999999", "-2147483647"},
                       OddLength{"AboveTheIntRange", "99999999999", "2147483647"},
                       OddLength{"Negative", "-7", "-7"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    kuvtest::RowName());
 
 TEST(LanguageReader, LastLineWithoutLineEndIsRead) {
   close_reader();

@@ -17,8 +17,10 @@
 #include "dialogkit/testdriver.h"
 #include "fixture.h"
 #include "platform/codepage.h"
+#include "row_name.h"
 #include "sim/machine.h"
 #include "sim/session.h"
+#include "text_lines.h"
 
 namespace {
 
@@ -184,12 +186,6 @@ std::vector<std::string> findings(Driver& kit, const std::string& window) {
   return out;
 }
 
-std::string joined(const std::vector<std::string>& lines) {
-  std::string s;
-  for (const std::string& l : lines) s += l + "\n";
-  return s;
-}
-
 // A language the operator chooses: its menu item and the method's title
 // and record line expected (UTF-8).
 struct Language {
@@ -253,7 +249,7 @@ TEST_P(Screens, EveryCaptionWithItsValueAndEveryKeyWithItsText) {
     EXPECT_TRUE(seen.count(window)) << window << " not reached";
   std::vector<std::string> all;
   for (const auto& [window, lines] : seen) all.insert(all.end(), lines.begin(), lines.end());
-  EXPECT_EQ(all, std::vector<std::string>{}) << joined(all);
+  EXPECT_EQ(all, std::vector<std::string>{}) << kuvtest::joined(all, "\n");
   // The thread over three wires names itself in the measuring window's
   // title and in the record's measurement line.
   EXPECT_EQ(plat::convert_text(plat::CP_ACP, plat::CP_UTF8, measuring_title), l.method_title);
@@ -277,7 +273,7 @@ TEST_P(Screens, MeasuringMeansDisplayShowsEachValueWithItsCaption) {
   ASSERT_EQ(o.failed, "");
   ASSERT_TRUE(seen.count("FRecMM"));
   EXPECT_FALSE(title.empty());
-  EXPECT_EQ(seen["FRecMM"], std::vector<std::string>{}) << joined(seen["FRecMM"]);
+  EXPECT_EQ(seen["FRecMM"], std::vector<std::string>{}) << kuvtest::joined(seen["FRecMM"], "\n");
 }
 
 // What each shown object of a window says, by its label, with the window's
@@ -373,8 +369,6 @@ const Language& other(const Language& l) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, Screens, ::testing::ValuesIn(languages),
-                         [](const ::testing::TestParamInfo<Language>& info) {
-                           return std::string(info.param.name);
-                         });
+                         kuvtest::RowName());
 
 }  // namespace

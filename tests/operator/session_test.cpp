@@ -24,8 +24,10 @@
 #include "comma_locale.h"
 #include "dialogkit/testdriver.h"
 #include "fixture.h"
+#include "row_name.h"
 #include "sim/machine.h"
 #include "sim/session.h"
+#include "text_lines.h"
 
 namespace {
 
@@ -177,7 +179,7 @@ TEST_P(RecordDate, RecordIsDatedInItsLanguagesForm) {
 INSTANTIATE_TEST_SUITE_P(Languages, RecordDate,
                          ::testing::Values(RecordLanguage{"German", "MDaso5_1", true, '.'},
                                            RecordLanguage{"English", "MDaso5_2", false, '/'}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         kuvtest::RowName());
 
 // The demo's session on the simulated machine the program ships.
 TEST_F(Session, ShippedSetUpGivesTheHandComputedPitchDiameter) {
@@ -450,9 +452,7 @@ TEST_P(SettingStandardOfTwo, RecordNamesTheStandardChosen) {
 INSTANTIATE_TEST_SUITE_P(Session, SettingStandardOfTwo,
                          ::testing::Values(ChosenOfTwo{"first", 1, "A-10"},
                                            ChosenOfTwo{"second", 2, "B-10"}),
-                         [](const ::testing::TestParamInfo<ChosenOfTwo>& info) {
-                           return std::string(info.param.name);
-                         });
+                         kuvtest::RowName());
 
 // A plain ring gauge 20 H7 measured against the setting ring of 25 mm the
 // operator adds and chooses; before the set-up check its size is corrected
@@ -478,15 +478,11 @@ TEST_F(Session, CorrectedSizeOfTheChosenRingKeepsTheChoice) {
   EXPECT_TRUE(out.within_limits);
 }
 
-// The lines of a text, without their line ends.
+// The lines of a text that hold anything, without their line ends.
 std::vector<std::string> lines_of(const std::string& text) {
   std::vector<std::string> out;
-  std::istringstream in(text);
-  std::string line;
-  while (std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
+  for (const std::string& line : kuvtest::lines_of(text))
     if (!line.empty()) out.push_back(line);
-  }
   return out;
 }
 

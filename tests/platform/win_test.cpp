@@ -56,15 +56,14 @@ TEST(Profile, InstallationDefaultsStandInForWindowsOwn) {
 }
 
 TEST(Clock, FakeClockReplacesTheLocalClock) {
-  plat::LocalTime start;
-  start.year = 2026;
-  start.month = 12;
-  start.day = 31;
-  start.weekday = 4;
-  start.hour = 23;
-  start.minute = 59;
-  start.second = 59;
-  start.millisecond = 500;
+  const plat::LocalTime start{.year = 2026,
+                              .month = 12,
+                              .day = 31,
+                              .weekday = 4,
+                              .hour = 23,
+                              .minute = 59,
+                              .second = 59,
+                              .millisecond = 500};
   plat::FakeClock fake(start, 250);
   plat::set_clock(&fake);
   plat::LocalTime a = plat::local_time();
@@ -85,11 +84,7 @@ TEST(Clock, FakeClockReplacesTheLocalClock) {
 }
 
 TEST(Clock, CalendarCarriesLeapDays) {
-  plat::LocalTime t;
-  t.year = 2028;
-  t.month = 2;
-  t.day = 28;
-  t.hour = 12;
+  const plat::LocalTime t{.year = 2028, .month = 2, .day = 28, .hour = 12};
   plat::LocalTime n = plat::add_milliseconds(t, 24ull * 3600 * 1000);
   EXPECT_EQ(29, n.day);
   n = plat::add_milliseconds(t, 2ull * 24 * 3600 * 1000);

@@ -113,11 +113,8 @@ TEST(XmlEncoding, SingleCharacterHelpers) {
 
 TEST(XmlEncoding, ConvertTextCountsThenConverts) {
   int32_t wide32[] = {'a', 0xE4, 0x20AC, 0x1F600};
-  EncodingConverter r;
-  r.target = "utf-8";
-  r.source = "UTF-32";
-  r.source_units = wide32;
-  r.source_count = 4;
+  EncodingConverter r{
+      .target = "utf-8", .source = "UTF-32", .source_units = wide32, .source_count = 4};
   EXPECT_EQ(10, ConvertText(&r, nullptr));
   char out[16];
   r.output_size = 16;
@@ -125,33 +122,27 @@ TEST(XmlEncoding, ConvertTextCountsThenConverts) {
   EXPECT_EQ(std::string("a\xC3\xA4\xE2\x82\xAC\xF0\x9F\x98\x80"), std::string(out, 10));
   // UTF-16 to the ANSI code page with a character that it cannot hold.
   char16_t w[] = {'x', 0x4E2D, 0xE4};
-  EncodingConverter lost;
-  lost.target = "";
-  lost.source = "UTF-16";
-  lost.source_units = w;
-  lost.source_count = 3;
-  lost.output_size = 16;
+  EncodingConverter lost{
+      .target = "", .source = "UTF-16", .source_units = w, .source_count = 3, .output_size = 16};
   EXPECT_EQ(3, ConvertText(&lost, out));
   EXPECT_EQ(std::string("x?\xE4"), std::string(out, 3));
   EXPECT_TRUE(lost.lost);
   // Code page to code page.
-  EncodingConverter cp;
-  cp.target = "";
-  cp.source = "koi8-r";
-  cp.source_units = "\xC1z";
-  cp.source_count = 2;
-  cp.output_size = 16;
+  EncodingConverter cp{.target = "",
+                       .source = "koi8-r",
+                       .source_units = "\xC1z",
+                       .source_count = 2,
+                       .output_size = 16};
   EXPECT_EQ(2, ConvertText(&cp, out));
   EXPECT_TRUE(cp.lost);
   // A bad UTF-16 unit becomes "?" towards UTF-32.
   char16_t bad[] = {0xD800};
   int32_t w32[2];
-  EncodingConverter b;
-  b.target = "UTF-32";
-  b.source = "UTF-16";
-  b.source_units = bad;
-  b.source_count = 1;
-  b.output_size = 2;
+  EncodingConverter b{.target = "UTF-32",
+                      .source = "UTF-16",
+                      .source_units = bad,
+                      .source_count = 1,
+                      .output_size = 2};
   EXPECT_EQ(1, ConvertText(&b, w32));
   EXPECT_EQ('?', w32[0]);
 }

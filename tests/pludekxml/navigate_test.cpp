@@ -95,20 +95,26 @@ TEST(XmlNavigate, NodeByNodeThroughAnElement) {
   doc.SetText("<r>a<!--c--><e/><?p q?><![CDATA[d]]></x></r>");
   doc.FindElement(nullptr);
   doc.EnterElement();
-  EXPECT_EQ(kNodeText, doc.NextNode(0));
-  EXPECT_EQ("#text", doc.NodeName());
-  EXPECT_EQ("a", doc.TextOf(doc.Current()));
-  EXPECT_EQ(kNodeComment, doc.NextNode(0));
-  EXPECT_EQ("#comment", doc.NodeName());
-  EXPECT_EQ(kNodeElement, doc.NextNode(0));
-  EXPECT_EQ("e", doc.NodeName());
-  EXPECT_EQ(kNodeProcessing, doc.NextNode(0));
-  EXPECT_EQ("p", doc.NodeName());
-  EXPECT_EQ("p q", doc.TextOf(doc.Current()));
-  EXPECT_EQ(kNodeCData, doc.NextNode(0));
-  EXPECT_EQ("#cdata-section", doc.NodeName());
-  EXPECT_EQ(kNodeStrayEndTag, doc.NextNode(0));
-  EXPECT_EQ("x", doc.NodeName());
+  // Each node in turn: its type, its name and, where it has one, its text.
+  const struct {
+    int type;
+    const char* name;
+    const char* text;
+  } nodes[] = {
+      {kNodeText, "#text", "a"},
+      {kNodeComment, "#comment", nullptr},
+      {kNodeElement, "e", nullptr},
+      {kNodeProcessing, "p", "p q"},
+      {kNodeCData, "#cdata-section", nullptr},
+      {kNodeStrayEndTag, "x", nullptr},
+  };
+  for (const auto& node : nodes) {
+    EXPECT_EQ(node.type, doc.NextNode(0)) << node.name;
+    EXPECT_EQ(node.name, doc.NodeName());
+    if (node.text) {
+      EXPECT_EQ(node.text, doc.TextOf(doc.Current())) << node.name;
+    }
+  }
   EXPECT_EQ(0, doc.NextNode(0));
   // Only comments.
   doc.SetPosition(1, 0, 0);

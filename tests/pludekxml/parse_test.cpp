@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "index_check.h"
 #include "xml_doc.h"
@@ -215,18 +216,15 @@ TEST(XmlParse, ScanNodeTypesAndEmptyFlag) {
 TEST(XmlParse, NameHelpersOnACursor) {
   const char* text = "<item  id = \"7\" name='x y' flag other=z>";
   ScanCursor c(text, (int)strlen(text), 0);
-  c.pos = 1;
-  ASSERT_TRUE(c.FindAttribute("name", 0));
-  EXPECT_EQ("x y", c.TokenText());
-  c.pos = 1;
-  ASSERT_TRUE(c.FindAttribute("id", 0));
-  EXPECT_EQ("7", c.TokenText());
-  c.pos = 1;
-  ASSERT_TRUE(c.FindAttribute("flag", 0));
-  EXPECT_EQ("flag", c.TokenText());
-  c.pos = 1;
-  ASSERT_TRUE(c.FindAttribute("other", 0));
-  EXPECT_EQ("z", c.TokenText());
+  // Each attribute by name, and the value it is given (a bare name is its
+  // own value).
+  const std::pair<const char*, const char*> attributes[] = {
+      {"name", "x y"}, {"id", "7"}, {"flag", "flag"}, {"other", "z"}};
+  for (const auto& [name, value] : attributes) {
+    c.pos = 1;
+    ASSERT_TRUE(c.FindAttribute(name, 0)) << name;
+    EXPECT_EQ(value, c.TokenText()) << name;
+  }
   c.pos = 1;
   EXPECT_FALSE(c.FindAttribute("item", 0));  // the tag name is no attribute
   c.pos = 1;

@@ -4,11 +4,13 @@
 #include <platform/msgbox.h>
 
 #include <cstring>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "fixture.h"
 #include "pludekxml/pludekxml.h"
+#include "row_name.h"
 
 namespace {
 
@@ -69,46 +71,45 @@ TEST_F(Transfer, WalkShowsStepsAndTextsAndWritesTheRecord) {
   EXPECT_EQ("xmlfile  aktxml11\r\nxmlfile  paktxml11\r\n", kuvtest::read_file(Folder("adraso.log")));
 }
 
-TEST_F(Transfer, SingleValueShowsTheFirst) {
-  kuvtest::write_file(Folder("transfer.xml"),
-                      "<T><Parameters><Value>only</Value></Parameters><AcqList><Name>n</Name>"
-                      "<PlanListPos><Name>p</Name></PlanListPos></AcqList></T>");
+// A transfer.xml of its own and the boxes the walk shows for it: of the ten
+// boxes, the texts of those named by their place.
+struct WalkCase {
+  const char* name;
+  const char* xml;
+  std::vector<std::pair<size_t, std::string>> texts;
+};
+void PrintTo(const WalkCase& c, std::ostream* os) { *os << c.name; }
+
+class TransferWalk : public Transfer, public ::testing::WithParamInterface<WalkCase> {};
+
+TEST_P(TransferWalk, ShowsTheBoxesOfTheFile) {
+  const WalkCase& c = GetParam();
+  kuvtest::write_file(Folder("transfer.xml"), c.xml);
   aktxml r = Record();
   xmlfile1(0, &r);
   auto boxes = Boxes();
   ASSERT_EQ(10u, boxes.size());
-  EXPECT_EQ("true", boxes[2].second);
-  EXPECT_EQ("false", boxes[3].second);
-  EXPECT_EQ("only", boxes[4].second);
-  EXPECT_EQ("p", boxes[9].second);
+  for (const auto& [place, text] : c.texts) EXPECT_EQ(text, boxes[place].second) << place;
 }
 
-TEST_F(Transfer, AcqListBeforeParametersIsNotFound) {
-  kuvtest::write_file(Folder("transfer.xml"),
-                      "<T><AcqList><Name>n</Name></AcqList><Parameters><Value>1</Value><Value>2</Value>"
-                      "<Name>pn</Name></Parameters></T>");
-  aktxml r = Record();
-  xmlfile1(0, &r);
-  auto boxes = Boxes();
-  ASSERT_EQ(10u, boxes.size());
-  EXPECT_EQ("true", boxes[0].second);
-  EXPECT_EQ("false", boxes[6].second);  // AcqList
-  // The child search runs over the children of Parameters after the second Value.
-  EXPECT_EQ("true", boxes[7].second);
-  EXPECT_EQ("pn", boxes[8].second);
-}
-
-TEST_F(Transfer, NameAfterPlanListPosLeavesTheLastBoxEmpty) {
-  kuvtest::write_file(Folder("transfer.xml"),
-                      "<T><Parameters><Value>1</Value><Value>2</Value></Parameters><AcqList>"
-                      "<PlanListPos><Name>p</Name></PlanListPos><Name>n</Name></AcqList></T>");
-  aktxml r = Record();
-  xmlfile1(0, &r);
-  auto boxes = Boxes();
-  ASSERT_EQ(10u, boxes.size());
-  EXPECT_EQ("n", boxes[8].second);
-  EXPECT_EQ("", boxes[9].second);
-}
+const WalkCase walks[] = {
+    {"SingleValueShowsTheFirst",
+     "<T><Parameters><Value>only</Value></Parameters><AcqList><Name>n</Name>"
+     "<PlanListPos><Name>p</Name></PlanListPos></AcqList></T>",
+     {{2, "true"}, {3, "false"}, {4, "only"}, {9, "p"}}},
+    {"AcqListBeforeParametersIsNotFound",
+     "<T><AcqList><Name>n</Name></AcqList><Parameters><Value>1</Value><Value>2</Value>"
+     "<Name>pn</Name></Parameters></T>",
+     // Box 6 is AcqList's; the child search runs over the children of
+     // Parameters after the second Value.
+     {{0, "true"}, {6, "false"}, {7, "true"}, {8, "pn"}}},
+    {"NameAfterPlanListPosLeavesTheLastBoxEmpty",
+     "<T><Parameters><Value>1</Value><Value>2</Value></Parameters><AcqList>"
+     "<PlanListPos><Name>p</Name></PlanListPos><Name>n</Name></AcqList></T>",
+     {{8, "n"}, {9, ""}}},
+};
+INSTANTIATE_TEST_SUITE_P(Files, TransferWalk, ::testing::ValuesIn(walks),
+                         kuvtest::RowName());
 
 TEST_F(Transfer, MissingFilesStillLogAndReturn) {
   aktxml r = Record();

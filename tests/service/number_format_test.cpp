@@ -5,6 +5,7 @@
 #include <climits>
 #include <cmath>
 #include <cstring>
+#include <initializer_list>
 #include <limits>
 #include <string>
 
@@ -21,12 +22,21 @@ std::string fmt(double v, int w, int d, int plus = -1) {
   return buf;
 }
 
+// A value, the width and decimals it is written with, and the text expected.
+struct FormatCase {
+  double value;
+  int width, decimals;
+  const char* text;
+};
+
+// Checks the text of every case.
+void expect_texts(std::initializer_list<FormatCase> cases) {
+  for (const FormatCase& c : cases)
+    EXPECT_EQ(c.text, fmt(c.value, c.width, c.decimals)) << c.value << " " << c.decimals;
+}
+
 TEST(NumberFormat, WidthSignAndRounding) {
-  struct Case {
-    double value;
-    int width, decimals;
-    const char* text;
-  } cases[] = {
+  expect_texts({
       {3.14159, 8, 3, "   3.142"},
       {-3.14159, 8, 3, "  -3.142"},
       {42.0, 6, 0, "   42"},             // no point, width - 1 characters
@@ -42,8 +52,7 @@ TEST(NumberFormat, WidthSignAndRounding) {
       {99999.12345, 12, 5, " 99999.12345"},  // point at the seventh place
       {1234.5678, 12, 7, " 1234.5678000"},   // beyond 32 bits when scaled
       {-1234567.891, 16, 6, " -1234567.891000"},
-  };
-  for (const Case& c : cases) EXPECT_EQ(c.text, fmt(c.value, c.width, c.decimals)) << c.value;
+  });
 }
 
 TEST(NumberFormat, PlusSignVariant) {
@@ -63,11 +72,7 @@ TEST(NumberFormat, ValuesBeyondTheIntegerRangeStayReadable) {
 // count as the nearest of 0..19; magnitudes of 22 integer digits and more
 // are written in exponent form.
 TEST(NumberFormat, DecimalsAndMagnitudesAreHeldToWhatTheFormatWrites) {
-  struct Case {
-    double value;
-    int width, decimals;
-    const char* text;
-  } cases[] = {
+  expect_texts({
       {0.08, 0, 20, " 0.0800000000000000000"},    // 19 decimals, not 1.0023...
       {0.005, 0, 21, " 0.0050000000000000000"},
       {-0.08, 0, 64, "-0.0800000000000000000"},
@@ -84,9 +89,7 @@ TEST(NumberFormat, DecimalsAndMagnitudesAreHeldToWhatTheFormatWrites) {
       {std::numeric_limits<double>::quiet_NaN(), 6, 2, "  nan"},
       {-INFINITY, 6, 1, " -inf"},
       {3.14159, INT_MIN, 3, " 3.142"},           // a negative width has no fill
-  };
-  for (const Case& c : cases)
-    EXPECT_EQ(c.text, fmt(c.value, c.width, c.decimals)) << c.value << " " << c.decimals;
+  });
 }
 
 // Whatever the value, width and decimals, the text is at most 42 characters

@@ -18,6 +18,13 @@ plat::LocalTime at(int minute, int second, int ms) {
   return t;
 }
 
+// Waits the seconds on the replaced clock, then puts the local clock back.
+void wait_on(plat::FakeClock& fake, double seconds) {
+  plat::set_clock(&fake);
+  waitsecond(seconds);
+  plat::set_clock(nullptr);
+}
+
 TEST(Timing, ClockCountsSecondsOfTheHour) {
   plat::FakeClock fake(at(12, 34, 567), 0);
   plat::set_clock(&fake);
@@ -30,9 +37,7 @@ TEST(Timing, ClockCountsSecondsOfTheHour) {
 
 TEST(Timing, WaitAcrossTheTurnOfTheHour) {
   plat::FakeClock fake(at(59, 59, 500), 1);
-  plat::set_clock(&fake);
-  waitsecond(2.0);
-  plat::set_clock(nullptr);
+  wait_on(fake, 2.0);
   // Ends at the first reading strictly beyond start + 2 s.
   EXPECT_GE(fake.elapsed_ms(), 2001u);
   EXPECT_LE(fake.elapsed_ms(), 2003u);
@@ -40,9 +45,7 @@ TEST(Timing, WaitAcrossTheTurnOfTheHour) {
 
 TEST(Timing, WaitEndsOnlyWhenStrictlyPast) {
   plat::FakeClock fake(at(10, 0, 0), 1000);
-  plat::set_clock(&fake);
-  waitsecond(2.0);  // readings at 0, 1, 2 (not past), 3 s
-  plat::set_clock(nullptr);
+  wait_on(fake, 2.0);  // readings at 0, 1, 2 (not past), 3 s
   EXPECT_EQ(4u, fake.readings());
 }
 
@@ -63,9 +66,7 @@ TEST(Timing, WaitNeverEndsBeforeItsTime) {
   };
   for (const Case& c : cases) {
     plat::FakeClock fake(at(c.minute, c.second, c.ms), 1);
-    plat::set_clock(&fake);
-    waitsecond(c.seconds);
-    plat::set_clock(nullptr);
+    wait_on(fake, c.seconds);
     // Readings at 0, 1, ... ms: the last one is the first beyond the time asked.
     EXPECT_EQ(fake.readings(), c.asked_ms + 2)
         << "start " << c.minute << " min " << c.second << " s " << c.ms << " ms, wait "
@@ -75,18 +76,14 @@ TEST(Timing, WaitNeverEndsBeforeItsTime) {
 
 TEST(Timing, ZeroOrNegativeReturnAtOnce) {
   plat::FakeClock fake(at(1, 0, 0), 1);
-  plat::set_clock(&fake);
-  waitsecond(0.0);
-  waitsecond(-5.0);
-  plat::set_clock(nullptr);
+  wait_on(fake, 0.0);
+  wait_on(fake, -5.0);
   EXPECT_EQ(0u, fake.readings());
 }
 
 TEST(Timing, WaitsOfAnHourOrMoreEnd) {
   plat::FakeClock fake(at(30, 0, 0), 250);
-  plat::set_clock(&fake);
-  waitsecond(7300.0);
-  plat::set_clock(nullptr);
+  wait_on(fake, 7300.0);
   EXPECT_GT(fake.elapsed_ms(), 7300000u);
   EXPECT_LE(fake.elapsed_ms(), 7300500u);
 }

@@ -32,6 +32,12 @@ class Ibr : public ::testing::Test {
     }
     return -1;
   }
+  // Sets the kit up and puts it into polling mode 1, in which every call of
+  // a channel reads its module.
+  static void set_up_reading_every_call() {
+    IBR_wert(0, 0);
+    IBR_wert(9, 1);
+  }
 };
 
 TEST_F(Ibr, InitialisationSetsTheKitUpAndAssignsModulesByType) {
@@ -135,8 +141,7 @@ INSTANTIATE_TEST_SUITE_P(ExtremeModes, PollingMode,
 
 TEST_F(Ibr, PollingModeClearsTheCachedValuesButKeepsTheModules) {
   sim::ibr::add_module(1, 2, "IMB-im", 3.0);
-  IBR_wert(0, 0);
-  IBR_wert(9, 1);
+  set_up_reading_every_call();
   EXPECT_DOUBLE_EQ(IBR_wert(1, 0), 3.0);
   IBR_wert(9, 6);
   EXPECT_DOUBLE_EQ(IBR_wert(1, 0), 0.0);  // cleared, and not read yet
@@ -159,8 +164,7 @@ TEST_F(Ibr, ChannelsShareTheCallCounter) {
 
 TEST_F(Ibr, StatusOfChannelFourGivesOneEvent) {
   sim::ibr::add_module(1, 5, "IMB-dm", 1.0);
-  IBR_wert(0, 0);
-  IBR_wert(9, 1);
+  set_up_reading_every_call();
   EXPECT_DOUBLE_EQ(IBR_wert(10, 0), 0.0);
   sim::ibr::set_status(5, 1);
   IBR_wert(4, 0);
@@ -175,8 +179,7 @@ TEST_F(Ibr, ChannelFourIsDividedByTheInterpolationFactor) {
   kuvtest::write_file(kuvtest::test_folder() + "/kuvxp.ini", "INTERPOLATION=128\r\n");
   sim::ibr::add_module(1, 5, "IMB-dm", 2.56);
   sim::ibr::add_module(1, 6, "IMB-dm", 2.56);
-  IBR_wert(0, 0);
-  IBR_wert(9, 1);
+  set_up_reading_every_call();
   EXPECT_DOUBLE_EQ(IBR_wert(4, 0), 2.0);
   EXPECT_DOUBLE_EQ(IBR_wert(5, 0), 2.56);
   // The factor is taken once, at the first read of channel 4.
@@ -186,16 +189,14 @@ TEST_F(Ibr, ChannelFourIsDividedByTheInterpolationFactor) {
 
 TEST_F(Ibr, WithoutInterpolationKeyChannelFourIsTakenAsItIs) {
   sim::ibr::add_module(1, 5, "IMB-dm", 2.56);
-  IBR_wert(0, 0);
-  IBR_wert(9, 1);
+  set_up_reading_every_call();
   EXPECT_DOUBLE_EQ(IBR_wert(4, 0), 2.56);
 }
 
 TEST_F(Ibr, FailedReadKeepsTheCachedValue) {
   sim::ibr::add_module(1, 5, "IMB-dm", 2.56);
   kuvtest::write_file(kuvtest::test_folder() + "/kuvxp.ini", "INTERPOLATION=128\r\n");
-  IBR_wert(0, 0);
-  IBR_wert(9, 1);
+  set_up_reading_every_call();
   EXPECT_DOUBLE_EQ(IBR_wert(4, 0), 2.0);
   sim::ibr::set_read_fault(5, 7);
   EXPECT_DOUBLE_EQ(IBR_wert(4, 0), 2.0);
@@ -219,8 +220,7 @@ TEST_F(Ibr, SlotsStayAcrossInitialisations) {
   sim::ibr::reset();
   sim::ibr::add_module(1, 1, "IMB-im", 4.0);
   sim::ibr::add_module(1, 2, "IMB-im", 2.0);
-  IBR_wert(0, 0);
-  IBR_wert(9, 1);
+  set_up_reading_every_call();
   EXPECT_DOUBLE_EQ(IBR_wert(1, 0), 2.0);  // channel 1 kept position 2
   EXPECT_DOUBLE_EQ(IBR_wert(8, 0), 4.0);  // the first found goes to channel 8
 }

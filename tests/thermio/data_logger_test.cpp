@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "fixture.h"
+#include "row_name.h"
 #include "sim/almemo.h"
 #include "thermio/thermio.h"
 
@@ -186,6 +187,6 @@ INSTANTIATE_TEST_SUITE_P(
         Assignment{"TwoProbesMissingW1", "Almemo_for_two=1\r\n", 11, {{1, 1, 23.0}, {0, 0, 25.0}}, {25, -1, -1, -1, 23, -1}, {0, 23, 0, 0, 25, 0}},
         // ... and the third and fourth keep what w2 gave them.
         Assignment{"TwoProbesMissingW1KeepsW2", "Almemo_for_two=1\r\n", 11, {{1, 1, 23.0}, {0, 0, 25.0}, {0, 2, 24.0}}, {25, -1, 24, -1, 23, -1}, {0, 23, 24, 24, 25, 0}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    kuvtest::RowName());
 
 }  // namespace

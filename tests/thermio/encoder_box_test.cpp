@@ -23,6 +23,9 @@ Commands settled(EncoderBox& box) {
   return box.commands();
 }
 
+// The version and serial number the set-up wrote for the box.
+std::string box_file() { return kuvtest::read_file(plat::host_path("temp\\EncoderBox.txt")); }
+
 bool contains(const Commands& all, const std::string& command) {
   for (const std::string& c : all)
     if (c == command) return true;
@@ -51,8 +54,7 @@ TEST_F(Encoder, SetUpSendsTheBoxItsSettings) {
                       "!swfunctions 0", "?encperiod", "!originref 0 0 0", "!originacc 1",
                       "!encperiod x 0.02", "!encperiod y 0.02", "!encperiod z 0.02", "!encdir 0 0 0",
                       "!originref x 1", "?encrefstatusl"}));
-  EXPECT_EQ(kuvtest::read_file(plat::host_path("temp\\EncoderBox.txt")),
-            "Version: SensorReady 3D V2.1\r\nSerial-Nr.:+ 4711");
+  EXPECT_EQ(box_file(), "Version: SensorReady 3D V2.1\r\nSerial-Nr.:+ 4711");
   EXPECT_EQ(box.wrong_settings(), 0);
   EXPECT_FALSE(kuvtest::exists(kuvtest::test_folder() + "/adantrel.log"));
 }
@@ -83,8 +85,7 @@ TEST_F(Encoder, AnotherVersionAfterOpeningWritesTheFileAndFails) {
   box.set_version("PROFILER XT");
   double value = 0;
   EXPECT_EQ(Dantrel_check(1, 3, 0, 0, &value), 0);
-  EXPECT_EQ(kuvtest::read_file(plat::host_path("temp\\EncoderBox.txt")),
-            "Version: PROFILER XT\r\nSerial-Nr.:+ 4711");
+  EXPECT_EQ(box_file(), "Version: PROFILER XT\r\nSerial-Nr.:+ 4711");
   EXPECT_FALSE(contains(settled(box), "!resolution 5"));
 }
 
@@ -193,8 +194,7 @@ TEST_F(Encoder, SerialNumberIsProgrammedAndLogged) {
   EXPECT_EQ(c[1], "!serialnr 123");
   EXPECT_EQ(c[2], "!save");
   EXPECT_TRUE(contains(c, "!originacc 0"));
-  EXPECT_EQ(kuvtest::read_file(plat::host_path("temp\\EncoderBox.txt")),
-            "Version: SensorReady 3D V2.1\r\nSerial-Nr.:new  4711");
+  EXPECT_EQ(box_file(), "Version: SensorReady 3D V2.1\r\nSerial-Nr.:new  4711");
   std::string log = kuvtest::read_file(kuvtest::test_folder() + "/adantrel.log");
   EXPECT_EQ(log.rfind("Version: SensorReady 3D V2.1\r\nSerial-Nr.:new  4711\r\njetzt= ", 0), 0u);
   EXPECT_NE(log.find("Setze-A originacc 0\r\n"), std::string::npos);
@@ -240,8 +240,7 @@ TEST_F(Encoder, SecondBox) {
                       "!swfunctions 0", "!originref 0 0 0", "!originacc 1", "!encperiod x 0.02",
                       "!encperiod y 0.02", "!encdir 0 0 0", "!encdir x 1", "!encdir y 1",
                       "!originref x 1", "?encrefstatusl"}));
-  EXPECT_EQ(kuvtest::read_file(plat::host_path("temp\\EncoderBox.txt")),
-            "Version: SensorReady 3D V2.1\r\nSerial-Nr.:+ 4711");
+  EXPECT_EQ(box_file(), "Version: SensorReady 3D V2.1\r\nSerial-Nr.:+ 4711");
   second.set_position(1, 2.5);
   EXPECT_EQ(Dantrel_check_pexal(2, 1, 0, 0, &value), 0);  // no y reference
   EXPECT_DOUBLE_EQ(value, 2.5);
