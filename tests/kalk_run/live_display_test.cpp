@@ -23,16 +23,32 @@ TEST_F(LiveDisplay, SlideMovingGivesValueTextsAndTheirFirstChangedCharacter) {
   EXPECT_EQ(t.state, 0);
   EXPECT_EQ(t.text, "   12.5000");
   EXPECT_EQ(t.bar, -1);         // no probe read
-  EXPECT_EQ(tick().first, 10);  // nothing changed
+  EXPECT_EQ(tick().first, 11);  // nothing changed: no cell to rewrite
   sim::machine::place(0, 12.5013);
   t = tick();
   EXPECT_EQ(t.text, "   12.5013");
-  EXPECT_EQ(t.first, 8);
+  EXPECT_EQ(t.first, 9);  // positions count from 1
   EXPECT_NEAR(kalk::achswert[4], 12.5013, 1e-9);
   kalk::lauf.nullversatz = 2.5;
   t = tick();
   EXPECT_EQ(t.text, "   10.0013");
-  EXPECT_EQ(t.first, 4);
+  EXPECT_EQ(t.first, 5);
+}
+
+// The online Z display reports its first changed position from 1, so that
+// the first tick, which changes the first character, is a display (0 would
+// mean that no online Z display applies), and an unchanged text is 11.
+TEST_F(LiveDisplay, OnlineZReportsItsFirstChangedPositionFromOne) {
+  kalk::lauf.onlinezanzeige = 1;
+  intptr_t text = 0;
+  int32_t state = 0, step = 0;
+  char* step_text = nullptr;
+  sim::machine::place(1, 10.0);
+  EXPECT_EQ(fnl_OnlineZ(&text, &state, &step, &step_text), 1);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(text)), "   10.0000 ");
+  EXPECT_EQ(fnl_OnlineZ(&text, &state, &step, &step_text), 11);
+  sim::machine::place(1, 10.0025);
+  EXPECT_EQ(fnl_OnlineZ(&text, &state, &step, &step_text), 9);
 }
 
 TEST_F(LiveDisplay, ValuesOfThousandMillimetresAndMoreFitTheirTexts) {
