@@ -143,13 +143,6 @@ int ISMessanzeigeNeu() {
   return 0;
 }
 
-// Zeigt den Probetext in der ersten Hinweiszeile des Messfensters.
-// Ergebnis 0.
-int ISProbeTaste() {
-  SetzeText(objekte::SttMeasHinweis1, programmtexte.probetext, 0);
-  return 0;
-}
-
 // Die Live-Anzeige eines Messtakts: Hauptwert, Teilung und Tasterbalken,
 // Joch und zweiter Online-Wert, Online-Z mit Schritt und Grenzfarbe.
 // Ergebnis: der Lesezustand des Kerns, 0 Wert gezeigt, sonst kein gültiger

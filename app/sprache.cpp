@@ -719,8 +719,6 @@ const Eintrag zweite_gruppe[] = {
     {15, 839, 58, true, Ziel::wert, objekte::SatzPunkte},
     {15, 840, 58, true, Ziel::text, objekte::SttSetBNormal},
     {15, 841, 58, true, Ziel::text, objekte::CbDBEING_Auto},
-    {15, 842, 20, true, Ziel::text, objekte::PushProbeTaste},
-    {15, 843, 20, false, Ziel::programm, nullptr, 0, "", puffer(programmtexte.probetext)},
     // Die Ländereinstellungen eines Windows dieser Sprache: Reihenfolge und
     // Trennzeichen des Datums, Uhr und Zeittrenner, Vor- und Nachmittag; sie
     // gelten, wo win.ini sie nicht nennt.
@@ -967,7 +965,6 @@ void ProgrammtexteVorgeben() {
   plat::copy_text(p.gradzeichen, "\xB0");
   plat::copy_text(p.plusminus, "\xB1");
   plat::copy_text(p.lasermeldung, "No laser reading");
-  plat::copy_text(p.probetext, "Probe");
 }
 
 namespace {

@@ -132,8 +132,6 @@ local function messfenster()
       on_select = function(self) messablauf.diagramm_zeigen() end },
     pushbutton "PushMeasEnde" { xleft = 460, ytop = 470, width = 140, height = 28, text = "Ende",
       on_select = function(self) messablauf.messaufgabe_abbrechen() end },
-    pushbutton "PushProbeTaste" { xleft = 610, ytop = 560, width = 140, height = 28, text = "",
-      on_select = function(self) ISProbeTaste() end },
   })
   -- The keys and displays beside the live values.
   dazu(verbinde(

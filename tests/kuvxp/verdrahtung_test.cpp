@@ -185,15 +185,3 @@ TEST_F(Verdrahtung, MeanOfTheChosenPointsAnswersOnTheSerialOutputPort) {
 }
 
 }  // namespace
-
-namespace {
-// Trial: the new key shows the trial text in the prompt line.
-TEST_F(Verdrahtung, TrialKeyShowsItsText) {
-  ASSERT_NO_FATAL_FAILURE(start_with_options(""));
-  ASSERT_NO_FATAL_FAILURE(start_task());
-  EXPECT_EQ(kit->text("PushProbeTaste", AT_text), "Probetaste");
-  ASSERT_TRUE(kit->click("PushProbeTaste"));
-  kit->run_until_idle();
-  EXPECT_EQ(kit->text("SttMeasHinweis1", AT_text), "Probetext           ");
-}
-}  // namespace

@@ -41,7 +41,6 @@ struct Programmtexte {
   char gradzeichen[2 + 1];
   char plusminus[2 + 1];
   char lasermeldung[18 + 1];
-  char probetext[20 + 1];
   char ueber_com[50 + 1];
   char kurztext_t[4 + 1];
   char verfahren_p[12 + 1];
@@ -115,7 +114,6 @@ int ISISAPos(int wert);
 int ISMeasProc(void);
 int ISFillLb(DM_ID liste, int merker, int merker2);
 int ISMessanzeigeNeu(void);
-int ISProbeTaste(void);
 int GNMeasProc(int typ, int argument, char** text);
 void ISKnopfUmkehr(int modus);
 int ISShowReversal(DM_ID farbe1, DM_ID farbe2, DM_ID farbe3);
