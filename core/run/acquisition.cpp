@@ -172,12 +172,6 @@ double signalperiode_der_skala(int skala) {
   return geraet.zaehlrichtung[platz] == 2 ? -p : p;
 }
 
-// The trial gauge's value on COM1; 0 when its port did not open.
-double probex_wert() {
-  double w = 0.0;
-  return probex_aufrufe.Probex_Lesen(1, &w) ? w : 0.0;
-}
-
 }  // namespace kalk
 
 // One reading of an axis or probe channel (0 X, 1 second axis, 2 and 3

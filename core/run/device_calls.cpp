@@ -11,11 +11,9 @@ ik121_aufrufe_t ik121_aufrufe;
 laser2_aufrufe_t laser2_aufrufe;
 g44_aufrufe_t g44_aufrufe;
 vertikal_aufrufe_t vertikal_aufrufe;
-probex_aufrufe_t probex_aufrufe;
 // A test swaps a member for one case; the registry puts the tables back.
 const bool zustand_gemerkt =
-    zustand().keep(thermio_aufrufe, ik121_aufrufe, laser2_aufrufe, g44_aufrufe, vertikal_aufrufe,
-                   probex_aufrufe);
+    zustand().keep(thermio_aufrufe, ik121_aufrufe, laser2_aufrufe, g44_aufrufe, vertikal_aufrufe);
 
 // Puts the calls of the device libraries back to the real ones.
 void geraeteaufrufe_zuruecksetzen() {
@@ -24,7 +22,6 @@ void geraeteaufrufe_zuruecksetzen() {
   laser2_aufrufe = {};
   g44_aufrufe = {};
   vertikal_aufrufe = {};
-  probex_aufrufe = {};
 }
 
 }  // namespace kalk

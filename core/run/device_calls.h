@@ -13,7 +13,6 @@
 #include "IK121Dll.h"
 #include "laser2/laser2.h"
 #include "thermio/thermio.h"
-#include "probex.h"
 #include "vertikal.h"
 
 namespace kalk {
@@ -87,12 +86,6 @@ struct vertikal_aufrufe_t {
   decltype(&::quarninit) quarninit = ::quarninit;
 };
 extern vertikal_aufrufe_t vertikal_aufrufe;
-
-// probex: the trial gauge.
-struct probex_aufrufe_t {
-  decltype(&::Probex_Lesen) Probex_Lesen = ::Probex_Lesen;
-};
-extern probex_aufrufe_t probex_aufrufe;
 
 // Puts every table back to the device libraries' own functions.
 void geraeteaufrufe_zuruecksetzen();

@@ -122,8 +122,6 @@ void live_werttext(char* ziel, size_t n, double wert, int breite, int stellen, i
 // The probe's digits on the bar of the given width over its five zones, the
 // zone 1..4 of the digits, and whether they lie below 0.995 of the lower end
 // (out of range); the limits are those of the probe interface in use.
-// The trial gauge's value on COM1; 0 when its port did not open.
-double probex_wert();
 int tasterbalken(int digits, int breite);
 int tasterzone_von(int digits);
 bool taster_unter_bereich(int digits);
