@@ -15,7 +15,18 @@ namespace {
 
 using run2test::Run2Test;
 
-class LiveDisplay : public Run2Test {};
+class LiveDisplay : public Run2Test {
+ protected:
+  // One tick of the online Z display with the Z axis at z (mm): its first
+  // changed position; its text in z_text.
+  int online_z(double z) {
+    sim::machine::place(1, z);
+    int32_t state = 0, step = 0;
+    char* step_text = nullptr;
+    return fnl_OnlineZ(&z_text, &state, &step, &step_text);
+  }
+  intptr_t z_text = 0;
+};
 
 TEST_F(LiveDisplay, SlideMovingGivesValueTextsAndTheirFirstChangedCharacter) {
   sim::machine::place(0, 12.5);
@@ -40,15 +51,10 @@ TEST_F(LiveDisplay, SlideMovingGivesValueTextsAndTheirFirstChangedCharacter) {
 // mean that no online Z display applies), and an unchanged text is 11.
 TEST_F(LiveDisplay, OnlineZReportsItsFirstChangedPositionFromOne) {
   kalk::lauf.onlinezanzeige = 1;
-  intptr_t text = 0;
-  int32_t state = 0, step = 0;
-  char* step_text = nullptr;
-  sim::machine::place(1, 10.0);
-  EXPECT_EQ(fnl_OnlineZ(&text, &state, &step, &step_text), 1);
-  EXPECT_EQ(std::string(reinterpret_cast<const char*>(text)), "   10.0000 ");
-  EXPECT_EQ(fnl_OnlineZ(&text, &state, &step, &step_text), 11);
-  sim::machine::place(1, 10.0025);
-  EXPECT_EQ(fnl_OnlineZ(&text, &state, &step, &step_text), 9);
+  EXPECT_EQ(online_z(10.0), 1);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(z_text)), "   10.0000 ");
+  EXPECT_EQ(online_z(10.0), 11);
+  EXPECT_EQ(online_z(10.0025), 9);
 }
 
 TEST_F(LiveDisplay, ValuesOfThousandMillimetresAndMoreFitTheirTexts) {
