@@ -3,7 +3,8 @@
 // cells rewritten from the first changed character on, the time line of the
 // result page that the options file's "RecordTime=" switches, and the mean
 // of the chosen points answered to an outside program on COM1, the serial
-// output port that the measuring hardware start opens by "OutputCom=1".
+// output port that the measuring hardware start opens by "OutputCom=1", and
+// the go/no-go values exported from the record window with decimal commas.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -13,6 +14,7 @@
 
 #include "fixture.h"
 #include "kuvxp_fixture.h"
+#include "platform/filedialog.h"
 #include "platform/serial.h"
 #include "sim/machine.h"
 #include "sim/serialdev.h"
@@ -182,6 +184,43 @@ TEST_F(Verdrahtung, MeanOfTheChosenPointsAnswersOnTheSerialOutputPort) {
   const double shown = std::atof(kit->text("SttMittelWert", AT_text).c_str());
   EXPECT_NEAR(sent, shown, 1e-4) << answer;
   EXPECT_EQ(answer.substr(11, 6), " ? A\r\n") << answer;
+}
+
+}  // namespace
+
+namespace {
+
+// The go/no-go values exported from the record window's key to the file the
+// operator names: the first line carries the gauge, the task's date and the
+// count of values; then the values of gut.tmp (here the go side only), each
+// with a decimal comma, as the record window lists them.
+TEST_F(Verdrahtung, GoNoGoValuesExportedWithDecimalCommas) {
+  ASSERT_NO_FATAL_FAILURE(start_with_options(""));
+  ASSERT_NO_FATAL_FAILURE(start_task());
+  const std::string page = measure_the_marks();
+  ASSERT_EQ(kit->integer("FRec", AT_visible), 1);
+  const std::string go = kuvtest::read_file(kuvtest::test_folder() + "/gut.tmp");
+  ASSERT_NE(go.find('.'), std::string::npos) << go;
+
+  const std::string target = kuvtest::test_folder() + "/werte.txt";
+  plat::set_file_dialog_policy([&](const plat::FileDialogRequest&) {
+    return plat::FileDialogAnswer{true, target};
+  });
+  ASSERT_TRUE(kit->click("PushNottelExport"));
+  kit->run_until_idle();
+  plat::set_file_dialog_policy({});
+  ASSERT_TRUE(std::filesystem::exists(target));
+  const std::string exported = kuvtest::read_file(target);
+  const size_t head_end = exported.find("\r\n");
+  ASSERT_NE(head_end, std::string::npos) << exported;
+  const std::string head = exported.substr(0, head_end);
+  EXPECT_EQ(head.rfind("DG-0002; ", 0), 0u) << head;
+  EXPECT_NE(head.find(kuvtest::record_value(page, "Datum")), std::string::npos) << head;
+  EXPECT_EQ(head.substr(head.size() - 4), "; 5;") << head;
+  std::string values = go;
+  for (char& c : values)
+    if (c == '.') c = ',';
+  EXPECT_EQ(exported.substr(head_end + 2), values) << exported;
 }
 
 }  // namespace
