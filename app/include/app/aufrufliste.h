@@ -241,7 +241,7 @@ KUV_SATZAUFRUF("TextAufruf", TextAufruf, "integer(record, integer)")
 // - fnd_OnlineYWert mit der IBR-Quelle (dort fragt der Messlauf fni_ImmerEins)
 //   und die Jochanzeige von fnl_OnlineZJoke: keine Maske setzt die Quelle des
 //   zweiten Online-Werts oder das Jochgerät, also liest der Lauf sie nie.
-// - Die Online-Z-Anzeige von fnl_OnlineZ (Fnl_OnlineZ, jeder Messtakt): ihre
+// - Die Online-Z-Anzeige von fnl_OnlineZ (ISMeasProc ruft es in jedem Takt): ihre
 //   Schalter im Laufzustand (onlinezanzeige, lasermessung, messkopfvariante)
 //   setzt kein Teil des Kerns; der Schalter der Konfiguration, den die
 //   Einrichtungsprüfung hält, geht nur in den Online-Merker der Aufgabe.
