@@ -198,23 +198,15 @@ int gutaus_exportieren(char** text, int /*par*/) {
   char kopf[sizeof abfrage.gutausgabetitel + 64];
   std::snprintf(kopf, sizeof kopf, "%s; %s; %d;\n", feldinhalt(abfrage.gutausgabetitel).c_str(),
                 feldinhalt(akt.datum).c_str(), glob.gutanzahl + reihe.ausschussanzahl);
-  std::string inhalt = kopf;
-  auto anhaengen = [&inhalt](const char* quelle) {
-    FILE* f = plat::open_file(quelle, "r");
-    if (!f) {
-      textdatei_schreiben(quelle, "");
-      return;
-    }
-    for (int c; (c = std::fgetc(f)) != EOF;) inhalt += c == '.' ? ',' : static_cast<char>(c);
-    std::fclose(f);
-  };
+  // The head line first, then each value file appended with decimal commas
+  // (a missing one is made empty and adds nothing); each step rewrites the
+  // file whole and tells the operator when it cannot.
+  if (!textdatei_schreiben(*text, kopf)) return 0;
   if (amp.mv == 14) {
-    anhaengen(gutausdatei);
-  } else {
-    anhaengen(gutdatei);
-    anhaengen(ausdatei);
+    fni_DateiAnhaengenKomma(gutausdatei, *text, 0);
+  } else if (fni_DateiAnhaengenKomma(gutdatei, *text, 0) == 0) {
+    fni_DateiAnhaengenKomma(ausdatei, *text, 0);
   }
-  textdatei_schreiben(*text, inhalt);
   return 0;
 }
 

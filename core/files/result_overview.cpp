@@ -369,7 +369,7 @@ extern "C" void fnv_ErgebnisUebersicht(void) {
   s.leer();
   if (k[7]) s.kopf(ergebnistext(1, 241), akt.prot);
   s.kopf(ergebnistext(6, 67), akt.datum);
-  if (fnl_OptionWert(15) != 0) s.kopf(ergebnistext(6, 68), akt.uhrzeit);
+  if (fnl_AufzeichnungMitZeit()) s.kopf(ergebnistext(6, 68), akt.uhrzeit);
   if (k[8]) s.kopf(ergebnistext(1, 242), messsystem.gueltigbis);
   if (k[6]) s.kopf(ergebnistext(6, 69), amp.bediener);
   int komma_von = 0;

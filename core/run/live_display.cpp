@@ -201,13 +201,6 @@ int tasterzone_von(int digits) { return zone_standard(digits, zonen()); }
 // Whether a probe reading in digits lies below the probe's range.
 bool taster_unter_bereich(int digits) { return digits < 0.995 * zonen().unten; }
 
-// The first position at which the text neu differs from alt (the length of neu when none does).
-int erste_aenderung(const char* alt, const char* neu) {
-  int i = 0;
-  while (neu[i] && alt[i] == neu[i]) ++i;
-  return i;
-}
-
 }  // namespace kalk
 
 // One live tick: reads X (counter unit or laser), the probe and the second
@@ -271,7 +264,7 @@ extern "C" int fnl_MessenX(intptr_t* text, int32_t* first, int32_t* divisionFlag
   else live_werttext(werttext, sizeof werttext, gezeigt, ANZEIGEBREITE, nachkomma, akt.zoll);
   if (zustand == 0 && laser && lauf.laserzustand == 2) zustand = 3;
   if (zustand != 0 && zustand < 11) plat::copy_text(werttext, "__________");
-  if (first) *first = erste_aenderung(letzterwert, werttext);
+  if (first) *first = fni_TextVergleich(letzterwert, werttext, vergleichslaenge);
   plat::copy_text(letzterwert, werttext);
   if (text) *text = reinterpret_cast<intptr_t>(werttext);
 
@@ -457,7 +450,7 @@ extern "C" int fnl_OnlineZ(intptr_t* text, int32_t* state, int32_t* stepFlag, ch
   if (neu != 0) lauf.zzustand = neu;
   plat::append_text(ztext, sizeof ztext, "    ");
   ztext[11] = 0;
-  int erste = erste_aenderung(letzterz, ztext);
+  int erste = fni_TextVergleich(letzterz, ztext, vergleichslaenge);
   plat::copy_text(letzterz, ztext);
   if (text) *text = reinterpret_cast<intptr_t>(ztext);
 
@@ -502,7 +495,7 @@ extern "C" int fnl_OnlineZJoke(intptr_t* text, int32_t* first, int32_t* shown, c
     }
     live_werttext(jochtext, sizeof jochtext, wert - lauf.jochnull, ANZEIGEBREITE, nachkomma,
                   akt.zoll);
-    if (first) *first = erste_aenderung(letzterjoch, jochtext);
+    if (first) *first = fni_TextVergleich(letzterjoch, jochtext, vergleichslaenge);
     plat::copy_text(letzterjoch, jochtext);
     if (text) *text = reinterpret_cast<intptr_t>(jochtext);
     if (shown) *shown = 1;
@@ -537,6 +530,8 @@ extern "C" double fnd_OnlineYWert(int /*ignored*/, int32_t* error) {
       return wert;
     }
     case 2: {
+      // The probe channel is read only when the run allows it.
+      if (!fni_ImmerEins()) return 0.0;
       int k = amp.geraetetyp[0] == 6 || amp.geraetetyp[0] == 7 ? 5 : 4;
       if (amp.geraetetyp[1] == 5) ++k;
       if (lauf.zweitwertquelle == 2) ++k;

@@ -88,7 +88,7 @@ void differenzschritt() {
 // The difference text and its first changed character.
 void differenztext(double differenz, intptr_t* text, int32_t* first) {
   live_werttext(umkehrtext, sizeof umkehrtext, differenz, 10, nachkomma, akt.zoll);
-  if (first) *first = erste_aenderung(letzterumkehr, umkehrtext);
+  if (first) *first = fni_TextVergleich(letzterumkehr, umkehrtext, vergleichslaenge);
   plat::copy_text(letzterumkehr, umkehrtext);
   if (text) *text = reinterpret_cast<intptr_t>(umkehrtext);
 }

@@ -14,6 +14,10 @@ namespace kalk {
 
 // "No value" mark of a channel read.
 constexpr double KEIN_WERT = 999.9999;
+// The characters of a shown value text that the live displays compare with
+// the text shown before (fni_TextVergleich): the ten cells and one more, so
+// that the first changed position (from 1) is 11 when no cell changed.
+constexpr int vergleichslaenge = 11;
 
 // Counter units (option 28).
 constexpr int ZAEHLER_SIMULATION = 1;
@@ -121,9 +125,6 @@ void live_werttext(char* ziel, size_t n, double wert, int breite, int stellen, i
 int tasterbalken(int digits, int breite);
 int tasterzone_von(int digits);
 bool taster_unter_bereich(int digits);
-// The first character (from 0) in which a new text differs from the last
-// one shown; the length of the new text when none differs.
-int erste_aenderung(const char* alt, const char* neu);
 // One axis read for the stand loops: scale index 1, channel 1 in
 // measuring-system mode 2, else 0; false when the read failed.
 bool standlesen(double& wert);

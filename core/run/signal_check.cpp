@@ -203,7 +203,7 @@ int messen_mit_verstaerkungstest(intptr_t* text, int32_t* first, int32_t* zone, 
   else
     live_werttext(anzeigetext, sizeof anzeigetext, wert - lauf.nullversatz, anzeigebreite,
                   nachkomma, akt.zoll);
-  if (first) *first = erste_aenderung(letzteranzeige, anzeigetext);
+  if (first) *first = fni_TextVergleich(letzteranzeige, anzeigetext, vergleichslaenge);
   plat::copy_text(letzteranzeige, anzeigetext);
   if (text) *text = reinterpret_cast<intptr_t>(anzeigetext);
   return fehler ? 1 : 0;

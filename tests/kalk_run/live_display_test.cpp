@@ -18,20 +18,22 @@ using run2test::Run2Test;
 
 class LiveDisplay : public Run2Test {
  protected:
-  // One answer of the online z display: its text and its state.
+  // One answer of the online z display: its first changed position, its
+  // text and its state.
   struct ZAnswer {
+    int first;
     std::string text;
     int32_t state;
   };
-  // Places the z axis at `z` and asks the online z display, as the
+  // Places the z axis at `z` (mm) and asks the online z display, as the
   // screen's timer does.
   static ZAnswer online_z(double z) {
     intptr_t text = 0;
     int32_t state = 0, step = 0;
     char* step_text = nullptr;
     sim::machine::place(1, z);
-    fnl_OnlineZ(&text, &state, &step, &step_text);
-    return {reinterpret_cast<const char*>(text), state};
+    int first = fnl_OnlineZ(&text, &state, &step, &step_text);
+    return {first, reinterpret_cast<const char*>(text), state};
   }
 };
 
@@ -41,16 +43,28 @@ TEST_F(LiveDisplay, SlideMovingGivesValueTextsAndTheirFirstChangedCharacter) {
   EXPECT_EQ(t.state, 0);
   EXPECT_EQ(t.text, "   12.5000");
   EXPECT_EQ(t.bar, -1);         // no probe read
-  EXPECT_EQ(tick().first, 10);  // nothing changed
+  EXPECT_EQ(tick().first, 11);  // nothing changed: no cell to rewrite
   sim::machine::place(0, 12.5013);
   t = tick();
   EXPECT_EQ(t.text, "   12.5013");
-  EXPECT_EQ(t.first, 8);
+  EXPECT_EQ(t.first, 9);  // positions count from 1
   EXPECT_NEAR(kalk::achswert[4], 12.5013, 1e-9);
   kalk::lauf.nullversatz = 2.5;
   t = tick();
   EXPECT_EQ(t.text, "   10.0013");
-  EXPECT_EQ(t.first, 4);
+  EXPECT_EQ(t.first, 5);
+}
+
+// The online Z display reports its first changed position from 1, so that
+// the first tick, which changes the first character, is a display (0 would
+// mean that no online Z display applies), and an unchanged text is 11.
+TEST_F(LiveDisplay, OnlineZReportsItsFirstChangedPositionFromOne) {
+  kalk::lauf.onlinezanzeige = 1;
+  const ZAnswer first = online_z(10.0);
+  EXPECT_EQ(first.first, 1);
+  EXPECT_EQ(first.text, "   10.0000 ");
+  EXPECT_EQ(online_z(10.0).first, 11);
+  EXPECT_EQ(online_z(10.0025).first, 9);
 }
 
 TEST_F(LiveDisplay, ValuesOfThousandMillimetresAndMoreFitTheirTexts) {

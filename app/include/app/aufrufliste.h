@@ -221,3 +221,28 @@ KUV_NAHTAUFRUF("Fnb_ChartOn", kern_aufrufe, fnb_ChartOn, "integer()")
 // Die Satzfunktion, apart von der Tabelle mit der Satzoption gebunden.
 KUV_SATZAUFRUF("TextAufruf", TextAufruf, "integer(record, integer)")
 // clang-format on
+
+// Nicht erreicht: Funktionen, die gebaut sind, aber von keiner Maske, Regel
+// und keiner Programmfunktion gerufen werden, mit dem Grund. Wer einer von
+// ihnen einen Aufrufer gibt, streicht sie hier.
+// - fnl_MitSeriennummer (Kern, Option 42 "Serial_No="): die Protokolldateien
+//   sollen sie lesen, doch kein Schritt ihrer Typen hängt von der Option ab;
+//   ohne einen solchen Schritt bliebe jeder Aufruf ohne Wirkung.
+// - SetzeVsbVisible (app/objektzugriff.cpp): der einzige benannte Ort ist das
+//   Zurücksetzen der Ergebnisbox, das den senkrechten Rollbalken von
+//   `Ergebnis` ausschaltet; `Ergebnis` ist hier ein Gruppenrahmen, und das Kit
+//   kennt `.vsb_visible` nur bei Listen und Editfeldern.
+// - Abfragecode 89 von Fnl_AskParam2Text (Tarnwig-Anschluss COM1, 2400 Bd,
+//   gerade Parität, 7 Datenbits, 2 Stoppbits): keine Maske fragt ihn ab. Den
+//   Anschluss, auf dem die Mittelwertausgabe (Fenster FMittelwert, Codes 187
+//   und 188, Stellbefehl 58) antwortet, öffnet der Start der Messhardware als
+//   serielle Ausgabe, wenn kuvxp.ini "OutputCom=1" setzt (Einstellungen aus
+//   BAUDRATE=, DATABITS=, PARITY=, STOPBITS=).
+// - fnd_OnlineYWert mit der IBR-Quelle (dort fragt der Messlauf fni_ImmerEins)
+//   und die Jochanzeige von fnl_OnlineZJoke: keine Maske setzt die Quelle des
+//   zweiten Online-Werts oder das Jochgerät, also liest der Lauf sie nie.
+// - Die Online-Z-Anzeige von fnl_OnlineZ (ISMeasProc ruft es in jedem Takt): ihre
+//   Schalter im Laufzustand (onlinezanzeige, lasermessung, messkopfvariante)
+//   setzt kein Teil des Kerns; der Schalter der Konfiguration, den die
+//   Einrichtungsprüfung hält, geht nur in den Online-Merker der Aufgabe.
+//   So bleibt die Anzeige aus, und die Z-Zellen des Messfensters leer.
