@@ -198,15 +198,24 @@ int gutaus_exportieren(char** text, int /*par*/) {
   char kopf[sizeof abfrage.gutausgabetitel + 64];
   std::snprintf(kopf, sizeof kopf, "%s; %s; %d;\n", feldinhalt(abfrage.gutausgabetitel).c_str(),
                 feldinhalt(akt.datum).c_str(), glob.gutanzahl + reihe.ausschussanzahl);
-  // The head line first, then each value file appended with decimal commas
-  // (a missing one is made empty and adds nothing); each step rewrites the
-  // file whole and tells the operator when it cannot.
-  if (!textdatei_schreiben(*text, kopf)) return 0;
-  if (amp.mv == 14) {
-    fni_DateiAnhaengenKomma(gutausdatei, *text, 0);
-  } else if (fni_DateiAnhaengenKomma(gutdatei, *text, 0) == 0) {
-    fni_DateiAnhaengenKomma(ausdatei, *text, 0);
+  // The export is put together in a work file beside it: the head line
+  // first, then each value file appended with decimal commas (a missing one
+  // is made empty and adds nothing). Only a work file made whole replaces
+  // the export, so a step that cannot be written (the operator is told)
+  // leaves the last export as it was.
+  const std::string arbeit = std::string(*text) + "~";
+  bool gut = textdatei_schreiben(arbeit.c_str(), kopf);
+  if (gut && amp.mv == 14) {
+    gut = fni_DateiAnhaengenKomma(gutausdatei, arbeit.c_str(), 0) == 0;
+  } else if (gut) {
+    gut = fni_DateiAnhaengenKomma(gutdatei, arbeit.c_str(), 0) == 0 &&
+          fni_DateiAnhaengenKomma(ausdatei, arbeit.c_str(), 0) == 0;
   }
+  std::string inhalt;
+  if (gut && datei_lesen(arbeit.c_str(), &inhalt) &&
+      !plat::write_file_replacing(*text, {{inhalt.data(), inhalt.size()}}))
+    schreibfehler_melden(*text);
+  plat::remove_file(arbeit.c_str());
   return 0;
 }
 

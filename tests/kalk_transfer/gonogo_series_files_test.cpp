@@ -85,6 +85,29 @@ TEST_F(GoNoGoFiles, PairExportedAndReadBack) {
             " 1,50000\r\n 2,00000\r\n 2,25000\r\n1,75000\r\n1,80000\r\n");
 }
 
+// On a full disk the summary export is not made, and the one before stays
+// whole: no head line alone and no half of the values replace it, and no
+// work file is left beside it.
+TEST_F(GoNoGoFiles, ExportOnAFullDiskKeepsTheLastOne) {
+  write_file(test_folder() + "/gut.tmp", " 1.50000\r\n");
+  write_file(test_folder() + "/aus.tmp", "1.75000\r\n");
+  write_file(test_folder() + "/summary.txt", "last export\r\n");
+  amp.mv = 1;
+  char pfad[200] = "summary.txt";
+  char* p = pfad;
+  // Room for the head line, not for the values.
+  {
+    kuvtest::FullDisk voll(15);
+    EXPECT_EQ(fnl_AskParam2Text(53, &p, 0), 0);
+  }
+  EXPECT_EQ(datei("summary.txt"), "last export\r\n");
+  EXPECT_FALSE(std::filesystem::exists(test_folder() + "/summary.txt~"));
+  EXPECT_FALSE(plat::message_box_log().empty());
+  // With room again the export is made whole.
+  EXPECT_EQ(fnl_AskParam2Text(53, &p, 0), 0);
+  EXPECT_NE(datei("summary.txt").find(" 1,50000\r\n1,75000\r\n"), std::string::npos);
+}
+
 TEST_F(GoNoGoFiles, NoGoPhaseWithoutGoFileStartsEmpty) {
   amp.mv = 1;
   glob.gutanzahl = 0;
