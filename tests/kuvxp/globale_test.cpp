@@ -13,6 +13,7 @@
 
 #include "fixture.h"
 #include "kuvxp_fixture.h"
+#include "lua_globals.h"
 
 namespace {
 
@@ -59,6 +60,105 @@ TEST_F(Globale, OnlyKitAndBoundNames) {
   for (const std::string& n : globale)
     if (!kit_eigene.count(n) && !gebunden.count(n)) fremde.push_back(n);
   EXPECT_EQ(fremde, std::vector<std::string>{});
+}
+
+// Every global name a dialog file's code reads is one the dialog answers:
+// a word of the kit, a bound function or an object's label. The names are
+// taken from the files' compiled code, so a misspelt call in a rule fails
+// here, named by file and line, whether or not a test runs that rule. No
+// dialog file assigns a global by name: a screen's own functions and
+// values stay local.
+TEST_F(Globale, DialogFilesReadOnlyNamesTheDialogAnswers) {
+  const std::set<std::string> kit_eigene = kit_namen();
+  std::set<std::string> bekannt = kit_eigene;
+  const std::set<std::string> gebunden = gebundene_namen();
+  bekannt.insert(gebunden.begin(), gebunden.end());
+  kit = kuvtest::start_program(1.0);
+  ASSERT_TRUE(kit);
+  std::size_t objekte = 0;
+  // The kit's words include its class words, by which the driver lists
+  // the labels.
+  for (const std::string& klasse : kit_eigene)
+    for (const std::string& label : kit->labels(klasse)) {
+      bekannt.insert(label);
+      ++objekte;
+    }
+  ASSERT_GT(objekte, 500u);
+  // Globals a screen file keeps although it should not, each with its file
+  // and why it stands here; one no longer used fails, so that it goes.
+  struct Ausnahme {
+    std::string datei, name, grund;
+    bool gesehen = false;
+  };
+  std::vector<Ausnahme> ausnahmen = {
+      {"parameter.lua", "kegelwinkel_gehalten",
+       "the taper window's rules keep the angle as opened in a global, not in a local of the "
+       "file"},
+  };
+  std::vector<std::string> fremde;
+  std::size_t gelesen = 0;
+  for (const std::string& pfad : kuvtest::dialog_files()) {
+    const std::string name = std::filesystem::path(pfad).filename().string();
+    std::vector<kuvtest::GlobalUse> zugriffe;
+    std::string fehler;
+    ASSERT_TRUE(kuvtest::chunk_globals(kuvtest::read_file(pfad), name, zugriffe, fehler))
+        << name << ": " << fehler;
+    for (const kuvtest::GlobalUse& z : zugriffe) {
+      ++gelesen;
+      bool ausgenommen = false;
+      for (Ausnahme& a : ausnahmen)
+        if (a.datei == name && a.name == z.name) ausgenommen = a.gesehen = true;
+      if (ausgenommen) continue;
+      if (z.write)
+        fremde.push_back(name + ":" + std::to_string(z.line) + ": assigns the global " + z.name);
+      else if (!bekannt.count(z.name))
+        fremde.push_back(name + ":" + std::to_string(z.line) + ": reads the unknown global " +
+                         z.name);
+    }
+  }
+  for (const Ausnahme& a : ausnahmen)
+    if (!a.gesehen) fremde.push_back(a.datei + " no longer uses " + a.name + ": drop its exception");
+  EXPECT_GT(gelesen, 1000u);
+  EXPECT_EQ(fremde, std::vector<std::string>{});
+}
+
+// The reader of compiled chunks finds each kind of access by name with its
+// line, and none where _ENV is indexed by a computed key, also in a
+// function whose constants outgrow an instruction's operand.
+TEST(Chunkglobale, FindsEachAccessByNameWithItsLine) {
+  std::string viele = "local t = {";
+  for (int k = 0; k < 300; ++k) viele += "\"k" + std::to_string(k) + "\", ";
+  viele += "}\nlocal x = spaet\nspaeter = x\nreturn _ENV[t[1]]\n";
+  struct Fall {
+    std::string chunk;
+    std::vector<std::string> zugriffe;  // "name@line" reads, "=name@line" writes
+  };
+  const std::vector<Fall> faelle = {
+      {"return foo", {"foo@1"}},
+      {"local foo = 1\nreturn foo", {}},
+      {"local t = {}\nt.x = bar\nreturn t.y", {"bar@2"}},
+      {"foo = 1", {"=foo@1"}},
+      {"local function f(a)\n  return a.b, c\nend\nreturn f", {"c@2"}},
+      {"return function(self)\n\n  Fnl_Etwas(self.x)\nend", {"Fnl_Etwas@3"}},
+      {"return _ENV.foo, _ENV[\"bar\"]", {"foo@1", "bar@1"}},
+      {"local k = 'foo'\nreturn _ENV[k]", {}},
+      {"for i = 1, 3 do log(i) end", {"log@1"}},
+      {"local s = \"nicht_global\" -- auch_nicht\n--[[ nein ]] return s", {}},
+      {viele, {"spaet@2", "=spaeter@3"}},
+  };
+  for (const Fall& fall : faelle) {
+    std::vector<kuvtest::GlobalUse> zugriffe;
+    std::string fehler;
+    ASSERT_TRUE(kuvtest::chunk_globals(fall.chunk, "fall.lua", zugriffe, fehler)) << fehler;
+    std::vector<std::string> gefunden;
+    for (const kuvtest::GlobalUse& z : zugriffe)
+      gefunden.push_back((z.write ? "=" : "") + z.name + "@" + std::to_string(z.line));
+    EXPECT_EQ(gefunden, fall.zugriffe) << fall.chunk.substr(0, 60);
+  }
+  std::vector<kuvtest::GlobalUse> zugriffe;
+  std::string fehler;
+  EXPECT_FALSE(kuvtest::chunk_globals("return )", "kaputt.lua", zugriffe, fehler));
+  EXPECT_NE(fehler.find("kaputt.lua:1:"), std::string::npos) << fehler;
 }
 
 // Every dialog file but the generated extern lines and the main file is a
