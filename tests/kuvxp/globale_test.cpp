@@ -2,7 +2,9 @@
 // (those an empty dialog has) and the bound functions of the extern lines,
 // nothing else. A screen file keeps its functions local and hands out what
 // other screens call through the table it returns, so a function of a
-// screen that leaks into the globals shows here.
+// screen that leaks into the globals shows here. The names the dialog
+// files' code reads and writes, taken from their compiled code, are those
+// the dialog answers: a misspelt name in a rule shows here too.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -117,7 +119,8 @@ TEST_F(Globale, DialogFilesReadOnlyNamesTheDialogAnswers) {
     }
   }
   for (const Ausnahme& a : ausnahmen)
-    if (!a.gesehen) fremde.push_back(a.datei + " no longer uses " + a.name + ": drop its exception");
+    if (!a.gesehen)
+      fremde.push_back(a.datei + " no longer uses " + a.name + ": drop its exception");
   EXPECT_GT(gelesen, 1000u);
   EXPECT_EQ(fremde, std::vector<std::string>{});
 }

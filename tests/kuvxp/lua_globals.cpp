@@ -151,7 +151,7 @@ void read_function(DumpReader& in, Function& f, int depth) {
   }
   in.text();  // the source name
   f.line_defined = static_cast<int>(in.size());
-  in.size();  // the last line
+  in.size();   // the last line
   in.skip(3);  // parameters, vararg flag, stack size
   const size_t code = in.size();
   for (size_t i = 0; i < code && !in.failed(); ++i) f.code.push_back(in.word());
@@ -228,8 +228,8 @@ std::set<int> jump_targets(const Function& f) {
 // those above it.
 bool writes_no_register(int op) {
   return op == op_setupval || (op >= op_settabup && op <= op_setfield) ||
-         (op >= op_mmbin && op <= op_mmbink) || op == op_close || op == op_tbc ||
-         op == op_jmp || (op >= op_eq && op <= op_test) || (op >= op_return && op <= op_return1) ||
+         (op >= op_mmbin && op <= op_mmbink) || op == op_close || op == op_tbc || op == op_jmp ||
+         (op >= op_eq && op <= op_test) || (op >= op_return && op <= op_return1) ||
          op == op_setlist || op == op_varargprep || op == op_extraarg;
 }
 
@@ -244,7 +244,7 @@ void walk(const Function& f, std::vector<GlobalUse>& uses) {
     name = f.constants[index];
     return true;
   };
-  std::set<int> env_registers;            // registers holding _ENV
+  std::set<int> env_registers;                // registers holding _ENV
   std::map<int, std::string> name_registers;  // registers holding a string constant
   // A name register counts as a key only above the _ENV register: loaded
   // after it, a temporary, not a local that holds a string.

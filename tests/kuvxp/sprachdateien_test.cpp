@@ -126,7 +126,8 @@ TEST(Sprachdateien, ComparisonNamesWhatDiffers) {
       {"Charset_No=0\r\n; Deutsch\r\n#1\r\n1;12;\"Eins\"\r\n2;8;\"Zwei\"\r\n   \"Zeilen\"\r\n"
        "#15\r\n7;22;\"Taste\"\r\n",
        {}},
-      {"#1\n1;12;\"Eins\"\n2;8;\"Zwei\"\n   \"Zeilen\"\n#15\n", {"b.lng lacks #15 entry 7 (a.lng:8)"}},
+      {"#1\n1;12;\"Eins\"\n2;8;\"Zwei\"\n   \"Zeilen\"\n#15\n",
+       {"b.lng lacks #15 entry 7 (a.lng:8)"}},
       {"#1\n1;12;\"Eins\"\n2;8;\"Zwei\"\n   \"Zeilen\"\n#15\n7;22;\"Taste\"\n8;22;\"Neu\"\n",
        {"a.lng lacks #15 entry 8 (b.lng:7)"}},
       {"#1\n1;12;\"Eins\"\n2;8;\"Zwei\"\n#15\n7;24;\"Taste\"\n",
@@ -151,10 +152,10 @@ TEST(Sprachdateien, ShippedFilesHoldTheSameEntries) {
   std::vector<int> unlesbar;
   EXPECT_GT(eintraege(erste, unlesbar).size(), 1000u);
   for (std::size_t k = 1; k < dateien.size(); ++k)
-    EXPECT_EQ(unterschiede(fs::path(dateien[0]).filename().string(), erste,
-                           fs::path(dateien[k]).filename().string(),
-                           kuvtest::read_file(dateien[k])),
-              std::vector<std::string>{});
+    EXPECT_EQ(
+        unterschiede(fs::path(dateien[0]).filename().string(), erste,
+                     fs::path(dateien[k]).filename().string(), kuvtest::read_file(dateien[k])),
+        std::vector<std::string>{});
 }
 
 }  // namespace
