@@ -16,6 +16,9 @@ local meldungen_zeigen, messbed_pruefen, parameterzeilen_erneuern, verfahren_wae
 local drahtverfahren, verfahrensnamen
 local grenzart_zeigen, feldfenster, listenknopf, parametersatz_speichern, parametersatz_laden, kegel_oeffnen
 local kegel_zeigen
+-- The taper angle as the taper window last showed it, which the core keeps
+-- when it refuses a typed one.
+local kegelwinkel_gehalten
 
 local T, P, R, C, E, L, O = statictext, pushbutton, radiobutton, checkbox, edittext, listbox, popup
 

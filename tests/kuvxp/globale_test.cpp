@@ -2,7 +2,9 @@
 // (those an empty dialog has) and the bound functions of the extern lines,
 // nothing else. A screen file keeps its functions local and hands out what
 // other screens call through the table it returns, so a function of a
-// screen that leaks into the globals shows here.
+// screen that leaks into the globals shows here. The names the dialog
+// files' code reads and writes, taken from their compiled code, are those
+// the dialog answers: a misspelt name in a rule shows here too.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -13,6 +15,7 @@
 
 #include "fixture.h"
 #include "kuvxp_fixture.h"
+#include "lua_globals.h"
 
 namespace {
 
@@ -59,6 +62,88 @@ TEST_F(Globale, OnlyKitAndBoundNames) {
   for (const std::string& n : globale)
     if (!kit_eigene.count(n) && !gebunden.count(n)) fremde.push_back(n);
   EXPECT_EQ(fremde, std::vector<std::string>{});
+}
+
+// Every global name a dialog file's code reads is one the dialog answers:
+// a word of the kit, a bound function or an object's label. The names are
+// taken from the files' compiled code, so a misspelt call in a rule fails
+// here, named by file and line, whether or not a test runs that rule. No
+// dialog file assigns a global by name: a screen's own functions and
+// values stay local.
+TEST_F(Globale, DialogFilesReadOnlyNamesTheDialogAnswers) {
+  const std::set<std::string> kit_eigene = kit_namen();
+  std::set<std::string> bekannt = kit_eigene;
+  const std::set<std::string> gebunden = gebundene_namen();
+  bekannt.insert(gebunden.begin(), gebunden.end());
+  kit = kuvtest::start_program(1.0);
+  ASSERT_TRUE(kit);
+  std::size_t objekte = 0;
+  // The kit's words include its class words, by which the driver lists
+  // the labels.
+  for (const std::string& klasse : kit_eigene)
+    for (const std::string& label : kit->labels(klasse)) {
+      bekannt.insert(label);
+      ++objekte;
+    }
+  ASSERT_GT(objekte, 500u);
+  std::vector<std::string> fremde;
+  std::size_t gelesen = 0;
+  for (const std::string& pfad : kuvtest::dialog_files()) {
+    const std::string name = std::filesystem::path(pfad).filename().string();
+    std::vector<kuvtest::GlobalUse> zugriffe;
+    std::string fehler;
+    ASSERT_TRUE(kuvtest::chunk_globals(kuvtest::read_file(pfad), name, zugriffe, fehler))
+        << name << ": " << fehler;
+    for (const kuvtest::GlobalUse& z : zugriffe) {
+      ++gelesen;
+      if (z.write)
+        fremde.push_back(name + ":" + std::to_string(z.line) + ": assigns the global " + z.name);
+      else if (!bekannt.count(z.name))
+        fremde.push_back(name + ":" + std::to_string(z.line) + ": reads the unknown global " +
+                         z.name);
+    }
+  }
+  EXPECT_GT(gelesen, 1000u);
+  EXPECT_EQ(fremde, std::vector<std::string>{});
+}
+
+// The reader of compiled chunks finds each kind of access by name with its
+// line, and none where _ENV is indexed by a computed key, also in a
+// function whose constants outgrow an instruction's operand.
+TEST(Chunkglobale, FindsEachAccessByNameWithItsLine) {
+  std::string viele = "local t = {";
+  for (int k = 0; k < 300; ++k) viele += "\"k" + std::to_string(k) + "\", ";
+  viele += "}\nlocal x = spaet\nspaeter = x\nreturn _ENV[t[1]]\n";
+  struct Fall {
+    std::string chunk;
+    std::vector<std::string> zugriffe;  // "name@line" reads, "=name@line" writes
+  };
+  const std::vector<Fall> faelle = {
+      {"return foo", {"foo@1"}},
+      {"local foo = 1\nreturn foo", {}},
+      {"local t = {}\nt.x = bar\nreturn t.y", {"bar@2"}},
+      {"foo = 1", {"=foo@1"}},
+      {"local function f(a)\n  return a.b, c\nend\nreturn f", {"c@2"}},
+      {"return function(self)\n\n  Fnl_Etwas(self.x)\nend", {"Fnl_Etwas@3"}},
+      {"return _ENV.foo, _ENV[\"bar\"]", {"foo@1", "bar@1"}},
+      {"local k = 'foo'\nreturn _ENV[k]", {}},
+      {"for i = 1, 3 do log(i) end", {"log@1"}},
+      {"local s = \"nicht_global\" -- auch_nicht\n--[[ nein ]] return s", {}},
+      {viele, {"spaet@2", "=spaeter@3"}},
+  };
+  for (const Fall& fall : faelle) {
+    std::vector<kuvtest::GlobalUse> zugriffe;
+    std::string fehler;
+    ASSERT_TRUE(kuvtest::chunk_globals(fall.chunk, "fall.lua", zugriffe, fehler)) << fehler;
+    std::vector<std::string> gefunden;
+    for (const kuvtest::GlobalUse& z : zugriffe)
+      gefunden.push_back((z.write ? "=" : "") + z.name + "@" + std::to_string(z.line));
+    EXPECT_EQ(gefunden, fall.zugriffe) << fall.chunk.substr(0, 60);
+  }
+  std::vector<kuvtest::GlobalUse> zugriffe;
+  std::string fehler;
+  EXPECT_FALSE(kuvtest::chunk_globals("return )", "kaputt.lua", zugriffe, fehler));
+  EXPECT_NE(fehler.find("kaputt.lua:1:"), std::string::npos) << fehler;
 }
 
 // Every dialog file but the generated extern lines and the main file is a
