@@ -346,18 +346,17 @@ int main(int argc, char** argv) {
     for (size_t r = 1; r < run_steps.size(); ++r) rest += whole(run_steps[r]);
     if (run_steps.size() > 1) rest /= (double)(run_steps.size() - 1);
     row("start to main window (kit, load and start rule)", whole(run_steps[0]), rest);
-    std::printf("  %-52s", "  each run");
-    for (double ms : run_ms) std::printf(" %.1f", ms);
-    std::printf(" ms\n");
-    std::printf("  %-52s", "  each run's processor time, all threads");
-    for (double ms : run_cpu_ms) std::printf(" %.1f", ms);
-    std::printf(" ms\n");
-    std::printf("  %-52s", "  each run's processor time, the program's thread");
-    for (double ms : run_main_cpu_ms) std::printf(" %.1f", ms);
-    std::printf(" ms\n");
-    std::printf("  %-52s", "  each run's new pages (minor faults)");
-    for (long n : run_faults) std::printf(" %ld", n);
-    std::printf("\n");
+    // One line of a value per run, in the runs' order (milliseconds to a
+    // tenth, counts whole).
+    auto each_run = [](const char* what, const auto& values, const char* unit) {
+      std::printf("  %-52s", what);
+      for (double v : values) std::printf(*unit ? " %.1f" : " %.0f", v);
+      std::printf("%s\n", unit);
+    };
+    each_run("  each run", run_ms, " ms");
+    each_run("  each run's processor time, all threads", run_cpu_ms, " ms");
+    each_run("  each run's processor time, the program's thread", run_main_cpu_ms, " ms");
+    each_run("  each run's new pages (minor faults)", run_faults, "");
   }
   if (session_runs) {
     std::printf(
