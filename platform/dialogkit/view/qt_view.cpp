@@ -228,10 +228,11 @@ QPixmap picture_of(DM_ID id) {
   std::string name = plat::host_path(t->file.c_str());
   QPixmap picture;
   if (decoding().valid()) decoding().wait();
-  if (auto it = decoded.find(name); it != decoded.end() && still_current(it->second, QFileInfo(QString::fromStdString(name))))
+  const QString path = QString::fromStdString(name);
+  if (auto it = decoded.find(name); it != decoded.end() && still_current(it->second, QFileInfo(path)))
     picture = QPixmap::fromImage(it->second.image);
   else
-    picture = QPixmap(QString::fromStdString(name));
+    picture = QPixmap(path);
   if (!picture.isNull()) pictures[id] = picture;  // a file missing now is looked for again
   return picture;
 }
