@@ -737,7 +737,7 @@ Zeilenwert zeile21(const Satzzeile& z) {
       const int k = begrenzt(serie.fwanzahl, fwpositionen);
       double pos[3];
       for (int i = 0; i < k; ++i) pos[i] = serie.bereichsanfang + serie.fwpositionen[i];
-      char zahl_vorne[16];
+      char zahl_vorne[24];
       std::snprintf(zahl_vorne, sizeof zahl_vorne, "%3d       ", k);
       return gepackt(pos, k, zahl_vorne);
     }
