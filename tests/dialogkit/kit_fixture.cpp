@@ -112,30 +112,35 @@ int toplevel_hook(void* argument, DM_Message* message) {
   return DM_DefaultHook(DM_HOOK_TOPLEVEL, argument, message);
 }
 
+// An empty record of the type: asks the kit for an attribute in that type.
 DM_Value request(uint8_t type) {
   DM_Value r{};
   r.type = type;
   return r;
 }
 
+// A record holding the integer.
 DM_Value integer_value(int32_t v) {
   DM_Value r = request(DT_integer);
   r.value.integer = v;
   return r;
 }
 
+// A record holding the boolean.
 DM_Value boolean_value(int32_t v) {
   DM_Value r = request(DT_boolean);
   r.value.boolean = v;
   return r;
 }
 
+// A record pointing at the caller's text.
 DM_Value text_value(const char* s) {
   DM_Value r = request(DT_string);
   r.value.string = const_cast<char*>(s);
   return r;
 }
 
+// A record of the type (a colour, a tile, an object) holding the object id.
 DM_Value id_value(uint8_t type, DM_ID id) {
   DM_Value r = request(type);
   r.value.id = id;

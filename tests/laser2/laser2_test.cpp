@@ -27,7 +27,9 @@ void install(const std::string& built, const std::string& as) {
 template <auto wrapper_export>
 class WrapperTest : public ::testing::Test {
  protected:
+  // The simulated device library and temperature module as at load.
   void SetUp() override { sim::laser::reset(); }
+  // The export's answer to the two arguments, with out set to 77 before.
   auto call(int what, double value = 0.0) {
     out = 77;
     return wrapper_export(what, value, &out);
