@@ -112,6 +112,41 @@ int toplevel_hook(void* argument, DM_Message* message) {
   return DM_DefaultHook(DM_HOOK_TOPLEVEL, argument, message);
 }
 
+// An empty record of the type: asks the kit for an attribute in that type.
+DM_Value request(uint8_t type) {
+  DM_Value r{};
+  r.type = type;
+  return r;
+}
+
+// A record holding the integer.
+DM_Value integer_value(int32_t v) {
+  DM_Value r = request(DT_integer);
+  r.value.integer = v;
+  return r;
+}
+
+// A record holding the boolean.
+DM_Value boolean_value(int32_t v) {
+  DM_Value r = request(DT_boolean);
+  r.value.boolean = v;
+  return r;
+}
+
+// A record pointing at the caller's text.
+DM_Value text_value(const char* s) {
+  DM_Value r = request(DT_string);
+  r.value.string = const_cast<char*>(s);
+  return r;
+}
+
+// A record of the type (a colour, a tile, an object) holding the object id.
+DM_Value id_value(uint8_t type, DM_ID id) {
+  DM_Value r = request(type);
+  r.value.id = id;
+  return r;
+}
+
 bool log_has(const dialogkit::test::Driver& driver, const std::string& text) {
   for (const std::string& line : driver.log())
     if (line.find(text) != std::string::npos) return true;
@@ -136,12 +171,9 @@ void KitTest::SetUp() {
 }
 
 bool KitTest::start_timer_stopping_after(int ticks) {
-  DM_Value v{};
-  v.type = DT_integer;
-  v.value.integer = ticks;
+  DM_Value v = integer_value(ticks);
   if (DM_SetValue(kit->id("Stopp"), AT_value, 0, &v, 0) != 1) return false;
-  v.type = DT_boolean;
-  v.value.boolean = 1;
+  v = boolean_value(1);
   return DM_SetValue(kit->id("TimTakt"), AT_active, 0, &v, 0) == 1;
 }
 

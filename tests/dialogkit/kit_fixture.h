@@ -43,6 +43,16 @@ std::string source_file(const std::string& name);
 int control_hook(void* argument, DM_Message* message);
 int toplevel_hook(void* argument, DM_Message* message);
 
+// Value records for the kit's calls: an integer, a boolean, a text (the
+// record points at the caller's text) and an object id of the given type
+// (a colour, a tile, ...); request(type) is an empty record of the type,
+// which asks the kit for an attribute in that type.
+DM_Value integer_value(int32_t v);
+DM_Value boolean_value(int32_t v);
+DM_Value text_value(const char* s);
+DM_Value id_value(uint8_t type, DM_ID id);
+DM_Value request(uint8_t type);
+
 // Whether some line of the kit's log holds the text.
 bool log_has(const dialogkit::test::Driver& driver, const std::string& text);
 

@@ -17,27 +17,14 @@
 #include "row_name.h"
 
 using dialogkit::test::Driver;
+using kittest::boolean_value;
 using kittest::calls;
+using kittest::id_value;
+using kittest::integer_value;
 using kittest::KitTest;
 using kittest::log_has;
-
-namespace {
-
-DM_Value integer_value(int32_t v) {
-  DM_Value r{};
-  r.type = DT_integer;
-  r.value.integer = v;
-  return r;
-}
-
-DM_Value text_value(const char* s) {
-  DM_Value r{};
-  r.type = DT_string;
-  r.value.string = const_cast<char*>(s);
-  return r;
-}
-
-}  // namespace
+using kittest::request;
+using kittest::text_value;
 
 TEST_F(KitTest, StartRuleRunsAndVisibleFlagsComeFromTheFile) {
   EXPECT_EQ(kit->integer("Gestartet", AT_value), 1);
@@ -67,8 +54,7 @@ TEST_P(PathNames, ResolveDialogWide) {
     return;
   }
   ASSERT_NE(id, 0u);
-  DM_Value v{};
-  v.type = DT_string;
+  DM_Value v = request(DT_string);
   ASSERT_EQ(DM_GetValue(id, AT_label, 0, &v, 0), 1);
   EXPECT_STREQ(v.value.string, c.label);
 }
@@ -89,20 +75,16 @@ TEST_F(KitTest, SetAndGetOneAttributeByCode) {
   DM_ID id = DM_PathToID(0, "SttGruss");
   DM_Value v = integer_value(55);
   EXPECT_EQ(DM_SetValue(id, AT_xleft, 0, &v, 0), 1);
-  DM_Value out{};
-  out.type = DT_integer;
+  DM_Value out = request(DT_integer);
   ASSERT_EQ(DM_GetValue(id, AT_xleft, 0, &out, 0), 1);
   EXPECT_EQ(out.type, DT_integer);
   EXPECT_EQ(out.value.integer, 55);
   DM_Value t = text_value("Neuer Text");
   EXPECT_EQ(DM_SetValue(id, AT_text, 0, &t, 2), 1);
   EXPECT_EQ(kit->text("SttGruss", AT_text), "Neuer Text");
-  DM_Value vis{};
-  vis.type = DT_boolean;
-  vis.value.boolean = 0;
+  DM_Value vis = boolean_value(0);
   EXPECT_EQ(DM_SetValue(id, AT_visible, 0, &vis, 0), 1);
-  DM_Value got{};
-  got.type = DT_integer;
+  DM_Value got = request(DT_integer);
   ASSERT_EQ(DM_GetValue(id, AT_visible, 0, &got, 0), 1);
   EXPECT_EQ(got.type, DT_boolean);
   EXPECT_EQ(got.value.integer, 0);
@@ -126,8 +108,7 @@ TEST_F(KitTest, EveryObjectAnswersItsClassWordQuietly) {
   };
   kit->clear_log();
   for (const auto& c : cases) {
-    DM_Value v{};
-    v.type = DT_integer;
+    DM_Value v = request(DT_integer);
     ASSERT_EQ(DM_GetValue(DM_PathToID(0, c.path), AT_class, 0, &v, 0), 1) << c.path;
     EXPECT_EQ(v.type, DT_string) << c.path;
     EXPECT_STREQ(v.value.string, c.word) << c.path;
@@ -155,8 +136,7 @@ TEST_P(BadCalls, FailHarmlesslyWithALogLine) {
   DM_Value v = c.text ? text_value("x") : integer_value(3);
   kit->clear_log();
   EXPECT_EQ(DM_SetValue(id, c.attribute, c.index, &v, 0), 0);
-  DM_Value out{};
-  out.type = DT_integer;
+  DM_Value out = request(DT_integer);
   EXPECT_EQ(DM_GetValue(id, c.attribute, c.index + 100, &out, 0), 0);
   EXPECT_TRUE(log_has(*kit, c.logged)) << c.logged;
 }
@@ -207,18 +187,15 @@ TEST_F(KitTest, ValueRecordsHoldPointersAndIdsWhole) {
   static_assert(sizeof(DM_ID) == sizeof(void*));
   static_assert(sizeof(DM_Value::value) >= sizeof(void*));
   DM_ID id = DM_PathToID(0, "SttGruss");
-  DM_Value v{};
-  v.type = DT_string;
+  DM_Value v = request(DT_string);
   ASSERT_EQ(DM_GetValue(id, AT_text, 0, &v, 0), 1);
   const char* first = v.value.string;
   EXPECT_STREQ(first, "Hallo Welt");
-  DM_Value other{};
-  other.type = DT_integer;
+  DM_Value other = request(DT_integer);
   DM_GetValue(id, AT_width, 0, &other, 0);
   DM_GetValue(DM_PathToID(0, "SttEreignis"), AT_text, 0, &other, 0);
   EXPECT_STREQ(first, "Hallo Welt");  // still valid: the attribute did not change
-  DM_Value child{};
-  child.type = DT_object;
+  DM_Value child = request(DT_object);
   ASSERT_EQ(DM_GetValue(DM_PathToID(0, "FHaupt"), AT_child, 2, &child, 0), 1);
   EXPECT_EQ(child.value.id, id);
 }
@@ -239,21 +216,15 @@ TEST_F(KitTest, ListItemsAreCopiedByTheKit) {
 }
 
 TEST_F(KitTest, DefaultObjectsGiveTheirAttributesToTheirClass) {
-  DM_Value white{};
-  white.type = DT_color;
-  white.value.id = DM_PathToID(0, "Weiss");
+  DM_Value white = id_value(DT_color, DM_PathToID(0, "Weiss"));
   ASSERT_EQ(DM_SetValue(DM_PathToID(0, "TESTDLG.WINDOW"), AT_bgc, 0, &white, 0), 1);
   EXPECT_EQ(kit->object_label("FZweit", AT_bgc), "Weiss");
-  DM_Value red{};
-  red.type = DT_color;
-  red.value.id = DM_PathToID(0, "Rot");
+  DM_Value red = id_value(DT_color, DM_PathToID(0, "Rot"));
   ASSERT_EQ(DM_SetValue(DM_PathToID(0, "FHaupt"), AT_bgc, 0, &red, 0), 1);
   EXPECT_EQ(kit->object_label("FHaupt", AT_bgc), "Rot");
   EXPECT_EQ(kit->object_label("SttGruss", AT_bgc), "");
   // A tile is no colour.
-  DM_Value tile{};
-  tile.type = DT_color;
-  tile.value.id = DM_PathToID(0, "Kachel");
+  DM_Value tile = id_value(DT_color, DM_PathToID(0, "Kachel"));
   EXPECT_EQ(DM_SetValue(DM_PathToID(0, "FHaupt"), AT_bgc, 0, &tile, 0), 0);
 }
 
@@ -339,9 +310,7 @@ TEST_F(KitTest, ClosingAWindowRunsItsRuleOrHidesIt) {
   ASSERT_TRUE(kit->close("FZweit"));
   EXPECT_EQ(calls.geschlossen, 1);
   EXPECT_EQ(kit->integer("FZweit", AT_visible), 0);
-  DM_Value on{};
-  on.type = DT_boolean;
-  on.value.boolean = 1;
+  DM_Value on = boolean_value(1);
   ASSERT_EQ(DM_SetValue(kit->id("FDrittes"), AT_visible, 0, &on, 0), 1);
   ASSERT_TRUE(kit->close("FDrittes"));
   EXPECT_EQ(kit->integer("FDrittes", AT_visible), 0);
@@ -350,9 +319,7 @@ TEST_F(KitTest, ClosingAWindowRunsItsRuleOrHidesIt) {
 
 TEST_F(KitTest, TimerRunsItsRuleOnEachTickWhileActive) {
   EXPECT_FALSE(kit->fire_timer("TimTakt"));
-  DM_Value on{};
-  on.type = DT_boolean;
-  on.value.boolean = 1;
+  DM_Value on = boolean_value(1);
   ASSERT_EQ(DM_SetValue(kit->id("TimTakt"), AT_active, 0, &on, 0), 1);
   ASSERT_TRUE(kit->fire_timer("TimTakt"));
   EXPECT_EQ(kit->integer("Takte", AT_value), 1);

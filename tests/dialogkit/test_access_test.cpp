@@ -13,6 +13,7 @@
 #include "library_symbols.h"
 #include "test_access.h"
 
+using kittest::integer_value;
 using kittest::KitTest;
 using kuvtest::object_of;
 
@@ -63,9 +64,7 @@ TEST_F(KitTest, TheAccessReachesTheKitsOwnModel) {
   ASSERT_NE(o, nullptr);
   EXPECT_EQ(o->label, "SttGruss");
   EXPECT_EQ(model.text(*o, AT_text), "Hallo Welt");
-  DM_Value v{};
-  v.type = DT_integer;
-  v.value.integer = 55;
+  DM_Value v = integer_value(55);
   ASSERT_EQ(DM_SetValue(id, AT_xleft, 0, &v, 0), 1);
   EXPECT_EQ(model.integer(*o, AT_xleft), 55);
 }

@@ -19,7 +19,10 @@
 #include "fixture.h"
 #include "kit_fixture.h"
 
+using kittest::boolean_value;
 using kittest::calls;
+using kittest::integer_value;
+using kittest::text_value;
 
 namespace {
 
@@ -84,10 +87,8 @@ TEST_F(ScreenTest, WidgetsFollowTheModel) {
   QWidget* radio = widget_of("RdbA");
   ASSERT_NE(radio, nullptr);
   EXPECT_EQ(radio->geometry(), QRect(10, 16, 80, 20));  // raster 2 x 2 of its group box
-  DM_Value t{};
-  t.type = DT_string;
   char text[] = "Me\xDF";  // the language file's code page
-  t.value.string = text;
+  DM_Value t = text_value(text);
   ASSERT_EQ(DM_SetValue(kit->id("SttGruss"), AT_text, 0, &t, 0), 1);
   auto* label = qobject_cast<QLabel*>(widget_of("SttGruss"));
   ASSERT_NE(label, nullptr);
@@ -118,10 +119,8 @@ TEST_F(ScreenTest, ListsAreShownWithoutAReadPastTheirItems) {
 // visibility and sensitivity as the model changes them at run time.
 TEST_F(ScreenTest, MenuHeadersAndItemsFollowTheModel) {
   EXPECT_EQ(kit->shown("MDatei").text, "Datei");
-  DM_Value t{};
-  t.type = DT_string;
   char header[] = "Fen\xFCster";  // the language file's code page
-  t.value.string = header;
+  DM_Value t = text_value(header);
   ASSERT_EQ(DM_SetValue(kit->id("MDatei"), AT_text, 0, &t, 0), 1);
   EXPECT_EQ(kit->shown("MDatei").text, "Fen\xC3\xBCster");
   // A menu's title is its header: the language texts set it so.
@@ -137,9 +136,7 @@ TEST_F(ScreenTest, MenuHeadersAndItemsFollowTheModel) {
   t.value.string = item;
   ASSERT_EQ(DM_SetValue(kit->id("MItemZweit"), AT_text, 0, &t, 0), 1);
   EXPECT_EQ(kit->shown("MItemZweit").text, "Second window");
-  DM_Value off{};
-  off.type = DT_boolean;
-  off.value.boolean = 0;
+  DM_Value off = boolean_value(0);
   ASSERT_EQ(DM_SetValue(kit->id("MDatei"), AT_visible, 0, &off, 0), 1);
   EXPECT_FALSE(kit->shown("MDatei").visible);
   ASSERT_EQ(DM_SetValue(kit->id("MItemZweit"), AT_sensitive, 0, &off, 0), 1);
@@ -159,10 +156,8 @@ TEST_F(ScreenTest, ShownObjectTellsPlaceTextAndItsExtent) {
   EXPECT_GT(s.text_width, 20);
   EXPECT_LT(s.text_width, s.room_width);
   EXPECT_GT(s.text_height, 5);
-  DM_Value t{};
-  t.type = DT_string;
   std::string longer(80, 'W');
-  t.value.string = longer.data();
+  DM_Value t = text_value(longer.data());
   ASSERT_EQ(DM_SetValue(kit->id("SttGruss"), AT_text, 0, &t, 0), 1);
   EXPECT_GT(kit->shown("SttGruss").text_width, kit->shown("SttGruss").room_width);
   EXPECT_EQ(kit->shown("FHaupt").text, "Hauptfenster");
@@ -230,9 +225,7 @@ TEST_F(ScreenTest, NativeKeysReachTheHooksAndAHeldKeyGivesPressesOnly) {
 }
 
 TEST_F(ScreenTest, QtLoopRunsTimersAndQueuedEventsUntilARuleStopsTheDialog) {
-  DM_Value args[1] = {};
-  args[0].type = DT_integer;
-  args[0].value.integer = 9;
+  DM_Value args[1] = {integer_value(9)};
   ASSERT_EQ(DM_QueueExtEvent(kit->id("FHaupt"), 5, 1, args, 0), 1);
   ASSERT_TRUE(start_timer_stopping_after(2));
   EXPECT_EQ(DM_EventLoop(0), 1);

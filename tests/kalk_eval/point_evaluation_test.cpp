@@ -80,6 +80,36 @@ void kegelgewinde_8(int formel) {
   lesung(0, 0, 0, 20.0, 0.0, 1.0);
 }
 
+// A thread plug gauge of method 3 over 0.866 mm wires, read 10.36 mm,
+// with the pitch diameter and the pitch given.
+void gewinde_3(double flankendurchmesser, double steigung) {
+  amp.mv = 3;
+  akt.massa = flankendurchmesser;
+  akt.draht = 0.866;
+  akt.massb = steigung;
+  messerg[1].anzeige[0] = 10.36;
+}
+
+// A thread ring gauge of method 4 in the sub-method given: pitch diameter
+// 40, pitch 1.5, the ball 0.866025 of ball set 1, which has no flattening.
+void gewindering_4(int uv) {
+  amp.mv = 4;
+  amp.uv = uv;
+  akt.massa = 40.0;
+  akt.massb = 1.5;
+  akt.meku = 0.866025;
+  akt.kugelsatz = 1;
+  kalk::konf.kugelsatzflags[1] = 1;
+}
+
+// Method 19 in the variant given with the fixed offset 0.5, read 1 and 3.
+void ebenen_19(int unterart) {
+  amp.mv = 19;
+  amp.unterart19 = unterart;
+  lauf.bezugsversatz_fest = 0.5;
+  lesung(0, 0, 1.0, 3.0);
+}
+
 struct Zeile {
   const char* name;
   std::function<void()> aufgabe;
@@ -160,13 +190,7 @@ const Zeile zeilen[] = {
     {"M4_ring_gauge_over_two_balls", [] {
        // E = m + B - 0.866025 P plus the lead term (B/2)(P/(pi E))^2
        // cos b cot b of an inner thread: 39.133975 + 0.0000967.
-       amp.mv = 4;
-       amp.uv = 2;
-       akt.massa = 40.0;
-       akt.massb = 1.5;
-       akt.meku = 0.866025;
-       akt.kugelsatz = 1;
-       kalk::konf.kugelsatzflags[1] = 1;
+       gewindering_4(2);
        lauf.einstellmass_innen = 39.5669875;
        lesung(0, 0, 0, 0);
      }, 39.13407, 39.13407, 0.0005, 0.00001},
@@ -223,18 +247,8 @@ const Zeile zeilen[] = {
        akt.nennmass = 25.0;
        lesung(0, 0, 0.001, 0);
      }, 25.001, 0.001, 0.0005},
-    {"M19_variant_1_less_the_offset", [] {
-       amp.mv = 19;
-       amp.unterart19 = 1;
-       lauf.bezugsversatz_fest = 0.5;
-       lesung(0, 0, 1.0, 3.0);
-     }, 1.5, 1.5, -1.0},
-    {"M19_variant_2_plus_the_offset", [] {
-       amp.mv = 19;
-       amp.unterart19 = 2;
-       lauf.bezugsversatz_fest = 0.5;
-       lesung(0, 0, 1.0, 3.0);
-     }, 2.5, 2.5, -1.0},
+    {"M19_variant_1_less_the_offset", [] { ebenen_19(1); }, 1.5, 1.5, -1.0},
+    {"M19_variant_2_plus_the_offset", [] { ebenen_19(2); }, 2.5, 2.5, -1.0},
 };
 
 INSTANTIATE_TEST_SUITE_P(Methods, PointEvaluation, ::testing::ValuesIn(zeilen),
@@ -258,28 +272,14 @@ TEST_F(EvalPoint, GeometriesWithoutSolutionGiveNoResult) {
     const char* was;
     std::function<void()> aufgabe;
   } faelle[] = {
-      {"method 3 with pitch 0", [] {
-         amp.mv = 3;
-         akt.massa = 9.026;
-         akt.draht = 0.866;
-         akt.massb = 0.0;
-         messerg[1].anzeige[0] = 10.36;
-       }},
+      {"method 3 with pitch 0", [] { gewinde_3(9.026, 0.0); }},
       {"method 3 with flank angle 0", [] {
-         amp.mv = 3;
-         akt.massa = 9.026;
-         akt.draht = 0.866;
-         akt.massb = 1.5;
+         gewinde_3(9.026, 1.5);
          akt.flankenwinkel = 0.0;
-         messerg[1].anzeige[0] = 10.36;
        }},
       {"method 3 with no pitch diameter for the flattening", [] {
-         amp.mv = 3;
-         akt.massa = 0.0;
-         akt.draht = 0.866;
-         akt.massb = 1.5;
+         gewinde_3(0.0, 1.5);
          akt.messkraft = 1.0;
-         messerg[1].anzeige[0] = 10.36;
        }},
       {"method 4 with a centre distance shorter than half the lead", [] {
          amp.mv = 4;
@@ -398,13 +398,7 @@ TEST_F(EvalPoint, PointSixOfAReferenceBlockSetTakesTheBlockCoefficient) {
 // nominal pitch diameter 40 by iteration: 40 - 2 B + 0.866025 P - 0.0000967.
 TEST_F(EvalPoint, RingGaugeProbedAtThreePlaces) {
   evaltest::options("PRUEFMASS=1\r\n");
-  amp.mv = 4;
-  amp.uv = 1;
-  akt.massa = 40.0;
-  akt.massb = 1.5;
-  akt.meku = 0.866025;
-  akt.kugelsatz = 1;
-  kalk::konf.kugelsatzflags[1] = 1;  // no flattening
+  gewindering_4(1);
   lesung(0, 0, 0.0, 39.5669875, 39.5669875);
   messerg[1].streuung[0] = 0.0004;
   fnv_PunktAuswerten(1);

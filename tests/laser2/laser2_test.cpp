@@ -20,29 +20,38 @@ void install(const std::string& built, const std::string& as) {
                       kuvtest::read_file(std::string(SIMLIB_DIR) + "/" + built));
 }
 
-class Laser : public ::testing::Test {
+// The fixture of one of the wrapper's exports: the simulated library starts
+// afresh for each case, and call() passes its two arguments to the export
+// with the third, out (the laser's error, the temperature's output), set to
+// 77 before, so that a call that leaves it alone shows.
+template <auto wrapper_export>
+class WrapperTest : public ::testing::Test {
  protected:
+  // The simulated device library and temperature module as at load.
   void SetUp() override { sim::laser::reset(); }
-  int64_t call(int aktion, double wert = 0.0) {
-    error = 77;
-    return usb_laser(aktion, wert, &error);
+  // The export's answer to the two arguments, with out set to 77 before.
+  auto call(int what, double value = 0.0) {
+    out = 77;
+    return wrapper_export(what, value, &out);
   }
-  int32_t error = 0;
+  int32_t out = 0;
 };
+
+using Laser = WrapperTest<usb_laser>;
 
 TEST_F(Laser, ReadBeforeConfigurationGivesMinus8888WithoutAnyCall) {
   install("libsiosusb.so", "libsiosusb.so");
   EXPECT_EQ(call(2), -8888);
-  EXPECT_EQ(error, 1);
+  EXPECT_EQ(out, 1);
   EXPECT_TRUE(sim::laser::calls().empty());
 }
 
 TEST_F(Laser, MissingDeviceLibraryAnswersMinusOne) {
   EXPECT_EQ(call(0), -1);
-  EXPECT_EQ(error, 77);  // left as it was
+  EXPECT_EQ(out, 77);  // left as it was
   EXPECT_EQ(call(1), 0);
   EXPECT_EQ(call(2), -8888);
-  EXPECT_EQ(error, 1);
+  EXPECT_EQ(out, 1);
   EXPECT_EQ(call(3), 0);
 }
 
@@ -87,7 +96,7 @@ TEST_F(Laser, OpenConfigureReadZeroAndClose) {
     sim::laser::sios().record = {c.status, c.scale, c.offset};
     sim::laser::sios().read_answer = c.filled;
     EXPECT_EQ(call(2), c.result) << c.raw << " " << c.status;
-    EXPECT_EQ(error, c.error);
+    EXPECT_EQ(out, c.error);
   }
 
   EXPECT_EQ(call(4, 830.9), 0);
@@ -127,10 +136,10 @@ TEST_F(Laser, MissingReadFunctionReleasesTheLibraryMidRead) {
   call(1);
   sim::laser::sios().record = {0, 2.0, 3.0};
   EXPECT_EQ(call(2), -3);  // raw count 0 when unbound
-  EXPECT_EQ(error, 0);
+  EXPECT_EQ(out, 0);
   EXPECT_EQ(sim::laser::calls().back(), "siosusb:unload");
   EXPECT_EQ(call(2), 0);  // no library: no reading record
-  EXPECT_EQ(error, 1);
+  EXPECT_EQ(out, 1);
 }
 
 TEST_F(Laser, DiagnosticSequenceRunsEveryStepAndKeepsTheFlag) {
@@ -138,7 +147,7 @@ TEST_F(Laser, DiagnosticSequenceRunsEveryStepAndKeepsTheFlag) {
   sim::laser::sios().raw = 250;
   sim::laser::sios().record = {0, 2.0, 0.0};
   EXPECT_EQ(call(7), 500);
-  EXPECT_EQ(error, 77);
+  EXPECT_EQ(out, 77);
   EXPECT_EQ(sim::laser::calls(),
             (Calls{"siosusb:load", "siosusb:GetMAXDevicesNumber", "siosusb:SearchForSIOSDevices",
                    "siosusb:GetDeviceSerialNumber", "siosusb:ConfigUSBDevice", "siosusb:GetMParam",
@@ -152,10 +161,10 @@ TEST_F(Laser, SimulationTakesOverFromThe502ndCall) {
   kuvtest::write_file("kuvxp.ini", "  laser_off = 1\r\n");
   for (int i = 0; i < 501; ++i) ASSERT_EQ(call(2), -8888);
   EXPECT_EQ(call(2), 123456780 + 793);
-  EXPECT_EQ(error, 0);
+  EXPECT_EQ(out, 0);
   EXPECT_EQ(call(2), 123456780 + 2 * 793);
   EXPECT_EQ(call(3), 0);
-  EXPECT_EQ(error, 0);
+  EXPECT_EQ(out, 0);
   int64_t last = 123456780 + 3 * 793;
   while (last <= 200000000) last = call(2);
   EXPECT_EQ(call(2), last + 793 - 793 * 2);  // the step turned at the value past the limit
@@ -188,15 +197,7 @@ TEST_F(Laser, LogStartsAtThe21stZeroCallAndKeepsTheLastEntries) {
   EXPECT_EQ(kuvtest::read_file(log), rewrite);
 }
 
-class Temperature : public ::testing::Test {
- protected:
-  void SetUp() override { sim::laser::reset(); }
-  double call(int type, double x = 0.0) {
-    out = 77;
-    return temp12gn(type, x, &out);
-  }
-  int32_t out = 0;
-};
+using Temperature = WrapperTest<temp12gn>;
 
 TEST_F(Temperature, ReadWithoutModuleGivesMinusOne) {
   EXPECT_EQ(call(3, 0), 0.0);
