@@ -10,19 +10,19 @@
 
 #include "config/setup_internal.h"
 #include "platform/textfile.h"
-#include "run2_fixture.h"
+#include "card_run_fixture.h"
 #include "sim/ik220.h"
 
 namespace {
 
-using run2test::probe_digits;
-using run2test::probe_offset;
-using run2test::Run2Test;
+using cardruntest::probe_digits;
+using cardruntest::probe_offset;
+using cardruntest::CardRunTest;
 
-class GainTest : public Run2Test {
+class GainTest : public CardRunTest {
  protected:
   void SetUp() override {
-    Run2Test::SetUp();
+    CardRunTest::SetUp();
     kalk::lauf.tasterzone = 0;
     kalk::messsystem.tastertyp = 1;
     kalk::lauf.signalperiode = 0.02;  // the counter factor of the signal-checked reading
@@ -31,7 +31,7 @@ class GainTest : public Run2Test {
   void TearDown() override {
     kalk::verstaerkungstest_starten(0);
     kalk::lauf.tasterzone = 0;
-    Run2Test::TearDown();
+    CardRunTest::TearDown();
   }
   struct Shown {
     int state;

@@ -10,13 +10,13 @@
 #include "language_file.h"
 #include "platform/msgbox.h"
 #include "row_name.h"
-#include "run2_fixture.h"
+#include "card_run_fixture.h"
 
 namespace {
 
-using run2test::Run2Test;
+using cardruntest::CardRunTest;
 
-class LiveDisplay : public Run2Test {
+class LiveDisplay : public CardRunTest {
  protected:
   // One answer of the online z display: its first changed position, its
   // text and its state.
@@ -103,7 +103,7 @@ struct ProbeCase {
   int beyond;
 };
 
-class ProbeZones : public Run2Test, public ::testing::WithParamInterface<ProbeCase> {};
+class ProbeZones : public CardRunTest, public ::testing::WithParamInterface<ProbeCase> {};
 
 TEST_P(ProbeZones, DigitsGiveZoneBarAndValue) {
   const ProbeCase& c = GetParam();
@@ -111,7 +111,7 @@ TEST_P(ProbeZones, DigitsGiveZoneBarAndValue) {
   kalk::lauf.tasterzone = 1;
   kalk::lauf.tasterinkrement = 0.0001;
   kalk::lauf.kalibrierzustand = 1;
-  run2test::probe_digits() = c.digits;
+  cardruntest::probe_digits() = c.digits;
   // The IBR probe gives the digits in mm, a quarter digit beyond them so
   // that the core's cut to whole digits keeps them.
   if (c.probe_type == 2)
@@ -141,13 +141,13 @@ TEST_F(LiveDisplay, CalibrationCaptureComputesTheIncrementAndWritesTesaDat) {
   kalk::messsystem.tastertyp = 1;  // the probe on the card
   kalk::lauf.tasterzone = 1;
   kalk::lauf.kalibrierzustand = 4;
-  run2test::probe_digits() = 380;
+  cardruntest::probe_digits() = 380;
   sim::machine::place(0, 50.0);
   tick();
   EXPECT_EQ(kalk::lauf.kalibrierzustand, 1);
   EXPECT_EQ(kalk::lauf.kalibrierdigits[0], 380);
   kalk::lauf.kalibrierzustand = 4;
-  run2test::probe_digits() = -380;
+  cardruntest::probe_digits() = -380;
   sim::machine::place(0, 50.076);
   tick();
   EXPECT_EQ(kalk::lauf.kalibrierzustand, 2);

@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "row_name.h"
-#include "run2_fixture.h"
+#include "card_run_fixture.h"
 
 namespace {
 
-using run2test::Run2Test;
+using cardruntest::CardRunTest;
 
 // The language texts the prompts use, by section and number.
 const int used_texts[][2] = {{2, 7},  {2, 8},  {2, 9},  {2, 10}, {2, 11}, {2, 12}, {2, 29}, {2, 30},
@@ -21,10 +21,10 @@ const int used_texts[][2] = {{2, 7},  {2, 8},  {2, 9},  {2, 10}, {2, 11}, {2, 12
                              {3, 41}, {6, 13}, {6, 40}, {6, 41}, {6, 42}, {6, 43}, {6, 44}, {6, 45},
                              {6, 51}, {8, 10}, {8, 11}, {8, 29}, {8, 30}, {8, 31}};
 
-class Prompts : public Run2Test {
+class Prompts : public CardRunTest {
  protected:
   void SetUp() override {
-    Run2Test::SetUp();
+    CardRunTest::SetUp();
     for (const auto& t : used_texts) {
       char* slot = kalk::sprachtext(t[0], t[1]);
       ASSERT_NE(slot, nullptr) << t[0] << "." << t[1];
@@ -39,7 +39,7 @@ class Prompts : public Run2Test {
   void TearDown() override {
     // The defaults of these slots are empty until a language file is applied.
     for (char* slot : saved_) slot[0] = 0;
-    Run2Test::TearDown();
+    CardRunTest::TearDown();
   }
   struct Prompt {
     std::string l1, l2, l3, point;

@@ -6,17 +6,17 @@
 #include <string>
 
 #include "row_name.h"
-#include "run2_fixture.h"
+#include "card_run_fixture.h"
 
 namespace {
 
-using run2test::Run2Test;
-using run2test::StandMode;
+using cardruntest::CardRunTest;
+using cardruntest::StandMode;
 
-class PointTaking : public Run2Test {
+class PointTaking : public CardRunTest {
  protected:
   void SetUp() override {
-    Run2Test::SetUp();
+    CardRunTest::SetUp();
     series_task(3);
   }
   // A take of the current value after a tick at the slide position x.
@@ -121,8 +121,8 @@ class StandTake : public PointTaking {
 TEST_F(StandTake, CycleReadsTheValueAtContact) {
   EXPECT_NEAR(fnd_StandMesswert(1), 24.5, 1e-9);
   EXPECT_EQ(kalk::lauf.standfehler, 0);
-  ASSERT_FALSE(run2test::stand().states.empty());
-  EXPECT_EQ(run2test::stand().states.front(), 1);
+  ASSERT_FALSE(cardruntest::stand().states.empty());
+  EXPECT_EQ(cardruntest::stand().states.front(), 1);
   act(1);
   ASSERT_EQ(kalk::lauf.punktanzahl, 1);
   EXPECT_NEAR(kalk::lauf.punktwerte[1], 24.5, 1e-9);
@@ -132,7 +132,7 @@ TEST_F(StandTake, ProbingCycleRestsOnTheGauge) {
   options("PROBE_TYPE=1\r\n");
   EXPECT_NEAR(fnd_StandMesswert(1), 24.5, 1e-9);
   EXPECT_EQ(kalk::lauf.standfehler, 0);
-  EXPECT_EQ(run2test::stand().states.front(), 21);
+  EXPECT_EQ(cardruntest::stand().states.front(), 21);
 }
 
 struct FailCase {
@@ -148,7 +148,7 @@ class StandFailures : public StandTake, public ::testing::WithParamInterface<Fai
 TEST_P(StandFailures, FailedCycleIsNoReading) {
   const FailCase& c = GetParam();
   if (c.probing) options("PROBE_TYPE=1\r\n");
-  run2test::stand().mode = c.mode;
+  cardruntest::stand().mode = c.mode;
   kalk::lauf.nullversatz = 0.25;
   EXPECT_DOUBLE_EQ(fnd_StandMesswert(1), c.value);
   EXPECT_EQ(kalk::lauf.standfehler, c.failure);
@@ -167,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
     kuvtest::RowName());
 
 TEST_F(StandTake, OperatorAbortEndsTheLoop) {
-  run2test::stand().mode = StandMode::never;
+  cardruntest::stand().mode = StandMode::never;
   kalk::lauf.standzeitgrenze = 60.0;
   kalk::lauf.standabbruch = 1;
   EXPECT_DOUBLE_EQ(fnd_StandMesswert(1), 100000.0);

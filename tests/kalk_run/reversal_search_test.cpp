@@ -7,17 +7,17 @@
 #include <string>
 
 #include "row_name.h"
-#include "run2_fixture.h"
+#include "card_run_fixture.h"
 
 namespace {
 
-using run2test::Run2Test;
-using run2test::StandMode;
+using cardruntest::CardRunTest;
+using cardruntest::StandMode;
 
-class ReversalSearch : public Run2Test {
+class ReversalSearch : public CardRunTest {
  protected:
   void SetUp() override {
-    Run2Test::SetUp();
+    CardRunTest::SetUp();
     series_task(2);
   }
   static int display(int32_t* state = nullptr) {
@@ -132,14 +132,14 @@ TEST_F(ReversalSearch, StandReversalKeepsTheCurrentValueWhenTheStandGivesNone) {
   kalk::akt.messsystemmodus = 1;
   sim::machine::apply(sim::machine::parse("workpiece=40\n"));
   kalk::achswert[4] = 40.01;
-  run2test::stand().mode = StandMode::error;
+  cardruntest::stand().mode = StandMode::error;
   EXPECT_EQ(fnl_Umkehrtaste(-1), 0);
   EXPECT_DOUBLE_EQ(kalk::achswert[5], 40.01);
-  run2test::stand().mode = StandMode::never;
+  cardruntest::stand().mode = StandMode::never;
   fnl_Umkehrtaste(-2);
   EXPECT_DOUBLE_EQ(kalk::achswert[5], 40.01);
   EXPECT_DOUBLE_EQ(kalk::lauf.umkehrfenster, 0.025);
-  run2test::stand().mode = StandMode::arrives;
+  cardruntest::stand().mode = StandMode::arrives;
   fnl_Umkehrtaste(-1);
   EXPECT_NEAR(kalk::achswert[5], 40.0, 1e-9);
 }
@@ -147,9 +147,9 @@ TEST_F(ReversalSearch, StandReversalKeepsTheCurrentValueWhenTheStandGivesNone) {
 TEST_F(ReversalSearch, LiftEndsOnTheDistanceAndOffLineDoesNothing) {
   kalk::akt.messsystemmodus = 4;
   fnv_StandAbheben(2.0);
-  EXPECT_TRUE(run2test::stand().states.empty());
+  EXPECT_TRUE(cardruntest::stand().states.empty());
   kalk::akt.messsystemmodus = 1;
-  run2test::stand().mode = StandMode::never;
+  cardruntest::stand().mode = StandMode::never;
   fnv_StandAbheben(2.0);  // the stand never lifts: the time limit ends the loop
   EXPECT_EQ(kalk::lauf.standfehler, 3);
 }

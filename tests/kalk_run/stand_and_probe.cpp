@@ -7,9 +7,9 @@
 
 #include "device_journal.h"
 #include "run/device_calls.h"
-#include "run2_fixture.h"
+#include "card_run_fixture.h"
 
-namespace run2test {
+namespace cardruntest {
 
 Stand& stand() {
   static Stand s;
@@ -80,4 +80,4 @@ void stand_and_probe_in_place() {
                        SetTFOffset,         j::SetTFGain,         GetTFResult};
 }
 
-}  // namespace run2test
+}  // namespace cardruntest

@@ -5,13 +5,13 @@
 #include <string>
 
 #include "platform/msgbox.h"
-#include "run2_fixture.h"
+#include "card_run_fixture.h"
 
 namespace {
 
-using run2test::Run2Test;
+using cardruntest::CardRunTest;
 
-class Vibration : public Run2Test {};
+class Vibration : public CardRunTest {};
 
 int count_of(const std::string& text, const std::string& part) {
   int n = 0;
@@ -54,10 +54,10 @@ TEST_F(Vibration, ManualStopWritesEverySampleTakenTheLastOneToo) {
   EXPECT_EQ(boxes.back().text, "Messung beendet-Punkte gespeichert");
 }
 
-class FrameCorrection : public Run2Test {
+class FrameCorrection : public CardRunTest {
  protected:
   void SetUp() override {
-    Run2Test::SetUp();
+    CardRunTest::SetUp();
     kalk::lauf.gestellschalter = 1;
     kalk::akt.temperaturkorrektur = 1;
     kalk::tempeinst.vorhanden = 0;  // the readings stay as the case sets them

@@ -7,11 +7,11 @@
 
 #include "kalk/parameters.h"
 #include "row_name.h"
-#include "run2_fixture.h"
+#include "card_run_fixture.h"
 
 namespace {
 
-using run2test::Run2Test;
+using cardruntest::CardRunTest;
 
 // A finished series of three equal readings.
 void series(double mean) {
@@ -25,10 +25,10 @@ void series(double mean) {
   kalk::lauf.punktstreuung = 0.0;
 }
 
-class PointCompletion : public Run2Test {
+class PointCompletion : public CardRunTest {
  protected:
   void SetUp() override {
-    Run2Test::SetUp();
+    CardRunTest::SetUp();
     kalk::glob.kegelverfahren = 0;
     kalk::akt.mstelle = 0;
     kalk::akt.punkte = 0;
@@ -39,7 +39,7 @@ class PointCompletion : public Run2Test {
   }
   // Whether the stand went through its lift states.
   static bool lifted() {
-    for (int s : run2test::stand().states)
+    for (int s : cardruntest::stand().states)
       if (s >= 11 && s <= 13) return true;
     return false;
   }

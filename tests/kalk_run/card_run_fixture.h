@@ -1,6 +1,6 @@
-// Fixture of the second measuring-run suite: the acquisition suite's
-// fixture with the counter card started, the test program's stand and
-// inductive probe reset, and the page lines, the working decimals and the
+// Fixture of the measuring-run cases with the counter card started: the
+// acquisition suite's fixture with the card started, the test program's
+// stand and inductive probe reset, and the page lines, the working decimals and the
 // set tables that the cases touch restored afterwards.
 #pragma once
 #include <cstring>
@@ -9,7 +9,7 @@
 
 #include "run_fixture.h"
 
-namespace run2test {
+namespace cardruntest {
 
 // How the test program's stand runs its step machine: it arrives (drives
 // the slide onto the gauge under the probe at the contact state), never
@@ -35,7 +35,7 @@ int& probe_offset();
 // the stand's step machine and foot switch and the probe card.
 void stand_and_probe_in_place();
 
-class Run2Test : public runtest::RunTest {
+class CardRunTest : public runtest::RunTest {
  protected:
   void SetUp() override {
     RunTest::SetUp();
@@ -81,4 +81,4 @@ class Run2Test : public runtest::RunTest {
  private:
 };
 
-}  // namespace run2test
+}  // namespace cardruntest
