@@ -4,6 +4,18 @@
 // text, the reversal keys and bar, the window list of the close key, the
 // bounded text of the laser acceptance step and the reset of the remembered
 // texts at a task start.
+//
+// Map of this file, in order: the simulated machine's stand-ins (acceptance,
+// set-up sound, reversal display, laser acceptance) and the fixture
+// (`Messablauf`); the task start, its live values and measuring keys, failed
+// reads, the cells and the reversal keys and bar; the buttons of the first
+// call, the partner in control, the state canvas and the remembered second
+// value; the task prompts (`TaskPrompt`), the point list (`Punktliste`), the
+// result footer (`Ergebnisfuss`), the reversal bar's halves (`Umkehrbalken`);
+// repeat and delete, the keys of a method, the temperature status, the accept
+// and close keys; the diagnostics and laser windows; the chart legend of a
+// series; the special question, the temperature alarm and the end during a
+// point.
 #include <gtest/gtest.h>
 
 #include <cstdio>

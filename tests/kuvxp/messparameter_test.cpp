@@ -3,6 +3,17 @@
 // to the core and show its answer, the set-up check shows its error text;
 // rows beyond the screen's objects are logged, unit labels of an earlier
 // method are hidden, and the value-text reformatter.
+//
+// Map of this file, in order: the fixture (`Messparameter`) and the method's
+// rows, typed fields and texts, points and readings; the tolerance and taper
+// rows (`Messangaben`); the unit key, the set-up check, the sub-methods and
+// special options with their setting standards; the rows' places and units
+// in their boxes and rows beyond a family (`Zeilenueberlauf`); the value-text
+// reformatter (`Werttext`); the loads of a step (`Messlast`); the method
+// canvas (`Verfahrenswahl`); the instrument and measuring-system lists
+// (`Geraetelisten`, `Messsystemlisten`); the set-up check without a setting
+// standard (`OhneEinstellnormal`); and a damaged parameter record refused
+// (`DamagedParameterRecord`).
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -5,6 +5,20 @@
 // five gauge blocks. Each session starts the program in a fresh program
 // folder and ends it; the screenshots of the main screens stay in the build
 // folder.
+//
+// Map of this file, in order: the fixture and the pitch diameter worked by
+// hand from the simulated sizes; the thread plug gauge and its record's date
+// in each language, its protocol row, a point without result and a gauge
+// outside its limits; the gauge taken from the gauge window, the record
+// reopened, the setting standard by reversal search; plain rings and the
+// setting ring added, two standards of one size and a corrected size; the
+// limit gauge's go/no-go values; the gauge-block sets of five blocks and of
+// seven readings per block; the roads without a reading (counter fault, no
+// measuring system) and the temperatures away from 20 degrees; the kit's log,
+// the largest deviation after another gauge and a restart, a value at its
+// limit; the demo under a comma locale, with a counter fault, ten times in a
+// folder, with a full table and at 23 degrees; the gauges of the selection
+// window and a refused size; the instrument reference and the laser run.
 #include <gtest/gtest.h>
 
 #include <algorithm>
