@@ -12,6 +12,7 @@
 #include <cstdlib>
 
 #include "config/configuration_internal.h"
+#include "files/record_columns.h"
 #include "kalk/kalk.h"
 #include "kalk/records.h"
 #include "kalk/zustand.h"
@@ -185,11 +186,7 @@ extern "C" int fnl_EndmassEntfernen(int n, char** texts) {
     auswahl.anzahl = 0;
     start = akt.einstellmass;
   } else {
-    for (int k = n; k < auswahl.anzahl; ++k) {
-      auswahl.werte[k] = auswahl.werte[k + 1];
-      auswahl.schluessel[k] = auswahl.schluessel[k + 1];
-      auswahl.einheiten[k] = auswahl.einheiten[k + 1];
-    }
+    eintraege_nachruecken(n, auswahl.anzahl, auswahl.werte, auswahl.schluessel, auswahl.einheiten);
     if (auswahl.anzahl > 0) --auswahl.anzahl;
   }
   auswahl.summe = start;

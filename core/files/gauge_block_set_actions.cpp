@@ -16,6 +16,7 @@
 
 #include "config/configuration_internal.h"
 #include "files/gauge_block_sets_internal.h"
+#include "files/record_columns.h"
 #include "iso/iso.h"
 #include "kalk/kalk.h"
 #include "kalk/zustand.h"
@@ -112,17 +113,10 @@ void block_hinzufuegen(char** p, char** q, char** r, char** t) {
 // measured of them. Any other index changes nothing.
 void block_entfernen(int index) {
   if (index < 1 || index > satz.anzahl) return;
-  for (int i = index - 1; i + 1 < satz.anzahl; ++i) {
-    satz.nennmass[i] = satz.nennmass[i + 1];
-    satz.oben[i] = satz.oben[i + 1];
-    satz.unten[i] = satz.unten[i + 1];
-    satz.dritt[i] = satz.dritt[i + 1];
-    satz.referenz[i] = satz.referenz[i + 1];
-    std::memcpy(satzwerte.messwert[i], satzwerte.messwert[i + 1], sizeof satzwerte.messwert[i]);
-    std::memcpy(zweitwerte.messwert[i], zweitwerte.messwert[i + 1], sizeof zweitwerte.messwert[i]);
-    std::memcpy(satzwerte.ergebnis[i], satzwerte.ergebnis[i + 1], sizeof satzwerte.ergebnis[i]);
-    for (auto& a : satzwerte.abbild) a[i] = a[i + 1];
-  }
+  eintraege_nachruecken(index - 1, satz.anzahl - 1, satz.nennmass, satz.oben, satz.unten,
+                        satz.dritt, satz.referenz, satzwerte.messwert, zweitwerte.messwert,
+                        satzwerte.ergebnis);
+  for (auto& a : satzwerte.abbild) eintraege_nachruecken(index - 1, satz.anzahl - 1, a);
   --satz.anzahl;
 }
 
@@ -327,11 +321,8 @@ void referenz_hinzufuegen(char** p, char** q, char** r) {
 // Removes entry index (1-based) of the base set, the later entries moving up.
 void referenz_entfernen(int index) {
   if (index < 1 || index > basissatz.anzahl) return;
-  for (int i = index - 1; i + 1 < basissatz.anzahl; ++i) {
-    basissatz.nennmass[i] = basissatz.nennmass[i + 1];
-    basissatz.abweichung[i] = basissatz.abweichung[i + 1];
-    std::memcpy(basissatz.text[i], basissatz.text[i + 1], sizeof basissatz.text[i]);
-  }
+  eintraege_nachruecken(index - 1, basissatz.anzahl - 1, basissatz.nennmass, basissatz.abweichung,
+                        basissatz.text);
   --basissatz.anzahl;
 }
 

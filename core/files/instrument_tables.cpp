@@ -10,6 +10,7 @@
 
 #include "config/configuration_internal.h"
 #include "files/instrument_internal.h"
+#include "files/record_columns.h"
 #include "kalk/kalk.h"
 #include "kalk/records.h"
 #include "kalk/zustand.h"
@@ -269,13 +270,7 @@ void einfuegen(double v, double zweit, double dritt, const char* name) {
 // Deletes entry a; nothing outside 1..count.
 void loeschen(int a) {
   if (a < 1 || a > ak.anzahl) return;
-  for (int i = a; i < ak.anzahl; ++i) {
-    ak.wert[i] = ak.wert[i + 1];
-    ak.zweit[i] = ak.zweit[i + 1];
-    ak.dritt[i] = ak.dritt[i + 1];
-    ak.herkunft[i] = ak.herkunft[i + 1];
-    std::memcpy(ak.name[i], ak.name[i + 1], sizeof ak.name[i]);
-  }
+  eintraege_nachruecken(a, ak.anzahl, ak.wert, ak.zweit, ak.dritt, ak.herkunft, ak.name);
   ak.herkunft[ak.anzahl] = 0;
   --ak.anzahl;
   // The entries behind the deleted one moved one place up.

@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "config/parameter_internal.h"
+#include "files/record_columns.h"
 #include "kalk/configuration.h"
 #include "kalk/kalk.h"
 #include "kalk/zustand.h"
@@ -118,13 +119,8 @@ void aufnehmen(int typ, int n) {
 // Removes reading i (1..count); the readings after it move down.
 void loeschen(int index) {
   if (index < 1 || index > lauf.punktanzahl) return;
-  for (int i = index; i < lauf.punktanzahl; ++i) {
-    lauf.punktwerte[i] = lauf.punktwerte[i + 1];
-    lauf.punktz[i] = lauf.punktz[i + 1];
-    lauf.punkty[i] = lauf.punkty[i + 1];
-    lauf.punkttaster[i] = lauf.punkttaster[i + 1];
-    lauf.punktzweit[i] = lauf.punktzweit[i + 1];
-  }
+  eintraege_nachruecken(index, lauf.punktanzahl, lauf.punktwerte, lauf.punktz, lauf.punkty,
+                        lauf.punkttaster, lauf.punktzweit);
   --lauf.punktanzahl;
 }
 
