@@ -40,7 +40,6 @@ using namespace kalk;
 
 namespace {
 
-constexpr const char* gutdatei = "gutaus.tmp";
 constexpr const char* wordordner = "C:\\DASO_MS_Transfer\\DASO-Word\\";
 constexpr const char* leerspalte = "        -";
 constexpr const char* keinwert = "-";  // a value not measured
@@ -415,7 +414,7 @@ int stiftzeile(int index) {
 // number, 0 when nothing was written.
 int gutwerte_schreiben() {
   int anzahl = 0;
-  const bool gut = datei_ersetzen(gutdatei, [&anzahl](FILE* f) {
+  const bool gut = datei_ersetzen(gutaus_datei, [&anzahl](FILE* f) {
     for (int i = 0; i < satz.anzahl && i < SATZSLOTS; ++i)
       for (int k = 0; k < messwertanzahl(i); ++k, ++anzahl)
         std::fprintf(f, "%.5f\n", satzwerte.messwert[i][k]);

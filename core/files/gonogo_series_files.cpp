@@ -27,7 +27,6 @@ namespace {
 
 constexpr const char* gutdatei = "gut.tmp";
 constexpr const char* ausdatei = "aus.tmp";
-constexpr const char* gutausdatei = "gutaus.tmp";
 constexpr const char* exportvorsatz = "C:\\DASO_MS_Transfer\\Export\\mr_";
 constexpr const char* leerzeile = "      \n";  // marks an empty series
 constexpr const char* serienliste_datei = "dbw\\serie.txt";
@@ -185,9 +184,9 @@ int gutaus_schreiben(char** text, int /*par*/) {
   std::snprintf(zahl, sizeof zahl, "%d", glob.gutanzahl + reihe.ausschussanzahl);
   text_kopieren(text, zahl);
   const std::string neu = mit_crlf(werte);
-  if (!plat::write_file_replacing(gutausdatei,
+  if (!plat::write_file_replacing(gutaus_datei,
                                   {{gutaus.data(), gutaus.size()}, {neu.data(), neu.size()}}))
-    schreibfehler_melden(gutausdatei);
+    schreibfehler_melden(gutaus_datei);
   return 0;
 }
 
@@ -206,7 +205,7 @@ int gutaus_exportieren(char** text, int /*par*/) {
   const std::string arbeit = std::string(*text) + "~";
   bool gut = textdatei_schreiben(arbeit.c_str(), kopf);
   if (gut && amp.mv == 14) {
-    gut = fni_DateiAnhaengenKomma(gutausdatei, arbeit.c_str(), 0) == 0;
+    gut = fni_DateiAnhaengenKomma(gutaus_datei, arbeit.c_str(), 0) == 0;
   } else if (gut) {
     gut = fni_DateiAnhaengenKomma(gutdatei, arbeit.c_str(), 0) == 0 &&
           fni_DateiAnhaengenKomma(ausdatei, arbeit.c_str(), 0) == 0;

@@ -59,6 +59,10 @@ bool datei_ersetzen_roh(const char* pfad, bool (*schreiben)(FILE*, void*), void*
 // shown (the file of the task before is taken away).
 constexpr int ergebnis_nicht_gezeigt = 68;
 
+// The go/no-go value file: the values of a go/no-go series, or every
+// block's readings of a gauge-block set, which the outside systems read.
+constexpr const char* gutaus_datei = "gutaus.tmp";
+
 // Tells the operator in a message box that the file `pfad` could not be
 // written (a full disk, say), with the language text `nachsatz` of section
 // 13 after it (64: its old content is kept; 68: the task's result is not
