@@ -21,7 +21,12 @@
 // font database, the dialog's pictures, symbols bound for the first time)
 // beside the mean of the later runs, and their ratio. The program folder has
 // had its first start before, in a process of its own, as an installed
-// program has at an operator's start.
+// program has at an operator's start. The new pages of each run, of the
+// process and of the program's own thread, show what the first run pays for
+// memory touched the first time: the heap the start fills (the dialog's
+// objects, its rules' state, Qt's widgets) is new to the first run only, and
+// each of its pages costs a page fault, which on a virtual machine takes
+// some microseconds.
 #include <benchmark/benchmark.h>
 #include <dlfcn.h>
 #include <sys/resource.h>
@@ -63,6 +68,7 @@ std::vector<double> run_ms;  // each run's kit start, load and start rule
 std::vector<double> run_cpu_ms;
 std::vector<double> run_main_cpu_ms;  // the processor time of the program's own thread
 std::vector<long> run_faults;
+std::vector<long> run_main_faults;  // those of the program's own thread
 
 // The processor time of the calling thread in milliseconds.
 double thread_cpu_ms() {
@@ -174,8 +180,9 @@ void StartToMainWindow(benchmark::State& state) {
   kern_aufrufe.fni_TypMessgeraet = timed_instrument_setup;
   for (auto _ : state) {
     run_steps.emplace_back();
-    rusage u0{};
+    rusage u0{}, main_u0{};
     getrusage(RUSAGE_SELF, &u0);
+    getrusage(RUSAGE_THREAD, &main_u0);
     double main0 = thread_cpu_ms();
     auto t0 = Clock::now();
     auto kit = std::make_unique<dialogkit::test::Driver>(true);
@@ -198,13 +205,15 @@ void StartToMainWindow(benchmark::State& state) {
         steps["start dialog"] - steps["  start sequence (ISSprache0)"];
     steps["  start events to idle"] = steps["start rule to main window"] - steps["start dialog"];
     run_ms.push_back(std::chrono::duration<double, std::milli>(t3 - t0).count());
-    rusage u1{};
+    rusage u1{}, main_u1{};
     getrusage(RUSAGE_SELF, &u1);
+    getrusage(RUSAGE_THREAD, &main_u1);
     auto ms = [](const timeval& a, const timeval& b) {
       return (double)(b.tv_sec - a.tv_sec) * 1e3 + (double)(b.tv_usec - a.tv_usec) / 1e3;
     };
     run_cpu_ms.push_back(ms(u0.ru_utime, u1.ru_utime) + ms(u0.ru_stime, u1.ru_stime));
     run_faults.push_back(u1.ru_minflt - u0.ru_minflt);
+    run_main_faults.push_back(main_u1.ru_minflt - main_u0.ru_minflt);
     run_main_cpu_ms.push_back(thread_cpu_ms() - main0);
     ++runs;
     state.PauseTiming();
@@ -357,6 +366,7 @@ int main(int argc, char** argv) {
     each_run("  each run's processor time, all threads", run_cpu_ms, " ms");
     each_run("  each run's processor time, the program's thread", run_main_cpu_ms, " ms");
     each_run("  each run's new pages (minor faults)", run_faults, "");
+    each_run("  each run's new pages, the program's thread", run_main_faults, "");
   }
   if (session_runs) {
     std::printf(
