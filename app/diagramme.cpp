@@ -30,15 +30,6 @@ constexpr double zeichen_zaehler = 5715.0;
 // Die Kennung einer Ressource des Dialogs.
 DM_ID ressource(const char* name) { return kit_aufrufe.DM_PathToID(0, name); }
 
-// Die Breite eines Objekts in Dialogeinheiten (0, wenn das Kit nicht
-// antwortet).
-int objektbreite(DM_ID objekt) {
-  DM_Value v{};
-  v.type = DT_integer;
-  if (!kit_aufrufe.DM_GetValue(objekt, AT_width, 0, &v, 0)) return 0;
-  return v.value.integer;
-}
-
 // Eine Zahl als Beschriftung: Breite 1, die Nachkommastellen, ohne
 // führende Leerzeichen.
 void beschriftung(char* text, size_t groesse, double wert, int nachkomma) {
@@ -89,7 +80,7 @@ int ISGrafikHeadline(DM_ID schrift) {
 // Ergebnis: das Ergebnis des Neuzeichnens.
 int ISGrafikLinie(int art, DM_ID c, DM_ID achsenschrift, DM_ID textschrift, DM_ID kachel) {
   int a = art != 0 ? 1 : 0;
-  int breite = objektbreite(c);
+  int breite = HoleZahlVon(c, AT_width);
   int x0 = breite > 0 ? rand_zaehler / breite : 0;
   int cw = breite > 0 ? static_cast<int>(std::floor(zeichen_zaehler / breite + 0.5)) : 0;
   int y0 = diagramm_unten;

@@ -443,9 +443,6 @@ int ISGrafikKreis(DM_ID flaeche, int zustand, DM_ID farbe1, DM_ID farbe2, DM_ID 
     kit_aufrufe.FG_Line(flaeche, 0, 0, 57, 44);
     kit_aufrufe.FG_Icon(flaeche, 0, 0, symbol);
   }
-  DM_Value v{};
-  v.type = DT_boolean;
-  v.value.boolean = zustand != 0;
-  kit_aufrufe.DM_SetValue(flaeche, AT_visible, 0, &v, 0);
+  SetzeZahlAn(flaeche, AT_visible, DT_boolean, zustand != 0);
   return kit_aufrufe.FG_RefreshCanvas(flaeche);
 }

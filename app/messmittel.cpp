@@ -76,6 +76,13 @@ void kappen(int kappe) {
   if (char* zeile = KernZeile(kappe + 1)) plat::copy_text(zeile, 2, " ");
 }
 
+// Füllt die Liste aus den Zeilen des Kerns ohne Auswahl und setzt ihr
+// .userdata auf 0: die Liste steht wie neu geladen.
+void liste_neu_laden(const char* liste) {
+  ListeAusZeilen(liste, 0);
+  SetzeUserdata(liste, 0, 0);
+}
+
 // Füllt die Liste aus den Zeilen des Kerns (ohne Auswahl) und wendet
 // Auswahlregel A an: bei Art 4 wird der kleinere von Anzahl und Einträgen
 // aktiv, sonst keiner, und der Knopf wird unempfindlich.
@@ -176,21 +183,18 @@ int GNSetPositions(int was, char** datei) {
     case 1: kern_aufrufe.fnl_SatzAktion(1, 0, &namenszeiger, &z[1], &z[2], &z[3], &z[4]); break;
     case 2:
       kern_aufrufe.fnl_SatzAktion(0, 0, &namenszeiger, &z[1], &z[2], &z[3], &z[4]);
-      ListeAusZeilen(objekte::LstbSatz, 0);
-      SetzeUserdata(objekte::LstbSatz, 0, 0);
+      liste_neu_laden(objekte::LstbSatz);
       SetzeText(objekte::SttSetBn, h.text(3), 0);
       break;
     case 20:
     case 200:
       kern_aufrufe.fnl_SatzAktion(20, was == 200 ? 1 : 0, &namenszeiger, &z[1], &z[2], &z[3],
                                   &z[4]);
-      ListeAusZeilen(objekte::LstbRefSatz, 0);
-      SetzeUserdata(objekte::LstbRefSatz, 0, 0);
+      liste_neu_laden(objekte::LstbRefSatz);
       break;
     default:
       kern_aufrufe.fnl_SatzAktion(0, 0, &namenszeiger, &z[1], &z[2], &z[3], &z[4]);
-      ListeAusZeilen(objekte::LstbF01, 0);
-      SetzeUserdata(objekte::LstbF01, 0, 0);
+      liste_neu_laden(objekte::LstbF01);
       break;
   }
   return 0;
@@ -312,8 +316,7 @@ int ISPosAnzMM(int art) {
     }
   }
   if (modus != 1 && modus != 5 && modus != 6) SetzeText(objekte::SttRec3_Me, t.text(1), 0);
-  ListeAusZeilen(objekte::LstbPr, 0);
-  SetzeUserdata(objekte::LstbPr, 0, 0);
+  liste_neu_laden(objekte::LstbPr);
   int v = modus == 0 || modus == 2 ? 1 : 0;
   for (int k = 1; k <= 16; ++k) {
     SetzeVisible(positionsobjekte[k - 1], v, 0);

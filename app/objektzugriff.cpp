@@ -33,10 +33,7 @@ int setzoption(int option) { return option == 1 ? 2 : 0; }
 
 // Setzt ein Attribut mit einem Ganzzahl-, Wahrheits- oder Aufzählungswert.
 int setze_zahl(const char* name, DM_Attribute attribut, uint8_t typ, int wert, int index, int option) {
-  DM_Value v{};
-  v.type = typ;
-  v.value.integer = wert;
-  return kit_aufrufe.DM_SetValue(kit_aufrufe.DM_PathToID(0, name), attribut, index, &v, option);
+  return SetzeZahlAn(kit_aufrufe.DM_PathToID(0, name), attribut, typ, wert, index, option);
 }
 
 // Setzt ein Textattribut.
@@ -61,11 +58,27 @@ bool hole_wert(const char* name, DM_Attribute attribut, uint8_t typ, DM_Value& v
 
 // Liest ein Zahlenattribut; 0, wenn das Kit nicht antwortet.
 int hole_zahl(const char* name, DM_Attribute attribut) {
-  DM_Value v;
-  return hole_wert(name, attribut, DT_integer, v) ? v.value.integer : 0;
+  return HoleZahlVon(kit_aufrufe.DM_PathToID(0, name), attribut);
 }
 
 }  // namespace
+
+// Setzt ein Attribut des Objekts mit der Kennung objekt auf einen Ganzzahl-,
+// Wahrheits- oder Aufzählungswert vom Typ typ; das Ergebnis des Kits.
+int SetzeZahlAn(DM_ID objekt, DM_Attribute attribut, uint8_t typ, int wert, int index, int option) {
+  DM_Value v{};
+  v.type = typ;
+  v.value.integer = wert;
+  return kit_aufrufe.DM_SetValue(objekt, attribut, index, &v, option);
+}
+
+// Liest ein Zahlenattribut des Objekts mit der Kennung objekt; 0, wenn das
+// Kit nicht antwortet.
+int HoleZahlVon(DM_ID objekt, DM_Attribute attribut, int index) {
+  DM_Value v{};
+  v.type = DT_integer;
+  return kit_aufrufe.DM_GetValue(objekt, attribut, index, &v, 0) ? v.value.integer : 0;
+}
 
 // Setzt ein Attribut auf eine Kennung des Kits (Farbe, Kachel) vom Typ typ.
 int SetzeKennung(const char* name, DM_Attribute attribut, uint8_t typ, DM_ID kennung) {

@@ -180,19 +180,9 @@ void anwenden(const Einrichtung& e) {
 
 // --- Skalierung über die Objekte selbst ---
 
-// Der ganzzahlige Wert eines Attributs eines Objekts, 0 wenn es keinen gibt.
-int zahl(DM_ID objekt, DM_Attribute attribut, int index = 0) {
-  DM_Value v{};
-  v.type = DT_integer;
-  return kit_aufrufe.DM_GetValue(objekt, attribut, index, &v, 0) ? v.value.integer : 0;
-}
-
 // Setzt ein ganzzahliges Attribut eines Objekts.
 void setze(DM_ID objekt, DM_Attribute attribut, int wert) {
-  DM_Value v{};
-  v.type = DT_integer;
-  v.value.integer = wert;
-  kit_aufrufe.DM_SetValue(objekt, attribut, 0, &v, 0);
+  SetzeZahlAn(objekt, attribut, DT_integer, wert);
 }
 
 // Ob name unter den anzahl Namen ist.
@@ -204,7 +194,7 @@ bool ist(const char* name, const char* const* namen, size_t anzahl) {
 
 // Kinder eines Objekts; die Gruppen, die HoleChildcount sperrt, haben keine.
 int kinderzahl(DM_ID objekt, const char* name) {
-  return HoleChildcount(name) == 0 ? 0 : zahl(objekt, AT_childcount);
+  return HoleChildcount(name) == 0 ? 0 : HoleZahlVon(objekt, AT_childcount);
 }
 
 // Ob ein Objekt eine Lage auf dem Bildschirm hat: Menüleisten, Menüs,
@@ -246,11 +236,11 @@ void kinder_durchlaufen(DM_ID eltern, int anzahl, int erstes, F f) {
 // Skaliert Breite und Höhe eines Objekts mit dem Bildschirmfaktor, mit lage
 // auch seine Lage.
 void skaliere(DM_ID o, bool lage = true) {
-  setze(o, AT_width, ISISAPos(zahl(o, AT_width)));
-  setze(o, AT_height, ISISAPos(zahl(o, AT_height)));
+  setze(o, AT_width, ISISAPos(HoleZahlVon(o, AT_width)));
+  setze(o, AT_height, ISISAPos(HoleZahlVon(o, AT_height)));
   if (!lage) return;
-  setze(o, AT_xleft, ISISAPos(zahl(o, AT_xleft)));
-  setze(o, AT_ytop, ISISAPos(zahl(o, AT_ytop)));
+  setze(o, AT_xleft, ISISAPos(HoleZahlVon(o, AT_xleft)));
+  setze(o, AT_ytop, ISISAPos(HoleZahlVon(o, AT_ytop)));
 }
 
 // Setzt das Raster eines Objekts, skaliert.
@@ -314,7 +304,7 @@ void ebene2(DM_ID eltern, const char* eltern_name, bool nur_letztes) {
 void dialog_skalieren() {
   static const char* const nur_raster[] = {objekte::FConf1, objekte::FConf4, objekte::FSet3};
   DM_ID dialog = kit_aufrufe.DM_PathToID(0, objekte::KUVXP);
-  kinder_durchlaufen(dialog, zahl(dialog, AT_childcount), 1, [](DM_ID k, const char* name) {
+  kinder_durchlaufen(dialog, HoleZahlVon(dialog, AT_childcount), 1, [](DM_ID k, const char* name) {
     if (std::strcmp(name, objekte::Messagebox1) == 0) return;
     if (ist(name, nur_raster, std::size(nur_raster))) {
       raster(k, 10, 16);
@@ -402,7 +392,7 @@ void ISStartKonfiguration() {
     DM_ID fset1 = kit_aufrufe.DM_PathToID(0, objekte::FSet1);
     for (int i = 4; i <= 14; ++i) {
       DM_ID k = kind(fset1, i);
-      if (k) setze(k, AT_ytop, zahl(k, AT_ytop) - 2);
+      if (k) setze(k, AT_ytop, HoleZahlVon(k, AT_ytop) - 2);
     }
   }
   for (const Einrichtung& e : einrichtung)

@@ -97,12 +97,7 @@ void ISTippbetrieb(bool losgelassen, bool plus) {
 int ShowKopp(int typ) {
   if (typ != 1 && typ != 2) return 1;
   DM_ID dialog = kit_aufrufe.DM_PathToID(0, objekte::KUVXP);
-  int anzahl = 0;
-  {
-    DM_Value v{};
-    v.type = DT_integer;
-    if (kit_aufrufe.DM_GetValue(dialog, AT_childcount, 0, &v, 0)) anzahl = v.value.integer;
-  }
+  int anzahl = HoleZahlVon(dialog, AT_childcount);
   for (int i = 1; i <= anzahl; ++i) {
     DM_Value kind{};
     kind.type = DT_object;
@@ -110,10 +105,7 @@ int ShowKopp(int typ) {
     if (!shell.rahmenfenster || kit_aufrufe.DM_GetToolkitData(
                                     kind.value.id, DM_TOOLKIT_WINDOW_HANDLE) != shell.rahmenfenster)
       continue;
-    DM_Value sichtbar{};
-    sichtbar.type = DT_boolean;
-    sichtbar.value.boolean = typ == 2;
-    kit_aufrufe.DM_SetValue(kind.value.id, AT_visible, 0, &sichtbar, 2);
+    SetzeZahlAn(kind.value.id, AT_visible, DT_boolean, typ == 2, 0, 2);
     break;
   }
   return 1;

@@ -389,12 +389,7 @@ int DDEMessen(void* fenster, int k, void* partnerfenster) {
 }
 
 // Verbirgt das Fenster eines Dialogobjekts.
-int DDEEndeMessen(DM_ID objekt) {
-  DM_Value v{};
-  v.type = DT_boolean;
-  v.value.boolean = 0;
-  return kit_aufrufe.DM_SetValue(objekt, AT_visible, 0, &v, 0);
-}
+int DDEEndeMessen(DM_ID objekt) { return SetzeZahlAn(objekt, AT_visible, DT_boolean, 0); }
 
 // Das Ende-Ereignis eines Partners an FKuv.
 int DDETerminateMessen(void) { return SendeEreignis(objekte::FKuv, 10, ereignis_ende); }

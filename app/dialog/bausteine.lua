@@ -9,7 +9,7 @@ local bildschirm = {}
 
 -- The helpers below, handed out in the table this file returns.
 local teile, verbinde, schliesst, zeigt, verborgene_texte, ohne_blanks, getippte_zahl, oeffnet, bedienfenster,
-    gruppe, mit_kindern, fenster, zeilen, tasten, meldungen, meldung
+    gruppe, mit_kindern, fenster, zeilen, tasten, meldungen, meldung, variablen_dazu
 local fensteroeffner, fensterliste, modul
 
 -- The tables the screen files hand out, by file name.
@@ -180,17 +180,23 @@ end
 
 local T, P, R, C, E, L, O = statictext, pushbutton, radiobutton, checkbox, edittext, listbox, popup
 
+-- Adds to the list o one dialog variable per name of namen, in their order,
+-- of the kit's type typ ("string" or "integer") with that type's empty start
+-- value ("" or 0).
+function variablen_dazu(o, typ, namen)
+  local start = typ == "integer" and 0 or ""
+  for _, n in ipairs(namen) do o[#o + 1] = variable(n) { type = typ, value = start } end
+end
+
 -- Texts the rules and the program read: the messages of the message box
 -- (their text is the dialog variable's value, which the language sets) and
 -- two plain message resources.
 function meldungen()
   local o = {}
-  for _, n in ipairs({ "AusschussStopp", "Aussend", "EXPORT", "FehlerText", "GageFalse", "Ggrad", "Gordn", "Gost",
-                       "Hinweis", "IBR_Referenz", "IMPORT", "INCH", "Kernd", "MM", "MbedFalse", "MessenStopp",
-                       "NoIdentification", "OhneMesssystem", "PosConey", "PosConez", "TFeldFalse", "Warnung",
-                       "WarnungCrossOver" }) do
-    o[#o + 1] = variable(n) { type = "string", value = "" }
-  end
+  variablen_dazu(o, "string", { "AusschussStopp", "Aussend", "EXPORT", "FehlerText", "GageFalse", "Ggrad", "Gordn",
+                                "Gost", "Hinweis", "IBR_Referenz", "IMPORT", "INCH", "Kernd", "MM", "MbedFalse",
+                                "MessenStopp", "NoIdentification", "OhneMesssystem", "PosConey", "PosConez",
+                                "TFeldFalse", "Warnung", "WarnungCrossOver" })
   o[#o + 1] = message "Stfrei" { text = "" }
   o[#o + 1] = message "TxtCancel" { text = "Abbruch" }
   return o
@@ -220,6 +226,7 @@ return {
   schliesst = schliesst,
   tasten = tasten,
   teile = teile,
+  variablen_dazu = variablen_dazu,
   verbinde = verbinde,
   verborgene_texte = verborgene_texte,
   zeigt = zeigt,

@@ -6,10 +6,10 @@
 -- The layout helpers and the tables of the other screens this file uses.
 local bausteine = include("bausteine.lua")
 local bedienfenster, bildschirm, fenster, fensteroeffner, getippte_zahl, meldung, ohne_blanks, schliesst, tasten,
-    teile, verbinde, verborgene_texte, zeilen = bausteine.bedienfenster, bausteine.bildschirm, bausteine.fenster,
-    bausteine.fensteroeffner, bausteine.getippte_zahl, bausteine.meldung, bausteine.ohne_blanks,
-    bausteine.schliesst, bausteine.tasten, bausteine.teile, bausteine.verbinde, bausteine.verborgene_texte,
-    bausteine.zeilen
+    teile, variablen_dazu, verbinde, verborgene_texte, zeilen = bausteine.bedienfenster, bausteine.bildschirm,
+    bausteine.fenster, bausteine.fensteroeffner, bausteine.getippte_zahl, bausteine.meldung, bausteine.ohne_blanks,
+    bausteine.schliesst, bausteine.tasten, bausteine.teile, bausteine.variablen_dazu, bausteine.verbinde,
+    bausteine.verborgene_texte, bausteine.zeilen
 local messablauf = bausteine.modul("messablauf.lua")
 local messmittel = bausteine.modul("messmittel.lua")
 -- The functions other screens call, handed out in the table this file returns.
@@ -436,16 +436,12 @@ fensteroeffner.FService = service_zeigen
 -- the core and get back, and their messages (texts of the language).
 local function einstellvariablen()
   local o = {}
-  for _, n in ipairs({ "TempArt", "TempPort", "EncoderPort", "SerArt1", "SerArt2", "SerWert1", "SerWert2", "SerWert3", "SerWert4",
-                       "SerAus", "VarSonderfall", "RadioS1", "RadioS2", "RadioS3", "RadioS4", "RadioS5",
-                       "RadioS6" }) do
-    o[#o + 1] = variable (n) { type = "integer", value = 0 }
-  end
-  for _, n in ipairs({ "TempZyklus", "TempDifferenz", "SerText1", "SerText2", "Lasername", "FalscherWert",
-                       "KeinTemperaturgeraet", "NeustartHinweis", "FalschesPasswort", "VarPasswort", "VarOrdner",
-                       "VarDateiname", "VarPfadtest", "VarEndmasstemperatur" }) do
-    o[#o + 1] = variable (n) { type = "string", value = "" }
-  end
+  variablen_dazu(o, "integer", { "TempArt", "TempPort", "EncoderPort", "SerArt1", "SerArt2", "SerWert1", "SerWert2",
+                                 "SerWert3", "SerWert4", "SerAus", "VarSonderfall", "RadioS1", "RadioS2", "RadioS3",
+                                 "RadioS4", "RadioS5", "RadioS6" })
+  variablen_dazu(o, "string", { "TempZyklus", "TempDifferenz", "SerText1", "SerText2", "Lasername", "FalscherWert",
+                                "KeinTemperaturgeraet", "NeustartHinweis", "FalschesPasswort", "VarPasswort",
+                                "VarOrdner", "VarDateiname", "VarPfadtest", "VarEndmasstemperatur" })
   return o
 end
 

@@ -8,9 +8,10 @@
 
 -- The layout helpers and the tables of the other screens this file uses.
 local bausteine = include("bausteine.lua")
-local bedienfenster, bildschirm, gruppe, meldung, oeffnet, schliesst, tasten, teile, verbinde, zeigt,
+local bedienfenster, bildschirm, gruppe, meldung, oeffnet, schliesst, tasten, teile, variablen_dazu, verbinde, zeigt,
     zeilen = bausteine.bedienfenster, bausteine.bildschirm, bausteine.gruppe, bausteine.meldung, bausteine.oeffnet,
-    bausteine.schliesst, bausteine.tasten, bausteine.teile, bausteine.verbinde, bausteine.zeigt, bausteine.zeilen
+    bausteine.schliesst, bausteine.tasten, bausteine.teile, bausteine.variablen_dazu, bausteine.verbinde,
+    bausteine.zeigt, bausteine.zeilen
 local messablauf = bausteine.modul("messablauf.lua")
 -- The functions other screens call, handed out in the table this file returns.
 local diagnose_zeigen, laser_zeigen, messbildschirme
@@ -260,12 +261,9 @@ local function messvariablen()
   o[#o + 1] = variable "Streuungstext" { type = "string", value = "" }
   o[#o + 1] = variable "Ausgleich" { type = "integer", value = 0 }
   -- What the core's prompt and its measuring keys hand out.
-  for _, n in ipairs({ "Hinweis1", "Hinweis2", "Hinweis3", "Punkttext", "Positionstext" }) do
-    o[#o + 1] = variable (n) { type = "string", value = "" }
-  end
-  for _, n in ipairs({ "Hinweisbild", "Taste1", "Taste2", "Taste3", "Taste4", "Tastenehmen", "Tasterkalibriert" }) do
-    o[#o + 1] = variable (n) { type = "integer", value = 0 }
-  end
+  variablen_dazu(o, "string", { "Hinweis1", "Hinweis2", "Hinweis3", "Punkttext", "Positionstext" })
+  variablen_dazu(o, "integer", { "Hinweisbild", "Taste1", "Taste2", "Taste3", "Taste4", "Tastenehmen",
+                                 "Tasterkalibriert" })
   -- An outside system's job runs, and what the core's task start hands out.
   o[#o + 1] = variable "AussenAuftrag" { type = "integer", value = 0 }
   o[#o + 1] = variable "Aufgabentitel" { type = "string", value = "" }
@@ -285,35 +283,25 @@ local function messvariablen()
   -- The running reversal search (0 none, else the key 1 to 4), the special
   -- taper window's flags and the parameter record's path.
   o[#o + 1] = variable "Umkehrsuche" { type = "integer", value = 0 }
-  for _, n in ipairs({ "KegelFenster", "KegelZweit", "KegelDritt" }) do
-    o[#o + 1] = variable (n) { type = "integer", value = 0 }
-  end
+  variablen_dazu(o, "integer", { "KegelFenster", "KegelZweit", "KegelDritt" })
   o[#o + 1] = variable "Statistiktext" { type = "string", value = "" }
-  for _, n in ipairs({ "Officetext", "Officepfad", "Officetitel" }) do
-    o[#o + 1] = variable (n) { type = "string", value = "" }
-  end
+  variablen_dazu(o, "string", { "Officetext", "Officepfad", "Officetitel" })
   -- The task's method, the last live state, and what the temperature
   -- status, the warnings, the special question, the two-point calibration,
   -- the direction picture, the taper's Y value and the probe bar hand out.
   o[#o + 1] = variable "Aufgabenverfahren" { type = "integer", value = 0 }
   o[#o + 1] = variable "Messzustand" { type = "integer", value = 0 }
-  for _, n in ipairs({ "AlarmSkala", "AlarmObjekt", "Weitermessen", "TesaGut", "TesaMarke1", "TesaBreite",
-                       "TesaMarke2", "TesaKalibrieren", "TesaMarken", "TesaArt" }) do
-    o[#o + 1] = variable (n) { type = "integer", value = 0 }
-  end
-  for _, n in ipairs({ "TempSkala", "TempObjekt", "TempFuenf", "DiffSkala", "DiffObjekt", "DiffFuenf",
-                       "Fehlertext", "Fragetext", "IlvanKennung", "IlvanWert1", "IlvanWert2", "IlvanUrteil",
-                       "IlvanBediener", "Richtungsbild", "KegelY", "Legende1", "Legende2", "Legende3",
-                       "Legende4" }) do
-    o[#o + 1] = variable (n) { type = "string", value = "" }
-  end
+  variablen_dazu(o, "integer", { "AlarmSkala", "AlarmObjekt", "Weitermessen", "TesaGut", "TesaMarke1", "TesaBreite",
+                                 "TesaMarke2", "TesaKalibrieren", "TesaMarken", "TesaArt" })
+  variablen_dazu(o, "string", { "TempSkala", "TempObjekt", "TempFuenf", "DiffSkala", "DiffObjekt", "DiffFuenf",
+                                "Fehlertext", "Fragetext", "IlvanKennung", "IlvanWert1", "IlvanWert2", "IlvanUrteil",
+                                "IlvanBediener", "Richtungsbild", "KegelY", "Legende1", "Legende2", "Legende3",
+                                "Legende4" })
   -- What the laser window, the diagnostics and the measuring-means task
   -- display hand out, and the display's term chosen.
-  for _, n in ipairs({ "LaserText", "LaserPfad", "LaserTitel", "Diagnosetext", "Kontakt1", "Kontakt2",
-                       "Kontaktmittel", "VarMmTitel", "VarMmAnfang", "VarMmEnde", "VarMmText", "VarFwWeg1",
-                       "VarFwWeg2", "VarPosPfad", "VarPosTitel" }) do
-    o[#o + 1] = variable (n) { type = "string", value = "" }
-  end
+  variablen_dazu(o, "string", { "LaserText", "LaserPfad", "LaserTitel", "Diagnosetext", "Kontakt1", "Kontakt2",
+                                "Kontaktmittel", "VarMmTitel", "VarMmAnfang", "VarMmEnde", "VarMmText", "VarFwWeg1",
+                                "VarFwWeg2", "VarPosPfad", "VarPosTitel" })
   o[#o + 1] = variable "VarMmArt" { type = "integer", value = 0 }
   o[#o + 1] = timer "TimLaser" { interval = 200, active = false, on_tick = function(self) laser_takt() end }
   o[#o + 1] = variable "Parameterpfad" { type = "string", value = "" }

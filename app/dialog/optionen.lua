@@ -7,9 +7,9 @@
 -- The layout helpers and the tables of the other screens this file uses.
 local bausteine = include("bausteine.lua")
 local bedienfenster, fensteroeffner, getippte_zahl, gruppe, meldung, oeffnet, ohne_blanks, schliesst, tasten, teile,
-    verbinde, zeilen = bausteine.bedienfenster, bausteine.fensteroeffner, bausteine.getippte_zahl, bausteine.gruppe,
-    bausteine.meldung, bausteine.oeffnet, bausteine.ohne_blanks, bausteine.schliesst, bausteine.tasten,
-    bausteine.teile, bausteine.verbinde, bausteine.zeilen
+    variablen_dazu, verbinde, zeilen = bausteine.bedienfenster, bausteine.fensteroeffner, bausteine.getippte_zahl,
+    bausteine.gruppe, bausteine.meldung, bausteine.oeffnet, bausteine.ohne_blanks, bausteine.schliesst,
+    bausteine.tasten, bausteine.teile, bausteine.variablen_dazu, bausteine.verbinde, bausteine.zeilen
 local messablauf = bausteine.modul("messablauf.lua")
 -- The functions other screens call, handed out in the table this file returns.
 local optionen_menutitel, optionsfenster, optionsmenue
@@ -363,10 +363,8 @@ function optionsfenster()
   local freie = {}
   for k = 1, 20 do freie[#freie + 1] = tostring(k) end
   local o = {}
-  for _, n in ipairs({ "KeineSerie", "Serienkennung", "MessreiheLeer", "MessreiheBelegt", "Gutauspfad",
-                       "Gutaustitel" }) do
-    o[#o + 1] = variable (n) { type = "string", value = "" }
-  end
+  variablen_dazu(o, "string", { "KeineSerie", "Serienkennung", "MessreiheLeer", "MessreiheBelegt", "Gutauspfad",
+                                "Gutaustitel" })
   local kurz = {}
   for k = 1, 5 do
     kurz[#kurz + 1] = statictext ("SttKopfKurz" .. k) { xleft = 10, ytop = 152 + 28 * (k - 1), width = 200,

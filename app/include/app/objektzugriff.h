@@ -51,6 +51,14 @@ int SetzeIcon(const char* name, int wert);
 int SetzeButton(const char* name, int wert, int index);
 int SetzeBgc(const char* name, const char* farbe);
 int SetzePicture(const char* name, const char* kachel);
+// Setzt ein Attribut eines Objekts, dessen Kennung der Aufrufer schon hat,
+// auf einen Ganzzahl-, Wahrheits- oder Aufzählungswert vom Typ typ, mit
+// Index und Setzoption des Kits; liefert das Ergebnis des Kits.
+int SetzeZahlAn(DM_ID objekt, DM_Attribute attribut, uint8_t typ, int wert, int index = 0,
+                int option = 0);
+// Liest ein Zahlenattribut eines Objekts mit seiner Kennung; 0, wenn das Kit
+// nicht antwortet.
+int HoleZahlVon(DM_ID objekt, DM_Attribute attribut, int index = 0);
 // Setzt ein Attribut auf eine Kennung des Kits (Farbe, Kachel) vom Typ typ.
 int SetzeKennung(const char* name, DM_Attribute attribut, uint8_t typ, DM_ID kennung);
 // Die Kennung des Kits in einem Attribut vom Typ typ; 0, wenn das Kit nicht
