@@ -44,6 +44,9 @@ struct Runaway {
   const char* name;
   const char* body;
   const char* logged;  // after "budget.lua:6: "
+  // For a loop over one long call: a rule that makes the call once (with
+  // what it needs made first), whose time the budget may overrun by.
+  const char* one_round = nullptr;
 };
 
 // The processor time of the test's thread, which runs the rules.
@@ -65,7 +68,9 @@ void expect_stopped(const Runaway& r, Clock now, std::chrono::milliseconds withi
   d.clear_log();  // only this rule's lines count
   auto start = now();
   EXPECT_TRUE(d.click("PushRegel"));
-  EXPECT_LT(now() - start, within);
+  const auto took = now() - start;
+  EXPECT_LT(took, within) << std::chrono::duration_cast<std::chrono::milliseconds>(took).count()
+                          << " ms, allowed " << within.count() << " ms";
   EXPECT_TRUE(log_has(d, std::string("budget.lua:6: ") + r.logged))
       << (d.log().empty() ? "" : d.log().back());
   EXPECT_TRUE(d.click("PushDanach"));
@@ -122,8 +127,23 @@ INSTANTIATE_TEST_SUITE_P(
 // message, and the next rule runs.
 class BoundedInC : public ::testing::TestWithParam<Runaway> {};
 
+// The rule is ended after the call that passes its budget, so a loop of
+// long calls may overrun it by one call: the time of one round, measured
+// here as the machine runs now, is added to the room.
 TEST_P(BoundedInC, EndsWithinTheBudget) {
-  expect_stopped(GetParam(), thread_time, std::chrono::milliseconds(4000));
+  std::chrono::milliseconds within(4000);
+  if (GetParam().one_round) {
+    write_dialog(GetParam().one_round);
+    Driver d(false);
+    ASSERT_TRUE(d.load("budget.lua", {}));
+    ASSERT_TRUE(d.start());
+    d.clear_log();  // the kit's log keeps the lines of the cases before
+    auto start = thread_time();
+    EXPECT_TRUE(d.click("PushRegel"));
+    within += std::chrono::duration_cast<std::chrono::milliseconds>(thread_time() - start);
+    ASSERT_FALSE(log_has(d, "budget.lua:6: ")) << d.log().back();
+  }
+  expect_stopped(GetParam(), thread_time, within);
 }
 
 const char pattern_too_long[] = "the rule's pattern takes too long and is ended";
@@ -162,7 +182,7 @@ INSTANTIATE_TEST_SUITE_P(
                 runs_too_long},
         Runaway{"SubOfALongStringInALoop",
                 "local s = string.rep('x', 1 << 26) while true do local t = s:sub(2) end",
-                runs_too_long},
+                runs_too_long, "local s = string.rep('x', 1 << 26) local t = s:sub(2)"},
         Runaway{"Utf8OffsetInALoop",
                 "local s = 'a' .. string.rep('\\x80', 1 << 25) while true do utf8.offset(s, 2) end",
                 runs_too_long},
