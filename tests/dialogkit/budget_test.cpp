@@ -176,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(
         Runaway{"CollectionOfManyTablesInALoop",
                 "local t = {} for i = 1, 1000000 do t[i] = {} end "
                 "while true do collectgarbage() end",
-                runs_too_long},
+                runs_too_long, "local t = {} for i = 1, 1000000 do t[i] = {} end collectgarbage()"},
         Runaway{"QuotedFormatInALoop",
                 "local s = string.rep('\\0', 1 << 20) while true do string.format('%q', s) end",
                 runs_too_long},
@@ -188,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(
                 runs_too_long},
         Runaway{"TonumberOfALongTextInALoop",
                 "local s = string.rep('1', 1 << 25) while true do tonumber(s, 36) end",
-                runs_too_long},
+                runs_too_long, "local s = string.rep('1', 1 << 25) tonumber(s, 36)"},
         // One call that alone would outlast the budget: charged before it starts.
         Runaway{"QuotedFormatOfALongString", "string.format('%q', string.rep('\\0', 1 << 26))",
                 runs_too_long},
