@@ -1,5 +1,10 @@
 // The kit's DM_ calls over the model, the rules and the view.
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -32,6 +37,57 @@ constexpr int default_screen_height = 768;
 Script g_script;
 bool g_no_screen = false;
 bool g_exit_rule_done = false;
+
+// The heap the start fills, about 7 MB (the dialog's objects, the rules'
+// state, Qt's widgets), is reserved in one go before Qt starts: grown once,
+// asked for huge pages and filled in by the kernel in one call. Taken page
+// by page on first touch, each of its pages would cost a fault of its own,
+// some thousands at several microseconds each on a virtual machine, the
+// largest part of what a first start pays over a later one.
+//
+// The room comes from glibc's own rules, without changing its settings: a
+// first block above the mmap threshold is mapped and, when freed, raises
+// the threshold (and the trim threshold to twice it), so the second block
+// of the same size is taken from the heap, and freeing it leaves the room
+// at the heap's top, below the trim threshold, for the start's blocks.
+// Where any of it does not hold (another allocator, huge pages switched
+// off, an older kernel) the start only goes on as before.
+constexpr size_t start_heap = size_t(10) << 20;
+constexpr size_t huge_page = size_t(2) << 20;
+constexpr int populate_write = 23;  // MADV_POPULATE_WRITE, Linux 5.14
+
+// Reserves the start's heap once per process, as above.
+void reserve_start_heap() {
+  static bool reserved = false;
+  if (reserved) return;
+  reserved = true;
+  // Held in a volatile so that the compiler keeps the pair of calls.
+  void* volatile mapped = std::malloc(start_heap);
+  std::free(mapped);
+  void* block = std::malloc(start_heap);
+  if (!block) return;
+  const auto from = reinterpret_cast<uintptr_t>(block);
+  const auto to = from + start_heap;
+  // Only room that stays in the heap after the free: a block of its own
+  // mapping would be gone with it.
+  const bool in_heap = to <= reinterpret_cast<uintptr_t>(sbrk(0));
+  std::free(block);
+  if (!in_heap) return;
+  const uintptr_t first = (from + huge_page - 1) & ~(huge_page - 1);
+  const uintptr_t last = to & ~(huge_page - 1);
+  if (last <= first) return;
+  // The heap's top now starts at the block; the room up to the first huge
+  // page is taken by a block that is never used nor freed (its pages are
+  // never touched, so it costs no memory), so that the start's blocks begin
+  // in the huge pages.
+  if (first - from > 4 * sizeof(size_t)) {
+    void* gap = std::malloc(first - from - 2 * sizeof(size_t));
+    if (gap != block) std::free(gap);
+  }
+  void* room = reinterpret_cast<void*>(first);
+  madvise(room, last - first, MADV_HUGEPAGE);
+  madvise(room, last - first, populate_write);
+}
 
 // The window an object lies in (itself for a window), nullptr when none.
 Object* window_of(Object* o) {
@@ -110,6 +166,7 @@ int DM_Initialize(int* argc, char** argv, int options) {
     for (int i = out; i < *argc; ++i) argv[i] = nullptr;
     *argc = out;
   }
+  reserve_start_heap();
   if (!m.view && !g_no_screen) m.view = make_view();
   return 1;
 }
