@@ -23,10 +23,13 @@
 // had its first start before, in a process of its own, as an installed
 // program has at an operator's start. The new pages of each run, of the
 // process and of the program's own thread, show what the first run pays for
-// memory touched the first time: the heap the start fills (the dialog's
-// objects, its rules' state, Qt's widgets) is new to the first run only, and
-// each of its pages costs a page fault, which on a virtual machine takes
-// some microseconds.
+// memory touched the first time (a page fault each, some microseconds on a
+// virtual machine): the heap the start fills (the dialog's objects, its
+// rules' state, Qt's widgets) is reserved by the kit's start in huge pages,
+// so what remains are the pages of code run for the first time, the
+// libraries' data and the threads' own heaps. Qt's own start (its platform
+// plugins looked up and loaded) falls to the first run alone: later runs
+// keep the application object.
 #include <benchmark/benchmark.h>
 #include <dlfcn.h>
 #include <sys/resource.h>
