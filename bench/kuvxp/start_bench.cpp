@@ -32,6 +32,7 @@
 // keep the application object.
 #include <benchmark/benchmark.h>
 #include <dlfcn.h>
+#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -153,20 +154,37 @@ int timed_instrument_setup(int32_t* a, int32_t* b, int32_t* c, int32_t* d, int32
                [&] { return ::fni_TypMessgeraet(a, b, c, d, e, f, g, h); });
 }
 
+// The argument that makes this program the installation's first start in
+// the folder that follows it, instead of the benchmarks.
+const char first_start_argument[] = "--first-start-of-installation";
+
+// The installation's first start in the program folder: the kit started and
+// the dialog's start rule run to the main window; 0 when it was shown.
+int run_first_start_of_installation(const char* folder) {
+  if (chdir(folder) != 0) return 1;
+  plat::set_program_folder(folder);
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  dialogkit::test::Driver kit(true);
+  std::vector<DM_FuncMap> table(Aufruftabelle, Aufruftabelle + aufruftabelle_anzahl);
+  kit.load("sicht.dll", table, {{"TextAufruf", reinterpret_cast<DM_FuncPtr>(&TextAufruf)}});
+  kit.start();
+  return kit.integer("FKuv", AT_visible) == 1 ? 0 : 1;
+}
+
 // Starts the program in the folder once in a process of its own, as the
 // installation's first start, which writes the path file and the record's
-// head files the later starts find; this process stays as fresh as an
-// operator's next start meets it. False when that start failed.
-bool first_start_of_installation() {
-  pid_t child = fork();
-  if (child < 0) return false;
-  if (child == 0) {
-    dialogkit::test::Driver kit(true);
-    std::vector<DM_FuncMap> table(Aufruftabelle, Aufruftabelle + aufruftabelle_anzahl);
-    kit.load("sicht.dll", table, {{"TextAufruf", reinterpret_cast<DM_FuncPtr>(&TextAufruf)}});
-    kit.start();
-    _exit(kit.integer("FKuv", AT_visible) == 1 ? 0 : 1);
-  }
+// head files the later starts find. The process is this program started
+// afresh, not a fork of this one: after a fork every page this process had
+// written would be shared with the child and cost the first run a fault of
+// its own to write again, which an operator's start never pays. False when
+// that start failed.
+bool first_start_of_installation(const std::string& folder) {
+  char* const arguments[] = {const_cast<char*>("/proc/self/exe"),
+                             const_cast<char*>(first_start_argument),
+                             const_cast<char*>(folder.c_str()), nullptr};
+  pid_t child = 0;
+  if (posix_spawn(&child, "/proc/self/exe", nullptr, nullptr, arguments, environ) != 0)
+    return false;
   int status = 0;
   return waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
@@ -176,7 +194,8 @@ void StartToMainWindow(benchmark::State& state) {
   if (folder.empty() || chdir(folder.c_str()) != 0) state.SkipWithError("no program folder");
   plat::set_program_folder(folder);
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  if (!first_start_of_installation()) state.SkipWithError("the installation's first start failed");
+  if (!first_start_of_installation(folder))
+    state.SkipWithError("the installation's first start failed");
   timing_start = true;
   kern_aufrufe.fnv_Language = timed_language;
   kern_aufrufe.fnv_Startparameter = timed_start_parameters;
@@ -328,6 +347,8 @@ void __wrap_ISEinheitenTexte() {
 }
 
 int main(int argc, char** argv) {
+  if (argc == 3 && std::string(argv[1]) == first_start_argument)
+    return run_first_start_of_installation(argv[2]);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
