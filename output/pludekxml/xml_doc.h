@@ -156,6 +156,7 @@ struct NodeToken {
 constexpr uint32_t kTokenEmpty = 0x10000;
 
 int ScanNode(ScanCursor* cursor, NodeToken* node);
+void PrepareCursor(ScanCursor* cursor);
 
 // Saved positions: slots of a name, an entry and a flag word.
 constexpr uint32_t kSlotCurrent = 1;
@@ -270,6 +271,8 @@ class XmlDoc {
   // Entry n of the element index (segments of 65536 entries).
   ElementEntry& E(int n) { return index_.segments[n >> 16][n & 0xFFFF]; }
   ScanCursor Cursor(int offset) const;
+  template <bool DB>
+  int ParseNodes(int parent, ScanCursor* cursor);
   void ClearIndex();
   void FreePositions();
   void CloseOpen(int from, int to, int parent);

@@ -13,6 +13,7 @@
 #endif
 
 #include "xml_doc.h"
+#include "xml_scan_inline.h"
 
 namespace pludekxml {
 
@@ -208,6 +209,23 @@ static bool SameName(const ScanCursor& c, const NodeToken& tag) {
   const char* a = c.text + c.token_start;
   const char* b = c.text + tag.name_start;
   if (!(c.flags & kDocIgnoreCase)) {
+    // Most names are short and both lie well inside the text: eight bytes at
+    // a time, the bytes past the names masked off.
+    int32_t room = c.length - (c.token_start > tag.name_start ? c.token_start : tag.name_start);
+    if (room >= 8) {
+      for (;;) {
+        uint64_t x, y;
+        memcpy(&x, a, 8);
+        memcpy(&y, b, 8);
+        if (n <= 8) return n == 0 || ((x ^ y) << (8 * (8 - n))) == 0;
+        if (x != y) return false;
+        a += 8;
+        b += 8;
+        n -= 8;
+        room -= 8;
+        if (room < 8) break;
+      }
+    }
     for (int i = 0; i < n; ++i)
       if (a[i] != b[i]) return false;
     return true;
@@ -252,11 +270,16 @@ int XmlDoc::ParseElements(int parent, ScanCursor* cursor) {
   result_.clear();
   cursor->pos = 0;
   cursor->names_by_offset = true;
-  if (cursor->lead == nullptr) {
-    // A cursor made without the code page's lead bytes: the scan fetches
-    // them; until then it counts as double-byte and skips nothing.
-    cursor->double_byte = true;
-  }
+  PrepareCursor(cursor);
+  return cursor->double_byte ? ParseNodes<true>(parent, cursor) : ParseNodes<false>(parent, cursor);
+}
+
+// ParseElements with the scanner of a code page with lead bytes (DB) or
+// without: the node scan runs inline, once per markup node; with a
+// single-byte code page text and whitespace are passed in one search for
+// the next "<", since they make no entries and are never bad.
+template <bool DB>
+int XmlDoc::ParseNodes(int parent, ScanCursor* cursor) {
   int depth = 0;
   int current_parent = parent;
   int first = 0;
@@ -266,20 +289,22 @@ int XmlDoc::ParseElements(int parent, ScanCursor* cursor) {
     E(current_parent).flags |= kEntryIllFormed;
     if (result_.empty()) result_ = message;
   };
-  for (;;) {
+  // Room for the open tags to depth (and one more).
+  auto reserve = [&] {
     if ((int)open_tags_.size() <= depth) {
       size_t room = open_tags_.empty() ? 6 : open_tags_.size() * 2 + 6;
       open_tags_.resize(room);
       open_entries_.resize(room);
     }
-    if (!cursor->double_byte && cursor->pos < cursor->length && cursor->text[cursor->pos] != '<') {
-      // Text and whitespace make no entries and are never bad: whatever
-      // their nodes, the next node that counts starts at the next "<".
-      cursor->pos = NextLessThan(cursor->text, cursor->pos, cursor->length);
-      continue;
-    }
+  };
+  reserve();
+  const char* const s = cursor->text;
+  const int32_t length = cursor->length;
+  for (;;) {
+    if (!DB && cursor->pos < length && s[cursor->pos] != '<')
+      cursor->pos = NextLessThan(s, cursor->pos, length);
     NodeToken& node = open_tags_[(size_t)depth];
-    int type = ScanNode(cursor, &node);
+    int type = scan::Scan<DB>(cursor, &node);
     if (type == kNodeEndOfText) break;
     if (type == kNodeElement && node.length > kMaxStartTag) {
       type = kNodeBad;
@@ -302,24 +327,24 @@ int XmlDoc::ParseElements(int parent, ScanCursor* cursor) {
       e.parent = current_parent;
       e.child = 0;
       e.next = 0;
+      e.length = node.length;  // for an element not empty, until its end tag is found
       ElementEntry& p = E(current_parent);
       if (p.child) {
-        int last = E(p.child).prev;
+        ElementEntry& first_child = E(p.child);
+        int last = first_child.prev;
         E(last).next = n;
         e.prev = last;
-        E(p.child).prev = n;
+        first_child.prev = n;
       } else {
         p.child = n;
         e.flags |= kEntryFirstChild;
         e.prev = n;
       }
-      if (node.flags & kTokenEmpty) {
-        e.length = node.length;
-      } else {
-        e.length = node.length;  // until its end tag is found
+      if (!(node.flags & kTokenEmpty)) {
         open_entries_[(size_t)depth] = n;
         current_parent = n;
         ++depth;
+        reserve();
       }
     } else if (type == kNodeEndTag) {
       int match = -1;
@@ -344,9 +369,10 @@ int XmlDoc::ParseElements(int parent, ScanCursor* cursor) {
         depth = match + 1;
       }
       int e = open_entries_[(size_t)match];
-      E(e).length = node.start + node.length - E(e).start;
-      E(e).tag_lengths = (E(e).tag_lengths & kMaxStartTag) | ((uint32_t)node.length << 22);
-      current_parent = E(e).parent;
+      ElementEntry& x = E(e);
+      x.length = node.start + node.length - x.start;
+      x.tag_lengths = (x.tag_lengths & kMaxStartTag) | ((uint32_t)node.length << 22);
+      current_parent = x.parent;
       depth = match;
     } else if (type == kNodeBad) {
       fail(node.text);
