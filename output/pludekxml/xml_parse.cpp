@@ -201,6 +201,26 @@ static std::string NameOf(const ScanCursor& c, const NodeToken& tag) {
   return std::string(c.text + tag.name_start, (size_t)tag.name_length);
 }
 
+// Whether the n bytes at a and at b are equal; room: how many bytes after
+// both may be read. Most names are short: eight bytes at a time where there is
+// room, the bytes past the names masked off.
+static inline bool SameBytes(const char* a, const char* b, int n, int32_t room) {
+  while (room >= 8) {
+    uint64_t x, y;
+    memcpy(&x, a, 8);
+    memcpy(&y, b, 8);
+    if (n <= 8) return n <= 0 || ((x ^ y) << (8 * (8 - n))) == 0;
+    if (x != y) return false;
+    a += 8;
+    b += 8;
+    n -= 8;
+    room -= 8;
+  }
+  for (int i = 0; i < n; ++i)
+    if (a[i] != b[i]) return false;
+  return true;
+}
+
 // Whether the end tag just scanned (the cursor's token) closes the start tag:
 // equal names, or equal but for ASCII letter case with document flag 0x8.
 static bool SameName(const ScanCursor& c, const NodeToken& tag) {
@@ -208,28 +228,9 @@ static bool SameName(const ScanCursor& c, const NodeToken& tag) {
   if (n != tag.name_length) return false;
   const char* a = c.text + c.token_start;
   const char* b = c.text + tag.name_start;
-  if (!(c.flags & kDocIgnoreCase)) {
-    // Most names are short and both lie well inside the text: eight bytes at
-    // a time, the bytes past the names masked off.
-    int32_t room = c.length - (c.token_start > tag.name_start ? c.token_start : tag.name_start);
-    if (room >= 8) {
-      for (;;) {
-        uint64_t x, y;
-        memcpy(&x, a, 8);
-        memcpy(&y, b, 8);
-        if (n <= 8) return n == 0 || ((x ^ y) << (8 * (8 - n))) == 0;
-        if (x != y) return false;
-        a += 8;
-        b += 8;
-        n -= 8;
-        room -= 8;
-        if (room < 8) break;
-      }
-    }
-    for (int i = 0; i < n; ++i)
-      if (a[i] != b[i]) return false;
-    return true;
-  }
+  if (!(c.flags & kDocIgnoreCase))
+    return SameBytes(a, b, n,
+                     c.length - (c.token_start > tag.name_start ? c.token_start : tag.name_start));
   bool exact = false;
   for (int i = 0; i < n; ++i) {
     unsigned char x = (unsigned char)a[i], y = (unsigned char)b[i];
@@ -299,17 +300,43 @@ int XmlDoc::ParseNodes(int parent, ScanCursor* cursor) {
   };
   reserve();
   const char* const s = cursor->text;
-  const int32_t length = cursor->length;
+  const int32_t text_length = cursor->length;
   for (;;) {
-    if (!DB && cursor->pos < length && s[cursor->pos] != '<')
-      cursor->pos = NextLessThan(s, cursor->pos, length);
+    if (!DB && cursor->pos < text_length && s[cursor->pos] != '<')
+      cursor->pos = NextLessThan(s, cursor->pos, text_length);
+    if (!DB && depth > 0) {
+      // Most end tags close the innermost open element and are just its
+      // name and ">": compared in place, they need no scan (the name of a
+      // start tag holds no blank, "/" or ">", so the scan would end the
+      // name at the same ">" and match the same element).
+      const int32_t p = cursor->pos;
+      const NodeToken& open = open_tags_[(size_t)depth - 1];
+      const int32_t gt = p + 2 + open.name_length;
+      if (gt < text_length && s[p + 1] == '/' && s[gt] == '>' && gt + 1 - p <= kMaxEndTag &&
+          SameBytes(s + p + 2, s + open.name_start, open.name_length,
+                    text_length - (p + 2 > open.name_start ? p + 2 : open.name_start))) {
+        cursor->token_start = p + 2;
+        cursor->token_end = gt - 1;
+        cursor->pos = gt + 1;
+        --depth;
+        ElementEntry& x = E(open_entries_[(size_t)depth]);
+        x.length = gt + 1 - x.start;
+        x.tag_lengths = (x.tag_lengths & kMaxStartTag) | ((uint32_t)(gt + 1 - p) << 22);
+        current_parent = x.parent;
+        continue;
+      }
+    }
     NodeToken& node = open_tags_[(size_t)depth];
+    // The node's start and length as the cursor gives them, not read back
+    // from the node just written.
+    const int32_t start = cursor->pos;
     int type = scan::Scan<DB>(cursor, &node);
+    const int32_t length = cursor->pos - start;
     if (type == kNodeEndOfText) break;
-    if (type == kNodeElement && node.length > kMaxStartTag) {
+    if (type == kNodeElement && length > kMaxStartTag) {
       type = kNodeBad;
       node.text = "Element tag at offset " + std::to_string(node.start) + " too long";
-    } else if (type == kNodeEndTag && node.length > kMaxEndTag) {
+    } else if (type == kNodeEndTag && length > kMaxEndTag) {
       type = kNodeBad;
       node.text = "Element end tag at offset " + std::to_string(node.start) + " too long";
     }
@@ -321,13 +348,13 @@ int XmlDoc::ParseNodes(int parent, ScanCursor* cursor) {
       }
       if (!first) first = n;
       ElementEntry& e = E(n);
-      e.start = node.start;
-      e.tag_lengths = (uint32_t)node.length;
+      e.start = start;
+      e.tag_lengths = (uint32_t)length;
       e.flags = (uint32_t)(base_depth + depth) & kEntryDepth;
       e.parent = current_parent;
       e.child = 0;
       e.next = 0;
-      e.length = node.length;  // for an element not empty, until its end tag is found
+      e.length = length;  // for an element not empty, until its end tag is found
       ElementEntry& p = E(current_parent);
       if (p.child) {
         ElementEntry& first_child = E(p.child);
@@ -370,8 +397,8 @@ int XmlDoc::ParseNodes(int parent, ScanCursor* cursor) {
       }
       int e = open_entries_[(size_t)match];
       ElementEntry& x = E(e);
-      x.length = node.start + node.length - x.start;
-      x.tag_lengths = (x.tag_lengths & kMaxStartTag) | ((uint32_t)node.length << 22);
+      x.length = start + length - x.start;
+      x.tag_lengths = (x.tag_lengths & kMaxStartTag) | ((uint32_t)length << 22);
       current_parent = x.parent;
       depth = match;
     } else if (type == kNodeBad) {
