@@ -36,6 +36,15 @@ struct Classes {
 };
 constexpr Classes kClasses;
 
+// The first byte at or after p (below n) of one of the classes cls, or n, one
+// by one: for the short runs of names and of the pieces between the signs of
+// a tag, a byte loop ends sooner than the setup of a comparison 16 bytes
+// side by side.
+inline int32_t FirstOfClass(const char* s, int32_t p, int32_t n, uint8_t cls) {
+  while (p < n && !(kClasses.of[(unsigned char)s[p]] & cls)) ++p;
+  return p;
+}
+
 // The first byte at or after p (below n) that is one of the signs, or n:
 // 16 bytes at a time where the processor compares them side by side, the
 // rest one by one with the class table (cls: the classes of exactly these
@@ -52,8 +61,7 @@ inline int32_t FirstOf(const char* s, int32_t p, int32_t n, uint8_t cls) {
     p += 16;
   }
 #endif
-  while (p < n && !(kClasses.of[(unsigned char)s[p]] & cls)) ++p;
-  return p;
+  return FirstOfClass(s, p, n, cls);
 }
 
 // The position of the first ch at or after p, or -1.
@@ -119,7 +127,7 @@ template <bool DB>
 inline int32_t NameEnd(const ScanCursor& c, int32_t p) {
   const char* s = c.text;
   const int32_t n = c.length;
-  if (!DB) return FirstOf<' ', '\t', '\n', '\r', '/', '>'>(s, p, n, kNameEnd);
+  if (!DB) return FirstOfClass(s, p, n, kNameEnd);
   while (p < n) {
     unsigned char d = (unsigned char)s[p];
     if (IsBlank(d) || d == '/' || d == '>') break;
@@ -283,7 +291,7 @@ template <bool DB>
           continue;
         }
       } else {
-        q = FirstOf<'>', '/', '='>(s, q, n, kTagSign);
+        q = FirstOfClass(s, q, n, kTagSign);
         if (q >= n) break;
       }
       unsigned char d = (unsigned char)s[q];
