@@ -138,9 +138,18 @@ int Utf8ToAnsiInPlace(char* text, int length, bool* lost) {
   int w = 0;
   for (int p = 0; p < length;) {
     if (ascii_same) {
-      // Runs of ASCII move 16 bytes at a time, behind the bytes still to be
-      // read (each block is loaded before it is stored).
+      // Runs of ASCII move 32 and then 16 bytes at a time, behind the bytes
+      // still to be read (each block is loaded before it is stored).
 #ifdef __SSE2__
+      while (p + 32 <= length) {
+        __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + p));
+        __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + p + 16));
+        if (_mm_movemask_epi8(_mm_or_si128(a, b))) break;
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(text + w), a);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(text + w + 16), b);
+        p += 32;
+        w += 32;
+      }
       while (p + 16 <= length) {
         __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + p));
         unsigned high = (unsigned)_mm_movemask_epi8(block);
