@@ -303,6 +303,14 @@ class XmlDoc {
   ElementIndex index_;
   std::vector<NodeToken> open_tags_;
   std::vector<int32_t> open_entries_;
+  // While parsing, the first and last child of the element open at each
+  // depth (0: the parent parsed into), so that a new element is linked
+  // without walking to its predecessor.
+  struct OpenChildren {
+    int32_t first = 0;
+    int32_t last = 0;
+  };
+  std::vector<OpenChildren> open_children_;
 };
 
 // Text files.

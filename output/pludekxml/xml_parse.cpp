@@ -296,15 +296,19 @@ int XmlDoc::ParseNodes(int parent, ScanCursor* cursor) {
       size_t room = open_tags_.empty() ? 6 : open_tags_.size() * 2 + 6;
       open_tags_.resize(room);
       open_entries_.resize(room);
+      open_children_.resize(room);
     }
   };
   reserve();
+  // The children of the parent so far (new elements follow them).
+  open_children_[0].first = E(parent).child;
+  open_children_[0].last = E(parent).child ? E(E(parent).child).prev : 0;
   const char* const s = cursor->text;
   const int32_t text_length = cursor->length;
   for (;;) {
     if (!DB && cursor->pos < text_length && s[cursor->pos] != '<')
       cursor->pos = NextLessThan(s, cursor->pos, text_length);
-    if (!DB && depth > 0) {
+    if (!DB && depth > 0 && cursor->pos + 1 < text_length && s[cursor->pos + 1] == '/') {
       // Most end tags close the innermost open element and are just its
       // name and ">": compared in place, they need no scan (the name of a
       // start tag holds no blank, "/" or ">", so the scan would end the
@@ -312,7 +316,7 @@ int XmlDoc::ParseNodes(int parent, ScanCursor* cursor) {
       const int32_t p = cursor->pos;
       const NodeToken& open = open_tags_[(size_t)depth - 1];
       const int32_t gt = p + 2 + open.name_length;
-      if (gt < text_length && s[p + 1] == '/' && s[gt] == '>' && gt + 1 - p <= kMaxEndTag &&
+      if (gt < text_length && s[gt] == '>' && gt + 1 - p <= kMaxEndTag &&
           SameBytes(s + p + 2, s + open.name_start, open.name_length,
                     text_length - (p + 2 > open.name_start ? p + 2 : open.name_start))) {
         cursor->token_start = p + 2;
@@ -355,23 +359,25 @@ int XmlDoc::ParseNodes(int parent, ScanCursor* cursor) {
       e.child = 0;
       e.next = 0;
       e.length = length;  // for an element not empty, until its end tag is found
-      ElementEntry& p = E(current_parent);
-      if (p.child) {
-        ElementEntry& first_child = E(p.child);
-        int last = first_child.prev;
-        E(last).next = n;
-        e.prev = last;
-        first_child.prev = n;
+      // The new last child of the current parent: its first child's prev.
+      OpenChildren& children = open_children_[(size_t)depth];
+      if (children.first) {
+        E(children.last).next = n;
+        e.prev = children.last;
+        E(children.first).prev = n;
       } else {
-        p.child = n;
+        E(current_parent).child = n;
         e.flags |= kEntryFirstChild;
         e.prev = n;
+        children.first = n;
       }
+      children.last = n;
       if (!(node.flags & kTokenEmpty)) {
         open_entries_[(size_t)depth] = n;
         current_parent = n;
         ++depth;
         reserve();
+        open_children_[(size_t)depth] = OpenChildren();
       }
     } else if (type == kNodeEndTag) {
       int match = -1;
