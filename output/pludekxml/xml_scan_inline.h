@@ -279,7 +279,7 @@ template <bool DB>
     node->name_start = p + 1;
     node->name_length = name_end - p - 1;
     if (!c.names_by_offset) node->text.assign(s + p + 1, (size_t)(name_end - p - 1));
-    // Most tags end right after the name; a "/" just before is part of a
+    // Most tags end right after the name; a "/" just before belongs to a
     // multi-byte character and may make the tag empty (the loop decides).
     if (q < n && s[q] == '>' && s[q - 1] != '/')
       return Finish(cursor, node, p, kNodeElement, q + 1);
