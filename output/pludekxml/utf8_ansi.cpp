@@ -138,17 +138,30 @@ int Utf8ToAnsiInPlace(char* text, int length, bool* lost) {
   int w = 0;
   for (int p = 0; p < length;) {
     if (ascii_same) {
-      // Runs of ASCII move 16 bytes at a time, behind the bytes still to be
-      // read (each block is loaded before it is stored).
+      // Runs of ASCII move 32 and then 16 bytes at a time, behind the bytes
+      // still to be read (each block is loaded before it is stored).
 #ifdef __SSE2__
+      while (p + 32 <= length) {
+        __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + p));
+        __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + p + 16));
+        if (_mm_movemask_epi8(_mm_or_si128(a, b))) break;
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(text + w), a);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(text + w + 16), b);
+        p += 32;
+        w += 32;
+      }
       while (p + 16 <= length) {
         __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + p));
         unsigned high = (unsigned)_mm_movemask_epi8(block);
         if (high) {
-          // The ASCII bytes before the first byte of 0x80 or more (a whole
-          // block stored here could reach bytes still to be read).
+          // The ASCII bytes before the first byte of 0x80 or more: the whole
+          // block where it reaches no byte still to be read (the bytes after
+          // the run are written again later) or lands where it came from,
+          // else only the run.
           int run = __builtin_ctz(high);
-          memmove(text + w, text + p, (size_t)run);
+          if (w == p || p - w >= 16 - run)
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(text + w), block);
+          else memmove(text + w, text + p, (size_t)run);
           p += run;
           w += run;
           break;
@@ -157,7 +170,8 @@ int Utf8ToAnsiInPlace(char* text, int length, bool* lost) {
         p += 16;
         w += 16;
       }
-#endif
+      // Fewer than 16 bytes left, or a byte of 0x80 or more: one by one below.
+#else
       while (p + 8 <= length && AsciiWord(text + p)) {
         uint64_t word;
         memcpy(&word, text + p, 8);
@@ -165,6 +179,7 @@ int Utf8ToAnsiInPlace(char* text, int length, bool* lost) {
         p += 8;
         w += 8;
       }
+#endif
       if (p >= length) break;
     }
     unsigned char b = (unsigned char)text[p];

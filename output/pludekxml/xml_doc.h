@@ -156,6 +156,7 @@ struct NodeToken {
 constexpr uint32_t kTokenEmpty = 0x10000;
 
 int ScanNode(ScanCursor* cursor, NodeToken* node);
+void PrepareCursor(ScanCursor* cursor);
 
 // Saved positions: slots of a name, an entry and a flag word.
 constexpr uint32_t kSlotCurrent = 1;
@@ -270,6 +271,8 @@ class XmlDoc {
   // Entry n of the element index (segments of 65536 entries).
   ElementEntry& E(int n) { return index_.segments[n >> 16][n & 0xFFFF]; }
   ScanCursor Cursor(int offset) const;
+  template <bool DB>
+  int ParseNodes(int parent, ScanCursor* cursor);
   void ClearIndex();
   void FreePositions();
   void CloseOpen(int from, int to, int parent);
@@ -300,6 +303,14 @@ class XmlDoc {
   ElementIndex index_;
   std::vector<NodeToken> open_tags_;
   std::vector<int32_t> open_entries_;
+  // While parsing, the first and last child of the element open at each
+  // depth (0: the parent parsed into), so that a new element is linked
+  // without walking to its predecessor.
+  struct OpenChildren {
+    int32_t first = 0;
+    int32_t last = 0;
+  };
+  std::vector<OpenChildren> open_children_;
 };
 
 // Text files.

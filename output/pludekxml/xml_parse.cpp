@@ -13,6 +13,7 @@
 #endif
 
 #include "xml_doc.h"
+#include "xml_scan_inline.h"
 
 namespace pludekxml {
 
@@ -200,6 +201,26 @@ static std::string NameOf(const ScanCursor& c, const NodeToken& tag) {
   return std::string(c.text + tag.name_start, (size_t)tag.name_length);
 }
 
+// Whether the n bytes at a and at b are equal; room: how many bytes after
+// both may be read. Most names are short: eight bytes at a time where there is
+// room, the bytes past the names masked off.
+static inline bool SameBytes(const char* a, const char* b, int n, int32_t room) {
+  while (room >= 8) {
+    uint64_t x, y;
+    memcpy(&x, a, 8);
+    memcpy(&y, b, 8);
+    if (n <= 8) return n <= 0 || ((x ^ y) << (8 * (8 - n))) == 0;
+    if (x != y) return false;
+    a += 8;
+    b += 8;
+    n -= 8;
+    room -= 8;
+  }
+  for (int i = 0; i < n; ++i)
+    if (a[i] != b[i]) return false;
+  return true;
+}
+
 // Whether the end tag just scanned (the cursor's token) closes the start tag:
 // equal names, or equal but for ASCII letter case with document flag 0x8.
 static bool SameName(const ScanCursor& c, const NodeToken& tag) {
@@ -207,11 +228,9 @@ static bool SameName(const ScanCursor& c, const NodeToken& tag) {
   if (n != tag.name_length) return false;
   const char* a = c.text + c.token_start;
   const char* b = c.text + tag.name_start;
-  if (!(c.flags & kDocIgnoreCase)) {
-    for (int i = 0; i < n; ++i)
-      if (a[i] != b[i]) return false;
-    return true;
-  }
+  if (!(c.flags & kDocIgnoreCase))
+    return SameBytes(a, b, n,
+                     c.length - (c.token_start > tag.name_start ? c.token_start : tag.name_start));
   bool exact = false;
   for (int i = 0; i < n; ++i) {
     unsigned char x = (unsigned char)a[i], y = (unsigned char)b[i];
@@ -252,11 +271,16 @@ int XmlDoc::ParseElements(int parent, ScanCursor* cursor) {
   result_.clear();
   cursor->pos = 0;
   cursor->names_by_offset = true;
-  if (cursor->lead == nullptr) {
-    // A cursor made without the code page's lead bytes: the scan fetches
-    // them; until then it counts as double-byte and skips nothing.
-    cursor->double_byte = true;
-  }
+  PrepareCursor(cursor);
+  return cursor->double_byte ? ParseNodes<true>(parent, cursor) : ParseNodes<false>(parent, cursor);
+}
+
+// ParseElements with the scanner of a code page with lead bytes (DB) or
+// without: the node scan runs inline, once per markup node; with a
+// single-byte code page text and whitespace are passed in one search for
+// the next "<", since they make no entries and are never bad.
+template <bool DB>
+int XmlDoc::ParseNodes(int parent, ScanCursor* cursor) {
   int depth = 0;
   int current_parent = parent;
   int first = 0;
@@ -266,25 +290,57 @@ int XmlDoc::ParseElements(int parent, ScanCursor* cursor) {
     E(current_parent).flags |= kEntryIllFormed;
     if (result_.empty()) result_ = message;
   };
-  for (;;) {
+  // Room for the open tags to depth (and one more).
+  auto reserve = [&] {
     if ((int)open_tags_.size() <= depth) {
       size_t room = open_tags_.empty() ? 6 : open_tags_.size() * 2 + 6;
       open_tags_.resize(room);
       open_entries_.resize(room);
+      open_children_.resize(room);
     }
-    if (!cursor->double_byte && cursor->pos < cursor->length && cursor->text[cursor->pos] != '<') {
-      // Text and whitespace make no entries and are never bad: whatever
-      // their nodes, the next node that counts starts at the next "<".
-      cursor->pos = NextLessThan(cursor->text, cursor->pos, cursor->length);
-      continue;
+  };
+  reserve();
+  // The children of the parent so far (new elements follow them).
+  open_children_[0].first = E(parent).child;
+  open_children_[0].last = E(parent).child ? E(E(parent).child).prev : 0;
+  const char* const s = cursor->text;
+  const int32_t text_length = cursor->length;
+  for (;;) {
+    if (!DB && cursor->pos < text_length && s[cursor->pos] != '<')
+      cursor->pos = NextLessThan(s, cursor->pos, text_length);
+    if (!DB && depth > 0 && cursor->pos + 1 < text_length && s[cursor->pos + 1] == '/') {
+      // Most end tags close the innermost open element and are just its
+      // name and ">": compared in place, they need no scan (the name of a
+      // start tag holds no blank, "/" or ">", so the scan would end the
+      // name at the same ">" and match the same element).
+      const int32_t p = cursor->pos;
+      const NodeToken& open = open_tags_[(size_t)depth - 1];
+      const int32_t gt = p + 2 + open.name_length;
+      if (gt < text_length && s[gt] == '>' && gt + 1 - p <= kMaxEndTag &&
+          SameBytes(s + p + 2, s + open.name_start, open.name_length,
+                    text_length - (p + 2 > open.name_start ? p + 2 : open.name_start))) {
+        cursor->token_start = p + 2;
+        cursor->token_end = gt - 1;
+        cursor->pos = gt + 1;
+        --depth;
+        ElementEntry& x = E(open_entries_[(size_t)depth]);
+        x.length = gt + 1 - x.start;
+        x.tag_lengths = (x.tag_lengths & kMaxStartTag) | ((uint32_t)(gt + 1 - p) << 22);
+        current_parent = x.parent;
+        continue;
+      }
     }
     NodeToken& node = open_tags_[(size_t)depth];
-    int type = ScanNode(cursor, &node);
+    // The node's start and length as the cursor gives them, not read back
+    // from the node just written.
+    const int32_t start = cursor->pos;
+    int type = scan::Scan<DB>(cursor, &node);
+    const int32_t length = cursor->pos - start;
     if (type == kNodeEndOfText) break;
-    if (type == kNodeElement && node.length > kMaxStartTag) {
+    if (type == kNodeElement && length > kMaxStartTag) {
       type = kNodeBad;
       node.text = "Element tag at offset " + std::to_string(node.start) + " too long";
-    } else if (type == kNodeEndTag && node.length > kMaxEndTag) {
+    } else if (type == kNodeEndTag && length > kMaxEndTag) {
       type = kNodeBad;
       node.text = "Element end tag at offset " + std::to_string(node.start) + " too long";
     }
@@ -296,30 +352,32 @@ int XmlDoc::ParseElements(int parent, ScanCursor* cursor) {
       }
       if (!first) first = n;
       ElementEntry& e = E(n);
-      e.start = node.start;
-      e.tag_lengths = (uint32_t)node.length;
+      e.start = start;
+      e.tag_lengths = (uint32_t)length;
       e.flags = (uint32_t)(base_depth + depth) & kEntryDepth;
       e.parent = current_parent;
       e.child = 0;
       e.next = 0;
-      ElementEntry& p = E(current_parent);
-      if (p.child) {
-        int last = E(p.child).prev;
-        E(last).next = n;
-        e.prev = last;
-        E(p.child).prev = n;
+      e.length = length;  // for an element not empty, until its end tag is found
+      // The new last child of the current parent: its first child's prev.
+      OpenChildren& children = open_children_[(size_t)depth];
+      if (children.first) {
+        E(children.last).next = n;
+        e.prev = children.last;
+        E(children.first).prev = n;
       } else {
-        p.child = n;
+        E(current_parent).child = n;
         e.flags |= kEntryFirstChild;
         e.prev = n;
+        children.first = n;
       }
-      if (node.flags & kTokenEmpty) {
-        e.length = node.length;
-      } else {
-        e.length = node.length;  // until its end tag is found
+      children.last = n;
+      if (!(node.flags & kTokenEmpty)) {
         open_entries_[(size_t)depth] = n;
         current_parent = n;
         ++depth;
+        reserve();
+        open_children_[(size_t)depth] = OpenChildren();
       }
     } else if (type == kNodeEndTag) {
       int match = -1;
@@ -344,9 +402,10 @@ int XmlDoc::ParseElements(int parent, ScanCursor* cursor) {
         depth = match + 1;
       }
       int e = open_entries_[(size_t)match];
-      E(e).length = node.start + node.length - E(e).start;
-      E(e).tag_lengths = (E(e).tag_lengths & kMaxStartTag) | ((uint32_t)node.length << 22);
-      current_parent = E(e).parent;
+      ElementEntry& x = E(e);
+      x.length = start + length - x.start;
+      x.tag_lengths = (x.tag_lengths & kMaxStartTag) | ((uint32_t)length << 22);
+      current_parent = x.parent;
       depth = match;
     } else if (type == kNodeBad) {
       fail(node.text);
