@@ -261,9 +261,24 @@ class TableReporter : public benchmark::ConsoleReporter {
   std::set<std::string> fastest_;
 };
 
+// Loads the file with the document class or with pugixml; false when the
+// load failed.
+bool LoadOnce(const char* who, const char* path) {
+  if (strcmp(who, "own") == 0) {
+    pludekxml::XmlDoc doc;
+    return doc.LoadFile(path);
+  }
+  pugi::xml_document doc;
+  return (bool)doc.load_file(path);
+}
+
 // The peak of the resident memory above the start, in bytes, of one load
-// from a file in this fresh process (run as "--peak own|pugi FILE").
-int PeakOfOneLoad(const char* who, const char* path) {
+// from a file in this fresh process (run as "--peak own|pugi FILE WARM...").
+// The warm-up files (documents of about 1 KB, one per encoding) are loaded
+// first, so that the pages of code and tables a load runs for the first
+// time are resident before the start is read and the figure is what the
+// document needs; the few heap pages they leave are reused.
+int PeakOfOneLoad(const char* who, const char* path, char** warm, int warm_count) {
   auto status = [](const char* key) {
     std::ifstream in("/proc/self/status");
     std::string line;
@@ -271,17 +286,11 @@ int PeakOfOneLoad(const char* who, const char* path) {
       if (line.rfind(key, 0) == 0) return std::stoll(line.substr(strlen(key))) * 1024;
     return 0LL;
   };
+  for (int i = 0; i < warm_count; ++i)
+    if (!LoadOnce(who, warm[i])) return 1;
   long long before = status("VmRSS:");
-  bool ok;
-  if (strcmp(who, "own") == 0) {
-    pludekxml::XmlDoc doc;
-    ok = doc.LoadFile(path);
-    printf("%lld\n", status("VmHWM:") - before);
-  } else {
-    pugi::xml_document doc;
-    ok = (bool)doc.load_file(path);
-    printf("%lld\n", status("VmHWM:") - before);
-  }
+  bool ok = LoadOnce(who, path);
+  printf("%lld\n", status("VmHWM:") - before);
   return ok ? 0 : 1;
 }
 
@@ -293,6 +302,7 @@ double PeakInFreshProcess(const char* who, const std::string& path) {
   if (n <= 0) return -1;
   self[n] = 0;
   std::string command = std::string("'") + self + "' --peak " + who + " '" + path + "'";
+  for (int e : {windows_1252, utf_8}) command += " '" + DocumentFile(1, e) + "'";
   FILE* p = popen(command.c_str(), "r");
   if (!p) return -1;
   long long bytes = -1;
@@ -342,7 +352,9 @@ void Tables(const TableReporter& r, bool peaks) {
     }
   }
   if (!peaks) return;
-  printf("\nPeak memory of one load from a file, in a fresh process (times the file's size):\n");
+  printf(
+      "\nPeak memory of one load from a file, in a fresh process after a load of 1 KB (times the "
+      "file's size):\n");
   printf("%-5s %-9s %11s %11s %11s %9s %9s\n", "enc", "size", "bytes", "own MB", "pugi MB", "own x",
          "pugi x");
   for (int e : {windows_1252, utf_8}) {
@@ -360,7 +372,8 @@ void Tables(const TableReporter& r, bool peaks) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 4 && strcmp(argv[1], "--peak") == 0) return PeakOfOneLoad(argv[2], argv[3]);
+  if (argc >= 4 && strcmp(argv[1], "--peak") == 0)
+    return PeakOfOneLoad(argv[2], argv[3], argv + 4, argc - 4);
   // By default 10 repetitions in random order, of which the fastest counts:
   // the machine may be shared, and a disturbed run must not decide.
   // --peaks adds the table of peak memory.
