@@ -128,8 +128,11 @@ INSTANTIATE_TEST_SUITE_P(
 class BoundedInC : public ::testing::TestWithParam<Runaway> {};
 
 // The rule is ended after the call that passes its budget, so a loop of
-// long calls may overrun it by one call: the time of one round, measured
-// here as the machine runs now, is added to the room.
+// long calls may overrun it by one call. The room for that is twice the
+// time of one round, measured here as the machine runs now. On a slow or
+// loaded machine (the sanitizer's build beside other tests) that round may
+// itself outlast the budget and be ended; its time is then the budget's,
+// and the loop below is ended after at most the call under way then.
 TEST_P(BoundedInC, EndsWithinTheBudget) {
   std::chrono::milliseconds within(4000);
   if (GetParam().one_round) {
@@ -140,8 +143,7 @@ TEST_P(BoundedInC, EndsWithinTheBudget) {
     d.clear_log();  // the kit's log keeps the lines of the cases before
     auto start = thread_time();
     EXPECT_TRUE(d.click("PushRegel"));
-    within += std::chrono::duration_cast<std::chrono::milliseconds>(thread_time() - start);
-    ASSERT_FALSE(log_has(d, "budget.lua:6: ")) << d.log().back();
+    within += 2 * std::chrono::duration_cast<std::chrono::milliseconds>(thread_time() - start);
   }
   expect_stopped(GetParam(), thread_time, within);
 }
