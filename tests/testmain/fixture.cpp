@@ -118,8 +118,16 @@ XServerRun run_under_x_server(const std::string& filter, const std::string& scre
     return r;
   }
   self[n] = '\0';
-  const std::string command = "timeout 600 xvfb-run -a -s '-screen 0 " + screen +
-                              "' env -u KUV_SCREEN QT_QPA_PLATFORM=xcb " + x_child_marker + "=1 '" +
+  // The child has no session bus: its address names a socket that does not
+  // exist, so Qt's accessibility bridge is told at once that there is none.
+  // Without an address libdbus would start a bus through a helper forked
+  // from this threaded program, and in the sanitizer build the forked helper
+  // can deadlock on the sanitizer's allocator lock, so the window never
+  // opens. The child's own timeout is shorter than the whole program's, so
+  // a hang of the window is reported with the child's output.
+  const std::string command = "timeout -k 10 240 xvfb-run -a -s '-screen 0 " + screen +
+                              "' env -u KUV_SCREEN DBUS_SESSION_BUS_ADDRESS=unix:path=" + g_folder +
+                              "/no-session-bus QT_QPA_PLATFORM=xcb " + x_child_marker + "=1 '" +
                               self + "' --gtest_filter=" + filter + " --gtest_brief=1 2>&1";
   FILE* p = ::popen(command.c_str(), "r");
   if (!p) {

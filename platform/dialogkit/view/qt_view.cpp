@@ -1260,6 +1260,11 @@ View* make_view() {
   static char name[] = "kuvxp";
   static char* argv[] = {name, nullptr};
   if (!QCoreApplication::instance()) {
+    // The menus stand in their windows, as the dialog files draw them. A
+    // menu bar that may go to the desktop's global menu asks the session bus
+    // in its constructor, and with no session bus the bus's start can wait
+    // for ever on a helper that never answers: the window would never open.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     new QApplication(argc, argv);
     plat::keep_c_numbers();  // the application took the numbers' locale
     // Qt fills its font database when it first measures a text: fontconfig
