@@ -312,6 +312,7 @@ bool ReadDecodedText(std::string* out, TextFile* f) {
         CodePagesDiffer(f->encoding.c_str(), "")) {
       // UTF-8: read into the text and converted there.
       off_t start = ftello(f->handle);
+      ReserveText(out, (size_t)f->read_length + 1);
       out->assign((size_t)f->read_length + 1, '\0');
       ok = ReadRawUnits(out->data(), f);
       bool lost = false;
@@ -334,7 +335,9 @@ bool ReadDecodedText(std::string* out, TextFile* f) {
       }
     } else {
       off_t start = ftello(f->handle);
-      out->assign((size_t)f->read_length + (size_t)f->read_length / 100 + 1, '\0');
+      const size_t room = (size_t)f->read_length + (size_t)f->read_length / 100 + 1;
+      ReserveText(out, room);
+      out->assign(room, '\0');
       ok = ReadRawUnits(out->data(), f);
       if (ok) {
         out->resize((size_t)f->units);
@@ -493,10 +496,12 @@ bool WriteFileText(const char* path, const std::string& text, std::string* descr
 // Loads and parses the file at path; the result text describes the load.
 // False when the file cannot be read or does not parse.
 bool XmlDoc::LoadFile(const char* path) {
-  std::string text;
+  // The file is read into the document's own text, so that a document
+  // loaded again reuses the memory of its last text rather than a fresh
+  // buffer whose every page the system must first map.
   std::string description;
   int flags = (int)flags_;
-  bool read = ReadFileText(path, &text, &description, &flags, nullptr);
+  bool read = ReadFileText(path, &text_, &description, &flags, nullptr);
   flags_ = (uint32_t)flags;
   if (!read) {
     text_.clear();
@@ -504,7 +509,6 @@ bool XmlDoc::LoadFile(const char* path) {
     result_ = description;
     return false;
   }
-  text_.swap(text);
   result_ = description;
   return ParseDocument();
 }

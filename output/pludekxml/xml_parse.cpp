@@ -6,6 +6,10 @@
 // point, matches end tags against the open elements from the innermost
 // outward, closes elements left open where an ancestor ends (or the text
 // does), and keeps the first problem as the document's message.
+#include <sys/mman.h>
+
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #ifdef __SSE2__
@@ -32,10 +36,11 @@ XmlDoc::~XmlDoc() {
 // Takes text (none: empty) as the document and parses it. Answers whether
 // it is a valid document.
 bool XmlDoc::SetText(const char* text) {
-  if (text)
-    text_.assign(text);
-  else
-    text_.clear();
+  if (text) {
+    const size_t length = strlen(text);
+    ReserveText(&text_, length);
+    text_.assign(text, length);
+  } else text_.clear();
   result_.clear();
   return ParseDocument();
 }
@@ -53,12 +58,39 @@ bool XmlDoc::SetText(std::string&& text) {
   return ParseDocument();
 }
 
+// Makes room for length characters in *text. A large text that needs new
+// memory gets it backed by huge pages where the system has them: the first
+// write to each 4 KB page of fresh memory costs a page fault, which at tens
+// of megabytes takes longer than the parse.
+void ReserveText(std::string* text, size_t length) {
+  if (text->capacity() >= length) return;
+  text->reserve(length);
+  if (length < kHugeTextBytes) return;
+  constexpr uintptr_t huge = (uintptr_t)2 << 20;
+  uintptr_t from = ((uintptr_t)text->data() + huge - 1) & ~(huge - 1);
+  uintptr_t to = ((uintptr_t)text->data() + length) & ~(huge - 1);
+  if (to > from) madvise((void*)from, to - from, MADV_HUGEPAGE);
+}
+
 // A cursor over the whole text, at offset.
 ScanCursor XmlDoc::Cursor(int offset) const {
   ScanCursor c(text_.data(), (int32_t)text_.size(), flags_);
   c.pos = offset;
   return c;
 }
+
+namespace {
+
+// A whole segment of the index on huge pages where the system has them (it
+// is one huge page), or null when out of memory.
+ElementEntry* NewHugeSegment() {
+  constexpr size_t bytes = kSegmentEntries * sizeof(ElementEntry);
+  void* p = aligned_alloc(bytes, bytes);
+  if (p) madvise(p, bytes, MADV_HUGEPAGE);
+  return static_cast<ElementEntry*>(p);
+}
+
+}  // namespace
 
 // Grows the index to wanted entries (0: half as many again as used), at most
 // one segment further at a time; entries never move. False when out of
@@ -97,10 +129,17 @@ bool XmlDoc::GrowIndex(int wanted) {
   }
   int count = wanted - kSegmentEntries * t;
   ElementEntry* last;
-  if (t == s && index_.size > 0)
+  if (t == s && index_.size > 0) {
     last = static_cast<ElementEntry*>(
         realloc(index_.segments[s], (size_t)count * sizeof(ElementEntry)));
-  else last = static_cast<ElementEntry*>(malloc((size_t)count * sizeof(ElementEntry)));
+  } else if (text_.size() >= kHugeIndexTextBytes) {
+    // The index of a large text takes whole segments in huge pages: at most
+    // one of them is partly used, which is little beside such a text.
+    last = NewHugeSegment();
+    wanted = (int)std::min<int64_t>((int64_t)(t + 1) * kSegmentEntries, INT32_MAX);
+  } else {
+    last = static_cast<ElementEntry*>(malloc((size_t)count * sizeof(ElementEntry)));
+  }
   if (!last) return false;
   index_.segments[t] = last;
   index_.size = wanted;

@@ -77,6 +77,10 @@ TEST(XmlFile, LoadsEveryEncodingWithItsDescription) {
       {"broken", " <a><b></a>", false, " <a><b></a>",
        "ANSI length 11 (used UTF-8 detection)  End tag 'a' at offset 8 does not match start tag 'b' at offset 4"},
   };
+  // One document loads every case after the others as well: a load reads
+  // into the memory of the text before, and must give what a fresh one does.
+  XmlDoc again;
+  again.SetText("<long>" + std::string(200, 'x') + "</long>");
   for (const LoadCase& c : cases) {
     std::string path = kuvtest::test_folder() + "/" + c.name + ".xml";
     kuvtest::write_file(path, c.bytes);
@@ -84,6 +88,9 @@ TEST(XmlFile, LoadsEveryEncodingWithItsDescription) {
     EXPECT_EQ(c.valid, doc.LoadFile(path.c_str())) << c.name;
     EXPECT_EQ(c.text, doc.Text()) << c.name;
     EXPECT_EQ(c.result, doc.Result()) << c.name;
+    EXPECT_EQ(c.valid, again.LoadFile(path.c_str())) << c.name;
+    EXPECT_EQ(c.text, again.Text()) << c.name;
+    EXPECT_EQ(c.result, again.Result()) << c.name;
   }
 }
 

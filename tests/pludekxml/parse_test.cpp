@@ -176,6 +176,29 @@ TEST(XmlParse, IndexGrowsBySegmentsWithStableEntries) {
   xmltest::ExpectIndexConsistent(doc);
 }
 
+TEST(XmlParse, IndexOfALargeTextTakesWholeSegments) {
+  // Over 32 MB: each segment after the first is taken whole at once.
+  const std::string record = "<e>" + std::string(57, 'v') + "</e>";  // 64 bytes
+  std::string text = "<r>";
+  const int count = (int)(kHugeIndexTextBytes / record.size()) + 1000;
+  text.reserve((size_t)count * record.size() + 8);
+  for (int i = 0; i < count; ++i) text += record;
+  text += "</r>";
+  XmlDoc doc;
+  ASSERT_TRUE(doc.SetText(text));
+  EXPECT_EQ(count + 2, doc.NextFree());
+  EXPECT_EQ(0, doc.IndexSize() % 65536);
+  EXPECT_GE(doc.IndexSize(), count + 2);
+  for (int n : {65535, 65536, 2 * 65536, count + 1})
+    EXPECT_EQ(3 + 64 * (n - 2), doc.Entry(n).start) << n;
+  EXPECT_EQ(count + 1, doc.Entry(2).prev);
+  xmltest::ExpectIndexConsistent(doc);
+  // The same document again over a small one keeps its entries.
+  ASSERT_TRUE(doc.SetText("<a><b/></a>"));
+  ASSERT_TRUE(doc.SetText(text));
+  EXPECT_EQ(3 + 64 * (count - 1), doc.Entry(count + 1).start);
+}
+
 TEST(XmlParse, GrowIndexAddsAtMostOneSegmentPerCall) {
   XmlDoc doc;
   int before = doc.IndexSize();
