@@ -11,7 +11,8 @@
 // From memory, the document class takes a Windows-1252 text with SetText
 // (which copies it, as pugixml copies its buffer) and a UTF-8 text by
 // converting a copy in place and handing that over; from a file it loads
-// with LoadFile, as the transfer reader does.
+// with LoadFile, as the transfer reader does. Its documents are kept from
+// one repetition to the next, as a program that loads again keeps them.
 #include <benchmark/benchmark.h>
 #include <platform/codepage.h>
 #include <unistd.h>
@@ -21,6 +22,7 @@
 #include <cstring>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <pugixml.hpp>
 #include <set>
 #include <string>
@@ -119,13 +121,25 @@ void TimeParse(benchmark::State& state, Parse parse) {
   }
 }
 
+// The document of a benchmark (a kind, size and encoding), kept from one
+// repetition to the next: at 100 MB a repetition is a single load, and the
+// document's memory is kept as a program that loads again keeps it.
+pludekxml::XmlDoc& KeptDocument(const char* kind, int64_t kb, int encoding) {
+  static std::map<std::string, std::unique_ptr<pludekxml::XmlDoc>> docs;
+  std::unique_ptr<pludekxml::XmlDoc>& doc =
+      docs[std::string(kind) + encoding_names[encoding] + std::to_string(kb)];
+  if (!doc) doc = std::make_unique<pludekxml::XmlDoc>();
+  return *doc;
+}
+
 // The document class from memory.
 void OwnMemory(benchmark::State& state, int encoding) {
   const std::string& bytes = Document(state.range(0), encoding);
-  pludekxml::XmlDoc doc;
+  pludekxml::XmlDoc& doc = KeptDocument("memory", state.range(0), encoding);
   // The copy handed over comes back with the document's last text, so the
   // two buffers take turns as the allocator would keep them.
-  std::string text;
+  static std::map<int64_t, std::string> texts;
+  std::string& text = texts[state.range(0)];
   TimeParse(state, [&] {
     if (encoding != utf_8) return doc.SetText(bytes);
     text.assign(bytes);
@@ -140,7 +154,7 @@ void OwnMemory(benchmark::State& state, int encoding) {
 // The document class from a file, as the transfer reader loads.
 void OwnFile(benchmark::State& state, int encoding) {
   const std::string& path = DocumentFile(state.range(0), encoding);
-  pludekxml::XmlDoc doc;
+  pludekxml::XmlDoc& doc = KeptDocument("file", state.range(0), encoding);
   TimeParse(state, [&] { return doc.LoadFile(path.c_str()); });
   Bytes(state, Document(state.range(0), encoding));
 }
