@@ -321,16 +321,16 @@ bool WriteFileText(const char* path, const std::string& text, std::string* descr
 bool OpenTextFile(const char* path, TextFile* file);
 bool ReadRawUnits(void* buffer, TextFile* file);
 bool ReadDecodedText(std::string* out, TextFile* file);
+bool CloseTextFile(TextFile* file);
+bool WriteRawUnits(const void* buffer, TextFile* file);
+bool WriteEncodedText(const std::string& text, TextFile* file);
 
-// Texts from this size on are asked to be backed by huge pages.
+// Large texts. Texts from this size on are asked to be backed by huge pages.
 constexpr size_t kHugeTextBytes = (size_t)8 << 20;
 // The index of a text from this size on takes whole segments in huge pages.
 constexpr size_t kHugeIndexTextBytes = (size_t)32 << 20;
 // Makes room for length characters in *text, in huge pages when it is large.
 void ReserveText(std::string* text, size_t length);
-bool CloseTextFile(TextFile* file);
-bool WriteRawUnits(const void* buffer, TextFile* file);
-bool WriteEncodedText(const std::string& text, TextFile* file);
 
 // Encodings.
 std::string EncodingFromHeader(const char* text, int length);

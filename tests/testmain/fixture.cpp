@@ -125,10 +125,11 @@ XServerRun run_under_x_server(const std::string& filter, const std::string& scre
   // can deadlock on the sanitizer's allocator lock, so the window never
   // opens. The child's own timeout is shorter than the whole program's, so
   // a hang of the window is reported with the child's output.
-  const std::string command = "timeout -k 10 240 xvfb-run -a -s '-screen 0 " + screen +
-                              "' env -u KUV_SCREEN DBUS_SESSION_BUS_ADDRESS=unix:path=" + g_folder +
-                              "/no-session-bus QT_QPA_PLATFORM=xcb " + x_child_marker + "=1 '" +
-                              self + "' --gtest_filter=" + filter + " --gtest_brief=1 2>&1";
+  const std::string command =
+      "timeout -k 10 240 xvfb-run -a -s '-screen 0 " + screen +
+      "' env -u KUV_SCREEN DBUS_SESSION_BUS_ADDRESS='unix:path=" + g_folder +
+      "/no-session-bus' QT_QPA_PLATFORM=xcb " + x_child_marker + "=1 '" + self +
+      "' --gtest_filter=" + filter + " --gtest_brief=1 2>&1";
   FILE* p = ::popen(command.c_str(), "r");
   if (!p) {
     r.status = -1;

@@ -923,7 +923,6 @@ class QtView : public QObject, public View {
       case Kind::Canvas: w = new CanvasWidget(id, parent); break;
       case Kind::MenuBar: {
         auto* bar = new QMenuBar(parent);
-        bar->setNativeMenuBar(false);
         new MenuBarFit(bar);
         w = bar;
         for (Object* menu : o.children) {
@@ -1259,12 +1258,13 @@ View* make_view() {
   static int argc = 1;
   static char name[] = "kuvxp";
   static char* argv[] = {name, nullptr};
+  // The menus stand in their windows, as the dialog files draw them. A
+  // menu bar that may go to the desktop's global menu asks the session bus
+  // in its constructor, and with no session bus the bus's start can wait
+  // for ever on a helper that never answers: the window would never open.
+  // Set whoever started the application, as menu bars read it when built.
+  QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
   if (!QCoreApplication::instance()) {
-    // The menus stand in their windows, as the dialog files draw them. A
-    // menu bar that may go to the desktop's global menu asks the session bus
-    // in its constructor, and with no session bus the bus's start can wait
-    // for ever on a helper that never answers: the window would never open.
-    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     new QApplication(argc, argv);
     plat::keep_c_numbers();  // the application took the numbers' locale
     // Qt fills its font database when it first measures a text: fontconfig
