@@ -186,10 +186,9 @@ extern "C" void fnv_OptionenLesen(void) {
   // The last matching line wins; 80-character pieces, 42 counted, blanks
   // dropped; the file is not created here.
   const service::IniLineRule regel{.last_match_wins = true, .create_missing = false};
-  // Each key includes its equals sign, so a line matches at most one key and
-  // looking the keys up one by one gives what a single pass in key order gives.
-  for (int n = 1; n <= OPTIONEN; ++n)
-    if (schluessel[n]) optionen[n] = service::ini_int(OPTIONSDATEI, schluessel[n], regel, 0);
+  // One pass over the file for all keys (position 0 has none), each line
+  // matched against every key.
+  service::ini_ints(OPTIONSDATEI, schluessel, OPTIONEN + 1, regel, optionen);
 
   optionen_pruefen();
   unlesbare_zeilen_melden();

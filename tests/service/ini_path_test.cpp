@@ -82,6 +82,39 @@ TEST(IniKeys, LineRuleVariants) {
   EXPECT_EQ(2147483647, service::parse_int("99999999999"));
 }
 
+// Many keys read in one pass give what each key read alone gives: first or
+// last match, case, blanks, a line cut into pieces of the read buffer, keys
+// missing (their values kept) and a key without an equals sign.
+TEST(IniKeys, ManyKeysInOnePass) {
+  // The read buffer takes 79 characters at a time: the "B=7" after the third
+  // line's 79 x is a line of its own.
+  write_file(test_folder() + "/m.ini",
+             "a=1\r\nB = 4 \r\n" + std::string(79, 'x') + "B=7\r\nA=2\r\nLogFile=5\r\nc=-3x\r\n");
+  const char* const keys[] = {nullptr, "A=", "b=", "C=", "D=", "LogFile"};
+  struct Case {
+    bool last;
+    int values[6];
+  } cases[] = {{false, {-9, 1, 4, -3, -9, 0}}, {true, {-9, 2, 7, -3, -9, 0}}};
+  for (const Case& c : cases) {
+    service::IniLineRule rule;
+    rule.last_match_wins = c.last;
+    int values[6] = {-9, -9, -9, -9, -9, -9};
+    ASSERT_TRUE(service::ini_ints("m.ini", keys, 6, rule, values));
+    for (int i = 0; i < 6; ++i) {
+      EXPECT_EQ(c.values[i], values[i]) << c.last << " " << i;
+      if (keys[i]) {
+        EXPECT_EQ(values[i], service::ini_int("m.ini", keys[i], rule, -9)) << i;
+      }
+    }
+  }
+  service::IniLineRule no_create;
+  no_create.create_missing = false;
+  int values[6] = {-9, -9, -9, -9, -9, -9};
+  EXPECT_FALSE(service::ini_ints("none.ini", keys, 6, no_create, values));
+  EXPECT_EQ(-9, values[1]);
+  EXPECT_FALSE(kuvtest::exists(test_folder() + "/none.ini"));
+}
+
 TEST(Country, PolishAndRussianCodes) {
   struct Case {
     int code, polski, russisch;

@@ -37,14 +37,12 @@ void drop_blanks(char* s) {
   *out = '\0';
 }
 
-}  // namespace
-
-// Finds key at the head of a line of file by rule and copies what follows
-// it into rest. False when the file or key is missing (a missing file is
-// created with rule.create_missing).
-bool ini_find(const char* file, const char* key, const IniLineRule& rule, char* rest, size_t capacity) {
-  if (rest && capacity > 0) rest[0] = '\0';
-  if (!file || !key) return false;
+// Reads file by rule, one counted line at a time (a line longer than the
+// read buffer arrives in pieces, each a line of its own), and hands each to
+// take until it answers false. False when the file cannot be opened (a
+// missing file is created with rule.create_missing).
+template <typename Take>
+bool each_counted_line(const char* file, const IniLineRule& rule, Take take) {
   FILE* f = plat::open_file(file, "r");
   if (!f) {
     if (rule.create_missing) {
@@ -52,21 +50,36 @@ bool ini_find(const char* file, const char* key, const IniLineRule& rule, char* 
     }
     return false;
   }
-  size_t key_len = std::strlen(key);
   int size = rule.read_buffer > 1 ? rule.read_buffer : 2;
   std::vector<char> line(static_cast<size_t>(size) + 1, '\0');
-  bool found = false;
   while (std::fgets(line.data(), size, f)) {
     if (rule.counted_chars > 0 && std::strlen(line.data()) > static_cast<size_t>(rule.counted_chars))
       line[static_cast<size_t>(rule.counted_chars)] = '\0';
     cut_line_end(line.data());
     if (rule.drop_blanks) drop_blanks(line.data());
-    if (plat::compare_nocase_n(line.data(), key, key_len) != 0) continue;
-    found = true;
-    if (rest) plat::copy_text(rest, capacity, line.data() + key_len);
-    if (!rule.last_match_wins) break;
+    if (!take(line.data())) break;
   }
   std::fclose(f);
+  return true;
+}
+
+}  // namespace
+
+// Finds key at the head of a line of file by rule and copies what follows
+// it into rest. False when the file or key is missing (a missing file is
+// created with rule.create_missing).
+bool ini_find(const char* file, const char* key, const IniLineRule& rule, char* rest,
+              size_t capacity) {
+  if (rest && capacity > 0) rest[0] = '\0';
+  if (!file || !key) return false;
+  size_t key_len = std::strlen(key);
+  bool found = false;
+  each_counted_line(file, rule, [&](const char* line) {
+    if (plat::compare_nocase_n(line, key, key_len) != 0) return true;
+    found = true;
+    if (rest) plat::copy_text(rest, capacity, line + key_len);
+    return rule.last_match_wins;
+  });
   return found;
 }
 
@@ -75,6 +88,33 @@ int ini_int(const char* file, const char* key, const IniLineRule& rule, int defa
   char rest[512];
   if (!ini_find(file, key, rule, rest, sizeof rest)) return default_value;
   return parse_int(rest);
+}
+
+// The whole numbers after the keys in one pass over file by rule: each line
+// is matched against every key, so that each value is the one ini_int
+// would give for its key alone. values[i] is written only where keys[i]
+// (not null) is found; the others keep what the caller put there. False
+// when the file cannot be opened.
+bool ini_ints(const char* file, const char* const* keys, int count, const IniLineRule& rule,
+              int* values) {
+  if (!file || !keys || !values || count <= 0) return false;
+  std::vector<size_t> lengths(static_cast<size_t>(count), 0);
+  for (int i = 0; i < count; ++i)
+    if (keys[i]) lengths[static_cast<size_t>(i)] = std::strlen(keys[i]);
+  std::vector<bool> found(static_cast<size_t>(count), false);
+  return each_counted_line(file, rule, [&](const char* line) {
+    for (int i = 0; i < count; ++i) {
+      const size_t k = static_cast<size_t>(i);
+      if (!keys[i] || (found[k] && !rule.last_match_wins)) continue;
+      if (plat::compare_nocase_n(line, keys[i], lengths[k]) != 0) continue;
+      // The rest as ini_int takes it: copied into its buffer first.
+      char rest[512];
+      plat::copy_text(rest, sizeof rest, line + lengths[k]);
+      values[i] = parse_int(rest);
+      found[k] = true;
+    }
+    return true;
+  });
 }
 
 // The number after key in file by rule, default_value when missing.

@@ -32,6 +32,13 @@ bool ini_find(const char* file, const char* key, const IniLineRule& rule, char* 
 // The rest read as a C integer (atoi rule), default_value when the key is missing.
 int ini_int(const char* file, const char* key, const IniLineRule& rule, int default_value = 0);
 
+// The whole numbers of many keys in one pass over the file: values[i] gets
+// what ini_int gives for keys[i] where that key is found (a null key is
+// skipped) and keeps its value where not. False when the file cannot be
+// opened (a missing file is created with rule.create_missing).
+bool ini_ints(const char* file, const char* const* keys, int count, const IniLineRule& rule,
+              int* values);
+
 // The rest read as a decimal number in the "C" locale.
 double ini_double(const char* file, const char* key, const IniLineRule& rule,
                   double default_value = 0.0);
