@@ -1270,14 +1270,18 @@ View* make_view() {
     // Qt fills its font database when it first measures a text: fontconfig
     // reads its configuration and the entry of every font, a third of a
     // first start; the image readers' plugins are loaded when the first
-    // picture is read. A thread does both while the dialog file loads, under
-    // Qt's own locks, so the first window finds them ready.
+    // picture is read, and the code page's converter (glibc loads two
+    // modules for it) is opened for the first text shown. A thread does all
+    // three while the dialog file loads, under Qt's and the converter's own
+    // locks, so the first window finds them ready.
     fonts_and_readers() = std::async(std::launch::async, [] {
       QFontDatabase::families();
       // The fallback faces of the application's font are found once for
       // every thread; the first menu bar measures with them.
       QFontMetrics(QGuiApplication::font()).horizontalAdvance(QStringLiteral("x"));
       QImageReader::supportedImageFormats();
+      // The converter stays open for the process once opened.
+      to_screen("x");
     });
   }
   static QtView* view = new QtView;
