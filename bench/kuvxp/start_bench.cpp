@@ -245,6 +245,7 @@ void StartToMainWindow(benchmark::State& state) {
   }
   timing_start = false;
   kern_aufrufe = {};
+  if (!folder.empty()) std::filesystem::remove_all(folder);
   state.SetLabel("start to main window");
 }
 BENCHMARK(StartToMainWindow)->Unit(benchmark::kMillisecond)->Iterations(5);

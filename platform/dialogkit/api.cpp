@@ -1,16 +1,18 @@
 // The kit's DM_ calls over the model, the rules and the view.
+#include <malloc.h>
 #include <sys/mman.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <future>
 #include <string>
 
 #include "dialogkit/dialogkit.h"
 #include "model/model.h"
 #include "platform/msgbox.h"
+#include "platform/numbers.h"
 #include "platform/paths.h"
 #include "script/script.h"
 #include "view/view.h"
@@ -37,56 +39,112 @@ constexpr int default_screen_height = 768;
 Script g_script;
 bool g_no_screen = false;
 bool g_exit_rule_done = false;
+// The kit's start found a screen and left Qt's start to the first dialog's
+// load, which runs beside it (or to the first call that needs the view).
+bool g_screen_pending = false;
 
-// The heap the start fills, about 7 MB (the dialog's objects, the rules'
-// state, Qt's widgets), is reserved in one go before Qt starts: grown once,
-// asked for huge pages and filled in by the kernel in one call. Taken page
-// by page on first touch, each of its pages would cost a fault of its own,
-// some thousands at several microseconds each on a virtual machine, the
-// largest part of what a first start pays over a later one.
+// The heap the start fills is reserved in one go ahead of it: grown once
+// and asked for huge pages. Taken page by page on first touch, each of its
+// pages would cost a fault of its own, some thousands at several
+// microseconds each on a virtual machine, the largest part of what a first
+// start pays over a later one.
+//
+// With a screen the dialog file loads on a thread of its own (see
+// DM_LoadDialog), and glibc gives each thread a heap of its own (a thread
+// that starts after another ended takes over the ended one's heap). So the
+// program's thread reserves its heap for Qt's application and widgets and
+// the rules' work (about 2 MB) before Qt starts, filled in by the kernel at
+// once while nothing else runs; the first loading thread reserves its own
+// for the dialog's objects and the rules' state (about 7 MB), filled in
+// only as it is touched, 2 MB at a time: the kernel's fill would hold the
+// process's memory map while Qt starts beside it and maps its libraries.
 //
 // The room comes from glibc's own rules, without changing its settings: a
 // first block above the mmap threshold is mapped and, when freed, raises
 // the threshold (and the trim threshold to twice it), so the second block
-// of the same size is taken from the heap, and freeing it leaves the room
-// at the heap's top, below the trim threshold, for the start's blocks.
-// Where any of it does not hold (another allocator, huge pages switched
-// off, an older kernel) the start only goes on as before.
-constexpr size_t start_heap = size_t(10) << 20;
+// of the same size is taken from the thread's heap, and freeing it leaves
+// the room at the heap's top, below the trim threshold, for the blocks
+// that follow. Where any of it does not hold (another allocator, huge pages
+// switched off, an older kernel) the start only goes on as before.
+constexpr size_t start_heap = size_t(6) << 20;
+constexpr size_t load_heap = size_t(12) << 20;
 constexpr size_t huge_page = size_t(2) << 20;
 constexpr int populate_write = 23;  // MADV_POPULATE_WRITE, Linux 5.14
 
-// Reserves the start's heap once per process, as above.
+// Reserves bytes at the top of the calling thread's heap, as above, filled
+// in at once when fill is set.
+void reserve_heap(size_t bytes, bool fill) {
+  // Held in a volatile so that the compiler keeps the pair of calls.
+  void* volatile mapped = std::malloc(bytes);
+  std::free(mapped);
+  const size_t mapped_before = mallinfo2().hblkhd;
+  void* block = std::malloc(bytes);
+  if (!block) return;
+  // Only room that stays in the heap after the free: a block of its own
+  // mapping would be gone with it.
+  const bool in_heap = mallinfo2().hblkhd < mapped_before + bytes;
+  const auto from = reinterpret_cast<uintptr_t>(block);
+  const uintptr_t first = (from + huge_page - 1) & ~(huge_page - 1);
+  const uintptr_t last = (from + bytes) & ~(huge_page - 1);
+  // The heap's top starts at the block once it is freed; the room up to the
+  // first huge page is taken by a block that is never used nor freed (its
+  // pages are never touched, so it costs no memory), so that the blocks
+  // that follow begin in the huge pages.
+  const size_t gap = first - from > 4 * sizeof(size_t) ? first - from - 2 * sizeof(size_t) : 0;
+  std::free(block);
+  if (!in_heap || last <= first) return;
+  if (gap) {
+    void* taken = std::malloc(gap);
+    // Given back unless it took the room below the first huge page.
+    if (reinterpret_cast<uintptr_t>(taken) + gap + 2 * sizeof(size_t) != first) std::free(taken);
+  }
+  void* room = reinterpret_cast<void*>(first);
+  madvise(room, last - first, MADV_HUGEPAGE);
+  if (fill) madvise(room, last - first, populate_write);
+}
+
+// Reserves the program's thread's heap once per process, as above.
 void reserve_start_heap() {
   static bool reserved = false;
   if (reserved) return;
   reserved = true;
-  // Held in a volatile so that the compiler keeps the pair of calls.
-  void* volatile mapped = std::malloc(start_heap);
-  std::free(mapped);
-  void* block = std::malloc(start_heap);
-  if (!block) return;
-  const auto from = reinterpret_cast<uintptr_t>(block);
-  const auto to = from + start_heap;
-  // Only room that stays in the heap after the free: a block of its own
-  // mapping would be gone with it.
-  const bool in_heap = to <= reinterpret_cast<uintptr_t>(sbrk(0));
-  std::free(block);
-  if (!in_heap) return;
-  const uintptr_t first = (from + huge_page - 1) & ~(huge_page - 1);
-  const uintptr_t last = to & ~(huge_page - 1);
-  if (last <= first) return;
-  // The heap's top now starts at the block; the room up to the first huge
-  // page is taken by a block that is never used nor freed (its pages are
-  // never touched, so it costs no memory), so that the start's blocks begin
-  // in the huge pages.
-  if (first - from > 4 * sizeof(size_t)) {
-    void* gap = std::malloc(first - from - 2 * sizeof(size_t));
-    if (gap != block) std::free(gap);
+  reserve_heap(start_heap, true);
+}
+
+// Loads a dialog file on a thread of its own (the program's thread waits,
+// or starts Qt meanwhile): numbers read and written in the C form while
+// Qt's application may set the process's locale, the thread's heap
+// reserved by the first of these threads (the later ones take it over).
+// The view is set aside meanwhile, as only the program's thread may touch
+// it: a window gets its widgets when it is shown, from the model, as it
+// would from the model's changes.
+Object* load_beside_view(Model& m, const std::string& host) {
+  static bool heap_reserved = false;  // the loads run one after another
+  Object* d = nullptr;
+  auto load = [&] {
+    plat::ThreadNumbersInC numbers;
+    if (!heap_reserved) reserve_heap(load_heap, false);
+    heap_reserved = true;
+    d = g_script.load(host);
+  };
+  View* view = m.view;
+  m.view = nullptr;
+  struct ViewBack {  // the view back also when the load throws
+    Model& m;
+    View*& view;
+    ~ViewBack() {
+      m.view = view;
+      if (view && m.pending()) view->wake(0);
+    }
+  } back{m, view};
+  if (g_screen_pending) {
+    // The first load: Qt starts beside it.
+    g_screen_pending = false;
+    view = make_view(load);
+  } else {
+    std::async(std::launch::async, load).get();
   }
-  void* room = reinterpret_cast<void*>(first);
-  madvise(room, last - first, MADV_HUGEPAGE);
-  madvise(room, last - first, populate_write);
+  return d;
 }
 
 // The window an object lies in (itself for a window), nullptr when none.
@@ -140,12 +198,21 @@ namespace dialogkit {
 // Whether the kit runs without a screen (set by -IDMnoscreen and the test driver).
 void set_no_screen(bool no_screen) { g_no_screen = no_screen; }
 
+// Makes the view the kit's start left to later, with Qt's start.
+void start_screen_now() {
+  if (!g_screen_pending) return;
+  g_screen_pending = false;
+  Model::get().view = make_view();
+}
+
 }  // namespace dialogkit
 
 extern "C" {
 
-// Starts the kit: removes its own options from the arguments and starts the
-// view when a screen is there.
+// Starts the kit: removes its own options from the arguments. When a screen
+// is there, Qt and the view start with the first dialog's load and beside
+// it (each is about a third of a first start), or with the first call that
+// needs the view before that.
 int DM_Initialize(int* argc, char** argv, int options) {
   (void)options;
   Model& m = Model::get();
@@ -167,7 +234,7 @@ int DM_Initialize(int* argc, char** argv, int options) {
     *argc = out;
   }
   reserve_start_heap();
-  if (!m.view && !g_no_screen) m.view = make_view();
+  g_screen_pending = !m.view && !g_no_screen && screen_possible();
   return 1;
 }
 
@@ -188,7 +255,7 @@ DM_ID DM_LoadDialog(const char* path, int options) {
   std::string host = plat::host_path(name.c_str());
   if (m.view) m.view->forget_all();
   for (Object* d : m.dialogs()) m.drop_dialog(*d);
-  Object* d = g_script.load(host);
+  Object* d = g_screen_pending || m.view ? load_beside_view(m, host) : g_script.load(host);
   g_exit_rule_done = false;
   if (!d) {
     // Without its dialog the program cannot show a window: the reason goes
@@ -233,6 +300,7 @@ int DM_StartDialog(DM_ID dialog, int options) {
 // serves the other layers' events on Qt's loop as well.
 int DM_EventLoop(int options) {
   (void)options;
+  start_screen_now();
   Model& m = Model::get();
   if (m.view) {
     if (!m.stopped()) m.view->run();
@@ -265,6 +333,7 @@ int DM_StopDialog(DM_ID dialog) {
 
 // Drops every dialog, window, binding, queued event and hook.
 void DM_ShutDown(void) {
+  g_screen_pending = false;
   Model& m = Model::get();
   if (m.view) m.view->finish_work();
   m.clear();
@@ -449,6 +518,7 @@ int DM_ShowMessageBox(DM_ID messagebox) {
 void DM_GetScreenSize(int* width, int* height) {
   int w = default_screen_width, h = default_screen_height;
   if (!screen_from_environment(w, h)) {
+    start_screen_now();
     Model& m = Model::get();
     if (!m.view || !m.view->screen_size(w, h)) {
       w = default_screen_width;

@@ -15,6 +15,7 @@ const dialogkit::TestAccess table = {
     .user_canvas = &dialogkit::user_canvas,
     .scan_code = &dialogkit::scan_code,
     .set_no_screen = &dialogkit::set_no_screen,
+    .start_screen_now = &dialogkit::start_screen_now,
     .run_outside_events = &dialogkit::run_outside_events,
     .Model_get = &dialogkit::Model::get,
     .Model_find = &dialogkit::Model::find,

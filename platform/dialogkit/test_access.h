@@ -32,6 +32,7 @@ struct TestAccess {
   decltype(&dialogkit::user_canvas) user_canvas;
   decltype(&dialogkit::scan_code) scan_code;
   decltype(&dialogkit::set_no_screen) set_no_screen;
+  decltype(&dialogkit::start_screen_now) start_screen_now;
   decltype(&dialogkit::run_outside_events) run_outside_events;
   Model& (*Model_get)();  // the static get, beside the attribute getter of that name
   decltype(&Model::find) Model_find;

@@ -39,6 +39,8 @@ bool user_canvas(Object& canvas, DM_CanvasEvent event) { return kit().user_canva
 int scan_code(int virtual_key) { return kit().scan_code(virtual_key); }
 // Whether the kit runs without a screen whatever the environment says.
 void set_no_screen(bool no_screen) { kit().set_no_screen(no_screen); }
+// Starts the view now when the kit's start left that to the first load.
+void start_screen_now() { kit().start_screen_now(); }
 // Without a screen: runs what other layers have pending, waiting at most wait_ms.
 void run_outside_events(int wait_ms) { kit().run_outside_events(wait_ms); }
 

@@ -123,8 +123,12 @@ bool Driver::start() {
   return true;
 }
 
-// True when the kit draws on a screen.
-bool Driver::screen() const { return Model::get().view != nullptr; }
+// True when the kit draws on a screen (started now when the kit's start
+// left that to the first load).
+bool Driver::screen() const {
+  start_screen_now();
+  return Model::get().view != nullptr;
+}
 
 // The id of the object at path, 0 when there is none.
 DM_ID Driver::id(const std::string& path) const { return Model::get().path_to_id(0, path.c_str()); }

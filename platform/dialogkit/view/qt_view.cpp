@@ -48,8 +48,12 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <fontconfig/fontconfig.h>
+
 #include <chrono>
+#include <clocale>
 #include <cstdlib>
+#include <functional>
 #include <future>
 #include <map>
 #include <set>
@@ -177,9 +181,9 @@ std::future<void>& decoding() {
   return thread;
 }
 
-// Qt's font database and image readers, made ready on a thread of their own
-// while the first dialog file loads (see make_view).
-std::future<void>& fonts_and_readers() {
+// Qt's image readers, made ready on a thread of their own while the first
+// dialog file loads (see start_qt).
+std::future<void>& image_readers() {
   static std::future<void> thread;
   return thread;
 }
@@ -187,7 +191,7 @@ std::future<void>& fonts_and_readers() {
 // Waits for the work begun ahead on threads (the kit's shutdown does, so
 // that no thread is left inside Qt when the process ends).
 void wait_for_work_ahead() {
-  for (std::future<void>* work : {&fonts_and_readers(), &decoding()})
+  for (std::future<void>* work : {&image_readers(), &decoding()})
     if (work->valid()) work->wait();
 }
 
@@ -1241,6 +1245,50 @@ class QtView : public QObject, public View {
   bool screen_stacks_ = false;  // a real screen: its windows lie over one another
 };
 
+// Starts Qt, with beside (when given) on a thread of its own meanwhile; both
+// are done on return.
+//
+// A first start spends most of its time here: Qt's application object (its
+// platform plugin looked up and loaded), fontconfig reading its
+// configuration and the entry of every font, Qt's font database filled from
+// that, the first window's faces opened, the image readers' plugins loaded
+// and the code page's converter opened (glibc loads two modules for it).
+// Only the program's thread may make the application, so the rest is
+// spread around it: fontconfig and the converter start at once on a thread
+// (neither needs Qt, and each keeps what it read for the process, under
+// its own lock), and beside (the dialog file's load) on another. Once the
+// application stands, a thread loads the image readers for the first
+// picture, and the program's thread, when fontconfig is ready, fills Qt's
+// font database and opens the application's and the menu bars' faces:
+// Qt keeps its faces per thread, and the first menu bar measures with them
+// on this one.
+void start_qt(const std::function<void()>& beside) {
+  static int argc = 1;
+  static char name[] = "kuvxp";
+  static char* argv[] = {name, nullptr};
+  // The process's locale as the application will set it, numbers in the C
+  // form, before the threads copy it (see ThreadNumbersInC).
+  std::setlocale(LC_ALL, "");
+  plat::keep_c_numbers();
+  std::future<void> work;
+  if (beside) work = std::async(std::launch::async, beside);
+  std::future<void> fonts = std::async(std::launch::async, [] {
+    plat::ThreadNumbersInC numbers;  // fontconfig reads numbers in its files
+    FcInit();
+    to_screen("x");
+  });
+  new QApplication(argc, argv);
+  plat::keep_c_numbers();  // the application took the numbers' locale
+  image_readers() = std::async(std::launch::async, [] { QImageReader::supportedImageFormats(); });
+  fonts.get();
+  QFontDatabase::families();
+  for (const QFont& face : {QGuiApplication::font(), QApplication::font("QMenuBar")})
+    QFontMetrics(face).horizontalAdvance(QStringLiteral("x"));
+  if (work.valid()) work.get();
+}
+
+}  // namespace
+
 // Whether a screen can be opened: Qt is told a platform or a display is there.
 bool screen_possible() {
   for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
@@ -1250,40 +1298,21 @@ bool screen_possible() {
   return false;
 }
 
-}  // namespace
-
-// Starts Qt (once per process) and the view, when a screen can be opened.
-View* make_view() {
-  if (!screen_possible()) return nullptr;
-  static int argc = 1;
-  static char name[] = "kuvxp";
-  static char* argv[] = {name, nullptr};
+// Starts Qt (once per process) and the view, when a screen can be opened;
+// beside runs in any case, beside Qt's start when Qt is not started yet.
+View* make_view(const std::function<void()>& beside) {
+  if (!screen_possible()) {
+    if (beside) beside();
+    return nullptr;
+  }
   // The menus stand in their windows, as the dialog files draw them. A
   // menu bar that may go to the desktop's global menu asks the session bus
   // in its constructor, and with no session bus the bus's start can wait
   // for ever on a helper that never answers: the window would never open.
   // Set whoever started the application, as menu bars read it when built.
   QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
-  if (!QCoreApplication::instance()) {
-    new QApplication(argc, argv);
-    plat::keep_c_numbers();  // the application took the numbers' locale
-    // Qt fills its font database when it first measures a text: fontconfig
-    // reads its configuration and the entry of every font, a third of a
-    // first start; the image readers' plugins are loaded when the first
-    // picture is read, and the code page's converter (glibc loads two
-    // modules for it) is opened for the first text shown. A thread does all
-    // three while the dialog file loads, under Qt's and the converter's own
-    // locks, so the first window finds them ready.
-    fonts_and_readers() = std::async(std::launch::async, [] {
-      QFontDatabase::families();
-      // The fallback faces of the application's font are found once for
-      // every thread; the first menu bar measures with them.
-      QFontMetrics(QGuiApplication::font()).horizontalAdvance(QStringLiteral("x"));
-      QImageReader::supportedImageFormats();
-      // The converter stays open for the process once opened.
-      to_screen("x");
-    });
-  }
+  if (!QCoreApplication::instance()) start_qt(beside);
+  else if (beside) beside();
   static QtView* view = new QtView;
   return view;
 }
