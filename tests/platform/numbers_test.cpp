@@ -11,7 +11,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <future>
-#include <optional>
 #include <string>
 #include <thread>
 
@@ -19,25 +18,6 @@
 #include "platform/numbers.h"
 
 namespace {
-
-// An environment variable set for a case and put back as it was.
-class EnvironmentSetting {
- public:
-  EnvironmentSetting(const char* name, const std::string& value) : name_(name) {
-    if (const char* before = std::getenv(name)) before_ = before;
-    ::setenv(name, value.c_str(), 1);
-  }
-  ~EnvironmentSetting() {
-    if (before_) ::setenv(name_, before_->c_str(), 1);
-    else ::unsetenv(name_);
-  }
-  EnvironmentSetting(const EnvironmentSetting&) = delete;
-  EnvironmentSetting& operator=(const EnvironmentSetting&) = delete;
-
- private:
-  const char* name_;
-  std::optional<std::string> before_;
-};
 
 // 1.25 as printf writes it with two decimals in the calling thread's locale.
 std::string written() {
@@ -49,8 +29,9 @@ std::string written() {
 TEST(ThreadNumbersInC, ThreadKeepsCNumbersWhileTheProcessTakesTheGermanLocale) {
   const kuvtest::CommaLocale comma = kuvtest::make_comma_locale();
   if (!comma.ok()) GTEST_SKIP() << comma.missing;
-  EnvironmentSetting path("LOCPATH", comma.folder);
-  EnvironmentSetting all("LC_ALL", comma.name);
+  // The test main puts the environment back after the case.
+  ::setenv("LOCPATH", comma.folder.c_str(), 1);
+  ::setenv("LC_ALL", comma.name.c_str(), 1);
   const std::string process_before = std::setlocale(LC_ALL, nullptr);
   // The process as the kit leaves it before Qt starts: the environment's
   // locale, numbers in the C form.
