@@ -18,6 +18,10 @@ namespace service {
 
 namespace {
 
+// Room for the rest of a line that a number is read from: the same for a
+// key read alone and for many keys in one pass, so that both read the same.
+constexpr size_t rest_room = 512;
+
 // The "C" locale that decimal numbers are read in: made at load, never
 // changed.
 const locale_t c_locale = newlocale(LC_ALL_MASK, "C", nullptr);
@@ -85,7 +89,7 @@ bool ini_find(const char* file, const char* key, const IniLineRule& rule, char* 
 
 // The whole number after key in file by rule, default_value when missing.
 int ini_int(const char* file, const char* key, const IniLineRule& rule, int default_value) {
-  char rest[512];
+  char rest[rest_room];
   if (!ini_find(file, key, rule, rest, sizeof rest)) return default_value;
   return parse_int(rest);
 }
@@ -108,7 +112,7 @@ bool ini_ints(const char* file, const char* const* keys, int count, const IniLin
       if (!keys[i] || (found[k] && !rule.last_match_wins)) continue;
       if (plat::compare_nocase_n(line, keys[i], lengths[k]) != 0) continue;
       // The rest as ini_int takes it: copied into its buffer first.
-      char rest[512];
+      char rest[rest_room];
       plat::copy_text(rest, sizeof rest, line + lengths[k]);
       values[i] = parse_int(rest);
       found[k] = true;
@@ -119,7 +123,7 @@ bool ini_ints(const char* file, const char* const* keys, int count, const IniLin
 
 // The number after key in file by rule, default_value when missing.
 double ini_double(const char* file, const char* key, const IniLineRule& rule, double default_value) {
-  char rest[512];
+  char rest[rest_room];
   if (!ini_find(file, key, rule, rest, sizeof rest)) return default_value;
   return parse_double(rest);
 }
