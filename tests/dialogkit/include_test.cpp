@@ -8,6 +8,9 @@
 #include <ostream>
 #include <string>
 
+#include <lauxlib.h>
+#include <lua.h>
+
 #include "fixture.h"
 #include "kit_fixture.h"
 #include "platform/msgbox.h"
@@ -85,6 +88,52 @@ TEST_F(KitInclude, MainFileIncludedAgainDoesNotRunTwice) {
   Driver d(false);
   ASSERT_TRUE(d.load("haupt.dll", {})) << (d.log().empty() ? "" : d.log().back());
   EXPECT_EQ(d.integer("Laeufe", AT_value), 1);
+}
+
+// What Lua's compiler makes of a text: a precompiled chunk.
+std::string precompiled(const std::string& text) {
+  lua_State* L = luaL_newstate();
+  std::string bytes;
+  if (luaL_loadstring(L, text.c_str()) == LUA_OK)
+    lua_dump(
+        L,
+        [](lua_State*, const void* p, size_t n, void* out) {
+          static_cast<std::string*>(out)->append(static_cast<const char*>(p), n);
+          return 0;
+        },
+        &bytes, 0);
+  lua_close(L);
+  return bytes;
+}
+
+// A precompiled chunk is refused as the main file and as an included one:
+// Lua runs such a chunk without checking it. Its text would have loaded.
+TEST_F(KitInclude, PrecompiledChunkIsRefusedAsADialogFile) {
+  struct Case {
+    const char* file;
+    std::string main, part;
+  };
+  const std::string main = main_text("teil.lua", "teil.lua");
+  for (const Case& c : {Case{"haupt.lua", precompiled(main), screen_file},
+                        Case{"teil.lua", main, precompiled(screen_file)}}) {
+    SCOPED_TRACE(c.file);
+    ASSERT_EQ(c.file == std::string("haupt.lua") ? c.main[0] : c.part[0], '\x1b');
+    kuvtest::write_file(folder_ + "/haupt.lua", c.main);
+    kuvtest::write_file(folder_ + "/teil.lua", c.part);
+    Driver d(false);
+    d.clear_log();
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(d.load("haupt.dll", {}));
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(log_has(d, std::string("dialog file refused: ") + c.file +
+                               ": a precompiled chunk, not the text of a dialog file"))
+        << (d.log().empty() ? "(no log)" : d.log().back());
+    EXPECT_EQ(DM_PathToID(0, "HAUPT"), 0u);
+  }
+  kuvtest::write_file(folder_ + "/haupt.lua", main);
+  kuvtest::write_file(folder_ + "/teil.lua", screen_file);
+  Driver d(false);
+  EXPECT_TRUE(d.load("haupt.dll", {})) << (d.log().empty() ? "" : d.log().back());
 }
 
 struct BadInclude {

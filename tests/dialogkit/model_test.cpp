@@ -4,6 +4,8 @@
 // canvases, the message box, records, hooks, the command line and the log file.
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -11,6 +13,7 @@
 #include <ostream>
 #include <string>
 
+#include "comma_locale.h"
 #include "fixture.h"
 #include "kit_fixture.h"
 #include "platform/msgbox.h"
@@ -546,6 +549,32 @@ TEST(KitLoader, ChildrenAddedAfterTheAttributesKeepTheirOrder) {
       EXPECT_EQ(d.object_label(w, AT_child, k), "Stt" + std::to_string(n) + "_" + std::to_string(k))
           << w;
   }
+}
+
+// A label's characters are ASCII letters, digits and "_" in every locale:
+// with a single-byte German locale an umlaut is a letter to the C library,
+// and the same dialog file would load there and be refused elsewhere.
+TEST(KitLoader, LabelWithAnUmlautIsRefusedInASingleByteLocaleToo) {
+  const kuvtest::CommaLocale latin1 = kuvtest::make_comma_locale("ISO-8859-1");
+  if (!latin1.ok()) GTEST_SKIP() << latin1.missing;
+  kuvtest::write_file(kuvtest::test_folder() + "/umlaut.lua",
+                      "dialog \"UMLAUT\" {\n  window \"Pr\xfc"
+                      "f\" {},\n}\n");
+  ::setenv("LOCPATH", latin1.folder.c_str(), 1);  // the test main puts it back
+  const std::string before = std::setlocale(LC_CTYPE, nullptr);
+  const bool taken = std::setlocale(LC_CTYPE, latin1.name.c_str()) != nullptr;
+  const bool umlaut_is_a_letter = std::isalpha(0xfc) != 0;
+  Driver d(false);
+  d.clear_log();
+  const bool loaded = d.load("umlaut.lua", {});
+  std::setlocale(LC_CTYPE, before.c_str());
+  ASSERT_TRUE(taken) << latin1.name;
+  ASSERT_TRUE(umlaut_is_a_letter);  // the locale the fault showed in
+  EXPECT_FALSE(loaded);
+  EXPECT_TRUE(log_has(d,
+                      "umlaut.lua:2: label Pr\xfc"
+                      "f holds the character '\xfc'"))
+      << (d.log().empty() ? "(no log)" : d.log().back());
 }
 
 TEST(KitLoader, LabelOf24CharactersIsAccepted) {

@@ -17,8 +17,6 @@ namespace kuvtest {
 
 namespace {
 
-constexpr const char* comma_locale_name = "de_DE.UTF-8";
-
 // The decimal sign of the named locale looked up in folder, through a locale
 // object of its own: the process's locale stays, and LOCPATH is put back as
 // it was. Empty when the locale cannot be found there.
@@ -44,18 +42,18 @@ std::string CommaLocale::environment() const {
   return "LOCPATH='" + folder + "' LANG=" + name + " LC_ALL=" + name;
 }
 
-CommaLocale make_comma_locale() {
+CommaLocale make_comma_locale(const std::string& charmap) {
   CommaLocale l;
-  l.name = comma_locale_name;
+  l.name = "de_DE." + charmap;
   if (std::system("command -v localedef >/dev/null 2>&1") != 0) {
     l.missing = "localedef is not installed (the package \"locales\" of scripts/setup)";
     return l;
   }
   l.folder = fresh_folder("locales");
-  const std::string command = "localedef -i de_DE -f UTF-8 '" + l.folder + "/" + l.name +
-                              "' >'" + l.folder + "/localedef.log' 2>&1";
+  const std::string command = "localedef -i de_DE -f '" + charmap + "' '" + l.folder + "/" +
+                              l.name + "' >'" + l.folder + "/localedef.log' 2>&1";
   const int status = std::system(command.c_str());
-  const std::string sign = decimal_sign(l.folder, comma_locale_name);
+  const std::string sign = decimal_sign(l.folder, l.name.c_str());
   if (sign != ",")
     l.missing = "localedef made no German locale (status " + std::to_string(status) + ", decimal sign \"" +
                 sign + "\"): " + read_file(l.folder + "/localedef.log");

@@ -1,6 +1,7 @@
 // A locale of the C library whose decimal sign is a comma (German,
-// "de_DE.UTF-8"), made by localedef from the system's locale sources into a
-// folder of the test, for the programs a test starts with LOCPATH there; the
+// "de_DE.UTF-8", or of another character map such as "de_DE.ISO-8859-1"),
+// made by localedef from the system's locale sources into a folder of the
+// test, for the programs a test starts with LOCPATH there; the
 // copy of a test program run in such a locale; and the check that the
 // process reads and writes numbers in the C form.
 #pragma once
@@ -19,10 +20,11 @@ struct CommaLocale {
   std::string environment() const;
 };
 
-// Makes the comma locale in a fresh folder below the test folder and checks
-// that its decimal sign is ",". Without localedef or the German locale
-// sources (the Debian package "locales"), missing says so.
-CommaLocale make_comma_locale();
+// Makes the comma locale in a fresh folder below the test folder, its
+// characters in charmap (its name then "de_DE.<charmap>"), and checks that
+// its decimal sign is ",". Without localedef or the German locale sources
+// (the Debian package "locales"), missing says so.
+CommaLocale make_comma_locale(const std::string& charmap = "UTF-8");
 
 // The environment settings of a shell command for the C library's own
 // locale with UTF-8 characters ("LANG=C.UTF-8 LC_ALL=C.UTF-8").

@@ -52,7 +52,6 @@
 #include <lua5.4/lualib.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cstring>
 #include <filesystem>
 
@@ -473,9 +472,13 @@ int declare(lua_State* L) {
   const char* label = luaL_checklstring(L, 1, &n);
   if (n == 0) luaL_error(L, "an object needs a label");
   if (n > label_max) luaL_error(L, "label %s is longer than %d characters", label, static_cast<int>(label_max));
+  // ASCII letters, digits and "_" only, whatever the process's character
+  // locale: the same dialog file loads on every machine or on none.
   for (size_t i = 0; i < n; ++i) {
     unsigned char c = static_cast<unsigned char>(label[i]);
-    if (!(std::isalnum(c) || c == '_')) luaL_error(L, "label %s holds the character '%c'", label, c);
+    bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    if (!(letter || (c >= '0' && c <= '9') || c == '_'))
+      luaL_error(L, "label %s holds the character '%c'", label, c);
   }
   lua_pushvalue(L, lua_upvalueindex(1));
   lua_pushvalue(L, 1);
@@ -623,6 +626,18 @@ constexpr int include_depth_max = 32;
 // The includes running now, the innermost last.
 int include_depth = 0;
 
+// Compiles a dialog file's text (name is the file's as the messages name
+// it). Text only: Lua does not check a precompiled chunk, and a damaged one
+// can break the rules' state.
+int load_text(lua_State* L, const std::string& source, const std::string& name) {
+  int rc = luaL_loadbufferx(L, source.data(), source.size(), ("@" + name).c_str(), "t");
+  if (rc != LUA_OK && !source.empty() && source[0] == LUA_SIGNATURE[0]) {
+    lua_pop(L, 1);
+    lua_pushfstring(L, "%s: a precompiled chunk, not the text of a dialog file", name.c_str());
+  }
+  return rc;
+}
+
 // include(name): runs a further dialog file of the program folder once and
 // answers its first result (true when it answers none).
 int kit_include(lua_State* L) {
@@ -651,8 +666,8 @@ int kit_include(lua_State* L) {
   // Noted before it runs, so that a file including itself runs once.
   lua_pushboolean(L, 1);
   lua_setfield(L, included, path.c_str());
-  if (luaL_loadbuffer(L, source.data(), source.size(), ("@" + name).c_str()) != LUA_OK)
-    return lua_error(L);  // the message holds the file and line already
+  if (load_text(L, source, name) != LUA_OK)
+    return lua_error(L);  // the message names the file already
   // A protected call, so that the depth goes back also when the file fails;
   // its error goes on as it came.
   ++include_depth;
@@ -742,7 +757,7 @@ Object* Script::load(const std::string& host_path) {
     return nullptr;
   }
   lua_pushcfunction(L, rule_error);
-  int rc = luaL_loadbuffer(L, source.data(), source.size(), ("@" + name).c_str());
+  int rc = load_text(L, source, name);
   std::string broken;
   if (rc == LUA_OK) {
     RuleBudget budget;
