@@ -30,13 +30,20 @@
 // libraries' data and the threads' own heaps. Qt's own start (its platform
 // plugins looked up and loaded) falls to the first run alone: later runs
 // keep the application object.
+//
+// `bench_kuvxp --fresh-processes N` runs the start benchmark in N fresh
+// processes, one after another, and prints the medians of their first runs,
+// of their later runs and of the ratio per process: on a virtual machine
+// one process's first run alone says little.
 #include <benchmark/benchmark.h>
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -187,6 +194,87 @@ bool first_start_of_installation(const std::string& folder) {
     return false;
   int status = 0;
   return waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// The argument that starts the start benchmark in that many fresh processes
+// and prints their medians (see fresh_processes).
+const char fresh_processes_argument[] = "--fresh-processes";
+
+// The times of each run of one process's start benchmark, read from its
+// "each run" line; empty when the process printed none.
+std::vector<double> start_runs_of_process() {
+  int out[2];
+  if (pipe(out) != 0) return {};
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+  posix_spawn_file_actions_addclose(&actions, out[0]);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  char* const arguments[] = {const_cast<char*>("/proc/self/exe"),
+                             const_cast<char*>("--benchmark_filter=StartToMainWindow"), nullptr};
+  pid_t child = 0;
+  const bool started =
+      posix_spawn(&child, "/proc/self/exe", &actions, nullptr, arguments, environ) == 0;
+  posix_spawn_file_actions_destroy(&actions);
+  close(out[1]);
+  std::string text;
+  char buffer[4096];
+  for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;)
+    text.append(buffer, static_cast<size_t>(n));
+  close(out[0]);
+  int status = 0;
+  if (!started || waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
+      WEXITSTATUS(status) != 0)
+    return {};
+  const std::string mark = "  each run ";
+  const size_t at = text.find(mark);
+  if (at == std::string::npos) return {};
+  std::vector<double> runs_ms;
+  const char* p = text.c_str() + at + mark.size();
+  for (char* end = nullptr;; p = end) {
+    const double v = std::strtod(p, &end);
+    if (end == p) break;
+    runs_ms.push_back(v);
+  }
+  return runs_ms;
+}
+
+// The value at a share of the sorted values (0.5: the median).
+double quantile(std::vector<double> values, double share) {
+  std::sort(values.begin(), values.end());
+  return values[static_cast<size_t>(share * static_cast<double>(values.size() - 1) + 0.5)];
+}
+
+// Runs the start benchmark in count fresh processes one after another and
+// prints the medians (and quartiles) of their first runs, of their later
+// runs' means and of the ratio of the two per process. One process's ratio
+// says little on a machine whose speed changes from one second to the next.
+int fresh_processes(int count) {
+  std::vector<double> first, later, ratio;
+  for (int i = 0; i < count; ++i) {
+    const std::vector<double> r = start_runs_of_process();
+    if (r.size() < 2) {
+      std::fprintf(stderr, "process %d of the start benchmark failed or printed no runs\n", i + 1);
+      return 1;
+    }
+    double sum = 0;
+    for (size_t k = 1; k < r.size(); ++k) sum += r[k];
+    first.push_back(r[0]);
+    later.push_back(sum / static_cast<double>(r.size() - 1));
+    ratio.push_back(first.back() / later.back());
+  }
+  auto row = [](const char* what, const std::vector<double>& v, const char* unit) {
+    std::printf("  %-36s %8.2f%s  (quartiles %.2f .. %.2f, highest %.2f)\n", what, quantile(v, 0.5),
+                unit, quantile(v, 0.25), quantile(v, 0.75), quantile(v, 1.0));
+  };
+  std::printf("Start to main window in %d fresh processes, medians:\n", count);
+  row("first run", first, " ms");
+  row("later runs (each process's mean)", later, " ms");
+  row("first / later, per process", ratio, "   ");
+  const auto within = std::count_if(ratio.begin(), ratio.end(), [](double x) { return x <= 1.5; });
+  std::printf("  processes whose first run is at most 1.5 x their later runs: %ld of %d\n",
+              static_cast<long>(within), count);
+  return 0;
 }
 
 void StartToMainWindow(benchmark::State& state) {
@@ -350,6 +438,14 @@ void __wrap_ISEinheitenTexte() {
 int main(int argc, char** argv) {
   if (argc == 3 && std::string(argv[1]) == first_start_argument)
     return run_first_start_of_installation(argv[2]);
+  if (argc == 3 && std::string(argv[1]) == fresh_processes_argument) {
+    const int count = std::atoi(argv[2]);
+    if (count < 1) {
+      std::fprintf(stderr, "%s takes a count of processes (1 or more)\n", fresh_processes_argument);
+      return 2;
+    }
+    return fresh_processes(count);
+  }
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
