@@ -81,6 +81,12 @@ std::optional<double> kegelgewinde16_rechnen(double t, double u, double s, doubl
 // spread -1, and the no-result flag the tables read.
 void punkt_ohne_ergebnis(int a);
 
+// Clears the stored taper values (diameter, angle, direction) of point a
+// (0..200), or of every point: such a point has no taper result until a
+// fit stores one.
+void kegelwerte_loeschen(int a);
+void alle_kegelwerte_loeschen();
+
 // Writes the values the result tables show of evaluated point a (1..200)
 // into its record: the second result (the spread, -1 none), the method
 // value (the auxiliary result) and the table result (the deviation). A

@@ -31,6 +31,20 @@ void punkt_ohne_ergebnis(int a) {
   lauf.ohneergebnis[a] = 1;
 }
 
+// Clears the stored taper values of point a: no direction, diameter and angle 0, so the point
+// shows a result only once a fit of its own has stored one.
+void kegelwerte_loeschen(int a) {
+  if (a < 0 || a >= PUNKTSAETZE) return;
+  lauf.kegeldurchmesser[a] = 0.0;
+  lauf.kegelwinkel[a] = 0.0;
+  lauf.kegelrichtung[a] = 0;
+}
+
+// Clears the stored taper values of every point.
+void alle_kegelwerte_loeschen() {
+  for (int a = 0; a < PUNKTSAETZE; ++a) kegelwerte_loeschen(a);
+}
+
 // The table values of point a: its second result, method value and table result; a point without a
 // result gets none.
 void tabellenwerte_setzen(int a) {

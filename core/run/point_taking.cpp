@@ -77,6 +77,15 @@ void yz_werte(double& y, double& z) {
   }
 }
 
+// Whether the reading's Z is to come from the online Z read (online Z
+// display, measuring head or laser; off line nothing is read) and that read
+// has failed: the reading then has no Z position to store.
+bool zwert_fehlt() {
+  if (akt.messsystemmodus == 4) return false;
+  if (!lauf.onlinezanzeige && !lauf.messkopfvariante && !lauf.lasermessung) return false;
+  return lauf.zwert >= KEIN_ZWERT;
+}
+
 // The take of a reading (type 1 key, 5 trigger).
 void aufnehmen(int typ, int n) {
   plat::beep(0xFFFFFFFF);
@@ -91,14 +100,15 @@ void aufnehmen(int typ, int n) {
       lauf.umkehrneustart = 1;
       return;
     }
+    if (zwert_fehlt()) return;
     if (typ == 5 && vertikal_aufrufe.truvofuss()) fnv_WarteSekunden(1.0);
     wert = fnd_StandMesswert(typ);
     // A cycle that read nothing, failed or was cut short is no reading.
     if (lauf.standfehler != 0 || wert >= STAND_GUELTIG) return;
   } else {
     // The current value holds the last good reading after a failed one:
-    // a take without a good reading is refused.
-    if (!messwert_vorhanden()) return;
+    // a take without a good reading (X, or Z where it is read) is refused.
+    if (!messwert_vorhanden() || zwert_fehlt()) return;
     wert = achswert[4];
   }
   double y, z;
@@ -234,7 +244,8 @@ extern "C" int fnl_MessAktionen(int type, int index, intptr_t* meanText, char** 
     case 5: aufnehmen(type, n); break;
     case 2: loeschen(index); break;
     case 3:
-      if (lauf.punktanzahl < n) {
+      // The reversal value is taken with the current Z: not without one.
+      if (lauf.punktanzahl < n && !zwert_fehlt()) {
         double y, z;
         yz_werte(y, z);
         anhaengen(achswert[5] - lauf.nullversatz, z, y);
@@ -362,7 +373,7 @@ extern "C" void fnv_InitMesstasten(int32_t* key1, int32_t* key2, int32_t* key3, 
   if (lauf.immeraufnehmen) nimm = 1;
   if (lauf.richtungszustand == 1 || lauf.richtungszustand == 3) nimm = 0;
   if (lauf.punktanzahl >= REIHE_MAX) nimm = 0;
-  if (!messwert_vorhanden()) nimm = 0;
+  if (!messwert_vorhanden() || zwert_fehlt()) nimm = 0;
   if (lauf.pruefmittelart == 5 && instrumentverfahren() && lauf.pruefmitteloption != 2) nimm = 0;
   if (lauf.punktzahl < akt.mstelle) nimm = k[3] = k[4] = 0;
   if (lauf.lasermessung && lauf.laserneustart && !lauf.simulationsbetrieb) nimm = k[3] = k[4] = 0;

@@ -39,6 +39,15 @@ char letzterumkehr[TEXT] = "";
 // Noted with its value at load, for the reset between test cases.
 const bool zustand_gemerkt = kalk::zustand().keep(umkehrtext, letzterumkehr);
 
+// Whether the current value is a whole reading to search on: the last live
+// reading was good or the laser is starting (off line the value is the one
+// entered). After a failed reading the current value is the last good one,
+// or, when a measuring-head channel failed, X with the other channel only;
+// neither may become the tracked extreme.
+bool suchwert_gut() {
+  return akt.messsystemmodus == 4 || lauf.livezustand == 0 || lauf.livezustand == 3;
+}
+
 // One step of the direction search on the current value.
 void richtungsschritt() {
   double jetzt = achswert[4];
@@ -186,8 +195,9 @@ extern "C" int fnl_Umkehrtaste(int key) {
   return 0;
 }
 
-// The reversal display of a tick: one step of the running search; the
-// difference to a found turning point as text and bar. Arguments: state out
+// The reversal display of a tick: one step of the running search (none on
+// a reading that is not whole); the difference to a found turning point as
+// text and bar. Arguments: state out
 // (0, 1 searching, 2 started or found), the text handed out, its first
 // changed character, the bar position, the bar width in (the last direction
 // out once a difference point is found). Returns 1 when a direction-search
@@ -199,7 +209,7 @@ extern "C" int fnl_UmkehrpunktAnzeige(int32_t* state, intptr_t* text, int32_t* f
   if (bar) *bar = 0;
   lauf.umkehrbalken = 0;
   if (lauf.umkehrmodus == 1 || lauf.umkehrmodus == -1) {
-    differenzschritt();
+    if (suchwert_gut()) differenzschritt();
     zustand = lauf.umkehrgestartet ? 2 : 1;
     lauf.umkehrbalken = zustand - lauf.umkehrmodus + 1;
     lauf.umkehrletzterichtung = lauf.umkehrmodus;
@@ -217,7 +227,7 @@ extern "C" int fnl_UmkehrpunktAnzeige(int32_t* state, intptr_t* text, int32_t* f
   }
   int ergebnis = 0;
   if (lauf.suchrichtung == 1 || lauf.suchrichtung == -1) {
-    richtungsschritt();
+    if (suchwert_gut()) richtungsschritt();
     zustand = lauf.umkehrgestartet ? 2 : 1;
     lauf.umkehrbalken = zustand - lauf.suchrichtung + 1;
   }

@@ -235,7 +235,9 @@ void reihenanpassungen(int m, int r, int n) {
 }
 
 // Work of a completed point m > 0: start temperatures, taper diameters,
-// circle fit and plane distances. A failed fit stores no diameter.
+// circle fit and plane distances. The taper values of the point are
+// cleared before its fit, so a failed fit leaves the point without a
+// diameter rather than with one of an earlier measurement.
 void punkt_abschliessen(int m, double xq) {
   const int kv = glob.kegelverfahren;
   lauf.starttemperatur[3] = lauf.temperatur_aktuell[3];
@@ -249,6 +251,7 @@ void punkt_abschliessen(int m, double xq) {
   double d = 0.0, w = 0.0;
   int richtung = 0;
   kegelgeraden_t* g = &rz.kegelgeraden;
+  if (kv == 3 || amp.mv == 16 || kv == 5 || (kv == 6 && !lauf.kegelteilung)) kegelwerte_loeschen(m);
   if (kv == 3 || amp.mv == 16) {
     bool gut = true;
     if (amp.mv == 16 && fni_Kegelgewinde(5, lauf.punktwerte, lauf.punktz,
@@ -636,6 +639,8 @@ extern "C" int fnb_AuswertenMessreihe(int kind, int value) {
     case 2:
       akt.punkte = std::max(akt.punkte - 1, 0);
       akt.mstelle = akt.punkte + 1;
+      // The repeated point no longer counts: its taper values go with it.
+      if (akt.mstelle < punktgrenze()) kegelwerte_loeschen(akt.mstelle);
       break;
     case 3:
       // A point beyond the records is refused; the counters stay.
@@ -646,6 +651,7 @@ extern "C" int fnb_AuswertenMessreihe(int kind, int value) {
       break;
     case 5:
       akt.punkte = 0;
+      alle_kegelwerte_loeschen();
       break;
     case 6:
       fnv_DatumUhrzeit();

@@ -7,9 +7,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "config/parameter_internal.h"
-#include "files/instrument_internal.h"
-#include "files/records_files_internal.h"
 #include "config/configuration_internal.h"
 #include "config/parameter_internal.h"
 #include "files/instrument_internal.h"
@@ -20,6 +17,7 @@
 #include "platform/text.h"
 #include "platform/textfile.h"
 #include "run/device_calls.h"
+#include "run/evaluation_internal.h"
 #include "run/run_internal.h"
 
 using namespace kalk;
@@ -342,6 +340,8 @@ extern "C" int fnb_Messaufgabe(intptr_t* title, char** line1, char** line2, intp
   lauf.bezugsmass = 0.0;
   lauf.tasterzone = 0;
   lauf.livezustand = -1;  // the task takes nothing before its first reading
+  // The task's points have no taper values until its own fits store them.
+  alle_kegelwerte_loeschen();
   lauf.bildslot = glob.toleranzart > 1 ? 7 : 0;
   if (frage_ausser_toleranz < 0) frage_ausser_toleranz = fnl_OptionWert(35) != 0 ? 1 : 0;
   // The special question of the tolerance: before the first task the

@@ -107,6 +107,32 @@ TEST_F(PointTaking, TwentiethReadingReturnsFullBeforeTheRequiredNumber) {
   EXPECT_EQ(kalk::lauf.punktanzahl, 20);
 }
 
+// With the online Z display on, a reading whose Z read has failed has no Z
+// position: neither the take nor the reversal take stores it, and the take
+// key is off; once Z reads again the reading is taken with its Z.
+TEST_F(PointTaking, NoTakeWhileTheOnlineZReadFailed) {
+  kalk::amp.mv = 7;
+  kalk::glob.kegelverfahren = 1;
+  kalk::lauf.onlinezanzeige = 1;
+  kalk::lauf.livezustand = 0;
+  kalk::achswert[4] = 12.0;
+  kalk::achswert[5] = 12.0;
+  kalk::lauf.zwert = 20000.0;  // the online Z read failed
+  for (int type : {1, 5, 3}) {
+    act(type);
+    EXPECT_EQ(kalk::lauf.punktanzahl, 0) << type;
+  }
+  int32_t k[4] = {}, take = -1, calibrated = 0;
+  fnv_InitMesstasten(&k[0], &k[1], &k[2], &k[3], &take, &calibrated);
+  EXPECT_EQ(take, 0);
+  kalk::lauf.zwert = 3.5;
+  act(1);
+  ASSERT_EQ(kalk::lauf.punktanzahl, 1);
+  EXPECT_DOUBLE_EQ(kalk::lauf.punktz[1], 3.5);
+  fnv_InitMesstasten(&k[0], &k[1], &k[2], &k[3], &take, &calibrated);
+  EXPECT_EQ(take, 1);
+}
+
 class StandTake : public PointTaking {
  protected:
   void SetUp() override {

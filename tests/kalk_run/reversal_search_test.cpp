@@ -1,6 +1,7 @@
 // Reversal-point search over the simulated machine: the direction search
 // over a cylinder whose slide passes a maximum finds the extreme within the
-// noise and the take picks it up; the thresholds by option and method; the
+// noise and the take picks it up; a reading with a failed measuring-head
+// channel is no extreme; the thresholds by option and method; the
 // keys after a failed read; the difference displays; the stand's reversal
 // cycle, which keeps the current value when the stand gives none.
 #include <cmath>
@@ -66,6 +67,43 @@ TEST_F(ReversalSearch, DownwardSearchFindsTheMinimum) {
   }
   EXPECT_EQ(found, 1);
   EXPECT_NEAR(kalk::achswert[5], 8.0, 1e-6);
+}
+
+// A measuring-head reading with a failed probe channel holds X and one
+// channel only: the search passes it by, so it never becomes the extreme
+// that the reversal take stores.
+TEST_F(ReversalSearch, ReadingWithAFailedHeadChannelIsNoExtreme) {
+  kalk::lauf.messkopfmodus = 1;
+  kalk::lauf.simulationsbetrieb = 0;
+  kalk::geraet.tasterkanal[2] = 1;
+  kalk::geraet.tasterkanal[3] = 1;
+  sim::machine::place(2, 0.5);
+  sim::machine::place(3, 0.2);  // the head adds 0.5 - 0.2
+  sim::machine::place(0, 10.0);
+  tick();
+  fnl_Umkehrtaste(-3);
+  struct Step {
+    double x;
+    bool channel3_fails;
+  };
+  int found = 0;
+  for (const Step& s :
+       {Step{10.01, false}, Step{10.02, true}, Step{10.015, false}, Step{10.0, false}}) {
+    sim::ik220::set_fault(
+        3, s.channel3_fails ? sim::ik220::Fault::status_error : sim::ik220::Fault::none);
+    sim::machine::place(0, s.x);
+    EXPECT_EQ(tick().state, s.channel3_fails ? 12 : 0) << s.x;
+    found = display();
+    if (found) break;
+  }
+  ASSERT_EQ(found, 1);
+  EXPECT_NEAR(kalk::achswert[5], 10.315, 1e-6);
+  intptr_t mean = 0;
+  char* spread = nullptr;
+  int32_t fit = 0;
+  fnl_MessAktionen(3, 0, &mean, &spread, &fit);
+  ASSERT_EQ(kalk::lauf.punktanzahl, 1);
+  EXPECT_NEAR(kalk::lauf.punktwerte[1], 10.315, 1e-6);
 }
 
 struct ThresholdCase {

@@ -2,7 +2,8 @@
 // evaluation: the stand's lift after the reference, the zero offset from a
 // set's reference block, the offset an instrument of kind 5 keeps for the
 // next task start, and the scales' start temperatures of the sub-methods
-// that measure with two readings.
+// that measure with two readings; a taper point whose fit fails after an
+// earlier fitted measurement of it.
 #include <string>
 
 #include "kalk/parameters.h"
@@ -158,6 +159,37 @@ TEST_F(PointCompletion, TwoReadingSubMethodsStartTheScaleTemperatures) {
     EXPECT_DOUBLE_EQ(kalk::lauf.starttemperatur[1], c.restarts ? 21.25 : 20.0) << c.uv;
     EXPECT_DOUBLE_EQ(kalk::lauf.starttemperatur[2], 22.0) << c.uv;
     EXPECT_DOUBLE_EQ(kalk::lauf.starttemperatur[3], 22.5) << c.uv;
+  }
+}
+
+// A taper point measured again shows no result when its new series cannot
+// be fitted, whether it is repeated or gone back to: the diameter of its
+// earlier fit is not kept.
+TEST_F(PointCompletion, TaperPointWithoutAFitShowsNoEarlierDiameter) {
+  struct Case {
+    const char* name;
+    int kind;  // 2 repeat the last point, 3 go to point 1
+  };
+  for (const Case& c : {Case{"Repeat", 2}, Case{"GoToPoint", 3}}) {
+    kalk::amp.mv = 7;
+    kalk::amp.uv = 0;
+    kalk::glob.kegelverfahren = 5;
+    kalk::akt.mstelle = 1;
+    kalk::akt.punkte = 0;
+    kalk::lauf.reihe = 0;
+    series(10.0);
+    for (int i = 1; i <= 3; ++i) {
+      kalk::lauf.punktwerte[i] = 10.0 + 0.01 * i;
+      kalk::lauf.punktz[i] = i;
+    }
+    fnb_AuswertenMessreihe(1, 0);
+    ASSERT_EQ(fnb_PunktOhneErgebnis(1), 0) << c.name;
+    fnb_AuswertenMessreihe(c.kind, 1);
+    ASSERT_EQ(kalk::akt.mstelle, 1) << c.name;
+    series(10.02);
+    kalk::lauf.punktanzahl = 1;  // one reading fits no line
+    fnb_AuswertenMessreihe(1, 0);
+    EXPECT_EQ(fnb_PunktOhneErgebnis(1), 1) << c.name;
   }
 }
 
