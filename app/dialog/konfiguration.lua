@@ -31,7 +31,7 @@ local einstellnormale_zeigen, konfigurationsfenster, korrektur_oeffnen, korrektu
 local endmass_getippt, kwgetippt, messkraft, sinus_getippt, sinus_gezeigt, sinustisch, stiftnormale, zwischenendmass
 local satzfeld_getippt, satzwerte_uebernehmen, satz_sortieren, tastertabelle_zeigen, tastereintrag_hinzu
 local messkraft_zeigen, messkraft_uebernehmen, bediener_zeigen, bediener_speichern
-local korrekturwerte_uebernehmen, achsversatz_nehmen, normale1, normal1_hinzu, normal2_pruefen
+local korrekturwerte_uebernehmen, achsversatz_nehmen, normale1, normal1_hinzu
 local zwischenendmass_schalten
 local endmass_eingeben, sinustisch_speichern, kugelsatzflags_zeigen, kugelsatzflags_setzen
 local stiftnormale_oeffnen
@@ -115,10 +115,12 @@ end
 -- Choice and parameter screens: a table of the core's editors (measuring
 -- forces, contact balls, setting standards). Field k of the stem shows the
 -- editor's line k (field 1 the count), row r has its unit label r and, from
--- row 3, its row label r + 2; the two unit buttons, a check button for the
--- field typed last, a sort and a store button. aufruf(action, field) calls
--- the table's callback; the unit buttons change the unit with the caption
--- of the button chosen.
+-- row 3, its row label r + 2; the two unit buttons, a check button, a sort
+-- and a store button. The check button hands every field typed since the
+-- last check to the core (pruefen(field)), the store button does so before
+-- the table is stored; a value the core does not keep as typed is told.
+-- aufruf(action, field) calls the table's callback; the unit buttons change
+-- the unit with the caption of the button chosen.
 local function tabellenfelder(t)
   -- The window's raster (characters and lines, set by the start
   -- configuration) places the group; its own raster 1 places its objects.
@@ -136,10 +138,32 @@ local function tabellenfelder(t)
   local g = { xleft = teile(10, xr), ytop = teile(30, yr), width = teile(breite, klein(xr)),
               height = teile(hoehe, klein(yr)),
               xraster = 1, yraster = 1, title = t.titel or "" }
-  local zuletzt = nil
+  -- The fields typed since their values went to the core last, by number.
+  local getippt = {}
   local function feld(name, x, y, nummer)
     return edittext (name) { xleft = x, ytop = y, width = 90, height = 20, content = "", userdata = nummer,
-      on_change = function(self) zuletzt = self end }
+      on_change = function(self) getippt[self.userdata] = self end }
+  end
+  -- Hands the typed fields to the core in the order of their numbers (the
+  -- count first); each field then shows what the core kept. A value that is
+  -- no number, or that the core did not keep (it differs from the text
+  -- shown by more than the shown text's last digit rounds), is told once.
+  local function getippte_pruefen()
+    local nummern = {}
+    for n in pairs(getippt) do nummern[#nummern + 1] = n end
+    table.sort(nummern)
+    local felder = getippt
+    getippt = {}
+    local falsch = false
+    for _, n in ipairs(nummern) do
+      local wert = getippte_zahl(felder[n].content)
+      t.pruefen(n)
+      local gezeigt = ohne_blanks(felder[n].content)
+      local stellen = #(gezeigt:match("[.,](%d*)$") or "")
+      local behalten = getippte_zahl(gezeigt)
+      if wert == nil or behalten == nil or math.abs(behalten - wert) > 0.5 * 10 ^ -stellen then falsch = true end
+    end
+    if falsch then meldung(FalscherWert, _ENV[t.stamm].title) end
   end
   -- The count (field 1) with its caption where the table has one.
   if t.anzahl then
@@ -170,14 +194,12 @@ local function tabellenfelder(t)
   g[#g + 1] = radiobutton (t.knopf2) { xleft = x, ytop = oben + 27, width = 80, height = 20, text = "",
                                        on_select = einheit_gewaehlt }
   g[#g + 1] = pushbutton ("Push" .. t.stamm .. "_P") { xleft = x, ytop = oben + 60, width = 80, height = 24, text = "Pruefen",
-    on_select = function(self)
-      if not zuletzt then return end
-      t.pruefen(zuletzt.userdata)
-    end }
+    on_select = function(self) getippte_pruefen() end }
   g[#g + 1] = pushbutton ("Push" .. t.stamm .. "_Sort") { xleft = x, ytop = oben + 90, width = 80, height = 24, text = "Sortieren",
     on_select = function(self) t.aufruf(3, 0) end }
   g[#g + 1] = pushbutton ("Push" .. t.stamm .. "_OK") { xleft = x, ytop = oben + 120, width = 80, height = 24, text = "OK",
     on_select = function(self)
+      getippte_pruefen()
       t.aufruf(1, 0)
       parameter.parameterzeilen_erneuern()
     end }
@@ -576,19 +598,6 @@ function normal1_hinzu()
   EdtFConf1_Name_J.content = ""
 end
 
--- A field of setting-standard table 2 checked by the core: a count the
--- table has no rows for (it holds ten standards at most) or a size it does
--- not take is told; the field shows what the core kept.
-function normal2_pruefen(n)
-  local feld = _ENV["EdtFConf1_" .. n]
-  local getippt = getippte_zahl(feld.content)
-  ISElKontakt(2, 2, n, VarNormaleinheit)
-  local gezeigt = getippte_zahl(feld.content) or 0
-  if getippt == nil or math.abs(gezeigt - getippt) > (n == 1 and 0 or 0.00005) then
-    meldung(FalscherWert, FConf1.title)
-  end
-end
-
 -- Opens the setting standards: table 2 in the fields, table 1 in its list.
 function einstellnormale_zeigen()
   tabelle_oeffnen(FConf1, function()
@@ -655,7 +664,7 @@ function bildschirm.FConf1()
       titel = "Bezugsnormale: Ring- und Tasterverfahren",
       knopf1 = "RdbnC1_1_J", knopf2 = "RdbnC1_2_J", zeilen = 10, variable = "VarNormaleinheit", raster = { 10, 16 },
       aufruf = function(a, f) ISElKontakt(2, a, f, VarNormaleinheit) end,
-      pruefen = normal2_pruefen },
+      pruefen = function(n) ISElKontakt(2, 2, n, VarNormaleinheit) end },
     -- The lists of the measuring-means tables, beside the table (in the
     -- window's raster; the group's own raster is 1).
     groupbox "GboxFConf1_Listen" { xleft = 51, ytop = 2, width = 28, height = 28, xraster = 1, yraster = 1,

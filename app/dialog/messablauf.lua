@@ -20,7 +20,7 @@ local abfrage_setzen, abfrage_text, ausschussseite, aussen_export, aussenauftrag
 -- The functions and tables of this file that no other screen uses.
 local frage
 local temperatur_zeigen, reihe_leeren, reihe_fertig, hinweis_zeigen, punkt_hat_messwerte, aufgabentexte_zeigen
-local messaufgabe_beenden, ergebnis_zeigen, gutaus_liste, serie_weiter, aussenauftrag_quittieren
+local messaufgabe_beenden, ergebnis_zeigen, gutaus_liste, serie_weiter, aussenauftrag_quittieren, messfehler_melden
 
 function messaufgabe_starten(aussen)
   -- The operator's task: typed parameter fields reach the core first, and
@@ -232,13 +232,18 @@ function diagramm_zeigen()
   local mit = Fnb_ChartLegende(Legende1, Legende2, Legende3, Legende4) ~= 0
   for k, v in ipairs(legende) do _ENV["SttLegende" .. k].text = mit and v.value or "" end
 end
+-- The measuring system's error text of a read that gave no value, in the
+-- message box.
+function messfehler_melden()
+  Fdv_FehlerTextMessen(2, Fehlertext)
+  meldung(Fehlertext, FMeas.title)
+end
 -- A series that has its required readings (3) or is full (1) is
 -- evaluated at once; after the last point the result page shows.
 function messaktion(typ, index)
   -- The take key takes no reading while the measuring system gives none.
   if typ == 1 and Messzustand.value ~= 0 then
-    Fdv_FehlerTextMessen(2, Fehlertext)
-    meldung(Fehlertext, FMeas.title)
+    messfehler_melden()
     return
   end
   Messergebnis.value = Fnl_MessAktionen(typ, index, Mittelwerttext, Streuungstext, Ausgleich)
@@ -296,17 +301,25 @@ end
 -- window upwards and downwards, dyn. max and dyn. min follow the value
 -- upwards and downwards. The same key again, or another key's start, ends
 -- the search that runs; while one runs, each tick shows the reversal display
--- and a turning point found is taken as the series' reversal value.
+-- and a turning point found is taken as the series' reversal value. While
+-- the last reading had an error the core takes no key: the search that
+-- runs goes on, none starts, and the measuring error text is shown.
 local umkehrtasten = { -1, -2, -3, -4 }
 function umkehrsuche(k)
   local laufend = Umkehrsuche.value
   if laufend ~= 0 then
-    Fnl_Umkehrtaste(0)
+    if Fnl_Umkehrtaste(0) ~= 0 then
+      messfehler_melden()
+      return
+    end
     ISKnopfUmkehr(laufend)
     Umkehrsuche.value = 0
     if laufend == k then return end
   end
-  if Fnl_Umkehrtaste(umkehrtasten[k]) ~= 0 then return end
+  if Fnl_Umkehrtaste(umkehrtasten[k]) ~= 0 then
+    messfehler_melden()
+    return
+  end
   ISKnopfUmkehr(-k)
   Umkehrsuche.value = k
 end

@@ -596,12 +596,15 @@ function parametersatz_speichern()
 end
 
 -- A stored parameter record chosen by the operator and loaded into the
--- core; the screen then shows its values. A record the machine cannot
--- measure is refused by the core and changes nothing.
+-- core; the screen then shows its values, and the quality system's task
+-- counts as changed. A record the core refuses (missing, not whole, or of a
+-- method the machine cannot measure) is told by the core and changes
+-- nothing.
 function parametersatz_laden()
   if FileEinAusLesen(FMessbed, 0, Parameterpfad, 1, Parametertitel) ~= 1 then return end
   local mv = ISVonGage(1, Parameterpfad)
-  if mv > 0 then verfahren_waehlen(mv) end
+  if mv <= 0 then return end
+  verfahren_waehlen(mv)
   Fnb_MesysGeaendert()
 end
 

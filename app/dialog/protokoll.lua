@@ -4,9 +4,9 @@
 
 -- The layout helpers and the tables of the other screens this file uses.
 local bausteine = include("bausteine.lua")
-local bedienfenster, bildschirm, fenster, fensteroeffner, meldung, oeffnet, schliesst, tasten, teile, verbinde,
+local bedienfenster, bildschirm, fenster, fensteroeffner, oeffnet, schliesst, tasten, teile, verbinde,
     zeilen = bausteine.bedienfenster, bausteine.bildschirm, bausteine.fenster, bausteine.fensteroeffner,
-    bausteine.meldung, bausteine.oeffnet, bausteine.schliesst, bausteine.tasten, bausteine.teile, bausteine.verbinde,
+    bausteine.oeffnet, bausteine.schliesst, bausteine.tasten, bausteine.teile, bausteine.verbinde,
     bausteine.zeilen
 local hauptfenster = bausteine.modul("hauptfenster.lua")
 local messablauf = bausteine.modul("messablauf.lua")
@@ -138,14 +138,12 @@ end
 
 -- The transfer record of the outside database (the record that
 -- pm_file.ini names, else brelwcal.db) loaded like a parameter record; the
--- parameter screen then shows its values.
+-- parameter screen then shows its values. A record the core refuses is
+-- told by the core.
 function transfersatz_laden()
   Parameterpfad.value = messablauf.abfrage_text(183, 0)
   local mv = ISVonGage(1, Parameterpfad)
-  if mv <= 0 then
-    meldung(FalscherWert, FStore_DBEING.title)
-    return
-  end
+  if mv <= 0 then return end
   FStore_DBEING.visible = false
   parameter.verfahren_waehlen(mv)
   FMessbed.visible = true

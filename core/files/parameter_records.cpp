@@ -1149,8 +1149,9 @@ extern "C" int fnl_DbDateien(int argc, char** argv) {
 
 // Loads the record argv[0] for the shell: parameter source 2 for the
 // working record (its identifier cleared), 1 for any other; argc 0 only
-// answers the method. A missing record or one that cannot be read whole is
-// told in a message box and refused (the negative of the method).
+// answers the method. A missing record, one that cannot be read whole and,
+// but for the working record, one of a method this machine does not measure
+// are told in a message box and refused (the negative of the method).
 extern "C" int fnl_VonLehre(int argc, char** argv) {
   akt.parameterquelle = 0;
   if (argc == 0 || !argv || !argv[0]) return amp.mv;
@@ -1160,14 +1161,22 @@ extern "C" int fnl_VonLehre(int argc, char** argv) {
   // gauge was taken, which the gauge window tells itself.
   const bool vorhanden = plat::file_exists(argv[0]);
   if (!vorhanden && arbeit) return -amp.mv;
-  if (!vorhanden || !satz_ganz_lesbar(argv[0])) {
+  auto melden = [&](int nummer) {
     char text[400];
-    std::snprintf(text, sizeof text, "%s\n%s", sprachtext(13, vorhanden ? 65 : 66), argv[0]);
+    std::snprintf(text, sizeof text, "%s\n%s", sprachtext(13, nummer), argv[0]);
     plat::message_box(text, sprachtext(13, 44), plat::MB_OK | plat::MB_ICONERROR);
+  };
+  if (!vorhanden || !satz_ganz_lesbar(argv[0])) {
+    melden(vorhanden ? 65 : 66);
     return -amp.mv;
   }
+  // A whole record the reader refuses holds a method this machine does not
+  // measure; the gauge window tells that of the working record itself.
   const int r = ergebnisaufrufe.fnl_DbDateien(1, argv);
-  if (r <= 0) return r;
+  if (r <= 0) {
+    if (!arbeit) melden(69);
+    return r;
+  }
   if (arbeit) {
     akt.parameterquelle = 2;
     amp.kennung[0] = 0;

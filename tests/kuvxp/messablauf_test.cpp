@@ -393,6 +393,40 @@ TEST_F(Messablauf, ReversalBarStaysWithinItsUnits) {
   }
 }
 
+// While the measuring system gives no value the core takes no reversal key:
+// a search is neither started nor, when one runs, ended. Each press shows
+// the measuring error text once, and the key keeps its caption.
+TEST_F(Messablauf, ReversalKeyWithoutAValueShowsTheErrorText) {
+  start();
+  ASSERT_NO_FATAL_FAILURE(method(1));
+  sim::machine::place(0, 1.0);
+  ASSERT_TRUE(kit->click("MDaso1_2"));
+  ASSERT_TRUE(kit->fire_timer("TimMeas"));
+  const std::string aus = kit->text("PushMeasMax", AT_text);
+  // The key pressed while the counter fails its reading.
+  auto ohne_wert = [&](const std::string& beschriftung) {
+    sim::machine::set_counter_fault(sim::machine::CounterFault::latch);
+    ASSERT_TRUE(kit->fire_timer("TimMeas"));
+    plat::clear_message_box_log();
+    ASSERT_TRUE(kit->click("PushMeasMax"));
+    kit->run_until_idle();
+    ASSERT_NO_FATAL_FAILURE(expect_measuring_error_box());
+    EXPECT_EQ(kit->text("PushMeasMax", AT_text), beschriftung);
+    sim::machine::set_counter_fault(sim::machine::CounterFault::none);
+    ASSERT_TRUE(kit->fire_timer("TimMeas"));
+  };
+  ASSERT_NO_FATAL_FAILURE(ohne_wert(aus));
+  // With a value the search starts, and the key says so.
+  ASSERT_TRUE(kit->click("PushMeasMax"));
+  const std::string an = kit->text("PushMeasMax", AT_text);
+  ASSERT_NE(an, aus);
+  ASSERT_NO_FATAL_FAILURE(ohne_wert(an));
+  // The search still runs: with a value the key ends it.
+  ASSERT_TRUE(kit->click("PushMeasMax"));
+  EXPECT_EQ(kit->text("PushMeasMax", AT_text), aus);
+  ASSERT_TRUE(kit->click("PushMeasEnde"));
+}
+
 TEST_F(Messablauf, LaserAcceptanceTextIsBoundedBothWays) {
   start();
   acceptance_answer = "a text far longer than fifteen characters";

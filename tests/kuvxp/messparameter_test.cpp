@@ -1168,4 +1168,32 @@ TEST_P(DamagedParameterRecord, LoadIsRefusedWithAMessageAndChangesNothing) {
 INSTANTIATE_TEST_SUITE_P(Datei, DamagedParameterRecord, ::testing::ValuesIn(damaged_records),
                          kuvtest::RowName());
 
+// A whole record of a method this machine does not measure (method code 37,
+// which names no method) is refused with one message box that names the
+// file, and the screen stays as it was.
+TEST_F(Messparameter, RecordOfAnUnknownMethodIsRefusedWithAMessage) {
+  verfahren("3");
+  ASSERT_TRUE(kit->type("EdtMb_1", "OWN-1"));
+  eingeben("EdtMb_4", "20");
+  const std::string before = parameter_screen(*kit);
+  // Lines 1 to 3 the identifiers, 4 the method code, 5 the limit code, 6 the
+  // expansion coefficient, 7 to 11 the sizes.
+  const std::string fremd = kuvtest::test_folder() + "/fremd.db";
+  kuvtest::write_file(fremd,
+                      "FREMD-37\n\n\n37\n0\n 11.50\n    0.01000\n   -0.01000\n    0.00000\n"
+                      "    0.00000\n    0.00000\n");
+  plat::set_file_dialog_policy([&](const plat::FileDialogRequest&) {
+    return plat::FileDialogAnswer{true, fremd};
+  });
+  plat::clear_message_box_log();
+  ASSERT_TRUE(kit->click("PushMb_dbladen"));
+  kit->run_until_idle();
+  plat::set_file_dialog_policy({});
+  const auto boxes = plat::message_box_log();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_NE(boxes[0].text.find("fremd.db"), std::string::npos) << boxes[0].text;
+  EXPECT_EQ(parameter_screen(*kit), before);
+  EXPECT_EQ(trimmed(kit->text("EdtMb_1", AT_content)), "OWN-1");
+}
+
 }  // namespace

@@ -20,6 +20,7 @@
 #include "kalk/records.h"
 #include "kalk/setup.h"
 #include "kuvxp_fixture.h"
+#include "platform/msgbox.h"
 #include "platform/text.h"
 #include "row_name.h"
 #include "sim/machine.h"
@@ -82,6 +83,37 @@ TEST_F(Tabellen, ForceIsCheckedStoredAndShownAgain) {
   EXPECT_EQ(content("EdtFConf71_1"), "3");
   EXPECT_EQ(content("EdtFConf71_3"), "2.50");
   EXPECT_EQ(content("EdtFConf71_4"), kept);
+}
+
+// Every force typed goes to the core: those typed before the check key, and
+// one typed after it with the store key; a force the core refuses is told
+// once and the field shows the force kept.
+TEST_F(Tabellen, EveryTypedForceIsCheckedAndStored) {
+  press("MDaso3_7");
+  pruefen("EdtFConf71_1", "3", "PushFConf7_P");
+  ASSERT_TRUE(kit->type("EdtFConf71_2", "3.75"));
+  ASSERT_TRUE(kit->type("EdtFConf71_3", "4.5"));
+  plat::clear_message_box_log();
+  press("PushFConf7_P");
+  EXPECT_EQ(content("EdtFConf71_2"), "3.75");
+  EXPECT_EQ(content("EdtFConf71_3"), "4.50");
+  EXPECT_TRUE(plat::message_box_log().empty());
+  ASSERT_TRUE(kit->type("EdtFConf71_4", "2.25"));
+  press("PushFConf7_OK");
+  EXPECT_TRUE(plat::message_box_log().empty());
+  press("MDaso3_7");
+  EXPECT_EQ(content("EdtFConf71_2"), "3.75");
+  EXPECT_EQ(content("EdtFConf71_3"), "4.50");
+  EXPECT_EQ(content("EdtFConf71_4"), "2.25");
+  // Beyond 20 N: told, and the force kept shows.
+  ASSERT_TRUE(kit->type("EdtFConf71_2", "25"));
+  ASSERT_TRUE(kit->type("EdtFConf71_3", "5"));
+  press("PushFConf7_P");
+  const auto boxes = plat::message_box_log();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, "Der eingegebene Wert ist nicht g\xFCltig; der alte Wert bleibt.");
+  EXPECT_EQ(content("EdtFConf71_2"), "3.75");
+  EXPECT_EQ(content("EdtFConf71_3"), "5.00");
 }
 
 TEST_F(Tabellen, PoundAndOunceShowTheSecondColumnAndBackToNewton) {
