@@ -147,7 +147,8 @@ local function tabellenfelder(t)
   -- Hands the typed fields to the core in the order of their numbers (the
   -- count first); each field then shows what the core kept. A value that is
   -- no number, or that the core did not keep (it differs from the text
-  -- shown by more than the shown text's last digit rounds), is told once.
+  -- shown by more than the shown text's last digit rounds, or a count that
+  -- is not the whole number typed), is told once.
   local function getippte_pruefen()
     local nummern = {}
     for n in pairs(getippt) do nummern[#nummern + 1] = n end
@@ -161,7 +162,9 @@ local function tabellenfelder(t)
       local gezeigt = ohne_blanks(felder[n].content)
       local stellen = #(gezeigt:match("[.,](%d*)$") or "")
       local behalten = getippte_zahl(gezeigt)
-      if wert == nil or behalten == nil or math.abs(behalten - wert) > 0.5 * 10 ^ -stellen then falsch = true end
+      -- The count is a whole number: a fraction typed is not kept.
+      local grenze = n == 1 and 0 or 0.5 * 10 ^ -stellen
+      if wert == nil or behalten == nil or math.abs(behalten - wert) > grenze then falsch = true end
     end
     if falsch then meldung(FalscherWert, _ENV[t.stamm].title) end
   end

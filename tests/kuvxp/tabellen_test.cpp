@@ -114,6 +114,11 @@ TEST_F(Tabellen, EveryTypedForceIsCheckedAndStored) {
   EXPECT_EQ(boxes[0].text, "Der eingegebene Wert ist nicht g\xFCltig; der alte Wert bleibt.");
   EXPECT_EQ(content("EdtFConf71_2"), "3.75");
   EXPECT_EQ(content("EdtFConf71_3"), "5.00");
+  // A count with a fraction is not kept as typed: told too.
+  plat::clear_message_box_log();
+  pruefen("EdtFConf71_1", "2.5", "PushFConf7_P");
+  EXPECT_EQ(plat::message_box_log().size(), 1u);
+  EXPECT_NE(content("EdtFConf71_1"), "2.5");
 }
 
 TEST_F(Tabellen, PoundAndOunceShowTheSecondColumnAndBackToNewton) {
