@@ -172,7 +172,9 @@ int GNEditPosSet(int aktion, int index, char** p, char** q, char** r, char** t) 
 // 1 speichert den Satz, 2 lädt ihn und zeigt seine Blöcke mit ihrer Zahl
 // (die der Kern über das vierte Handle gibt), 20 und 200 laden den
 // Referenzsatz (200 mit dem Merker 1) und zeigen ihn, jede andere Zahl lädt
-// den Satz und zeigt seine Blöcke in der Blockliste. Liefert 0.
+// den Satz und zeigt seine Blöcke in der Blockliste. Liefert beim Speichern
+// die Antwort des Kerns (-1: die Datei ist nicht geschrieben, der Bediener
+// hat es erfahren), sonst 0.
 int GNSetPositions(int was, char** datei) {
   Texthandles h;
   char** z = h.zeiger;
@@ -180,7 +182,7 @@ int GNSetPositions(int was, char** datei) {
   if (datei && *datei) plat::copy_text(name, *datei);
   char* namenszeiger = name;
   switch (was) {
-    case 1: kern_aufrufe.fnl_SatzAktion(1, 0, &namenszeiger, &z[1], &z[2], &z[3], &z[4]); break;
+    case 1: return kern_aufrufe.fnl_SatzAktion(1, 0, &namenszeiger, &z[1], &z[2], &z[3], &z[4]);
     case 2:
       kern_aufrufe.fnl_SatzAktion(0, 0, &namenszeiger, &z[1], &z[2], &z[3], &z[4]);
       liste_neu_laden(objekte::LstbSatz);

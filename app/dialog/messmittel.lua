@@ -93,16 +93,17 @@ end
 
 -- Stores the open set under the name typed, in its file or (asked for, or
 -- without a file) in a file the operator chooses; the core writes the file
--- beside its place and renames it in.
+-- beside its place and renames it in. A file that could not be written
+-- (the core has told the operator) does not become the set's file.
 function satz_speichern(neue_datei)
   VarSatzname.value = EdtFSetA_Name.content
   GNEditPosSet(18, 1, VarSatzname, VarBlockOben, VarBlockUnten, VarBlockDritt)
   VarSatzdatei.value = EdtFSetA_Datei.content
   if neue_datei or VarSatzdatei.value == "" then
     if FileEinAusLesen(FSetA, 1, VarSatzdatei, 0, VarSatztitel) ~= 1 then return end
-    EdtFSetA_Datei.content = VarSatzdatei.value
   end
-  GNSetPositions(1, VarSatzdatei)
+  if GNSetPositions(1, VarSatzdatei) < 0 then return end
+  EdtFSetA_Datei.content = VarSatzdatei.value
   EdtSatzDatei.content = VarSatzdatei.value
 end
 
@@ -158,16 +159,18 @@ function referenzblock_hinzu()
 end
 
 -- Stores the reference set under the typed texts in its file, or in a file
--- the operator chooses, and remembers it as the last one.
+-- the operator chooses, and remembers it as the last one; a file that could
+-- not be written (the core has told the operator) is neither shown as its
+-- file nor remembered.
 function referenzsatz_speichern()
   referenzsatz_kopf()
   VarSatzdatei.value = EdtRefSatzDatei.content
   if VarSatzdatei.value == "" then
     if FileEinAusLesen(FConf_Referenzsatz, 9, VarSatzdatei, 0, VarSatztitel) ~= 1 then return end
-    EdtRefSatzDatei.content = VarSatzdatei.value
   end
   local datei = VarSatzdatei.value
-  referenz(24, 0, datei, "", "", "")
+  if referenz(24, 0, datei, "", "", "") < 0 then return end
+  EdtRefSatzDatei.content = datei
   referenz(29, 0, datei, "", "", "")
 end
 

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "files/records_files_internal.h"
 #include "kalk/records.h"
@@ -15,6 +16,8 @@ namespace kalk {
 
 namespace {
 constexpr const char* schreiblog = "akuvdaten.log";  // the core's log of its file checks
+// Largest refused file that is copied (a state file is 65,288 bytes).
+constexpr long long kopie_hoechstens = 64LL << 20;
 }  // namespace
 
 // Shows the box of a file that could not be written: the file's name, the
@@ -37,6 +40,30 @@ bool datei_ersetzen_roh(const char* pfad, bool (*schreiben)(FILE*, void*), void*
   if (plat::write_stream_replacing(pfad, schreiben, daten, true)) return true;
   schreibfehler_melden(pfad, nachsatz);
   return false;
+}
+
+// Writes the parts through the platform's temporary-file writer and tells
+// the operator when the file could not be written; see the header.
+bool bild_ersetzen(const char* pfad, std::initializer_list<plat::FilePart> teile, int nachsatz) {
+  if (plat::write_file_replacing(pfad, teile)) return true;
+  schreibfehler_melden(pfad, nachsatz);
+  return false;
+}
+
+// Copies a refused file whole to a temporary file beside the copy and
+// renames that into place, so that a copy is either whole or not there (an
+// older copy stays whole until the new one replaces it). False when no
+// whole copy could be written.
+bool kopie_schreiben(const char* datei, const char* kopie) {
+  const long long groesse = plat::file_size(datei);
+  if (groesse < 0 || groesse > kopie_hoechstens) return false;
+  std::vector<unsigned char> bild(static_cast<size_t>(groesse));
+  FILE* f = plat::open_file(datei, "rb");
+  if (!f) return false;
+  const size_t gelesen = bild.empty() ? 0 : std::fread(bild.data(), 1, bild.size(), f);
+  std::fclose(f);
+  if (gelesen != bild.size()) return false;
+  return plat::write_file_replacing(kopie, {{bild.data(), bild.size()}});
 }
 
 }  // namespace kalk

@@ -5,8 +5,11 @@
 //
 // A file is taken only when it is whole: a short file or one whose block
 // count lies outside 0..151 is refused and the set in memory stays as it
-// was. A store goes to a temporary file that is renamed into place, so a
-// failed store leaves the old file whole, and the failure is reported.
+// was; the operator is told, and the refused file is kept as a copy beside
+// it, since the next store under its name writes over it (when no copy can
+// be kept, no store writes over it). A store goes to a temporary file that
+// is renamed into place, so a failed store leaves the old file whole, and
+// the failure is reported.
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -14,9 +17,11 @@
 
 #include "config/configuration_internal.h"
 #include "files/gauge_block_sets_internal.h"
+#include "files/records_files_internal.h"
 #include "kalk/kalk.h"
 #include "kalk/zustand.h"
 #include "placeholders.h"
+#include "platform/msgbox.h"
 #include "platform/paths.h"
 #include "platform/text.h"
 #include "platform/textfile.h"
@@ -78,6 +83,38 @@ void texte_abschliessen(basissatz_t& b) {
   b.name[sizeof b.name - 1] = '\0';
   b.nummer[19] = '\0';
   for (auto& t : b.text) t[sizeof t - 1] = '\0';
+}
+
+// The refused file of which no copy could be kept: no store writes over it.
+char ungesichert[pfadgrenze];
+const bool ungesichert_gemerkt = zustand().keep(ungesichert);
+
+// Tells the operator that the set file `name` was refused and keeps it as
+// "<name>.bad"; when no copy can be kept, the file is left as it is and no
+// store writes over it.
+void abgelehnt_melden(const char* name) {
+  const std::string kopie = std::string(name) + ".bad";
+  const bool gesichert = kopie_schreiben(name, kopie.c_str());
+  if (!gesichert) plat::copy_text(ungesichert, name);
+  char text[3 * pfadgrenze];
+  if (gesichert)
+    std::snprintf(text, sizeof text, "%s\n%s\n%s %s.", sprachtext(13, 70), name, sprachtext(13, 50),
+                  kopie.c_str());
+  else {
+    // The text goes on, in the state file's box, with what is not saved
+    // over the file: here the sentence ends with it.
+    std::string bleibt = sprachtext(13, 51);
+    while (!bleibt.empty() && (bleibt.back() == ',' || bleibt.back() == ' ')) bleibt.pop_back();
+    std::snprintf(text, sizeof text, "%s\n%s\n%s.", sprachtext(13, 70), name, bleibt.c_str());
+  }
+  plat::message_box(text, sprachtext(13, 43), plat::MB_OK | plat::MB_ICONWARNING);
+}
+
+// Stores the parts as the file `name`, telling the operator when it could
+// not be written; a refused file of which no copy was kept is left as it is.
+bool satzdatei_schreiben(const char* name, std::initializer_list<plat::FilePart> teile) {
+  if (name && ungesichert[0] && std::strcmp(name, ungesichert) == 0) return false;
+  return bild_ersetzen(name, teile);
 }
 
 // The work-copy name of the current set kind.
@@ -152,7 +189,10 @@ void satz_laden(char** p) {
     bool gut = ganz_lesen(f, neu_satz.get(), sizeof(satz_t)) &&
                ganz_lesen(f, neu_werte.get(), sizeof(satzwerte_t));
     std::fclose(f);
-    if (!gut || neu_satz->anzahl < 0 || neu_satz->anzahl > SATZBLOECKE) return;
+    if (!gut || neu_satz->anzahl < 0 || neu_satz->anzahl > SATZBLOECKE) {
+      abgelehnt_melden(name);
+      return;
+    }
     texte_abschliessen(*neu_satz);
     satz = *neu_satz;
     satzwerte = *neu_werte;
@@ -169,16 +209,16 @@ void satz_laden(char** p) {
 
 // Stores the set under *p with the current temperatures and evaluation kind,
 // and the second-pass readings when the second pass applies. Returns false
-// when a file could not be written (the old file stays whole).
+// when a file could not be written (the old file stays whole; the operator
+// is told which).
 bool satz_speichern(char** p) {
   fnv_ArbeitsverzeichnisMerken(1);
   satz.temperatur1 = tempwert1;
   satz.temperatur2 = tempwert2;
   satz.auswertungsart = amp.satzauswertung;
-  bool gut = plat::write_file_replacing(p ? *p : nullptr,
-                                        {{&satz, sizeof satz}, {&satzwerte, sizeof satzwerte}});
-  if (zweitpass())
-    gut = plat::write_file_replacing(zweitdatei, {{&zweitwerte, sizeof zweitwerte}}) && gut;
+  bool gut =
+      satzdatei_schreiben(p ? *p : nullptr, {{&satz, sizeof satz}, {&satzwerte, sizeof satzwerte}});
+  if (zweitpass()) gut = bild_ersetzen(zweitdatei, {{&zweitwerte, sizeof zweitwerte}}) && gut;
   return gut;
 }
 
@@ -214,7 +254,10 @@ void basissatz_laden(int index, char** p) {
     auto neu = std::make_unique<basissatz_t>();
     bool gut = ganz_lesen(f, neu.get(), sizeof *neu);
     std::fclose(f);
-    if (!gut || neu->anzahl < 0 || neu->anzahl > SATZBLOECKE) return;
+    if (!gut || neu->anzahl < 0 || neu->anzahl > SATZBLOECKE) {
+      abgelehnt_melden(name);
+      return;
+    }
     texte_abschliessen(*neu);
     basissatz = *neu;
     if (std::strlen(name) < pfadgrenze) plat::copy_text(amp.basispfad, name);
@@ -226,12 +269,12 @@ void basissatz_laden(int index, char** p) {
 }
 
 // Stores the reference set under *p (index 1: the default file). Returns
-// false when the file could not be written.
+// false when the file could not be written (the operator is told).
 bool basissatz_speichern(int index, char** p) {
   fnv_ArbeitsverzeichnisMerken(1);
   if (index == 1) text_zurueck(p, basisdatei);
   const char* name = index == 1 ? basisdatei : p && *p ? *p : "";
-  if (!plat::write_file_replacing(name, {{&basissatz, sizeof basissatz}})) return false;
+  if (!satzdatei_schreiben(name, {{&basissatz, sizeof basissatz}})) return false;
   if (std::strlen(name) < pfadgrenze) plat::copy_text(amp.basispfad, name);
   return true;
 }
@@ -259,14 +302,11 @@ void referenzname(int index, char** p) {
     if (p) *p = referenzname_text;
     return;
   }
-  char zeile[202];
   plat::copy_text(referenzname_text, p && *p ? *p : "");
   referenzname_text[std::strcspn(referenzname_text, "\r\n")] = '\0';
-  std::snprintf(zeile, sizeof zeile, "%s\n", referenzname_text);
-  if (FILE* f = plat::open_file(referenzdatei, "w")) {
-    std::fputs(zeile, f);
-    std::fclose(f);
-  }
+  datei_ersetzen(referenzdatei, [](FILE* f) {
+    return std::fprintf(f, "%s\n", referenzname_text) >= 0 && !std::ferror(f);
+  });
 }
 
 }  // namespace kalk

@@ -136,7 +136,7 @@ Einzeltext einzeltexte[] = {
     {13, 60, 1, "Metric row"}, {13, 61, 1, "Zeiss row"}, {13, 62, 1, "Special row"},
     // The box of a file that could not be written (a full disk, say), and
     // of a parameter record that cannot be read whole or whose method the
-    // machine does not measure.
+    // machine does not measure, and of a set file that cannot be read whole.
     {13, 63, 1, "The file could not be written (is the disk full?):"},
     {13, 64, 1, "What the file held before is kept as it was."},
     {13, 65, 1, "The parameter record cannot be read whole; nothing was loaded:"},
@@ -144,6 +144,7 @@ Einzeltext einzeltexte[] = {
     {13, 67, 1, "Lines that cannot be read take the default settings in"},
     {13, 68, 1, "This task's result is not shown, and no record is made of it."},
     {13, 69, 1, "This machine does not measure the record's method; nothing was loaded:"},
+    {13, 70, 1, "The set file cannot be read whole; nothing was loaded:"},
 };
 
 // The single text slot of section, number and line, or nullptr when the core keeps none.
@@ -297,7 +298,7 @@ const Schluessel schluesselliste[] = {
     {13, 60, 15, EINZEL, 0}, {13, 61, 15, EINZEL, 0}, {13, 62, 15, EINZEL, 0},
     {13, 63, 76, EINZEL, 0}, {13, 64, 76, EINZEL, 0}, {13, 65, 76, EINZEL, 0},
     {13, 66, 76, EINZEL, 0}, {13, 67, 76, EINZEL, 0}, {13, 68, 76, EINZEL, 0},
-    {13, 69, 76, EINZEL, 0},
+    {13, 69, 76, EINZEL, 0}, {13, 70, 76, EINZEL, 0},
 };
 
 // Sections read by the core, in file order (section 12 is not the core's).

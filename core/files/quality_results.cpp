@@ -10,6 +10,7 @@
 #include "kalk/kalk.h"
 #include "kalk/records.h"
 #include "kalk/records_files.h"
+#include "platform/paths.h"
 #include "platform/textfile.h"
 
 using namespace kalk;
@@ -106,8 +107,10 @@ extern "C" void fnv_ZuMesys(int k) {
   const double v1 = serie.startpos[0], v2 = serie.startpos[1];
 
   // The file is written whole beside its place and then renamed, so the
-  // partner never finds half a result; a missing folder writes nothing.
-  datei_ersetzen(ergebnisdatei, [&](FILE* f) {
+  // partner never finds half a result. One that cannot be written (a full
+  // disk, a missing folder) takes the last job's file away, so that the
+  // partner never takes its values for this job's; the operator is told.
+  const bool geschrieben = datei_ersetzen(ergebnisdatei, [&](FILE* f) {
   std::fprintf(f, "%d\n", t == 12 ? n * 2 : (mv == 7 && uv <= 1) ? 0 : n);
   std::fprintf(f, "%d\n", mv < 7 || mv == 12 ? n : 0);
   std::fprintf(f, "%d\n%d\n", zeile3, mesysergebnis);
@@ -169,7 +172,8 @@ extern "C" void fnv_ZuMesys(int k) {
     for (int i = 1; i <= n; ++i) std::fprintf(f, "%f\n", o1 + offset(sz + 1 - i, 0));
   }
   return !std::ferror(f);
-  });
+  }, ergebnis_nicht_gezeigt);
+  if (!geschrieben) plat::remove_file(ergebnisdatei);
 }
 
 // The number of values the result file hands back.

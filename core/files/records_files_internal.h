@@ -4,6 +4,9 @@
 #pragma once
 #include <cstdint>
 #include <cstdio>
+#include <initializer_list>
+
+#include "platform/paths.h"
 
 namespace kalk {
 
@@ -68,6 +71,19 @@ constexpr const char* gutaus_datei = "gutaus.tmp";
 // 13 after it (64: its old content is kept; 68: the task's result is not
 // shown).
 void schreibfehler_melden(const char* pfad, int nachsatz = 64);
+
+// Writes the parts, one after the other, as the whole file `pfad` through a
+// temporary file beside it (a binary image, no line-end translation); a
+// failed write leaves the target as it was and tells the operator, with the
+// language text `nachsatz` as for datei_ersetzen. True when the file is in
+// place.
+bool bild_ersetzen(const char* pfad, std::initializer_list<plat::FilePart> teile,
+                   int nachsatz = 64);
+
+// Copies the file `datei` whole to `kopie` (through a temporary file beside
+// it), so that the copy is either whole or not there. False when no whole
+// copy could be written.
+bool kopie_schreiben(const char* datei, const char* kopie);
 
 // The typed form of datei_ersetzen_roh: schreiben is called with the temporary file.
 template <class F>

@@ -640,25 +640,6 @@ Lesen datei_lesen(const char* pfad) {
   return Lesen::genommen;
 }
 
-// Largest refused file that is copied (a state file is 65,288 bytes).
-constexpr long long kopie_hoechstens = 64LL << 20;
-
-// Copies a refused file whole to a temporary file beside the copy and
-// renames that into place, so that a copy is either whole or not there (an
-// older copy stays whole until the new one replaces it). False when no
-// whole copy could be written.
-bool kopie_schreiben(const char* datei, const char* kopie) {
-  const long long groesse = plat::file_size(datei);
-  if (groesse < 0 || groesse > kopie_hoechstens) return false;
-  std::vector<unsigned char> bild(static_cast<size_t>(groesse));
-  FILE* f = plat::open_file(datei, "rb");
-  if (!f) return false;
-  const size_t gelesen = bild.empty() ? 0 : std::fread(bild.data(), 1, bild.size(), f);
-  std::fclose(f);
-  if (gelesen != bild.size()) return false;
-  return plat::write_file_replacing(kopie, {{bild.data(), bild.size()}});
-}
-
 // A state file that was refused is kept as a copy beside it
 // ("kuv_xp.dat.bad"), since the save at the end of the program overwrites
 // it; when no copy can be kept, the save leaves the refused file as it is.

@@ -5,7 +5,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
+#include "files/records_files_internal.h"
 #include "kalk/kalk.h"
 #include "kalk/records.h"
 #include "kalk/setup.h"
@@ -120,7 +122,9 @@ extern "C" void fnv_SiosLaser(int command, int number, char** text) {
 // The laser acceptance comparison: the differences and sums of the measuring
 // element's values ("DASO1.dat") and the laser's ("Laser1.txt"), relative to
 // the first pair, into "temp.txt" and, with decimal commas, "Abnahme1.txt".
-// Returns the result of closing "Abnahme1.txt" (0).
+// Each file is written whole or, when it cannot be written, keeps the last
+// comparison and the operator is told. Returns 0, or EOF when
+// "Abnahme1.txt" could not be written.
 extern "C" int fnl_LaserVergleich(void) {
   anlegen("DASO1.dat");
   anlegen("Laser1.txt");
@@ -128,30 +132,32 @@ extern "C" int fnl_LaserVergleich(void) {
   const int n1 = vergleichswerte("DASO1.dat", 7, messelement);
   const int n2 = vergleichswerte("Laser1.txt", 30, laser);
   const int n = n1 < n2 ? n1 : n2;
-  FILE* t = plat::open_file("temp.txt", "w");
-  if (!t) return 0;
-  std::fprintf(t, "  Differenzwerte Messelement-Laser\n\n");
+  std::string temp = "  Differenzwerte Messelement-Laser\n\n";
   if (n >= 3) {
     const double d = messelement[3] - laser[3], s = messelement[3] + laser[3];
-    for (int k = 3; k <= n; ++k)
-      std::fprintf(t, "  %d\t%12.6f\t%12.6f\n", k - 3, messelement[k] - laser[k] - d,
-                   messelement[k] + laser[k] - s);
+    for (int k = 3; k <= n; ++k) {
+      char zeile[800];  // room for two numbers of any size
+      std::snprintf(zeile, sizeof zeile, "  %d\t%12.6f\t%12.6f\n", k - 3,
+                    messelement[k] - laser[k] - d, messelement[k] + laser[k] - s);
+      temp += zeile;
+    }
   }
-  std::fclose(t);
-
-  t = plat::open_file("temp.txt", "r");
-  FILE* a = plat::open_file("Abnahme1.txt", "w");
-  if (!a) {
-    if (t) std::fclose(t);
-    return 0;
+  datei_ersetzen("temp.txt", [&](FILE* f) { return std::fputs(temp.c_str(), f) >= 0; });
+  // The lines of "temp.txt" as a read buffer takes them (a longer line in
+  // pieces), each cut to the characters that count, with decimal commas.
+  std::string abnahme;
+  size_t anfang = 0;
+  for (int i = 0; i < vergleichszeilen && anfang < temp.size(); ++i) {
+    size_t ende = temp.find('\n', anfang);
+    ende = ende == std::string::npos ? temp.size() : ende + 1;
+    if (ende - anfang > lesepuffer - 1) ende = anfang + lesepuffer - 1;
+    std::string zeile = temp.substr(anfang, ende - anfang).substr(0, vergleichsbreite);
+    for (char& c : zeile)
+      if (c == '.') c = ',';
+    abnahme += zeile;
+    anfang = ende;
   }
-  char zeile[lesepuffer];
-  for (int i = 0; t && i < vergleichszeilen && std::fgets(zeile, sizeof zeile, t); ++i) {
-    zeile[vergleichsbreite] = '\0';
-    for (char* c = zeile; *c; ++c)
-      if (*c == '.') *c = ',';
-    std::fputs(zeile, a);
-  }
-  if (t) std::fclose(t);
-  return std::fclose(a);
+  const bool gut =
+      datei_ersetzen("Abnahme1.txt", [&](FILE* f) { return std::fputs(abnahme.c_str(), f) >= 0; });
+  return gut ? 0 : EOF;
 }

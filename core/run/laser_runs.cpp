@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "files/records_files_internal.h"
 #include "interfaces/ik220.h"
 #include "kalk/kalk.h"
 #include "kalk/parameters.h"
@@ -18,6 +19,7 @@
 #include "placeholders.h"
 #include "platform/msgbox.h"
 #include "platform/text.h"
+#include "platform/textfile.h"
 #include "run/device_calls.h"
 #include "run/run_internal.h"
 #include "service/service.h"
@@ -165,7 +167,8 @@ void lesezeile(FILE* f, int i, double lesung, double zweit) {
 }
 
 // Appends the readings of a run and the closing line to laserabnahme.dat
-// and rewrites DASO<nummer>.dat.
+// (a log) and rewrites DASO<nummer>.dat whole; a DASO file that cannot be
+// written keeps the last run's, and the operator is told.
 void laufdateien(const double* lesung, const double* zweit, int anzahl, int nummer) {
   if (FILE* f = std::fopen(abnahmedatei, "a")) {
     for (int i = 0; i < anzahl; ++i) lesezeile(f, i, lesung[i], zweit[i]);
@@ -174,11 +177,11 @@ void laufdateien(const double* lesung, const double* zweit, int anzahl, int numm
   }
   char name[32];
   std::snprintf(name, sizeof name, "DASO%d.dat", nummer);
-  if (FILE* f = std::fopen(name, "w")) {
+  datei_ersetzen(name, [&](FILE* f) {
     std::fprintf(f, "%4d ; %s \n\n", anzahl, name);
     for (int i = 0; i < anzahl; ++i) lesezeile(f, i, lesung[i], zweit[i]);
-    std::fclose(f);
-  }
+    return !std::ferror(f);
+  });
 }
 
 // Triggers the latch of the card channel, awaits it (500 polls) and reads
@@ -403,7 +406,7 @@ void referenz_lesen(const char* name) {
   korrektur_t& k = laeufe().kw;
   k.durchgang = 1;
   if (!name) return;
-  FILE* f = std::fopen(name, "r");
+  FILE* f = plat::open_file(name, "r");
   if (!f) return;
   const int n = k.anzahl < berichtzeilen ? k.anzahl : berichtzeilen;
   char zeile[81];
@@ -422,37 +425,38 @@ void referenz_lesen(const char* name) {
 }
 
 // Writes the report of the correction-value run (type 4) or of the laser
-// check (type 14) to the file.
+// check (type 14) to the file (a Windows name), whole: a report that cannot
+// be written leaves the last one, and the operator is told.
 void bericht_schreiben(int typ, const char* name) {
   korrektur_t& k = laeufe().kw;
   const laserpruefung_t& e = lauf.laserpruefung;
   fnv_DatumUhrzeit();
   if (!name) return;
-  FILE* f = std::fopen(name, "w");
-  if (!f) return;
-  std::fputs(glob.lasercheck == 1 ? "Korrekturwertaufnahme" : "Korrekturwert\xFC" "berpr\xFC" "fung", f);
-  std::fprintf(f, "\nDatum:\t %s\t %s\t Bediener:\t %s\n", akt.datum, akt.uhrzeit, e.pruefer);
-  std::fprintf(f, "Laser:\t %s\t %s\n", e.lasertext, e.text);
-  if (typ == 4) {
-    std::fprintf(f, "L\xE4ngenmesser:\t %s\t '%s\n", e.maschine, e.teilenummer);
-    std::fprintf(f, "\t ZLM1\t ZLM2\t ZLM3\t  DASO1\t  DASO2\t  DASO3\n");
-  } else {
-    std::fprintf(f, "L\xE4ngenmesser:\t %s\t %s\n", e.maschine, e.teilenummer);
-    std::fprintf(f,
-                 "\t Sios1\t Sios2\t Sios3\t  DASO1\t  DASO2\t  DASO3\t  DASO1b\t  DASO2b\t  "
-                 "DASO3b\n");
-  }
-  const int n = k.anzahl < berichtzeilen ? k.anzahl : berichtzeilen;
-  for (int i = 0; i < n; ++i) {
-    char z[160];
-    std::snprintf(z, sizeof z, "%3d\t %12.6f\t %12.6f\t %12.6f\t %12.6f\t %12.6f\t %12.6f\t", i,
-                  k.bericht[1][i], k.bericht[2][i], k.bericht[3][i], k.bericht[4][i],
-                  k.bericht[5][i], k.bericht[6][i]);
-    for (int pos : {11, 25, 39, 53, 67, 81})
-      if (pos - 1 < static_cast<int>(std::strlen(z)) && z[pos - 1] == '.') z[pos - 1] = ',';
-    std::fprintf(f, "\n%s", z);
-  }
-  std::fclose(f);
+  datei_ersetzen(name, [&](FILE* f) {
+    std::fputs(glob.lasercheck == 1 ? "Korrekturwertaufnahme" : "Korrekturwert\xFC" "berpr\xFC" "fung", f);
+    std::fprintf(f, "\nDatum:\t %s\t %s\t Bediener:\t %s\n", akt.datum, akt.uhrzeit, e.pruefer);
+    std::fprintf(f, "Laser:\t %s\t %s\n", e.lasertext, e.text);
+    if (typ == 4) {
+      std::fprintf(f, "L\xE4ngenmesser:\t %s\t '%s\n", e.maschine, e.teilenummer);
+      std::fprintf(f, "\t ZLM1\t ZLM2\t ZLM3\t  DASO1\t  DASO2\t  DASO3\n");
+    } else {
+      std::fprintf(f, "L\xE4ngenmesser:\t %s\t %s\n", e.maschine, e.teilenummer);
+      std::fprintf(f,
+                   "\t Sios1\t Sios2\t Sios3\t  DASO1\t  DASO2\t  DASO3\t  DASO1b\t  DASO2b\t  "
+                   "DASO3b\n");
+    }
+    const int n = k.anzahl < berichtzeilen ? k.anzahl : berichtzeilen;
+    for (int i = 0; i < n; ++i) {
+      char z[160];
+      std::snprintf(z, sizeof z, "%3d\t %12.6f\t %12.6f\t %12.6f\t %12.6f\t %12.6f\t %12.6f\t", i,
+                    k.bericht[1][i], k.bericht[2][i], k.bericht[3][i], k.bericht[4][i],
+                    k.bericht[5][i], k.bericht[6][i]);
+      for (int pos : {11, 25, 39, 53, 67, 81})
+        if (pos - 1 < static_cast<int>(std::strlen(z)) && z[pos - 1] == '.') z[pos - 1] = ',';
+      std::fprintf(f, "\n%s", z);
+    }
+    return !std::ferror(f);
+  });
 }
 
 }  // namespace

@@ -12,6 +12,8 @@
 #include <string>
 
 #include "config/parameter_internal.h"
+#include "fixture.h"
+#include "platform/msgbox.h"
 #include "record_bytes.h"
 #include "records_fixture.h"
 #include "row_name.h"
@@ -352,6 +354,25 @@ TEST_F(QualityTask, ResultFileOfAPlainGaugeWithThreePoints) {
                   "20.003000", "1.000000", "2.000000", "3.000000"}));
   EXPECT_EQ(akt.ausgewertet, 1);
   EXPECT_EQ(fni_AnzahlWerteMesys(), 6);
+}
+
+// A result file that cannot be written takes the last job's file away, so
+// that the partner never takes its values for this job's, and says so.
+TEST_F(QualityTask, ResultFileOnAFullDiskTakesTheLastJobsFileAway) {
+  ASSERT_EQ(read_task(plain_task().bytes()), 0);
+  akt.punkte = 3;
+  fnv_ZuMesys(0);
+  ASSERT_TRUE(plat::file_exists(result_file));
+  plat::clear_message_box_log();
+  {
+    kuvtest::FullDisk voll;
+    fnv_ZuMesys(0);
+  }
+  EXPECT_FALSE(plat::file_exists(result_file));
+  EXPECT_FALSE(plat::file_exists("c:\\kuv_nt\\result.dat.tmp"));
+  const auto boxen = plat::message_box_log();
+  ASSERT_EQ(boxen.size(), 1u);
+  EXPECT_NE(boxen[0].text.find("result.dat"), std::string::npos) << boxen[0].text;
 }
 
 // A point whose geometry gave no result goes back as the no-result mark,

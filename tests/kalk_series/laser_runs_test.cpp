@@ -3,6 +3,7 @@
 // with the decimal comma, the end and direction messages, a latch that
 // never comes, the reference values read with the decimal comma and the
 // report's columns.
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -50,10 +51,10 @@ TEST_F(LaserRuns, AcceptanceRunReadsAtEveryTargetAndEnds) {
   }
   EXPECT_EQ(boxes(), std::vector<std::string>{"Messung beendet, Antrieb ausschalten. "});
   const std::string daso = file("DASO1.dat");
-  EXPECT_EQ(daso.rfind("  51 ; DASO1.dat \n\n", 0), 0u) << daso;
+  EXPECT_EQ(daso.rfind("  51 ; DASO1.dat \r\n\r\n", 0), 0u) << daso;
   // The first capture when the axis passed -50, the last past 50.
-  EXPECT_NE(daso.find("\n   0 ;     51,00000 \n"), std::string::npos) << daso;
-  EXPECT_NE(daso.find("\n  50 ;    151,00000 \n"), std::string::npos) << daso;
+  EXPECT_NE(daso.find("\n   0 ;     51,00000 \r\n"), std::string::npos) << daso;
+  EXPECT_NE(daso.find("\n  50 ;    151,00000 \r\n"), std::string::npos) << daso;
   const std::string log = file("laserabnahme.dat");
   EXPECT_NE(log.find("  50 ;    151,00000 \n---------------------\n"), std::string::npos);
 }
@@ -67,7 +68,7 @@ TEST_F(LaserRuns, NegativeStepLeadingAwayFromTheEndIsReported) {
   position(100.0);
   abnahme(0);
   EXPECT_EQ(boxes(), std::vector<std::string>{"falsche Messrichtung"});
-  EXPECT_EQ(file("DASO1.dat"), "   0 ; DASO1.dat \n\n");
+  EXPECT_EQ(file("DASO1.dat"), "   0 ; DASO1.dat \r\n\r\n");
 }
 
 TEST_F(LaserRuns, SettingsOutsideTheirRangeAreIgnored) {
@@ -97,7 +98,7 @@ TEST_F(LaserRuns, LatchTimeOutIsNoReading) {
   position(51.0);
   abnahme(0, "", 2);
   const std::string daso = file("DASO1.dat");
-  EXPECT_NE(daso.find("\n   0 ;            - \n"), std::string::npos) << daso;
+  EXPECT_NE(daso.find("\n   0 ;            - \r\n"), std::string::npos) << daso;
   EXPECT_EQ(daso.find("-1,00000"), std::string::npos) << daso;
 }
 
@@ -133,7 +134,8 @@ TEST_F(CorrectionRun, PassesReferenceValuesAndReport) {
   step(0.2, 0.2);  // before the next target
   step(0.6, 0.625);
   EXPECT_EQ(boxes(), std::vector<std::string>{"N\xE4" "chste Messreihe starten"});
-  EXPECT_EQ(file("DASO1.dat"), "   2 ; DASO1.dat \n\n   0 ;      0,12500 \n   1 ;      0,62500 \n");
+  EXPECT_EQ(file("DASO1.dat"),
+            "   2 ; DASO1.dat \r\n\r\n   0 ;      0,12500 \r\n   1 ;      0,62500 \r\n");
   // Reference values with the decimal comma, lines 3 to 8 in columns 1 to 3.
   kuvtest::write_file(kuvtest::test_folder() + "/ref.txt",
                       "Kopf\nKopf\n1          :0,1\n2          :0,6\n3          :1,5\n"
@@ -145,7 +147,43 @@ TEST_F(CorrectionRun, PassesReferenceValuesAndReport) {
   EXPECT_NE(r.find("\n  0\t     0,100000\t     1,500000\t     3,500000\t     0,125000\t     0,000000"),
             std::string::npos)
       << r;
-  EXPECT_NE(r.find("\t ZLM1\t ZLM2\t ZLM3\t  DASO1\t  DASO2\t  DASO3\n"), std::string::npos);
+  EXPECT_NE(r.find("\t ZLM1\t ZLM2\t ZLM3\t  DASO1\t  DASO2\t  DASO3\r\n"), std::string::npos);
+}
+
+// The reference values and the report take the dialog's Windows names;
+// the report goes to its file whole or, on a full disk, leaves the last one
+// and says so, and so does a pass's file.
+TEST_F(CorrectionRun, FilesTakeWindowsNamesAndAFullDiskKeepsTheLastOnes) {
+  std::filesystem::create_directory(kuvtest::test_folder() + "/prot");
+  kuvtest::write_file(kuvtest::test_folder() + "/prot/ref.txt",
+                      "Kopf\r\nKopf\r\n1          :0,1\r\n2          :0,6\r\n");
+  fnl_LaserCheck2(1, 1, nullptr);
+  step(0.1, 0.125);
+  step(0.6, 0.625);
+  void* p = const_cast<char*>("prot\\ref.txt");
+  fnl_LaserCheck2(3, 0, &p);
+  report("prot\\bericht.txt");
+  const std::string r = file("prot/bericht.txt");
+  EXPECT_NE(r.find("\n  0\t     0,100000\t     0,000000\t     0,000000\t     0,125000"),
+            std::string::npos)
+      << r;
+  // Reading the reference values started the passes again at the first.
+  const std::string daso = file("DASO1.dat");
+  plat::clear_message_box_log();
+  {
+    kuvtest::FullDisk voll;
+    report("prot\\bericht.txt");
+    fnl_LaserCheck2(1, 1, nullptr);
+    step(0.1, 0.125);
+    step(0.6, 0.625);
+  }
+  EXPECT_EQ(file("prot/bericht.txt"), r);
+  EXPECT_EQ(file("DASO1.dat"), daso);
+  int boxen = 0;
+  for (const std::string& b : boxes())
+    if (b.find("bericht.txt") != std::string::npos || b.find("DASO1.dat") != std::string::npos)
+      ++boxen;
+  EXPECT_EQ(boxen, 2);
 }
 
 // More readings than a report column holds never spill into the next
@@ -173,7 +211,8 @@ TEST_F(CorrectionRun, NegativeStepRunsDownwards) {
   fnl_LaserCheck2(1, 1, nullptr);
   step(-0.1, 1.0);
   step(-0.6, 2.0);
-  EXPECT_EQ(file("DASO1.dat"), "   2 ; DASO1.dat \n\n   0 ;      1,00000 \n   1 ;      2,00000 \n");
+  EXPECT_EQ(file("DASO1.dat"),
+            "   2 ; DASO1.dat \r\n\r\n   0 ;      1,00000 \r\n   1 ;      2,00000 \r\n");
 }
 
 TEST_F(LaserRuns, StartOnlyOnALaserMachine) {

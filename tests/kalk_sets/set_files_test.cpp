@@ -9,6 +9,7 @@
 #include "files/gauge_block_sets_internal.h"
 #include "fixture.h"
 #include "kalk/kalk.h"
+#include "platform/msgbox.h"
 #include "platform/paths.h"
 #include "row_name.h"
 #include "sets_fixture.h"
@@ -140,17 +141,27 @@ struct Schaden {
 
 class DamagedSetFiles : public SetFiles, public ::testing::WithParamInterface<Schaden> {};
 
-TEST_P(DamagedSetFiles, AreRefusedAndTheLoadedSetStays) {
+TEST_P(DamagedSetFiles, AreRefusedToldAndKeptAsACopyBeforeAStoreOverThem) {
   lade_gute_datei();
   std::string b = satzdatei();
   put_i32(b, 0, GetParam().anzahl);
   put_text(b, 13384, "BROKEN");
-  write_file(host("bad.set"), b.substr(0, GetParam().laenge));
+  const std::string schaden = b.substr(0, GetParam().laenge);
+  write_file(host("bad.set"), schaden);
+  plat::clear_message_box_log();
   Aufruf a;
   EXPECT_EQ(a(0, 0, "bad.set"), 1);
   EXPECT_EQ(satz.anzahl, 3);
   EXPECT_STREQ(satz.name, "PIN-SET-7");
   EXPECT_DOUBLE_EQ(satzwerte.messwert[0][0], 1.23);
+  const auto boxen = plat::message_box_log();
+  ASSERT_EQ(boxen.size(), 1u);
+  EXPECT_NE(boxen[0].text.find("bad.set.bad"), std::string::npos) << boxen[0].text;
+  EXPECT_EQ(read_file(host("bad.set.bad")), schaden);
+  // The next store under the refused name replaces it; the copy stays.
+  EXPECT_EQ(a(1, 0, "bad.set"), 1);
+  EXPECT_EQ(read_file(host("bad.set")).size(), dateigroesse);
+  EXPECT_EQ(read_file(host("bad.set.bad")), schaden);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, DamagedSetFiles,
@@ -173,11 +184,42 @@ TEST_F(SetFiles, AMissingFileLeavesAnEmptySetAndANameEndsWithinItsField) {
   EXPECT_EQ(std::string(satz.name), std::string(39, 'N'));
 }
 
-TEST_F(SetFiles, AStoreThatCannotWriteReportsIt) {
+// A store, a reference store and the remembered reference name on a full
+// disk: the old file stays whole and the operator is told which file.
+struct VolleDatei {
+  const char* name;
+  int aktion, index;
+  const char* text;   // the text the action is handed (the file for 1 and 24)
+  const char* datei;  // the file written
+  int antwort;
+};
+class SetFilesOnAFullDisk : public SetFiles, public ::testing::WithParamInterface<VolleDatei> {};
+
+TEST_P(SetFilesOnAFullDisk, KeepTheOldFileAndSaySo) {
+  const VolleDatei& v = GetParam();
+  const std::string alt = "what the last store wrote\r\n";
+  write_file(host(v.datei), alt);
+  plat::clear_message_box_log();
   Aufruf a;
-  EXPECT_EQ(a(1, 0, "no_such_folder\\x.set"), -1);
-  EXPECT_FALSE(exists(host("no_such_folder")));
+  int antwort;
+  {
+    kuvtest::FullDisk voll;
+    antwort = a(v.aktion, v.index, v.text);
+  }
+  EXPECT_EQ(antwort, v.antwort);
+  EXPECT_EQ(read_file(host(v.datei)), alt);
+  EXPECT_FALSE(exists(host(v.datei) + ".tmp"));
+  const auto boxen = plat::message_box_log();
+  ASSERT_EQ(boxen.size(), 1u);
+  EXPECT_NE(boxen[0].text.find(v.datei), std::string::npos) << boxen[0].text;
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, SetFilesOnAFullDisk,
+    ::testing::Values(VolleDatei{"Set", 1, 0, "old.set", "old.set", -1},
+                      VolleDatei{"ReferenceSet", 24, 0, "old.rset", "old.rset", -1},
+                      VolleDatei{"ReferenceName", 29, 2, "sets\\x.rset", "refs.dat", 0}),
+    kuvtest::RowName());
 
 TEST_F(SetFiles, WithoutOption98NoSecondPassFileIsWritten) {
   amp.satzart = 2;
@@ -243,6 +285,23 @@ TEST_F(SetFiles, ADamagedReferenceSetIsRefusedAndAMissingOneGivesTheDefaults) {
   EXPECT_EQ(basissatz.anzahl, 0);
   EXPECT_DOUBLE_EQ(basissatz.nennmass[28], 100.0);
   EXPECT_STREQ(amp.basispfad, "-");
+}
+
+// A refused reference set of which no copy can be kept is not stored over.
+TEST_F(SetFiles, ARefusedFileOfWhichNoCopyCanBeKeptIsNotStoredOver) {
+  const std::string schaden = referenzdatei().substr(0, 5000);
+  write_file(host("short.rset"), schaden);
+  plat::clear_message_box_log();
+  Aufruf a;
+  {
+    kuvtest::FullDisk voll;
+    a(20, 0, "short.rset");
+  }
+  EXPECT_FALSE(exists(host("short.rset.bad")));
+  ASSERT_EQ(plat::message_box_log().size(), 1u);
+  EXPECT_EQ(a(24, 0, "short.rset"), -1);
+  EXPECT_EQ(read_file(host("short.rset")), schaden);
+  EXPECT_EQ(a(24, 0, "other.rset"), 0);
 }
 
 TEST_F(SetFiles, TheRememberedReferenceNameComesWithoutLineEndFromACoreBuffer) {

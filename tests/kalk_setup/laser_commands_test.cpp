@@ -11,6 +11,7 @@
 #include "kalk/kalk.h"
 #include "kalk/records.h"
 #include "laser2/laser2.h"
+#include "platform/msgbox.h"
 #include "platform/paths.h"
 #include "row_name.h"
 #include "setup_fixture.h"
@@ -168,6 +169,26 @@ TEST_F(LaserComparison, DifferencesAndSumsRelativeToTheFirstPair) {
             "  2\t    0,002000\t    0,004000\r\n"
             "  3\t   -0,001000\t   -0,001000\r\n"
             "  4\t    0,001000\t   -0,001000\r\n");
+}
+
+// On a full disk the comparisons of the last time stay whole, the operator
+// is told, and the answer is the failure of the close.
+TEST_F(LaserComparison, FullDiskKeepsTheLastComparisonAndAnswersFailure) {
+  kuvtest::write_file(in_folder("temp.txt"), "last temp\r\n");
+  kuvtest::write_file(in_folder("Abnahme1.txt"), "last comparison\r\n");
+  plat::clear_message_box_log();
+  int antwort;
+  {
+    kuvtest::FullDisk voll;
+    antwort = fnl_LaserVergleich();
+  }
+  EXPECT_EQ(antwort, EOF);
+  EXPECT_EQ(kuvtest::read_file(in_folder("temp.txt")), "last temp\r\n");
+  EXPECT_EQ(kuvtest::read_file(in_folder("Abnahme1.txt")), "last comparison\r\n");
+  int boxen = 0;
+  for (const auto& b : plat::message_box_log())
+    if (b.text.find("Abnahme1.txt") != std::string::npos) ++boxen;
+  EXPECT_EQ(boxen, 1);
 }
 
 TEST_F(LaserComparison, MissingFilesGiveTheHeadingOnly) {

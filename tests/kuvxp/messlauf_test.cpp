@@ -468,9 +468,9 @@ TEST_F(Messlauf, LaserAcceptanceRunFromItsWindow) {
   EXPECT_EQ(boxes, std::vector<std::string>{"Messung beendet, Antrieb ausschalten. "});
   // Readings when the slide passed 50, 52, ... 60: at 51, 53, ... 61.
   const std::string daso = kuvtest::read_file(kuvtest::test_folder() + "/DASO2.dat");
-  EXPECT_EQ(daso.rfind("   6 ; DASO2.dat \n\n", 0), 0u) << daso;
-  EXPECT_NE(daso.find("\n   0 ;     51,00000 \n"), std::string::npos) << daso;
-  EXPECT_NE(daso.find("\n   5 ;     61,00000 \n"), std::string::npos) << daso;
+  EXPECT_EQ(daso.rfind("   6 ; DASO2.dat \r\n\r\n", 0), 0u) << daso;
+  EXPECT_NE(daso.find("\n   0 ;     51,00000 \r\n"), std::string::npos) << daso;
+  EXPECT_NE(daso.find("\n   5 ;     61,00000 \r\n"), std::string::npos) << daso;
   EXPECT_FALSE(kuvtest::exists(kuvtest::test_folder() + "/DASO1.dat"));
   // A single reading where the slide stands goes to IK4.dat, numbered by
   // the readings of the run before it.

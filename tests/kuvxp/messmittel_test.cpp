@@ -20,6 +20,7 @@
 #include "kalk/kalk.h"
 #include "kalk/records.h"
 #include "kuvxp_fixture.h"
+#include "platform/msgbox.h"
 #include "platform/paths.h"
 #include "platform/text.h"
 #include "row_name.h"
@@ -123,6 +124,34 @@ TEST_F(Messmittelschirme, ReferenceSetGoesToItsListAndPopup) {
   GNEditPosSet(33, 0, &p, &q, &r, &t);
   EXPECT_EQ(kit->items("LstbRefSatz").size(), 1u);
   EXPECT_EQ(text("SttRefSatz3"), std::to_string(kit->items("LstbF01").size()));
+}
+
+// A set and a reference set that cannot be stored: the operator is told,
+// the set's file field does not take the name, and the remembered
+// reference set stays the one before.
+TEST_F(Messmittelschirme, SetsThatCannotBeStoredAreToldAndNotTakenAsStored) {
+  const std::string refs = kuvtest::test_folder() + "/refs.dat";
+  kuvtest::write_file(refs, "sets\\last.rset\r\n");
+  SetzeVisible("FSetA", 1, 0);
+  SetzeVisible("FConf_Referenzsatz", 1, 0);
+  kit->run_until_idle();
+  ASSERT_TRUE(kit->type("EdtFSetA_Datei", "satz.set"));
+  ASSERT_TRUE(kit->type("EdtRefSatzDatei", "ref.rset"));
+  plat::clear_message_box_log();
+  {
+    kuvtest::FullDisk voll;
+    ASSERT_TRUE(kit->click("PushFSetA_Speichern"));
+    kit->run_until_idle();
+    ASSERT_TRUE(kit->click("PushRefSatz_Store"));
+    kit->run_until_idle();
+  }
+  EXPECT_EQ(trimmed(kit->text("EdtSatzDatei", AT_content)), "");
+  EXPECT_EQ(kuvtest::read_file(refs), "sets\\last.rset\r\n");
+  std::vector<std::string> boxen;
+  for (const auto& b : plat::message_box_log()) boxen.push_back(b.text);
+  ASSERT_EQ(boxen.size(), 2u);
+  EXPECT_NE(boxen[0].find("satz.set"), std::string::npos) << boxen[0];
+  EXPECT_NE(boxen[1].find("ref.rset"), std::string::npos) << boxen[1];
 }
 
 TEST_F(Messmittelschirme, CheckPinStandardsShowTheirTextsListAndSet) {

@@ -1169,7 +1169,7 @@ TEST_F(Session, LaserAcceptanceRunOverTheSlide) {
   EXPECT_EQ(o.boxes, std::vector<std::string>{"Measurement finished, switch the drive off. "});
   // Targets 20, 22.5, ... 30: each reading where the slide first stood past
   // its target.
-  EXPECT_EQ(o.daso.rfind("   5 ; DASO3.dat \n\n", 0), 0u) << o.daso;
+  EXPECT_EQ(o.daso.rfind("   5 ; DASO3.dat \r\n\r\n", 0), 0u) << o.daso;
   for (const char* line : {"   0 ;     20,50000 ", "   2 ;     25,50000 ", "   4 ;     30,50000 "})
     EXPECT_NE(o.daso.find(line), std::string::npos) << line << "\n" << o.daso;
 }
