@@ -18,6 +18,7 @@
 #include "files/records_files_internal.h"
 #include "kalk/kalk.h"
 #include "kalk/zustand.h"
+#include "platform/paths.h"
 #include "platform/text.h"
 #include "platform/textfile.h"
 #include "service/service.h"
@@ -438,69 +439,74 @@ const char* gradtext() {
 }
 
 // The office report file: report2.txt also carries the task's date.
+// Written whole through a temporary file: one that cannot be written is
+// not there (the transfer removes the old ones first and tells a missing
+// one), never left half under its name.
 void bericht_schreiben(const char* datei, bool mit_datum) {
   std::string name = std::string(wordordner) + datei;
-  FILE* f = plat::open_file(name.c_str(), "w");
-  if (!f) return;
-  if (mit_datum) {
-    std::fprintf(f, "%s\n%s\n%s\n%s\n%d\n", feld(amp.freitext[protokollnummer]).c_str(),
-                 feld(akt.datum).c_str(), feld(amp.freitext[8]).c_str(), feld(amp.kennung).c_str(),
-                 satz.anzahl);
-  } else {
-    std::fprintf(f, "%s\n%s\n%s\n%d\n", feld(amp.freitext[protokollnummer]).c_str(),
-                 feld(amp.freitext[8]).c_str(), feld(amp.kennung).c_str(), satz.anzahl);
-  }
-  if (satz.klassensystem < 3) std::fputs(gradtext(), f);
-  std::fputs("\n", f);
-  static const char* const kategorien[] = {"1", "2", "3", "4"};
-  if (satz.klassensystem == 2 && satz.kategorieindex >= 1 && satz.kategorieindex <= 4)
-    std::fputs(kategorien[satz.kategorieindex - 1], f);
-  std::fprintf(f, "\n%s\n%s\n%s\n%5.2f\n%s", feld(amp.freitext[9]).c_str(),
-               feld(amp.freitext[10]).c_str(), feld(amp.freitext[11]).c_str(),
-               lauf.lehrentemperatur, feld(messsystem.kennung1).c_str());
-  std::fprintf(f, "\n%s\n%s\n%d\n%s", feld(amp.freitext[13]).c_str(), referenzsatznummer,
-               basissatz.klassenindex, feld(amp.bediener).c_str());
-  std::fprintf(f, "\n%s ", kerntext(1, 311));
-  std::fprintf(f, "%s\n", kerntext(1, amp.gradwahl == 1 ? 121 : 122));
-  std::fclose(f);
+  plat::write_text_replacing(name.c_str(), [&](FILE* f) {
+    if (mit_datum) {
+      std::fprintf(f, "%s\n%s\n%s\n%s\n%d\n", feld(amp.freitext[protokollnummer]).c_str(),
+                   feld(akt.datum).c_str(), feld(amp.freitext[8]).c_str(),
+                   feld(amp.kennung).c_str(), satz.anzahl);
+    } else {
+      std::fprintf(f, "%s\n%s\n%s\n%d\n", feld(amp.freitext[protokollnummer]).c_str(),
+                   feld(amp.freitext[8]).c_str(), feld(amp.kennung).c_str(), satz.anzahl);
+    }
+    if (satz.klassensystem < 3) std::fputs(gradtext(), f);
+    std::fputs("\n", f);
+    static const char* const kategorien[] = {"1", "2", "3", "4"};
+    if (satz.klassensystem == 2 && satz.kategorieindex >= 1 && satz.kategorieindex <= 4)
+      std::fputs(kategorien[satz.kategorieindex - 1], f);
+    std::fprintf(f, "\n%s\n%s\n%s\n%5.2f\n%s", feld(amp.freitext[9]).c_str(),
+                 feld(amp.freitext[10]).c_str(), feld(amp.freitext[11]).c_str(),
+                 lauf.lehrentemperatur, feld(messsystem.kennung1).c_str());
+    std::fprintf(f, "\n%s\n%s\n%d\n%s", feld(amp.freitext[13]).c_str(), referenzsatznummer,
+                 basissatz.klassenindex, feld(amp.bediener).c_str());
+    std::fprintf(f, "\n%s ", kerntext(1, 311));
+    std::fprintf(f, "%s\n", kerntext(1, amp.gradwahl == 1 ? 121 : 122));
+    return !std::ferror(f);
+  });
 }
 
 // daten.txt: one line per measured gauge block from its five-point
-// evaluation (in inch display the file is left empty).
+// evaluation (in inch display the file is left empty); written whole as the
+// report files are.
 void daten_schreiben() {
   std::string name = std::string(wordordner) + "daten.txt";
-  FILE* f = plat::open_file(name.c_str(), "w");
-  if (!f) return;
-  if (akt.zoll == 0) {
-    constexpr double klein = 0.000001;
-    for (int i = 0; i < satz.anzahl && i < SATZSLOTS; ++i) {
-      if (!hat_messwert(i)) continue;
-      fuenfpunkt_t p = fuenfpunkt(i);
-      const double* r = satzwerte.messwert[i];
-      const double n = satz.nennmass[i], ref = satz.referenz[i];
-      // A column whose readings were not taken holds the no-result mark.
-      auto spalte = [f](bool da, double wert) {
-        if (da) std::fprintf(f, "%.2lf; ", wert + klein);
-        else std::fprintf(f, "%s; ", keinwert);
-      };
-      auto gezaehlt = [r](int k) { return r[k] > zaehlgrenze; };
-      double drift = (r[6] - ref) * 1000.0, m1 = (r[0] - ref) * 1000.0, m6 = (r[5] - ref) * 1000.0;
-      std::fprintf(f, "%.4lf; %.2lf; %.2lf; ", n + klein, (ref - n) * 1000.0 + klein, 0.0);
-      spalte(gezaehlt(6), drift);
-      spalte(gezaehlt(6), drift / 2.0);
-      spalte(gezaehlt(0), m1);
-      spalte(gezaehlt(5), m6);
-      spalte(gezaehlt(0) && gezaehlt(5), (m1 + m6) / 2.0);
-      for (int k = 1; k <= 4; ++k) spalte(gezaehlt(k), (r[k] - ref) * 1000.0);
-      for (double wert : {p.variation, p.groesste, p.referenzdifferenz, p.mittenabweichung})
-        spalte(p.vorhanden, wert);
-      if (p.vorhanden) std::fprintf(f, "%.5lf;", p.mittenlaenge + klein);
-      else std::fprintf(f, "%s;", keinwert);
-      if (p.grad >= 0) std::fprintf(f, "%d\n", p.grad);
-      else std::fputs("  -\n", f);
+  plat::write_text_replacing(name.c_str(), [&](FILE* f) {
+    if (akt.zoll == 0) {
+      constexpr double klein = 0.000001;
+      for (int i = 0; i < satz.anzahl && i < SATZSLOTS; ++i) {
+        if (!hat_messwert(i)) continue;
+        fuenfpunkt_t p = fuenfpunkt(i);
+        const double* r = satzwerte.messwert[i];
+        const double n = satz.nennmass[i], ref = satz.referenz[i];
+        // A column whose readings were not taken holds the no-result mark.
+        auto spalte = [f](bool da, double wert) {
+          if (da) std::fprintf(f, "%.2lf; ", wert + klein);
+          else std::fprintf(f, "%s; ", keinwert);
+        };
+        auto gezaehlt = [r](int k) { return r[k] > zaehlgrenze; };
+        double drift = (r[6] - ref) * 1000.0, m1 = (r[0] - ref) * 1000.0,
+               m6 = (r[5] - ref) * 1000.0;
+        std::fprintf(f, "%.4lf; %.2lf; %.2lf; ", n + klein, (ref - n) * 1000.0 + klein, 0.0);
+        spalte(gezaehlt(6), drift);
+        spalte(gezaehlt(6), drift / 2.0);
+        spalte(gezaehlt(0), m1);
+        spalte(gezaehlt(5), m6);
+        spalte(gezaehlt(0) && gezaehlt(5), (m1 + m6) / 2.0);
+        for (int k = 1; k <= 4; ++k) spalte(gezaehlt(k), (r[k] - ref) * 1000.0);
+        for (double wert : {p.variation, p.groesste, p.referenzdifferenz, p.mittenabweichung})
+          spalte(p.vorhanden, wert);
+        if (p.vorhanden) std::fprintf(f, "%.5lf;", p.mittenlaenge + klein);
+        else std::fprintf(f, "%s;", keinwert);
+        if (p.grad >= 0) std::fprintf(f, "%d\n", p.grad);
+        else std::fputs("  -\n", f);
+      }
     }
-  }
-  std::fclose(f);
+    return !std::ferror(f);
+  });
 }
 
 }  // namespace

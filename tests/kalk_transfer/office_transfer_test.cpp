@@ -6,6 +6,7 @@
 // start file and the export name.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -147,6 +148,36 @@ TEST_F(OfficeTransfer, GaugeBlockSetAddsItsReports) {
   EXPECT_TRUE(exists(laufwerk_c("DASO_MS_Transfer/DASO-Word/report2.txt")));
   EXPECT_TRUE(exists(laufwerk_c("DASO_MS_Transfer/DASO-Word/daten.txt")));
   EXPECT_EQ(argumente("word stand-in.sh"), "C:\\DASO_MS_Transfer\\daso word\\Sample 1.doc\n");
+}
+
+// A set report that cannot be written whole (here: larger than the disk
+// lets a file grow) is not left cut short under its name for the office
+// program: the transfer tells the missing file and starts nothing.
+TEST_F(OfficeTransfer, ASetReportThatCannotBeWrittenWholeIsNotLeftHalf) {
+  amp.mv = 14;
+  amp.satzart = 1;
+  // The report's own texts, as long as their fields take.
+  for (int k : {9, 10, 11}) std::snprintf(amp.freitext[k], sizeof amp.freitext[k], "%039d", k);
+  const std::string bericht = laufwerk_c("DASO_MS_Transfer/DASO-Word/report.txt");
+  ASSERT_EQ(anfrage(word_uebergabe, 0).ergebnis, 0);
+  ASSERT_EQ(argumente("word stand-in.sh"), "C:\\DASO_MS_Transfer\\daso word\\Sample 1.doc\n");
+  std::filesystem::remove(laufwerk_c("Office Programs/word stand-in.sh.args"));
+  const auto groesse = [&](const std::string& datei) {
+    return std::filesystem::file_size(laufwerk_c("DASO_MS_Transfer/" + datei));
+  };
+  // Room for init.txt and export.txt, not for the report.
+  const auto grenze = std::max(groesse("init.txt"), groesse("DASO-Word/export.txt"));
+  ASSERT_LT(grenze, std::filesystem::file_size(bericht));
+  plat::clear_message_box_log();
+  {
+    FullDisk voll(grenze);
+    EXPECT_EQ(anfrage(word_uebergabe, 0).ergebnis, -1);
+  }
+  EXPECT_FALSE(exists(bericht));
+  ASSERT_EQ(plat::message_box_log().size(), 1u);
+  EXPECT_NE(plat::message_box_log()[0].text.find("report.txt"), std::string::npos)
+      << plat::message_box_log()[0].text;
+  EXPECT_EQ(argumente("word stand-in.sh", 300), "-");
 }
 
 // ---------------------------------------------------------------- excel.ini ----
