@@ -12,6 +12,7 @@
 #include "app/shell.h"
 #include "app/zustand.h"
 #include "kalk/kalk.h"
+#include "platform/clock.h"
 #include "platform/dde.h"
 #include "platform/dde_kit.h"
 #include "platform/msgbox.h"
@@ -191,12 +192,27 @@ int ack(const DM_Message& m) {
   if (it->second < 2 && DDEClientExecute(server)) {
     it->second = 2;
     z.client_zustand = 2;
+    z.client_frist = plat::ticks_ms() + dde_client_wartezeit_ms;
   } else {
     dde::post(server, dde::WM_DDE_TERMINATE, fenster_wert(z.eigenes_fenster), 0);
     g_clientgespraeche.erase(it);
     if (g_clientgespraeche.empty()) z.client_zustand = 0;
   }
   return 1;
+}
+
+// Gibt die Client-Gespräche auf, wenn die Bestätigung des EXECUTE länger
+// ausbleibt als dde_client_wartezeit_ms: jeder Server bekommt das TERMINATE
+// des Clients, und der Client ist wieder frei. Geprüft wird vor jeder
+// Nachricht des Datenaustauschs, so dass das INITIATE des nächsten Partners
+// wieder beantwortet wird.
+void client_frist_pruefen() {
+  DDEZustand& z = g_zustand;
+  if (z.client_zustand != 2 || plat::ticks_ms() < z.client_frist) return;
+  for (auto& [server, stand] : g_clientgespraeche)
+    dde::post(server, dde::WM_DDE_TERMINATE, fenster_wert(z.eigenes_fenster), 0);
+  g_clientgespraeche.clear();
+  z.client_zustand = 0;
 }
 
 // WM_DDE_TERMINATE: nur der Partner des offenen Gesprächs beendet es (und
@@ -282,6 +298,7 @@ void DDEBeenden() {
 int DDENachricht(DM_Message* m) {
   if (!m) return 0;
   if (!g_zustand.externmodus) g_zustand.externmodus = &g_eigener_externmodus;
+  client_frist_pruefen();
   switch (m->message) {
     case dde::WM_DDE_INITIATE:
       return initiate(*m);

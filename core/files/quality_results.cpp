@@ -110,7 +110,7 @@ extern "C" void fnv_ZuMesys(int k) {
   // partner never finds half a result. One that cannot be written (a full
   // disk, a missing folder) takes the last job's file away, so that the
   // partner never takes its values for this job's; the operator is told.
-  const bool geschrieben = datei_ersetzen(ergebnisdatei, [&](FILE* f) {
+  ergebnis_ersetzen(ergebnisdatei, [&](FILE* f) {
   std::fprintf(f, "%d\n", t == 12 ? n * 2 : (mv == 7 && uv <= 1) ? 0 : n);
   std::fprintf(f, "%d\n", mv < 7 || mv == 12 ? n : 0);
   std::fprintf(f, "%d\n%d\n", zeile3, mesysergebnis);
@@ -172,8 +172,7 @@ extern "C" void fnv_ZuMesys(int k) {
     for (int i = 1; i <= n; ++i) std::fprintf(f, "%f\n", o1 + offset(sz + 1 - i, 0));
   }
   return !std::ferror(f);
-  }, ergebnis_nicht_gezeigt);
-  if (!geschrieben) plat::remove_file(ergebnisdatei);
+  });
 }
 
 // The number of values the result file hands back.

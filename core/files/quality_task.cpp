@@ -388,9 +388,11 @@ int32_t aufgabe_einlesen() {
   return mesysergebnis;
 }
 
-// Writes the short error form of the result file with the result code.
+// Writes the short error form of the result file with the result code; one
+// that cannot be written takes the last job's result away, so that the
+// refusal's negative acknowledgement never hands the partner that result.
 void fehlerergebnis_schreiben(int32_t code) {
-  datei_ersetzen(ergebnisdatei, [code](FILE* f) {
+  ergebnis_ersetzen(ergebnisdatei, [code](FILE* f) {
     std::fprintf(f, "0\n0\n2\n%d\n", code);
     return true;
   });

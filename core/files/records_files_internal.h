@@ -57,6 +57,13 @@ bool datei_ersetzen(const char* pfad, F schreiben, int nachsatz = 64);
 bool datei_ersetzen_roh(const char* pfad, bool (*schreiben)(FILE*, void*), void* daten,
                         int nachsatz);
 
+// Writes the quality system's result file `pfad` as datei_ersetzen does; one
+// that cannot be written takes the last job's file away, so that the partner
+// never reads its values as this job's, and the operator is told that this
+// task's result is not shown. True when the new file is in place.
+template <class F>
+bool ergebnis_ersetzen(const char* pfad, F schreiben);
+
 // The language text (section 13) that follows the name of a page or protocol
 // file of the screens that could not be written: this task's result is not
 // shown (the file of the task before is taken away).
@@ -90,6 +97,14 @@ template <class F>
 bool datei_ersetzen(const char* pfad, F schreiben, int nachsatz) {
   return datei_ersetzen_roh(
       pfad, [](FILE* f, void* d) { return (*static_cast<F*>(d))(f); }, &schreiben, nachsatz);
+}
+
+// Writes the result file, or takes the stale one away; see above.
+template <class F>
+bool ergebnis_ersetzen(const char* pfad, F schreiben) {
+  if (datei_ersetzen(pfad, schreiben, ergebnis_nicht_gezeigt)) return true;
+  plat::remove_file(pfad);
+  return false;
 }
 
 }  // namespace kalk

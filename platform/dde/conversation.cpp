@@ -470,7 +470,10 @@ intptr_t send(Window to, uint32_t message, uintptr_t wParam, intptr_t lParam) {
   if (!initiate_reply(QString::fromLatin1(name), app, topic, reply)) return 0;
   Conversation c;
   c.handle = new_handle();
-  c.peer = reply.arguments()[2].toString().toStdString();
+  // The partner is the connection the bus names as the answer's sender, not
+  // the server name the answer carries: an answer cannot make another
+  // connection the partner whose messages are taken and that gets the posts.
+  c.peer = reply.service().toStdString();
   c.id = reply.arguments()[1].toUInt();
   c.local = reinterpret_cast<Window>(wParam);
   c.state = State::open;

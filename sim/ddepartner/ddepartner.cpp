@@ -2,10 +2,11 @@
 // tests. As a client it initiates a conversation with an application and
 // topic, sends one job as an execute, waits for the acknowledgement that ends
 // the measurement and terminates; as a server (--serve) it answers
-// initiates, acknowledges every execute positively and prints what it got.
+// initiates, acknowledges every execute positively and prints what it got
+// (with --no-ack it acknowledges none, as a server that hangs).
 //
 //   ddepartner [--app MESYS3] [--topic MESSEN] [--job TEXT] [--wait-ms 10000]
-//              [--keep] [--serve NAME [--serve-ms 10000] [--refuse]]
+//              [--keep] [--serve NAME [--serve-ms 10000] [--refuse] [--no-ack]]
 //
 // An empty job (--job "") opens the conversation and terminates it at once.
 // Every event is printed on a line of its own ("initiate accepted", "ack
@@ -34,6 +35,7 @@ struct Options {
   bool keep = false;
   std::string serve;
   bool refuse = false;
+  bool no_ack = false;  // server: executes are not acknowledged
 };
 
 // What the partner has seen so far.
@@ -86,6 +88,7 @@ int receive(dde::Message& m, const Options& o) {
       const char* text = dde::global_lock(static_cast<uintptr_t>(m.lParam));
       say("execute %s", text ? text : "");
       ++g_seen.executes;
+      if (o.no_ack) return 0;
       dde::Pair ack{dde::ack_positive, static_cast<uintptr_t>(m.lParam)};
       dde::post(reinterpret_cast<dde::Window>(m.wParam), dde::WM_DDE_ACK,
                 reinterpret_cast<uintptr_t>(own_window()), reinterpret_cast<intptr_t>(&ack));
@@ -109,6 +112,7 @@ bool parse(int argc, char** argv, Options& o) {
     bool more = i + 1 < argc;
     if (a == "--keep") o.keep = true;
     else if (a == "--refuse") o.refuse = true;
+    else if (a == "--no-ack") o.no_ack = true;
     else if (!more) return false;
     else if (a == "--app") o.app = argv[++i];
     else if (a == "--topic") o.topic = argv[++i];
@@ -182,7 +186,7 @@ int main(int argc, char** argv) {
   if (!parse(argc, argv, o)) {
     std::fprintf(stderr,
                  "usage: ddepartner [--app NAME] [--topic NAME] [--job TEXT] [--wait-ms N] [--keep]\n"
-                 "                  [--serve NAME [--refuse]]\n");
+                 "                  [--serve NAME [--refuse] [--no-ack]]\n");
     return 4;
   }
   if (!dde::start()) {

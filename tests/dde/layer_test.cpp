@@ -5,14 +5,21 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusVirtualObject>
+#include <QThread>
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "comma_locale.h"
 #include "dialogkit/dialogkit.h"
+#include "platform/clock.h"
 #include "platform/dde.h"
 #include "platform/dde_kit.h"
 #include "row_name.h"
@@ -183,6 +190,74 @@ TEST_F(Layer, PartnerLeavingTheBusEndsItsConversationAsItsTerminate) {
   EXPECT_EQ(program.count(dde::WM_DDE_TERMINATE), 1);
   EXPECT_EQ(program.seen.back().partner, program.seen[0].partner);
   EXPECT_EQ(dde::conversations(), 0);
+}
+
+// A server on a connection of its own that answers every initiate with
+// another connection's unique name as the server's; it counts the executes
+// it gets. It runs in a thread of its own, as the client's initiate waits
+// for its answer without turning the loop.
+class NamingServer : public QDBusVirtualObject {
+ public:
+  explicit NamingServer(const std::string& named)
+      : named_(QString::fromStdString(named)),
+        connection_(
+            QDBusConnection::connectToBus(QDBusConnection::SessionBus, "kuv-naming-server")) {
+    moveToThread(&thread_);
+    thread_.start();
+    connection_.registerVirtualObject("/dde", this);
+    connection_.registerService("de.kuv.dde.NAMING");
+  }
+  ~NamingServer() override {
+    connection_.unregisterService("de.kuv.dde.NAMING");
+    connection_.unregisterObject("/dde");
+    QDBusConnection::disconnectFromBus("kuv-naming-server");
+    thread_.quit();
+    thread_.wait();
+  }
+  // Answers the initiate with the other name; an execute is counted.
+  bool handleMessage(const QDBusMessage& m, const QDBusConnection& c) override {
+    if (m.member() == "Initiate") return c.send(m.createReply({true, uint(4242), named_}));
+    if (m.member() == "Execute") ++executes;
+    return true;
+  }
+  // The object describes no interface.
+  QString introspect(const QString&) const override { return {}; }
+
+  std::atomic<int> executes{0};
+
+ private:
+  QString named_;
+  QDBusConnection connection_;
+  QThread thread_;
+};
+
+// The client's partner is the connection that answered its initiate, not
+// the one the answer names: that other connection's acknowledgement is
+// refused, and the execute goes to the server that answered.
+TEST_F(Layer, ClientsPartnerIsTheConnectionThatAnsweredTheInitiate) {
+  ddetest::RawPartner other;
+  NamingServer server(other.unique_name());
+  dde::Pair names{dde::add_atom("NAMING"), dde::add_atom("MESSEN")};
+  ASSERT_EQ(
+      dde::send(dde::broadcast_window(), dde::WM_DDE_INITIATE,
+                reinterpret_cast<uintptr_t>(program.window()), reinterpret_cast<intptr_t>(&names)),
+      1);
+  ASSERT_EQ(program.count(dde::WM_DDE_ACK), 1);
+  const std::string own = QDBusConnection::sessionBus().baseService().toStdString();
+  std::string error;
+  other.call(own, "Ack", {QVariant(uint(4242)), QVariant(uint(dde::ack_positive)), QVariant(true)},
+             &error);
+  EXPECT_EQ(error, "de.kuv.Dde.Error.Refused");
+  EXPECT_EQ(dde::refused(), 1);
+  EXPECT_EQ(program.count(dde::WM_DDE_ACK), 1);
+  uintptr_t block = dde::global_alloc(8);
+  std::strcpy(dde::global_lock(block), "[job]");
+  dde::Window partner = reinterpret_cast<dde::Window>(program.seen[0].partner);
+  ASSERT_TRUE(dde::post(partner, dde::WM_DDE_EXECUTE, reinterpret_cast<uintptr_t>(program.window()),
+                        static_cast<intptr_t>(block)));
+  uint64_t end = plat::ticks_ms() + 5000;
+  while (server.executes == 0 && plat::ticks_ms() < end) dde::process(5);
+  EXPECT_EQ(server.executes, 1);
 }
 
 // Refused executes: none reaches the hook.

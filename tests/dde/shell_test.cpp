@@ -227,6 +227,38 @@ TEST_F(Shell, AhpJobEndsWithTheClientTowardsTheAhpIniPartner) {
   EXPECT_NE(out.find("execute " + std::string(dde_client_befehl)), std::string::npos) << out;
 }
 
+// A server of the client that never acknowledges the client's EXECUTE
+// holds the client only for its bound: then the client terminates the
+// conversation and the next partner's job is answered again.
+TEST_F(Shell, ClientGivesUpAServerThatNeverAcknowledgesItsExecute) {
+  kuvtest::write_file(kuvtest::test_folder() + "/ahp.ini", "SERVICE=QSPARTNER\r\nTOPIC=ENDE\r\n");
+  ddetest::Background server = ddetest::start_background(
+      {DDEPARTNER, "--serve", "QSPARTNER", "--no-ack", "--wait-ms", "8000"});
+  ASSERT_TRUE(turn_until([] { return ddetest::name_has_owner("de.kuv.dde.QSPARTNER"); }));
+  std::string out;
+  ddetest::Background client =
+      ddetest::start_background({DDEPARTNER, "--app", "AHP", "--job", "[ahp]", "--wait-ms", "300"});
+  ASSERT_TRUE(turn_until([&] { return events().find("1004=") != std::string::npos; })) << events();
+  EXPECT_EQ(DDEMessen(window, 1, nullptr), 1);
+  EXPECT_EQ(dde_zustand().client_zustand, 2);
+  client.finish(out);
+  ASSERT_TRUE(turn_until([] { return dde_zustand().gespraech == 0; })) << out;
+  // Within the bound the client waits and no partner is answered.
+  EXPECT_EQ(ddetest::run_turning({DDEPARTNER, "--app", "AHP", "--job", ""}, out), 1) << out;
+  {
+    plat::FakeClock later(plat::LocalTime{}, 1);
+    later.advance_ms(plat::ticks_ms() + dde_client_wartezeit_ms);
+    plat::set_clock(&later);
+    EXPECT_EQ(ddetest::run_turning({DDEPARTNER, "--app", "AHP", "--job", ""}, out), 0) << out;
+    plat::set_clock(nullptr);
+  }
+  EXPECT_NE(out.find("initiate accepted"), std::string::npos) << out;
+  EXPECT_EQ(dde_zustand().client_zustand, 0);
+  EXPECT_EQ(server.finish(out), 0) << out;
+  EXPECT_NE(out.find("execute " + std::string(dde_client_befehl)), std::string::npos) << out;
+  EXPECT_NE(out.find("terminated by the partner"), std::string::npos) << out;
+}
+
 TEST_F(Shell, ProdvFirstTerminateOnlyArmsTheSecondEndsTheProgram) {
   std::string out;
   ddetest::Background partner = ddetest::start_background({DDEPARTNER, "--app", "PRODV", "--job", "[prodv]"});

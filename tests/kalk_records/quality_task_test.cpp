@@ -375,6 +375,26 @@ TEST_F(QualityTask, ResultFileOnAFullDiskTakesTheLastJobsFileAway) {
   EXPECT_NE(boxen[0].text.find("result.dat"), std::string::npos) << boxen[0].text;
 }
 
+// A refused task whose error result cannot be written takes the last job's
+// result file away too: the partner never reads the last job's values as
+// this task's.
+TEST_F(QualityTask, RefusedTaskOnAFullDiskTakesTheLastJobsResultAway) {
+  ASSERT_EQ(read_task(plain_task().bytes()), 0);
+  akt.punkte = 3;
+  fnv_ZuMesys(0);
+  ASSERT_TRUE(plat::file_exists(result_file));
+  write_bytes(task_file, plain_task().bytes(1000));
+  plat::clear_message_box_log();
+  {
+    kuvtest::FullDisk voll;
+    EXPECT_EQ(fnl_PmueFileLesen(1), -1);
+  }
+  EXPECT_FALSE(plat::file_exists(result_file));
+  const auto boxen = plat::message_box_log();
+  ASSERT_EQ(boxen.size(), 1u);
+  EXPECT_NE(boxen[0].text.find("result.dat"), std::string::npos) << boxen[0].text;
+}
+
 // A point whose geometry gave no result goes back as the no-result mark,
 // never as a number; the gear task names its ball, or over rollers its
 // roller, on line 12.

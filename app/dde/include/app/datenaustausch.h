@@ -17,6 +17,10 @@ constexpr size_t dde_auftragstext_max = 255;
 // Befehlstext, den der Client dem Partner aus "ahp.ini" schickt (höchstens
 // 20 Zeichen).
 constexpr const char* dde_client_befehl = "[MESSUNG_BEENDET]";
+// Wie lange der Client auf die Bestätigung seines EXECUTE wartet; danach
+// beendet er seine Gespräche, damit ein Server, der nie antwortet, nicht
+// jedes spätere INITIATE unbeantwortet lässt.
+constexpr int dde_client_wartezeit_ms = 5000;
 
 // Zustand des Datenaustauschs (nur im Thread der Oberfläche).
 struct DDEZustand {
@@ -32,6 +36,7 @@ struct DDEZustand {
   int ende_angefordert = 0;       // Partnerart 4: erstes TERMINATE gesehen
   int client_zustand = 0;         // 0 frei, 1 INITIATE ausgesandt, 2 EXECUTE gesandt
   int client_execute_gesandt = 0;
+  uint64_t client_frist = 0;       // Zustand 2: Ende des Wartens (plat::ticks_ms)
   void* messen_fenster = nullptr;  // von DDEMessen beim Auftragsstart gemerkt
   void* messen_partner = nullptr;
 };
