@@ -147,6 +147,11 @@ double length_of(int64_t raw, const ReadingRecord& record) {
   return static_cast<double>(raw) * record.scale - record.offset;
 }
 
+// True when v is a finite number that truncates to a 64-bit int.
+bool in_int64_range(double v) {
+  return std::isfinite(v) && v >= -9.2233720368547758e18 && v < 9.2233720368547758e18;
+}
+
 // ---- the actions ----
 
 // Searches the devices and configures the first one found, with its
@@ -163,7 +168,8 @@ int64_t search_and_configure() {
 }
 
 // Reads one length of the configured device; *error 1 and -8888 when not
-// configured, 0 when nothing was read, -9999 for a reading in error.
+// configured, 0 when nothing was read, -9999 for a reading in error or a
+// length that is no 64-bit number.
 int64_t read_length(int32_t* error) {
   if (!configured) {
     *error = 1;
@@ -179,13 +185,16 @@ int64_t read_length(int32_t* error) {
   }
   int64_t raw = next_raw_count();
   write_log(" ReadNextBufValue=%d: \n ", static_cast<int32_t>(raw));
+  const double length = length_of(raw, record);
   int64_t result;
-  if (record.status & siosusb::reading_in_error) {
+  // A length that is no number or lies beyond the 64-bit range (a scale or
+  // offset that is no number or too large) is a reading in error as well.
+  if ((record.status & siosusb::reading_in_error) || !in_int64_range(length)) {
     *error = 1;
     result = -9999;
   } else {
     *error = 0;
-    result = truncate64(length_of(raw, record));
+    result = truncate64(length);
   }
   write_log(" in case 2:  *error=%d  dd=%f  \n ", *error, static_cast<double>(result));
   return result;

@@ -91,23 +91,7 @@ constexpr double fehlwert = -1;
 // missing mark, so that no infinite or unreadable value counts as a
 // temperature.
 double geraetewert(const char* text) {
-  const char* zeichen = text;
-  while (*zeichen == ' ') ++zeichen;
-  if (*zeichen == '+' || *zeichen == '-') ++zeichen;
-  int ziffern = 0;
-  bool punkt = false;
-  for (; *zeichen; ++zeichen) {
-    if (*zeichen >= '0' && *zeichen <= '9') {
-      ++ziffern;
-    } else if (*zeichen == '.' && !punkt) {
-      punkt = true;
-    } else {
-      break;
-    }
-  }
-  while (*zeichen == ' ') ++zeichen;
-  if (ziffern == 0 || *zeichen != '\0') return fehlwert;
-  return service::parse_double(text);
+  return plain_number(text) ? service::parse_double(text) : fehlwert;
 }
 
 // Reads and parses one reply; see the record form in apply_record's caller.

@@ -103,8 +103,9 @@ double blanked_value(const char* text, int skip) {
   return minus && v > 0 ? -v : v;
 }
 
-// True when text holds a decimal digit.
-bool has_digit(const char* text) {
+// True when text, from its character skip on, holds a decimal digit.
+bool has_digit(const char* text, int skip = 0) {
+  for (int i = 0; i < skip && *text; ++i) ++text;
   for (; *text; ++text)
     if (std::isdigit(static_cast<unsigned char>(*text))) return true;
   return false;
@@ -454,21 +455,24 @@ extern "C" int Messwert_SIP(int, double* value, int) {
     raw_write(c, &DC1, 1);
     waitsecond(GAUGE_PAUSE_S);
     raw_write(c, &DC1, 1);
-    if (gauge.test_sender > 0)
+    if (gauge.test_sender > 0) {
       test_sender_sweep(c, start, text, sizeof text);
-    else
-      good = read_gauge_number(c, "MP", PLAIN_END_COUNT, start, text);
+    } else {
+      // A number without a digit (dashes while the gauge has no value) is no reading.
+      good = read_gauge_number(c, "MP", PLAIN_END_COUNT, start, text) && has_digit(text);
+    }
   } else {
     discard_input(c);
     raw_write(c, &SO, 1);
     char reference_text[16];
-    good = read_gauge_number(c, "P", REFERENCE_END_COUNT, start, reference_text);
+    good = read_gauge_number(c, "P", REFERENCE_END_COUNT, start, reference_text) &&
+           has_digit(reference_text);
     if (good) {
       double reference = service::parse_double(reference_text) / 10000.0;
       start = uhrzeit();
       raw_write(c, "\r", 1);
       char number[16];
-      good = read_gauge_number(c, "P", REFERENCE_END_COUNT, start, number);
+      good = read_gauge_number(c, "P", REFERENCE_END_COUNT, start, number) && has_digit(number);
       std::snprintf(text, sizeof text, "%11.5f\n", service::parse_double(number) / 10000.0 - reference);
       if (!good) text[0] = '\0';
     }
@@ -492,8 +496,11 @@ extern "C" int Messwert_AE1IH(int channel, double* value, int delay) {
   }
   last_reading_time[channel] = now;
   char reply[DISPLAY_REPLY_LENGTH + 1];
-  bool good = query_display(channel, reply);
-  drain_pending = !good;
+  bool answered = query_display(channel, reply);
+  drain_pending = !answered;
+  // A whole reply without a digit in its value (the display shows no value)
+  // is no reading, and no value stands for the refresh interval after it.
+  bool good = answered && has_digit(reply, 2);
   last_reading_good[channel] = good;
   return finish_reading(channel, value, good ? blanked_value(reply, 2) : 0.0, good);
 }
@@ -509,7 +516,9 @@ extern "C" int Messwert_AE1I_Mitec(int channel, double* value, int) {
     good = read_frame(0, text);
     if (!good) reopen[KIND_MITEC] = true;
   }
-  return finish_reading(channel, value, good ? blanked_value(text, 2) : 0.0, good);
+  // A frame whose value holds no digit is no reading.
+  return finish_reading(channel, value, good ? blanked_value(text, 2) : 0.0,
+                        good && has_digit(text, 2));
 }
 
 // Asks the ND 281 B display on COM1 (STX) and gives its signed value into
@@ -562,6 +571,8 @@ extern "C" int Messwert_232ab3(int channel, double* value, int delay, unsigned t
     }
     default: return Messwert_AE1I_Mitec(channel, value, delay);
   }
+  // An axis text without a digit is no reading.
+  good = good && has_digit(text);
   return finish_reading(channel, value, good ? service::parse_double(text) : 0.0, good);
 }
 

@@ -159,6 +159,12 @@ void discard_input(int channel) {
   if (plat::SerialPort* port = channel_port(channel)) port->purge(true, false);
 }
 
+// True when a further byte arrives on the channel within wait_ms.
+bool byte_follows(int channel, int wait_ms) {
+  plat::SerialPort* port = channel_port(channel);
+  return port && port->wait_readable(wait_ms);
+}
+
 // ---- RS232Port ----
 
 RS232Port dantrelPort;
@@ -290,6 +296,27 @@ int option(OptionKey key) {
   if (key < 0 || key >= OPTION_KEYS) return 0;
   service::IniLineRule rule;  // first match, 80-character pieces, 42 counted, blanks dropped
   return service::ini_int("kuvxp.ini", kOptionKeys[key], rule, 0);
+}
+
+// True when text is blanks, an optional sign, digits with at most one
+// decimal point and blanks, with at least one digit.
+bool plain_number(const char* text) {
+  const char* c = text;
+  while (*c == ' ') ++c;
+  if (*c == '+' || *c == '-') ++c;
+  int digits = 0;
+  bool point = false;
+  for (; *c; ++c) {
+    if (*c >= '0' && *c <= '9') {
+      ++digits;
+    } else if (*c == '.' && !point) {
+      point = true;
+    } else {
+      break;
+    }
+  }
+  while (*c == ' ') ++c;
+  return digits > 0 && *c == '\0';
 }
 
 // Seconds since start (a time of uhrzeit), across the turn of the hour.

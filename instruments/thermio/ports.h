@@ -42,6 +42,9 @@ int send_after_purge(int channel, const char* text);
 // Discards what waits in the input of the channel (a late reply to an
 // earlier request must not be taken for the reply to the next one).
 void discard_input(int channel);
+// True when a further byte arrives on the channel within wait_ms (it is
+// left waiting); false for a closed channel.
+bool byte_follows(int channel, int wait_ms);
 // Closes every channel of the table and both ports of the encoder box
 // (the reset of tests).
 void close_all_ports();
@@ -103,6 +106,13 @@ enum OptionKey {
 // Value of a key of kuvxp.ini in the working folder, read afresh (0 when
 // the file or key is missing; the file is created empty when missing).
 int option(OptionKey key);
+
+// ---- number texts ----
+
+// True when text is a decimal number in the devices' plain form: blanks, an
+// optional sign, digits with at most one decimal point, blanks. An exponent,
+// "inf", "nan", hexadecimal digits or a text without a digit is none.
+bool plain_number(const char* text);
 
 // ---- clock ----
 

@@ -15,18 +15,22 @@
 namespace thermio {
 namespace {
 
+constexpr int MAX_CHANNELS = 15;
 constexpr int CHANNEL_TEXT = 7;         // characters per channel value
 constexpr int REPLY_EXTRA = 8;          // bytes after the channel values in a 't' reply
 constexpr int STATUS_REPLY = 9;
 constexpr int CYCLE_REPLY = 6;
 constexpr double REQUEST_PAUSE_S = 0.01;
 constexpr double MEASURE_PAUSE_S = 0.3;
+// Wait for a byte beyond a reading's fixed length: some byte times at 9600
+// baud and the delivery delay of a USB port.
+constexpr int FOLLOWING_BYTE_MS = 20;
 constexpr int CYCLE_MIN = 2;
 constexpr int CYCLE_MAX = 65535;
 
 // The last reply of the unit. It is emptied before every request, so that
 // a unit that does not answer never has an older reply decoded for it.
-char reply[15 * CHANNEL_TEXT + REPLY_EXTRA + 1];
+char reply[MAX_CHANNELS * CHANNEL_TEXT + REPLY_EXTRA + 1];
 // Noted with its value at load, for the reset between test cases.
 const bool zustand_gemerkt = thermio::zustand().keep(reply);
 
@@ -156,7 +160,9 @@ extern "C" int Temp10_zykluszeit(int p, int set, int* seconds) {
 
 // Reads channels (5, 10, 15) temperatures of unit p into values in unit
 // (0 °C, 1 K, 2 °F) and the status numbers of a 't' reply into status.
-// Returns 1, 0 without a complete reply, -1..-3 for bad arguments.
+// Returns 1; 0 when no reply of exactly its length came or a field is no
+// plain number (values and status then stay as they were); -1..-3 for bad
+// arguments.
 extern "C" int Temp10_orlepp(int p, int channels, int unit, double* values, int* status) {
   int check = 0;
   if (p < 1 || p > 4) check = -1;
@@ -173,6 +179,17 @@ extern "C" int Temp10_orlepp(int p, int channels, int unit, double* values, int*
   if (!raw_read(c, &first, 1, &got) || got != 1) return 0;
   const int data = channels * CHANNEL_TEXT + (first == 'T' ? 0 : REPLY_EXTRA);
   if (!read_reply(c, 0, data)) return 0;  // an incomplete reply is no reading
+  // A reply longer than its channels (a value of more digits) has shifted
+  // every later field: no reading.
+  if (byte_follows(c, FOLLOWING_BYTE_MS)) return 0;
+  // Every field is checked before any is taken, so that a reply with a
+  // garbled field (a zero byte among its seven shortens it) leaves all
+  // values as they were.
+  char texts[MAX_CHANNELS][CHANNEL_TEXT + 1];
+  for (int i = 0; i < channels; ++i) {
+    plat::copy_text_n(texts[i], sizeof texts[i], reply + i * CHANNEL_TEXT, CHANNEL_TEXT);
+    if (std::strlen(texts[i]) != CHANNEL_TEXT || !plain_number(texts[i])) return 0;
+  }
 
   if (first == 't' && status) {
     const int extra = channels * CHANNEL_TEXT;
@@ -182,9 +199,7 @@ extern "C" int Temp10_orlepp(int p, int channels, int unit, double* values, int*
   }
   if (values) {
     for (int i = 0; i < channels; ++i) {
-      char text[CHANNEL_TEXT + 1];
-      plat::copy_text_n(text, sizeof text, reply + i * CHANNEL_TEXT, CHANNEL_TEXT);
-      double celsius = service::parse_double(text) * 0.0001;
+      double celsius = service::parse_double(texts[i]) * 0.0001;
       if (unit == 1)
         values[i] = celsius + 273.15;
       else if (unit == 2)

@@ -34,6 +34,11 @@ void TemperatureUnit::set_temperature(int channel, double celsius) {
   std::lock_guard<std::mutex> lock(mutex_);
   if (channel >= 0 && channel < 15) celsius_[channel] = celsius;
 }
+// A text the reply carries in place of a channel's digits, "" for its temperature.
+void TemperatureUnit::set_channel_text(int channel, const std::string& text) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (channel >= 0 && channel < 15) texts_[channel] = text;
+}
 // The first byte of the reply to "T" ('T' or 't') and the 8 bytes 't' adds.
 void TemperatureUnit::set_reading_kind(char first, const std::string& extra8) {
   std::lock_guard<std::mutex> lock(mutex_);
@@ -99,7 +104,8 @@ void TemperatureUnit::on_byte(char c) {
       }
       case 'T':
         answer = first_;
-        for (int i = 0; i < channels_ && i < 15; ++i) answer += fixed_digits(celsius_[i], 10000.0, 7);
+        for (int i = 0; i < channels_ && i < 15; ++i)
+          answer += texts_[i].empty() ? fixed_digits(celsius_[i], 10000.0, 7) : texts_[i];
         if (first_ != 'T') answer += extra_.substr(0, 8);
         break;
       default: break;

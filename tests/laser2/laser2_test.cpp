@@ -2,6 +2,7 @@
 // module, which each test puts into the program folder (or leaves out).
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -114,6 +115,24 @@ TEST_F(Laser, OpenConfigureReadZeroAndClose) {
   sim::laser::sios().record = {0, 1.0, 0.0};
   sim::laser::sios().raw = 42;
   EXPECT_EQ(call(2), 42);
+}
+
+// A length that is no number or lies beyond the 64-bit range is no reading.
+TEST_F(Laser, LengthOutOfTheIntegerRangeIsAReadingInError) {
+  install("libsiosusb.so", "libsiosusb.so");
+  call(0);
+  call(1);
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  struct Case {
+    double scale, offset;
+  } cases[] = {{nan, 0.0}, {inf, 0.0}, {-inf, 0.0}, {1.0, nan}, {1e16, 0.0}, {-1e16, 0.0}};
+  for (const Case& c : cases) {
+    sim::laser::sios().record = {0, c.scale, c.offset};
+    sim::laser::sios().raw = 1000;
+    EXPECT_EQ(call(2), -9999) << c.scale << " " << c.offset;
+    EXPECT_EQ(out, 1) << c.scale << " " << c.offset;
+  }
 }
 
 TEST_F(Laser, SearchWithoutDeviceLeavesItUnconfigured) {

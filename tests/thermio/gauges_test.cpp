@@ -342,6 +342,51 @@ TEST(SingleValueDisplay, FirstBytesMakeTheValue) {
   EXPECT_EQ(Messwert_232ab3(0, &value, 0, 5), 1);
 }
 
+// ---- replies without a digit ----
+
+// A gauge or display that answers with no digit in its value (dashes while it
+// has no value) has not been read.
+TEST(DigitlessReply, IsNoReadingOnEveryGaugeAndDisplay) {
+  struct Case {
+    const char* device;
+    int (*read)();
+  } cases[] = {
+      {"length gauge",
+       [] {
+         sim::LengthGauge gauge(1);
+         gauge.set_value_text("----------");
+         double value = 5;
+         return Messwert_SIP(0, &value, 0);
+       }},
+      {"probe display",
+       [] {
+         sim::ProbeDisplay display(1);
+         display.set_reply_text("M+---------");
+         if (IniRS232(1, 9600, 1, 8, 1, 0, 0, 0) != 1) return -1;
+         double value = 5;
+         int result = Messwert_AE1IH(0, &value, 10);
+         if (result == 0) return 0;
+         // No value stands for the refresh interval after it.
+         return Messwert_AE1IH(0, &value, 10) == 0 ? 0 : result;
+       }},
+      {"frame display",
+       [] {
+         sim::FrameDisplay display(1);
+         display.set_frame("R  X= --------mm\r\n");
+         double value = 5;
+         return Messwert_AE1I_Mitec(0, &value, 0);
+       }},
+      {"three-axis display",
+       [] {
+         TriggeredDisplay display(1, "\x02", TriggeredDisplay::heidenhain_settings());
+         display.set_reply("X= -------- Y= 1.0 Z= 2.0\r\n");
+         double value = 5;
+         return Messwert_232ab3(0, &value, 0, 3);
+       }},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.read(), 1) << c.device;
+}
+
 // ---- answers to an outside program ----
 
 TEST(ValueAnswer, AnswersARequestWithTheValueText) {

@@ -172,6 +172,33 @@ TEST_F(TemperatureUnit, ReadingWithStatusNumbersAndInPieces) {
   EXPECT_NEAR(values[9], 20.9, 1e-9);
 }
 
+// A reply longer than its channels (an eight-digit value) or with a field
+// that is no plain decimal number is no reading: the values stay as they were.
+TEST_F(TemperatureUnit, LongReplyOrFieldOutOfFormIsNoReading) {
+  struct Case {
+    double celsius;
+    const char* text;
+  } cases[] = {
+      {1000.0, ""}, {20.0, "1e999  "}, {20.0, "  --   "}, {20.0, "12.3.45"}, {20.0, "0x235F0"}};
+  unit.set_channels(5);
+  for (const Case& c : cases) {
+    unit.set_temperature(0, c.celsius);
+    unit.set_channel_text(2, c.text);
+    double values[15];
+    for (double& v : values) v = -99;
+    int status[3] = {-1, -1, -1};
+    EXPECT_EQ(Temp10_orlepp(1, 5, 0, values, status), 0) << c.celsius << " '" << c.text << "'";
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(values[i], -99) << c.text << " channel " << i;
+  }
+  // The same unit with plain fields is read again.
+  unit.set_temperature(0, 999.9);
+  unit.set_channel_text(2, " -1.5  ");
+  double values[15] = {};
+  EXPECT_EQ(Temp10_orlepp(1, 5, 0, values, nullptr), 1);
+  EXPECT_NEAR(values[0], 999.9, 1e-9);
+  EXPECT_NEAR(values[2], -0.00015, 1e-12);
+}
+
 TEST_F(TemperatureUnit, NoOrGarbledReplyIsNoReading) {
   unit.set_channels(5);
   double values[15];

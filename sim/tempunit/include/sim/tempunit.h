@@ -18,6 +18,8 @@ class TemperatureUnit : public SerialDevice {
   // Temperatures in degrees Celsius, sent as 7 digits of 0.0001 degrees.
   void set_channels(int count);
   void set_temperature(int channel, double celsius);
+  // Sent as it stands in place of a channel's digits ("" back to its temperature).
+  void set_channel_text(int channel, const std::string& text);
   // First byte of the reply to "T": 'T' data only, 't' data and 8 bytes
   // carrying three two-digit numbers at their offsets 2, 4 and 6.
   void set_reading_kind(char first, const std::string& extra8 = "..010203");
@@ -35,6 +37,7 @@ class TemperatureUnit : public SerialDevice {
   std::string status_ = "S1EMds07A";
   int channels_ = 10;
   double celsius_[15] = {};
+  std::string texts_[15];
   char first_ = 'T';
   std::string extra_ = "..010203";
   int cycle_ = 10;
