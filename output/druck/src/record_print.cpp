@@ -57,11 +57,13 @@ struct Seite {
   int breite = 0;
   int hoehe = 0;
   int zeichenbreite = 0;
+  bool seitenfehler = false;  // a page could not be ended or started
 
-  // Ends the page and starts the next one at its first line.
+  // Ends the page and starts the next one at its first line; a page that
+  // cannot be ended or started is noted, the print goes on.
   void neue_seite() {
-    dc.end_page();
-    dc.start_page();
+    if (dc.end_page() <= 0) seitenfehler = true;
+    if (dc.start_page() <= 0) seitenfehler = true;
     zeile = erste_zeile;
   }
 };
@@ -128,9 +130,9 @@ extern "C" int fdv_PrintRecord(const char* pfad) {
         plat::Font{4 * druck::kern_abfrage(41, 0), 0, 400, zeichensatz, schriftarten[index]});
 
   if (dc.start_doc("Test") <= 0) return 0;
-  dc.start_page();
-  plat::TextMetrics tm = dc.text_metrics();
   Seite s{dc};
+  if (dc.start_page() <= 0) s.seitenfehler = true;
+  plat::TextMetrics tm = dc.text_metrics();
   s.breite = dc.page_width();
   s.hoehe = dc.page_height();
   s.zeilenhoehe = std::max(1, tm.height + tm.external_leading);
@@ -158,9 +160,9 @@ extern "C" int fdv_PrintRecord(const char* pfad) {
   }
 
   if (eigene_schrift) dc.select_font(alte_schrift);
-  dc.end_page();
+  if (dc.end_page() <= 0) s.seitenfehler = true;
   const int ende = dc.end_doc();
-  return vollstaendig ? ende : 0;
+  return vollstaendig && !s.seitenfehler ? ende : 0;
 }
 
 // Releases the device context of the last print.
