@@ -147,8 +147,7 @@ void protokoll_laden(const char* name, const char* objekt, bool merken, bool erg
   // M, ein erstes Diagramm der Länge 0, ein erstes Diagramm über das
   // Dateiende), ist ebenso beschädigt; er bleibt für das Neuschreiben, wie
   // er ist.
-  const bool kopf_defekt = !d.grafikform && d.text.size() >= druck::markenlaenge &&
-                           druck_aufrufe.ist_grafikmarke(d.text.data());
+  const bool kopf_defekt = d.text_gekuerzt;
   const bool nullbytes = d.text.find('\0') != std::string::npos;
   const char* schaden = nullptr;
   if (kopf_defekt) schaden = "its text is cut short";

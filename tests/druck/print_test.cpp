@@ -260,6 +260,22 @@ TEST_F(Print, FullDiskKeepsTheLastPageImageAndAnswersFailure) {
   full_disk_keeps_the_last_print("\x89PNG");
 }
 
+// A chart-form record cut short (its text length runs past the end of the
+// file) prints its text from behind the header to the end of the file.
+TEST_F(Print, CutShortRecordPrintsItsTextWithoutTheHeader) {
+  Core core;
+  kuvtest::write_file(host("kurz.prk"),
+                      drucktest::marker + drucktest::le32(200) + "Sollmass 50.000 mm\nX\n");
+  ASSERT_GT(fdv_PrintRecord("kurz.prk"), 0);
+  std::string all = run("pdftotext " + out_ + " - 2>/dev/null");
+  EXPECT_EQ(all.find("gtelqu"), std::string::npos) << all;
+  size_t at = all.find_first_not_of(" \n");
+  ASSERT_NE(at, std::string::npos) << all;
+  EXPECT_EQ(all.substr(at, all.find('\n', at) - at), "Sollmass 50.000 mm") << all;
+  double lh = line_height(20) * 72.0 / 600;
+  EXPECT_NEAR(word_top("Sollmass"), 5 * lh, lh / 2);
+}
+
 TEST_F(Print, MissingRecordPrintsEmptyDocument) {
   Core core;
   EXPECT_GT(fdv_PrintRecord("fehlt.prk"), 0);

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "druck/druck.h"
 #include "druck/record_file.h"
@@ -84,11 +85,11 @@ void zeile_drucken(Seite& s, const char* text, size_t laenge, int einzug) {
 }
 
 // Prints every byte of the text, the last line also without a line feed.
-void text_drucken(Seite& s, const std::string& text, int einzug) {
+void text_drucken(Seite& s, std::string_view text, int einzug) {
   size_t pos = 0;
   while (pos < text.size()) {
     size_t lf = text.find('\n', pos);
-    size_t ende = lf == std::string::npos ? text.size() : lf;
+    size_t ende = lf == std::string_view::npos ? text.size() : lf;
     zeile_drucken(s, text.data() + pos, ende - pos, einzug);
     pos = ende + 1;
   }
@@ -143,7 +144,7 @@ extern "C" int fdv_PrintRecord(const char* pfad) {
   bool vollstaendig = true;  // every chart of the record could be laid out
   if (pfad && druck::protokoll_lesen(pfad, datei)) {
     int einzug = std::clamp(druck::kern_abfrage(7, 2), 0, einzug_max);
-    text_drucken(s, datei.text, einzug);
+    text_drucken(s, druck::protokolltext(datei), einzug);
     if (!datei.grafik1.empty()) {
       bool ok1 = datei_schreiben(grafikdatei1, datei.grafik1);
       bool ok2 = datei_schreiben(grafikdatei2, datei.grafik2);
