@@ -147,8 +147,7 @@ void protokoll_laden(const char* name, const char* objekt, bool merken, bool erg
   // M, ein erstes Diagramm der Länge 0, ein erstes Diagramm über das
   // Dateiende), ist ebenso beschädigt; er bleibt für das Neuschreiben, wie
   // er ist.
-  const bool kopf_defekt = !d.grafikform && d.text.size() >= druck::markenlaenge &&
-                           druck_aufrufe.ist_grafikmarke(d.text.data());
+  const bool kopf_defekt = d.text_gekuerzt;
   const bool nullbytes = d.text.find('\0') != std::string::npos;
   const char* schaden = nullptr;
   if (kopf_defekt) schaden = "its text is cut short";
@@ -364,6 +363,17 @@ int GNISRecord(int index, char** name) {
   return 0;
 }
 
+// Druckt die Protokolldatei pfad, wie sie in ihrer Datei steht (ein im
+// Protokollfenster geladenes Protokoll, die Druckdatei von
+// ISPrintOutRecord); ein Druck, der nicht ganz gelingt, wird gemeldet.
+// Ergebnis: das des Drucks.
+int ISProtokollDrucken(const char* pfad) {
+  const int ergebnis = druck_aufrufe.fdv_PrintRecord(pfad);
+  if (ergebnis <= 0)
+    plat::message_box("The record could not be printed whole.", "DASO-MS", plat::MB_ICONERROR);
+  return ergebnis;
+}
+
 // Druckt das Protokoll: mit Merker mit Diagrammen, sonst als Text; die
 // Druckdatei wird danach gelöscht. Ergebnis: das Ergebnis des Löschens, 0
 // wenn die Druckdatei nicht geschrieben werden konnte. Ein Druck, der nicht
@@ -376,8 +386,7 @@ int ISPrintOutRecord(int mit_diagrammen) {
   // Ohne eine jetzt geschriebene Druckdatei wird nichts gedruckt (eine
   // ältere trüge ein anderes Protokoll).
   if (!gespeichert) return 0;
-  if (druck_aufrufe.fdv_PrintRecord(druckdatei) <= 0)
-    plat::message_box("The record could not be printed whole.", "DASO-MS", plat::MB_ICONERROR);
+  ISProtokollDrucken(druckdatei);
   return plat::remove_file(druckdatei) ? 1 : 0;
 }
 

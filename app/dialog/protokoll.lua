@@ -85,7 +85,7 @@ function bildschirm.FRec2()
       on_select = function(self) geladenes_sichern(false) end },
     table.unpack(teile(310, 420, 86, 28, 0, 3, {
       { P, "PushRecoBDru", "Drucken", { on_select = function(self)
-        if Ladepfad.value ~= "" then Fdv_PrintRecord(Ladepfad.value) end
+        if Ladepfad.value ~= "" then ISProtokollDrucken(Ladepfad.value) end
       end } },
       { P, "PushRecoBSp", "Speichern", { on_select = function(self) geladenes_sichern(true) end } },
       { P, "PushRecoB_Ende", "Zurueck", { on_select = schliesst("FRec2") } } })),

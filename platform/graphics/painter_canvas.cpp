@@ -353,7 +353,9 @@ class PdfFileCanvas : public PagedCanvas {
   std::string path_;
 };
 
-// PNG page images: each page is an image of its own, written at its end.
+// PNG page images: each page is an image of its own, made in memory at its
+// end and written whole through a temporary file, as the PDF file is, so that
+// a page that cannot be written leaves an older image where it stood.
 class ImageCanvas : public PainterCanvas {
  public:
   // A canvas that writes its pages as PNG images named after path.
@@ -367,6 +369,7 @@ class ImageCanvas : public PainterCanvas {
   int start_doc(const char*) override {
     in_doc_ = true;
     pages_ = 0;
+    failed_ = false;
     return 1;
   }
   // Begins a page on a fresh white image; answers 1, or 0 outside a document.
@@ -385,14 +388,21 @@ class ImageCanvas : public PainterCanvas {
     if (!ready()) return 0;
     painter_.end();
     ++pages_;
-    return image_.save(QString::fromStdString(page_path(pages_)), "PNG") ? 1 : 0;
+    QBuffer buffer;
+    bool ok = buffer.open(QIODevice::WriteOnly) && image_.save(&buffer, "PNG");
+    const QByteArray& bytes = buffer.data();
+    ok = ok &&
+         write_host_file_replacing(page_path(pages_), {{bytes.constData(), size_t(bytes.size())}});
+    if (!ok) failed_ = true;
+    return ok ? 1 : 0;
   }
-  // Ends the document, and the page still open; answers 1, or 0 outside a document.
+  // Ends the document, and the page still open; answers 1, or 0 outside a
+  // document or when a page of it could not be written.
   int end_doc() override {
     if (!in_doc_) return 0;
     if (ready()) end_page();
     in_doc_ = false;
-    return 1;
+    return failed_ ? 0 : 1;
   }
 
  private:
@@ -410,6 +420,7 @@ class ImageCanvas : public PainterCanvas {
   QImage image_;
   bool in_doc_ = false;
   int pages_ = 0;
+  bool failed_ = false;  // a page of the document could not be written
 };
 
 // A paint device of the caller's (a widget, an image): drawn at once.

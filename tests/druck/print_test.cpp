@@ -23,6 +23,12 @@ using drucktest::run;
 
 std::string host(const std::string& name) { return kuvtest::test_folder() + "/" + name; }
 
+std::string numbered_lines(int from, int to) {
+  std::string t;
+  for (int i = from; i <= to; ++i) t += "Zeile" + std::to_string(i) + "\n";
+  return t;
+}
+
 // Sends prints to a file of the test folder and puts the variable back.
 class Print : public ::testing::Test {
  protected:
@@ -48,6 +54,24 @@ class Print : public ::testing::Test {
     int r = fdv_PrintRecord("rec.prk");
     fdv_EndeDrucken();
     return r;
+  }
+  // Prints once with room, the file starting with magic, then again on a
+  // full disk: the second print answers failure, leaves the first one's
+  // file as it was and no temporary file.
+  void full_disk_keeps_the_last_print(const std::string& magic) {
+    ASSERT_GT(print_text(numbered_lines(1, 3)), 0);
+    const std::string last = kuvtest::read_file(out_);
+    ASSERT_EQ(last.substr(0, magic.size()), magic);
+    kuvtest::write_file(host("rec.prk"), numbered_lines(4, 9));
+    int r;
+    {
+      kuvtest::FullDisk full;
+      r = fdv_PrintRecord("rec.prk");
+      fdv_EndeDrucken();
+    }
+    EXPECT_LE(r, 0);
+    EXPECT_EQ(kuvtest::read_file(out_), last);
+    EXPECT_FALSE(kuvtest::exists(out_ + ".tmp"));
   }
   std::string page_text(int page) {
     return run("pdftotext -layout -f " + std::to_string(page) + " -l " + std::to_string(page) +
@@ -95,12 +119,6 @@ class Print : public ::testing::Test {
   bool had_ = false;
   std::string old_;
 };
-
-std::string numbered_lines(int from, int to) {
-  std::string t;
-  for (int i = from; i <= to; ++i) t += "Zeile" + std::to_string(i) + "\n";
-  return t;
-}
 
 TEST_F(Print, ThreeLinesOnLinesFiveToSeven) {
   Core core;
@@ -229,21 +247,33 @@ TEST_F(Print, DamagedChartIsSkipped) {
 // last print whole; no temporary file is left. With room again it prints.
 TEST_F(Print, FullDiskKeepsTheLastPrintFileAndAnswersFailure) {
   Core core;
-  ASSERT_GT(print_text(numbered_lines(1, 3)), 0);
-  const std::string last = kuvtest::read_file(out_);
-  ASSERT_EQ(last.substr(0, 5), "%PDF-");
-  kuvtest::write_file(host("rec.prk"), numbered_lines(4, 9));
-  int r;
-  {
-    kuvtest::FullDisk full;
-    r = fdv_PrintRecord("rec.prk");
-    fdv_EndeDrucken();
-  }
-  EXPECT_LE(r, 0);
-  EXPECT_EQ(kuvtest::read_file(out_), last);
-  EXPECT_FALSE(kuvtest::exists(out_ + ".tmp"));
+  full_disk_keeps_the_last_print("%PDF-");
   ASSERT_GT(print_text(numbered_lines(4, 9)), 0);
   EXPECT_NE(page_text(1).find("Zeile9"), std::string::npos);
+}
+
+// Page images that cannot be written answer failure too, and the image of
+// the last print stays as it was.
+TEST_F(Print, FullDiskKeepsTheLastPageImageAndAnswersFailure) {
+  Core core;
+  target("druck.png");
+  full_disk_keeps_the_last_print("\x89PNG");
+}
+
+// A chart-form record cut short (its text length runs past the end of the
+// file) prints its text from behind the header to the end of the file.
+TEST_F(Print, CutShortRecordPrintsItsTextWithoutTheHeader) {
+  Core core;
+  kuvtest::write_file(host("kurz.prk"),
+                      drucktest::marker + drucktest::le32(200) + "Sollmass 50.000 mm\nX\n");
+  ASSERT_GT(fdv_PrintRecord("kurz.prk"), 0);
+  std::string all = run("pdftotext " + out_ + " - 2>/dev/null");
+  EXPECT_EQ(all.find("gtelqu"), std::string::npos) << all;
+  size_t at = all.find_first_not_of(" \n");
+  ASSERT_NE(at, std::string::npos) << all;
+  EXPECT_EQ(all.substr(at, all.find('\n', at) - at), "Sollmass 50.000 mm") << all;
+  double lh = line_height(20) * 72.0 / 600;
+  EXPECT_NEAR(word_top("Sollmass"), 5 * lh, lh / 2);
 }
 
 TEST_F(Print, MissingRecordPrintsEmptyDocument) {

@@ -343,6 +343,36 @@ TEST_F(Protokolldateien, ChosenRecordIsLoadedAndTheWorkingFolderKept) {
   EXPECT_EQ(kit->text("EdtFRec2", AT_content), "kept");
 }
 
+// The print key of the record window prints the loaded record as its file
+// holds it; a print that cannot be written is told, as the print of the
+// record screen tells it.
+TEST_F(Protokolldateien, PrintOfTheLoadedRecordThatFailsIsTold) {
+  store("rec1.prk");
+  const std::string chosen = plat::windows_path(kuvtest::test_folder() + "/rec1.prk");
+  plat::set_file_dialog_policy([&](const plat::FileDialogRequest&) {
+    return plat::FileDialogAnswer{true, chosen};
+  });
+  SetzeVisible("FRec2", 1, 0);
+  ASSERT_TRUE(kit->click("PushFRec2Laden"));
+  kit->run_until_idle();
+  ASSERT_EQ(kit->text("EdtFRec2", AT_content), head + body + foot);
+  plat::clear_message_box_log();
+  const std::string pdf = kuvtest::test_folder() + "/druck.pdf";
+  ::setenv("KUV_PRINT_FILE", pdf.c_str(), 1);
+  ASSERT_TRUE(kit->click("PushRecoBDru"));
+  kit->run_until_idle();
+  EXPECT_EQ(kuvtest::read_file(pdf).substr(0, 5), "%PDF-");
+  EXPECT_TRUE(plat::message_box_log().empty());
+  const std::string missing = kuvtest::test_folder() + "/fehlt/druck.pdf";
+  ::setenv("KUV_PRINT_FILE", missing.c_str(), 1);
+  ASSERT_TRUE(kit->click("PushRecoBDru"));
+  kit->run_until_idle();
+  ::unsetenv("KUV_PRINT_FILE");
+  auto boxes = plat::message_box_log();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, "The record could not be printed whole.");
+}
+
 // The keys of the record window shown, with their texts.
 std::vector<std::string> shown_keys(dialogkit::test::Driver& kit, const std::string& parent) {
   std::vector<std::string> out;

@@ -60,6 +60,7 @@ const std::map<std::string, std::string> called_by_program = {
     {"Fnv_KonfSortimentBelegen", "the shell's set screens"},
     {"Fnl_A250fahren", "the keypad jog hook"},
     {"Fnl_Protokoll", "the record channels of the shell"},
+    {"Fdv_PrintRecord", "the shell's prints of a record, which tell a print that fails"},
     // The shell's C++ or the core calls these; no rule needs them.
     {"Fll_Toleranzfeld", "the shell's C++ builds the gauge's title with it"},
     {"Fii_HoleParameter", "the core's gauge-block set actions call it"},

@@ -161,7 +161,6 @@ extern kern_aufrufe_t kern_aufrufe;
 
 // The printing library.
 struct druck_aufrufe_t {
-  decltype(&::druck::ist_grafikmarke) ist_grafikmarke = ::druck::ist_grafikmarke;
   decltype(&::druck::protokoll_lesen) protokoll_lesen = ::druck::protokoll_lesen;
   decltype(&::druck::protokoll_schreiben) protokoll_schreiben = ::druck::protokoll_schreiben;
   decltype(&::fdb_EditFensterLeeren) fdb_EditFensterLeeren = ::fdb_EditFensterLeeren;

@@ -135,6 +135,7 @@ void ISRecord(int kanal, char** pfad);
 void ISRecordOG(int n, char** pfad);
 int GNISRecord(int index, char** name);
 int ISPrintOutRecord(int mit_diagrammen);
+int ISProtokollDrucken(const char* pfad);
 int ISRecHead(int index, const char* text);
 int ISVonGage(int anzahl, char** pfad);
 int FileEinAusLesen(DM_ID objekt, int art, char** pfad, int oeffnen, char** titel);

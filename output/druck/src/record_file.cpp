@@ -1,5 +1,6 @@
 // The record file format: the stepped marker, the text length, the text and
 // the one or two chart metafiles; reading, splitting, joining and writing.
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -44,16 +45,20 @@ bool ist_grafikmarke(const char* marke) {
 // Splits the file's bytes; see the header for the damaged forms.
 Protokolldatei protokoll_zerlegen(const std::string& bytes) {
   Protokolldatei d;
-  if (bytes.size() < markenlaenge + 4 || !ist_grafikmarke(bytes.data())) {
+  if (bytes.size() < markenlaenge || !ist_grafikmarke(bytes.data())) {
     d.text = bytes;
+    return d;
+  }
+  // A marker without the whole length N, or a length beyond the file: the
+  // record is cut short.
+  if (bytes.size() < kopflaenge ||
+      laenge_lesen(bytes.data() + markenlaenge) > bytes.size() - kopflaenge) {
+    d.text = bytes;
+    d.text_gekuerzt = true;
     return d;
   }
   size_t n = laenge_lesen(bytes.data() + markenlaenge);
-  size_t pos = markenlaenge + 4;
-  if (n > bytes.size() - pos) {
-    d.text = bytes;
-    return d;
-  }
+  size_t pos = kopflaenge;
   d.grafikform = true;
   d.text = bytes.substr(pos, n);
   pos += n;
@@ -72,6 +77,12 @@ Protokolldatei protokoll_zerlegen(const std::string& bytes) {
   d.grafik1 = bytes.substr(pos, m);
   d.grafik2 = bytes.substr(pos + m);
   return d;
+}
+
+// The text behind the header for a record cut short, else the whole text.
+std::string_view protokolltext(const Protokolldatei& d) {
+  std::string_view text = d.text;
+  return d.text_gekuerzt ? text.substr(std::min(kopflaenge, text.size())) : text;
 }
 
 // Joins the parts; a chart part that was read goes back unchanged, so a

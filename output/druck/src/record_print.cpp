@@ -6,6 +6,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "druck/druck.h"
 #include "druck/record_file.h"
@@ -57,11 +58,13 @@ struct Seite {
   int breite = 0;
   int hoehe = 0;
   int zeichenbreite = 0;
+  bool seitenfehler = false;  // a page could not be ended or started
 
-  // Ends the page and starts the next one at its first line.
+  // Ends the page and starts the next one at its first line; a page that
+  // cannot be ended or started is noted, the print goes on.
   void neue_seite() {
-    dc.end_page();
-    dc.start_page();
+    if (dc.end_page() <= 0) seitenfehler = true;
+    if (dc.start_page() <= 0) seitenfehler = true;
     zeile = erste_zeile;
   }
 };
@@ -82,11 +85,11 @@ void zeile_drucken(Seite& s, const char* text, size_t laenge, int einzug) {
 }
 
 // Prints every byte of the text, the last line also without a line feed.
-void text_drucken(Seite& s, const std::string& text, int einzug) {
+void text_drucken(Seite& s, std::string_view text, int einzug) {
   size_t pos = 0;
   while (pos < text.size()) {
     size_t lf = text.find('\n', pos);
-    size_t ende = lf == std::string::npos ? text.size() : lf;
+    size_t ende = lf == std::string_view::npos ? text.size() : lf;
     zeile_drucken(s, text.data() + pos, ende - pos, einzug);
     pos = ende + 1;
   }
@@ -128,9 +131,9 @@ extern "C" int fdv_PrintRecord(const char* pfad) {
         plat::Font{4 * druck::kern_abfrage(41, 0), 0, 400, zeichensatz, schriftarten[index]});
 
   if (dc.start_doc("Test") <= 0) return 0;
-  dc.start_page();
-  plat::TextMetrics tm = dc.text_metrics();
   Seite s{dc};
+  if (dc.start_page() <= 0) s.seitenfehler = true;
+  plat::TextMetrics tm = dc.text_metrics();
   s.breite = dc.page_width();
   s.hoehe = dc.page_height();
   s.zeilenhoehe = std::max(1, tm.height + tm.external_leading);
@@ -141,7 +144,7 @@ extern "C" int fdv_PrintRecord(const char* pfad) {
   bool vollstaendig = true;  // every chart of the record could be laid out
   if (pfad && druck::protokoll_lesen(pfad, datei)) {
     int einzug = std::clamp(druck::kern_abfrage(7, 2), 0, einzug_max);
-    text_drucken(s, datei.text, einzug);
+    text_drucken(s, druck::protokolltext(datei), einzug);
     if (!datei.grafik1.empty()) {
       bool ok1 = datei_schreiben(grafikdatei1, datei.grafik1);
       bool ok2 = datei_schreiben(grafikdatei2, datei.grafik2);
@@ -158,9 +161,9 @@ extern "C" int fdv_PrintRecord(const char* pfad) {
   }
 
   if (eigene_schrift) dc.select_font(alte_schrift);
-  dc.end_page();
+  if (dc.end_page() <= 0) s.seitenfehler = true;
   const int ende = dc.end_doc();
-  return vollstaendig ? ende : 0;
+  return vollstaendig && !s.seitenfehler ? ende : 0;
 }
 
 // Releases the device context of the last print.

@@ -18,7 +18,9 @@ extern "C" {
 /* Prints the record file at path (a Windows name) on the default printer:
  * its text, then its charts. Returns the printer's end-of-document result
  * (above 0 success, 0 or below failure: the print file could not be written,
- * or a chart of the record could not be laid out). */
+ * a page could not be ended or started, or a chart of the record could not be
+ * laid out). A chart-form record whose text length runs past the end of the
+ * file prints its text from behind the header to the end of the file. */
 int fdv_PrintRecord(const char* path);
 
 /* Releases the printer device context of the last print; a second call does

@@ -9,6 +9,7 @@
 #pragma once
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace druck {
 
@@ -23,6 +24,10 @@ struct Protokolldatei {
   std::string grafik1;  // the first chart's metafile; empty: plain form
   std::string grafik2;  // the second chart's metafile, only with a first one
   bool grafikform = false;  // read: the file was in the chart form
+  // Read: a chart-form header whose text length runs past the end of the file
+  // (a record cut short). text is then the whole file, header included; the
+  // record text is what stands behind the header (protokolltext).
+  bool text_gekuerzt = false;
   // Read in the chart form: every byte behind the text as the file holds
   // it (M and both metafiles), and what is wrong with it.
   std::string diagrammteil;
@@ -30,6 +35,8 @@ struct Protokolldatei {
 };
 
 constexpr size_t markenlaenge = 7;
+// The chart-form header: the marker and the text length N.
+constexpr size_t kopflaenge = markenlaenge + 4;
 
 // The program reads and writes record files through these (druck is built
 // with hidden visibility; druck.map names them among its exports).
@@ -54,10 +61,15 @@ bool protokoll_schreiben(const char* name, const Protokolldatei& datei);
 void grafikmarke_schreiben(char* marke);
 
 // Splits the bytes of a record file into its parts. A chart-form header whose
-// text length goes beyond the file makes the whole file record text; a first
-// metafile length beyond the file keeps what the file holds. A damaged chart
-// part is kept whole in diagrammteil and named in schaden.
+// text length goes beyond the file (or a marker without the whole length)
+// makes the whole file text, with text_gekuerzt set; a first metafile length
+// beyond the file keeps what the file holds. A damaged chart part is kept
+// whole in diagrammteil and named in schaden.
 Protokolldatei protokoll_zerlegen(const std::string& bytes);
+
+// The record text as it is printed: text, for a record cut short the part
+// of it behind the header, to the end of the file.
+std::string_view protokolltext(const Protokolldatei& datei);
 
 // The bytes of a record file: with grafikform (a file read in the chart
 // form) the marker, N, the text and diagrammteil unchanged, sound or

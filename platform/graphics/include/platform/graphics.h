@@ -134,7 +134,9 @@ enum class PageTarget { pdf, png, printer };
 // Opens a painted device context. pdf: one PDF file at path, written whole
 // through a temporary file when the document ends (end_doc answers 0 when it
 // cannot be written, and an older file stays as it was); png: one image
-// per page, page 1 at path and page n at path with "-n" before its extension;
+// per page, page 1 at path and page n at path with "-n" before its extension,
+// each written whole the same way at the end of its page (end_page answers 0
+// when it cannot be written, and end_doc then answers 0 too);
 // printer: the named CUPS printer (empty: the default one). Pages are A4.
 // Null when the target cannot be opened. Documents start with start_doc.
 std::unique_ptr<Canvas> open_page_canvas(PageTarget target, const std::string& path);
