@@ -12,6 +12,7 @@ local bedienfenster, bildschirm, fenster, fensteroeffner, getippte_zahl, meldung
     bausteine.verborgene_texte, bausteine.zeilen
 local messablauf = bausteine.modul("messablauf.lua")
 local messmittel = bausteine.modul("messmittel.lua")
+local parameter = bausteine.modul("parameter.lua")
 -- The functions other screens call, handed out in the table this file returns.
 local einstellfenster, kanaele_setzen, kanaele_zeigen
 
@@ -73,8 +74,12 @@ function kanaele_setzen(ein)
 end
 
 -- The length unit shown (0 mm, 1 inch); the parameter screen shows its
--- values in it.
+-- values in it. Fields typed on the parameter screen go to the core first,
+-- in the unit they were typed in, as the screen's own unit key does: the
+-- rows shown afresh would otherwise lose them, and their marks would hand
+-- the rounded texts of the new unit back as typed.
 function einheit_setzen(zoll)
+  if FMessbed.visible then parameter.parameter_uebernehmen() end
   Fnv_SetParam(38, zoll)
   if FMessbed.visible then GNMeasCond(VarVerfahren.value, VarUnterverfahren.value) end
 end

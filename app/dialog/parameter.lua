@@ -27,6 +27,8 @@ local T, P, R, C, E, L, O = statictext, pushbutton, radiobutton, checkbox, editt
 -- handed to the core (the window's builder makes them, as they keep its
 -- typed state), and the list row chosen last on the screen.
 local punkte_zeigen, messungen_zeigen, parameter_uebernehmen, listenzuletzt
+-- The value fields typed since their texts went to the core, by row.
+local getippt
 
 -- The measuring methods by name; item k of the method list is method k.
 verfahrensnamen = {
@@ -49,6 +51,9 @@ drahtverfahren = {
 -- its sub-method, the rows are built, the list shows the method that
 -- applies, and the number of points is shown.
 function verfahren_waehlen(v)
+  -- The rows are built afresh from the core: a mark of a field typed
+  -- before would hand the new row's shown text back as typed.
+  getippt = {}
   VarVerfahren.value = v
   ISMeasCond(VarVerfahren)
   VarUnterverfahren.value = RdbnMb_Model.userdata
@@ -140,7 +145,7 @@ local messungen = { abfrage = 32 }
 -- notes that it was typed, and every key of the screen (and the task
 -- start) first hands all typed fields to the core in row order, so that
 -- whichever key follows, the screen shows what the core holds.
-local getippt = {}
+getippt = {}
 local punkte_getippt = false
 local messungen_getippt = false
 

@@ -370,6 +370,34 @@ TEST_F(Messparameter, MillimetreInchKeyChangesTheDisplay) {
   EXPECT_EQ(kalk::akt.zoll, 0);
 }
 
+// The units window switches the unit with the parameter screen open:
+// fields typed but not yet handed over go to the core first, in the unit
+// they were typed in, and the next key hands back nothing of the rows
+// shown afresh, so the values stored are the typed ones, not the rounded
+// texts of the other unit.
+TEST_F(Messparameter, UnitWindowKeepsTheTypedValues) {
+  ASSERT_NO_FATAL_FAILURE(kuvtest::choose_method(*kit, 1));
+  const std::string nenn = kuvtest::field_of_code(*kit, 3), oben = kuvtest::field_of_code(*kit, 4);
+  ASSERT_FALSE(nenn.empty());
+  ASSERT_FALSE(oben.empty());
+  eingeben(nenn.c_str(), "10");
+  eingeben(oben.c_str(), "21");
+  ASSERT_TRUE(kit->type(nenn, "12"));
+  ASSERT_TRUE(kit->type(oben, "25"));
+  SetzeVisible("FSet8", 1, 0);
+  kit->run_until_idle();
+  ASSERT_TRUE(kit->click("RdbnFSet8_in"));
+  kit->run_until_idle();
+  EXPECT_EQ(trimmed(kit->text(nenn, AT_content)), "0.4724");
+  ASSERT_TRUE(kit->click("PushMbFeld"));
+  kit->run_until_idle();
+  EXPECT_DOUBLE_EQ(kalk::akt.massc, 12.0);
+  EXPECT_DOUBLE_EQ(kalk::akt.abmass_oben, 0.025);
+  ASSERT_TRUE(kit->click("RdbnFSet8_mm"));
+  kit->run_until_idle();
+  EXPECT_EQ(trimmed(kit->text(nenn, AT_content)), "12.0000");
+}
+
 TEST_F(Messparameter, WrongSetUpShowsTheCheckErrorText) {
   verfahren("3");
   ASSERT_TRUE(kit->click("PushMessbedPruefen"));
