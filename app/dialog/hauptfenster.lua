@@ -149,6 +149,9 @@ end
 function bildschirm.FKuv()
   return window "FKuv" { xleft = 0, ytop = 0, width = 1000, height = 700, title = "Measuring program DASO-MS",
                          visible = false, moveable = true, sizeable = true,
+    -- Closed (where it is closeable) the main window ends the program as
+    -- the menu's end does; hidden, it would leave a program nobody sees.
+    on_close = function(self) stop() end,
     on_extevent = function(self, event, a, b)
       if event == 1003 then
         FKuv_ANF.visible = false

@@ -475,4 +475,19 @@ TEST_F(Programmende, FullDiskKeepsTheStateFileAndSaysSo) {
   EXPECT_FALSE(kuvtest::exists(kuvtest::test_folder() + "/kuv_v6.dat"));
 }
 
+// The main window's close button ends the program as its menu's end does:
+// the exit rule saves the state file; the window does not merely hide,
+// leaving a program that nobody can see or end.
+TEST_F(Programmende, CloseButtonOfTheMainWindowEndsTheProgram) {
+  kit = kuvtest::start_program(1.0);
+  ASSERT_TRUE(kit);
+  const std::string file = kuvtest::test_folder() + "/kuv_xp.dat";
+  std::remove(file.c_str());
+  ASSERT_EQ(kit->integer("FKuv", AT_closeable), 1);
+  ASSERT_TRUE(kit->close("FKuv"));
+  kit->run_until_idle();
+  ASSERT_TRUE(kuvtest::exists(file));
+  EXPECT_EQ(kuvtest::read_file(file).size(), kuvtest::state_file_size);
+}
+
 }  // namespace
