@@ -11,9 +11,11 @@
 // defaults stay; it is kept as a copy "<file>.bad" (written whole through a
 // temporary file) and the operator is told, since the save at the end would
 // overwrite it; a refused file of which no copy could be kept is not saved
-// over.
+// over until a copy can be kept at the save.
 // Saving writes a temporary file and renames it into place, so a failed
-// save leaves the old file whole.
+// save leaves the old file whole. A save that fails goes to "kuv_v6.dat"
+// only where the next start reads that file too (no file, or an empty one,
+// at the path); otherwise the operator is told that it was not written.
 //
 // The file has no checksum, so a complete file may still bring values that
 // no run could have written. Every field that serves as a count, an index,
@@ -153,10 +155,11 @@ const Block* bloecke() {
 char zustandspfad[PFADPUFFER + 16];
 
 // True when the state file can be written where the path names it, tested
-// without creating or changing it: an existing file must open for update;
-// otherwise its folder must take the temporary file that a save writes
-// first (created and removed again). A state file created empty here would
-// hide the one in the working folder at the next start.
+// without creating or changing it: an existing file must open for update,
+// and its folder must take the temporary file that a save writes first
+// (created and removed again), since the save renames that into place. A
+// state file created empty here would hide the one in the working folder at
+// the next start.
 bool beschreibbar(const char* pfad) {
   auto zu_aendern = [](const char* name) {
     FILE* f = plat::open_file(name, "r+b");
@@ -164,7 +167,7 @@ bool beschreibbar(const char* pfad) {
     std::fclose(f);
     return true;
   };
-  if (plat::file_exists(pfad)) return zu_aendern(pfad);
+  if (plat::file_exists(pfad) && !zu_aendern(pfad)) return false;
   char probe[sizeof zustandspfad + 8];
   plat::copy_text(probe, pfad);
   plat::append_text(probe, ".tmp");
@@ -594,7 +597,8 @@ enum class Lesen {
 // The file that was read (or refused) last.
 char gelesene_datei[sizeof zustandspfad];
 // A refused file of which no copy could be kept: the save at the end does
-// not write over it, so nothing of it is lost ("" when there is none).
+// not write over it before it has kept the copy, so nothing of it is lost
+// ("" when there is none).
 char ungesichert[sizeof zustandspfad];
 // Noted with its value at load, for the reset between test cases.
 const bool zustand_gemerkt = kalk::zustand().keep(zustandspfad, gelesene_datei, ungesichert);
@@ -642,7 +646,8 @@ Lesen datei_lesen(const char* pfad) {
 
 // A state file that was refused is kept as a copy beside it
 // ("kuv_xp.dat.bad"), since the save at the end of the program overwrites
-// it; when no copy can be kept, the save leaves the refused file as it is.
+// it; when no copy can be kept, the save leaves the refused file as it is
+// (unless it can keep the copy then).
 // The operator is told at start by a message box, and the log notes it.
 // `grund` is the language text (section 13) that says what is wrong with
 // the file; the log notes it in the log's own words.
@@ -666,12 +671,24 @@ void beschaedigt_melden(int grund, const char* loggrund) {
 }
 
 // Writes the image to a temporary file beside the target and renames it into
-// place. Returns false (and leaves the target as it was) on any failure, and
-// when the target is a refused file of which no copy could be kept.
+// place. A refused file of which no copy could be kept at start is copied
+// first (the disk may have room again); while no copy can be kept, it is
+// not written over. Returns false (and leaves the target as it was, errno
+// telling why) on any failure.
 bool datei_schreiben(const char* pfad, const std::vector<unsigned char>& bild) {
   if (ungesichert[0] && std::strcmp(pfad, ungesichert) == 0) {
-    plat::append_log(prueflog, "%s: ohne Sicherungskopie, nicht ueberschrieben\n", pfad);
-    return false;
+    char kopie[sizeof ungesichert + 8];
+    plat::copy_text(kopie, pfad);
+    plat::append_text(kopie, ".bad");
+    const bool gesichert = kopie_schreiben(pfad, kopie);
+    const int ursache = errno;
+    if (!gesichert) {
+      plat::append_log(prueflog, "%s: ohne Sicherungskopie, nicht ueberschrieben\n", pfad);
+      errno = ursache;
+      return false;
+    }
+    plat::append_log(prueflog, "%s: gesichert als %s\n", pfad, kopie);
+    ungesichert[0] = '\0';
   }
   return plat::write_file_replacing(pfad, {{bild.data(), bild.size()}});
 }
@@ -827,8 +844,13 @@ int speichern() {
   akt.messsystemmodus = modus;
 
   bool gut = datei_schreiben(zustandspfad, bild);
-  if (!gut && std::strcmp(zustandspfad, ERSATZDATEI) != 0) gut = datei_schreiben(ERSATZDATEI, bild);
   const int ursache = errno;
+  // The working folder's file is read at the next start only in place of a
+  // missing or empty file at the path; a save put there beside a file that
+  // the next start reads would be lost without a word.
+  if (!gut && std::strcmp(zustandspfad, ERSATZDATEI) != 0 && plat::file_size(zustandspfad) <= 0) {
+    gut = datei_schreiben(ERSATZDATEI, bild);
+  }
   fnv_ArbeitsverzeichnisMerken(1);
   if (!gut) {
     errno = ursache;

@@ -349,10 +349,16 @@ TEST(StateFile, RefusedFileWithoutACopyIsNotSavedOver) {
   auto boxen = plat::message_box_log();
   ASSERT_EQ(boxen.size(), 1u);
   EXPECT_NE(boxen[0].text.find("No copy of it could be kept"), std::string::npos) << boxen[0].text;
-  // The save goes to the working folder's file instead.
-  EXPECT_EQ(fnl_KuvDaten(0), 0);
+  // Still no copy at the save: nothing is written, neither there nor to the
+  // working folder's file, which the next start would not read, and the
+  // operator is told.
+  plat::clear_message_box_log();
+  EXPECT_EQ(fnl_KuvDaten(0), -1);
   EXPECT_EQ(kuvtest::read_file(ordner + "/kuv_xp.dat"), b);
-  EXPECT_EQ(kuvtest::read_file(pfad("kuv_v6.dat")).size(), GROESSE);
+  EXPECT_FALSE(kuvtest::exists(pfad("kuv_v6.dat")));
+  boxen = plat::message_box_log();
+  ASSERT_EQ(boxen.size(), 1u);
+  EXPECT_NE(boxen[0].text.find("could not be written"), std::string::npos) << boxen[0].text;
   EXPECT_NE(kuvtest::read_file(pfad("akuvdaten.log")).find("nicht ueberschrieben"), std::string::npos);
   ::rmdir((ordner + "/kuv_xp.dat.bad").c_str());
 }

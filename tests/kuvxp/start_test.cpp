@@ -15,6 +15,7 @@
 #include "app/objektzugriff.h"
 #include "app/shell.h"
 #include "fixture.h"
+#include "kalk/records.h"
 #include "kuvxp_fixture.h"
 #include "platform/msgbox.h"
 #include "row_name.h"
@@ -442,7 +443,16 @@ INSTANTIATE_TEST_SUITE_P(KuvxpIni, Optionsdatei, ::testing::ValuesIn(options_cas
 
 namespace {
 
-class Programmende : public kuvtest::ProgramTest {};
+class Programmende : public kuvtest::ProgramTest {
+ protected:
+  // Ends the program from its menu and puts the shell back as for a new start.
+  void beenden() {
+    ASSERT_TRUE(kit->click("MDaso4_1"));
+    kit->run_until_idle();
+    kit.reset();
+    kuvtest::reset_shell();
+  }
+};
 
 // The program ended from its menu on a full disk: the state file of the
 // last save stays whole, and the operator is told that it could not be
@@ -450,10 +460,7 @@ class Programmende : public kuvtest::ProgramTest {};
 TEST_F(Programmende, FullDiskKeepsTheStateFileAndSaysSo) {
   kit = kuvtest::start_program(1.0);
   ASSERT_TRUE(kit);
-  ASSERT_TRUE(kit->click("MDaso4_1"));
-  kit->run_until_idle();
-  kit.reset();
-  kuvtest::reset_shell();
+  ASSERT_NO_FATAL_FAILURE(beenden());
   const std::string file = kuvtest::test_folder() + "/kuv_xp.dat";
   const std::string saved = kuvtest::read_file(file);
   ASSERT_EQ(saved.size(), kuvtest::state_file_size);
@@ -488,6 +495,48 @@ TEST_F(Programmende, CloseButtonOfTheMainWindowEndsTheProgram) {
   kit->run_until_idle();
   ASSERT_TRUE(kuvtest::exists(file));
   EXPECT_EQ(kuvtest::read_file(file).size(), kuvtest::state_file_size);
+}
+
+// A short state file met on a full disk, where no copy of it can be kept:
+// the end of that session keeps the copy once there is room and saves over
+// the file, so the next start takes the session's settings from it.
+TEST_F(Programmende, RefusedFileWithoutACopyAtStartIsSavedWhereTheNextStartReads) {
+  kit = kuvtest::start_program(1.0);
+  ASSERT_TRUE(kit);
+  ASSERT_NO_FATAL_FAILURE(beenden());
+  const std::string file = kuvtest::test_folder() + "/kuv_xp.dat";
+  const std::string kurz = kuvtest::read_file(file).substr(0, 6000);
+  kuvtest::write_file(file, kurz);
+  kalk::zustand_zuruecksetzen();
+  plat::clear_message_box_log();
+  {
+    kuvtest::FullDisk full;
+    kit = kuvtest::start_program(1.0);
+  }
+  ASSERT_TRUE(kit);
+  // The box names the refused file and no copy of it.
+  int boxes = 0;
+  for (const auto& box : plat::message_box_log())
+    if (box.text.find("kuv_xp.dat") != std::string::npos &&
+        box.text.find("kuv_xp.dat.bad") == std::string::npos)
+      ++boxes;
+  ASSERT_EQ(boxes, 1);
+  ASSERT_FALSE(kuvtest::exists(file + ".bad"));
+  SetzeVisible("FSet8", 1, 0);
+  kit->run_until_idle();
+  ASSERT_TRUE(kit->click("RdbnFSet8_in"));
+  kit->run_until_idle();
+  ASSERT_EQ(kalk::akt.zoll, 1);
+  ASSERT_NO_FATAL_FAILURE(beenden());
+  EXPECT_TRUE(kuvtest::read_file(file + ".bad") == kurz);
+  EXPECT_EQ(kuvtest::read_file(file).size(), kuvtest::state_file_size);
+  kalk::zustand_zuruecksetzen();
+  plat::clear_message_box_log();
+  kit = kuvtest::start_program(1.0);
+  ASSERT_TRUE(kit);
+  EXPECT_EQ(kalk::akt.zoll, 1);
+  for (const auto& box : plat::message_box_log())
+    EXPECT_EQ(box.text.find("kuv_xp.dat"), std::string::npos) << box.text;
 }
 
 }  // namespace
