@@ -665,7 +665,7 @@ void beschaedigt_melden(int grund, const char* loggrund) {
     std::snprintf(text, sizeof text, "%s %s %s.\n%s %s.", sprachtext(13, 46), gelesene_datei,
                   sprachtext(13, grund), sprachtext(13, 50), kopie);
   else
-    std::snprintf(text, sizeof text, "%s %s %s.\n%s %s.", sprachtext(13, 46), gelesene_datei,
+    std::snprintf(text, sizeof text, "%s %s %s.\n%s %s", sprachtext(13, 46), gelesene_datei,
                   sprachtext(13, grund), sprachtext(13, 51), sprachtext(13, 52));
   plat::message_box(text, sprachtext(13, 43), plat::MB_OK | plat::MB_ICONWARNING);
 }

@@ -349,6 +349,7 @@ TEST(StateFile, RefusedFileWithoutACopyIsNotSavedOver) {
   auto boxen = plat::message_box_log();
   ASSERT_EQ(boxen.size(), 1u);
   EXPECT_NE(boxen[0].text.find("No copy of it could be kept"), std::string::npos) << boxen[0].text;
+  EXPECT_EQ(boxen[0].text.find(".."), std::string::npos) << boxen[0].text;
   // Still no copy at the save: nothing is written, neither there nor to the
   // working folder's file, which the next start would not read, and the
   // operator is told.
